@@ -1,0 +1,31 @@
+// Questions and notices to the operator.  The core asks through an Asker so
+// that rules can be tested without windows; the window library installs one
+// that shows message boxes.
+#pragma once
+
+#include <wx/string.h>
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Buttons and icon of a question, combined with |.
+enum AskStyle {
+    AskOk = 0x01,
+    AskYesNo = 0x02,
+    AskYesNoCancel = 0x04,
+    AskIconError = 0x10,
+    AskIconQuestion = 0x20,
+    AskIconExclamation = 0x40,
+    AskIconInformation = 0x80,
+    AskCentre = 0x100,
+};
+
+class Asker {
+public:
+    virtual ~Asker() = default;
+    virtual Answer Ask(const wxString& text, const wxString& caption, int style) = 0;
+};
+
+// The asker in force.  Without one installed, questions go to standard error
+// and are answered with the safe default (OK, or No).
+Asker& CurrentAsker();
+void SetAsker(Asker* asker);  // nullptr restores the default

@@ -1,0 +1,117 @@
+#include "core/contest_schema.h"
+
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+const char* const ContestCreate =
+    "CREATE TABLE Contest ("
+    "cont_RowId INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "cont_Quonver TEXT, cont_Contest TEXT, cont_Date TEXT, cont_CallSign TEXT, cont_Category TEXT, "
+    "cont_Mode TEXT, cont_PortStn INTEGER, cont_MultiOp INTEGER, cont_Exchange INTEGER, "
+    "cont_ActvLctr TEXT, cont_ActvShire TEXT, cont_vk6QTH INTEGER, cont_QRP INTEGER, cont_Divsn INTEGER, "
+    "cont_dbType TEXT, cont_Config BLOB, cont_Notes BLOB, cont_iniFile BLOB, cont_Locators TEXT, "
+    "cont_Shires TEXT, cont_OpName TEXT, cont_Addrs1 TEXT, cont_Addrs2 TEXT, cont_Addrs3 TEXT, "
+    "cont_Addrs4 TEXT, cont_eMail TEXT, cont_Location TEXT, cont_Club TEXT, cont_NumCont INTEGER, "
+    "cont_ClmdScore INTEGER, cont_Operators TEXT, cont_SoapBox BLOB);";
+
+// %s: the revision marker column.
+const char* const LogCreate =
+    "CREATE TABLE contLog ("
+    "sql_rowId INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "%s TEXT, sql_zDTime DATETIME, sql_bDTime TEXT, sql_Mode TEXT, sql_Band TEXT, sql_iBand TEXT, "
+    "sql_Freq TEXT, sql_callSign TEXT, sql_homeSign TEXT, sql_Status TEXT, sql_rptSent TEXT, "
+    "sql_nmbSent TEXT, sql_rptRcvd TEXT, sql_nmbRcvd TEXT, sql_Country TEXT, sql_Contnt TEXT, "
+    "sql_Multpl TEXT, sql_Points TEXT, sql_WLctr TEXT, sql_nPref TEXT, sql_nCtry TEXT, sql_Name TEXT, "
+    "sql_ALctr TEXT, sql_ALctr4 TEXT, sql_nALctr TEXT, sql_WLctr4 TEXT, sql_nWLctr TEXT, "
+    "sql_Heading TEXT, sql_Host TEXT, sql_Radio TEXT, sql_Imp TEXT, sql_Seq TEXT, sql_SeqNET TEXT, "
+    "sql_Edited TEXT, sql_pcMode TEXT, sql_txPower TEXT);";
+
+const char* const LogIndexes[] = {
+    "CREATE INDEX sql_nPref_Mode ON contLog (sql_nPref, sql_Mode);",
+    "CREATE INDEX sql_nCtry_Mode ON contLog (sql_nCtry, sql_Mode);",
+    "CREATE INDEX sql_nPref_Band ON contLog (sql_nPref, sql_Band);",
+    "CREATE INDEX sql_nCtry_Band ON contLog (sql_nCtry, sql_Band);",
+    "CREATE INDEX sql_Band_Idx ON contLog (sql_Band, sql_Status);",
+    "CREATE INDEX sql_rowID_Idx ON contLog (sql_rowId);",
+    "CREATE INDEX sql_Seq_Idx ON contLog (sql_Seq);",
+};
+
+struct LookupIndex {
+    const char* columns[2];
+    const char* statement;
+};
+
+const LookupIndex LookupIndexes[] = {
+    {{"sql_homeSign", nullptr}, "CREATE INDEX IF NOT EXISTS sql_homeSign_Idx ON contLog (sql_homeSign);"},
+    {{"sql_zDTime", nullptr}, "CREATE INDEX IF NOT EXISTS sql_zDTime_Idx ON contLog (sql_zDTime);"},
+    {{"sql_Band", "sql_zDTime"}, "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
+};
+
+}  // namespace
+
+wxString ContestTableSql() { return wxString::FromUTF8(ContestCreate); }
+
+wxString LogTableSql() { return wxString::Format(wxString::FromUTF8(LogCreate), LogRevisionColumn); }
+
+void CreateLookupIndexes(wxSQLite3Database& db)
+{
+    // An older log table may lack a column: its index is then left out.
+    wxArrayString present;
+    {
+        wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA table_info(contLog);");
+        while (rs.NextRow())
+            present.Add(rs.GetAsString(1));
+    }
+    for (const LookupIndex& index : LookupIndexes) {
+        bool complete = true;
+        for (const char* column : index.columns)
+            if (column && present.Index(wxString::FromUTF8(column)) == wxNOT_FOUND)
+                complete = false;
+        if (complete)
+            db.ExecuteUpdate(index.statement);
+    }
+}
+
+wxSQLite3Database* OpenContestTable()
+{
+    wxSQLite3Database* db = nullptr;
+    try {
+        db = GetContestDb();
+        if (!db->TableExists(wxT("Contest"))) {
+            db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+            if (!db->TableExists(wxT("Contest")))
+                db->ExecuteUpdate(ContestTableSql());
+            db->Commit();
+        }
+    } catch (wxSQLite3Exception& e) {
+        ReportException(e, wxT("ctables"), __LINE__);
+    }
+    return db;
+}
+
+wxSQLite3Database* OpenLogTable()
+{
+    wxSQLite3Database* db = nullptr;
+    try {
+        db = GetContestDb();
+        if (!db->TableExists(wxT("contLog"))) {
+            // Another process may create it at the same moment: look again
+            // once the write lock is held.
+            db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+            if (!db->TableExists(wxT("contLog"))) {
+                db->ExecuteUpdate(LogTableSql());
+                for (const char* sql : LogIndexes)
+                    db->ExecuteUpdate(sql);
+                CreateLookupIndexes(*db);
+            }
+            db->Commit();
+        }
+    } catch (wxSQLite3Exception& e) {
+        ReportException(e, wxT("ctables"), __LINE__);
+    }
+    return db;
+}

@@ -1,0 +1,34 @@
+// Messages and captions of the shared core, exactly as the operator sees them.
+#pragma once
+
+namespace texts {
+
+inline constexpr const char* ExceptionCaption = "Quon Exception  -  Closing!";
+inline constexpr const char* DatabaseBusyRetry =
+    "The contest database is busy (another station or program is using it).\n\nRetry?";
+inline constexpr const char* DatabaseBusyCaption = "Quon Database Busy";
+
+inline constexpr const char* ProgramVersion = "Quon (Ver 4.13.1)";
+
+// Database check.
+inline constexpr const char* StartErrorCaption = "Quon Start Error!";
+inline constexpr const char* NoRemoteDatabase = "NO database found at the remote location\n\nPath: ";
+inline constexpr const char* StartConfigQuestion = "\n\nStart Config?";
+inline constexpr const char* EmptyRemoteDatabase = "Empty database at remote location\n\nPath: ";
+inline constexpr const char* CancelLinkQuestion = "\n\nCancel this link?";
+inline constexpr const char* NotMasterDatabase = "The database at the remote location\n\nPath: ";
+inline constexpr const char* NotMasterDatabaseTail = "\n\nis NOT a   Master   database!!\n\nCancel this link?";
+inline constexpr const char* RevisionLine1 = "The contest database being selected is at a revision";
+inline constexpr const char* RevisionLine2 = "level created by an earlier Version of Quon";
+inline constexpr const char* RevisionLine3 = "To open the database you need Quon version:   ";
+inline constexpr const char* RevisionLine4 = "If you need a copy of that version, email to:";
+inline constexpr const char* SupportEmail = "support@quon-logger.example";
+
+// Time-order check.
+inline constexpr const char* TimeOrderQuestion = "Next contact date/time should be later than previous!\n\nContinue?";
+inline constexpr const char* TimeOrderCaption = "QSO Log";
+inline constexpr const char* SameMinuteFull =
+    "Previous contact logged 5 seconds or less before end of minute \n\n      - increment time or edit previous contact!";
+inline constexpr const char* SaveVerificationCaption = "Save Verification.";
+
+}  // namespace texts

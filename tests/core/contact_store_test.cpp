@@ -1,0 +1,69 @@
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "support/db_fixture.h"
+
+#include <wx/wxsqlite3.h>
+#include <set>
+
+using namespace testing_support;
+
+namespace {
+class ContactStore : public ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        OpenLogTable();
+        FreeContestDb();
+    }
+};
+}  // namespace
+
+TEST_F(ContactStore, ThousandContactsInOneSecondGetDistinctKeys)
+{
+    const std::int64_t now = 1700000000;
+    std::set<wxString> keys;
+    for (int i = 0; i < 1000; ++i) {
+        ContestDbUse use;
+        ContactRow row;
+        row.callSign = row.homeSign = wxString::Format(wxT("VK%dABC"), i % 9 + 1);
+        InsertContact(use.db(), row, now);
+        keys.insert(row.Seq);
+    }
+    EXPECT_EQ(keys.size(), 1000u);
+    EXPECT_EQ(*keys.begin(), wxT("1700000000"));
+    EXPECT_EQ(*keys.rbegin(), wxT("1700000999"));
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), 1000);
+}
+
+TEST_F(ContactStore, KeyFillsTheFirstGapAtOrAfterNow)
+{
+    ContestDbUse use;
+    for (const char* seq : {"1700000000", "1700000001", "1700000003", "999"}) {
+        wxSQLite3Statement st = use.db().PrepareStatement("INSERT INTO contLog (sql_Seq) VALUES (?);");
+        st.Bind(1, wxString::FromUTF8(seq));
+        st.ExecuteUpdate();
+    }
+    EXPECT_EQ(AllocateContactSeq(use.db(), 1700000000), wxT("1700000002"));
+    EXPECT_EQ(AllocateContactSeq(use.db(), 1700000003), wxT("1700000004"));
+    EXPECT_EQ(AllocateContactSeq(use.db(), 1700000010), wxT("1700000010"));
+}
+
+TEST_F(ContactStore, TextsWithQuotesAreStoredAsTheyStand)
+{
+    ContestDbUse use;
+    ContactRow row;
+    row.callSign = wxT("VK3'; DROP TABLE contLog; --");
+    row.Country = wxT("Cote d'Ivoire");
+    row.Name = wxT("O'Brien");
+    const std::int64_t id = InsertContact(use.db(), row, 1700000000);
+    wxSQLite3Statement st = use.db().PrepareStatement("SELECT sql_callSign, sql_Country, sql_Name FROM contLog WHERE sql_rowId = ?;");
+    st.Bind(1, static_cast<wxLongLong>(id));
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    ASSERT_TRUE(rs.NextRow());
+    EXPECT_EQ(rs.GetAsString(0), row.callSign);
+    EXPECT_EQ(rs.GetAsString(1), wxT("Cote d'Ivoire"));
+    EXPECT_EQ(rs.GetAsString(2), wxT("O'Brien"));
+}

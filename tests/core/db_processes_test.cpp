@@ -1,0 +1,193 @@
+// Several processes on one shared contest folder, and processes killed in
+// the middle of their work.
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "support/db_fixture.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class DbProcesses : public ContestFolderTest {
+protected:
+    const char* dbType() const override { return "Mstr"; }
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        OpenLogTable();
+        FreeContestDb();
+    }
+};
+
+std::int64_t NowSeconds() { return static_cast<std::int64_t>(::time(nullptr)); }
+
+// Stores `count` contacts named after `station`, each in one take of the
+// shared connection; reports each stored call on `out` once its store has
+// returned, and the longest wait for a take at the end.
+[[noreturn]] void StoreContacts(int station, int count, int out)
+{
+    long longestWaitMs = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto asked = Clock::now();
+        try {
+            ContestDbUse use;
+            const long waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+            longestWaitMs = std::max(longestWaitMs, waited);
+            ContactRow row;
+            row.callSign = wxString::Format(wxT("S%dN%d"), station, i);
+            row.homeSign = row.callSign;
+            InsertContact(use.db(), row, NowSeconds());
+        } catch (wxSQLite3Exception& e) {
+            std::fprintf(stderr, "station %d: %s\n", station, static_cast<const char*>(e.GetMessage().utf8_str()));
+            ::_exit(2);
+        }
+        if (out >= 0) {
+            const std::string line = "S" + std::to_string(station) + "N" + std::to_string(i) + "\n";
+            if (::write(out, line.data(), line.size()) < 0)
+                ::_exit(3);
+        }
+    }
+    if (out >= 0) {
+        const std::string line = "W" + std::to_string(longestWaitMs) + "\n";
+        if (::write(out, line.data(), line.size()) < 0)
+            ::_exit(3);
+    }
+    ::_exit(0);
+}
+
+std::string ReadAll(int fd)
+{
+    std::string all;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        all.append(buf, static_cast<size_t>(n));
+    }
+    return all;
+}
+
+std::set<std::string> StoredCalls()
+{
+    std::set<std::string> calls;
+    ContestDbUse use;
+    wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_callSign FROM contLog;");
+    while (rs.NextRow())
+        calls.insert(std::string(rs.GetAsString(0).utf8_str()));
+    return calls;
+}
+
+}  // namespace
+
+TEST_F(DbProcesses, StationsSharingAFolderLoseNothingAndShareNoKey)
+{
+    constexpr int Stations = 4;
+    constexpr int PerStation = 2000;
+    std::vector<pid_t> pids;
+    std::vector<int> pipes;
+    for (int s = 0; s < Stations; ++s) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            StoreContacts(s, PerStation, fds[1]);
+        }
+        ::close(fds[1]);
+        pids.push_back(pid);
+        pipes.push_back(fds[0]);
+    }
+
+    // Meanwhile a station takes the lock and dies holding it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t dying = ::fork();
+    ASSERT_GE(dying, 0);
+    if (dying == 0) {
+        GetContestDb();
+        char c = 'x';
+        if (::write(ready[1], &c, 1) != 1)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(dying, SIGKILL);
+    ::waitpid(dying, nullptr, 0);
+
+    long longestWait = 0;
+    for (int s = 0; s < Stations; ++s) {
+        const std::string report = ReadAll(pipes[s]);
+        ::close(pipes[s]);
+        int status = 0;
+        ::waitpid(pids[s], &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "station " << s;
+        const size_t w = report.rfind('W');
+        ASSERT_NE(w, std::string::npos);
+        longestWait = std::max(longestWait, std::stol(report.substr(w + 1)));
+    }
+    // The dead holder kept the others waiting for about as long as it lived.
+    EXPECT_LT(longestWait, 1500);
+
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), Stations * PerStation);
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), Stations * PerStation);
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_callSign) FROM contLog;"), Stations * PerStation);
+}
+
+TEST_F(DbProcesses, KilledWhileStoringKeepsEveryStoredContact)
+{
+    std::mt19937 random(12345);
+    std::set<std::string> reported;
+    for (int round = 0; round < 25; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            StoreContacts(100 + round, 100000, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 60)(random)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string report = ReadAll(fds[0]);
+        ::close(fds[0]);
+        size_t start = 0;
+        while (start < report.size()) {
+            const size_t end = report.find('\n', start);
+            if (end == std::string::npos)
+                break;  // a line cut by the kill: not reported as stored
+            reported.insert(report.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    ASSERT_FALSE(reported.empty());
+    const std::set<std::string> stored = StoredCalls();
+    for (const std::string& call : reported)
+        EXPECT_TRUE(stored.count(call)) << call;
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteQuery("PRAGMA integrity_check;").GetAsString(0), wxT("ok"));
+}

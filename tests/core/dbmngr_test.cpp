@@ -1,0 +1,121 @@
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "support/db_fixture.h"
+
+#include <wx/wxsqlite3.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <chrono>
+#include <thread>
+
+using namespace testing_support;
+
+namespace {
+
+class DbmngrLocal : public ContestFolderTest {};
+
+class DbmngrNetworked : public ContestFolderTest {
+protected:
+    const char* dbType() const override { return "Mstr"; }
+};
+
+}  // namespace
+
+TEST_F(DbmngrLocal, NestedUsesShareOneConnectionAndMakeNoLockFile)
+{
+    wxSQLite3Database* a = GetContestDb();
+    wxSQLite3Database* b = GetContestDb();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(ContestDbUseCount(), 2);
+    EXPECT_FALSE(FileExists(dir.file("DB3.loc")));
+    FreeContestDb();
+    EXPECT_TRUE(a->IsOpen());
+    FreeContestDb();
+    EXPECT_EQ(ContestDbUseCount(), 0);
+    EXPECT_FALSE(FileExists(dir.file("DB3.loc")));
+    EXPECT_TRUE(FileExists(dir.file("QuonLog.db3")));
+}
+
+TEST_F(DbmngrLocal, ResetRemovesAnUnheldLockFileAndGivesEveryUseBack)
+{
+    WriteFile(dir.file("DB3.loc"), "");
+    GetContestDb();
+    GetContestDb();
+    GetContestDb();
+    ResetContestDb();
+    EXPECT_EQ(ContestDbUseCount(), 0);
+    EXPECT_FALSE(FileExists(dir.file("DB3.loc")));
+}
+
+TEST_F(DbmngrLocal, NoContestFolderMeansNoDatabase)
+{
+    Shell().ContestFolder.clear();
+    EXPECT_THROW({ ContestDbUse use; }, wxSQLite3Exception);
+    EXPECT_EQ(ContestDbUseCount(), 0);
+}
+
+TEST_F(DbmngrNetworked, LockIsHeldExactlyWhileUsesAreHeld)
+{
+    GetContestDb();
+    GetContestDb();
+    EXPECT_TRUE(ContestDbLockHeld());
+    EXPECT_TRUE(FileExists(dir.file("DB3.loc")));
+    // Another descriptor cannot take the lock while we hold it.
+    int fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    FreeContestDb();
+    EXPECT_TRUE(ContestDbLockHeld());
+    FreeContestDb();
+    EXPECT_FALSE(ContestDbLockHeld());
+    fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // free again
+    ::close(fd);
+    ResetContestDb();
+    EXPECT_FALSE(FileExists(dir.file("DB3.loc")));
+}
+
+TEST_F(DbmngrNetworked, ResetLeavesALockFileThatAnotherProcessHolds)
+{
+    int fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ResetContestDb();
+    EXPECT_TRUE(FileExists(dir.file("DB3.loc")));
+    ::close(fd);
+}
+
+TEST_F(DbmngrNetworked, StaleLockFileDoesNotDelayATake)
+{
+    WriteFile(dir.file("DB3.loc"), "");
+    const auto start = std::chrono::steady_clock::now();
+    { ContestDbUse use; }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+TEST_F(DbmngrNetworked, WaiterGetsTheLockSoonAfterTheHolderLetsGo)
+{
+    // Another holder (a descriptor of its own) keeps the lock for 1.3 s: past
+    // the point where an old-style waiter would delete the file.
+    int fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        ::unlink(dir.file("DB3.loc").c_str());
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ContestDbUse use;
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(1250));
+        EXPECT_LT(waited, std::chrono::milliseconds(1300 + 500));
+    }
+    holder.join();
+}

@@ -1,0 +1,87 @@
+#include "support/test_support.h"
+
+#include "core/fatal_report.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+
+namespace testing_support {
+
+TempWorkDir::TempWorkDir()
+{
+    char buf[4096];
+    if (::getcwd(buf, sizeof buf))
+        previous_ = buf;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quon-test-XXXXXX").string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = name.data();
+    if (::chdir(path_.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+}
+
+TempWorkDir::~TempWorkDir()
+{
+    if (!previous_.empty() && ::chdir(previous_.c_str()) != 0) {
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+Answer ScriptedAsker::Ask(const wxString& text, const wxString& caption, int style)
+{
+    asked.push_back({text, caption, style});
+    if (answers.empty())
+        return (style & (AskYesNo | AskYesNoCancel)) ? Answer::No : Answer::Ok;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+namespace {
+// In every test a fatal report ends the test with an exception naming the
+// report, instead of ending the test program quietly.
+struct FatalEndsTheTest {
+    FatalEndsTheTest() { SetFatalExit([](int) {}); }
+} fatalEndsTheTest;
+}  // namespace
+
+FatalThrows::FatalThrows()
+{
+    SetFatalExit([](int) {});  // returning makes ReportException throw FatalEnd
+}
+
+FatalThrows::~FatalThrows() { SetFatalExit([](int) {}); }
+
+std::string FixturePath(const std::string& name) { return std::string(QUON_FIXTURES_DIR) + "/" + name; }
+
+std::string BuildPath(const std::string& name) { return std::string(QUON_BUILD_DIR) + "/" + name; }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,68 @@
+// Helpers shared by the tests: a temporary working folder, a scripted asker,
+// a fixed clock, and the paths of fixtures and built reference data.
+#pragma once
+
+#include "core/asker.h"
+#include "core/clock.h"
+
+#include <wx/string.h>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh folder that is the working folder while the object lives.
+class TempWorkDir {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+    const std::string& path() const { return path_; }
+    wxString wxPath() const { return wxString::FromUTF8(path_); }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// Answers questions from a script and remembers what was asked.
+class ScriptedAsker : public Asker {
+public:
+    struct Question {
+        wxString text, caption;
+        int style;
+    };
+    ScriptedAsker() { SetAsker(this); }
+    ~ScriptedAsker() override { SetAsker(nullptr); }
+    void Queue(Answer a) { answers.push_back(a); }
+    Answer Ask(const wxString& text, const wxString& caption, int style) override;
+
+    std::deque<Answer> answers;  // when empty: OK or No
+    std::vector<Question> asked;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(std::int64_t millis = 0) : now(millis) { SetClock(this); }
+    ~FixedClock() override { SetClock(nullptr); }
+    std::int64_t NowMillis() override { return now; }
+    std::int64_t now;
+};
+
+// Makes ReportException throw FatalEnd instead of ending the test program.
+class FatalThrows {
+public:
+    FatalThrows();
+    ~FatalThrows();
+};
+
+std::string FixturePath(const std::string& name);
+std::string BuildPath(const std::string& name);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+
+}  // namespace testing_support
