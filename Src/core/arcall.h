@@ -1,4 +1,9 @@
-// A call sign as the operator typed it, split into its parts.
+// A call sign as the operator typed it, split into its parts: the call
+// without portable, mobile and QRP designators, the home call, a portable
+// prefix and the mobile and QRP flags.  A small value built on the stack;
+// it never rejects a text (IsValid is the shape test) and reports nothing,
+// except a failing read of the country database, which tells a portable
+// prefix written before the call (VK9N/W1ABC) from a home call (W1ABC/VK2).
 #pragma once
 
 #include <wx/string.h>
@@ -9,6 +14,7 @@ public:
     explicit arCall(const wxString& text) { ParseCall(text); }
     arCall& operator=(const wxString& text);
     arCall& operator=(const char* text);  // null counts as empty
+    // Copies the parts and flags, not the working fields.
     arCall(const arCall& other);
     arCall& operator=(const arCall& other);
 
@@ -19,10 +25,10 @@ public:
     bool IsEmpty() const { return call.empty(); }
 
     void ParseCall(const wxString& text);
-    bool IsValid() const;
-    wxString WpxPrefix();
-    wxString VkCallArea() const;
-    bool IsVk() const;
+    bool IsValid() const;         // baseCall has the shape of a call sign
+    wxString WpxPrefix();         // of prefix, else baseCall (trims baseCall)
+    wxString VkCallArea() const;  // "VK" and the call area of an Australian call
+    bool IsVk() const;            // VK9 and VK0 count only in contest 3
     bool IsZl() const;
     bool IsVkZlPacific();
     bool IsVkZlP29();

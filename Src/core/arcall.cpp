@@ -1,0 +1,288 @@
+#include "core/arcall.h"
+
+#include "core/dxccdb.h"
+#include "core/fatal_report.h"
+#include "shell/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+
+const char* const arCall::VkPrefixes = "AX,VH,VI,VJ,VK,VL,VM,VN,VZ";
+const char* const arCall::ZlPrefixes =
+    "ZL0,ZL1,ZL2,ZL3,ZL4,ZL5,ZL6,ZM0,ZM1,ZM2,ZM3,ZM4,ZM5,ZM6,ZK0,ZK1,ZK4,ZK5,ZK6,ZK7,ZK8,ZK9";
+const char* const arCall::PacificPrefixes = "A3,FK,FO,TO,TX,FW,H4,YJ,T2,5W,3D,E6,E5";
+const char* const arCall::ZlOtherPrefixes = "ZL7,ZL8,ZL9,ZM7,ZM8,ZM9,ZK3,KH8,AH8,NH8,WH8,VP6";
+
+namespace {
+
+bool IsAsciiLetter(wxUniChar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+// A key of two or three characters is a member of a list when it occurs in
+// the list text.
+bool InList(const char* list, const wxString& key) { return wxString(list).Find(key) != wxNOT_FOUND; }
+
+// The text after the last '/', or all of the text when there is none.
+wxString AfterLastSlash(const wxString& text)
+{
+    const int slash = text.Find(wxT('/'), true);
+    return slash == wxNOT_FOUND ? text : text.Mid(slash + 1);
+}
+
+bool IsDesignator(const wxString& part)
+{
+    static const char* const designators[] = {"Q", "QRP", "P", "M", "PQ", "QP", "MQ", "QM", "MM", "AM"};
+    for (const char* d : designators)
+        if (part == d)
+            return true;
+    return false;
+}
+
+// Whether `prefix` is a prefix (or whole call) row of the country database.
+bool IsKnownPrefix(const wxString& prefix)
+{
+    bool found = false;
+    try {
+        wxSQLite3Database db;
+        db.Open(DxccDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(5000);
+        wxSQLite3Statement query = db.PrepareStatement("SELECT dxcc_paPref FROM dxccTbl WHERE dxcc_paPref = ?;");
+        query.Bind(1, prefix);
+        {
+            wxSQLite3ResultSet rows = query.ExecuteQuery();
+            found = rows.NextRow();
+        }
+        query.Finalize();
+        db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("arcall"), __LINE__);
+    }
+    return found;
+}
+
+}  // namespace
+
+arCall::arCall(const arCall& other)
+    : callSign(other.callSign),
+      call(other.call),
+      baseCall(other.baseCall),
+      prefix(other.prefix),
+      isMobile(other.isMobile),
+      isQrp(other.isQrp)
+{
+}
+
+arCall& arCall::operator=(const wxString& text)
+{
+    ParseCall(text);
+    return *this;
+}
+
+arCall& arCall::operator=(const char* text)
+{
+    ParseCall(text ? wxString(text, wxConvISO8859_1) : wxString());  // record fields are Latin-1
+    return *this;
+}
+
+arCall& arCall::operator=(const arCall& other)
+{
+    if (this != &other) {
+        callSign = other.callSign;
+        call = other.call;
+        baseCall = other.baseCall;
+        prefix = other.prefix;
+        isMobile = other.isMobile;
+        isQrp = other.isQrp;
+    }
+    return *this;
+}
+
+void arCall::ParseCall(const wxString& text)
+{
+    wxString trimmed = text;
+    trimmed.Trim(true);
+    baseCall = call = callSign = trimmed;
+    prefix.clear();
+    firstPart.clear();
+    secondPart.clear();
+    isMobile = false;
+    isQrp = false;
+    bool portable = false;
+
+    const int slashes = static_cast<int>(call.Freq(wxT('/')));
+    if (slashes == 0)
+        return;
+
+    // Strip trailing designators: the text after the last '/' goes.
+    auto strip = [this]() {
+        const int slash = call.Find(wxT('/'), true);
+        call = slash == wxNOT_FOUND ? wxString() : call.Left(slash);
+    };
+    do {
+        secondPart = AfterLastSlash(call);
+        if (secondPart == wxT("Q") || secondPart == wxT("QRP")) {
+            isQrp = true;
+            strip();
+        } else if (secondPart == wxT("P")) {
+            portable = true;
+            strip();
+        } else if (secondPart == wxT("M")) {
+            portable = isMobile = true;
+            strip();
+        } else if (secondPart == wxT("PQ") || secondPart == wxT("QP")) {
+            portable = isQrp = true;
+            strip();
+        } else if (secondPart == wxT("MQ") || secondPart == wxT("QM")) {
+            isMobile = portable = isQrp = true;
+            strip();
+        } else if (secondPart == wxT("MM") || secondPart == wxT("AM")) {
+            isMobile = true;
+            strip();
+        } else if (secondPart.length() <= 1 || slashes > 1) {
+            strip();
+        }
+        secondPart = AfterLastSlash(call);
+        // Designators are stripped in any order: VK3ABC/QRP/P loses both.
+    } while (call.Freq(wxT('/')) > 1 || secondPart.length() == 1 ||
+             (call.Freq(wxT('/')) == 1 && IsDesignator(secondPart)));
+
+    const int slash = call.Find(wxT('/'));
+    firstPart = slash == wxNOT_FOUND ? call : call.Left(slash);
+    secondPart = slash == wxNOT_FOUND ? wxString() : call.Mid(slash + 1);
+
+    arCall first(firstPart);
+    if (secondPart.empty()) {
+        baseCall = firstPart;
+        prefix.clear();
+    } else if (!first.IsValid()) {
+        // The first side is no call (VK2 in VK2/W1ABC): it is the prefix.
+        baseCall = secondPart;
+        prefix = firstPart;
+    } else {
+        // Both sides may be calls: a first side listed in the country
+        // database is a prefix (VK9N/W1ABC), otherwise it is the home call
+        // (W1ABC/VK2).  Without the database the whole text stays.
+        DXCCDB dxcc(false, wxT("arCall"));
+        if (dxcc.IsAvailable()) {
+            if (IsKnownPrefix(firstPart)) {
+                baseCall = secondPart;
+                prefix = firstPart;
+            } else {
+                baseCall = firstPart;
+                prefix = secondPart;
+            }
+        }
+    }
+
+    if (prefix.empty() && portable)
+        prefix = first.WpxPrefix();
+}
+
+bool arCall::IsValid() const
+{
+    const wxString& s = baseCall;
+    const size_t length = s.length();
+    if (length == 0)
+        return false;
+    size_t i = 0;
+    // Moving on past the last character makes the text invalid.
+    auto advance = [&]() {
+        if (i + 1 >= length)
+            return false;
+        ++i;
+        return true;
+    };
+
+    // An optional leading digit, then a letter.
+    if (IsAsciiDigit(s[i]) && !advance())
+        return false;
+    if (!IsAsciiLetter(s[i]) || !advance())
+        return false;
+    // A second prefix character of any kind when a digit follows it.
+    if (i + 1 < length && IsAsciiDigit(s[i + 1]))
+        ++i;
+    // One to three digits, then a letter.
+    if (!IsAsciiDigit(s[i]))
+        return false;
+    size_t run = 0;
+    while (i + run < length && IsAsciiDigit(s[i + run]))
+        ++run;
+    if (run > 3)
+        return false;
+    i += run - 1;
+    if (!advance())
+        return false;
+    return IsAsciiLetter(s[i]);
+}
+
+wxString arCall::WpxPrefix()
+{
+    baseCall.Trim(true);
+    if (baseCall.empty())
+        return wxString();
+
+    // Texts longer than a call sign can be are cut to 31 characters.
+    const wxString w = (prefix.empty() ? baseCall : prefix).Left(31);
+    const size_t length = w.length();
+    size_t d0 = 0;
+    while (d0 < length && IsAsciiDigit(w[d0]))
+        ++d0;
+    if (length - d0 > 2 && IsAsciiLetter(w[d0]) && IsAsciiLetter(w[d0 + 1]) && IsAsciiLetter(w[d0 + 2]))
+        return w.Mid(d0, 2) + wxT("0");  // RAEM gives RA0
+
+    size_t d1 = 0;
+    while (d0 + d1 < length && IsAsciiLetter(w[d0 + d1]))
+        ++d1;
+    size_t d2 = 0;
+    while (d0 + d1 + d2 < length && IsAsciiDigit(w[d0 + d1 + d2]))
+        ++d2;
+    const size_t end = d0 + d1 + d2;
+    if (end < length)
+        return w.Left(end);
+    // The text is a prefix itself (VK2), or no prefix at all (VK).
+    if (d0 <= 1 && (d1 == 1 || d1 == 2) && d2 >= 1)
+        return w;
+    return wxString();
+}
+
+wxString arCall::VkCallArea() const
+{
+    if (baseCall.length() < 3 || baseCall[2] == '9' || baseCall[2] == '0' || !InList(VkPrefixes, baseCall.Left(2)))
+        return wxString();
+    return wxT("VK") + wxString(baseCall[2]);
+}
+
+bool arCall::IsVk() const
+{
+    const wxString& s = prefix.empty() ? baseCall : prefix;
+    if (s.length() < 3)
+        return false;
+    if (Config().cf_ContestNo == 3)  // Trans-Tasman Low Bands: VK9 and VK0 count too
+        return InList(VkPrefixes, s.Left(2));
+    return s[2] != '9' && s[2] != '0' && InList(VkPrefixes, s.Left(2));
+}
+
+bool arCall::IsZl() const
+{
+    const wxString& s = prefix.empty() ? baseCall : prefix;
+    return s.length() > 2 && InList(ZlPrefixes, s.Left(3));
+}
+
+bool arCall::IsVkZlPacific()
+{
+    const wxString w = WpxPrefix();
+    if (w.length() <= 1)
+        return false;
+    if (IsZl() || IsVk())
+        return true;
+    if (InList(PacificPrefixes, w.Left(2)))
+        return true;
+    if (w.length() < 3)
+        return false;
+    return InList(ZlOtherPrefixes, w.Left(3));
+}
+
+bool arCall::IsVkZlP29() { return IsVk() || IsZl() || WpxPrefix() == wxT("P29"); }
