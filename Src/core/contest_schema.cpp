@@ -41,14 +41,18 @@ const char* const LogIndexes[] = {
 };
 
 struct LookupIndex {
-    const char* columns[2];
+    const char* columns[3];
     const char* statement;
 };
 
 const LookupIndex LookupIndexes[] = {
-    {{"sql_homeSign", nullptr}, "CREATE INDEX IF NOT EXISTS sql_homeSign_Idx ON contLog (sql_homeSign);"},
-    {{"sql_zDTime", nullptr}, "CREATE INDEX IF NOT EXISTS sql_zDTime_Idx ON contLog (sql_zDTime);"},
-    {{"sql_Band", "sql_zDTime"}, "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
+    // A call's earlier contacts, on a band or not: the call's rows come
+    // first, so a query naming the call never walks a whole band.
+    {{"sql_homeSign", "sql_Band", "sql_zDTime"},
+     "CREATE INDEX IF NOT EXISTS sql_homeSign_Idx ON contLog (sql_homeSign, sql_Band, sql_zDTime);"},
+    {{"sql_zDTime", nullptr, nullptr}, "CREATE INDEX IF NOT EXISTS sql_zDTime_Idx ON contLog (sql_zDTime);"},
+    {{"sql_Band", "sql_zDTime", nullptr},
+     "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+// VK shires: the read-only shire reference database "Shire.db3" in the
+// working folder, and the activated shires of a contest database.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+namespace texts {
+
+// Told once per run when "Shire.db3" (or its shire table) is missing.
+inline constexpr const char* ShireDbMissing =
+    "The shire database  Shire.db3  was not found in the program folder\n"
+    "(or it holds no shire table).\n\n"
+    "Shire codes cannot be checked: every code counts as unknown.";
+inline constexpr const char* ShireDbCaption = "Shire Database";
+
+}  // namespace texts
+
+// Looks a shire code up in "Shire.db3".  The length test uses the code with
+// trailing white space removed; the query compares the code as passed.
+//   0: fewer than 3 characters (no database access);
+//  -1: more than 3 characters, or no such code (also when the database or
+//      its table is missing: the operator is told once per run);
+//   1: found; the shire's name goes to *name when name is not null.
+// Other database errors end the program through ReportException.
+int LookupShireName(wxString code, wxString* name = nullptr);
+
+// Forgets that the missing-database notice was given (a fresh start; tests).
+void ResetShireDbNotice();
+
+// The activated shires (cont_Shires) of the contest database in `folder`,
+// also written to *copy when given; "" when the folder has no contest
+// database, the database has no Contest table, or the column is empty.
+// Never creates a database.
+wxString ReadActivatedShires(const wxString& folder, wxString* copy = nullptr);
+
+// The pieces of ReadActivatedShires, split at blanks, commas and semicolons.
+void SplitActivatedShires(const wxString& folder, wxArrayString& shires);

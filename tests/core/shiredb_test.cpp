@@ -1,0 +1,221 @@
+#include "core/contest_schema.h"
+#include "core/fatal_report.h"
+#include "core/shiredb.h"
+#include "core/text_field.h"
+#include "shell/shell_state.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+using namespace testing_support;
+
+namespace {
+
+// Runs the shire generator; its exit status.
+int RunMakeShire(const std::string& csv, const std::string& db3)
+{
+    const std::string tool = BuildPath("tools/make_shire");
+    std::vector<char*> argv = {const_cast<char*>(tool.c_str()), const_cast<char*>(csv.c_str()),
+                               const_cast<char*>(db3.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class ShiredbLookup : public ::testing::Test {
+protected:
+    void SetUp() override { ResetShireDbNotice(); }
+    void TearDown() override { ResetShireDbNotice(); }
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    FatalThrows fatal;
+};
+
+TEST_F(ShiredbLookup, GeneratedDatabaseAnswersCodes)
+{
+    ASSERT_EQ(0, RunMakeShire(FixturePath("shires_small.csv"), dir.file("Shire.db3")));
+    struct Case {
+        const char* code;
+        int result;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"MEL", 1, "City of Melbourne"},
+        {"ADE", 1, "Adelaide, City of"},
+        {"XYZ", -1, "untouched"},
+        {"mel", -1, "untouched"},   // codes are compared exactly
+        {"MEL ", -1, "untouched"},  // the length test trims, the query does not
+        {"O'B", -1, "untouched"},
+        {"MELB", -1, "untouched"},
+        {"ME", 0, "untouched"},
+        {"", 0, "untouched"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        wxString name = wxT("untouched");
+        EXPECT_EQ(c.result, LookupShireName(wxString(c.code), &name));
+        EXPECT_EQ(wxString::FromUTF8(c.name), name);
+    }
+    EXPECT_EQ(1, LookupShireName(wxT("DAR")));
+    EXPECT_TRUE(asker.asked.empty());
+
+    // The state texts and their order are those the shire picker shows.
+    wxSQLite3Database db;
+    db.Open(wxT("Shire.db3"));
+    wxSQLite3ResultSet rows =
+        db.ExecuteQuery("SELECT shire_shireCode, shire_stateName, shire_stateId FROM shireTbl ORDER BY shire_stateId;");
+    std::vector<std::string> seen;
+    while (rows.NextRow())
+        seen.push_back(std::string((rows.GetAsString(0) + wxT("|") + rows.GetAsString(1) + wxT("|") +
+                                    rows.GetAsString(2)).utf8_str()));
+    rows.Finalize();
+    db.Close();
+    EXPECT_EQ((std::vector<std::string>{"SYD|NSW|2", "MEL|Vic|3", "ADE|SA |5", "DAR|NT |8"}), seen);
+}
+
+TEST_F(ShiredbLookup, MissingDatabaseMeansUnknownAndIsToldOnce)
+{
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(-1, LookupShireName(wxT("SYD")));
+    EXPECT_EQ(0, LookupShireName(wxT("ME")));
+    ASSERT_EQ(1u, asker.asked.size());
+    EXPECT_EQ(wxString::FromUTF8(texts::ShireDbMissing), asker.asked[0].text);
+    EXPECT_EQ(wxString::FromUTF8(texts::ShireDbCaption), asker.asked[0].caption);
+    EXPECT_FALSE(FileExists(dir.file("Shire.db3")));  // never created
+
+    // A file without the shire table: the same.
+    ResetShireDbNotice();
+    WriteFile(dir.file("Shire.db3"), "");
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(2u, asker.asked.size());
+    EXPECT_EQ("", ReadFile(dir.file("Shire.db3")));  // opened read-only
+}
+
+TEST_F(ShiredbLookup, FileThatIsNoDatabaseIsFatal)
+{
+    WriteFile(dir.file("Shire.db3"), std::string(300, 'z'));
+    try {
+        LookupShireName(wxT("MEL"));
+        FAIL() << "no fatal report";
+    } catch (const FatalEnd& end) {
+        EXPECT_TRUE(end.report.Contains(wxT("vkshir"))) << end.report;
+    }
+}
+
+TEST_F(ShiredbLookup, GeneratorRefusesABadListAndKeepsTheOldFile)
+{
+    ASSERT_EQ(0, RunMakeShire(FixturePath("shires_small.csv"), dir.file("Shire.db3")));
+    const std::string before = ReadFile(dir.file("Shire.db3"));
+    EXPECT_NE(0, RunMakeShire(FixturePath("shires_bad_state.csv"), dir.file("Shire.db3")));
+    EXPECT_EQ(before, ReadFile(dir.file("Shire.db3")));
+    EXPECT_FALSE(FileExists(dir.file("Shire.db3.tmp")));
+    EXPECT_NE(0, RunMakeShire(dir.file("missing.csv"), dir.file("Other.db3")));
+    EXPECT_FALSE(FileExists(dir.file("Other.db3")));
+}
+
+// A contest folder whose database holds a Contest row with `shires`.
+void MakeContestDb(const std::string& folder, const wxString* shires)
+{
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(folder + "/QuonLog.db3"));
+    db.ExecuteUpdate(ContestTableSql());
+    wxSQLite3Statement insert = db.PrepareStatement("INSERT INTO Contest (cont_RowId, cont_Shires) VALUES (1, ?);");
+    if (shires)
+        insert.Bind(1, *shires);
+    else
+        insert.BindNull(1);
+    insert.ExecuteUpdate();
+    insert.Finalize();
+    db.Close();
+}
+
+class ShiredbActivated : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetShellState();
+        Shell().ContestFolder = dir.wxPath();
+        SetField(Config().cf_DbType, wxT("Locl"));
+    }
+    void TearDown() override { ResetShellState(); }
+    TempWorkDir dir;
+    FatalThrows fatal;
+};
+
+TEST_F(ShiredbActivated, FolderWithoutDatabaseGivesNothingAndCreatesNothing)
+{
+    wxString copy = wxT("junk");
+    EXPECT_EQ("", ReadActivatedShires(dir.wxPath(), &copy));
+    EXPECT_EQ("", copy);
+    EXPECT_FALSE(FileExists(dir.file("QuonLog.db3")));
+
+    TempWorkDir other;
+    wxArrayString shires;
+    shires.Add(wxT("old"));
+    SplitActivatedShires(other.wxPath(), shires);
+    EXPECT_TRUE(shires.IsEmpty());
+    EXPECT_FALSE(FileExists(other.file("QuonLog.db3")));
+
+    // A database without tables counts as none.
+    WriteFile(dir.file("QuonLog.db3"), "");
+    EXPECT_EQ("", ReadActivatedShires(dir.wxPath()));
+    EXPECT_EQ("", ReadActivatedShires(wxT("")));
+}
+
+TEST_F(ShiredbActivated, ListsSplitAtBlanksCommasAndSemicolons)
+{
+    struct Case {
+        const char* stored;
+        std::vector<std::string> pieces;
+    };
+    const std::vector<Case> cases = {
+        {"MEL,SYD", {"MEL", "SYD"}},
+        {"MEL, SYD", {"MEL", "", "SYD"}},
+        {"MEL;SYD ADE", {"MEL", "SYD", "ADE"}},
+        {",MEL", {"", "MEL"}},
+        {"MEL,,", {"MEL"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::remove(dir.file("QuonLog.db3").c_str());
+        const wxString stored = wxString::FromUTF8(c.stored);
+        MakeContestDb(dir.path(), &stored);
+        wxString copy;
+        EXPECT_EQ(stored, ReadActivatedShires(dir.wxPath(), &copy));
+        EXPECT_EQ(stored, copy);
+        wxArrayString shires;
+        SplitActivatedShires(dir.wxPath(), shires);
+        std::vector<std::string> got;
+        for (const wxString& s : shires)
+            got.push_back(std::string(s.utf8_str()));
+        EXPECT_EQ(c.pieces, got);
+    }
+}
+
+TEST_F(ShiredbActivated, AnotherFolderIsReadOnItsOwnConnection)
+{
+    TempWorkDir other;
+    const wxString stored = wxT("DAR,ADE");
+    MakeContestDb(other.path(), &stored);
+    EXPECT_EQ("DAR,ADE", ReadActivatedShires(other.wxPath()));
+
+    TempWorkDir nulls;
+    MakeContestDb(nulls.path(), nullptr);
+    wxArrayString shires;
+    SplitActivatedShires(nulls.wxPath(), shires);
+    EXPECT_TRUE(shires.IsEmpty());
+}
+
+}  // namespace
