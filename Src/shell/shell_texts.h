@@ -8,4 +8,87 @@ inline constexpr const char* UnknownContestTail =
     "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
     "Please make sure you are using the latest version of Quon.";
 
+// Start-up.
+inline constexpr const char* AlreadyStarted = "Contest Logger is already started!!";
+inline constexpr const char* AlreadyStartedCaption = "Contest Logger Start Error!";
+inline constexpr const char* NewVersionQuestion = "NEW VERSION AVAILABLE!!\n\nLaunch web broser to inspect?";
+inline constexpr const char* NewVersionCaption = "Quon Version Check!";
+inline constexpr const char* HelpBookFailed = "Cannot open Quon help file!";
+inline constexpr const char* HelpBookFailedCaption = "Message";
+
+// The version check.
+inline constexpr const char* VersionCheckCaption = "Version Check!";
+inline constexpr const char* CannotConnectServer = "Cannot connect to Server!!";
+inline constexpr const char* ServerFolderFailed = "Failed to change directory on Server!";
+inline constexpr const char* NoServerData = "No data is available from server!";
+inline constexpr const char* ServerReadError = "Read error from server!";
+inline constexpr const char* CheckingVersion = "Please wait, Checking for new version...";
+
+// The maker's addresses (the download page, the About box's links).
+inline constexpr const char* MakerEmail = "support@quon-logger.example";
+inline constexpr const char* MakerWeb = "https://quon-logger.example";
+inline constexpr const char* MakerDownloadPage = "https://quon-logger.example/download";
+
+// --- Entry fields, contest set-up, Log QSO and the logging window ---------
+
+// Entry-field labels, key hints and tool tips.
+inline constexpr const char* CallSignLabel = "Call Sign:";
+inline constexpr const char* ExchSentLabel = "Exch Sent:";
+inline constexpr const char* NmbRcvdLabel = "Exch Rcvd:";
+inline constexpr const char* NameCmntLabel = "Name/Cmnt:";
+inline constexpr const char* F5Hint = "< F5 >";
+inline constexpr const char* F6Hint = "< F6 >";
+inline constexpr const char* F7Hint = "< F7 >";
+inline constexpr const char* F8Hint = "< F8 >";
+inline constexpr const char* CallSignTip = "Enter the call sign of station being worked.";
+inline constexpr const char* ExchSentTip = "Enter the signal report of station being worked.";
+inline constexpr const char* NmbRcvdTip = "Enter the signal report and/or serial number received.";
+inline constexpr const char* NameCmntTip = "OPTIONAL: Enter operator name or comment.";
+inline constexpr const char* EntrySeqTip = "Check to include as part of entry sequence.";
+inline constexpr const char* FirstSerialShown = "0 0 1";
+
+// Contest set-up (the caption of its start error is AlreadyStartedCaption).
+inline constexpr const char* NoConfigFileStart = "Cannot start -- No Configuration File!!";
+inline constexpr const char* BackupButtonLabel = "B/Up <F9>";
+inline constexpr const char* AboutShortLabel = "Abt";
+inline constexpr const char* AboutLabel = "About";
+inline constexpr const char* DateTimeBoxTitle = " Date/Time (UTC) ";
+inline constexpr const char* SetSerialLabel = "Set Serial";
+inline constexpr const char* SetSerialTip = "Press to set next serial number on selected band.";
+
+// Warnings of the VK Shires received exchange.
+inline constexpr const char* WarnShireRequired = "WARNING: [RS(T)] + Shire required!";
+inline constexpr const char* WarnInvalidReport = "WARNING: Invalid RS(T)!";
+inline constexpr const char* WarnInvalidZone = "WARNING: Invalid CQ Zone!";
+inline constexpr const char* WarnInvalidReportOrZone = "WARNING: Invalid RS(T)  or CQ Zone!";
+inline constexpr const char* WarnZoneRequired = "WARNING: [RS(T)] + CQ Zone required!";
+
+// Debug names of refresh requests made by the entry handlers.
+inline constexpr const char* RefreshOnCallSign = "QuonFrame::OnCallSign";
+inline constexpr const char* RefreshOnTextEnter = "QuonFrame::OnTextEnter";
+inline constexpr const char* RefreshOnButtonSave = "QuonFrame::OnButtonSave";
+inline constexpr const char* RefreshNmbRcvdRdc = "QuonFrame::OnNmbRcvd RDC";
+inline constexpr const char* RefreshNmbRcvdArrl = "QuonFrame::OnNmbRcvd ARRL";
+inline constexpr const char* RefreshNmbRcvdArrl10 = "QuonFrame::OnNmbRcvd ARRL10";
+inline constexpr const char* RefreshNmbRcvdSpdx = "QuonFrame::OnNmbRcvd SPDX";
+inline constexpr const char* RefreshNmbRcvdUadx = "QuonFrame::OnNmbRcvd UADX";
+inline constexpr const char* RefreshNmbRcvdDflt = "QuonFrame::OnNmbRcvd DFLT";
+inline constexpr const char* RefreshNameLocator = "QuonFrame::OnNameCmnt 2";
+inline constexpr const char* RefreshNameCategory = "QuonFrame::OnNameCmnt 1a";
+inline constexpr const char* RefreshLgngOnSize = "LgngChild::OnSize";
+
+// The logging window.
+inline constexpr const char* LoggingWindowTitle = "Logging Window";
+inline constexpr const char* LoggingWindowDefault = "X 0 Y 0 W 379 H 479";
+inline constexpr const char* NetStatusTitle = "N/w Group Status";
+inline constexpr const char* OtherContactsFor = "Other Contacts for:  ";
+inline constexpr const char* OtherContactsCount = "  (%d)";
+inline constexpr const char* OtherContactsHeader = "Band     Mode  Time    Sent   Rcvd";
+inline constexpr const char* OtherLocatorLine = "Lctr:  %s  (Brng: %s)\n";
+inline constexpr const char* OtherCommentLead = "Cmnt: ";
+inline constexpr const char* CanWorkInTitle = "Can Work on Bands (in):";
+inline constexpr const char* CanWorkTitle = "Can Work on Bands:";
+inline constexpr const char* CanWorkNow = "%s(now) ";
+inline constexpr const char* CanWorkIn = "%s(%d) ";
+
 }  // namespace texts
