@@ -6,10 +6,14 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,33 +29,176 @@ wxString ContestDbLockPath_;
 
 bool IsNetworked() { return Config().cf_DbType[0] != 'L'; }
 
+using SteadyClock = std::chrono::steady_clock;
+
+ContestDbWaitObserver WaitObserver;
+bool TakeWaiting = false;  // a take is waiting for the lock right now
+
+// Tells the wait observer, when there is one, how long a take has waited.
+class WaitNotice {
+public:
+    explicit WaitNotice(const ContestDbWaitObserver& observer) : observer_(observer) {}
+    ~WaitNotice() { End(); }
+
+    bool Silent() const { return !observer_; }
+
+    // When the observer is to be told next.
+    SteadyClock::time_point Due() const { return next_; }
+
+    // Tells the observer when it is due; false when it cancels the take.
+    bool Tell()
+    {
+        const auto now = SteadyClock::now();
+        if (Silent() || now < next_)
+            return true;
+        ++calls_;
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_).count();
+        const bool goOn = observer_(static_cast<int>(waited));
+        next_ = SteadyClock::now() + std::chrono::milliseconds(ContestDbWaitRepeatMs);
+        return goOn;
+    }
+
+    // The wait is over: a notice that was shown can go.
+    void End()
+    {
+        if (calls_ > 0 && observer_) {
+            calls_ = 0;
+            observer_(-1);
+        }
+    }
+
+private:
+    ContestDbWaitObserver observer_;  // a copy: the observer may replace the installed one
+    SteadyClock::time_point start_ = SteadyClock::now();
+    SteadyClock::time_point next_ = start_ + std::chrono::milliseconds(ContestDbWaitNoticeMs);
+    int calls_ = 0;
+};
+
+// Sleeps for `span`, telling the observer meanwhile; false when cancelled.
+bool SleepTelling(WaitNotice& notice, std::chrono::milliseconds span)
+{
+    const auto until = SteadyClock::now() + span;
+    for (;;) {
+        if (!notice.Tell())
+            return false;
+        const auto now = SteadyClock::now();
+        if (now >= until)
+            return true;
+        std::this_thread::sleep_for(notice.Silent() ? until - now : std::min(until, notice.Due()) - now);
+    }
+}
+
+int BlockingLock(int fd)
+{
+    int rc;
+    do
+        rc = ::flock(fd, LOCK_EX);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+// A blocking lock taken by a helper thread, so that the waiting thread can
+// tell the observer meanwhile.  The helper waits in the kernel's queue like
+// any other waiter, so turns stay fair.  A cancelled wait leaves the helper
+// to itself: when it gets the lock at last, it lets go at once and closes
+// the descriptor.
+struct LockWaiter {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int rc = -1;
+    int fd = -1;
+};
+
+enum class LockResult { Taken, Failed, Cancelled };
+
+// Takes the exclusive lock on `fd`.  On Cancelled the descriptor is no
+// longer the caller's to close.
+LockResult WaitForLock(int fd, WaitNotice& notice)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return LockResult::Taken;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return LockResult::Failed;
+    if (notice.Silent())
+        return BlockingLock(fd) == 0 ? LockResult::Taken : LockResult::Failed;
+
+    auto waiter = std::make_shared<LockWaiter>();
+    waiter->fd = fd;
+    std::thread([waiter] {
+        const int rc = BlockingLock(waiter->fd);
+        std::lock_guard<std::mutex> hold(waiter->mutex);
+        if (waiter->abandoned) {
+            if (rc == 0)
+                ::flock(waiter->fd, LOCK_UN);
+            ::close(waiter->fd);
+            return;
+        }
+        waiter->rc = rc;
+        waiter->finished = true;
+        waiter->done.notify_all();
+    }).detach();
+
+    std::unique_lock<std::mutex> hold(waiter->mutex);
+    for (;;) {
+        if (waiter->done.wait_until(hold, notice.Due(), [&] { return waiter->finished; }))
+            return waiter->rc == 0 ? LockResult::Taken : LockResult::Failed;
+        hold.unlock();
+        const bool goOn = notice.Tell();
+        hold.lock();
+        if (goOn)
+            continue;
+        if (waiter->finished) {
+            // The lock came while the operator cancelled: give it back.
+            if (waiter->rc == 0)
+                ::flock(fd, LOCK_UN);
+            ::close(fd);
+        } else {
+            waiter->abandoned = true;
+        }
+        return LockResult::Cancelled;
+    }
+}
+
 // Takes the lock file: open it (creating it when missing), then an
 // exclusive flock, waiting in the kernel's queue for the holder to let go.
 // A holder that ends, however it ends, drops its lock, so a file left behind
 // never blocks.  The file itself stays: only the program's end removes it,
 // and only after taking it, so a waiter never holds a removed file for
 // long: one that does (the path no longer names the file it holds) starts
-// again.
+// again.  While it waits, the wait observer is told, and may cancel.
 int TakeLockFile(const wxString& path)
 {
     const std::string p = std::string(path.fn_str());
+    WaitNotice notice(WaitObserver);
+    TakeWaiting = true;
+    struct Done {
+        ~Done() { TakeWaiting = false; }
+    } done;
     for (;;) {
         const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!SleepTelling(notice, std::chrono::milliseconds(20)))
+                throw ContestDbCancelled();
             continue;
         }
-        int rc;
-        do
-            rc = ::flock(fd, LOCK_EX);
-        while (rc != 0 && errno == EINTR);
-        if (rc == 0) {
+        const LockResult got = WaitForLock(fd, notice);
+        if (got == LockResult::Cancelled)
+            throw ContestDbCancelled();
+        if (got == LockResult::Taken) {
             struct stat held {}, named {};
             if (::fstat(fd, &held) == 0 && ::stat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
                 held.st_ino == named.st_ino)
                 return fd;
+            ::flock(fd, LOCK_UN);
+            ::close(fd);
+            continue;
         }
         ::close(fd);
+        // The lock call itself failed (not a holder): do not spin.
+        if (!SleepTelling(notice, std::chrono::milliseconds(20)))
+            throw ContestDbCancelled();
     }
 }
 
@@ -78,6 +225,8 @@ int ContestDbUseCount() { return ContestDbUseCount_.load(); }
 
 bool ContestDbLockHeld() { return ContestDbLockHandle >= 0; }
 
+void SetContestDbWaitObserver(ContestDbWaitObserver observer) { WaitObserver = std::move(observer); }
+
 void PrepareContestConnection(wxSQLite3Database& db)
 {
     db.SetBusyTimeout(ContestDbBusyTimeoutMs);
@@ -89,6 +238,8 @@ wxSQLite3Database* GetContestDb()
     if (ContestDbUseCount_.load() == 0) {
         if (Shell().ContestFolder.empty())
             throw wxSQLite3Exception(SQLITE_CANTOPEN, wxT("[CANTOPEN]: no contest folder has been chosen"));
+        if (TakeWaiting)
+            throw ContestDbCancelled();  // asked for from within the wait notice
         if (IsNetworked()) {
             ContestDbLockPath_ = ContestDbLockPath();
             ContestDbLockHandle = TakeLockFile(ContestDbLockPath_);

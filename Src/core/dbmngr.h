@@ -8,11 +8,15 @@
 
 #include <wx/string.h>
 
+#include <exception>
+#include <functional>
+
 class wxSQLite3Database;
 
 // Takes one use; opens the database (and takes the lock) on the first.
 // Throws wxSQLite3Exception when there is no contest folder or the file
-// cannot be opened.
+// cannot be opened, and ContestDbCancelled when the operator gave up
+// waiting for another station.
 wxSQLite3Database* GetContestDb();
 
 // Gives one use back; the last closes the database and releases the lock.
@@ -31,6 +35,28 @@ wxString ContestFolderFile(const wxString& name);
 
 // The lock is kept while uses are held on a networked database.
 bool ContestDbLockHeld();
+
+// A take that waited for another station's lock and was cancelled by the
+// operator: nothing was taken, no use was counted, and the action must
+// write nothing.
+struct ContestDbCancelled : std::exception {
+    const char* what() const noexcept override { return "waiting for the contest database was cancelled"; }
+};
+
+// Told while a take waits for the lock that another station holds: first
+// after ContestDbWaitNoticeMs of waiting, then every ContestDbWaitRepeatMs,
+// with the milliseconds waited so far.  Returning false cancels the take,
+// which then throws ContestDbCancelled.  When the wait ends (lock taken or
+// cancelled) after at least one call, the observer is called once more with
+// -1 so that a notice can go; that answer is ignored.  The observer runs on
+// the waiting thread.  A take asked for while the observer runs (an event
+// handled during the wait) is refused with ContestDbCancelled.
+using ContestDbWaitObserver = std::function<bool(int waitedMs)>;
+inline constexpr int ContestDbWaitNoticeMs = 200;
+inline constexpr int ContestDbWaitRepeatMs = 100;
+
+// Installs the observer; an empty one makes takes wait silently.
+void SetContestDbWaitObserver(ContestDbWaitObserver observer);
 
 // One use for the life of a scope.
 class ContestDbUse {

@@ -18,7 +18,61 @@ inline constexpr SettingKey ConfigPath{"/Config/cfPath", ""};
 inline constexpr SettingKey SelectConfigPath{"/Select/cfPath", ""};
 inline constexpr SettingKey GlobalCallSign{"/Global/CallSign", ""};
 inline constexpr SettingKey VersionCheck{"/Frame/verchk", "No"};
-inline constexpr SettingKey FrameWindow{"/Frame/window", ""};
+
+// The main window.
+inline constexpr SettingKey FrameWindow{"/Frame/window", "X 100 Y 100 W 850 H 650"};
+inline constexpr SettingKey ScreenSize{"/Frame/screenSize", ""};
+inline constexpr SettingKey ClientSize{"/Frame/clientSize", "0  x  0"};
+inline constexpr SettingKey ActiveSize{"/Frame/activeSize", "380 x 450"};
+inline constexpr SettingKey TableOrder{"/Frame/order", "1"};
+inline constexpr SettingKey VLogDisplayed{"/Frame/vlogDispl", "No"};
+inline constexpr SettingKey WrkdDisplayed{"/Frame/wrkdDispl", "No"};
+inline constexpr SettingKey StatDisplayed{"/Frame/statDispl", "No"};
+inline constexpr SettingKey ManualFrequency{"/Freq/ManFrq", "FALSE"};
+
+// The version check: where the version file lies and the server's log-in.
+inline constexpr SettingKey VersionUrl{"/Version/Url",
+                                       "ftp://ftp.quon-logger.example/%2Fpublic_html/quon/version.txt"};
+inline constexpr SettingKey VersionUser{"/Version/User", "quonsite"};
+inline constexpr SettingKey VersionPassword{"/Version/Password", "Hw4nQe9sLc"};
+// Station network: the receiving ports of the status and update messages,
+// and where each is sent (entries "host" or "host:port" separated by blanks,
+// commas or semicolons; "broadcast" is every interface's broadcast address).
+inline constexpr SettingKey NetStatusPort{"/Network/StatusPort", "12073"};
+inline constexpr SettingKey NetUpdatePort{"/Network/UpdatePort", "12074"};
+inline constexpr SettingKey NetStatusDestinations{"/Network/StatusDest", "broadcast"};
+inline constexpr SettingKey NetUpdateDestinations{"/Network/UpdateDest", "broadcast"};
+// Contest configuration: the database folder, and the Contest Radar switch.
+inline constexpr SettingKey ConfigDbPath{"/Config/dbPath", ""};
+inline constexpr SettingKey SelectDbPath{"/Select/dbPath", ""};
+inline constexpr SettingKey ContestRadar{"/Config/ContestRadar", "FALSE"};
+// The log windows (statistics, all-log and worked-stations windows): their
+// geometry and the choices of their panels.  A band-mask key has one default
+// per set of band boxes, so it appears once per set.
+inline constexpr SettingKey StatWindow{"/Stat/window", "X 5 Y 5 W 750 H 580"};
+inline constexpr SettingKey StatBand{"/Stat/band", "All"};
+inline constexpr SettingKey VLogWindow{"/VLog/window", "X 0 Y 0 W 850 H 500"};
+inline constexpr SettingKey VLogBand{"/VLog/rbband", "All"};
+inline constexpr SettingKey VLogMode{"/VLog/rbmode", "Phone"};
+inline constexpr SettingKey VLogBandMask{"/VLog/cbband", "9"};
+inline constexpr SettingKey VLogBandMaskLowBands{"/VLog/cbband", "3"};
+inline constexpr SettingKey WrkdWindow{"/Wrkd/window", "X 0 Y 0 W 379 H 479"};
+inline constexpr SettingKey WrkdBand{"/Wrkd/rbband", "All"};
+inline constexpr SettingKey WrkdModePhone{"/Wrkd/rbmode", "Phone"};
+inline constexpr SettingKey WrkdModeSsb{"/Wrkd/rbmode", "SSB"};
+inline constexpr SettingKey WrkdBandMask{"/Wrkd/cbband", "9"};
+inline constexpr SettingKey WrkdBandMaskHf{"/Wrkd/cbband", "6"};
+inline constexpr SettingKey WrkdBandMaskLowBands{"/Wrkd/cbband", "3"};
+// Web pages: the browser command (its words; the page's address is added as
+// the last argument, no shell is involved) and the grid-square look-up page
+// of a call ("%s" stands for the percent-encoded call).
+inline constexpr SettingKey BrowserCommand{"/Browser/Command", "xdg-open"};
+inline constexpr SettingKey GridSquarePage{"/Browser/GridSquarePage",
+                                           "https://www.levinecentral.com/ham/grid_square.php?Call=%s"};
+// Contest rules: the operator's offset from UTC in minutes (east positive,
+// "600" for 10 hours ahead, "-300" for 5 hours behind) for the rules that go
+// by local time of day.  Empty: the zone of the computer.
+inline constexpr SettingKey UtcOffset{"/Time/UtcOffset", ""};
 }  // namespace Key
 
 class Settings {

@@ -38,9 +38,12 @@ std::int64_t NowSeconds() { return static_cast<std::int64_t>(::time(nullptr)); }
 
 // Stores `count` contacts named after `station`, each in one take of the
 // shared connection; reports each stored call on `out` once its store has
-// returned, and the longest wait for a take at the end.
-[[noreturn]] void StoreContacts(int station, int count, int out)
+// returned, and the longest wait for a take at the end.  With `notice` the
+// station waits as the program does, telling a wait observer.
+[[noreturn]] void StoreContacts(int station, int count, int out, bool notice = false)
 {
+    if (notice)
+        SetContestDbWaitObserver([](int) { return true; });
     long longestWaitMs = 0;
     for (int i = 0; i < count; ++i) {
         const auto asked = Clock::now();
@@ -190,4 +193,40 @@ TEST_F(DbProcesses, KilledWhileStoringKeepsEveryStoredContact)
         EXPECT_TRUE(stored.count(call)) << call;
     ContestDbUse use;
     EXPECT_EQ(use.db().ExecuteQuery("PRAGMA integrity_check;").GetAsString(0), wxT("ok"));
+}
+
+TEST_F(DbProcesses, StationsWaitingWithANoticeStillTakeFairTurns)
+{
+    constexpr int Stations = 4;
+    constexpr int PerStation = 600;
+    std::vector<pid_t> pids;
+    std::vector<int> pipes;
+    for (int s = 0; s < Stations; ++s) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            StoreContacts(s, PerStation, fds[1], true);
+        }
+        ::close(fds[1]);
+        pids.push_back(pid);
+        pipes.push_back(fds[0]);
+    }
+    long longestWait = 0;
+    for (int s = 0; s < Stations; ++s) {
+        const std::string report = ReadAll(pipes[s]);
+        ::close(pipes[s]);
+        int status = 0;
+        ::waitpid(pids[s], &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "station " << s;
+        const size_t w = report.rfind('W');
+        ASSERT_NE(w, std::string::npos);
+        longestWait = std::max(longestWait, std::stol(report.substr(w + 1)));
+    }
+    EXPECT_LT(longestWait, 1500);
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), Stations * PerStation);
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), Stations * PerStation);
 }

@@ -119,3 +119,96 @@ TEST_F(DbmngrNetworked, WaiterGetsTheLockSoonAfterTheHolderLetsGo)
     }
     holder.join();
 }
+
+namespace {
+
+// Installs a wait observer for one test and removes it afterwards.
+struct ObserverScope {
+    explicit ObserverScope(ContestDbWaitObserver o) { SetContestDbWaitObserver(std::move(o)); }
+    ~ObserverScope() { SetContestDbWaitObserver(nullptr); }
+};
+
+int HoldLock(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    return fd;
+}
+
+}  // namespace
+
+TEST_F(DbmngrNetworked, WaitingTakeIsToldAndCanBeCancelledWritingNothing)
+{
+    const int holder = HoldLock(dir.file("DB3.loc"));
+    std::vector<int> told;
+    bool innerRefused = false;
+    ObserverScope scope([&](int waited) {
+        told.push_back(waited);
+        if (told.size() == 2) {
+            // An event handled during the wait that wants the database too.
+            try {
+                ContestDbUse inner;
+            } catch (const ContestDbCancelled&) {
+                innerRefused = true;
+            }
+        }
+        return waited < 450;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW({ ContestDbUse use; }, ContestDbCancelled);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(450));
+    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(innerRefused);
+    ASSERT_GE(told.size(), 4u);
+    EXPECT_GE(told[0], 200);
+    EXPECT_LT(told[0], 400);
+    for (size_t i = 1; i + 1 < told.size(); ++i)
+        EXPECT_GE(told[i] - told[i - 1], 90);
+    EXPECT_EQ(told.back(), -1);  // the notice can go
+    EXPECT_EQ(ContestDbUseCount(), 0);
+    EXPECT_FALSE(ContestDbLockHeld());
+    EXPECT_FALSE(FileExists(dir.file("QuonLog.db3")));
+
+    // Once the holder lets go, the next take gets the lock at once.
+    ::flock(holder, LOCK_UN);
+    ::close(holder);
+    const auto again = std::chrono::steady_clock::now();
+    {
+        ContestDbUse use;
+        EXPECT_TRUE(ContestDbLockHeld());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(200));
+}
+
+TEST_F(DbmngrNetworked, WaitingTakeThatGoesOnGetsTheLockWhenItIsFree)
+{
+    const int holder = HoldLock(dir.file("DB3.loc"));
+    std::vector<int> told;
+    ObserverScope scope([&](int waited) {
+        told.push_back(waited);
+        return true;
+    });
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::flock(holder, LOCK_UN);
+        ::close(holder);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ContestDbUse use;
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(480));
+        EXPECT_LT(waited, std::chrono::milliseconds(700));
+        EXPECT_TRUE(ContestDbLockHeld());
+    }
+    release.join();
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told.back(), -1);
+
+    // A free lock is taken without a word.
+    told.clear();
+    { ContestDbUse use; }
+    EXPECT_TRUE(told.empty());
+}
