@@ -1,0 +1,771 @@
+#include "config/config_pages.h"
+
+#include "config/config_lists.h"
+#include "config/config_texts.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "shell/config_record.h"
+
+#include <wx/filename.h>
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+const wxChar* const NoContestName = wxT("(Select Contest)         ");
+const wxChar* const RemoteType = wxT("Rmte");
+
+wxString T(const char* text) { return wxString::FromUTF8(text); }
+
+bool Contains(const wxString& text, const wxChar* part) { return text.Find(part) != wxNOT_FOUND; }
+
+bool OneOf(const wxString& name, std::initializer_list<const wxChar*> names)
+{
+    for (const wxChar* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+bool OneOf(int number, std::initializer_list<int> numbers)
+{
+    for (int n : numbers)
+        if (number == n)
+            return true;
+    return false;
+}
+
+wxString Trimmed(wxString text) { return text.Trim(true); }
+
+wxString Decimal(int value) { return wxString::Format(wxT("%d"), value); }
+
+// A choice filled from a list, with the row matching `selectText` (case
+// ignored) selected, else row `fallback`.
+CtrlModel& AddChoice(PageModel& page, CfgCtrl c, int id, const PickList& list, const wxString& selectText,
+                     int fallback = 0)
+{
+    CtrlModel& m = page.Add(c);
+    m.id = id;
+    m.rows = list.Rows();
+    const int row = list.Find(selectText, true);
+    m.selected = row >= 0 ? row : fallback;
+    return m;
+}
+
+CtrlModel& AddChoiceAtRow(PageModel& page, CfgCtrl c, int id, const PickList& list, int row)
+{
+    CtrlModel& m = page.Add(c);
+    m.id = id;
+    m.rows = list.Rows();
+    m.selected = row;
+    return m;
+}
+
+// The station's call as the pages classify it.
+struct CallClass {
+    bool hasWpx = false;
+    bool zl = false;
+    bool southPacific = false;
+};
+
+CallClass Classify(const wxString& callText)
+{
+    arCall call(callText);
+    CallClass c;
+    c.hasWpx = !call.WpxPrefix().empty();
+    c.zl = c.hasWpx && call.IsZl();
+    c.southPacific = call.IsVkZlPacific();
+    return c;
+}
+
+void AddWarning(PageModel& page)
+{
+    page.Add(CfgCtrl::WarnLabel).label = T(config_texts::SouthPacificWarning);
+}
+
+// "MultiOp", "N/w Stat" and "Station N/w Id:" of the field-day pages.
+void AddMultiOpGroup(PageModel& page, const ContestConfig& r)
+{
+    CtrlModel& multi = page.Add(CfgCtrl::MultiOp);
+    multi.id = 6068;
+    multi.label = T(config_texts::MultiOpLabel);
+    multi.tooltip = T(config_texts::MultiOpTooltip);
+    multi.ticked = r.cf_MultiOp != 0;
+
+    CtrlModel& net = page.Add(CfgCtrl::NetStat);
+    net.id = 6072;
+    net.label = T(config_texts::NetStatLabel);
+    net.tooltip = T(config_texts::NetStatTooltip);
+    net.ticked = r.cf_NetStn != 0;
+    net.enabled = multi.ticked;
+
+    CtrlModel& id = page.Add(CfgCtrl::NetId);
+    id.label = T(config_texts::NetIdLabel);
+    id.tooltip = T(config_texts::NetIdTooltip);
+    id.text = GetField(r.cf_NetId);
+    id.enabled = multi.ticked && net.ticked;
+}
+
+CtrlModel& AddLocator(PageModel& page, const char* label, const wxString& text)
+{
+    CtrlModel& m = page.Add(CfgCtrl::Locator);
+    m.id = 6087;
+    m.label = T(label);
+    m.text = text;
+    return m;
+}
+
+void AddBlnkSave(PageModel& page, const PageContext& ctx, const ContestConfig& r)
+{
+    if (ctx.askSaveFieldShown)
+        return;
+    CtrlModel& m = page.Add(CfgCtrl::BlnkSave);
+    m.label = T(config_texts::BlnkSaveLabel);
+    m.ticked = r.cf_BlnkSave != 0;
+}
+
+CtrlModel& AddExchange(PageModel& page, int id, const char* label, int value)
+{
+    CtrlModel& m = page.Add(CfgCtrl::Exchange);
+    m.id = id;
+    m.label = T(label);
+    m.digitsOnly = true;
+    if (value > 0)
+        m.text = Decimal(value);
+    return m;
+}
+
+// The DX pages' category once contacts are logged: a category without
+// "Single" can no longer be changed, a single-operator one only among the
+// single-operator rows.
+void AddLoggedCategory(PageModel& page, const ContestConfig& r, const PickList& all, const PickList& single)
+{
+    const wxString category = GetField(r.cf_Category);
+    if (r.cf_LogCount == 0) {
+        AddChoice(page, CfgCtrl::CategoryChoice, 6061, all, category);
+    } else if (Contains(category, wxT("Single"))) {
+        AddChoice(page, CfgCtrl::CategoryChoice, 6061, single, category);
+    } else {
+        AddChoice(page, CfgCtrl::CategoryChoice, 6061, all, category).enabled = false;
+    }
+}
+
+CtrlModel& AddMode(PageModel& page, int id, const PickList& list, int row)
+{
+    return AddChoiceAtRow(page, CfgCtrl::ModeRadio, id, list, row);
+}
+
+int CwPhRow(const ContestConfig& r) { return r.cf_Mode[0] == 'C' ? 0 : 1; }
+
+// Home-country controls with the country database, else the "Location" row.
+void AddCountryOrLocation(PageModel& page, const PageContext& ctx, const PickList* location, int side)
+{
+    if (ctx.dxccAvailable) {
+        page.Add(CfgCtrl::CountryControls);
+        return;
+    }
+    if (!location)
+        return;
+    AddChoiceAtRow(page, CfgCtrl::LocationRadio, 6065, *location, side >= 0 && side < location->count ? side : -1);
+}
+
+void StateField(PageModel& page, int id, const wxChar* label, const wxString& text, bool digitsOnly)
+{
+    CtrlModel& m = page.Add(CfgCtrl::StateText);
+    m.id = id;
+    m.label = label;
+    m.text = text;
+    m.digitsOnly = digitsOnly;
+}
+
+// ---------------------------------------------------------------------------
+// The pages.
+
+void Page0(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, ContestFirstList, 0); }
+
+void PageRdTt(PageModel& page, ContestConfig& r, int contestNo)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
+    CtrlModel& category = AddChoice(page, CfgCtrl::CategoryChoice, 6061, RdCategories, GetField(r.cf_Category));
+    category.tooltip = T(config_texts::CategoryTooltip);
+    SetField(r.cf_Mode, wxT("MIX"));
+    r.cf_Qrp = 0;
+    if (contestNo == 1) {
+        CtrlModel& exchange = AddExchange(page, 6079, config_texts::YearsLicencedLabel, r.cf_Exchange);
+        exchange.tooltip = T(config_texts::YearsLicencedTooltip);
+    }
+    if (Contains(category.SelectedRow(), wxT("Multi"))) {
+        r.cf_MultiOp = 1;
+        CtrlModel& net = page.Add(CfgCtrl::NetStat);
+        net.id = 6072;
+        net.label = T(config_texts::NetStatLabel);
+        net.tooltip = T(config_texts::NetStatTooltip);
+        net.ticked = r.cf_NetStn != 0;
+        CtrlModel& id = page.Add(CfgCtrl::NetId);
+        id.label = T(config_texts::NetIdLabel);
+        id.tooltip = T(config_texts::NetIdTooltip);
+        id.text = GetField(r.cf_NetId);
+        id.enabled = net.ticked;
+    } else {
+        r.cf_MultiOp = 0;
+    }
+    page.Add(CfgCtrl::PageNote).label = T(config_texts::RdPageNote);
+}
+
+void Page2(PageModel& page, ContestConfig& r)
+{
+    CtrlModel& category = AddChoice(page, CfgCtrl::CategoryChoice, 0, QrpHoursLocationRows, GetField(r.cf_Category));
+    SetField(r.cf_Category, category.SelectedRow());
+    CtrlModel& qrp = page.Add(CfgCtrl::Qrp);
+    qrp.label = wxT("QRP");
+    qrp.ticked = r.cf_Qrp != 0;
+    if (page.Has(CfgCtrl::StartDate))
+        page.controls[CfgCtrl::StartDate].enabled = false;
+}
+
+void Page4(PageModel& page, ContestConfig& r)
+{
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, ModeListCwPhoneMixed, 2).enabled = false;
+    SetField(r.cf_Category, wxT("Mixed"));
+    page.Add(CfgCtrl::PageNote).label = T(config_texts::SprintPageNote);
+}
+
+void Page5(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, SectionsAllBandMode, 1).enabled = false;
+    SetField(r.cf_Category, wxT("All Band/All Mode"));
+    if (r.cf_PortStn != 0)
+        AddMultiOpGroup(page, r);
+    AddLocator(page, config_texts::Locator5Label,
+               ctx.runningDbType == RemoteType ? GetField(r.cf_ActvLctr) : ctx.activatedLocators);
+    const int row = r.cf_PortStn >= 0 && r.cf_PortStn < LocationsHomePortable.count ? r.cf_PortStn : -1;
+    AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsHomePortable, row);
+    AddBlnkSave(page, ctx, r);
+}
+
+void Page6(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::SectionLabel);
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, SectionsAllBandsModes, 1);
+    SetField(r.cf_Category, wxT("All Bands, All Modes"));
+    AddLocator(page, config_texts::Locator6Label, ctx.activatedLocators);
+    CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
+    add.id = 6096;
+    add.label = T(config_texts::AddLctrsLabel);
+}
+
+void Page7(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::SectionLabel);
+    page.Remove(CfgCtrl::StartDate);
+    CtrlModel& category = AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, SectionsAllBands, 1);
+    category.visible = false;
+    SetField(r.cf_Category, wxT("All Bands"));
+    // A station type the choice has no row for counts as home.
+    if (r.cf_PortStn < 0 || r.cf_PortStn > 2)
+        r.cf_PortStn = 0;
+    if (r.cf_PortStn == 1)
+        AddMultiOpGroup(page, r);
+    if (r.cf_PortStn > 0) {
+        CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
+        add.id = 6096;
+        add.label = T(config_texts::AddLctrsLabel);
+        add.enabled = ctx.runningDbType != RemoteType;
+    }
+    AddLocator(page, r.cf_PortStn != 0 ? config_texts::Locator7PortableLabel : config_texts::Locator7HomeLabel,
+               GetField(r.cf_DbType) == RemoteType ? GetField(r.cf_ActvLctr) : ctx.activatedLocators);
+    AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsHomePortableRover, r.cf_PortStn);
+    CtrlModel& manual = page.Add(CfgCtrl::ManualFreq);
+    manual.label = T(config_texts::ManualFreqLabel);
+    manual.ticked = ctx.manualFreqSetting == T(config_texts::SettingTrue);
+    page.manualFreqModeOn = manual.ticked;
+    CtrlModel& radar = page.Add(CfgCtrl::ContestRadar);
+    radar.label = T(config_texts::ContestRadarLabel);
+    radar.ticked = ctx.contestRadarSetting == T(config_texts::SettingTrue);
+    AddBlnkSave(page, ctx, r);
+}
+
+void Page8(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    arCall call(ctx.callText);
+    const bool dx = !call.GetCall().empty() && !IsVkCall(call, false);
+    if (dx) {
+        r.cf_VkStn = 0;
+        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, ShiresCategories, 1);
+        CtrlModel& zone = AddExchange(page, 0, config_texts::ShireCqZoneLabel, r.cf_CqZone);
+        zone.tooltip = wxT("Enter CQ Zone for your QTH.");
+        page.Remove(CfgCtrl::DbTypeRadio);
+        SetField(r.cf_DbType, wxString());
+        return;
+    }
+    AddChoice(page, CfgCtrl::CategoryChoice, 6061, ShiresCategoriesFndtn, GetField(r.cf_Category));
+    r.cf_VkStn = 1;
+    r.cf_MultiOp = 0;
+    r.cf_PortStn = 0;
+    CtrlModel& shire = page.Add(CfgCtrl::Shire);
+    shire.id = 6086;
+    shire.label = T(config_texts::ShireLabel);
+    shire.text = ctx.activatedShires.Left(3);
+    CtrlModel& button = page.Add(CfgCtrl::ShireButton);
+    button.id = 6097;
+    button.label = wxT("Select Shire");
+}
+
+void Page9(PageModel& page, ContestConfig& r)
+{
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, SectionsAllBands, 1).visible = false;
+    SetField(r.cf_Category, wxT("All Bands"));
+    if (r.cf_PortStn < 0 || r.cf_PortStn > 1)
+        r.cf_PortStn = 0;
+    AddLocator(page, config_texts::Locator9Label, GetField(r.cf_ActvLctr));
+    const wxString type = GetField(r.cf_DbType);
+    const bool networked = type == wxT("Mstr") || type == RemoteType;
+    CtrlModel& tx = AddChoiceAtRow(page, CfgCtrl::NmbrTx, 0, NmbrTxList,
+                                   networked ? 1 : (r.cf_NmbrTx == 0 || r.cf_NmbrTx == 1 ? r.cf_NmbrTx : 0));
+    tx.label = T(config_texts::NmbrTxLabel);
+    tx.enabled = !networked;
+    CtrlModel& power = page.Add(CfgCtrl::DefaultTxPower);
+    power.label = T(config_texts::DefaultTxPowerLabel);
+    power.digitsOnly = true;
+    power.text = Decimal(r.cf_DfltTxPwr > 0 ? r.cf_DfltTxPwr : 100);
+    AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsQthPortable, r.cf_PortStn);
+    page.Add(CfgCtrl::PocHelp).id = 6090;
+}
+
+void Page11(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, AlaraCategories, 0); }
+
+void Page23(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
+    const CallClass c = Classify(ctx.callText);
+    r.cf_ZlStn = c.zl ? 1 : 0;
+    if (c.zl) {
+        AddChoice(page, CfgCtrl::CategoryChoice, 0, MemorialSections, GetField(r.cf_Category));
+        return;
+    }
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, NzartSectionRows, 1);
+    if (c.hasWpx && !c.southPacific)
+        AddWarning(page);
+}
+
+// Sections and, for a ZL field station, the NZART branch.
+void FelskSectionBranch(PageModel& page, const ContestConfig& r)
+{
+    page.Remove(CfgCtrl::BranchChoice);
+    if (r.cf_ZlStn > 0 && r.cf_PortStn != 0) {
+        const wxString category = GetField(r.cf_Category);
+        const int row = FelskFieldSections.Find(category, true);
+        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, FelskFieldSections, row >= 1 ? row : 0);
+        const wxString branch = GetField(r.cf_Branch);
+        int branchRow = 0;
+        for (int i = 0; i < 91; ++i) {
+            if (FromLatin1(NzartBranchList[i]).Left(2) == branch) {
+                branchRow = i;
+                break;
+            }
+        }
+        CtrlModel& m = page.Add(CfgCtrl::BranchChoice);
+        m.label = T(config_texts::BranchLabel);
+        for (const char* row : NzartBranchList)
+            m.rows.push_back(FromLatin1(row));
+        m.selected = branchRow >= 1 ? branchRow : 0;
+        m.tooltip = wxT("Select Branch where operating.");
+    } else {
+        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, FelskOtherSections, 0);
+    }
+}
+
+void Page24(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::FelskCategoryLabel);
+    const CallClass c = Classify(ctx.callText);
+    r.cf_ZlStn = c.zl ? 1 : 0;
+    if (c.zl) {
+        AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, FelskStationRows, r.cf_PortStn != 0 ? 1 : 0);
+    } else {
+        AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, FelskHomeOnlyRows, 0);
+        if (c.hasWpx && !c.southPacific)
+            AddWarning(page);
+    }
+    FelskSectionBranch(page, r);
+}
+
+void Page25(PageModel& page, const PageContext& ctx, ContestConfig& r)
+{
+    r.cf_ZlStn = Classify(ctx.callText).zl ? 1 : 0;
+    AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, WaroCategoryRows, 0);
+}
+
+void Page27(PageModel& page)
+{
+    page.Remove(CfgCtrl::CategoryLabel);
+    page.Remove(CfgCtrl::StartDate);
+}
+
+// DX pages, as far as Save reads them: which fields exist and what they
+// hold.  The home entity taken from the call is the call-sign handler's.
+void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int contestNo)
+{
+    const wxString category = GetField(r.cf_Category);
+    switch (contestNo) {
+    case 10:
+    case 12:
+    case 13:
+    case 22:
+        if (contestNo == 22 && r.cf_LogCount == 0)
+            AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxSingleMultiOneRows, category);
+        else
+            AddLoggedCategory(page, r, DxCategories, DxSingleRows);
+        AddMode(page, 6066, ModeListCwPh, CwPhRow(r)).enabled = r.cf_LogCount <= 0;
+        if (contestNo == 12)
+            AddExchange(page, 6081, config_texts::CqZoneLabel, r.cf_CqZone);
+        if (ctx.dxccAvailable)
+            page.Add(CfgCtrl::CountryControls);
+        break;
+    case 14:
+        AddLoggedCategory(page, r, DxCategories, DxSingleRows);
+        AddCountryOrLocation(page, ctx, &CountriesUsaCdn, r.cf_ArrlSide);
+        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+        if (r.cf_ArrlSide > 0)
+            StateField(page, 6083, r.cf_ArrlSide == 1 ? wxT("US State:") : wxT("Province:"), GetField(r.cf_State),
+                       false);
+        else
+            StateField(page, 6083, wxT("TX Output:"), r.cf_TxOutput > 0 ? Decimal(r.cf_TxOutput) : wxString(),
+                       true);
+        break;
+    case 15:
+    case 16: {
+        CtrlModel& choice = AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
+        if (choice.SelectedRow() == wxT("Single Op")) {
+            const int row = ModeListCwSsbMix.Find(GetField(r.cf_Mode));
+            AddMode(page, 0, ModeListCwSsbMix, row);
+        } else {
+            AddMode(page, 0, ModeListMix, 0);
+        }
+        AddCountryOrLocation(page, ctx, contestNo == 15 ? &CountriesUsaCdn : nullptr, r.cf_ArrlSide);
+        if (contestNo == 15 && r.cf_ArrlSide != 0) {
+            const wxChar* label = r.cf_ArrlSide == -1 ? wxT("Region:")
+                                  : r.cf_ArrlSide == 2 ? wxT("Province:")
+                                                       : wxT("US State:");
+            StateField(page, 6084, label, GetField(r.cf_State), false);
+        }
+        if (contestNo == 16) {
+            CtrlModel& itu = page.Add(CfgCtrl::ItuZone);
+            itu.id = 6082;
+            itu.label = T(config_texts::ItuZoneLabel);
+            itu.text = GetField(r.cf_ItuZone);
+        }
+        break;
+    }
+    case 17:
+        AddChoice(page, CfgCtrl::CategoryChoice, 6061, JidxCategories, category);
+        AddCountryOrLocation(page, ctx, &CountriesJapan, r.cf_HostStn);
+        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+        AddExchange(page, 6081, r.cf_HostStn > 0 ? config_texts::PrefectureLabel : config_texts::CqZoneLabel,
+                    r.cf_CqZone);
+        break;
+    case 18:
+        if (!ctx.dxccAvailable) {
+            AddChoiceAtRow(page, CfgCtrl::LocationRadio, 6065, PolishLocationRows,
+                           r.cf_SpStn == 0 || r.cf_SpStn == 1 ? r.cf_SpStn : -1);
+            SetField(r.cf_PolandName, wxT("Poland (Eu)"));
+        }
+        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, AllBandsOnly, 0);
+        AddMode(page, 0, ModeListMix, 0);
+        if (r.cf_SpStn > 0) {
+            // The province choice of a station in Poland.
+            CtrlModel& m = page.Add(CfgCtrl::ProvinceChoice);
+            m.label = T(config_texts::ProvinceCodeLabel);
+            for (const char* row : PolandProvList)
+                m.rows.push_back(FromLatin1(row));
+            m.selected = 0;
+            const wxString code = GetField(r.cf_SpPrvnc).Left(1);
+            for (std::size_t i = 1; i < m.rows.size() && !code.empty(); ++i)
+                if (m.rows[i].Left(1) == code) {
+                    m.selected = static_cast<int>(i);
+                    break;
+                }
+        }
+        break;
+    case 20:
+        AddCountryOrLocation(page, ctx, &CountriesAsiaJapan, r.cf_AsiaSide);
+        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+        if (r.cf_LogCount == 0)
+            AddChoice(page, CfgCtrl::CategoryChoice, 6061, AadxCategories, category);
+        else
+            AddLoggedCategory(page, r, AadxCategories, AadxSingleRows);
+        AddExchange(page, 0, config_texts::OpAgeLabel, r.cf_OpAge);
+        break;
+    case 21:
+        AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
+        AddMode(page, 6066, IndonesianModeRows, 0);
+        AddCountryOrLocation(page, ctx, &CountriesIndonesia, r.cf_HostStn);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+wxString CtrlModel::SelectedRow() const
+{
+    if (selected < 0 || selected >= static_cast<int>(rows.size()))
+        return wxString();
+    return rows[static_cast<std::size_t>(selected)];
+}
+
+const CtrlModel& PageModel::Get(CfgCtrl c) const
+{
+    static const CtrlModel none;
+    const auto it = controls.find(c);
+    return it == controls.end() ? none : it->second;
+}
+
+CtrlModel& PageModel::Add(CfgCtrl c)
+{
+    CtrlModel& m = controls[c];
+    m = CtrlModel();
+    return m;
+}
+
+bool IsWholeCode(const char* codes, const wxString& code)
+{
+    if (code.empty())
+        return false;
+    const wxString list = FromLatin1(codes);
+    wxString token;
+    for (std::size_t i = 0; i <= list.length(); ++i) {
+        const wxUniChar c = i < list.length() ? list[i] : wxUniChar(',');
+        if (c == ',' || c == ' ') {
+            if (token == code)
+                return true;
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return false;
+}
+
+bool IsVkCall(const arCall& call, bool anyCallArea)
+{
+    const wxString& s = call.GetPrefix().empty() ? call.baseCall : call.prefix;
+    if (s.length() < 3 || !IsWholeCode(arCall::VkPrefixes, s.Left(2)))
+        return false;
+    return anyCallArea || (s[2] != '0' && s[2] != '9');
+}
+
+wxString CountryTextOf(const ContestConfig& record)
+{
+    wxString text = GetField(record.cf_Country);
+    if (Trimmed(text).empty())
+        return text;
+    text += wxT(" (");
+    text += GetField(record.cf_Contnt);
+    text.Trim(true);
+    text += wxT(")");
+    return text;
+}
+
+int InitialContestRow(const ContestConfig& record)
+{
+    wxString name = GetField(record.cf_Contest);
+    if (name == wxT("PORTABLE OPERATIONS CHALLENGE"))
+        name = wxT("Portable Opr Challenge   ");
+    name = name.Left(10);
+    for (int row = 0; row < ContestChoiceList.count; ++row)
+        if (ContestChoiceList.Row(row).Contains(name))
+            return row;
+    return 0;
+}
+
+void SetDialogDefaults(ContestConfig& record)
+{
+    record.Clear();
+    SetField(record.cf_Contest, NoContestName);
+    SetField(record.cf_Category, wxT("(Select Category)"));
+    SetField(record.cf_Mode, wxT("SSB"));
+    SetField(record.cf_CallSign, wxString());
+    SetField(record.cf_Band, wxT(" 20 m "));
+    SetField(record.cf_CurMode, wxT("SSB"));
+    for (std::int32_t& m : record.cf_BandMode)
+        m = -1;
+    record.cf_PrefixChk = -1;
+    record.cf_BlnkSave = 1;
+}
+
+bool OffersAskSave(int contestNo) { return contestNo != 0 && contestNo != 9; }
+
+PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
+{
+    PageModel page;
+    page.contestNo = ContestNumberOf(ctx.contestName);
+
+    // The contest choice: re-made narrower once a contest is chosen.
+    CtrlModel& contest = page.Add(CfgCtrl::ContestChoice);
+    contest.id = 6060;
+    contest.rows = ContestChoiceList.Rows();
+    contest.selected = ContestChoiceList.Find(ctx.contestName);
+    contest.enabled = !ctx.contestFolder.empty();
+
+    page.Add(CfgCtrl::StartDate).text = GetField(r.cf_StartDate);
+    page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
+
+    r.cf_LogCount = ctx.logCount;
+    if (page.contestNo < ContestCount)
+        r.cf_ContestNo = page.contestNo;
+
+    // Database type row.
+    const int number = r.cf_ContestNo;
+    const bool typeRow =
+        number >= 1 && number <= 20 && !OneOf(number, {2, 4, 6, 11, 15, 16, 17, 18, 19}) &&
+        (number != 8 || Contains(GetField(r.cf_Category), wxT("Two Tx")));
+    if (typeRow) {
+        const int row = DbTypeList.Find(GetField(r.cf_DbType));
+        // A radio box always has a row selected: the first one by default.
+        AddChoiceAtRow(page, CfgCtrl::DbTypeRadio, 6067, DbTypeList, row >= 0 ? row : 0);
+        if (GetField(r.cf_DbType) == RemoteType) {
+            page.Add(CfgCtrl::HostFolderRow).label = T(config_texts::HostFolderLabel);
+            const wxString host = GetField(r.cf_HostFolder);
+            if (!Trimmed(host).empty()) {
+                page.Add(CfgCtrl::HostFolderText).text = host;
+                CtrlModel& readOnly = page.Add(CfgCtrl::ReadOnly);
+                readOnly.label = wxT("Read Only");
+                readOnly.ticked = r.cf_ReadOnly != 0;
+            }
+        }
+    }
+
+    // The page of the contest.
+    if (r.cf_ContestNo == 26 || r.cf_ContestNo < 0 || r.cf_ContestNo > 27)
+        r.cf_ContestNo = 0;
+    page.page = r.cf_ContestNo;
+    switch (r.cf_ContestNo) {
+    case 0: Page0(page); break;
+    case 1:
+    case 3: PageRdTt(page, r, r.cf_ContestNo); break;
+    case 2: Page2(page, r); break;
+    case 4: Page4(page, r); break;
+    case 5: Page5(page, ctx, r); break;
+    case 6: Page6(page, ctx, r); break;
+    case 7: Page7(page, ctx, r); break;
+    case 8: Page8(page, ctx, r); break;
+    case 9: Page9(page, r); break;
+    case 11: Page11(page); break;
+    case 19: page.page = -1; break;
+    case 23: Page23(page, ctx, r); break;
+    case 24: Page24(page, ctx, r); break;
+    case 25: Page25(page, ctx, r); break;
+    case 27: Page27(page); break;
+    default: PageDx(page, ctx, r, r.cf_ContestNo); break;
+    }
+
+    // Tail: the proposed start date.
+    const wxString name = ctx.contestName;
+    if (!OneOf(name, {wxT("Station Log              "), wxT("Spr/Sum/Win VHF-UHF      ")}) &&
+        page.Has(CfgCtrl::StartDate)) {
+        const wxString mode = page.Has(CfgCtrl::ModeRadio) ? page.Get(CfgCtrl::ModeRadio).SelectedRow() : wxString();
+        const bool twoModeDx = OneOf(name, {wxT("ARRL Intnl DX            "), wxT("Japan Intnl DX           "),
+                                            wxT("Oceania DX               "), wxT("CQ WorldWide DX          "),
+                                            wxT("CQ W/Wide WPX            "), wxT("All Asian DX             ")});
+        const wxString stored = name == GetField(r.cf_Contest) && (!twoModeDx || mode == GetField(r.cf_Mode))
+                                    ? GetField(r.cf_StartDate)
+                                    : wxString();
+        page.controls[CfgCtrl::StartDate].text = DefaultStartDate(page.contestNo, mode, stored, ctx.today);
+    }
+
+    // Post-Contest Entry Mode.
+    if (GetField(r.cf_DbType) != RemoteType) {
+        CtrlModel& post = page.Add(CfgCtrl::PostContest);
+        post.label = T(config_texts::PostContestLabel);
+        if (ctx.postContestMode) {
+            post.ticked = true;
+            post.enabled = false;
+            post.text = T(config_texts::PostContestOnHint);
+            page.controls[CfgCtrl::ContestChoice].enabled = false;
+        } else {
+            post.text = T(config_texts::PostContestOffHint);
+        }
+    }
+
+    // The stored category is selected again, except on the pages that
+    // choose their own row.
+    if (page.Has(CfgCtrl::CategoryChoice)) {
+        CtrlModel& category = page.controls[CfgCtrl::CategoryChoice];
+        if (!OneOf(name, {wxT("Oceania DX               "), wxT("VK Shires                "),
+                          wxT("Polish DX                "), wxT("Oceanic Activity Nights  "),
+                          wxT("NZART Memorial           "), wxT("Remembrance Day          "),
+                          wxT("Station Log              "), wxT("Felsk Mem FD             ")})) {
+            int row = -1;
+            for (std::size_t i = 0; i < category.rows.size(); ++i)
+                if (category.rows[i].IsSameAs(GetField(r.cf_Category), false)) {
+                    row = static_cast<int>(i);
+                    break;
+                }
+            category.selected = row >= 0 ? row : 0;
+            category.tooltip = T(config_texts::CategoryTooltip);
+        }
+        if (ctx.contestFolder.empty())
+            category.enabled = false;
+    }
+
+    if (OneOf(r.cf_ContestNo, {1, 5, 6, 7}))
+        page.Add(CfgCtrl::TrnvtButton).id = 6101;
+    return page;
+}
+
+void ApplyLoggedContactsLock(PageModel& page, const wxString& contestName, const ContestConfig& record)
+{
+    if (GetField(record.cf_DbType) == RemoteType)
+        return;
+    auto disable = [&page](CfgCtrl c) {
+        const auto it = page.controls.find(c);
+        if (it != page.controls.end())
+            it->second.enabled = false;
+    };
+    if (record.cf_LogCount < 1) {
+        disable(CfgCtrl::AddLctrs);
+        return;
+    }
+    disable(CfgCtrl::ContestChoice);
+    disable(CfgCtrl::DbTypeRadio);
+    disable(CfgCtrl::Exchange);
+    if (!OneOf(contestName, {wxT("ARRL Intnl DX            "), wxT("CQ WorldWide DX          "),
+                             wxT("CQ W/Wide WPX            "), wxT("Oceania DX               "),
+                             wxT("Japan Intnl DX           "), wxT("All Asian DX             "),
+                             wxT("Russian DX               "), wxT("Scandinavian Activity    ")}))
+        disable(CfgCtrl::CategoryChoice);
+    disable(CfgCtrl::Shire);
+    if (OneOf(contestName, {wxT("Russian DX               "), wxT("Polish DX                ")}))
+        page.Add(CfgCtrl::CallSign).enabled = false;
+    for (CfgCtrl c : {CfgCtrl::LocationRadio, CfgCtrl::MultiOp, CfgCtrl::ModeRadio, CfgCtrl::Locator, CfgCtrl::NmbrTx})
+        disable(c);
+    if (!Contains(page.Get(CfgCtrl::CategoryChoice).SelectedRow(), wxT("Rover")))
+        disable(CfgCtrl::ShireButton);
+    for (CfgCtrl c : {CfgCtrl::StationChoice, CfgCtrl::ProvinceChoice, CfgCtrl::BranchChoice})
+        disable(c);
+}
+
+int CountLoggedContacts(const wxString& dbFolder)
+{
+    if (dbFolder.empty())
+        return 0;
+    const wxString path = wxFileName(dbFolder, wxT("QuonLog.db3")).GetFullPath();
+    if (!wxFileName::FileExists(path))
+        return 0;
+    int count = 0;
+    try {
+        wxSQLite3Database db;
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+        if (db.TableExists(wxT("contLog")))
+            count = db.ExecuteScalar("SELECT COUNT(*) FROM contLog ;");
+        db.Close();
+    } catch (wxSQLite3Exception& e) {
+        ReportException(e, wxT("confg"), __LINE__);
+    }
+    return count;
+}

@@ -1,0 +1,104 @@
+// What the contest page of the configuration dialog shows for a contest:
+// which controls exist, their rows, selection, texts and enabled state, and
+// the fields of the dialog's private record that building the page writes.
+// The dialog lays the controls out and reads them back at Save; the rules
+// live here so that they can be tested without windows.
+#pragma once
+
+#include "config/calendar.h"
+#include "config/config_controls.h"
+
+#include <wx/string.h>
+#include <map>
+#include <vector>
+
+struct ContestConfig;
+
+struct CtrlModel {
+    int id = 0;               // control id, 0 when it has none (no handler sees it)
+    bool enabled = true;
+    bool visible = true;      // false: exists but lies outside the visible area
+    bool ticked = false;      // check boxes
+    bool digitsOnly = false;  // entry fields that accept digits only
+    wxString label;           // a check box's caption, or the label above a field
+    wxString text;            // a field's initial text
+    wxString tooltip;
+    std::vector<wxString> rows;
+    int selected = -1;        // row of a choice or radio box; -1 none
+
+    wxString SelectedRow() const;  // "" when none
+};
+
+// What the page depends on besides the private record.
+struct PageContext {
+    wxString contestName;          // selected row of "Contest:" (25 characters)
+    wxString contestFolder;        // "" while no folder is chosen
+    wxString callText;             // text of "Op. Call Sign:"
+    int logCount = 0;              // contacts in the log (CountLoggedContacts)
+    bool postContestMode = false;  // the shell's Post-Contest Entry Mode
+    wxString runningDbType;        // cf_DbType of the running record
+    bool dxccAvailable = false;    // the country database is present
+    bool askSaveFieldShown = false;  // the "AskSave" interval field exists
+    wxString activatedLocators;    // cont_Locators of the contest folder's database
+    wxString activatedShires;      // cont_Shires of the contest folder's database
+    wxString manualFreqSetting;    // settings "/Freq/ManFrq"
+    wxString contestRadarSetting;  // settings "/Config/ContestRadar"
+    CalendarDate today;            // for the proposed start date
+};
+
+struct PageModel {
+    int contestNo = 0;  // number of the contest name (28 when none)
+    int page = 0;       // contest number whose page was built; -1: none (Russian DX)
+    bool manualFreqModeOn = false;  // the page set the shell's manual frequency mode
+    std::map<CfgCtrl, CtrlModel> controls;
+
+    bool Has(CfgCtrl c) const { return controls.count(c) != 0; }
+    const CtrlModel& Get(CfgCtrl c) const;  // an empty model when absent
+    CtrlModel& Add(CfgCtrl c);              // a fresh model, replacing any
+    void Remove(CfgCtrl c) { controls.erase(c); }
+};
+
+// Builds the page for ctx.contestName.  Writes into `record` what the page
+// build writes (cf_LogCount, cf_ContestNo and the fields each page keeps in
+// step with its controls).  The contest choice is part of the model (it is
+// re-made with 200 pixels once a contest is chosen, and disabled in
+// Post-Contest Entry Mode).
+PageModel BuildPageModel(const PageContext& ctx, ContestConfig& record);
+
+// Once the dialog is built: with contacts in the log (and a database type
+// other than "Rmte"), the controls that define the contest are disabled;
+// without contacts only "AddLctrs" is.  The call-sign field is part of the
+// model after this call.
+void ApplyLoggedContactsLock(PageModel& page, const wxString& contestName, const ContestConfig& record);
+
+// The number of contacts in "QuonLog.db3" of `dbFolder`; 0 without a folder,
+// a database or its log table.  Opens the file read-only on its own
+// connection.  A database error goes to ReportException.
+int CountLoggedContacts(const wxString& dbFolder);
+
+// The home-country text kept by the dialog: cf_Country, " (", cf_Contnt, ")".
+wxString CountryTextOf(const ContestConfig& record);
+
+// The "Contest:" row to start with for a record's cf_Contest (its first ten
+// characters, the old name of the Portable Operations Challenge read as the
+// new one); row 0 when no row matches.
+int InitialContestRow(const ContestConfig& record);
+
+// The dialog's defaults for a folder without a record file.
+void SetDialogDefaults(ContestConfig& record);
+
+// Contest numbers whose dialog offers "AskSave".
+bool OffersAskSave(int contestNo);
+
+class arCall;
+
+// An Australian call: the first two characters of the portable prefix (else
+// of the base call) are an Australian prefix and, unless `anyCallArea`, the
+// third is neither "0" nor "9".  (The Trans-Tasman contest counts every
+// Australian call area.)
+bool IsVkCall(const arCall& call, bool anyCallArea);
+
+// Whether `code` is one of the codes of a code text such as UsStateCodes
+// (codes separated by commas and blanks): whole codes only, so "N" is no
+// state and "PE" no province.
+bool IsWholeCode(const char* codes, const wxString& code);
