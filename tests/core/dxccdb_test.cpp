@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -176,4 +178,404 @@ TEST(DxccdbBrokenTest, UnreadableDatabaseIsReportedAsDxccdb)
     } catch (const FatalEnd& end) {
         EXPECT_TRUE(end.report.StartsWith(wxT("Exception in File: dxccdb\n"))) << end.report;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The candidate countries of the country controls.
+
+namespace {
+
+class DxccdbCandidatesTest : public DxccdbTest {
+protected:
+    void SetUp() override
+    {
+        DxccdbTest::SetUp();
+        // Russian Antarctic bases share R1A with European Russia (and, for
+        // R1B, with two entities more); nine entities share ZZ9.
+        AddRow("R1A", "Russia [Antarctic]", "An");
+        AddRow("R1A", "European Russia", "Eu");
+        AddRow("R1B", "Russia [Antarctic]", "An");
+        AddRow("R1B", "European Russia", "Eu");
+        AddRow("R1B", "Franz Josef Land", "Eu");
+        for (const char* name : {"Ent A", "Ent B", "Ent C", "Ent D", "Ent E", "Ent F", "Ent G", "Ent H", "Ent I"})
+            AddRow("ZZ9", name, "Oc");
+        AddRow("IT9", "Sicily", "Eu");
+        AddRow("IT9", "Italy", "Eu");
+    }
+};
+
+using Shown = CountryControlsPlan::Shown;
+
+}  // namespace
+
+TEST_F(DxccdbCandidatesTest, PlansTheControlsOfACall)
+{
+    struct Case {
+        const char* call;
+        const char* current;
+        int contest;
+        int mode;
+        Shown shown;
+        std::vector<const char*> items;  // the radio box or choice items, or the text
+        int selection;
+        const char* countryText;
+        bool bold;
+    };
+    const std::vector<Case> cases = {
+        // One entity: a text, with the zone by the units digit of the mode.
+        {"VK3ABC", "", 0, 1, Shown::Text, {"Australia (Oc) 30"}, -1, "Australia (Oc) 30", true},
+        {"VK3ABC", "", 0, 2, Shown::Text, {"Australia (Oc) 59"}, -1, "Australia (Oc) 59", true},
+        {"VK3ABC", "", 0, 10, Shown::Text, {"Australia (Oc)"}, -1, "Australia (Oc)", true},
+        {"W6XYZ", "", 0, 1, Shown::Text, {"United States of America (NA) 03"}, -1,
+         "United States of America (NA) 03", false},  // 25 characters or more: the parent's font
+        {"QQ1ABC", "", 0, 1, Shown::Text, {""}, -1, "", true},
+        // Several: a radio box, a choice or (negative mode) one text of lines.
+        {"VK0ABC", "", 0, 1, Shown::Radio, {"Heard I. (Af) 39", "Macquarie Island (Oc) 30"}, 0, "Heard I. (Af) 39",
+         true},
+        {"VK0ABC", "Macquarie Island (Oc) 30", 0, 1, Shown::Radio, {"Heard I. (Af) 39", "Macquarie Island (Oc) 30"},
+         1, "Macquarie Island (Oc) 30", true},
+        // The current country is found by its text up to the last ')'.
+        {"VK0ABC", "Macquarie Island (Oc)", 0, 1, Shown::Radio, {"Heard I. (Af) 39", "Macquarie Island (Oc) 30"}, 1,
+         "Macquarie Island (Oc) 30", true},
+        {"VK0ABC", "Nowhere (Oc)", 0, 10, Shown::Choice, {"Heard I. (Af)", "Macquarie Island (Oc)"}, 0,
+         "Heard I. (Af)", true},
+        {"VK0ABC", "Macquarie Island (Oc) 30", 0, 11, Shown::Choice, {"Heard I. (Af) 39", "Macquarie Island (Oc) 30"},
+         1, "Macquarie Island (Oc) 30", true},
+        {"VK0ABC", "", 0, -1, Shown::Text, {"Heard I. (Af)\nMacquarie Island (Oc)\n"}, -1,
+         "Heard I. (Af)\nMacquarie Island (Oc)\n", true},
+        // The controls show every entity of a shared prefix (the Italy rule
+        // is the lookup's only).
+        {"IT9ABC", "", 0, 1, Shown::Radio, {"Italy (Eu) 15", "Sicily (Eu) 15"}, 0, "Italy (Eu) 15", true},
+        // At most eight, in name order.
+        {"ZZ9ABC", "", 0, 0, Shown::Radio,
+         {"Ent A (Oc)", "Ent B (Oc)", "Ent C (Oc)", "Ent D (Oc)", "Ent E (Oc)", "Ent F (Oc)", "Ent G (Oc)",
+          "Ent H (Oc)"},
+         0, "Ent A (Oc)", true},
+        // Russian Antarctic bases are dropped beside other entities, except in contest 19.
+        {"R1AB", "", 0, 0, Shown::Text, {"European Russia (Eu)"}, -1, "European Russia (Eu)", true},
+        {"R1AB", "", 19, 0, Shown::Radio, {"European Russia (Eu)", "Russia [Antarctic] (An)"}, 0,
+         "European Russia (Eu)", true},
+        {"R1BB", "", 0, 0, Shown::Radio, {"European Russia (Eu)", "Franz Josef Land (Eu)"}, 0, "European Russia (Eu)",
+         true},
+        // At sea or in the air: a note, whatever the database says.
+        {"VK3ABC/MM", "Australia (Oc) 30", 0, 1, Shown::Text, {"Marine Mobile (Mb)"}, -1, "Marine Mobile (Mb)", true},
+        {"W1ABC/AM", "", 0, 10, Shown::Text, {"Aeronautical Mobile (Mb)"}, -1, "Aeronautical Mobile (Mb)", true},
+    };
+    DXCCDB db(false, wxT("test"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " mode " + std::to_string(c.mode) + " contest " +
+                     std::to_string(c.contest));
+        const CountryControlsPlan plan =
+            db.PlanCountryControls(wxString::FromUTF8(c.call), wxString::FromUTF8(c.current), c.contest, c.mode);
+        EXPECT_EQ(plan.label, c.mode >= 10 ? wxT("Home Country:") : wxT("Country of QSO:"));
+        ASSERT_EQ(plan.shown, c.shown);
+        if (c.shown == Shown::Text) {
+            EXPECT_EQ(plan.text, wxString::FromUTF8(c.items[0]));
+            EXPECT_EQ(plan.textOffsetX, wxString::FromUTF8(c.items[0]).EndsWith(wxT("(Mb)")) ? 0 : 5);
+        } else {
+            ASSERT_EQ(plan.itemCount, static_cast<int>(c.items.size()));
+            for (std::size_t i = 0; i < c.items.size(); ++i)
+                EXPECT_EQ(plan.items[i], wxString::FromUTF8(c.items[i])) << i;
+            for (std::size_t i = c.items.size(); i < 8; ++i)
+                EXPECT_TRUE(plan.items[i].empty()) << i;
+        }
+        EXPECT_EQ(plan.selection, c.selection);
+        EXPECT_EQ(db.countryText, wxString::FromUTF8(c.countryText));
+        EXPECT_EQ(plan.boldFont, c.bold);
+    }
+}
+
+TEST(DxccdbCandidatesMissingTest, WithoutTheDatabaseTheControlsStay)
+{
+    TempWorkDir dir;
+    DXCCDB db(false, wxT("test"));
+    const CountryControlsPlan plan = db.PlanCountryControls(wxT("VK3ABC"), wxT("Australia (Oc) 30"), 0, 1);
+    EXPECT_EQ(plan.shown, Shown::Nothing);
+    EXPECT_EQ(plan.label, wxT("Country of QSO:"));
+    // The note of a station at sea needs no database.
+    EXPECT_EQ(db.PlanCountryControls(wxT("VK3ABC/MM"), wxEmptyString, 0, 1).text, wxT("Marine Mobile (Mb)"));
+}
+
+// ---------------------------------------------------------------------------
+// The Scandinavian test and the short country names.
+
+TEST_F(DxccdbTest, ScandinavianCountriesAndShortNames)
+{
+    ResetCountryNameCaches();
+    wxString entity = wxT("old");
+    EXPECT_TRUE(IsScandinavian(wxT("SM5ABC"), &entity));
+    EXPECT_EQ(entity, wxT("Sweden (Eu)"));
+    EXPECT_TRUE(IsScandinavian(wxT("7S0XX/P"), &entity));
+    EXPECT_FALSE(IsScandinavian(wxT("DL1ABC"), &entity));
+    EXPECT_EQ(entity, wxString());
+    // Most Scandinavian prefixes are unknown to this database: an unknown
+    // call must not count as Scandinavian because of them.
+    EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    EXPECT_FALSE(IsScandinavian(wxT("VK0ABC"), &entity));  // ambiguous: no country
+    EXPECT_EQ(entity, wxString());
+
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{{"United States of America", "U.S.A"},
+                                           {"United States of America  \t", "U.S.A"},
+                                           {"Fed. Rep. of Germany", "Germany"},
+                                           {"Sweden   ", "Sweden"},
+                                           {"United States", "United States"},
+                                           {"", ""}})
+        EXPECT_EQ(ShortCountryName(wxString::FromUTF8(c.name)), wxString::FromUTF8(c.expected)) << c.name;
+    ResetCountryNameCaches();
+}
+
+TEST(DxccdbNamesMissingTest, WithoutTheDatabaseNothingIsScandinavianAndNamesStay)
+{
+    ResetCountryNameCaches();
+    TempWorkDir dir;
+    wxString entity = wxT("old");
+    EXPECT_FALSE(IsScandinavian(wxT("SM5ABC"), &entity));
+    EXPECT_EQ(entity, wxString());
+    EXPECT_FALSE(IsScandinavian(wxT("DL1ABC"), &entity));
+    EXPECT_EQ(ShortCountryName(wxT("United States of America  ")), wxT("United States of America"));
+
+    // Once the database is there, both work: nothing was kept from before.
+    std::string error;
+    ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_small.dat"), dir.file("DXCC.db3"), &error)) << error;
+    EXPECT_TRUE(IsScandinavian(wxT("SM5ABC"), &entity));
+    EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    EXPECT_EQ(ShortCountryName(wxT("United States of America")), wxT("U.S.A"));
+    ResetCountryNameCaches();
+}
+
+// ---------------------------------------------------------------------------
+// The import of "Prefix.txt".
+
+namespace {
+
+const std::string StartMarker = "-----------------------------------------(Start of data - DONOT EDIT THIS LINE)\n";
+const std::string EndMarker = "-----------------------------------------(End of data - DONOT EDIT THIS LINE)\n";
+
+class PrefixImportTest : public DxccdbTest {
+protected:
+    // "prefix|name|continent|ITU|CQ|type" of the rows that match `where`, in row order.
+    std::vector<std::string> Rows(const std::string& where = "dxcc_Type = '2'")
+    {
+        std::vector<std::string> rows;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(dir.file("DXCC.db3").c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT dxcc_paPref, dxcc_cName, dxcc_Cont, dxcc_ituZone, dxcc_cqZone, dxcc_Type "
+                                "FROM dxccTbl WHERE " +
+                                where + " ORDER BY dxcc_rowId;";
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < 6; ++i) {
+                const unsigned char* t = sqlite3_column_text(st, i);
+                row += std::string(t ? reinterpret_cast<const char*>(t) : "") + (i < 5 ? "|" : "");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    void Exec(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file("DXCC.db3").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    bool Import(const std::string& text)
+    {
+        WriteFile(dir.file("Prefix.txt"), text);
+        DXCCDB db(false, wxT("test"));
+        return db.ImportPrefixes();
+    }
+
+    // Makes a file's last-write time `seconds` later than another's.
+    void SetTimes(const std::string& older, const std::string& newer, int seconds)
+    {
+        namespace fs = std::filesystem;
+        fs::last_write_time(dir.file(newer), fs::last_write_time(dir.file(older)) + std::chrono::seconds(seconds));
+    }
+};
+
+}  // namespace
+
+TEST(PrefixImportRulesTest, TrimsTheTailOfAPrefix)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{{"VK9ABC", "VK9ABC"},
+                                           {"VK9ABC/", "VK9ABC"},
+                                           {"VK9ABC#./?@", "VK9ABC"},
+                                           {"VK9/ABC.", "VK9/ABC"},
+                                           {"#VK9", "#VK9"},
+                                           {"./#", ""},
+                                           {"", ""}})
+        EXPECT_EQ(TrimPrefixTail(wxString::FromUTF8(c.text)), wxString::FromUTF8(c.expected)) << c.text;
+}
+
+TEST_F(PrefixImportTest, ImportsTheDataLinesByTheFileRules)
+{
+    struct Case {
+        const char* what;
+        std::string data;                    // the lines between the markers
+        std::vector<std::string> expected;  // the imported rows
+    };
+    const std::vector<Case> cases = {
+        {"a record, the comment after the fifth ':' ignored",
+         "VK9ABC:Norfolk I.:OC:60:32:   added 2024 : by hand\n",
+         {"VK9ABC|Norfolk I.|Oc|60|32|2"}},
+        {"blanks around the fields and trailing tail characters go",
+         "  W1XYZ/.  :  United States of America  :NA:  08 : 05 :\r\n",
+         {"W1XYZ|United States of America|NA|08|05|2"}},
+        {"a line with fewer than five ':' is skipped",
+         "VK9ABC:Norfolk I.:Oc:60:32\nVK9ABD:Norfolk I.:Oc:60:32:\n",
+         {"VK9ABD|Norfolk I.|Oc|60|32|2"}},
+        {"a blank prefix, name or continent skips the line",
+         " :Norfolk I.:Oc:60:32:\nVK9A:  :Oc:60:32:\nVK9B:Norfolk I.: :60:32:\nVK9C:Norfolk I.:Oc:::\n",
+         {"VK9C|Norfolk I.|Oc|||2"}},
+        {"'#' is no comment mark: it stays in the prefix",
+         "#W1XYZ:United States of America:NA:08:05:\n",
+         {"#W1XYZ|United States of America|NA|08|05|2"}},
+        {"the Australian entities take AX, VK and VI prefixes only",
+         "# VK0QZX:Australia:Oc:59:30:      (example )\n"
+         "ZZ1AB:Australia:Oc:59:30:\n"
+         "VK3QQ:Australia:Oc:59:30:\n"
+         "AX9XX:Christmas Is.:Oc:54:29:\n"
+         "VI9N:Norfolk I.:Oc:60:32:\n"
+         "T8XX:Willis I.:Oc:55:30:\n"
+         "ZL9ZZ:New Zealand:Oc:60:32:\n",
+         {"VK3QQ|Australia|Oc|59|30|2", "AX9XX|Christmas Is.|Oc|54|29|2", "VI9N|Norfolk I.|Oc|60|32|2",
+          "ZL9ZZ|New Zealand|Oc|60|32|2"}},
+        {"continents in capitals get the mixed case; NA and SA stay",
+         "A1:Q1:EU:1:1:\nA2:Q2:OC:1:1:\nA3:Q3:AS:1:1:\nA4:Q4:AF:1:1:\nA5:Q5:AN:1:1:\nA6:Q6:NA:1:1:\n"
+         "A7:Q7:SA:1:1:\nA8:Q8:eu:1:1:\nA9:Q9:EU/AS:1:1:\n",
+         {"A1|Q1|Eu|1|1|2", "A2|Q2|Oc|1|1|2", "A3|Q3|As|1|1|2", "A4|Q4|Af|1|1|2", "A5|Q5|An|1|1|2",
+          "A6|Q6|NA|1|1|2", "A7|Q7|SA|1|1|2", "A8|Q8|eu|1|1|2", "A9|Q9|Eu/As|1|1|2"}},
+        {"round brackets in a name become square ones",
+         "R1AN:Russia (Antarctic):AN:69:29:\nB1:Half) open:Eu:1:1:\nB2:Two (a) (b):Eu:1:1:\n"
+         "B3:Norfolk (I.):Oc:60:32:\n",  // the Australian guard looks at the name with '[' and ']'
+         {"R1AN|Russia [Antarctic]|An|69|29|2", "B1|Half) open|Eu|1|1|2", "B2|Two [a] [b]|Eu|1|1|2",
+          "B3|Norfolk [I.]|Oc|60|32|2"}},
+        {"a record of the same prefix and entity replaces the earlier one",
+         "VK9ABC:Norfolk I.:Oc:60:32:\nVK9ABC:Norfolk I.:Oc:61:33:\nVK9ABC:Christmas Is.:Oc:54:29:\n",
+         {"VK9ABC|Norfolk I.|Oc|61|33|2", "VK9ABC|Christmas Is.|Oc|54|29|2"}},
+        {"Latin-1 names",
+         "CE0ABC:Isla de Pascua \xe9:SA:63:12:\n",
+         {"CE0ABC|Isla de Pascua \xc3\xa9|SA|63|12|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Import("header\n" + StartMarker + c.data + EndMarker));
+        EXPECT_EQ(Rows(), c.expected);
+    }
+}
+
+TEST_F(PrefixImportTest, OnlyTheLinesBetweenTheMarkersCount)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const std::string a = "VK9AAA:Norfolk I.:Oc:60:32:\n";
+    const std::string b = "VK9BBB:Norfolk I.:Oc:60:32:\n";
+    const std::vector<Case> cases = {
+        {"header lines are skipped", a + "-------------------- short marker\n" + b, {"VK9BBB|Norfolk I.|Oc|60|32|2"}},
+        {"nothing after the end marker", StartMarker + a + EndMarker + b, {"VK9AAA|Norfolk I.|Oc|60|32|2"}},
+        {"without an end marker the data runs to the end", StartMarker + a + b,
+         {"VK9AAA|Norfolk I.|Oc|60|32|2", "VK9BBB|Norfolk I.|Oc|60|32|2"}},
+        {"19 dashes are no marker", "-------------------\n" + a, {}},
+        {"an empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Import(c.text));
+        EXPECT_EQ(Rows(), c.expected);
+    }
+}
+
+TEST_F(PrefixImportTest, ImportedRowsReachTheLookup)
+{
+    ASSERT_TRUE(Import(StartMarker + "VK9:Norfolk I.:Oc:61:33:\nVK9ZZ:Christmas Is.:Oc:54:29:\n" + EndMarker));
+    // The supplied VK9 row of Norfolk I. gave way to the imported one.
+    EXPECT_EQ(Rows("dxcc_paPref = 'VK9'"), std::vector<std::string>{"VK9|Norfolk I.|Oc|61|33|2"});
+    DXCCDB db(false, wxT("test"));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9ABC"), 1), wxT("Norfolk I. (Oc) 33"));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9ZZ"), 1), wxT("Christmas Is. (Oc) 29"));
+
+    // A line taken out of the file leaves the database with the next import.
+    ASSERT_TRUE(Import(StartMarker + "VK9:Norfolk I.:Oc:61:33:\n" + EndMarker));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9ZZ"), 1), wxT("Norfolk I. (Oc) 33"));
+    EXPECT_EQ(Rows(), std::vector<std::string>{"VK9|Norfolk I.|Oc|61|33|2"});
+}
+
+TEST_F(PrefixImportTest, AMissingFileLeavesTheOldRows)
+{
+    ASSERT_TRUE(Import(StartMarker + "VK9ABC:Norfolk I.:Oc:60:32:\n" + EndMarker));
+    ASSERT_EQ(std::remove(dir.file("Prefix.txt").c_str()), 0);
+    DXCCDB db(false, wxT("test"));
+    EXPECT_FALSE(db.ImportPrefixes());
+    EXPECT_EQ(Rows(), std::vector<std::string>{"VK9ABC|Norfolk I.|Oc|60|32|2"});
+}
+
+TEST_F(PrefixImportTest, ADatabaseErrorRollsTheWholeImportBack)
+{
+    ASSERT_TRUE(Import(StartMarker + "VK9ABC:Norfolk I.:Oc:60:32:\n" + EndMarker));
+    Exec("CREATE TRIGGER refuse BEFORE INSERT ON dxccTbl WHEN NEW.dxcc_paPref = 'VK9BOOM' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    WriteFile(dir.file("Prefix.txt"), StartMarker + "VK9XYZ:Norfolk I.:Oc:60:32:\nVK9BOOM:Norfolk I.:Oc:60:32:\n");
+    FatalThrows fatal;
+    ScriptedAsker asker;
+    try {
+        DXCCDB db(false, wxT("test"));
+        db.ImportPrefixes();
+        FAIL() << "no report";
+    } catch (const FatalEnd& end) {
+        EXPECT_TRUE(end.report.StartsWith(wxT("Exception in File: dxccdb\n"))) << end.report;
+    }
+    EXPECT_EQ(Rows(), std::vector<std::string>{"VK9ABC|Norfolk I.|Oc|60|32|2"});
+}
+
+TEST_F(PrefixImportTest, TheConstructorImportsANewerFileOrOnTheTrigger)
+{
+    WriteFile(dir.file("Prefix.txt"), StartMarker + "VK9ABC:Norfolk I.:Oc:60:32:\n" + EndMarker);
+    SetTimes("Prefix.txt", "DXCC.db3", 10);  // the database is newer
+    {
+        DXCCDB db(false, wxT("test"));  // no import asked for
+    }
+    {
+        DXCCDB db(true, wxT("test"));
+    }
+    EXPECT_TRUE(Rows().empty());
+
+    WriteFile(dir.file("dxcc.txt"), "");
+    {
+        DXCCDB db(true, wxT("test"));
+    }
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_FALSE(FileExists(dir.file("dxcc.txt")));  // the trigger is used up
+
+    WriteFile(dir.file("Prefix.txt"), StartMarker + "VK9XYZ:Norfolk I.:Oc:60:32:\n" + EndMarker);
+    SetTimes("DXCC.db3", "Prefix.txt", 10);  // the file is newer
+    {
+        DXCCDB db(true, wxT("test"));
+    }
+    EXPECT_EQ(Rows(), std::vector<std::string>{"VK9XYZ|Norfolk I.|Oc|60|32|2"});
+
+    // Without the file nothing happens to the rows.
+    ASSERT_EQ(std::remove(dir.file("Prefix.txt").c_str()), 0);
+    WriteFile(dir.file("dxcc.txt"), "");
+    {
+        DXCCDB db(true, wxT("test"));
+    }
+    EXPECT_EQ(Rows().size(), 1u);
 }

@@ -1,0 +1,20 @@
+// How the small dialogs of the reference data end, and their results.
+#pragma once
+
+#include <wx/dialog.h>
+
+inline constexpr int DialogDone = 5100;     // done or saved
+inline constexpr int DialogClosed = 5101;   // cancelled or closed (also Esc)
+inline constexpr int DialogRebuild = 5008;  // saved: the caller reads the result or builds its dialog again
+
+// Ends a modal dialog with `code`; a dialog that is not shown modally (built
+// but not yet shown) keeps the code as its return code and is hidden.
+inline void FinishDialog(wxDialog* dialog, int code)
+{
+    if (dialog->IsModal()) {
+        dialog->EndModal(code);
+    } else {
+        dialog->SetReturnCode(code);
+        dialog->Hide();
+    }
+}

@@ -1,0 +1,173 @@
+#include "core/name_entry.h"
+
+#include "core/arcall.h"
+#include "core/asker.h"
+#include "core/browser_launcher.h"
+#include "core/fatal_report.h"
+#include "core/globls.h"
+#include "core/namedb.h"
+#include "core/names_list.h"
+#include "core/settings.h"
+#include "shell/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+wxString TrimRight(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+wxString RaiseFirst(const wxString& text)
+{
+    if (text.empty())
+        return text;
+    return text.Left(1).Upper() + text.Mid(1);
+}
+
+long Clamp(long caret, const wxString& text)
+{
+    const long length = static_cast<long>(text.length());
+    return caret < 0 ? 0 : (caret > length ? length : caret);
+}
+
+}  // namespace
+
+wxString LocatorCase(const wxString& locator) { return locator.Left(2).Upper() + locator.Mid(2).Lower(); }
+
+bool NameSaveAllowed(const wxString& call, const wxString& name)
+{
+    return !TrimRight(call).empty() && !TrimRight(name).empty();
+}
+
+NameEntryForm PrepareNameEntry(const wxString& call, const wxString& contactText)
+{
+    NameEntryForm form;
+    form.call = call;
+
+    wxString found;
+    {
+        NameDB names(false);
+        found = names.Lookup(call, true);
+    }
+    if (!found.empty()) {
+        form.hasEntry = true;
+        const wxString locator = found.BeforeFirst(wxT(';'));
+        const wxString rest = found.AfterFirst(wxT(';'));
+        const wxString name = rest.BeforeFirst(wxT(';'));
+        const wxString location = rest.AfterFirst(wxT(';'));
+        form.oldLocator = locator;
+        form.newLocator = LocatorCase(locator);
+        form.oldName = name;
+        form.newName = RaiseFirst(TrimRight(name));  // as the name field tidies what it is given
+        form.oldLocation = form.newLocation = location;
+    }
+
+    // The contact's text: in the VHF-UHF contests the worked locator and the
+    // operator's name, elsewhere the name.
+    const wxString word = TrimRight(contactText.BeforeFirst(wxT(' ')));
+    if (!word.empty()) {
+        wxString name = word;
+        if (IsLocator(word)) {
+            form.newLocator = LocatorCase(word);
+            name = contactText.Find(wxT(' ')) == wxNOT_FOUND ? wxString() : contactText.AfterFirst(wxT(' '));
+        }
+        form.newName = RaiseFirst(TrimRight(name));
+    }
+    form.saveEnabled = NameSaveAllowed(form.call, form.newName);
+    return form;
+}
+
+FieldEdit AdjustNewName(const wxString& text, long caret)
+{
+    FieldEdit edit;
+    edit.text = text;
+    edit.caret = caret;
+    const wxString t = TrimRight(text);
+    if (t.empty())
+        return edit;
+    edit.text = RaiseFirst(t);
+    edit.caret = Clamp(caret, edit.text);
+    edit.rewrite = true;
+    return edit;
+}
+
+FieldEdit AdjustNewLocator(const wxString& text, long caret)
+{
+    FieldEdit edit;
+    edit.text = text;
+    edit.caret = caret;
+    if (text.length() <= 2)
+        return edit;
+    const wxString t = TrimRight(text);
+    edit.text = t.Left(2).Upper() + t.Mid(2);
+    edit.caret = Clamp(caret, edit.text);
+    edit.rewrite = true;
+    return edit;
+}
+
+NameSaveResult SaveNameEntry(const NameEntryForm& form)
+{
+    const wxString& locator = form.newLocator;
+    if (!locator.empty() && !IsLocator(locator) && !IsLocator4(locator)) {
+        CurrentAsker().Ask(wxString::FromUTF8(texts::InvalidLocator), wxString::FromUTF8(texts::NameDatabaseCaption),
+                           AskOk | AskIconExclamation);
+        return NameSaveResult::InvalidLocator;
+    }
+
+    EnsureNameDbFile();
+    NameDB names(false);
+    if (!names.isOpen)
+        return NameSaveResult::Saved;
+    try {
+        wxSQLite3Database& db = *names.db;
+        db.Begin();
+        int revised = 0;
+        if (form.hasEntry) {
+            wxSQLite3Statement update = db.PrepareStatement(
+                wxT("UPDATE nameTbl SET name_OpName = ?, name_MdnLctr = ?, name_QTH = ? WHERE name_CallSign = ?;"));
+            update.Bind(1, form.newName);
+            update.Bind(2, form.newLocator);
+            update.Bind(3, form.newLocation);
+            update.Bind(4, form.call);
+            revised = update.ExecuteUpdate();
+            update.Finalize();
+        }
+        // A call without rows of its own (the look-up may have lent it its
+        // base call's name) gets one, so that what was typed is kept.
+        if (revised == 0) {
+            wxSQLite3Statement insert = db.PrepareStatement(
+                wxT("INSERT INTO nameTbl ( name_CallSign, name_OpName, name_MdnLctr, name_QTH ) VALUES ( ?, ?, ?, ? );"));
+            insert.Bind(1, form.call);
+            insert.Bind(2, form.newName);
+            insert.Bind(3, form.newLocator);
+            insert.Bind(4, form.newLocation);
+            insert.ExecuteUpdate();
+            insert.Finalize();
+        }
+        db.Commit();
+    } catch (const wxSQLite3Exception& e) {
+        try {
+            if (names.db->IsOpen() && !names.db->GetAutoCommit())
+                names.db->Rollback();
+        } catch (const wxSQLite3Exception&) {
+        }
+        ReportException(e, wxT("namedb"), __LINE__);
+    }
+    return NameSaveResult::Saved;
+}
+
+wxString HomeLocatorUrl(const wxString& call)
+{
+    const Settings* settings = Shell().AppConfig;
+    wxString page =
+        settings ? settings->Read(Key::GridSquarePage) : wxString::FromUTF8(Key::GridSquarePage.defaultValue);
+    // A plain replacement: the page text is no format string.
+    page.Replace(wxT("%s"), PercentEncode(arCall(call).baseCall), false);
+    return page;
+}
+
+bool OpenHomeLocatorPage(const wxString& call) { return CurrentBrowserLauncher().Open(HomeLocatorUrl(call)); }

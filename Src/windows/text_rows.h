@@ -1,0 +1,62 @@
+// Many rows of short texts kept in one buffer, and the reading of contLog
+// rows into it.  The log windows read the whole log on every refresh; kept
+// this way, 100,000 contacts cost a few megabytes and no allocation per
+// text.  Texts are the bytes the database holds (UTF-8).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class wxSQLite3Database;
+class wxString;
+
+class TextRows {
+public:
+    explicit TextRows(int fields = 0) : fields_(fields) {}
+
+    int Fields() const { return fields_; }
+    std::size_t size() const { return fields_ ? ends_.size() / static_cast<std::size_t>(fields_) : 0; }
+    bool empty() const { return ends_.empty(); }
+    void Reserve(std::size_t rows, std::size_t bytesPerRow);
+
+    // Appends one row of Fields() texts.
+    void Add(const std::string_view* values);
+    std::string_view Get(std::size_t row, int field) const;
+
+private:
+    int fields_;
+    std::string arena_;
+    std::vector<std::uint64_t> ends_;  // end of each text in arena_, row by row
+};
+
+// Reads the named columns of every contLog row, in the order of sql_rowId.
+// A column the table lacks, or named by a null, reads as empty text.  Throws
+// wxSQLite3Exception.
+TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns);
+
+// The log as read once for one refresh: the named columns of every contact.
+// A full refresh reads the columns all open log windows need (the union of
+// their lists) once and builds every window from the same snapshot.
+struct LogSnapshot {
+    std::vector<std::string> columns;  // field order of `rows`
+    std::shared_ptr<const TextRows> rows = std::make_shared<const TextRows>();
+
+    // The field of a column, -1 when it was not read.
+    int Field(std::string_view column) const;
+};
+
+// Adds the names of `more` not yet in `columns` (to make a union of lists).
+void AddColumns(std::vector<const char*>& columns, const std::vector<const char*>& more);
+
+// Reads the snapshot of `columns` through the shared contest database.
+// False when the operator gave up waiting for another station's database
+// lock (nothing read).  A database error ends the program through the fatal
+// report, naming `source`.
+bool LoadLogSnapshot(const std::vector<const char*>& columns, const wxString& source, LogSnapshot& snapshot);
+
+// Positions 0 .. size - 1 of `rows`, ordered by the texts of `keys` (byte
+// order, as the database orders text); rows with equal keys keep their order.
+std::vector<std::uint32_t> OrderRows(const TextRows& rows, const std::vector<int>& keys);

@@ -1,0 +1,189 @@
+// The worked-stations window without the window: which list a contest gets
+// and how it marks stations worked within the repeat period, the choices of
+// the panel, the rows and cells of the list (one row per station, one column
+// per band), the can-work mode, and the text and CSV exports of the list.
+#pragma once
+
+#include "core/settings.h"
+#include "windows/text_rows.h"
+
+#include <wx/string.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// --- Which list ----------------------------------------------------------------
+
+enum class WorkedBuilder { AllBand, Hf, Vhf, OneBand, StationLog };
+
+struct WorkedDispatch {
+    WorkedBuilder builder;
+    int style;  // marking style 0..9 (0: no marking)
+};
+WorkedDispatch WorkedDispatchFor(int contest);
+
+// The legend of a style (empty for style 0).
+wxString MarkingLegend(int style);
+// Whether the list marks by this style; other styles show the "not
+// implemented" legend and mark nothing.
+bool BuilderImplementsStyle(WorkedBuilder builder, int style);
+
+// --- The panel ------------------------------------------------------------------
+
+inline constexpr int WrkdStationLogBandBoxId = 6449;
+inline constexpr int WrkdModeBoxId = 6450;
+inline constexpr int WrkdBandCheckId = 6451;
+inline constexpr int WrkdHfBandBoxId = 6452;
+inline constexpr int WrkdVhfBandBoxId = 6453;
+inline constexpr int WrkdAllBandBoxId = 6454;
+inline constexpr int WrkdCanWorkId = 6455;
+inline constexpr int WrkdExportId = 6456;
+
+struct WorkedPanelSpec {
+    int bandBoxId = -1;                  // -1: the one-band list's box raises no event
+    std::vector<wxString> bandItems;
+    bool bandRestored = false;           // select "/Wrkd/rbband" when the box is made
+    std::vector<wxString> modeItems;
+    const SettingKey* modeKey = nullptr;  // null: the mode box starts at "All"
+    int modeBoxX = 180;                  // at (x, h - 110)
+    int canWorkX = 120;                  // at (x, h - 90)
+    bool canWorkEnabled = true;          // greyed in contest 3
+    bool exportButton = false;           // "Export" at (520, h - 90)
+};
+WorkedPanelSpec WorkedPanelFor(WorkedBuilder builder, int contest);
+
+// The band check boxes that "Selected" shows for a band box, and the key of
+// their mask (its default depends on the set).
+struct WorkedCheckSet {
+    std::vector<wxString> labels;
+    int firstX = 170;
+    const SettingKey* maskKey = nullptr;
+};
+WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest);
+// Place of box k of a set on a panel `height` pixels high.
+void WorkedCheckPosition(const WorkedCheckSet& set, int k, int height, int& x, int& y);
+
+// Size of the grid: width min(w - 5, 150 + 50 * bandColumns), height h - 120.
+void WorkedGridSize(int panelWidth, int panelHeight, int bandColumns, int& width, int& height);
+
+// --- Marking ------------------------------------------------------------------------
+
+// "Now" as the main window gives it (the next contact's date and time) and
+// what a style compares contacts with.
+struct MarkClock {
+    int style = 0;
+    int day = 0;      // day number of the date
+    int hour = 0;
+    int minute = 0;   // minute of the hour
+    bool digital = false;   // style 9: the main window's mode is "DIG"
+    std::string locator4;   // contest 7's activated square, upper case
+    bool checkLocator = false;
+};
+// `manualDate` "yyyy-mm-dd", `manualTime` "HH:MM", `frameMode` the main
+// window's mode label, `activeLocator` cf_ActvLctr.
+MarkClock MakeMarkClock(WorkedBuilder builder, int contest, int style, const wxString& manualDate,
+                        const wxString& manualTime, const wxString& frameMode, const wxString& activeLocator);
+
+// Whether a contact at `zDTime` ("yyyy-mm-dd HH:MM:SS") is marked.  `mode` is
+// the contact's mode label after the list's "AM " rule; `aLctr4` its
+// sql_ALctr4.
+//   1  same date, hour and half hour;  2  same date and hour;
+//   3  same date and two-hour block (blocks start at even hours);
+//   4  same three-hour block 01-03 .. 22-24 of the same date (hour 00 is
+//      hour 24 of the day before);
+//   6, 7, 8  less than 60, 120, 180 minutes before now, or later than now;
+//   9  same date and same mode class (digital or not).
+bool IsContactMarked(const MarkClock& clock, std::string_view zDTime, std::string_view mode,
+                     std::string_view aLctr4);
+
+// --- The list -----------------------------------------------------------------------
+
+// One contLog row as the lists read it: the texts as the database holds them
+// (UTF-8 bytes).
+struct WorkedRecord {
+    std::string zDTime, callSign, status, band, iBand, mode, aLctr4, heading;
+};
+
+struct WorkedRequest {
+    int contest = 0;
+    WorkedBuilder builder = WorkedBuilder::Hf;
+    int style = 0;
+    wxString bandChoice = wxT("All");   // the band box's label
+    wxString modeChoice = wxT("All");   // the mode box's label
+    std::vector<wxString> tickedBands;  // labels of the ticked boxes ("Selected")
+    wxString frameBand;                 // the main window's band label (" 20 m ")
+    wxString frameMode;                 // the main window's mode label ("SSB")
+    wxString manualDate, manualTime;    // the main window's entry date and time
+    wxString activeLocator;             // cf_ActvLctr
+    bool canWorkTicked = false;
+};
+
+// The list of one rebuild.  Its cells are made when asked for (the window's
+// grid table asks for the rows it shows).
+class WorkedList {
+public:
+    wxString legend;              // empty: no legend shown
+    bool canWorkShown = false;    // the "CanWrk" box exists
+    bool canWorkEnabled = true;
+    bool canWorkMode = false;     // the list shows only stations that may be worked
+    std::vector<wxString> bands;  // band labels of the columns, as stored
+    std::vector<wxString> labels; // "Call Sign" and the trimmed band labels
+
+    std::size_t RowCount() const { return stations_.size(); }
+    std::size_t ColumnCount() const { return labels.size(); }
+    // Column 0: four blanks and the call; then one cell per band column.
+    wxString Cell(std::size_t row, std::size_t column) const;
+    std::vector<wxString> RowCells(std::size_t row) const;
+    // Every row's cells (the export writes them).
+    std::vector<std::vector<wxString>> Rows() const;
+
+private:
+    friend struct WorkedListAccess;
+
+    struct Tally {
+        int count = 0;
+        bool marked = false;
+        std::string bearing;  // shown after the count (may be empty)
+    };
+    struct Station {
+        std::string call;  // as logged, without trailing blanks
+        std::size_t firstTally = 0;
+    };
+    WorkedBuilder builder_ = WorkedBuilder::Hf;
+    std::vector<Station> stations_;
+    std::vector<Tally> tallies_;  // per station, one per band column
+};
+
+// The list from the records in query order (by home call, then time).
+WorkedList BuildWorkedList(const WorkedRequest& request, const std::vector<WorkedRecord>& records);
+
+// The contLog columns the lists read.
+std::vector<const char*> WorkedColumnsRead();
+
+// The list from a snapshot of the log holding at least WorkedColumnsRead(),
+// taken in the order of home call, then time.
+WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log);
+
+// Reads the log (ordered by home call, then time) and builds the list.
+// False when the operator gave up waiting for another station's database
+// lock (nothing read; the window keeps what it shows).  A database error
+// ends the program through the fatal report.
+bool LoadWorkedList(const WorkedRequest& request, WorkedList& list);
+
+// --- The export ----------------------------------------------------------------------
+
+// The contact count a band cell carries: the number after the last "(", or
+// at the start of the cell; 0 for an empty or non-numeric cell.
+int WorkedCellCount(const wxString& cell);
+
+// The files' contents for a list as shown: column labels, then rows of cells
+// (cell 0 the call, the others band cells).
+std::string WorkedTextExport(const std::vector<wxString>& labels, const std::vector<std::vector<wxString>>& rows);
+std::string WorkedCsvExport(const std::vector<wxString>& labels, const std::vector<std::vector<wxString>>& rows);
+
+// Writes "worked.txt" and then "worked.csv" into `folder`, each whole or not
+// at all (a file beside it, checked, then renamed over the old one).  A file
+// that cannot be written is reported to the operator and ends the export
+// (a written worked.txt stays).  True when both were written.
+bool ExportWorkedList(const wxString& folder, const std::vector<wxString>& labels,
+                      const std::vector<std::vector<wxString>>& rows);
