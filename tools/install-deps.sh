@@ -4,9 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev sqlite3
+  libcurl4-openssl-dev libx11-dev
   libgtest-dev libgmock-dev
   hamradio-files
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 missing=()

@@ -1,0 +1,199 @@
+#include "shell/about_ui.h"
+
+#include "core/browser_launcher.h"
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "shell/app_art_ui.h"
+#include "shell/label_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+#include "shell/verchk.h"
+#include "shell/verchk_net.h"
+
+#include <wx/busyinfo.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/html/helpctrl.h>
+#include <wx/hyperlink.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+namespace {
+
+enum { IdAboutOk = 6000, IdCheckVersion = 6001, IdSilentCheck = 6002 };
+constexpr int ResultClosed = 5101;
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+// A label whose right edge is at `right`.
+wxStaticText* RightAligned(wxWindow* parent, const wxString& text, int right, int y, const wxFont& font)
+{
+    return MakeLabel(parent, text, wxPoint(right - TextWidth(parent, text, font), y), &font);
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text, int x, int y, const wxFont* font = nullptr)
+{
+    return MakeLabel(parent, text, wxPoint(x, y), font);
+}
+
+wxHyperlinkCtrl* Link(wxWindow* parent, const wxString& label, const wxString& url, int x, int y, const wxFont& font)
+{
+    auto* link = new wxHyperlinkCtrl(parent, wxID_ANY, label, url, wxPoint(x, y));
+    link->SetFont(font);
+    link->SetSize(TextWidth(parent, label, font) + 12, -1);
+    return link;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(AboutDialog, wxDialog)
+    EVT_BUTTON(IdAboutOk, AboutDialog::OnCancel)
+    EVT_BUTTON(IdCheckVersion, AboutDialog::OnCheckVersion)
+    EVT_CHECKBOX(IdSilentCheck, AboutDialog::OnSilentCheck)
+    EVT_CHAR_HOOK(AboutDialog::OnCharHook)
+    EVT_RIGHT_UP(AboutDialog::OnRightUp)
+    EVT_CLOSE(AboutDialog::OnCloseBox)
+wxEND_EVENT_TABLE()
+
+AboutDialog::AboutDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxT("About Quon"), wxDefaultPosition, wxSize(600, 600))
+{
+    panel = this;
+    CentreOnParent();
+}
+
+void AboutDialog::DoAbout()
+{
+    // The box is laid out at fixed places for fonts of Arial's widths; the
+    // toolkit's default faces are wider, so its texts use Arial-width faces.
+    SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxT("Arial")));
+    const wxFont dialogFont = GetFont();
+    const wxFont text11(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxT("Arial"));
+
+    new wxStaticBitmap(panel, wxID_ANY, QuonLogo(), wxPoint(20, 5), wxSize(180, 150));
+
+    Label(panel, wxT("Quon"), 400 - TextWidth(panel, wxT("Quon"), *Font16Bold) / 2, 15, Font16Bold);
+
+    RightAligned(panel, wxT("Version:"), 370, 100, *Font12Bold);
+    Label(panel, ProgramVersionText(), 400, 100, Font12Bold);
+    RightAligned(panel, wxT("Build Ref:"), 370, 130, *Font12Bold);
+    Label(panel, BuildReference(__DATE__, __TIME__), 400, 130, Font12Bold);
+
+    Label(panel, wxT("Catering mainly for Australasian contests but"), 260, 170, &text11);
+    Label(panel, wxT(" also supporting several international contests."), 260, 190, &text11);
+    Label(panel, wxT("For information or assistance:"), 275, 230, &text11);
+    Label(panel, wxT("eMail:  "), 275, 255, &text11);
+    Link(panel, T(texts::MakerEmail), wxT("mailto:") + T(texts::MakerEmail), 340, 255, text11);
+    Label(panel, wxT("Web:  "), 275, 290, &text11);
+    Link(panel, wxT(" ") + T(texts::MakerWeb), T(texts::MakerWeb), 320, 290, text11);
+
+    Label(panel, wxT("Supported Contests:"), 30, 170, Font11ArialBold);
+    static const struct {
+        const char* name;
+        int y;
+    } contests[] = {
+        {"Australian Remembramce Day", 193}, {"Tarquell Memorial FD", 213}, {"Brenwick Memorial VHF-UHF", 228},
+        {"Sprg/Sumr/Wntr VHF-UHF FD", 243},  {"Trans Tasman Low Bands", 263}, {"VK Shires", 278},
+        {"ALARA", 293},                      {"Dorrimond Sprint", 308},     {"QRP Hours", 323},
+        {"Oceania DX", 348},                 {"CQ World Wide DX", 363},     {"CQ World Wide WPX", 378},
+        {"ARRL International DX", 393},      {"ARRL 10-Meter", 408},        {"All Asia DX", 423},
+        {"IARU  HF", 438},                   {"Portable Operations Challenge", 458},
+        {"Japan International DX", 478},     {"Indonesian DX", 493},        {"Polish DX", 508},
+        {"Scandinavian Activity", 523},
+    };
+    for (const auto& c : contests)
+        Label(panel, T(c.name), 50, c.y, &dialogFont);
+    Label(panel, wxT("ZL Supported Contests:"), 220, 420, Font11ArialBold);
+    Label(panel, wxT("NZART Memorial"), 240, 443, &dialogFont);
+    Label(panel, wxT("Felsk Field Day"), 240, 458, &dialogFont);
+    Label(panel, wxT("WARO Ombridge Mem"), 240, 473, &dialogFont);
+    Label(panel, wxT("Other:"), 220, 503, Font11ArialBold);
+    Label(panel, wxT("Simple Station Log"), 240, 526, &dialogFont);
+
+    okButton = new wxButton(panel, IdAboutOk, wxT("OK"), wxPoint(260, 350), wxSize(80, 30));
+    okButton->SetFont(*Font12Bold);
+    okButton->SetToolTip(wxT("Press to close About display."));
+    checkButton = new wxButton(panel, IdCheckVersion, wxT("Check for New Version"), wxPoint(400, 350),
+                               wxSize(-1, 30));
+    checkButton->SetFont(dialogFont);
+    silentCheck = new wxCheckBox(panel, IdSilentCheck, wxT("Silent Auto Check on Start"), wxPoint(400, 395));
+    silentCheck->SetFont(dialogFont);
+    Settings* settings = Shell().AppConfig;
+    silentCheck->SetValue(settings && settings->Read(Key::VersionCheck) == wxT("Yes"));
+    Label(panel, wxT("(No errors reported.)"), 430, 410, &dialogFont);
+}
+
+void AboutDialog::OnCancel(wxCommandEvent&) { EndModal(ResultClosed); }
+
+void AboutDialog::OnCheckVersion(wxCommandEvent&)
+{
+    checkButton->Disable();
+    const VersionCheckOutcome outcome = CheckVersionWithNotice(false);
+    if (!outcome.readOk)
+        return;
+    panel->SetFont(*Font12Bold);
+    if (outcome.newVersion) {
+        resultLabel = Label(panel, wxT("Update available - - Launching Web Browser!!"), 220, 320, Font12Bold);
+        OpenDownloadPage();
+    } else {
+        resultLabel = Label(panel, wxT("Quon is up to date!!"), 320, 320, Font12Bold);
+    }
+}
+
+void AboutDialog::OnSilentCheck(wxCommandEvent&)
+{
+    if (Settings* settings = Shell().AppConfig)
+        settings->Write(Key::VersionCheck, silentCheck->GetValue() ? wxT("Yes") : wxT("No"));
+}
+
+void AboutDialog::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_ESCAPE:
+        EndModal(ResultClosed);
+        break;
+    case WXK_F1:
+        if (HelpController)
+            HelpController->DisplayContents();
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void AboutDialog::OnRightUp(wxMouseEvent&) { EndModal(ResultClosed); }
+
+void AboutDialog::OnCloseBox(wxCloseEvent&) { EndModal(ResultClosed); }
+
+VersionCheckOutcome CheckVersionWithNotice(bool silent)
+{
+    VersionCheckOutcome outcome;
+    Settings* settings = Shell().AppConfig;
+    if (!settings)
+        return outcome;
+    std::unique_ptr<VersionFetcher> fetcher = MakeVersionFetcher(*settings);
+    std::unique_ptr<wxBusyInfo> notice = std::make_unique<wxBusyInfo>(T(texts::CheckingVersion));
+    // The notice must be gone before a failure is told.
+    class ClosingFetcher : public VersionFetcher {
+    public:
+        ClosingFetcher(VersionFetcher& inner, std::unique_ptr<wxBusyInfo>& notice) : inner_(inner), notice_(notice) {}
+        VersionFetchStatus Fetch(std::string& first8) override
+        {
+            const VersionFetchStatus status = inner_.Fetch(first8);
+            notice_.reset();
+            return status;
+        }
+
+    private:
+        VersionFetcher& inner_;
+        std::unique_ptr<wxBusyInfo>& notice_;
+    } closing(*fetcher, notice);
+    VersionCheck check(silent, closing);
+    outcome.newVersion = check.newVersion;
+    outcome.readOk = check.readOk;
+    return outcome;
+}
+
+void OpenDownloadPage() { CurrentBrowserLauncher().Open(T(texts::MakerDownloadPage)); }

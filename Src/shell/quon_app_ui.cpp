@@ -1,0 +1,161 @@
+#include "shell/quon_app_ui.h"
+
+#include "core/asker.h"
+#include "core/core_texts.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "shell/about_ui.h"
+#include "shell/app_art_ui.h"
+#include "shell/frame_layout.h"
+#include "shell/instance_lock.h"
+#include "shell/message_asker_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+#include "shell/startup.h"
+
+#include <wx/cmdline.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/wxsqlite3.h>
+
+#include <cstdlib>
+
+namespace {
+
+MessageBoxAsker messageAsker;
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+class AutoCloseTimer : public wxTimer {
+public:
+    void Notify() override
+    {
+        if (MainFrame)
+            MainFrame->Close();
+    }
+};
+
+// Milliseconds from the environment, or -1 when the variable is not set.
+long AutoCloseDelay()
+{
+    const char* value = std::getenv(AutoCloseVariable);
+    if (!value || !*value)
+        return -1;
+    const long ms = std::strtol(value, nullptr, 10);
+    return ms < 0 ? 0 : ms;
+}
+
+}  // namespace
+
+QuonApp::QuonApp() = default;
+QuonApp::~QuonApp() = default;
+
+bool QuonApp::OnInit()
+{
+    const long autoCloseMs = AutoCloseDelay();
+    SetAsker(autoCloseMs >= 0 ? nullptr : &messageAsker);
+
+    SetVendorName(wxT("Verrowind"));
+    SetAppName(wxT("Quon4"));
+    MakeSharedFonts();
+
+    settings_ = std::make_unique<Settings>(
+        wxFileName(wxFileName::GetCwd(), GetAppName() + wxT(".ini")).GetFullPath());
+    ShellState& shell = Shell();
+    shell.AppConfig = settings_.get();
+
+    if (!InstanceLockHandle.Take(wxFileName(wxFileName::GetCwd(), T(InstanceLockFileName)).GetFullPath())) {
+        CurrentAsker().Ask(T(texts::AlreadyStarted), T(texts::AlreadyStartedCaption), AskOk | AskIconInformation);
+        shell.AppConfig = nullptr;
+        settings_.reset();  // nothing was changed, so nothing is written
+        return false;
+    }
+    // After a database error the program still writes what it can.
+    SetFatalShutdownDuties([] {
+        WriteRecordAndSettings();
+        InstanceLockHandle.Release();
+    });
+
+    if (settings_->Read(Key::VersionCheck) == wxT("Yes")) {
+        const VersionCheckOutcome outcome = CheckVersionWithNotice(true);
+        if (outcome.newVersion &&
+            CurrentAsker().Ask(T(texts::NewVersionQuestion), T(texts::NewVersionCaption),
+                               AskYesNo | AskIconExclamation) == Answer::Yes) {
+            OpenDownloadPage();
+            return false;
+        }
+    }
+
+    static const wxCmdLineEntryDesc switches[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "show this help", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    wxCmdLineParser parser(switches, argc, argv);
+    if (parser.Parse(true) != 0)
+        return false;
+    shell.CabrilloImportSwitch = parser.Found(wxT("c")) ? 1 : 0;
+    shell.ZqfdSwitch = parser.Found(wxT("m")) ? 1 : 0;
+    const bool scrollBars = parser.Found(wxT("s"));
+
+    if (!LoadStartupConfiguration(*settings_))
+        return false;
+
+    const wxRect primary = wxDisplay(0u).GetGeometry();
+    settings_->Write(Key::ScreenSize, FormatSizeValue(primary.width, primary.height));
+
+    std::vector<WindowRect> displays;
+    for (unsigned i = 0; i < std::min(2u, wxDisplay::GetCount()); ++i) {
+        const wxRect r = wxDisplay(i).GetGeometry();
+        displays.push_back({r.x, r.y, r.width, r.height});
+    }
+    const WindowRect place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+
+    HelpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+    long style = wxDEFAULT_FRAME_STYLE;
+    if (scrollBars)
+        style |= wxHSCROLL | wxVSCROLL;
+    auto* frame = new QuonFrame(nullptr, wxID_ANY, T(texts::ProgramVersion), wxPoint(place.x, place.y),
+                                wxSize(place.w, place.h), style);
+    frame->SetIcon(QuonIcon());
+    frame->Show();
+    wxImage::AddHandler(new wxJPEGHandler);
+    SetTopWindow(frame);
+    top16Running = false;
+    gpio8Running = false;
+
+    if (autoCloseMs >= 0) {
+        autoClose_ = std::make_unique<AutoCloseTimer>();
+        autoClose_->StartOnce(static_cast<int>(std::max(1L, autoCloseMs)));
+    }
+    return true;
+}
+
+int QuonApp::OnExit()
+{
+    autoClose_.reset();
+    delete HelpController;
+    HelpController = nullptr;
+    try {
+        ResetContestDb();
+        wxSQLite3Database::ShutdownSQLite();
+    } catch (wxSQLite3Exception& e) {
+        ReportException(e, wxT("quon"), __LINE__);
+    }
+    SetFatalShutdownDuties(nullptr);
+    Shell().AppConfig = nullptr;
+    settings_.reset();  // writes the settings changed in this run
+    InstanceLockHandle.Release();
+    FreeSharedFonts();
+    SetAsker(nullptr);
+    return 0;
+}

@@ -1,0 +1,659 @@
+#include "shell/quon_frame_ui.h"
+
+#include "core/asker.h"
+#include "core/clock.h"
+#include "core/dbmngr.h"
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "core/text_field.h"
+#include "shell/about_ui.h"
+#include "shell/frame_layout.h"
+#include "shell/instance_lock.h"
+#include "shell/label_ui.h"
+#include "shell/master_host.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/refresh.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+#include "shell/startup.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+QuonFrame* MainFrame = nullptr;
+wxHtmlHelpController* HelpController = nullptr;
+std::vector<wxWindow*> OpenChildren;
+wxStaticText* ContestClockLabel = nullptr;
+wxStaticText* PeriodClockLabel = nullptr;
+wxStaticText* ActivationLabel = nullptr;
+wxChoice* ActivationChoice = nullptr;
+wxColour ConfigButtonColour;
+wxColour BackupButtonColour;
+std::uint8_t WideEntryLayout = 0;
+
+wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
+    // Frame commands.  The handlers of the other buttons (All Log 6369,
+    // Worked List 6370, Statistics 6371, Config 6372, View Log 6382,
+    // Set Serial 6385, B/Up 6376) come with the child windows and dialogs.
+    EVT_BUTTON(IdAboutButton, QuonFrame::OnButtonAbout)
+    EVT_MENU(IdAboutButton, QuonFrame::OnButtonAbout)  // Ctrl+A
+    EVT_BUTTON(IdHelpButton, QuonFrame::OnButtonHelp)
+    EVT_BUTTON(IdPocHelpButton, QuonFrame::OnButtonHelp)
+    EVT_BUTTON(IdExit, QuonFrame::OnButtonExit)
+    EVT_MENU(IdExit, QuonFrame::OnButtonExit)
+    // Entry: Log QSO (6374, 6418) goes to OnButtonSave, Clear (6375) to
+    // OnButtonClear, Recall (6381) to OnButtonRecall, Edit QSO (6383) to
+    // OnButtonEdit, the field texts (6394..6398) to OnCallSign .. OnNmbSent
+    // and their Enter to OnTextEnter.
+    // Selections: radio boxes 6386..6392, check boxes 6399..6406, choices
+    // 6407..6409, spin buttons 6412..6414, grid double-clicks 6410, 6411.
+    EVT_TIMER(IdTickTimer, QuonFrame::OnTimer)
+    EVT_TIMER(IdSetupTimer, QuonFrame::ContestSetup)
+    EVT_CLOSE(QuonFrame::OnClose)
+    EVT_SIZE(QuonFrame::OnSize)
+    EVT_IDLE(QuonFrame::OnIdle)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+void Place(wxWindow* w, const WindowRect& r)
+{
+    if (w)
+        w->SetSize(r.x, r.y, r.w, r.h, wxSIZE_ALLOW_MINUS_ONE);
+}
+
+template <typename T>
+void DestroyControl(T*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+Settings* AppSettings() { return Shell().AppConfig; }
+
+wxString SettingOr(const SettingKey& key)
+{
+    Settings* settings = AppSettings();
+    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
+}
+
+void WriteSetting(const SettingKey& key, const wxString& value)
+{
+    if (Settings* settings = AppSettings())
+        settings->Write(key, value);
+}
+
+const wxString RecallToolTip = wxT("Press to recal last saved contact");
+
+}  // namespace
+
+QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style, wxT("frame")),
+      tickTimer(this, IdTickTimer),
+      setupTimer(this, IdSetupTimer)
+{
+    ShellState& shell = Shell();
+    ContestConfig& record = Config();
+    MainFrame = this;
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    OpenChildren.clear();
+
+    wxAcceleratorEntry keys[4];
+    keys[0].Set(wxACCEL_CTRL, WXK_F5, IdAllLogButton);
+    keys[1].Set(wxACCEL_CTRL, WXK_F6, IdWorkedListButton);
+    keys[2].Set(wxACCEL_CTRL, WXK_F7, IdStatisticsButton);
+    keys[3].Set(wxACCEL_CTRL, static_cast<int>('A'), IdAboutButton);
+    SetAcceleratorTable(wxAcceleratorTable(4, keys));
+
+    ActivationLabel = nullptr;
+    ActivationChoice = nullptr;
+    ContestClockLabel = nullptr;
+    PeriodClockLabel = nullptr;
+    record.cf_DigMode = 0;
+
+    // The strips around the area where the log windows used to sit.
+    clientArea = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxT("clientArea"));
+    clientArea->SetBackgroundColour(wxColour(171, 171, 171));
+    topPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    leftPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    entryPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    rightPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    bottomLeftPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    bottomRightPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    entryPanel->SetFont(*Font11ArialBold);
+    rightPanel->SetFont(*Font11ArialBold);
+
+    aboutButton = new wxButton(rightPanel, IdAboutButton, wxT("About"), wxPoint(130, 20));
+    buttonColour = aboutButton->GetBackgroundColour();
+
+    qsoCountry.clear();
+
+    const wxString orders[] = {wxT("Call"), wxT("Time")};
+    tableOrderBox = new wxRadioBox(leftPanel, IdTableOrderBox, wxT("Table Order"), wxPoint(10, 20), wxSize(90, 60), 2,
+                                   orders, 1, wxRA_SPECIFY_COLS);
+    const long order = AppSettings() ? AppSettings()->ReadLong(Key::TableOrder) : 1;
+    if (order == 0 || order == 1)
+        tableOrderBox->SetSelection(static_cast<int>(order));
+    windowFont_ = leftPanel->GetFont();
+    FontWindow = &windowFont_;
+    leftPanel->SetFont(*Font11ArialBold);
+    bandLabel_ = MakeLabel(leftPanel, wxT("  Band:"), wxPoint(115, 6));
+    modeLabel_ = MakeLabel(leftPanel, wxT("  Mode:"), wxPoint(115, 356));
+
+    configButton = new wxButton(leftPanel, IdConfigButton, wxT("Config"), wxPoint(10, 110), wxSize(90, 35));
+    viewLogButton = new wxButton(leftPanel, IdViewLogButton, wxT("View Log"), wxPoint(10, 155), wxSize(90, 35));
+    editQsoButton = new wxButton(leftPanel, IdEditQsoButton, wxT("Edit  QSO"), wxPoint(10, 200), wxSize(90, 35));
+    configButton->SetToolTip(wxT("Press to pop up configuration dialog."));
+    viewLogButton->SetToolTip(wxT("Press to pop up display of full log."));
+    editQsoButton->SetToolTip(wxT("Press to pop up edit dialog for selected contact."));
+    ConfigButtonColour = configButton->GetBackgroundColour();
+    if (record.cf_ReadOnly)
+        editQsoButton->Disable();
+
+    helpButton = new wxButton(leftPanel, IdHelpButton, wxT("Help <F1>"), wxPoint(10, 2), wxSize(90, 16));
+    helpButton->SetFont(*FontWindow);
+    helpButton->SetToolTip(wxT("Press to display help file."));
+
+    WideEntryLayout = 0;
+    MakeNarrowRecallButton(wxT("Recall Last"));
+    startNetButton = nullptr;
+    logNetButton = nullptr;
+
+    clearButton = new wxButton(entryPanel, IdClearButton, wxT("Clear"), wxPoint(10, 35), wxSize(90, 50));
+    clearButton->SetToolTip(wxT("Press to clear entry fields."));
+    MakeLabel(entryPanel, wxT("< Esc >"), wxPoint(10, 90));
+
+    // The station-network servers are opened here when the record asks for
+    // networking (status) or the database is shared (updates).
+
+    // The entry fields are built here (BuildEntryFields).
+    dateTimeBox = nullptr;
+
+    logQsoButton = new wxButton(entryPanel, IdLogQsoButton, wxT("Log QSO"), wxPoint(675, 35), wxSize(100, 50));
+    logQsoButton->SetToolTip(wxT("Press to log new contact."));
+    if (record.cf_ReadOnly)
+        logQsoButton->Disable();
+    logQsoButton->SetDefault();
+    MakeLabel(entryPanel, wxT("< Enter >"), wxPoint(675, 90));
+
+    entryPanel->SetFont(*Font10Bold);
+    msgLine1 = MakeLabel(entryPanel, wxEmptyString, wxPoint(275, 85));
+    msgLine2 = MakeLabel(entryPanel, wxEmptyString, wxPoint(490, 85));
+    entryPanel->SetFont(*FontWindow);
+    dateLabel = MakeLabel(entryPanel, wxT("00/00/0000"), wxPoint(155, 45), Font13Bold);
+    timeLabel = MakeLabel(entryPanel, wxT("00:00:00"), wxPoint(160, 70), Font13Bold);
+    shownDay = -1;
+    shownSecond = -1;
+
+    allLogButton = new wxButton(topPanel, IdAllLogButton, wxT("All Log"), wxPoint(10, 2), wxSize(70, 16));
+    workedListButton = new wxButton(topPanel, IdWorkedListButton, wxT("Worked List"), wxPoint(90, 2), wxSize(70, 16));
+    statisticsButton = new wxButton(topPanel, IdStatisticsButton, wxT("Statistics"), wxPoint(170, 2), wxSize(70, 16));
+    // The buttons are small: a smaller face lets their labels show whole.
+    wxFont small = windowFont_;
+    small.SetPointSize(8);
+    for (wxButton* b : {allLogButton, workedListButton, statisticsButton})
+        b->SetFont(small);
+    if (shell.ContestNumber == 26)
+        workedListButton->Disable();
+    bannerLabel = nullptr;
+    masterDbLabel = nullptr;
+
+    // The log windows that were open at the last end reopen here
+    // ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl").
+
+    tickTimer.Start(250);
+    if (shell.ConfigLoaded == 0) {
+        setupTimer.StartOnce(750);
+    } else {
+        wxTimerEvent setup(setupTimer);
+        ContestSetup(setup);
+    }
+
+    static bool archivesKnown = false;
+    if (!archivesKnown) {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        archivesKnown = true;
+    }
+    const wxString helpBook = wxFileName(wxFileName::GetCwd(), wxT("quon4.htb")).GetFullPath();
+    if (HelpController && wxFileName::FileExists(helpBook) && !HelpController->AddBook(wxFileName(helpBook), false))
+        CurrentAsker().Ask(wxString::FromUTF8(texts::HelpBookFailed), wxString::FromUTF8(texts::HelpBookFailedCaption),
+                           AskOk);
+
+    shell.ManualFreqMode = SettingOr(Key::ManualFrequency) == wxT("TRUE") ? 1 : 0;
+
+    // Aerial switching (contests 5 and 7) and the rig-control restart start
+    // here with the station hardware.
+    const int contest = shell.ContestNumber;
+    if (contest == 1 || contest == 5 || contest == 6 || contest == 7) {
+        shell.XvtrContest = 1;
+        // Transverter mapping and the rotator port start here.
+    } else {
+        SetField(record.cf_BearingPort, wxEmptyString);
+    }
+}
+
+QuonFrame::~QuonFrame()
+{
+    tickTimer.Stop();
+    setupTimer.Stop();
+    SaveConfigAtShutdown();
+    if (Settings* settings = AppSettings())
+        CopySettingsFile(settings->Path());
+    // The aerial relay and the transverter board are switched off here.
+    InstanceLockHandle.Release();
+    FontWindow = nullptr;
+    if (MainFrame == this)
+        MainFrame = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shut-down
+
+void QuonFrame::OnClose(wxCloseEvent&)
+{
+    tickTimer.Stop();
+    wxMilliSleep(250);
+    ResetContestDb();  // removes a DB3.loc that no other station holds
+    const wxPoint pos = GetPosition();
+    const wxSize size = GetSize();
+    WriteSetting(Key::FrameWindow, FormatGeometry({pos.x, pos.y, size.x, size.y}));
+    const ShellState& shell = Shell();
+    WriteSetting(Key::VLogDisplayed, shell.VLogOpen ? wxT("Yes") : wxT("No"));
+    WriteSetting(Key::WrkdDisplayed, shell.WrkdOpen ? wxT("Yes") : wxT("No"));
+    WriteSetting(Key::StatDisplayed, shell.StatOpen ? wxT("Yes") : wxT("No"));
+    Destroy();
+}
+
+void QuonFrame::OnButtonExit(wxCommandEvent&)
+{
+    ResetContestDb();
+    Close(false);
+}
+
+// ---------------------------------------------------------------------------
+// Frame commands
+
+void QuonFrame::OnButtonAbout(wxCommandEvent&)
+{
+    AboutDialog about(this);
+    about.DoAbout();
+    about.ShowModal();
+}
+
+void QuonFrame::OnButtonHelp(wxCommandEvent& event)
+{
+    if (!HelpController)
+        return;
+    if (event.GetId() == IdHelpButton)
+        HelpController->DisplayContents();
+    else
+        HelpController->Display(wxT("logwinPOC.htm"));
+}
+
+// ---------------------------------------------------------------------------
+// Contest set-up
+
+void QuonFrame::ContestSetup(wxTimerEvent&)
+{
+    ShellState& shell = Shell();
+    shell.ContestSetupBusy = 1;
+    switch (shell.ConfigLoaded) {
+    case 1:
+        break;
+    case 0:
+        // No record at start: the configuration dialog is shown here until a
+        // configuration is saved; without one the program ends.  Until that
+        // dialog exists the frame stays up without a contest.
+        shell.ContestSetupBusy = 0;
+        return;
+    case -1:
+        // Entered from the Config button: the record is written to its file,
+        // the configuration dialog is shown, and after a save the log windows
+        // of the old contest close and the frame is laid out again.
+        shell.ContestSetupBusy = 0;
+        return;
+    default:
+        break;
+    }
+
+    // Common part.  The entry controls of the previous contest are deleted,
+    // the backup button is set up, the entry fields are built and the
+    // logging window opens before the contest's own controls.
+    CreateContestCtrls();
+    entryPanel->SetFont(*FontWindow);
+    ComposeTitle();
+    // The call-prefix check box, Set Serial and the Clear of the entry follow.
+    ShowMasterDbLabel(shell.ContestFolder);
+    shell.ContestSetupBusy = 0;
+}
+
+void QuonFrame::CreateContestCtrls()
+{
+    // One builder per contest (Create<XX>Ctrls), chosen by the contest number:
+    // 1 RD, 2 QH, 3 TT, 4 QX, 5 ZQ, 6 XW, 7 VU, 8 VS, 9 PO, 10 OD, 11 AL,
+    // 12 WW, 13 WP, 14 AR, 15 A1, 16 IA, 17 JA, 18 SP, 20 AA, 21 YB, 22 SA,
+    // 23 ME, 24 WQ, 25 WA, 27 SL; 0, 19 and 26 have none.
+    switch (Shell().ContestNumber) {
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Periodic routine
+
+void QuonFrame::OnTimer(wxTimerEvent&)
+{
+    ticks_.Tick();
+    wxWakeUpIdle();
+}
+
+void QuonFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!ticks_.TakeAll())
+        return;
+    ReInitDTime();
+    // A pending database backup starts here in the last quarter of a second.
+}
+
+bool QuonFrame::EntryFieldHasFocus() const
+{
+    for (const msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
+        if (field && field->hasFocus)
+            return true;
+    return false;
+}
+
+void QuonFrame::ReInitDTime()
+{
+    ++tickRuns_;
+    ShellState& shell = Shell();
+    tickTime = CurrentClock().NowMillis();
+    if (!shell.PostContestMode)
+        shell.UtcNow = UtcFromMillis(tickTime);
+    // The station network fixes its status phase here on the first run.
+
+    if (!shell.PostContestMode) {
+        const UtcTime& now = shell.UtcNow;
+        if (shownDay != now.day) {
+            manualDate = ManualDateText(now);
+            ShowDateLabel(ClockDateText(now));
+            shownDay = now.day;
+        }
+        if (now.second != shownSecond) {
+            shell.NowDateTime = DateTimeOfUtc(now);
+            manualTime = ManualTimeText(now);
+            SetLabelText(timeLabel, ClockTimeText(now));
+            shownSecond = now.second;
+            if (shell.ContestSetupBusy)
+                return;
+
+            // Once a second, in this order: the rig panel and the aerial, the
+            // transverter outputs, the ready-to-log colour of Log QSO, the
+            // auto-log question, the station network, the contest clock and
+            // the period countdown.
+
+            // Focus return, unless the manual frequency box is being typed in.
+            bool giveFocus = false;
+            const bool helpOpen = HelpController && HelpController->GetFrame() && HelpController->GetFrame()->IsShown();
+            focusCountdown_ = NextFocusCountdown(focusCountdown_, EntryFieldHasFocus(), helpOpen,
+                                                 wxWindow::FindFocus() != nullptr, shell.ContestNumber, giveFocus);
+            if (giveFocus && focusField)
+                focusField->SetFocus();
+
+            // Then the manual frequency check, the minute refresh triggers and
+            // the backup schedule.
+        }
+    }
+
+    // Every tick: the special key queued by the entry fields is acted on here.
+
+    // Focus tracking.
+    for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt, fifthField}) {
+        if (field && field->hasFocus) {
+            focusField = field;
+            break;
+        }
+    }
+
+    // The start of Post-Contest Entry Mode comes here (PostContestMode 1).
+
+    ReInitGridDo();
+}
+
+void QuonFrame::ShowDateLabel(const wxString& text)
+{
+    if (!entryPanel)
+        return;
+    DestroyControl(dateLabel);
+    dateLabel = MakeLabel(entryPanel, text, wxPoint(CentredClockX(TextWidth(entryPanel, text, *Font13Bold)), 45),
+                          Font13Bold);
+}
+
+// ---------------------------------------------------------------------------
+// Refresh
+
+void QuonFrame::RequestRefresh(bool all, const wxString& debugName)
+{
+    (void)debugName;  // names the caller when tracing; not kept
+    ShellState& shell = Shell();
+    NoteRefreshRequest(shell, all);
+    if (shell.PostContestMode)
+        ReInitGridDo();
+}
+
+void QuonFrame::ReInitGridDo()
+{
+    ShellState& shell = Shell();
+    if (!shell.RefreshPending)
+        return;
+    ++redrawCount_;
+    // The painters create again the right-column boxes their contest needs.
+    DestroyControl(summaryText);
+    DestroyControl(summaryTitle);
+    DestroyControl(summaryHeader);
+    DestroyControl(netStatusText);
+    DestroyControl(netStatusLabel);
+    DestroyControl(otherText);
+    DestroyControl(canWorkLabel);
+    DestroyControl(otherTitle);
+    DestroyControl(otherHeader);
+    DestroyControl(countryCtrls[0]);
+    DestroyControl(countryCtrls[2]);
+    DestroyControl(countryCtrls[3]);
+    // The manual frequency box is deleted here with its two controls.
+    DestroyControl(spListChoice);
+
+    const RefreshKind kind = TakeRefreshRequest(shell);
+    RedrawLoggingGrid();
+    skipLogFocus = 0;
+    if (kind == RefreshKind::All)
+        RedrawLogWindows();
+    if (focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::RedrawLoggingGrid()
+{
+    // When the logging window is open: unless skipLogFocus is set it gets
+    // the focus, then its panel redraws the grid (DisplGrid with 0 and
+    // "QuonFrame::ReInitGridDo").
+}
+
+void QuonFrame::RedrawLogWindows()
+{
+    // Each open log window, in this order: the all-log window (DoVLog with
+    // -1, true), the worked-stations list (DoList with 0), the statistics
+    // window (DoStat with 0, 0); each with "QuonFrame::ReInitGridDo".
+}
+
+// ---------------------------------------------------------------------------
+// Layout and title
+
+void QuonFrame::MakeNarrowRecallButton(const wxString& label)
+{
+    DestroyControl(recallButton);
+    DestroyControl(f2Hint);
+    leftPanel->SetFont(*Font11ArialBold);
+    const bool challenge = Shell().ContestNumber == 9;
+    recallButton = new wxButton(leftPanel, IdRecallButton, label, wxPoint(10, challenge ? 390 : 410),
+                                wxSize(90, challenge ? 30 : 50));
+    recallButton->SetToolTip(RecallToolTip);
+    if (Config().cf_ReadOnly)
+        recallButton->Disable();
+    if (!challenge)
+        f2Hint = MakeLabel(leftPanel, wxT("< F2 >"), wxPoint(10, 465));
+}
+
+void QuonFrame::MakeStationLogStartButton(const wxColour& colour)
+{
+    if (!recallButton)
+        return;
+    recallButton->SetLabel(wxT("Start QSO"));
+    if (colour.IsOk())
+        recallButton->SetBackgroundColour(colour);
+    recallButton->SetToolTip(wxT("Press to mark start of QSO"));
+    if (Shell().PostContestMode)
+        recallButton->Disable();
+}
+
+void QuonFrame::OnSize(wxSizeEvent&)
+{
+    // The toolkit reports a size again whenever controls are made on the
+    // strips; only a changed size is laid out anew.
+    if (GetClientSize() == laidOutSize_)
+        return;
+    LayoutForSize();
+}
+
+void QuonFrame::LayoutForSize()
+{
+    if (!topPanel || !leftPanel || !entryPanel || !rightPanel || !bottomLeftPanel || !bottomRightPanel)
+        return;  // still being built
+    laidOutSize_ = GetClientSize();
+    const ShellState& shell = Shell();
+    const ContestConfig& record = Config();
+    const bool stationLog = shell.ContestNumber == 27;
+
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(&clientWidth, &clientHeight);
+    const int previousHeight = SavedClientHeight(SettingOr(Key::ClientSize));
+    const FrameLayout l = ComputeFrameLayout(clientWidth, clientHeight, wxGetDisplaySize().x);
+    WriteSetting(Key::ClientSize, FormatSizeValue(l.width, l.height));
+
+    Place(clientArea, l.clientArea);
+    Place(topPanel, l.topPanel);
+    Place(leftPanel, l.leftPanel);
+    Place(rightPanel, l.rightPanel);
+    Place(entryPanel, l.entryPanel);
+    Place(bottomLeftPanel, l.bottomLeftPanel);
+    Place(bottomRightPanel, l.bottomRightPanel);
+
+    const int X = l.entryX;
+    if (l.wide) {
+        const wxColour kept = recallButton ? recallButton->GetBackgroundColour() : buttonColour;
+        DestroyControl(recallButton);
+        DestroyControl(f2Hint);
+        bottomLeftPanel->SetFont(*Font11ArialBold);
+        recallButton = new wxButton(bottomLeftPanel, IdRecallButton, wxT("Recall Last"), wxPoint(X - 95, 35),
+                                    wxSize(90, 50));
+        recallButton->SetToolTip(RecallToolTip);
+        if (record.cf_ReadOnly)
+            recallButton->Disable();
+        if (stationLog) {
+            if (startTimeLabel) {
+                const wxString text = startTimeLabel->GetLabel();
+                DestroyControl(startTimeLabel);
+                startTimeLabel = MakeLabel(bottomLeftPanel, text, wxPoint(X - 80, 15));
+            }
+            MakeStationLogStartButton(kept);
+            DestroyControl(startNetButton);
+            DestroyControl(logNetButton);
+            startNetButton = new wxButton(leftPanel, IdStartQsoButton, wxT("Start NET"), wxPoint(15, 1510),
+                                          wxSize(80, 50));
+            logNetButton = new wxButton(rightPanel, IdLogNetButton, wxT("Log NET"), wxPoint(50, 1510), wxSize(80, 50));
+            startNetButton->Disable();
+            logNetButton->Disable();
+        }
+        f2Hint = MakeLabel(bottomLeftPanel, wxT("< F2 >"), wxPoint(X - 100, 90));
+        WideEntryLayout = 1;
+    } else if (WideEntryLayout) {
+        const wxColour kept = recallButton ? recallButton->GetBackgroundColour() : buttonColour;
+        MakeNarrowRecallButton(wxT("Recall last"));
+        if (stationLog) {
+            if (startTimeLabel) {
+                const wxString text = startTimeLabel->GetLabel();
+                DestroyControl(startTimeLabel);
+                startTimeLabel = MakeLabel(leftPanel, text, wxPoint(30, 390));
+            }
+            MakeStationLogStartButton(kept);
+        }
+        WideEntryLayout = 0;
+    } else if (stationLog && recallButton) {
+        MakeStationLogStartButton(wxColour());
+    }
+
+    WriteSetting(Key::ActiveSize, FormatSizeValue(l.activeWidth, l.activeHeight));
+    layoutBottom = l.layoutBottom;
+
+    if (l.height != previousHeight) {
+        if (ContestClockLabel) {
+            DestroyControl(ContestClockLabel);
+            ContestClockLabel =
+                MakeLabel(rightPanel, shell.ContestClockText, wxPoint(15, layoutBottom - 80), Font11ArialBold);
+        }
+        if (record.cf_ContestNo == 5) {
+            if (ActivationLabel) {
+                DestroyControl(ActivationLabel);
+                ActivationLabel = MakeLabel(rightPanel, shell.ActivationLabelText, wxPoint(15, layoutBottom - 25),
+                                            Font11ArialBold);
+            }
+        }
+        // Otherwise the activated locator or shire choice is rebuilt at the
+        // new height by its contest (6 XW, 7 VU, 8 VS, 9 PO).
+    }
+
+    topPanel->SetFont(*Font8Light);
+    DestroyControl(bannerLabel);
+    DestroyControl(masterDbLabel);
+    bannerLabel = MakeLabel(topPanel, BannerText(), wxPoint(l.bannerX, 4));
+    ShowMasterDbLabel(shell.ContestFolder);
+    topPanel->SetFont(*FontWindow);
+
+    RequestRefresh(false, wxT("QuonFrame::OnSize"));
+}
+
+void QuonFrame::ComposeTitle() { SetTitle(ComposeFrameTitle(Config(), Shell().ContestNumber)); }
+
+void QuonFrame::ShowMasterDbLabel(const wxString& folder)
+{
+    DestroyControl(masterDbLabel);
+    const MasterDbLabel label = ::ShowMasterDbLabel(folder);
+    if (!label.shown)
+        return;
+    topPanel->SetFont(*Font10Bold);
+    masterDbLabel = MakeLabel(topPanel, label.text, wxPoint(300, 4), Font10Bold);
+    masterDbLabel->SetForegroundColour(*wxBLUE);
+}

@@ -1,0 +1,292 @@
+// The main window: the strips that hold the entry fields and the buttons, the
+// 250 ms periodic routine, the coalesced refresh of the log windows, the
+// layout for the window's size and the title.  The log windows are frames of
+// their own owned by this one.
+//
+// The contest modules add members to this class (Create<XX>Ctrls,
+// Log<XX>Qso ...) and reach the controls through the members below; a null
+// control pointer means the control is not shown for the current contest.
+#pragma once
+
+#include "shell/periodic.h"
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+#include <vector>
+
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxGrid;
+class wxHtmlHelpController;
+class wxPanel;
+class wxRadioBox;
+class wxSpinButton;
+class wxStaticBox;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+// Built by the issues that own them.
+class msTextCtrl;
+class StatusBox;
+class FrequencyBox;
+class LgngChild;
+class VLogChild;
+class WrkdChild;
+class StatChild;
+
+// Control, command and timer identifiers of the main window.
+enum QuonFrameId : int {
+    IdAboutButton = 5014,
+    IdExit = 5100,
+    IdAllLogButton = 6369,
+    IdWorkedListButton = 6370,
+    IdStatisticsButton = 6371,
+    IdConfigButton = 6372,
+    IdLogQsoButton = 6374,
+    IdClearButton = 6375,
+    IdBackupButton = 6376,
+    IdBackupSetup = 6378,  // never a control: the contest set-up's backup call
+    IdHelpButton = 6379,
+    IdPocHelpButton = 6380,
+    IdRecallButton = 6381,
+    IdViewLogButton = 6382,
+    IdEditQsoButton = 6383,
+    IdShireButton = 6384,
+    IdSetSerialButton = 6385,
+    IdBandRangeBox = 6386,
+    IdBandBox = 6387,
+    IdModeBox = 6388,
+    IdTableOrderBox = 6389,
+    IdWorkedTypeBox = 6390,
+    IdCountryBox = 6391,
+    IdRigBox = 6392,
+    IdCallSign = 6394,
+    IdExchSent = 6395,
+    IdNmbRcvd = 6396,
+    IdNameCmnt = 6397,
+    IdFifthField = 6398,
+    IdShowAllCheck = 6399,
+    IdTimeToGoCheck = 6400,
+    IdNetStatCheck = 6401,
+    IdPrefixCheck = 6402,
+    IdEntrySeqCheck = 6403,
+    IdDigCheck = 6405,
+    IdEchoLinkCheck = 6406,
+    IdMdnhdChoice = 6407,
+    IdSpListChoice = 6408,
+    IdShireChoice = 6409,
+    IdLogGrid = 6410,
+    IdVlogGrid = 6411,
+    IdDateSpin = 6412,
+    IdHourSpin = 6413,
+    IdMinuteSpin = 6414,
+    IdStartQsoButton = 6417,
+    IdLogNetButton = 6418,
+    IdTickTimer = 6419,
+    IdSetupTimer = 6420,
+};
+
+class QuonFrame : public wxFrame {
+public:
+    QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+              long style);
+    ~QuonFrame() override;
+
+    // --- Start-up and shut-down -------------------------------------------
+    void OnClose(wxCloseEvent& event);
+    void OnButtonExit(wxCommandEvent& event);
+
+    // --- Frame commands ----------------------------------------------------
+    void OnButtonAbout(wxCommandEvent& event);
+    void OnButtonHelp(wxCommandEvent& event);
+
+    // --- Contest set-up ----------------------------------------------------
+    // Turns the frame into the entry screen of the current contest.  Runs at
+    // once from the constructor when a record was loaded, else from the
+    // 750 ms one-shot timer.
+    void ContestSetup(wxTimerEvent& event);
+
+    // --- Periodic routine --------------------------------------------------
+    void OnTimer(wxTimerEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void ReInitDTime();
+
+    // --- Refresh -----------------------------------------------------------
+    // Asks for a redraw of the logging grid, or of all log windows; at most
+    // one redraw happens per tick, at its end.  `debugName` names the caller.
+    void RequestRefresh(bool all, const wxString& debugName);
+    // Performs the pending redraw, if any.
+    void ReInitGridDo();
+
+    // --- Layout and title --------------------------------------------------
+    void OnSize(wxSizeEvent& event);
+    // The layout for the current client size, also when it did not change
+    // (the contest set-up runs it after building the contest's controls).
+    void LayoutForSize();
+    void ComposeTitle();
+    void ShowMasterDbLabel(const wxString& folder);
+
+    // What the tests look at: runs of the periodic routine and redraws done.
+    int TickRuns() const { return tickRuns_; }
+    int RedrawCount() const { return redrawCount_; }
+
+    // --- Panels and members (the shared vocabulary of the contest modules) --
+    wxPanel* topPanel = nullptr;
+    wxPanel* leftPanel = nullptr;
+    wxPanel* entryPanel = nullptr;
+    wxPanel* rightPanel = nullptr;
+    wxPanel* bottomLeftPanel = nullptr;
+    wxPanel* bottomRightPanel = nullptr;
+    wxPanel* clientArea = nullptr;  // the area between the strips
+    wxStaticBox* dateTimeBox = nullptr;
+    std::int32_t shownDay = -1;
+    std::int32_t shownSecond = -1;
+    wxString manualDate, manualTime;
+    wxString qsoStartDate, qsoStartTime;
+    std::int64_t tickTime = 0;  // clock reading (ms since 1970) of the last tick
+    wxColour buttonColour;
+    wxButton* allLogButton = nullptr;
+    wxButton* workedListButton = nullptr;
+    wxButton* statisticsButton = nullptr;
+    wxString msgText1, msgText2;
+    wxRadioBox* tableOrderBox = nullptr;
+    wxRadioBox* rigBox = nullptr;
+    wxRadioBox* bandBox = nullptr;
+    wxRadioBox* modeBox = nullptr;
+    wxRadioBox* bandRangeBox = nullptr;
+    wxRadioBox* workedTypeBox = nullptr;
+    wxStaticText* workedTypeLabel = nullptr;
+    wxStaticText* workedTypeKeys = nullptr;
+    wxStaticText* callSignLabel = nullptr;
+    wxStaticText* exchSentLabel = nullptr;
+    wxStaticText* nmbRcvdLabel = nullptr;
+    wxStaticText* nameCmntLabel = nullptr;
+    wxStaticText* startTimeLabel = nullptr;
+    wxStaticText* fifthLabel = nullptr;
+    wxStaticText* aerialLabel = nullptr;
+    wxStaticText* f2Hint = nullptr;
+    wxStaticText* f4Hint = nullptr;
+    wxStaticText* f5Hint = nullptr;
+    wxStaticText* f6Hint = nullptr;
+    wxStaticText* f7Hint = nullptr;
+    wxStaticText* f8Hint = nullptr;
+    msTextCtrl* callSign = nullptr;
+    msTextCtrl* exchSent = nullptr;
+    msTextCtrl* nmbRcvd = nullptr;
+    msTextCtrl* nameCmnt = nullptr;
+    msTextCtrl* fifthField = nullptr;
+    msTextCtrl* focusField = nullptr;
+    wxCheckBox* entrySeqCheck = nullptr;
+    wxCheckBox* timeToGoCheck = nullptr;
+    wxCheckBox* prefixCheck = nullptr;
+    wxCheckBox* digCheck = nullptr;
+    wxCheckBox* echoLinkCheck = nullptr;
+    wxCheckBox* showAllCheck = nullptr;
+    wxSpinButton* dateSpin = nullptr;
+    wxSpinButton* hourSpin = nullptr;
+    wxSpinButton* minuteSpin = nullptr;
+    StatusBox* statusBox = nullptr;
+    FrequencyBox* freqBox = nullptr;
+    wxStaticText* dateLabel = nullptr;
+    wxStaticText* timeLabel = nullptr;
+    wxStaticText* infoLabel1 = nullptr;
+    wxStaticText* infoLabel2 = nullptr;
+    wxStaticText* msgLine1 = nullptr;
+    wxStaticText* msgLine2 = nullptr;
+    wxStaticText* bannerLabel = nullptr;
+    wxStaticText* masterDbLabel = nullptr;
+    wxStaticText* setSerialLabel = nullptr;
+    wxStaticText* trvtrLabel = nullptr;
+    std::int32_t layoutBottom = 0;
+    std::int32_t qsoCounter = 0;
+    wxButton* clearButton = nullptr;
+    wxButton* logQsoButton = nullptr;
+    wxButton* editQsoButton = nullptr;
+    wxButton* helpButton = nullptr;
+    wxButton* pocHelpButton = nullptr;
+    wxButton* configButton = nullptr;
+    wxButton* recallButton = nullptr;
+    wxButton* viewLogButton = nullptr;
+    wxButton* aboutButton = nullptr;
+    wxButton* backupButton = nullptr;
+    wxButton* shireButton = nullptr;
+    wxButton* setSerialButton = nullptr;
+    wxButton* startNetButton = nullptr;
+    wxButton* logNetButton = nullptr;
+    wxGrid* logGrid = nullptr;
+    wxGrid* vlogGrid = nullptr;
+    wxArrayString logGridRows, vlogGridRows;
+    std::int32_t gridRowCount = 0;
+    wxTextCtrl* summaryText = nullptr;
+    wxTextCtrl* otherText = nullptr;
+    wxTextCtrl* netStatusText = nullptr;
+    wxStaticText* summaryTitle = nullptr;
+    wxStaticText* summaryHeader = nullptr;
+    wxStaticText* otherTitle = nullptr;
+    wxStaticText* otherHeader = nullptr;
+    wxStaticText* netStatusLabel = nullptr;
+    wxStaticText* canWorkLabel = nullptr;
+    wxChoice* spListChoice = nullptr;
+    wxTimer tickTimer;
+    wxTimer setupTimer;
+    wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
+    wxStaticText* noticeLabel = nullptr;
+    wxString qsoCountry;
+    wxCheckBox* netStatCheck = nullptr;
+    wxSortedArrayString canWorkBands;
+    wxStaticText* scoreLabel1 = nullptr;
+    wxStaticText* scoreLabel2 = nullptr;
+    wxStaticText* scoreLabel3 = nullptr;
+    LgngChild* lgngChild = nullptr;
+    VLogChild* vlogChild = nullptr;
+    WrkdChild* wrkdChild = nullptr;
+    StatChild* statChild = nullptr;
+    std::int32_t skipLogFocus = 0;
+
+private:
+    // Recall Last in its narrow place on the left strip (label differs
+    // between the first build and a switch back from the wide layout).
+    void MakeNarrowRecallButton(const wxString& label);
+    // Recall Last as the Station Log shows it: "Start QSO".
+    void MakeStationLogStartButton(const wxColour& colour);
+    // The date label, centred on its text.
+    void ShowDateLabel(const wxString& text);
+    // The contest's own entry controls, chosen by the contest number.
+    void CreateContestCtrls();
+    // The redraw of the logging window's grid and of the other log windows;
+    // the log-window issues fill these in.
+    void RedrawLoggingGrid();
+    void RedrawLogWindows();
+    // Anything that had the keyboard focus in the entry fields.
+    bool EntryFieldHasFocus() const;
+
+    wxFont windowFont_;        // what FontWindow points at
+    wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
+    wxStaticText* modeLabel_ = nullptr;  // "  Mode:"
+    wxSize laidOutSize_{-1, -1};  // client size of the last layout
+    int focusCountdown_ = -1;  // seconds before the focus returns to the entry
+    int tickRuns_ = 0;
+    int redrawCount_ = 0;
+    TickCounter ticks_;  // PendingTicks
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// --- Shell state that belongs to the windows ------------------------------
+extern QuonFrame* MainFrame;
+extern wxHtmlHelpController* HelpController;
+extern std::vector<wxWindow*> OpenChildren;  // child windows that exist
+extern wxStaticText* ContestClockLabel;
+extern wxStaticText* PeriodClockLabel;
+extern wxStaticText* ActivationLabel;
+extern wxChoice* ActivationChoice;
+extern wxColour ConfigButtonColour;
+extern wxColour BackupButtonColour;
+extern std::uint8_t WideEntryLayout;  // Recall Last sits on bottomLeftPanel

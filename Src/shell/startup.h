@@ -1,0 +1,34 @@
+// The parts of start-up and shut-down that need no window: loading the
+// configuration record and checking the contest database at start, and
+// writing the record, its blob and the settings copy at the end.
+#pragma once
+
+#include <wx/string.h>
+
+class Settings;
+
+// At start: zeroes the record, reads the configuration folder from the
+// settings, loads "QuonLog.CF3" (defaults when there is none), picks the
+// database folder (the record's host folder, else the configuration folder)
+// and checks the database there.  False when the program must end; the
+// messages have been shown then.
+bool LoadStartupConfiguration(Settings& settings);
+
+// At shut-down: rewrites the existing "QuonLog.CF3" with the record (a
+// missing file is not created); unless the station is remote ("Rmte"),
+// stores the record as the blob cont_Config of the Contest row when the
+// database and that table exist; then releases the shared database for good
+// (no DB3.loc is left).
+void SaveConfigAtShutdown();
+
+// Copies the settings file at `settingsPath` as it is on disk to
+// "Quon4_Copy.ini" beside it (never world-writable).  False when there is no
+// settings file or the copy could not be written whole.
+bool CopySettingsFile(const wxString& settingsPath);
+
+// What a fatal end still writes: the record to its existing file and the
+// settings to theirs.
+void WriteRecordAndSettings();
+
+inline constexpr const char* SettingsFileName = "Quon4.ini";
+inline constexpr const char* SettingsCopyFileName = "Quon4_Copy.ini";

@@ -1,0 +1,96 @@
+#include "shell/verchk_net.h"
+
+#include "core/settings.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace {
+
+struct Sink {
+    std::string bytes;
+};
+
+size_t KeepFirst8(char* data, size_t size, size_t count, void* user)
+{
+    Sink& sink = *static_cast<Sink*>(user);
+    const size_t n = size * count;
+    const size_t room = 8 - sink.bytes.size();
+    sink.bytes.append(data, n < room ? n : room);
+    // Eight bytes are all the check reads: stop the transfer there.
+    return sink.bytes.size() >= 8 ? 0 : n;
+}
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+CurlVersionFetcher::CurlVersionFetcher(const wxString& url, const wxString& user, const wxString& password,
+                                       long connectTimeoutSeconds, long totalTimeoutSeconds)
+    : url_(url.utf8_str()),
+      user_(user.utf8_str()),
+      password_(password.utf8_str()),
+      connectTimeout_(connectTimeoutSeconds),
+      totalTimeout_(totalTimeoutSeconds)
+{
+}
+
+VersionFetchStatus CurlVersionFetcher::Fetch(std::string& first8)
+{
+    InitCurlOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return VersionFetchStatus::ConnectFailed;
+    Sink sink;
+    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout_);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout_);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);  // ASCII mode for FTP
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    if (!user_.empty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepFirst8);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    first8 = sink.bytes;
+    return VersionFetchStatusOf(code, sink.bytes.size());
+}
+
+VersionFetchStatus VersionFetchStatusOf(int curlCode, std::size_t bytesRead)
+{
+    if (bytesRead >= 8)
+        return VersionFetchStatus::Ok;
+    switch (curlCode) {
+    case CURLE_OK:  // the whole file was shorter than 8 bytes
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_WRITE_ERROR:
+    case CURLE_GOT_NOTHING:
+        return VersionFetchStatus::ReadError;
+    case CURLE_REMOTE_ACCESS_DENIED:  // the folder could not be entered
+        return VersionFetchStatus::FolderFailed;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_HTTP_RETURNED_ERROR:
+        return VersionFetchStatus::NoData;
+    default:
+        // A time-out or a broken connection once the file was flowing is a
+        // read error; anything before it is a failure to connect (or to log in).
+        return bytesRead > 0 ? VersionFetchStatus::ReadError : VersionFetchStatus::ConnectFailed;
+    }
+}
+
+std::unique_ptr<VersionFetcher> MakeVersionFetcher(const Settings& settings)
+{
+    return std::make_unique<CurlVersionFetcher>(settings.Read(Key::VersionUrl), settings.Read(Key::VersionUser),
+                                                settings.Read(Key::VersionPassword));
+}

@@ -1,0 +1,229 @@
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "core/text_field.h"
+#include "shell/frame_layout.h"
+#include "shell/label_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "support/test_support.h"
+#include "support/ui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+#include <clocale>
+
+using namespace testing_support;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "C");
+        ResetShellState();
+        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
+        Shell().AppConfig = settings.get();
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->tickTimer.Stop();
+            frame->Destroy();
+            PumpEvents(50);
+        }
+        Shell().AppConfig = nullptr;
+        ResetShellState();
+    }
+    // A frame for a loaded record of `contest`.
+    QuonFrame* Open(int contest, const char* dbType = "Locl")
+    {
+        ContestConfig& r = Config();
+        SetConfigDefaults(r);
+        SetField(r.cf_OwnCall, wxT("VK2UI"));
+        SetField(r.cf_Contest, wxT("Remembrance Day          "));
+        SetField(r.cf_Category, wxT("Single Op"));
+        SetField(r.cf_DbType, wxString::FromUTF8(dbType));
+        Shell().ContestNumber = contest;
+        Shell().ConfigLoaded = 1;
+        frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
+                              wxDEFAULT_FRAME_STYLE);
+        frame->tickTimer.Stop();  // the tests run the ticks themselves
+        return frame;
+    }
+    void Tick()
+    {
+        wxTimerEvent tick(frame->tickTimer);
+        frame->OnTimer(tick);
+    }
+    void Idle()
+    {
+        wxIdleEvent idle;
+        frame->OnIdle(idle);
+    }
+
+    TempWorkDir dir;
+    std::unique_ptr<Settings> settings;
+    QuonFrame* frame = nullptr;
+};
+
+wxString LabelOf(wxWindow* w) { return w ? w->GetLabel() : wxString(wxT("<none>")); }
+
+}  // namespace
+
+TEST_F(FrameTest, BuildsItsButtonsAndComposesTheTitleOfALoadedContest)
+{
+    Open(1);
+    EXPECT_EQ(frame->GetTitle(), wxT("VK2UI  -  Contest:  Remembrance Day  -  Catg:  Single Op  -  Quon (Ver 4.13.1)"));
+    struct Control {
+        int id;
+        const char* label;
+    } controls[] = {
+        {IdAboutButton, "About"},       {IdConfigButton, "Config"},       {IdViewLogButton, "View Log"},
+        {IdEditQsoButton, "Edit  QSO"}, {IdHelpButton, "Help <F1>"},      {IdRecallButton, "Recall Last"},
+        {IdClearButton, "Clear"},       {IdLogQsoButton, "Log QSO"},      {IdAllLogButton, "All Log"},
+        {IdWorkedListButton, "Worked List"}, {IdStatisticsButton, "Statistics"}, {IdTableOrderBox, "Table Order"},
+    };
+    for (const Control& c : controls) {
+        wxWindow* w = frame->FindWindow(c.id);
+        ASSERT_NE(w, nullptr) << c.label;
+        EXPECT_EQ(w->GetLabel(), wxString::FromUTF8(c.label));
+        EXPECT_TRUE(w->IsEnabled()) << c.label;
+    }
+    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 410));
+    EXPECT_EQ(LabelOf(frame->f2Hint), wxT("< F2 >"));
+    EXPECT_EQ(frame->masterDbLabel, nullptr);  // a local database shows no label
+    EXPECT_NE(FontWindow, nullptr);
+}
+
+TEST_F(FrameTest, ReadOnlyLinkAndContestVariantsOfTheButtons)
+{
+    Config().cf_ReadOnly = 1;
+    Open(26, "Mstr");
+    EXPECT_FALSE(frame->editQsoButton->IsEnabled());
+    EXPECT_FALSE(frame->logQsoButton->IsEnabled());
+    EXPECT_FALSE(frame->recallButton->IsEnabled());
+    EXPECT_FALSE(frame->workedListButton->IsEnabled());  // contest 26
+    EXPECT_EQ(LabelOf(frame->masterDbLabel), wxT("Master Database"));
+    frame->Destroy();
+    frame = nullptr;
+    PumpEvents(20);
+
+    Config().cf_ReadOnly = 0;
+    Open(9);  // the Portable Operations Challenge: a smaller Recall Last, no hint
+    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 390));
+    EXPECT_EQ(frame->recallButton->GetSize(), wxSize(90, 30));
+    EXPECT_EQ(frame->f2Hint, nullptr);
+}
+
+TEST_F(FrameTest, TenRefreshRequestsWithinOneTickGiveOneRedraw)
+{
+    Open(1);
+    PumpEvents(50);  // let the first size event pass
+    Tick();
+    Idle();
+    const int before = frame->RedrawCount();
+    for (int i = 0; i < 10; ++i)
+        frame->RequestRefresh(i == 4, wxT("FrameTest"));
+    EXPECT_EQ(frame->RedrawCount(), before);  // nothing until the tick
+    Tick();
+    Tick();
+    Tick();
+    const int runs = frame->TickRuns();
+    Idle();
+    Idle();
+    EXPECT_EQ(frame->TickRuns(), runs + 1);  // three ticks, one run
+    EXPECT_EQ(frame->RedrawCount(), before + 1);
+    EXPECT_EQ(Shell().RefreshPending, 0);
+    Tick();
+    Idle();
+    EXPECT_EQ(frame->RedrawCount(), before + 1);  // nothing asked, nothing drawn
+
+    // In Post-Contest Entry Mode a request redraws at once.
+    Shell().PostContestMode = -1;
+    frame->RequestRefresh(false, wxT("FrameTest"));
+    EXPECT_EQ(frame->RedrawCount(), before + 2);
+}
+
+TEST_F(FrameTest, TickShowsTheUtcClockAndSkipsTheRestWhileTheSetUpRuns)
+{
+    FixedClock clock(1772874304000LL);  // 2026-03-07 09:05:04 UTC
+    Open(1);
+    Tick();
+    Idle();
+    EXPECT_EQ(frame->manualDate, wxT("2026-03-07"));
+    EXPECT_EQ(frame->manualTime, wxT("09:05:04"));
+    EXPECT_EQ(frame->timeLabel->GetLabel(), wxT("09:05:04"));
+    EXPECT_EQ(frame->dateLabel->GetLabel(), wxT("03/07/26"));
+    const int width = TextWidth(frame->entryPanel, wxT("03/07/26"), *Font13Bold);
+    EXPECT_EQ(frame->dateLabel->GetPosition(), wxPoint(190 - width / 2, 45));
+    EXPECT_EQ(Shell().NowDateTime.Format(wxT("%H:%M:%S"), wxDateTime::UTC), wxT("09:05:04"));
+    EXPECT_EQ(Shell().UtcNow.day, 7);
+
+    // A new second while the contest set-up runs: the clock moves, no redraw.
+    const int redraws = frame->RedrawCount();
+    Shell().ContestSetupBusy = 1;
+    clock.now += 1000;
+    frame->RequestRefresh(false, wxT("FrameTest"));
+    Tick();
+    Idle();
+    EXPECT_EQ(frame->timeLabel->GetLabel(), wxT("09:05:05"));
+    EXPECT_EQ(frame->RedrawCount(), redraws);
+    // Within the same second the every-tick steps run again.
+    clock.now += 250;
+    Tick();
+    Idle();
+    EXPECT_EQ(frame->RedrawCount(), redraws + 1);
+    Shell().ContestSetupBusy = 0;
+}
+
+TEST_F(FrameTest, WideWindowMovesRecallLastBesideTheEntryStrip)
+{
+    Open(1);
+    frame->SetClientSize(1000, 600);
+    PumpEvents(50);
+    frame->LayoutForSize();
+    ASSERT_EQ(frame->GetClientSize(), wxSize(1000, 600));
+    EXPECT_EQ(frame->recallButton->GetParent(), frame->bottomLeftPanel);
+    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(5, 35));
+    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall Last"));
+    EXPECT_EQ(frame->f2Hint->GetPosition(), wxPoint(0, 90));
+    EXPECT_EQ(WideEntryLayout, 1);
+    EXPECT_EQ(frame->entryPanel->GetRect(), wxRect(100, 490, 800, 110));
+    EXPECT_EQ(frame->layoutBottom, 465);
+    EXPECT_EQ(settings->Read(Key::ClientSize), wxT("1000 x 600"));
+    EXPECT_EQ(settings->Read(Key::ActiveSize), wxT("590 x 480"));
+
+    frame->SetClientSize(998, 600);
+    PumpEvents(50);
+    frame->LayoutForSize();
+    EXPECT_EQ(frame->recallButton->GetParent(), frame->leftPanel);
+    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall last"));
+    EXPECT_EQ(WideEntryLayout, 0);
+
+    frame->SetClientSize(700, 400);  // laid out as 800 x 500
+    PumpEvents(50);
+    frame->LayoutForSize();
+    EXPECT_EQ(settings->Read(Key::ClientSize), wxT("800 x 500"));
+    EXPECT_EQ(frame->entryPanel->GetRect(), wxRect(0, 390, 800, 110));
+}
+
+TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
+{
+    Open(1);
+    frame->SetSize(30, 40, 900, 700);
+    PumpEvents(50);
+    Shell().StatOpen = 1;
+    frame->Close();
+    frame = nullptr;  // destroyed by the close
+    PumpEvents(100);
+    const WindowRect r = ParseGeometry(settings->Read(Key::FrameWindow));
+    EXPECT_EQ(r.w, 900);
+    EXPECT_EQ(r.h, 700);
+    EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("Yes"));
+    EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("No"));
+    EXPECT_EQ(MainFrame, nullptr);
+}

@@ -1,0 +1,251 @@
+// The main of the window tests: re-runs itself under xvfb-run when there is
+// no display, starts the toolkit for windows, runs the tests, and shuts the
+// toolkit down.
+#include "support/ui_test_support.h"
+
+#include "core/fonts_ui.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/apptrait.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testing_support {
+
+void PumpEvents(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        if (wxTheApp) {
+            wxTheApp->ProcessPendingEvents();
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+                while (loop->Pending())
+                    loop->Dispatch();
+                loop->ProcessIdle();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+namespace {
+
+std::vector<char*> CStrings(std::vector<std::string>& items)
+{
+    std::vector<char*> out;
+    for (std::string& s : items)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    return text;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& cwd,
+                           const std::map<std::string, std::string>& env)
+{
+    char name[] = "/tmp/quon-child-err-XXXXXX";
+    const int errFd = ::mkstemp(name);
+    if (errFd < 0)
+        return;
+    errFile_ = name;
+
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (env.find(key) == env.end())
+            environment.push_back(entry);
+    }
+    for (const auto& [key, value] : env)
+        environment.push_back(key + "=" + value);
+    std::vector<std::string> args = argv;
+    std::vector<char*> cargs = CStrings(args);
+    std::vector<char*> cenv = CStrings(environment);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid = -1;
+    if (posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), cenv.data()) == 0)
+        pid_ = pid;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(errFd);
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    if (!errFile_.empty())
+        ::unlink(errFile_.c_str());
+}
+
+ChildResult ChildProcess::Wait(int ms)
+{
+    ChildResult result;
+    if (pid_ <= 0)
+        return result;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            result.exited = true;
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    result.errors = ReadAll(errFile_);
+    return result;
+}
+
+std::string RunAndCapture(const std::vector<std::string>& argv, int ms)
+{
+    char name[] = "/tmp/quon-capture-XXXXXX";
+    const int outFd = ::mkstemp(name);
+    if (outFd < 0)
+        return {};
+    std::vector<std::string> args = argv;
+    std::vector<char*> cargs = CStrings(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outFd);
+    if (started) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) != pid) {
+            if (std::chrono::steady_clock::now() >= end) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    const std::string text = ReadAll(name);
+    ::unlink(name);
+    return text;
+}
+
+std::vector<std::string> WindowNames()
+{
+    std::vector<std::string> names;
+    std::istringstream lines(RunAndCapture({"xwininfo", "-root", "-tree"}, 5000));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t open = line.find(" \"");
+        if (open == std::string::npos)
+            continue;
+        const size_t close = line.find("\": (", open + 2);
+        if (close == std::string::npos)
+            continue;
+        names.push_back(line.substr(open + 2, close - open - 2));
+    }
+    return names;
+}
+
+}  // namespace testing_support
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }  // no command line of its own
+};
+
+bool Listing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool listing = Listing(argc, argv);
+    const char* display = std::getenv("DISPLAY");
+    if (!listing && (!display || !*display) && !std::getenv("QUON_UI_TESTS_UNDER_XVFB")) {
+        // No display: the same run again under a virtual one.
+        ::setenv("QUON_UI_TESTS_UNDER_XVFB", "1", 1);
+        std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                                   const_cast<char*>("-s"), const_cast<char*>("-screen 0 1280x1024x24")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        ::execvp("xvfb-run", args.data());
+        std::perror("xvfb-run");
+        return 1;
+    }
+
+    ::testing::InitGoogleTest(&argc, argv);
+    if (listing)
+        return RUN_ALL_TESTS();
+
+    wxApp::SetInstance(new TestApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "the toolkit could not start\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
+    wxEventLoopBase::SetActive(loop);
+    MakeSharedFonts();
+
+    const int result = RUN_ALL_TESTS();
+
+    FreeSharedFonts();
+    wxEventLoopBase::SetActive(nullptr);
+    delete loop;
+    wxEntryCleanup();
+    return result;
+}
