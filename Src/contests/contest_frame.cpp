@@ -1,0 +1,512 @@
+#include "contests/contest_frame.h"
+
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/namedb.h"
+#include "core/qso_time_check.h"
+#include "core/settings.h"
+#include "shell/entry_rules.h"
+#include "shell/special_keys.h"
+
+#include <wx/tokenzr.h>
+#include <wx/wxsqlite3.h>
+
+#include <ctime>
+
+// ---------------------------------------------------------------------------
+// Verdicts.
+
+wxString StatusText(QsoStatus status)
+{
+    switch (status) {
+    case QsoStatus::Duplicate:
+        return wxT("D");
+    case QsoStatus::Invalid:
+        return wxT("I");
+    case QsoStatus::Counts:
+        break;
+    }
+    return wxT(" ");
+}
+
+int EntryStatusValue(QsoStatus status)
+{
+    switch (status) {
+    case QsoStatus::Duplicate:
+        return 1;
+    case QsoStatus::Invalid:
+        return -1;
+    case QsoStatus::Counts:
+        break;
+    }
+    return 0;
+}
+
+QsoStatus StatusFromEntryValue(int value)
+{
+    if (value > 0)
+        return QsoStatus::Duplicate;
+    if (value < 0)
+        return QsoStatus::Invalid;
+    return QsoStatus::Counts;
+}
+
+wxString PointsText(QsoStatus status, int points)
+{
+    return status == QsoStatus::Counts ? wxString::Format(wxT("%d"), points) : wxString(wxT(" "));
+}
+
+bool StatusCounts(const wxString& status) { return !status.empty() && status[0] == ' '; }
+
+bool StatusBlank(const wxString& status)
+{
+    wxString s = status;
+    s.Trim(true);
+    return s.empty();
+}
+
+// ---------------------------------------------------------------------------
+// Entry check.
+
+void EntryCheck::Line1(const char* text, int key)
+{
+    msgText1 = wxString::FromUTF8(text);
+    pendingKey = key;
+}
+
+void EntryCheck::Line2(const char* text, int key)
+{
+    msgText2 = wxString::FromUTF8(text);
+    pendingKey = key;
+}
+
+wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand)
+{
+    if (rigFreq > 0 && rigOnBand)
+        return wxString::Format(wxT("%lld"), static_cast<long long>(rigFreq));
+    return wxString();
+}
+
+wxString FormatContactTime(const UtcTime& t)
+{
+    return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), t.year, t.month, t.day, t.hour, t.minute,
+                            t.second);
+}
+
+bool ContactTimeText(const wxString& band, wxString* timeText)
+{
+    if (Shell().PostContestMode != 0)
+        return CheckQsoTime(timeText, band) == QsoTimeStore;
+    UtcTime now = Shell().UtcNow;
+    if (now.year == 0)  // before the first tick of the clock
+        now = UtcFromMillis(CurrentClock().NowMillis());
+    *timeText = FormatContactTime(now);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Storing.
+
+std::int64_t StoreJudgedContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
+                                const ContactJudge& judge)
+{
+    // The write lock is taken first, so the log cannot change between the
+    // verdict and the insert.
+    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+    try {
+        if (judge)
+            judge(db, row);
+        row.Seq = AllocateContactSeq(db, nowSeconds);
+        wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
+        BindContactRow(st, row);
+        st.ExecuteUpdate();
+        st.Finalize();
+        const std::int64_t rowId = db.GetLastRowId().GetValue();
+        db.Commit();
+        return rowId;
+    } catch (...) {
+        try {
+            if (!db.GetAutoCommit())
+                db.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
+{
+    LogResult r;
+    const EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
+    r.msgLine1 = check.msgText1;
+    r.msgLine2 = check.msgText2;
+    if (check.Failed()) {
+        r.beep = steps.beepOnError;
+        r.pendingKey = check.pendingKey;
+        if (r.pendingKey != 0)
+            Shell().PendingKey = r.pendingKey;
+        return r;
+    }
+
+    wxString timeText;
+    if (!ContactTimeText(entry.band, &timeText))
+        return r;  // the time order was refused: nothing stored, the entry stays
+
+    ContactRow row;
+    row.zDTime = timeText;
+    row.Mode = entry.mode;
+    row.Band = entry.band;
+    row.iBand = BandToMHz(entry.band);
+    row.Freq = entry.freqText;
+    const arCall call(entry.callSign);
+    row.callSign = call.GetCallSign();
+    row.homeSign = call.GetBaseCall();
+    if (steps.build)
+        steps.build(entry, row);
+
+    for (;;) {
+        ContactRow attempt = row;
+        try {
+            ContestDbUse use;
+            r.rowId = StoreJudgedContact(use.db(), attempt, CurrentClock().NowSeconds(), steps.judge);
+            row = attempt;
+            break;
+        } catch (const ContestDbCancelled&) {
+            return r;  // the operator stopped waiting: nothing stored, the entry stays
+        } catch (const wxSQLite3Exception& e) {
+            if (IsBusyError(e) && AskRetryBusy())
+                continue;
+            ReportException(e, wxString::FromUTF8(steps.sourceName), __LINE__);
+        }
+    }
+
+    r.stored = true;
+    r.row = row;
+    r.countQso = steps.countsQso;
+    r.clearCall = true;
+    r.clearRcvd = true;
+    r.clearName = steps.clearsName;
+    if (steps.resetsSent) {
+        r.setSent = true;
+        r.sentText = DefaultReport(Shell().ContestModeSel);
+    }
+    r.pendingKey = keycode::FocusCall;
+    Shell().PendingKey = r.pendingKey;
+    if (Shell().RecallPending) {
+        Shell().RecallPending = 0;
+        r.recallEnded = true;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Time.
+
+namespace {
+
+// Days since 1970-01-01 of a Gregorian date.
+std::int64_t DaysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(std::int64_t z, int& y, int& m, int& d)
+{
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+int Digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// Parses "yyyy-mm-dd HH:MM" (and an optional ":SS") at its fixed positions.
+bool ParseTime(const char* p, std::size_t n, std::int64_t& minute, int& second)
+{
+    if (n < 16 || p[4] != '-' || p[7] != '-' || p[10] != ' ' || p[13] != ':')
+        return false;
+    const int y = Digits(p, 4), mo = Digits(p + 5, 2), d = Digits(p + 8, 2);
+    const int h = Digits(p + 11, 2), mi = Digits(p + 14, 2);
+    if (y < 0 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59)
+        return false;
+    second = 0;
+    if (n >= 19 && p[16] == ':') {
+        const int s = Digits(p + 17, 2);
+        if (s >= 0 && s <= 60)
+            second = s;
+    }
+    minute = (DaysFromCivil(y, mo, d) * 24 + h) * 60 + mi;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ContactMinute(const char* text, std::size_t length)
+{
+    std::int64_t minute = 0;
+    int second = 0;
+    if (!text || !ParseTime(text, length, minute, second))
+        return std::nullopt;
+    return minute;
+}
+
+std::optional<std::int64_t> ContactMinute(const wxString& zDTime)
+{
+    const wxScopedCharBuffer bytes = zDTime.utf8_str();
+    return ContactMinute(bytes.data(), bytes.length());
+}
+
+std::optional<std::int64_t> ContactSeconds(const char* text, std::size_t length)
+{
+    std::int64_t minute = 0;
+    int second = 0;
+    if (!text || !ParseTime(text, length, minute, second))
+        return std::nullopt;
+    return minute * 60 + second;
+}
+
+std::optional<std::int64_t> ContactSeconds(const wxString& zDTime)
+{
+    const wxScopedCharBuffer bytes = zDTime.utf8_str();
+    return ContactSeconds(bytes.data(), bytes.length());
+}
+
+wxString MinuteText(std::int64_t minute, int second)
+{
+    const std::int64_t days = FloorDiv(minute, 1440);
+    const int ofDay = static_cast<int>(minute - days * 1440);
+    int y = 0, m = 0, d = 0;
+    CivilFromDays(days, y, m, d);
+    return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), y, m, d, ofDay / 60, ofDay % 60, second);
+}
+
+std::int64_t MinuteOfUtc(const UtcTime& t)
+{
+    return (DaysFromCivil(t.year, t.month, t.day) * 24 + t.hour) * 60 + t.minute;
+}
+
+bool WithinMinutes(std::int64_t a, std::int64_t b, int window)
+{
+    const std::int64_t d = a > b ? a - b : b - a;
+    return d <= window;
+}
+
+TimeRange MinuteWindowRange(std::int64_t minute, int window)
+{
+    return {MinuteText(minute - window, 0), MinuteText(minute + window, 59)};
+}
+
+int MinuteOfDayText(const wxString& hhmm)
+{
+    if (hhmm.length() < 5 || hhmm[2] != ':')
+        return -1;
+    const wxString head = hhmm.Left(5);
+    const wxScopedCharBuffer b = head.utf8_str();  // refers to `head`
+    const int h = Digits(b.data(), 2), m = Digits(b.data() + 3, 2);
+    if (h < 0 || m < 0)
+        return -1;
+    return h * 60 + m;
+}
+
+bool IsSundayTime(const wxString& zDTime)
+{
+    const auto minute = ContactMinute(zDTime);
+    return minute && IsSundayMinute(*minute);
+}
+
+bool IsSundayMinute(std::int64_t minute)
+{
+    // 1970-01-01 was a Thursday (weekday 4).
+    const std::int64_t days = FloorDiv(minute, 1440);
+    return ((days + 4) % 7 + 7) % 7 == 0;
+}
+
+LocalZone LocalZone::FromSettings()
+{
+    if (Settings* settings = Shell().AppConfig) {
+        wxString text = settings->Read(Key::UtcOffset);
+        text.Trim(true).Trim(false);
+        long offset = 0;
+        if (!text.empty() && text.ToLong(&offset))
+            return LocalZone(static_cast<int>(offset));
+    }
+    return LocalZone(std::nullopt);
+}
+
+int LocalZone::OffsetAt(std::int64_t utcSeconds) const
+{
+    if (fixed_)
+        return *fixed_;
+    const std::int64_t quarter = FloorDiv(utcSeconds, 900);
+    const auto known = offsets_.find(quarter);
+    if (known != offsets_.end())
+        return known->second;
+    const std::time_t t = static_cast<std::time_t>(quarter * 900);
+    std::tm local{};
+    const int offset = localtime_r(&t, &local) ? static_cast<int>(local.tm_gmtoff / 60) : 0;
+    if (offsets_.size() > 4096)
+        offsets_.clear();
+    offsets_.emplace(quarter, offset);
+    return offset;
+}
+
+int LocalZone::LocalMinuteOfDay(std::int64_t utcSeconds) const
+{
+    const std::int64_t utcMinute = FloorDiv(utcSeconds, 60);
+    const std::int64_t local = utcMinute + OffsetAt(utcSeconds);
+    return static_cast<int>(local - FloorDiv(local, 1440) * 1440);
+}
+
+// ---------------------------------------------------------------------------
+// Reading the log.
+
+const char* LoggedContactColumns()
+{
+    return "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
+           "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
+}
+
+LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
+{
+    LoggedContact c;
+    c.rowId = rows.GetInt64(0).GetValue();
+    wxString* fields[] = {&c.zDTime,  &c.band,    &c.mode,    &c.callSign, &c.homeSign, &c.status, &c.points,
+                          &c.rptSent, &c.nmbSent, &c.rptRcvd, &c.nmbRcvd,  &c.name,     &c.seq,    &c.nPref,
+                          &c.nCtry};
+    int column = 1;
+    for (wxString* f : fields)
+        *f = rows.GetAsString(column++);
+    return c;
+}
+
+std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
+                                           const TimeRange& range)
+{
+    wxString sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? "),
+                                    wxString::FromUTF8(LoggedContactColumns()));
+    if (!band.empty())
+        sql += wxT("AND sql_Band = ? ");
+    sql += wxT("AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
+    wxSQLite3Statement st = db.PrepareStatement(sql);
+    int p = 1;
+    st.Bind(p++, homeSign);
+    if (!band.empty())
+        st.Bind(p++, band);
+    st.Bind(p++, range.from);
+    st.Bind(p++, range.to);
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        contacts.push_back(LoggedContactFromRow(rows));
+    return contacts;
+}
+
+// ---------------------------------------------------------------------------
+// Colours and cells.
+
+Colours ModeEntryColours(const wxString& mode)
+{
+    Colours c;
+    if (mode == wxT("FM "))
+        c.background = LightGreenColour;
+    else if (mode == wxT("CW "))
+        c.background = CyanColour;
+    else if (mode == wxT("DIG"))
+        c.background = PinkColour;
+    return c;
+}
+
+void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxString& status)
+{
+    if (mode.StartsWith(wxT("C")))
+        cell.background = CyanColour;
+    if (mode.StartsWith(wxT("F")))
+        cell.background = LightGreenColour;
+    if (mode.StartsWith(wxT("D")))
+        cell.background = PinkColour;
+    if (status.StartsWith(wxT("D"))) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    }
+    if (status.StartsWith(wxT("I")))
+        cell.background = YellowColour;
+}
+
+GridPosition GridCellPosition(int index, int rowCount)
+{
+    if (rowCount < 1)
+        rowCount = 1;
+    return {index % rowCount, index / rowCount};
+}
+
+int CharacterWidth(const wxString& text) { return static_cast<int>(text.length()); }
+
+wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int target = w(widthTemplate);
+    wxString out = text;
+    // A font that draws blanks without width must not hang the painter.
+    for (int guard = 0; w(out) < target && guard < 256; ++guard)
+        out += wxT(' ');
+    return out;
+}
+
+wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    wxString out = text;
+    for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
+        out.Prepend(wxT(" "));
+    return out;
+}
+
+wxString NameNotice(const wxString& callSign)
+{
+    NameDB names(false);
+    const wxString answer = names.Lookup(callSign, true);
+    if (answer.empty())
+        return wxString();
+    wxArrayString parts = wxSplit(answer, wxT(';'), wxT('\0'));
+    if (parts.size() < 2)
+        return wxString();
+    wxString notice = parts[1];
+    if (parts.size() > 2) {
+        wxString qth = parts[2];
+        qth.Trim(true).Trim(false);
+        if (!qth.empty())
+            notice += wxT(",   ") + parts[2];
+    }
+    wxString trimmed = notice;
+    trimmed.Trim(true).Trim(false);
+    return trimmed.empty() ? wxString() : notice;
+}

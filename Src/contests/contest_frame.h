@@ -1,0 +1,276 @@
+// The frame every contest module is built on, without a window.
+//
+// A module's window members (the entry set-up, Log QSO, the grid painter and
+// the statistics collector) read their controls, call the module's rules and
+// show what comes back.  This header holds what all modules share:
+//
+//  - the verdict on a contact (counts, duplicate, does not count) and its
+//    status and points texts;
+//  - the entry check: the two message texts and the field that gets the
+//    focus;
+//  - the common logging steps (check, contact time, judge, store, reset) as
+//    one function that a module feeds with its own check, row and judge; the
+//    judge runs inside the write transaction of the insert, so a contact is
+//    judged by the log as it is when it is stored;
+//  - the query helpers of the repeat window (whole minutes of sql_zDTime);
+//  - the operator's local time (a setting, or the computer's zone);
+//  - colours, grid cells and score labels as data for the painters.
+#pragma once
+
+#include "core/clock.h"
+#include "core/contact_store.h"
+#include "shell/logging_rules.h"
+#include "shell/shell_state.h"
+
+#include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class wxSQLite3Database;
+
+// ---------------------------------------------------------------------------
+// Verdicts.
+
+enum class QsoStatus { Counts, Duplicate, Invalid };
+
+// The stored sql_Status: " ", "D" or "I".
+wxString StatusText(QsoStatus status);
+// The value a module's <XX>EntryStatus holds: 0, 1, -1.
+int EntryStatusValue(QsoStatus status);
+// And back: above 0 duplicate, below 0 does not count.
+QsoStatus StatusFromEntryValue(int value);
+// sql_Points of a contact: "%d" when it counts, " " otherwise.
+wxString PointsText(QsoStatus status, int points);
+// Whether a stored status counts: it begins with a blank.
+bool StatusCounts(const wxString& status);
+// The same, the other common rule: trailing blanks removed it is empty.
+bool StatusBlank(const wxString& status);
+
+// ---------------------------------------------------------------------------
+// Entry check.
+
+// What the operator typed and selected.
+struct EntryFields {
+    wxString callSign;  // the call field as typed
+    wxString exchSent;  // the sent report
+    wxString nmbRcvd;   // the received exchange
+    wxString nameCmnt;  // the name/comment field
+    wxString fifth;     // the fifth field where a contest has one
+    wxString band;      // the band box's label
+    wxString mode;      // the mode box's label
+    wxString freqText;  // ContactFreqText of the rig
+};
+
+// The two message texts of a check and the field at fault.  The last failed
+// check decides the focus.
+struct EntryCheck {
+    wxString msgText1;   // call field and sent report
+    wxString msgText2;   // received exchange
+    int pendingKey = 0;  // 344 call, 345 sent, 346 received, 347 name
+
+    void Line1(const char* text, int key);
+    void Line2(const char* text, int key);
+    bool Failed() const { return !msgText1.empty() || !msgText2.empty(); }
+};
+
+// sql_Freq: the rig frequency in kilohertz ("%d") while the rig is on a band
+// of the band box, else empty.
+wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand);
+
+// The contact time "%.4d-%.02d-%.02d %.02d:%.02d:%.02d".  In Post-Contest
+// Entry Mode CheckQsoTime supplies it and may refuse (false: store nothing).
+// Otherwise the shell's UTC clock (the clock itself before the first tick).
+bool ContactTimeText(const wxString& band, wxString* timeText);
+wxString FormatContactTime(const UtcTime& t);
+
+// ---------------------------------------------------------------------------
+// Storing.
+
+// Judges the row inside the insert's transaction: sets sql_Status, sql_Points
+// and the multiplier keys from the log as it is.
+using ContactJudge = std::function<void(wxSQLite3Database& db, ContactRow& row)>;
+
+// Begins a write transaction, runs `judge`, takes the key from the one
+// allocator, inserts the row and commits.  Returns the new sql_rowId.  On an
+// exception everything is rolled back and the exception goes on.
+std::int64_t StoreJudgedContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
+                                const ContactJudge& judge);
+
+// What the window does after Log QSO.
+struct LogResult {
+    bool stored = false;
+    wxString msgLine1, msgLine2;  // shown in the two message lines (always)
+    bool beep = false;
+    int pendingKey = 0;  // also stored in Shell().PendingKey when not 0
+    bool clearCall = false, clearRcvd = false, clearName = false;
+    bool setSent = false;  // put sentText into the sent field
+    wxString sentText;
+    bool countQso = false;     // add one to the frame's logged-contact counter
+    bool recallEnded = false;  // enable Recall Last, View Log, Edit QSO and Config again
+    std::int64_t rowId = 0;
+    ContactRow row;  // the stored row
+};
+
+// The steps of one module's Log QSO.
+struct LogSteps {
+    const char* sourceName = "";  // the module's source name for ReportException
+    std::function<EntryCheck(const EntryFields&)> check;
+    // Fills the row from the entry before the judge (time is already set).
+    std::function<void(const EntryFields&, ContactRow&)> build;
+    ContactJudge judge;
+    bool countsQso = false;  // the contest counts the contact for the network
+    bool clearsName = true;
+    bool resetsSent = false;  // the sent field gets the mode's report again
+    bool beepOnError = true;
+};
+
+// The common logging steps: check (messages, focus, beep), contact time,
+// the row's common columns (time, mode, band, MHz label, frequency, call,
+// base call), the module's columns and judge inside the insert's
+// transaction, then the reset of the entry and of a pending recall.  A busy
+// database offers a retry; any other database error is reported through
+// ReportException with the module's source name (the program ends).  An
+// operator who gives up waiting for another station's lock stores nothing
+// and keeps the entry.
+LogResult LogContact(const EntryFields& entry, const LogSteps& steps);
+
+// ---------------------------------------------------------------------------
+// Time.
+
+// Minutes since 1970 of a contact time "yyyy-mm-dd HH:MM[:SS]" (seconds
+// dropped); nothing for a text that is no such time.
+std::optional<std::int64_t> ContactMinute(const wxString& zDTime);
+std::optional<std::int64_t> ContactMinute(const char* text, std::size_t length);
+// Seconds since 1970 of the same.
+std::optional<std::int64_t> ContactSeconds(const wxString& zDTime);
+std::optional<std::int64_t> ContactSeconds(const char* text, std::size_t length);
+// "yyyy-mm-dd HH:MM:SS" of a minute and a second within it.
+wxString MinuteText(std::int64_t minute, int second);
+std::int64_t MinuteOfUtc(const UtcTime& t);
+// Whether two contact minutes lie at most `window` minutes apart (both ends
+// belong to the window).
+bool WithinMinutes(std::int64_t a, std::int64_t b, int window);
+// The first and last sql_zDTime text of the window around a minute.
+struct TimeRange {
+    wxString from, to;
+};
+TimeRange MinuteWindowRange(std::int64_t minute, int window);
+// Hours x 60 + minutes of "HH:MM"; -1 when the text does not start so.
+int MinuteOfDayText(const wxString& hhmm);
+// Whether the date of a contact time is a Sunday (weekday number 0).
+bool IsSundayTime(const wxString& zDTime);
+bool IsSundayMinute(std::int64_t minute);
+
+// The operator's local time of day for the rules that go by it.
+class LocalZone {
+public:
+    // The setting "/Time/UtcOffset" when it holds a number, else the computer's
+    // zone (with its summer time at the moment in question).
+    static LocalZone FromSettings();
+    static LocalZone Fixed(int offsetMinutes) { return LocalZone(offsetMinutes); }
+    static LocalZone Machine() { return LocalZone(std::nullopt); }
+
+    // Minutes east of UTC at a UTC moment.
+    int OffsetAt(std::int64_t utcSeconds) const;
+    // Local minute of the day 0..1439 at a UTC moment; wraps both ways.
+    int LocalMinuteOfDay(std::int64_t utcSeconds) const;
+    bool IsFixed() const { return fixed_.has_value(); }
+
+private:
+    explicit LocalZone(std::optional<int> fixed) : fixed_(fixed) {}
+    std::optional<int> fixed_;
+    // The computer's offsets already asked for, by quarter hour of UTC (every
+    // zone changes its offset on a quarter hour).
+    mutable std::unordered_map<std::int64_t, int> offsets_;
+};
+
+// ---------------------------------------------------------------------------
+// Reading the log.
+
+// One contLog row as the modules read it.
+struct LoggedContact {
+    std::int64_t rowId = 0;
+    wxString zDTime, band, mode, callSign, homeSign, status, points;
+    wxString rptSent, nmbSent, rptRcvd, nmbRcvd, name, seq, nPref, nCtry;
+};
+// The columns LoggedContact reads, for the modules' own queries.
+const char* LoggedContactColumns();
+LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
+
+// The contacts of one station (sql_homeSign), on one band (empty: every
+// band), whose time lies in [range.from, range.to], in time order.
+std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
+                                           const TimeRange& range);
+
+// ---------------------------------------------------------------------------
+// Colours and cells.
+
+inline constexpr RgbColour BlackColour{0, 0, 0};
+inline constexpr RgbColour WhiteColour{255, 255, 255};
+inline constexpr RgbColour RedColour{255, 0, 0};
+inline constexpr RgbColour CyanColour{0, 255, 255};      // the toolkit's "CYAN"
+inline constexpr RgbColour YellowColour{255, 255, 0};    // "YELLOW"
+inline constexpr RgbColour GreenColour{0, 255, 0};
+inline constexpr RgbColour BlueColour{0, 0, 255};
+
+// Codes of SetEntryStatusColour: 1 cyan, 3 light green, 4 pink, 5 white on
+// red (duplicate), 6 black on yellow (warning); anything else black on white.
+namespace EntryStatusColour {
+inline constexpr int Normal = 0;
+inline constexpr int Cyan = 1;
+inline constexpr int LightGreen = 3;
+inline constexpr int Pink = 4;
+inline constexpr int Duplicate = 5;
+inline constexpr int Warning = 6;
+}  // namespace EntryStatusColour
+
+struct Colours {
+    RgbColour text = BlackColour;
+    RgbColour background = WhiteColour;
+};
+// The entry fields in a mode: "SSB" and "AM " white, "FM " light green,
+// "CW " cyan, "DIG" pink; black text.
+Colours ModeEntryColours(const wxString& mode);
+
+// One cell of the logging grid.  A colour that is not set keeps the grid's
+// default.
+struct GridCell {
+    wxString text;
+    std::optional<RgbColour> background;
+    std::optional<RgbColour> foreground;
+    wxString seq;  // the contact's sql_Seq (for the frame's logGridRows)
+};
+// Mode colour ('C' cyan, 'F' light green, 'D' pink), then status ("D" white
+// on red, "I" yellow), as most modules colour their cells.
+void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxString& status);
+// Row and column of the n-th cell: the grid fills column after column.
+struct GridPosition {
+    int row = 0, column = 0;
+};
+GridPosition GridCellPosition(int index, int rowCount);
+
+// Appends blanks, one at a time, until the text is at least as wide as the
+// template.
+wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width);
+// Puts blanks in front until the text is at least `pixels` wide.
+wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
+// A width of one pixel per character (tests, and the painter's fallback).
+int CharacterWidth(const wxString& text);
+
+// The left panel's score labels (scoreLabel1 to scoreLabel3), as the
+// painter creates them in Font11ArialBold.
+struct ScoreLabel {
+    wxString text;
+    std::optional<RgbColour> colour;
+};
+struct ScoreBox {
+    std::vector<ScoreLabel> labels;
+};
+
+// The name notice of a call from the name database: the name, and ",   "
+// and the QTH when there is one; empty when the call is unknown.
+wxString NameNotice(const wxString& callSign);

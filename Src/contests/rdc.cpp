@@ -1,0 +1,603 @@
+#include "contests/rdc.h"
+
+#include "contests/contest_texts.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_rules.h"
+#include "shell/special_keys.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+const char* const RdModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
+
+namespace {
+
+constexpr int RdSummaryBands = 20;  // " 160 m " .. "1.25cm" of BandsAll
+
+int IndexOf(const std::vector<wxString>& items, const wxString& value)
+{
+    const auto it = std::find(items.begin(), items.end(), value);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+// Position of a band label among the summary's 20 bands; 20 when not there.
+int SummaryBandIndex(const wxString& band)
+{
+    for (int i = 0; i < RdSummaryBands; ++i)
+        if (band == wxString::FromUTF8(BandsAll[i]))
+            return i;
+    return RdSummaryBands;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+std::vector<wxString> RdBandSet(int bandRange)
+{
+    std::vector<wxString> bands;
+    if (bandRange == 0) {
+        for (const char* b : BandsHF)
+            bands.push_back(wxString::FromUTF8(b));
+    } else {
+        for (int i = 0; i < 14; ++i)
+            bands.push_back(wxString::FromUTF8(BandsVHF[i]));
+    }
+    return bands;
+}
+
+wxString RdDefaultBand(int bandRange) { return bandRange == 0 ? wxString(wxT(" 40 m ")) : wxString(wxT("  2 m ")); }
+
+wxString RdInfoLine(std::int32_t exchange)
+{
+    const wxString digits = wxString::Format(wxT("%.03d"), static_cast<int>(exchange));
+    wxString line;
+    for (size_t i = 0; i < digits.length(); ++i) {
+        if (i > 0)
+            line += wxT(' ');
+        line += digits[i];
+    }
+    return line;
+}
+
+RdSetup RdSetupControls(ContestConfig& record, bool postContestMode, bool statusSlotOpen)
+{
+    RdSetup s;
+    if (postContestMode)
+        record.cf_TimeToGo = 0;
+    s.timeToGoBox = !postContestMode;
+    s.timeToGoTicked = s.timeToGoBox && record.cf_TimeToGo != 0;
+
+    s.bandRange = record.cf_BandRange == 0 ? 0 : 1;
+    s.bands = RdBandSet(s.bandRange);
+    s.bandSelection = IndexOf(s.bands, GetField(record.cf_Band));
+    if (s.bandSelection < 0)
+        s.bandSelection = IndexOf(s.bands, RdDefaultBand(s.bandRange));
+    SetField(record.cf_Band, s.bands[s.bandSelection]);
+
+    s.netStatBox = record.cf_MultiOp != 0 && statusSlotOpen;
+    s.netStatTicked = s.netStatBox && record.cf_NetStatus != 0;
+
+    for (const char* m : RdModes)
+        s.modes.push_back(wxString::FromUTF8(m));
+    s.modeSelection = std::max(0, IndexOf(s.modes, GetField(record.cf_CurMode)));
+    SetField(record.cf_CurMode, s.modes[s.modeSelection]);
+
+    s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.infoLine = RdInfoLine(record.cf_Exchange);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+wxString RdModeClass(const wxString& mode)
+{
+    if (mode == wxT("AM ") || mode == wxT("FM "))
+        return wxT("SSB");
+    if (mode == wxT("DIG"))
+        return wxT("CW ");
+    return mode;
+}
+
+int RdBasePoints(const wxString& mode, const wxString& band)
+{
+    int points = RdModeClass(mode) == wxT("CW ") ? 2 : 1;
+    const bool doubled = band == wxT("160 m ") || (band.Contains(wxT("cm")) && LeadingInteger(band) <= 23) ||
+                         band.Contains(wxT("mm"));
+    if (doubled)
+        points *= 2;
+    return points;
+}
+
+bool RdNightTime(int localMinuteOfDay) { return localMinuteOfDay >= 60 && localMinuteOfDay < 360; }
+
+int RdPointsAt(int basePoints, std::optional<std::int64_t> utcSeconds, const LocalZone& zone)
+{
+    if (utcSeconds && RdNightTime(zone.LocalMinuteOfDay(*utcSeconds)))
+        return basePoints * 3;
+    return basePoints;
+}
+
+int RdPoints(const wxString& mode, const wxString& band, const wxString& zDTime, const LocalZone& zone)
+{
+    return RdPointsAt(RdBasePoints(mode, band), ContactSeconds(zDTime), zone);
+}
+
+bool RdWithinRepeat(std::int64_t minuteA, std::int64_t minuteB)
+{
+    return WithinMinutes(minuteA, minuteB, RdRepeatMinutes);
+}
+
+RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall)
+{
+    const wxString base = Trimmed(call.GetBaseCall());
+    if (!ownBaseCall.empty() && base == ownBaseCall)
+        return RdCallRule::OwnCall;
+    if (base.length() <= 1)
+        return RdCallRule::Counts;
+    // A prefix the WPX rule cannot split is searched as the empty text, which
+    // every list contains.
+    static const wxString list = wxString::FromUTF8(VkZlP2Prefixes);
+    const wxString two = call.WpxPrefix().Left(2);
+    if (!two.empty() && list.Find(two) == wxNOT_FOUND)
+        return RdCallRule::NotVkZlP2;
+    return RdCallRule::Counts;
+}
+
+wxString RdOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
+
+QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode,
+                  std::int64_t minute, const wxString& ownBaseCall)
+{
+    if (call.IsEmpty())
+        return QsoStatus::Counts;
+    const wxString base = call.GetBaseCall();
+    const wxString modeClass = RdModeClass(mode);
+    for (const LoggedContact& c : StationContacts(db, base, band, MinuteWindowRange(minute, RdRepeatMinutes))) {
+        if (!StatusCounts(c.status) || RdModeClass(c.mode) != modeClass)
+            continue;
+        const auto m = ContactMinute(c.zDTime);
+        if (!m || !RdWithinRepeat(*m, minute))
+            continue;
+        if (arCall(c.callSign).GetBaseCall() != base)
+            continue;
+        return QsoStatus::Duplicate;
+    }
+    return RdClassifyCall(call, ownBaseCall) == RdCallRule::Counts ? QsoStatus::Counts : QsoStatus::Invalid;
+}
+
+std::int64_t RdScore(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return 0;
+    wxSQLite3ResultSet rows =
+        db.ExecuteQuery("SELECT sum(CAST(sql_Points AS INTEGER)) FROM contLog WHERE substr(sql_Status,1,1) = ' ';");
+    return rows.NextRow() ? rows.GetInt64(0).GetValue() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck RdCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerialCat received(entry.nmbRcvd, entry.mode, 3);
+    if (LeadingInteger(Trimmed(entry.nmbRcvd)) == 0)
+        check.Line2(texts::RdErrNoneInvalidRcvd, keycode::FocusReceived);
+    else if (!received.ok || LeadingInteger(received.exchange) == 0)
+        check.Line2(texts::RdErrInvalidRcvd, keycode::FocusReceived);
+
+    const RptSerial sent(entry.exchSent, wxT("0"), entry.mode, 3);
+    if (!sent.ok)
+        check.Line1(texts::RdErrInvalidSent, keycode::FocusSent);
+
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+LogResult LogRD(const EntryFields& entry)
+{
+    const wxString own = RdOwnBaseCall();
+    const LocalZone zone = LocalZone::FromSettings();
+
+    LogSteps steps;
+    steps.sourceName = RdSourceName;
+    steps.check = RdCheckEntry;
+    steps.build = [](const EntryFields& e, ContactRow& row) {
+        row.rptSent = e.exchSent;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Config().cf_Exchange));
+        const RptSerialCat received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = wxString::Format(wxT("%.03d"), LeadingInteger(received.exchange));
+        row.Name = e.nameCmnt;
+    };
+    steps.judge = [&own, &zone](wxSQLite3Database& db, ContactRow& row) {
+        arCall call(row.callSign);
+        const auto minute = ContactMinute(row.zDTime);
+        QsoStatus status = QsoStatus::Counts;
+        if (minute)
+            status = RdJudge(db, call, row.Band, row.Mode, *minute, own);
+        else if (RdClassifyCall(call, own) != RdCallRule::Counts)
+            status = QsoStatus::Invalid;
+        const int points = status == QsoStatus::Counts ? RdPoints(row.Mode, row.Band, row.zDTime, zone) : 0;
+        row.Status = StatusText(status);
+        row.Points = PointsText(status, points);
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = false;  // the sent field keeps its text
+    return LogContact(entry, steps);
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(contact.callSign, wxString::FromUTF8(texts::GridCallTemplate), input.width);
+    const auto minute = ContactMinute(contact.zDTime);
+    if (input.timeToGo && minute) {
+        const std::int64_t left = 180 - (MinuteOfUtc(input.now) - *minute);
+        text += wxString::Format(wxT("-%.02d:%.02d"), static_cast<int>(left / 60), static_cast<int>(left % 60));
+    } else {
+        text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+        text += contact.zDTime.Mid(11, 5);
+    }
+    text += wxString::Format(wxT("     %.03d     %.03d"), LeadingInteger(contact.nmbSent),
+                             LeadingInteger(contact.nmbRcvd));
+    cell.text = text;
+    ColourCellByModeAndStatus(cell, contact.mode, contact.status);
+    cell.seq = contact.seq;
+    return cell;
+}
+
+namespace {
+
+std::vector<LoggedContact> Query(wxSQLite3Statement& st)
+{
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        contacts.push_back(LoggedContactFromRow(rows));
+    return contacts;
+}
+
+// The first text after every text that begins with `prefix`.
+wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
+
+void CountContacts(wxSQLite3Database& db, RdCounts& counts)
+{
+    wxSQLite3ResultSet rows = db.ExecuteQuery(
+        "SELECT sql_Band, substr(sql_Mode,1,1), count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
+        "WHERE substr(sql_Status,1,1) = ' ' GROUP BY sql_Band, substr(sql_Mode,1,1);");
+    while (rows.NextRow()) {
+        const int n = rows.GetInt(2);
+        counts.qsos += n;
+        counts.points += rows.GetInt64(3).GetValue();
+        const int i = SummaryBandIndex(rows.GetAsString(0));
+        if (i >= RdSummaryBands)
+            continue;
+        counts.total[i] += n;
+        const wxString letter = rows.GetAsString(1);
+        if (letter == wxT("C"))
+            counts.cw[i] += n;
+        else if (letter == wxT("D"))
+            counts.dig[i] += n;
+        else if (letter == wxT("F"))
+            counts.fm[i] += n;
+        else
+            counts.ssb[i] += n;
+    }
+}
+
+}  // namespace
+
+RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
+{
+    RdGridModel m;
+    arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(input.mode);
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const TimeRange recent = MinuteWindowRange(now, RdRepeatMinutes);
+    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    std::vector<LoggedContact> shown;
+    if (haveLog && m.callEntered) {
+        // Recent contacts on this band of every station whose base call
+        // begins with the typed one, in call order.
+        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+                "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            columns));
+        st.Bind(1, input.band);
+        st.Bind(2, recent.from);
+        st.Bind(3, recent.to);
+        st.Bind(4, m.enteredBase);
+        st.Bind(5, PrefixEnd(m.enteredBase));
+        for (LoggedContact& c : Query(st))
+            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
+                shown.push_back(std::move(c));
+
+        // Every contact of exactly this station, for the other-contacts box.
+        wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+        others.Bind(1, m.enteredBase);
+        for (LoggedContact& c : Query(others))
+            if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
+                m.otherContacts.push_back(std::move(c));
+    } else if (haveLog) {
+        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
+            columns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+        st.Bind(1, input.band);
+        st.Bind(2, recent.from);
+        st.Bind(3, recent.to);
+        shown = Query(st);
+        CountContacts(db, m.counts);
+    }
+
+    for (const LoggedContact& c : shown) {
+        const auto minute = ContactMinute(c.zDTime);
+        if (!minute || !RdWithinRepeat(*minute, now))
+            continue;
+        m.cells.push_back(RdGridCell(c, input));
+    }
+    const int rows = std::max(1, input.rowCount);
+    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
+    if (input.tableOrder != 0)
+        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+
+    if (!m.otherContacts.empty() && Trimmed(input.callText).Contains(wxT("/")))
+        m.nameFromOthers = Trimmed(m.otherContacts.back().name);
+
+    // The verdict and the warnings on the typed call.
+    const wxString own = RdOwnBaseCall();
+    QsoStatus status = QsoStatus::Counts;
+    if (m.callEntered && haveLog)
+        status = RdJudge(db, call, input.band, input.mode, now, own);
+    else if (m.callEntered && RdClassifyCall(call, own) != RdCallRule::Counts)
+        status = QsoStatus::Invalid;
+    m.entryStatus = EntryStatusValue(status);
+    if (status == QsoStatus::Duplicate) {
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+    } else {
+        m.lookUpName = m.callEntered;
+        const wxString base = call.GetBaseCall();
+        if (base.length() > 1) {
+            switch (RdClassifyCall(call, own)) {
+            case RdCallRule::NotVkZlP2:
+                m.entryStatusColour = EntryStatusColour::Warning;
+                m.beep = true;
+                m.warning = wxString::FromUTF8(texts::RdWarnOnlyVkZlP2);
+                break;
+            case RdCallRule::OwnCall:
+                m.entryStatusColour = EntryStatusColour::Warning;
+                m.beep = true;
+                break;
+            case RdCallRule::Counts:
+                if (base.length() > 2 && wxString::FromUTF8(VkZlP2Prefixes).Find(base.Left(2)) != wxNOT_FOUND) {
+                    if (base[2] < '0' || base[2] > '9') {
+                        m.entryStatusColour = EntryStatusColour::Warning;
+                        m.beep = true;
+                        m.warning = wxString::FromUTF8(texts::RdWarnThirdChar);
+                    }
+                    const wxString typed = Trimmed(input.callText);
+                    const int slash = typed.Find(wxT('/'));
+                    const wxString after = slash == wxNOT_FOUND ? wxString() : typed.Mid(slash + 1);
+                    if (!after.empty() && after[0] >= '0' && after[0] <= '9') {
+                        m.entryStatusColour = EntryStatusColour::Warning;
+                        m.beep = true;
+                        m.warning = wxString::FromUTF8(texts::RdWarnInterstate);
+                    }
+                }
+                break;
+            }
+        }
+    }
+
+    if (!m.callEntered) {
+        m.showScore = true;
+        m.score.labels.push_back({RdScoreText(m.counts.qsos, m.counts.points), std::nullopt});
+    }
+    return m;
+}
+
+RdGridModel RdGrid(const RdGridInput& input)
+{
+    try {
+        ContestDbUse use;
+        return RdGrid(use.db(), input);
+    } catch (const ContestDbCancelled&) {
+        return RdGridModel{};
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
+    }
+}
+
+RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width)
+{
+    RdSummaryModel s;
+    int currentLine = -1;
+    for (int i = 0; i < RdSummaryBands; ++i) {
+        wxString line = PadFrontToPixels(wxString::FromUTF8(BandsAll[i]), 45, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.total[i]), 30, width);
+        for (const int* column : {counts.cw, counts.dig, counts.ssb, counts.fm})
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
+        RdSummaryLine entry;
+        if (!currentBand.empty() && line.Contains(currentBand)) {
+            line = wxT(">") + line.Mid(3);
+            entry.current = true;
+            currentLine = i;
+        }
+        entry.text = line;
+        s.lines.push_back(entry);
+    }
+    s.scrollToSixMetres = currentLine > 5;
+    return s;
+}
+
+wxString RdScoreText(int qsos, std::int64_t points)
+{
+    return wxString::Format(wxString::FromUTF8(texts::RdScoreFormat), qsos, static_cast<int>(points));
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatRDHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows;
+    try {
+        ContestDbUse use;
+        rows = ReadStatRows(use.db());
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
+    }
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Points;
+    rules.passes = [](const wxString& band, const wxString& c) {
+        return BandChoicePasses(band, c, RdSummaryBands);
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    bins.SetPeriod(3, 0, 0, 27);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanRdCase(ScanTable& table, const ScanContext& context)
+{
+    // The rules are asked once for each distinct call, mode and band: a log
+    // repeats them many times.
+    struct CallFacts {
+        int base = 0;  // interned base call
+        bool counts = true;
+    };
+    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string, int> bases, modeIds, bandIds, classIds;
+    std::vector<wxString> modeNames, bandNames;
+    std::vector<int> modeClass;  // class id of each mode id
+    auto intern = [](std::unordered_map<std::string, int>& ids, const std::string& key, bool& added) {
+        const auto it = ids.emplace(key, static_cast<int>(ids.size()));
+        added = it.second;
+        return it.first->second;
+    };
+
+    struct Item {
+        std::size_t row;
+        int mode, band;
+        bool counts;
+        std::optional<std::int64_t> seconds;
+    };
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    // Contacts of one station on one band, as indexes into items.
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> stations;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        auto c = calls.find(row.callSign);
+        if (c == calls.end()) {
+            arCall parsed(wxString::FromUTF8(row.callSign));
+            CallFacts facts;
+            bool added = false;
+            facts.base = intern(bases, std::string(parsed.GetBaseCall().utf8_str()), added);
+            facts.counts = RdClassifyCall(parsed, context.ownBaseCall) == RdCallRule::Counts;
+            c = calls.emplace(row.callSign, facts).first;
+        }
+        bool added = false;
+        const int mode = intern(modeIds, row.mode, added);
+        if (added) {
+            modeNames.push_back(wxString::FromUTF8(row.mode));
+            bool newClass = false;
+            modeClass.push_back(intern(classIds, std::string(RdModeClass(modeNames.back()).utf8_str()), newClass));
+        }
+        const int band = intern(bandIds, row.band, added);
+        if (added)
+            bandNames.push_back(wxString::FromUTF8(row.band));
+        items.push_back({r, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
+        const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(c->second.base);
+        stations[station].push_back(items.size() - 1);
+    }
+
+    std::vector<int> basePoints(modeNames.size() * bandNames.size(), 0);
+    auto pointsOf = [&](const Item& item) {
+        int& cached = basePoints[static_cast<std::size_t>(item.mode) * bandNames.size() + item.band];
+        if (cached == 0)
+            cached = RdBasePoints(modeNames[item.mode], bandNames[item.band]);
+        return RdPointsAt(cached, item.seconds, context.zone);
+    };
+    auto minuteOf = [](std::int64_t seconds) { return seconds >= 0 ? seconds / 60 : -((59 - seconds) / 60); };
+
+    enum class Mark { None, Counted, Duplicate, Invalid };
+    std::vector<Mark> marks(items.size(), Mark::None);
+    for (auto& entry : stations) {
+        std::vector<std::size_t>& group = entry.second;
+        // In time order; a contact whose time cannot be read goes last and
+        // never lies inside a window.
+        std::sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            const Item& x = items[a];
+            const Item& y = items[b];
+            if (x.seconds.has_value() != y.seconds.has_value())
+                return x.seconds.has_value();
+            if (x.seconds && *x.seconds != *y.seconds)
+                return *x.seconds < *y.seconds;
+            return table.rows[x.row].rowId < table.rows[y.row].rowId;
+        });
+        for (std::size_t gi = 0; gi < group.size(); ++gi) {
+            const std::size_t i = group[gi];
+            if (marks[i] != Mark::None)
+                continue;
+            ScanRow& row = table.rows[items[i].row];
+            if (!items[i].counts) {
+                marks[i] = Mark::Invalid;
+                row.value[ScanStatus] = "I";
+                continue;
+            }
+            marks[i] = Mark::Counted;
+            for (std::size_t gj = gi + 1; gj < group.size(); ++gj) {
+                const std::size_t j = group[gj];
+                if (marks[j] != Mark::None || modeClass[items[j].mode] != modeClass[items[i].mode])
+                    continue;
+                if (!items[i].seconds || !items[j].seconds ||
+                    !RdWithinRepeat(minuteOf(*items[i].seconds), minuteOf(*items[j].seconds)))
+                    break;
+                marks[j] = Mark::Duplicate;
+                table.rows[items[j].row].value[ScanStatus] = "D";
+            }
+            row.value[ScanPoints] = std::to_string(pointsOf(items[i]));
+            context.Pulse();
+        }
+    }
+}

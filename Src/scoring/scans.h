@@ -1,0 +1,114 @@
+// The re-scoring pass ScanDups, without its progress dialog.
+//
+// The pass scores the stored log again by the rules of a contest: it clears
+// the ten scoring columns of the band selection ("All" or one band label,
+// compared exactly), lets the contest's case mark repeats ("D") and contacts
+// that do not count ("I") and write points and keys, and stores the result.
+// The whole pass is one write transaction: the rows are read, scored in
+// memory and written back (only the rows whose values change) before one
+// commit, so a failure leaves the log as it was, never half re-scored.
+//
+// Each case calls the same rule functions as the contest's live logging, so a
+// log scored contact by contact and then re-scored keeps every status and
+// point.  The dispatch is a switch on the contest number in scans.cpp; a
+// contest whose case is not there leaves the log untouched.
+#pragma once
+
+#include "contests/contest_frame.h"
+
+#include <wx/string.h>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxSQLite3Database;
+
+// The scoring columns the pass clears to a single blank, in this order.
+enum ScanColumn {
+    ScanStatus,
+    ScanPoints,
+    ScanMultpl,
+    ScanALctr4,
+    ScanNALctr,
+    ScanWLctr4,
+    ScanNWLctr,
+    ScanNCtry,
+    ScanNPref,
+    ScanHeading,
+    ScanColumnCount
+};
+// Column names of ScanColumn.
+extern const char* const ScanColumnNames[ScanColumnCount];
+
+// One contact in the pass's memory.  Texts are the stored UTF-8 bytes (a NULL
+// reads as the empty text).
+struct ScanRow {
+    std::int64_t rowId = 0;
+    std::string callSign, homeSign, band, mode, zDTime;
+    std::array<std::string, ScanColumnCount> stored;  // as read
+    std::array<std::string, ScanColumnCount> value;   // as the pass leaves them
+    bool selected = true;  // in the band selection (cleared and written back)
+};
+
+struct ScanTable {
+    std::vector<ScanRow> rows;
+};
+
+// What a case knows besides the rows.
+struct ScanContext {
+    int contest = 0;
+    wxString band;          // the selection as given
+    bool allBands = true;   // the selection is exactly "All"
+    wxString ownBaseCall;   // cf_BaseCall, trailing blanks removed
+    LocalZone zone = LocalZone::Machine();
+    std::function<void()> pulse;  // one step of progress per scored contact
+
+    void Pulse() const
+    {
+        if (pulse)
+            pulse();
+    }
+};
+
+// The dialog's side of the pass.  `begin` comes once before the first row is
+// read, with the title and message of the dialog; `step` with the rows
+// scored so far and the rows of the selection, at most every
+// ScanProgressIntervalMs and once at the end.  Both run on the thread of the
+// pass, inside its transaction: they must not touch the contest database.
+struct ScanProgress {
+    std::function<void(const wxString& title, const wxString& message)> begin;
+    std::function<void(int done, int total)> step;
+};
+inline constexpr int ScanProgressIntervalMs = 50;
+
+namespace texts {
+inline constexpr const char* ScanTitle = "Recalculating...";
+inline constexpr const char* ScanMessage = "PLEASE WAIT, recalculating score...";
+}  // namespace texts
+
+enum class ScanOutcome {
+    Rescored,   // the case ran and its result is stored
+    NoCase,     // the contest has no case (or is the station log): nothing read or written
+    NoLog,      // there is no contact table
+    Cancelled,  // the operator stopped waiting for another station's lock
+};
+
+// The pass.  A busy database offers a retry of the whole pass; any other
+// database error rolls the pass back and goes to ReportException ("scans"),
+// which reports it and ends the program.
+ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress = {});
+
+// Whether the contest number has a case here.
+bool HasScanCase(int contest);
+
+// --- Parts of the pass, for the cases and the tests -----------------------
+
+// Reads the contacts of the selection ("All": every row) in rowid order.
+ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands);
+// Sets every scoring column of the selected rows to a single blank.
+void ClearScanValues(ScanTable& table);
+// Writes the selected rows whose values differ from what was read; returns
+// the number of rows written.  Runs inside the caller's transaction.
+int WriteScanTable(wxSQLite3Database& db, const ScanTable& table);

@@ -1,0 +1,186 @@
+#include "windows/stat_bins.h"
+
+#include "contests/contest_frame.h"
+#include "contests/rdc.h"
+#include "core/ctables.h"
+#include "core/settings.h"
+#include "shell/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+void StatBins::ZeroHours()
+{
+    for (StatHour& h : hours)
+        h = StatHour{};
+}
+
+void StatBins::SetPeriod(int activeFirst, int pauseFirst, int pauseLast, int activeLast)
+{
+    period.activeFirst = activeFirst;
+    period.pauseFirst = pauseFirst;
+    period.pauseLast = pauseLast;
+    period.activeLast = activeLast;
+}
+
+namespace {
+
+std::string Bytes(wxSQLite3ResultSet& rows, int column)
+{
+    int length = 0;
+    const unsigned char* p = rows.GetBlob(column, length);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)) : std::string();
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Trailing white space removed the text is empty.
+bool AllBlank(const std::string& text)
+{
+    for (char c : text)
+        if (!IsBlank(c))
+            return false;
+    return true;
+}
+
+// The number a text starts with (leading blanks, a sign, digits), as the
+// shell's LeadingInteger reads it.
+int LeadingNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (value < 1000000000000LL)
+            value = value * 10 + (text[i] - '0');
+    value = negative ? -value : value;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483648LL)
+        return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+bool RowCounts(const std::string& status, StatCountRule rule)
+{
+    if (rule == StatCountRule::LeadingBlank)
+        return !status.empty() && status[0] == ' ';
+    return AllBlank(status);
+}
+
+int DefaultNewMultipliers(const StatRow& row) { return (AllBlank(row.nPref) ? 0 : 1) + (AllBlank(row.nCtry) ? 0 : 1); }
+
+}  // namespace
+
+std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
+{
+    std::vector<StatRow> rows;
+    if (!db.TableExists(wxT("contLog")))
+        return rows;
+    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT sql_zDTime,sql_Status,sql_Band,sql_Points,sql_nPref,sql_nCtry FROM contLog ORDER BY sql_zDTime;");
+    while (rs.NextRow()) {
+        StatRow& r = rows.emplace_back();
+        r.zDTime = Bytes(rs, 0);
+        r.status = Bytes(rs, 1);
+        r.band = Bytes(rs, 2);
+        r.points = LeadingNumber(Bytes(rs, 3));
+        r.nPref = Bytes(rs, 4);
+        r.nCtry = Bytes(rs, 5);
+    }
+    return rows;
+}
+
+int HourBinOf(const std::string& zDTime)
+{
+    const auto minute = ContactMinute(zDTime.data(), zDTime.size());
+    if (!minute)
+        return -1;
+    const int hour = static_cast<int>(((*minute % 1440) + 1440) % 1440 / 60);
+    return IsSundayMinute(*minute) ? hour + 24 : hour;
+}
+
+int HourBinOf(const wxString& zDTime) { return HourBinOf(std::string(zDTime.utf8_str())); }
+
+void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const CollectorRules& rules,
+                 StatBins& bins)
+{
+    bins.ZeroHours();
+    std::int64_t allPoints = 0, allMults = 0, selPoints = 0, selMults = 0;
+    const bool mults = rules.scoring == StatScoring::Multipliers;
+    std::unordered_map<std::string, bool> bandPasses;
+    for (const StatRow& row : rows) {
+        if (!RowCounts(row.status, rules.counts))
+            continue;
+        const int bin = rules.bin ? rules.bin(row) : HourBinOf(row.zDTime);
+        if (bin < 0 || bin >= StatBinCount)
+            continue;
+        StatHour& h = bins.hours[bin];
+        const int newMults = mults ? (rules.newMultipliers ? rules.newMultipliers(row) : DefaultNewMultipliers(row)) : 0;
+        allPoints += row.points;
+        allMults += newMults;
+        h.runTotal = static_cast<std::int32_t>(mults ? allMults * allPoints : allPoints);
+
+        auto known = bandPasses.find(row.band);
+        if (known == bandPasses.end()) {
+            const wxString band = wxString::FromUTF8(row.band);
+            const bool passes = rules.passes ? rules.passes(band, choice) : BandChoicePasses(band, choice, 0);
+            known = bandPasses.emplace(row.band, passes).first;
+        }
+        if (!known->second)
+            continue;
+        h.qsos += 1;
+        h.points += mults ? newMults : row.points;
+        selPoints += row.points;
+        selMults += newMults;
+        h.runPoints = static_cast<std::int32_t>(mults ? selMults * selPoints : selPoints);
+    }
+}
+
+bool BandChoicePasses(const wxString& band, const wxString& choice, int countedBands)
+{
+    if (countedBands <= 0)
+        return choice == wxT("All") || band == choice;
+    int index = countedBands;
+    for (int i = 0; i < countedBands && i < 21; ++i)
+        if (band == wxString::FromUTF8(BandsAll[i])) {
+            index = i;
+            break;
+        }
+    if (index >= countedBands)
+        return false;
+    if (choice == wxT("All"))
+        return true;
+    if (choice == wxT("HF"))
+        return index < 6;
+    if (choice == wxT("VHF+"))
+        return index >= 6;
+    return band == choice;
+}
+
+void StoreStatBand(const wxString& choice)
+{
+    if (Settings* settings = Shell().AppConfig)
+        settings->Write(Key::StatBand, choice);
+}
+
+void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
+{
+    switch (contest) {
+    case 1:
+        StatRDHours(bins, choice);
+        break;
+    default:
+        // Contests whose collector is not there (or that have none) show
+        // empty bins rather than whatever an earlier contest left.
+        bins.ZeroHours();
+        break;
+    }
+}

@@ -1,0 +1,89 @@
+// The hourly statistics bins and the collectors that fill them from contLog.
+//
+// Every contest's collector zeroes the 48 bins, walks the log in time order,
+// skips the contacts that do not count, puts each into its bin (as a rule the
+// UTC hour, plus 24 on a Sunday), keeps the running score over all bands
+// (runTotal) and, for the contacts on the chosen bands, the contacts, the
+// second bar and the running score of those bands (runPoints); then it stores
+// the band choice under "/Stat/band" and sets the contest period.  The chart
+// (stat_chart.h) only reads the bins.
+#pragma once
+
+#include "windows/stat_chart.h"
+
+#include <wx/string.h>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxSQLite3Database;
+
+using StatHour = ChartBin;
+
+struct StatBins {
+    StatHour hours[StatBinCount];
+    ChartPeriod period;
+
+    void ZeroHours();
+    void SetPeriod(int activeFirst, int pauseFirst, int pauseLast, int activeLast);
+};
+
+// One contact as the collectors read it: the stored bytes (UTF-8; a NULL
+// reads as the empty text).
+struct StatRow {
+    std::string zDTime, status, band;
+    int points = 0;  // sql_Points read as a leading integer
+    std::string nPref, nCtry;
+};
+
+// The rows of contLog in time order (none when the table does not exist).
+std::vector<StatRow> ReadStatRows(wxSQLite3Database& db);
+
+// Bin of a contact: its UTC hour, plus 24 when its date is a Sunday; -1 for
+// a time that cannot be read.
+int HourBinOf(const wxString& zDTime);
+int HourBinOf(const std::string& zDTime);
+
+// Which stored statuses count in a collector.
+enum class StatCountRule {
+    TrimmedEmpty,  // trailing blanks removed the status is empty
+    LeadingBlank,  // the status begins with a blank
+};
+
+// What the second bar and the running scores are made of.
+enum class StatScoring {
+    Points,       // sum of sql_Points; running score = running points
+    Multipliers,  // new multipliers per bin; running score = multipliers x points
+};
+
+struct CollectorRules {
+    StatCountRule counts = StatCountRule::TrimmedEmpty;
+    StatScoring scoring = StatScoring::Points;
+    std::function<int(const StatRow&)> bin = [](const StatRow& row) { return HourBinOf(row.zDTime); };
+    // Whether a row's band passes the band choice (asked once per distinct
+    // band of a pass).
+    std::function<bool(const wxString& band, const wxString& choice)> passes;
+    // New multipliers of a row (Multipliers scoring); by default one for a
+    // non-blank sql_nPref and one for a non-blank sql_nCtry.
+    std::function<int(const StatRow&)> newMultipliers;
+};
+
+// The common collector walk over rows in time order (steps 1 and 3 to 7 of
+// every collector): zeroes the bins and fills them.  The period is left to
+// the caller.
+void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const CollectorRules& rules,
+                 StatBins& bins);
+
+// The band choice "All", "HF" (the six HF labels of BandsAll), "VHF+" (the
+// next fourteen) or one label compared whole, with only the first
+// `countedBands` entries of BandsAll counted at all (0: no limit, and "HF" /
+// "VHF+" are then plain labels).
+bool BandChoicePasses(const wxString& band, const wxString& choice, int countedBands);
+
+// Writes the band choice to "/Stat/band" (when settings are open).
+void StoreStatBand(const wxString& choice);
+
+// The dispatcher: the collector of the contest number.  A contest without a
+// collector gets zero bins and keeps its period.
+void CollectContestStats(int contest, const wxString& choice, StatBins& bins);

@@ -1,0 +1,256 @@
+#include "contests/contest_frame.h"
+
+#include "core/namedb.h"
+#include "rd_fixture.h"
+#include "shell/special_keys.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+using namespace testing_support;
+
+TEST(ContestFrameTime, ContactTimesReadAndWriteWholeMinutes)
+{
+    const auto m = ContactMinute(wxT("2026-08-15 23:59:59"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(MinuteText(*m, 0), wxT("2026-08-15 23:59:00"));
+    EXPECT_EQ(MinuteText(*m + 1, 7), wxT("2026-08-16 00:00:07"));
+    EXPECT_EQ(MinuteText(*ContactMinute(wxT("2024-02-29 12:00:00")) + 1440, 0), wxT("2024-03-01 12:00:00"));
+    EXPECT_EQ(*ContactSeconds(wxT("1970-01-01 00:01:05")), 65);
+    EXPECT_EQ(*ContactMinute(wxT("1969-12-31 23:59:00")), -1);
+    EXPECT_EQ(MinuteText(-1, 0), wxT("1969-12-31 23:59:00"));
+
+    for (const char* bad : {"", "2026-08-15", "2026-13-01 10:00:00", "2026-08-15T10:00:00", "2026-08-15 24:00:00",
+                            "2026-08-15 1O:00:00"})
+        EXPECT_FALSE(ContactMinute(wxString::FromUTF8(bad))) << bad;
+
+    // The repeat window: ends included, in whole minutes.
+    const std::int64_t t = *ContactMinute(wxT("2026-08-15 12:00:30"));
+    EXPECT_TRUE(WithinMinutes(t, t + 179, 179));
+    EXPECT_TRUE(WithinMinutes(t + 179, t, 179));
+    EXPECT_FALSE(WithinMinutes(t, t - 180, 179));
+    const TimeRange r = MinuteWindowRange(t, 179);
+    EXPECT_EQ(r.from, wxT("2026-08-15 09:01:00"));
+    EXPECT_EQ(r.to, wxT("2026-08-15 14:59:59"));
+}
+
+TEST(ContestFrameTime, SundayIsWeekdayNumberZero)
+{
+    EXPECT_TRUE(IsSundayTime(wxT("2026-08-16 02:15:00")));   // a Sunday
+    EXPECT_FALSE(IsSundayTime(wxT("2026-08-15 02:15:00")));  // Saturday
+    EXPECT_FALSE(IsSundayTime(wxT("2026-08-14 02:15:00")));
+    EXPECT_TRUE(IsSundayTime(wxT("1969-12-28 10:00:00")));
+    EXPECT_FALSE(IsSundayTime(wxT("garbage")));
+    EXPECT_EQ(MinuteOfDayText(wxT("03:07:59")), 187);
+    EXPECT_EQ(MinuteOfDayText(wxT("3:07")), -1);
+}
+
+TEST(ContestFrameTime, LocalMinuteWrapsBothWays)
+{
+    const std::int64_t utc = *ContactSeconds(wxT("2026-08-15 16:30:00"));  // 16:30 UTC
+    struct Case {
+        int offset, localMinute;
+    } cases[] = {
+        {600, 150},        // 02:30 the next day east of UTC
+        {-300, 690},       // 11:30 west of UTC
+        {345, 1335},       // 22:15, a quarter-hour zone
+        {-1000, 1430},     // more than 16 h west: the day before
+        {1500, 1050},      // a setting beyond a day still wraps
+        {0, 990},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalZone::Fixed(c.offset).LocalMinuteOfDay(utc), c.localMinute) << c.offset;
+    EXPECT_EQ(LocalZone::Fixed(-300).LocalMinuteOfDay(*ContactSeconds(wxT("2026-08-15 02:00:00"))), 21 * 60);
+}
+
+TEST(ContestFrameTime, MachineZoneFollowsItsSummerTime)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    ::setenv("TZ", "AEST-10AEDT,M10.1.0,M4.1.0/3", 1);
+    ::tzset();
+    const LocalZone zone = LocalZone::Machine();
+    const int winter = zone.OffsetAt(*ContactSeconds(wxT("2026-08-15 12:00:00")));
+    const int summer = zone.OffsetAt(*ContactSeconds(wxT("2026-12-15 12:00:00")));
+    ::setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    ::tzset();
+    const int west = LocalZone::Machine().OffsetAt(*ContactSeconds(wxT("2026-01-15 12:00:00")));
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_EQ(winter, 600);
+    EXPECT_EQ(summer, 660);
+    EXPECT_EQ(west, -300);
+}
+
+TEST(ContestFrameStatus, TextsAndEntryValues)
+{
+    EXPECT_EQ(StatusText(QsoStatus::Counts), wxT(" "));
+    EXPECT_EQ(StatusText(QsoStatus::Duplicate), wxT("D"));
+    EXPECT_EQ(StatusText(QsoStatus::Invalid), wxT("I"));
+    for (QsoStatus s : {QsoStatus::Counts, QsoStatus::Duplicate, QsoStatus::Invalid})
+        EXPECT_EQ(StatusFromEntryValue(EntryStatusValue(s)), s);
+    EXPECT_EQ(PointsText(QsoStatus::Counts, 12), wxT("12"));
+    EXPECT_EQ(PointsText(QsoStatus::Duplicate, 12), wxT(" "));
+    EXPECT_TRUE(StatusCounts(wxT(" ")));
+    EXPECT_FALSE(StatusCounts(wxT("")));
+    EXPECT_TRUE(StatusBlank(wxT("")));
+    EXPECT_FALSE(StatusBlank(wxT("D ")));
+    EXPECT_EQ(ContactFreqText(14025, true), wxT("14025"));
+    EXPECT_EQ(ContactFreqText(14025, false), wxT(""));
+    EXPECT_EQ(ContactFreqText(-1, true), wxT(""));
+}
+
+TEST(ContestFrameCells, ColoursFollowModeThenStatus)
+{
+    struct Case {
+        const char* mode;
+        const char* status;
+        std::optional<RgbColour> background, foreground;
+    } cases[] = {
+        {"CW ", " ", CyanColour, std::nullopt},
+        {"FM ", " ", LightGreenColour, std::nullopt},
+        {"DIG", " ", PinkColour, std::nullopt},
+        {"SSB", " ", std::nullopt, std::nullopt},
+        {"CW ", "D", RedColour, WhiteColour},
+        {"SSB", "I", YellowColour, std::nullopt},
+    };
+    auto same = [](const std::optional<RgbColour>& a, const std::optional<RgbColour>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->red == b->red && a->green == b->green && a->blue == b->blue));
+    };
+    for (const Case& c : cases) {
+        GridCell cell;
+        ColourCellByModeAndStatus(cell, wxString::FromUTF8(c.mode), wxString::FromUTF8(c.status));
+        EXPECT_TRUE(same(cell.background, c.background)) << c.mode << c.status;
+        EXPECT_TRUE(same(cell.foreground, c.foreground)) << c.mode << c.status;
+    }
+    EXPECT_EQ(ModeEntryColours(wxT("CW ")).background.blue, 255);
+    EXPECT_EQ(ModeEntryColours(wxT("AM ")).background.green, 255);
+    EXPECT_EQ(ModeEntryColours(wxT("DIG")).background.red, PinkColour.red);
+
+    const GridPosition p = GridCellPosition(7, 3);
+    EXPECT_EQ(p.row, 1);
+    EXPECT_EQ(p.column, 2);
+}
+
+TEST(ContestFrameCells, PaddingMeasuresWithThePaintersWidth)
+{
+    // A font whose blank is half as wide as the other characters.
+    const TextWidth width = [](const wxString& t) {
+        int w = 0;
+        for (wxUniChar c : t)
+            w += c == ' ' ? 1 : 2;
+        return w;
+    };
+    EXPECT_EQ(PadToWidthOf(wxT("VK2AB"), wxT("VK0QZX/PQ     "), width), wxT("VK2AB") + wxString(wxT(' '), 13));
+    EXPECT_EQ(PadToWidthOf(wxT("VK2AB"), wxT("VK2"), {}), wxT("VK2AB"));
+    EXPECT_EQ(PadFrontToPixels(wxT("12"), 6, width), wxT("  12"));
+    // A font that draws blanks without width does not hang the painter.
+    const wxString padded = PadToWidthOf(wxT("A"), wxT("ABC"), [](const wxString& t) { return static_cast<int>(wxString(t).Trim().Len()); });
+    EXPECT_GT(padded.length(), 1u);
+}
+
+class ContestFrameStore : public RdLogTest {};
+
+TEST_F(ContestFrameStore, JudgeSeesTheLogAndAFailureStoresNothing)
+{
+    At(wxT("2026-08-15 10:00:00"));
+    ContestDbUse use;
+    ContactRow row;
+    row.callSign = row.homeSign = wxT("VK3'QUOTE");
+    int judged = 0;
+    StoreJudgedContact(use.db(), row, 1000, [&](wxSQLite3Database& db, ContactRow& r) {
+        judged = db.ExecuteScalar("SELECT count(*) FROM contLog;");
+        r.Status = wxT("D");
+    });
+    EXPECT_EQ(judged, 0);
+    EXPECT_EQ(row.Seq, wxT("1000"));
+
+    ContactRow second;
+    second.callSign = wxT("VK4ZZ");
+    EXPECT_THROW(StoreJudgedContact(use.db(), second, 1000,
+                                    [](wxSQLite3Database&, ContactRow&) { throw std::runtime_error("judge failed"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(use.db().GetAutoCommit());
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 1);
+    wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_callSign, sql_Status FROM contLog;");
+    ASSERT_TRUE(rs.NextRow());
+    EXPECT_EQ(rs.GetAsString(0), wxT("VK3'QUOTE"));
+    EXPECT_EQ(rs.GetAsString(1), wxT("D"));
+}
+
+TEST_F(ContestFrameStore, LogContactStepsAroundTheModule)
+{
+    At(wxT("2026-08-15 10:00:05"));
+    LogSteps steps;
+    steps.sourceName = "test";
+    steps.check = [](const EntryFields& e) {
+        EntryCheck c;
+        if (e.nmbRcvd.empty())
+            c.Line2("ERR: rcvd", keycode::FocusReceived);
+        if (e.callSign.empty())
+            c.Line1("ERR: call", keycode::FocusCall);
+        return c;
+    };
+    steps.judge = [](wxSQLite3Database&, ContactRow& row) { row.Status = wxT(" "); };
+    steps.resetsSent = true;
+
+    EntryFields e;
+    e.band = wxT(" 20 m ");
+    e.mode = wxT("SSB");
+    LogResult refused = LogContact(e, steps);
+    EXPECT_FALSE(refused.stored);
+    EXPECT_TRUE(refused.beep);
+    EXPECT_EQ(refused.msgLine1, wxT("ERR: call"));
+    EXPECT_EQ(refused.msgLine2, wxT("ERR: rcvd"));
+    EXPECT_EQ(Shell().PendingKey, keycode::FocusCall);
+
+    e.callSign = wxT("VK3ABC/P");
+    e.nmbRcvd = wxT("5905");
+    e.freqText = wxT("14200");
+    Shell().RecallPending = 1;
+    Shell().ContestModeSel = 0;
+    LogResult ok = LogContact(e, steps);
+    ASSERT_TRUE(ok.stored);
+    EXPECT_TRUE(ok.msgLine1.empty());
+    EXPECT_TRUE(ok.recallEnded);
+    EXPECT_EQ(Shell().RecallPending, 0);
+    EXPECT_TRUE(ok.clearCall && ok.clearRcvd && ok.clearName);
+    EXPECT_TRUE(ok.setSent);
+    EXPECT_EQ(ok.sentText, wxT("59"));
+    EXPECT_EQ(ok.row.zDTime, wxT("2026-08-15 10:00:05"));
+    EXPECT_EQ(ok.row.homeSign, wxT("VK3ABC"));
+    EXPECT_EQ(ok.row.iBand, wxT("    14"));
+    EXPECT_EQ(ok.row.Seq, wxString::Format(wxT("%lld"), static_cast<long long>(clock.now / 1000)));
+    EXPECT_EQ(Shell().PendingKey, keycode::FocusCall);
+}
+
+TEST_F(ContestFrameStore, PostContestTimeRefusedStoresNothingAndKeepsQuiet)
+{
+    ScriptedAsker asker;
+    asker.Queue(Answer::No);
+    At(wxT("2026-08-15 10:00:00"));
+    ASSERT_TRUE(Log(wxT("VK3ABC"), wxT(" 20 m "), wxT("SSB")).stored);
+    Shell().PostContestMode = 1;
+    At(wxT("2026-08-15 09:00:00"));  // earlier than the newest contact: the operator says No
+    const LogResult r = Log(wxT("VK4ABC"), wxT(" 20 m "), wxT("SSB"));
+    EXPECT_FALSE(r.stored);
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(ScoredRows().size(), 1u);
+    EXPECT_EQ(asker.asked.size(), 1u);
+}
+
+TEST_F(ContestFrameStore, NameNoticeFromTheNameDatabase)
+{
+    WriteFile(dir.file("Name.txt"), ReadFile(FixturePath("Name_small.txt")));
+    { NameDB create(true); }
+    EXPECT_EQ(NameNotice(wxT("VK3OB")), wxT("Pat O'Brien,   Wagga Wagga"));
+    EXPECT_EQ(NameNotice(wxT("VK0ABC")), wxT("Ann,   Ballarat"));
+    EXPECT_EQ(NameNotice(wxT("VK9NOPE")), wxT(""));
+}

@@ -1,0 +1,136 @@
+#include "windows/stat_bins.h"
+
+#include "../contests/rd_fixture.h"
+#include "core/contact_store.h"
+
+using namespace testing_support;
+
+namespace {
+
+class StatBinsLog : public RdLogTest {
+protected:
+    void SetUp() override
+    {
+        RdLogTest::SetUp();
+        // Friday, Saturday and Sunday of one weekend.
+        Insert("2026-08-15 02:15:00", " 20 m ", " ", "2");
+        Insert("2026-08-14 02:40:00", " 40 m ", " ", "1");
+        Insert("2026-08-16 02:15:00", "  6 m ", " ", "3");
+        Insert("2026-08-15 03:10:00", " 20 m ", "D", " ");
+        Insert("2026-08-15 03:20:00", " 20 m ", "I", " ");
+        Insert("2026-08-15 03:30:00", " 20 m ", " ", "12");
+        Insert("2026-08-15 04:00:00", "=>1mm", " ", "1");  // a band the chart does not count
+    }
+    void Insert(const char* time, const char* band, const char* status, const char* points)
+    {
+        ContestDbUse use;
+        ContactRow row;
+        row.zDTime = wxString::FromUTF8(time);
+        row.Band = wxString::FromUTF8(band);
+        row.Status = wxString::FromUTF8(status);
+        row.Points = wxString::FromUTF8(points);
+        row.callSign = row.homeSign = wxT("VK3ABC");
+        InsertContact(use.db(), row, 1786000000);
+    }
+    static std::vector<int> Bin(const StatBins& b, int i)
+    {
+        const StatHour& h = b.hours[i];
+        return {h.qsos, h.points, h.runPoints, h.runTotal};
+    }
+};
+
+}  // namespace
+
+TEST(StatBins, BinIsTheUtcHourPlus24OnSunday)
+{
+    EXPECT_EQ(HourBinOf(wxT("2026-08-16 02:15:00")), 26);
+    EXPECT_EQ(HourBinOf(wxT("2026-08-15 02:15:00")), 2);
+    EXPECT_EQ(HourBinOf(wxT("2026-08-14 02:15:00")), 2);
+    EXPECT_EQ(HourBinOf(wxT("2026-08-16 23:59:59")), 47);
+    EXPECT_EQ(HourBinOf(wxT("no time")), -1);
+
+    struct Case {
+        const char* band;
+        const char* choice;
+        int counted;
+        bool passes;
+    } cases[] = {
+        {" 20 m ", "All", 20, true},   {" 20 m ", "HF", 20, true},    {"  6 m ", "HF", 20, false},
+        {"  6 m ", "VHF+", 20, true},  {"1.25mm", "VHF+", 20, true},  {"=>1mm", "All", 20, false},
+        {" 20 m ", " 20 m ", 20, true}, {" 20 m ", " 40 m ", 20, false}, {" 17 m ", "All", 20, false},
+        {" 17 m ", "All", 0, true},    {" 20 m ", "HF", 0, false},    {"", "", 20, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BandChoicePasses(wxString::FromUTF8(c.band), wxString::FromUTF8(c.choice), c.counted), c.passes)
+            << "'" << c.band << "' '" << c.choice << "' " << c.counted;
+}
+
+TEST_F(StatBinsLog, RemembranceDayBinsAndPeriod)
+{
+    StatBins bins;
+    CollectContestStats(RdContestNumber, wxT("All"), bins);
+    EXPECT_EQ(Bin(bins, 2), (std::vector<int>{2, 3, 3, 3}));
+    EXPECT_EQ(Bin(bins, 3), (std::vector<int>{1, 12, 15, 15}));
+    EXPECT_EQ(Bin(bins, 4), (std::vector<int>{0, 0, 0, 16}));  // counted only in the all-band score
+    EXPECT_EQ(Bin(bins, 26), (std::vector<int>{1, 3, 18, 19}));
+    int nonZero = 0;
+    for (int i = 0; i < StatBinCount; ++i)
+        nonZero += Bin(bins, i) != std::vector<int>{0, 0, 0, 0};
+    EXPECT_EQ(nonZero, 4);
+    EXPECT_EQ(bins.period.activeFirst, 3);
+    EXPECT_EQ(bins.period.pauseFirst, 0);
+    EXPECT_EQ(bins.period.pauseLast, 0);
+    EXPECT_EQ(bins.period.activeLast, 27);
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
+
+    CollectContestStats(RdContestNumber, wxT("HF"), bins);
+    EXPECT_EQ(Bin(bins, 26), (std::vector<int>{0, 0, 0, 19}));
+    EXPECT_EQ(Bin(bins, 3), (std::vector<int>{1, 12, 15, 15}));
+
+    CollectContestStats(RdContestNumber, wxT("VHF+"), bins);
+    EXPECT_EQ(Bin(bins, 2), (std::vector<int>{0, 0, 0, 3}));
+    EXPECT_EQ(Bin(bins, 26), (std::vector<int>{1, 3, 3, 19}));
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT("VHF+"));
+
+    CollectContestStats(RdContestNumber, wxT(" 40 m "), bins);
+    EXPECT_EQ(Bin(bins, 2), (std::vector<int>{1, 1, 1, 3}));
+
+    // A contest without a collector shows empty bins and keeps the period.
+    CollectContestStats(2, wxT("All"), bins);
+    for (int i = 0; i < StatBinCount; ++i)
+        EXPECT_EQ(Bin(bins, i), (std::vector<int>{0, 0, 0, 0})) << i;
+    EXPECT_EQ(bins.period.activeLast, 27);
+}
+
+TEST_F(StatBinsLog, EmptyLogGivesZeroBinsAndThePeriod)
+{
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("DELETE FROM contLog;");
+    }
+    StatBins bins;
+    bins.hours[5].qsos = 9;
+    CollectContestStats(RdContestNumber, wxT("All"), bins);
+    for (int i = 0; i < StatBinCount; ++i)
+        EXPECT_EQ(Bin(bins, i), (std::vector<int>{0, 0, 0, 0})) << i;
+    EXPECT_EQ(bins.period.activeFirst, 3);
+    EXPECT_EQ(bins.period.activeLast, 27);
+}
+
+TEST(StatBins, MultiplierScoringMultipliesRunningCounts)
+{
+    std::vector<StatRow> rows(3);
+    rows[0] = {"2026-08-15 10:05:00", " ", " 20 m ", 2, "VK3", "Australia"};
+    rows[1] = {"2026-08-15 10:30:00", " ", " 40 m ", 1, " ", ""};
+    rows[2] = {"2026-08-15 11:00:00", "", " 20 m ", 3, "VK4", ""};
+    CollectorRules rules;
+    rules.scoring = StatScoring::Multipliers;
+    rules.counts = StatCountRule::LeadingBlank;  // the empty status of the last row does not count
+    StatBins bins;
+    CollectBins(rows, wxT(" 20 m "), rules, bins);
+    EXPECT_EQ(bins.hours[10].qsos, 1);
+    EXPECT_EQ(bins.hours[10].points, 2);     // two new multipliers
+    EXPECT_EQ(bins.hours[10].runPoints, 4);  // 2 multipliers x 2 points
+    EXPECT_EQ(bins.hours[10].runTotal, 6);   // 2 x (2 + 1)
+    EXPECT_EQ(bins.hours[11].runTotal, 0);
+}
