@@ -109,33 +109,6 @@ bool ContactTimeText(const wxString& band, wxString* timeText)
 // ---------------------------------------------------------------------------
 // Storing.
 
-std::int64_t StoreJudgedContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
-                                const ContactJudge& judge)
-{
-    // The write lock is taken first, so the log cannot change between the
-    // verdict and the insert.
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
-        if (judge)
-            judge(db, row);
-        row.Seq = AllocateContactSeq(db, nowSeconds);
-        wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
-        BindContactRow(st, row);
-        st.ExecuteUpdate();
-        st.Finalize();
-        const std::int64_t rowId = db.GetLastRowId().GetValue();
-        db.Commit();
-        return rowId;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 {
     LogResult r;
@@ -170,7 +143,7 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
         ContactRow attempt = row;
         try {
             ContestDbUse use;
-            r.rowId = StoreJudgedContact(use.db(), attempt, CurrentClock().NowSeconds(), steps.judge);
+            r.rowId = InsertContact(use.db(), attempt, CurrentClock().NowSeconds(), steps.judge);
             row = attempt;
             break;
         } catch (const ContestDbCancelled&) {

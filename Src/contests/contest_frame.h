@@ -90,15 +90,9 @@ wxString FormatContactTime(const UtcTime& t);
 // ---------------------------------------------------------------------------
 // Storing.
 
-// Judges the row inside the insert's transaction: sets sql_Status, sql_Points
-// and the multiplier keys from the log as it is.
-using ContactJudge = std::function<void(wxSQLite3Database& db, ContactRow& row)>;
-
-// Begins a write transaction, runs `judge`, takes the key from the one
-// allocator, inserts the row and commits.  Returns the new sql_rowId.  On an
-// exception everything is rolled back and the exception goes on.
-std::int64_t StoreJudgedContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
-                                const ContactJudge& judge);
+// A contact is stored with InsertContact (core/contact_store.h), whose
+// ContactJudge sets sql_Status, sql_Points and the multiplier keys from the
+// log as it is inside the insert's transaction.
 
 // What the window does after Log QSO.
 struct LogResult {

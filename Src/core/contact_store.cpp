@@ -56,14 +56,18 @@ void BindContactRow(wxSQLite3Statement& st, const ContactRow& r)
         st.Bind(i++, *v);
 }
 
-std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds)
+std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
+                           const ContactJudge& judge)
 {
     db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
     try {
+        if (judge)
+            judge(db, row);
         row.Seq = AllocateContactSeq(db, nowSeconds);
         wxSQLite3Statement st = db.PrepareStatement(InsertSql);
         BindContactRow(st, row);
         st.ExecuteUpdate();
+        st.Finalize();
         const std::int64_t rowId = db.GetLastRowId().GetValue();
         db.Commit();
         return rowId;

@@ -4,8 +4,10 @@
 
 #include <wx/string.h>
 #include <cstdint>
+#include <functional>
 
 class wxSQLite3Database;
+class wxSQLite3Statement;
 
 // One contLog row as text, column for column (sql_rowId is given by the
 // database, sql_A is never written).
@@ -21,14 +23,20 @@ struct ContactRow {
 // the transaction that inserts the row.
 wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds);
 
+// Judges a contact against the log as it is inside the insert's transaction
+// (duplicates, validity, points) and fills the row's verdict columns.
+using ContactJudge = std::function<void(wxSQLite3Database&, ContactRow&)>;
+
 // Inserts `row` in a transaction of its own (durable when it returns), with
-// its key from AllocateContactSeq (written back into row.Seq).  Returns the
-// new sql_rowId.  Throws wxSQLite3Exception; nothing is stored then.
-std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds);
+// its key from AllocateContactSeq (written back into row.Seq).  The write
+// lock is taken first, so `judge` (when given) sees the log exactly as the
+// row joins it.  Returns the new sql_rowId.  Throws wxSQLite3Exception;
+// nothing is stored then.
+std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
+                           const ContactJudge& judge = nullptr);
 
 // The INSERT text of a whole row (36 bound parameters).
 const char* InsertContactSql();
 
 // Binds the row's columns to an InsertContactSql() statement.
-class wxSQLite3Statement;
 void BindContactRow(wxSQLite3Statement& statement, const ContactRow& row);

@@ -165,7 +165,7 @@ TEST_F(ContestFrameStore, JudgeSeesTheLogAndAFailureStoresNothing)
     ContactRow row;
     row.callSign = row.homeSign = wxT("VK3'QUOTE");
     int judged = 0;
-    StoreJudgedContact(use.db(), row, 1000, [&](wxSQLite3Database& db, ContactRow& r) {
+    InsertContact(use.db(), row, 1000, [&](wxSQLite3Database& db, ContactRow& r) {
         judged = db.ExecuteScalar("SELECT count(*) FROM contLog;");
         r.Status = wxT("D");
     });
@@ -174,7 +174,7 @@ TEST_F(ContestFrameStore, JudgeSeesTheLogAndAFailureStoresNothing)
 
     ContactRow second;
     second.callSign = wxT("VK4ZZ");
-    EXPECT_THROW(StoreJudgedContact(use.db(), second, 1000,
+    EXPECT_THROW(InsertContact(use.db(), second, 1000,
                                     [](wxSQLite3Database&, ContactRow&) { throw std::runtime_error("judge failed"); }),
                  std::runtime_error);
     EXPECT_TRUE(use.db().GetAutoCommit());
