@@ -1,5 +1,7 @@
 #include "core/dxprfx.h"
 
+#include "core/file_replace.h"
+
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
@@ -61,34 +63,7 @@ void Tell(const char* text, const char* caption)
 // target is as it was.
 bool ReplaceFile(const wxString& target, const std::string& bytes)
 {
-    const std::string path = std::string(target.fn_str());
-    std::string folder = std::string(wxFileName(target).GetPath().fn_str());
-    if (folder.empty())
-        folder = ".";
-    const std::string temp = folder + "/dxtemp.txt";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool good = true;
-    std::size_t done = 0;
-    while (good && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            good = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (good && ::fsync(fd) != 0)
-        good = false;
-    if (::close(fd) != 0)
-        good = false;
-    if (good && std::rename(temp.c_str(), path.c_str()) != 0)
-        good = false;
-    if (!good)
-        ::unlink(temp.c_str());
-    return good;
+    return ReplaceFileWhole(target, bytes, wxT("dxtemp.txt"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/namedb.h"
 
+#include "core/file_replace.h"
+
 #include "core/arcall.h"
 #include "core/clock.h"
 #include "core/fatal_report.h"
@@ -43,37 +45,7 @@ wxString TrimRight(const wxString& text)
 // `path`; every write and the close are checked.
 bool WriteFileReplacing(const wxString& path, const std::string& bytes)
 {
-    const std::string target = std::string(path.fn_str());
-    std::string folder = std::string(wxFileName(path).GetPath().fn_str());
-    if (folder.empty())
-        folder = ".";
-    std::string pattern = folder + "/.Name.txt.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0644);
-    bool good = true;
-    std::size_t done = 0;
-    while (good && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            good = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (good && ::fsync(fd) != 0)
-        good = false;
-    if (::close(fd) != 0)
-        good = false;
-    if (good && std::rename(name.data(), target.c_str()) != 0)
-        good = false;
-    if (!good)
-        ::unlink(name.data());
-    return good;
+    return ReplaceFileWhole(path, bytes);
 }
 
 }  // namespace

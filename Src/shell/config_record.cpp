@@ -1,5 +1,7 @@
 #include "shell/config_record.h"
 
+#include "core/file_replace.h"
+
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/core_texts.h"
@@ -133,21 +135,6 @@ namespace {
 const char* const PortableChallengeLongName = "PORTABLE OPERATIONS CHALLENGE";
 const char* const PortableChallengeName = "Portable Opr Challenge   ";
 
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
@@ -222,37 +209,18 @@ bool WriteConfigFile(const wxString& configFolder, ContestConfig& record, bool c
 {
     if (configFolder.empty())
         return false;
-    const std::string path = std::string(ConfigFilePath(configFolder).fn_str());
-    struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
+    const wxString path = ConfigFilePath(configFolder);
+    std::string old;
+    const bool exists = wxFileName::FileExists(path);
     if (!exists && !createIfMissing)
+        return false;
+    if (exists && !ReadFileWhole(path, old))
         return false;
     if (stampVersion)
         SetField(record.cf_Version, wxT("Ver3a"));
-
     // Bytes a longer file holds after the record are carried over unchanged.
-    std::string tail;
-    if (exists && st.st_size > static_cast<off_t>(ConfigRecordSize)) {
-        const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (in < 0)
-            return false;
-        tail.resize(static_cast<std::size_t>(st.st_size) - ConfigRecordSize);
-        const ssize_t n = ::pread(in, tail.data(), tail.size(), ConfigRecordSize);
-        ::close(in);
-        if (n != static_cast<ssize_t>(tail.size()))
-            return false;
-    }
-
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, reinterpret_cast<const char*>(&record), ConfigRecordSize) &&
-              WriteAll(fd, tail.data(), tail.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    std::string bytes(reinterpret_cast<const char*>(&record), ConfigRecordSize);
+    if (old.size() > ConfigRecordSize)
+        bytes.append(old, ConfigRecordSize, std::string::npos);
+    return ReplaceFileWhole(path, bytes);
 }

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "core/file_replace.h"
+
 #include "core/asker.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
@@ -75,61 +77,14 @@ void SaveConfigAtShutdown()
     ResetContestDb();
 }
 
-namespace {
-
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool CopySettingsFile(const wxString& settingsPath)
 {
-    const std::string source = std::string(settingsPath.fn_str());
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
     std::string bytes;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(in);
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(in);
-
+    if (!ReadFileWhole(settingsPath, bytes))
+        return false;
     wxFileName copyName(settingsPath);
     copyName.SetFullName(wxString::FromUTF8(SettingsCopyFileName));
-    const std::string target = std::string(copyName.GetFullPath().fn_str());
-    std::string temp = target + ".XXXXXX";
-    const int out = ::mkstemp(temp.data());
-    if (out < 0)
-        return false;
-    bool ok = ::fchmod(out, 0644) == 0 && WriteAll(out, bytes.data(), bytes.size()) && ::fsync(out) == 0;
-    ok = ::close(out) == 0 && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return ReplaceFileWhole(copyName.GetFullPath(), bytes);
 }
 
 void WriteRecordAndSettings()

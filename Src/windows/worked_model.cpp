@@ -1,5 +1,7 @@
 #include "windows/worked_model.h"
 
+#include "core/file_replace.h"
+
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
@@ -251,33 +253,7 @@ bool WriteWhole(const wxString& folder, const wxString& name, const std::string&
 {
     if (folder.empty())
         return false;
-    const std::string target = std::string(wxFileName(folder, name).GetFullPath().fn_str());
-    std::string pattern = std::string(wxFileName(folder, wxT(".") + name + wxT(".XXXXXX")).GetFullPath().fn_str());
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool good = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (good && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            good = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (good && ::fsync(fd) != 0)
-        good = false;
-    if (::close(fd) != 0)
-        good = false;
-    if (good && ::rename(temp.data(), target.c_str()) != 0)
-        good = false;
-    if (!good)
-        ::unlink(temp.data());
-    return good;
+    return ReplaceFileWhole(wxFileName(folder, name).GetFullPath(), bytes);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Files written whole for others (outputs, exports, copies, the record):
+// written to a temporary file in the same folder, every write, the sync and
+// the close checked, then renamed over the target.  On failure the target
+// is as it was and the temporary file is gone.
+#pragma once
+
+#include <wx/string.h>
+#include <string>
+
+// Replaces `target` with `bytes` (mode 0644).  `tempName`, when given, is the
+// name of the temporary file beside the target; otherwise a unique hidden
+// name is used.
+bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName = wxString());
+
+// Reads a whole file; false when it cannot be read.
+bool ReadFileWhole(const wxString& path, std::string& bytes);
