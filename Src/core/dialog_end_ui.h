@@ -1,4 +1,4 @@
-// How the small dialogs of the reference data end, and their results.
+// How the small dialogs end, their results, and the handlers they share.
 #pragma once
 
 #include <wx/dialog.h>
@@ -18,3 +18,19 @@ inline void FinishDialog(wxDialog* dialog, int code)
         dialog->Hide();
     }
 }
+
+// A small dialog: Cancel (bind it to SmallDialog::OnCancel), the release of
+// the right mouse button, the close box and Esc end it with DialogClosed;
+// F1 opens the help contents; every other key passes.
+class SmallDialog : public wxDialog {
+public:
+    using wxDialog::wxDialog;
+
+protected:
+    void OnCharHook(wxKeyEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnCloseBox(wxCloseEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -25,16 +25,13 @@ wxStaticText* Centred(wxWindow* parent, const wxString& text, int y, const wxFon
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(GetLoctrDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(GetLoctrDialog, SmallDialog)
     EVT_BUTTON(IdLoctrSave, GetLoctrDialog::OnButtonSave)
     EVT_BUTTON(IdLoctrCancel, GetLoctrDialog::OnCancel)
-    EVT_CHAR_HOOK(GetLoctrDialog::OnCharHook)
-    EVT_RIGHT_UP(GetLoctrDialog::OnRightUp)
-    EVT_CLOSE(GetLoctrDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 GetLoctrDialog::GetLoctrDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, T(texts::LoctrPickerTitle), wxDefaultPosition, wxSize(500, 450),
+    : SmallDialog(parent, wxID_ANY, T(texts::LoctrPickerTitle), wxDefaultPosition, wxSize(500, 450),
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxT("dialog"))
 {
     panel = this;
@@ -92,22 +89,3 @@ void GetLoctrDialog::OnButtonSave(wxCommandEvent&)
     FinishDialog(this, DialogRebuild);
 }
 
-void GetLoctrDialog::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
-        break;
-    default:
-        event.Skip();
-        break;
-    }
-}
-
-void GetLoctrDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-void GetLoctrDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-void GetLoctrDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }

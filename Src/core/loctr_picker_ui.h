@@ -3,22 +3,20 @@
 // string.  The dialog stores nothing itself.
 #pragma once
 
+#include "core/dialog_end_ui.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class GetLoctrDialog : public wxDialog {
+class GetLoctrDialog : public SmallDialog {
 public:
     explicit GetLoctrDialog(wxWindow* parent);
     void DoGetLoctr(wxString* result);
 
     void OnButtonSave(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     wxWindow* panel = nullptr;  // the dialog itself
     wxTextCtrl* newLocators = nullptr;

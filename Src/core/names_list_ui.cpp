@@ -28,20 +28,17 @@ wxButton* Button(wxWindow* parent, int id, const char* label, const wxPoint& pos
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(ShowNamesDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(ShowNamesDialog, SmallDialog)
     EVT_RADIOBOX(IdNamesOrder, ShowNamesDialog::OnRadioOrder)
     EVT_LISTBOX(IdNamesList, ShowNamesDialog::OnListBox)
     EVT_BUTTON(IdNamesImport, ShowNamesDialog::OnButtonImport)
     EVT_BUTTON(IdNamesExport, ShowNamesDialog::OnButtonExport)
     EVT_BUTTON(IdNamesDelete, ShowNamesDialog::OnButtonDelete)
     EVT_BUTTON(IdNamesCancel, ShowNamesDialog::OnCancel)
-    EVT_CHAR_HOOK(ShowNamesDialog::OnCharHook)
-    EVT_RIGHT_UP(ShowNamesDialog::OnRightUp)
-    EVT_CLOSE(ShowNamesDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 ShowNamesDialog::ShowNamesDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, T(texts::NamesListTitle), wxDefaultPosition, wxSize(520, 510),
+    : SmallDialog(parent, wxID_ANY, T(texts::NamesListTitle), wxDefaultPosition, wxSize(520, 510),
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxT("dialog"))
 {
     panel = this;
@@ -135,22 +132,3 @@ void ShowNamesDialog::OnButtonImport(wxCommandEvent&)
     FillList();
 }
 
-void ShowNamesDialog::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
-        break;
-    default:
-        event.Skip();
-        break;
-    }
-}
-
-void ShowNamesDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-void ShowNamesDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-void ShowNamesDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }

@@ -3,6 +3,8 @@
 // by the name entry dialog.
 #pragma once
 
+#include "core/dialog_end_ui.h"
+
 #include <wx/dialog.h>
 #include <wx/dynarray.h>
 
@@ -11,7 +13,7 @@ class wxListBox;
 class wxRadioBox;
 class wxStaticText;
 
-class ShowNamesDialog : public wxDialog {
+class ShowNamesDialog : public SmallDialog {
 public:
     explicit ShowNamesDialog(wxWindow* parent);
     // Builds the controls and fills the list.
@@ -24,10 +26,6 @@ public:
     void OnButtonImport(wxCommandEvent& event);
     void OnButtonExport(wxCommandEvent& event);
     void OnButtonDelete(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     wxWindow* panel = nullptr;  // the dialog itself
     wxListBox* listBox = nullptr;

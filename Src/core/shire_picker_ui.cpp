@@ -30,19 +30,16 @@ wxStaticText* Centred(wxWindow* parent, const wxString& text, int y, const wxFon
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(GetShireDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(GetShireDialog, SmallDialog)
     EVT_LISTBOX(IdShireList, GetShireDialog::OnListBox)
     EVT_RADIOBOX(IdShireOrder, GetShireDialog::OnRadioOrder)
     EVT_CHOICE(IdShireState, GetShireDialog::OnStateChoice)
     EVT_BUTTON(IdShireSave, GetShireDialog::OnButtonSave)
     EVT_BUTTON(IdShireCancel, GetShireDialog::OnCancel)
-    EVT_CHAR_HOOK(GetShireDialog::OnCharHook)
-    EVT_RIGHT_UP(GetShireDialog::OnRightUp)
-    EVT_CLOSE(GetShireDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 GetShireDialog::GetShireDialog(wxWindow* parent, const wxString& /*folder*/)
-    : wxDialog(parent, wxID_ANY, T(texts::ShirePickerTitle), wxDefaultPosition, wxSize(520, 510),
+    : SmallDialog(parent, wxID_ANY, T(texts::ShirePickerTitle), wxDefaultPosition, wxSize(520, 510),
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxT("dialog"))
 {
     panel = this;
@@ -159,22 +156,3 @@ void GetShireDialog::OnButtonSave(wxCommandEvent&)
     FinishDialog(this, DialogRebuild);
 }
 
-void GetShireDialog::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
-        break;
-    default:
-        event.Skip();
-        break;
-    }
-}
-
-void GetShireDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-void GetShireDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-void GetShireDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }

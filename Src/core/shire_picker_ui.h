@@ -3,6 +3,8 @@
 // (each followed by a comma) through the caller's string.
 #pragma once
 
+#include "core/dialog_end_ui.h"
+
 #include <wx/dialog.h>
 #include <wx/dynarray.h>
 
@@ -12,7 +14,7 @@ class wxListBox;
 class wxRadioBox;
 class wxStaticText;
 
-class GetShireDialog : public wxDialog {
+class GetShireDialog : public SmallDialog {
 public:
     // The folder is not used.
     GetShireDialog(wxWindow* parent, const wxString& folder);
@@ -26,10 +28,6 @@ public:
     void OnRadioOrder(wxCommandEvent& event);
     void OnStateChoice(wxCommandEvent& event);
     void OnButtonSave(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     wxWindow* panel = nullptr;  // the dialog itself
     wxChoice* stateChoice = nullptr;
