@@ -47,4 +47,9 @@ enum class CfgCtrl {
     ContestRadar,
     PageNote,
     WarnLabel,
+    // Further labels of the field-day and DX pages.
+    SectionLabel,    // "Section:" above the section controls (pages 5 and 24)
+    GroupNote,       // "(Check MultiOp box if Group!)" (page 7, portable)
+    SubSectionHint,  // "(automatically selected based on bands worked)" (page 7)
+    SwlNote,         // the red SWL note of the Polish DX page
 };

@@ -1,16 +1,22 @@
 #include "config/config_pages.h"
 
+#include "config/call_class.h"
+#include "config/config_more_texts.h"
+
 #include "config/config_lists.h"
 #include "config/config_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 #include "shell/config_record.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
+
+#include <memory>
 
 namespace {
 
@@ -159,26 +165,32 @@ CtrlModel& AddMode(PageModel& page, int id, const PickList& list, int row)
 
 int CwPhRow(const ContestConfig& r) { return r.cf_Mode[0] == 'C' ? 0 : 1; }
 
-// Home-country controls with the country database, else the "Location" row.
-void AddCountryOrLocation(PageModel& page, const PageContext& ctx, const PickList* location, int side)
+// Home-country controls with the country database (the country text is
+// returned), else the "Location" row (nothing is returned).
+wxString AddCountryOrLocation(PageModel& page, DXCCDB* db, const wxString& call, const wxString& current,
+                              const PickList* location, int side)
 {
-    if (ctx.dxccAvailable) {
-        page.Add(CfgCtrl::CountryControls);
-        return;
-    }
-    if (!location)
-        return;
-    AddChoiceAtRow(page, CfgCtrl::LocationRadio, 6065, *location, side >= 0 && side < location->count ? side : -1);
+    if (db)
+        return AddHomeCountry(page, *db, call, current, 10);
+    if (location)
+        AddChoiceAtRow(page, CfgCtrl::LocationRadio, 6065, *location,
+                       side >= 0 && side < location->count ? side : -1);
+    return wxString();
 }
 
-void StateField(PageModel& page, int id, const wxChar* label, const wxString& text, bool digitsOnly)
+CtrlModel& StateField(PageModel& page, int id, const char* label, const char* tooltip, const wxString& text,
+                      bool digitsOnly)
 {
     CtrlModel& m = page.Add(CfgCtrl::StateText);
     m.id = id;
-    m.label = label;
+    m.label = T(label);
+    m.tooltip = T(tooltip);
     m.text = text;
     m.digitsOnly = digitsOnly;
+    return m;
 }
+
+void Note(PageModel& page, CfgCtrl c, const char* text) { page.Add(c).label = T(text); }
 
 // ---------------------------------------------------------------------------
 // The pages.
@@ -241,8 +253,10 @@ void Page5(PageModel& page, const PageContext& ctx, ContestConfig& r)
         AddMultiOpGroup(page, r);
     AddLocator(page, config_texts::Locator5Label,
                ctx.runningDbType == RemoteType ? GetField(r.cf_ActvLctr) : ctx.activatedLocators);
+    Note(page, CfgCtrl::SectionLabel, page_texts::SectionLabel);
     const int row = r.cf_PortStn >= 0 && r.cf_PortStn < LocationsHomePortable.count ? r.cf_PortStn : -1;
     AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsHomePortable, row);
+    Note(page, CfgCtrl::PageNote, r.cf_PortStn != 0 ? page_texts::Page5PortableNote : page_texts::Page5HomeNote);
     AddBlnkSave(page, ctx, r);
 }
 
@@ -255,6 +269,8 @@ void Page6(PageModel& page, const PageContext& ctx, ContestConfig& r)
     CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
     add.id = 6096;
     add.label = T(config_texts::AddLctrsLabel);
+    add.tooltip = T(page_texts::AddLctrsTip);
+    Note(page, CfgCtrl::PageNote, page_texts::Page6Note);
 }
 
 void Page7(PageModel& page, const PageContext& ctx, ContestConfig& r)
@@ -267,17 +283,22 @@ void Page7(PageModel& page, const PageContext& ctx, ContestConfig& r)
     // A station type the choice has no row for counts as home.
     if (r.cf_PortStn < 0 || r.cf_PortStn > 2)
         r.cf_PortStn = 0;
-    if (r.cf_PortStn == 1)
+    if (r.cf_PortStn == 1) {
         AddMultiOpGroup(page, r);
+        Note(page, CfgCtrl::GroupNote, page_texts::GroupNote);
+    }
     if (r.cf_PortStn > 0) {
         CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
         add.id = 6096;
         add.label = T(config_texts::AddLctrsLabel);
+        add.tooltip = T(page_texts::AddLctrsTip);
         add.enabled = ctx.runningDbType != RemoteType;
     }
     AddLocator(page, r.cf_PortStn != 0 ? config_texts::Locator7PortableLabel : config_texts::Locator7HomeLabel,
                GetField(r.cf_DbType) == RemoteType ? GetField(r.cf_ActvLctr) : ctx.activatedLocators);
     AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsHomePortableRover, r.cf_PortStn);
+    Note(page, CfgCtrl::PageNote, page_texts::Page7Note);
+    Note(page, CfgCtrl::SubSectionHint, page_texts::SubSectionHint);
     CtrlModel& manual = page.Add(CfgCtrl::ManualFreq);
     manual.label = T(config_texts::ManualFreqLabel);
     manual.ticked = ctx.manualFreqSetting == T(config_texts::SettingTrue);
@@ -311,7 +332,8 @@ void Page8(PageModel& page, const PageContext& ctx, ContestConfig& r)
     shire.text = ctx.activatedShires.Left(3);
     CtrlModel& button = page.Add(CfgCtrl::ShireButton);
     button.id = 6097;
-    button.label = wxT("Select Shire");
+    button.label = T(page_texts::ShireButtonLabel);
+    button.tooltip = T(page_texts::ShireButtonTip);
 }
 
 void Page9(PageModel& page, ContestConfig& r)
@@ -332,7 +354,10 @@ void Page9(PageModel& page, ContestConfig& r)
     power.digitsOnly = true;
     power.text = Decimal(r.cf_DfltTxPwr > 0 ? r.cf_DfltTxPwr : 100);
     AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsQthPortable, r.cf_PortStn);
-    page.Add(CfgCtrl::PocHelp).id = 6090;
+    CtrlModel& help = page.Add(CfgCtrl::PocHelp);
+    help.id = 6090;
+    help.label = T(page_texts::PocHelpText);
+    help.tooltip = T(page_texts::PocHelpTip);
 }
 
 void Page11(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, AlaraCategories, 0); }
@@ -351,33 +376,6 @@ void Page23(PageModel& page, const PageContext& ctx, ContestConfig& r)
         AddWarning(page);
 }
 
-// Sections and, for a ZL field station, the NZART branch.
-void FelskSectionBranch(PageModel& page, const ContestConfig& r)
-{
-    page.Remove(CfgCtrl::BranchChoice);
-    if (r.cf_ZlStn > 0 && r.cf_PortStn != 0) {
-        const wxString category = GetField(r.cf_Category);
-        const int row = FelskFieldSections.Find(category, true);
-        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, FelskFieldSections, row >= 1 ? row : 0);
-        const wxString branch = GetField(r.cf_Branch);
-        int branchRow = 0;
-        for (int i = 0; i < 91; ++i) {
-            if (FromLatin1(NzartBranchList[i]).Left(2) == branch) {
-                branchRow = i;
-                break;
-            }
-        }
-        CtrlModel& m = page.Add(CfgCtrl::BranchChoice);
-        m.label = T(config_texts::BranchLabel);
-        for (const char* row : NzartBranchList)
-            m.rows.push_back(FromLatin1(row));
-        m.selected = branchRow >= 1 ? branchRow : 0;
-        m.tooltip = wxT("Select Branch where operating.");
-    } else {
-        AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 6061, FelskOtherSections, 0);
-    }
-}
-
 void Page24(PageModel& page, const PageContext& ctx, ContestConfig& r)
 {
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::FelskCategoryLabel);
@@ -390,7 +388,8 @@ void Page24(PageModel& page, const PageContext& ctx, ContestConfig& r)
         if (c.hasWpx && !c.southPacific)
             AddWarning(page);
     }
-    FelskSectionBranch(page, r);
+    Note(page, CfgCtrl::SectionLabel, page_texts::SectionLabel);
+    BuildSectionBranch(page, r);
 }
 
 void Page25(PageModel& page, const PageContext& ctx, ContestConfig& r)
@@ -405,37 +404,59 @@ void Page27(PageModel& page)
     page.Remove(CfgCtrl::StartDate);
 }
 
-// DX pages, as far as Save reads them: which fields exist and what they
-// hold.  The home entity taken from the call is the call-sign handler's.
+// The pages of the international DX contests.  With the country database
+// the page shows the home entity of the call and derives the station's side
+// from it; without, a "Location" row lets the operator pick the side.
 void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int contestNo)
 {
     const wxString category = GetField(r.cf_Category);
+    std::unique_ptr<DXCCDB> db;
+    if (ctx.dxccAvailable)
+        db = std::make_unique<DXCCDB>(true, wxString());
+    const wxString current = CountryTextOf(r);
+    const wxString& call = ctx.callText;
+    auto modeTip = [](CtrlModel& m) { m.tooltip = T(page_texts::ModeTip); };
+
     switch (contestNo) {
     case 10:
     case 12:
     case 13:
-    case 22:
+    case 22: {
         if (contestNo == 22 && r.cf_LogCount == 0)
             AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxSingleMultiOneRows, category);
         else
             AddLoggedCategory(page, r, DxCategories, DxSingleRows);
-        AddMode(page, 6066, ModeListCwPh, CwPhRow(r)).enabled = r.cf_LogCount <= 0;
+        CtrlModel& mode = AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+        mode.enabled = r.cf_LogCount <= 0;
+        modeTip(mode);
         if (contestNo == 12)
-            AddExchange(page, 6081, config_texts::CqZoneLabel, r.cf_CqZone);
-        if (ctx.dxccAvailable)
-            page.Add(CfgCtrl::CountryControls);
+            AddExchange(page, 6081, config_texts::CqZoneLabel, r.cf_CqZone).tooltip = T(page_texts::CqZoneTip);
+        if (db)
+            AddHomeCountry(page, *db, call, current, 10);
+        const bool single = Contains(page.Get(CfgCtrl::CategoryChoice).SelectedRow(), wxT("Single Op"));
+        Note(page, CfgCtrl::PageNote, single ? page_texts::DxSingleNote : page_texts::DxPortableNote);
         break;
-    case 14:
+    }
+    case 14: {
         AddLoggedCategory(page, r, DxCategories, DxSingleRows);
-        AddCountryOrLocation(page, ctx, &CountriesUsaCdn, r.cf_ArrlSide);
-        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+        if (db) {
+            SetField(r.cf_UsaName, EntityNameOf(*db, "W"));
+            SetField(r.cf_CanadaName, EntityNameOf(*db, "VE"));
+        }
+        const wxString country = AddCountryOrLocation(page, db.get(), call, current, &CountriesUsaCdn, r.cf_ArrlSide);
+        if (!country.empty())
+            r.cf_ArrlSide = ArrlDxSide(country, r);
+        modeTip(AddMode(page, 6066, ModeListCwPh, CwPhRow(r)));
         if (r.cf_ArrlSide > 0)
-            StateField(page, 6083, r.cf_ArrlSide == 1 ? wxT("US State:") : wxT("Province:"), GetField(r.cf_State),
-                       false);
+            StateField(page, 6083, r.cf_ArrlSide == 1 ? config_texts::UsStateLabel : config_texts::ProvinceLabel,
+                       r.cf_ArrlSide == 1 ? page_texts::StateDistrictTip : page_texts::ProvinceTip,
+                       GetField(r.cf_State), false);
         else
-            StateField(page, 6083, wxT("TX Output:"), r.cf_TxOutput > 0 ? Decimal(r.cf_TxOutput) : wxString(),
-                       true);
+            StateField(page, 6083, config_texts::TxOutputLabel, page_texts::TxOutputTip,
+                       r.cf_TxOutput > 0 ? Decimal(r.cf_TxOutput) : wxString(), true);
+        Note(page, CfgCtrl::PageNote, page_texts::ArrlDxNote);
         break;
+    }
     case 15:
     case 16: {
         CtrlModel& choice = AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
@@ -445,65 +466,91 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         } else {
             AddMode(page, 0, ModeListMix, 0);
         }
-        AddCountryOrLocation(page, ctx, contestNo == 15 ? &CountriesUsaCdn : nullptr, r.cf_ArrlSide);
+        if (db && contestNo == 15) {
+            SetField(r.cf_UsaName, EntityNameOf(*db, "W"));
+            SetField(r.cf_CanadaName, EntityNameOf(*db, "VE"));
+            SetField(r.cf_MexicoName, EntityNameOf(*db, "XE"));
+        }
+        const wxString country =
+            AddCountryOrLocation(page, db.get(), call, current, contestNo == 15 ? &CountriesUsaCdn : nullptr,
+                                 r.cf_ArrlSide);
+        if (contestNo == 15 && !country.empty())
+            r.cf_ArrlSide = Arrl10Side(country, r);
         if (contestNo == 15 && r.cf_ArrlSide != 0) {
-            const wxChar* label = r.cf_ArrlSide == -1 ? wxT("Region:")
-                                  : r.cf_ArrlSide == 2 ? wxT("Province:")
-                                                       : wxT("US State:");
-            StateField(page, 6084, label, GetField(r.cf_State), false);
+            if (r.cf_ArrlSide == -1)
+                StateField(page, 6084, config_texts::RegionLabel, page_texts::RegionTip, GetField(r.cf_State), false);
+            else if (r.cf_ArrlSide == 2)
+                StateField(page, 6084, config_texts::ProvinceLabel, page_texts::ProvinceTip, GetField(r.cf_State),
+                           false);
+            else
+                StateField(page, 6084, config_texts::UsStateLabel, page_texts::StateDistrictTip, GetField(r.cf_State),
+                           false);
         }
         if (contestNo == 16) {
             CtrlModel& itu = page.Add(CfgCtrl::ItuZone);
             itu.id = 6082;
             itu.label = T(config_texts::ItuZoneLabel);
+            itu.tooltip = T(page_texts::ItuZoneTip);
             itu.text = GetField(r.cf_ItuZone);
         }
         break;
     }
-    case 17:
+    case 17: {
         AddChoice(page, CfgCtrl::CategoryChoice, 6061, JidxCategories, category);
-        AddCountryOrLocation(page, ctx, &CountriesJapan, r.cf_HostStn);
-        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
-        AddExchange(page, 6081, r.cf_HostStn > 0 ? config_texts::PrefectureLabel : config_texts::CqZoneLabel,
-                    r.cf_CqZone);
+        if (db)
+            SetField(r.cf_HostName, EntityNameOf(*db, "JA"));
+        const wxString country = AddCountryOrLocation(page, db.get(), call, current, &CountriesJapan, r.cf_HostStn);
+        if (!country.empty())
+            r.cf_HostStn = JapanHost(country, call, r);
+        modeTip(AddMode(page, 6066, ModeListCwPh, CwPhRow(r)));
+        CtrlModel& exchange = AddExchange(
+            page, 6081, r.cf_HostStn > 0 ? config_texts::PrefectureLabel : config_texts::CqZoneLabel, r.cf_CqZone);
+        exchange.tooltip = T(r.cf_HostStn > 0 ? page_texts::PrefectureTip : page_texts::CqZoneTip);
+        Note(page, CfgCtrl::PageNote, page_texts::JidxNote);
         break;
+    }
     case 18:
-        if (!ctx.dxccAvailable) {
+        if (db) {
+            SetField(r.cf_PolandName, EntityNameOf(*db, "SP"));
+        } else {
             AddChoiceAtRow(page, CfgCtrl::LocationRadio, 6065, PolishLocationRows,
                            r.cf_SpStn == 0 || r.cf_SpStn == 1 ? r.cf_SpStn : -1);
-            SetField(r.cf_PolandName, wxT("Poland (Eu)"));
+            SetField(r.cf_PolandName, T(page_texts::PolandCountry));
         }
         AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, AllBandsOnly, 0);
         AddMode(page, 0, ModeListMix, 0);
-        if (r.cf_SpStn > 0) {
-            // The province choice of a station in Poland.
-            CtrlModel& m = page.Add(CfgCtrl::ProvinceChoice);
-            m.label = T(config_texts::ProvinceCodeLabel);
-            for (const char* row : PolandProvList)
-                m.rows.push_back(FromLatin1(row));
-            m.selected = 0;
-            const wxString code = GetField(r.cf_SpPrvnc).Left(1);
-            for (std::size_t i = 1; i < m.rows.size() && !code.empty(); ++i)
-                if (m.rows[i].Left(1) == code) {
-                    m.selected = static_cast<int>(i);
-                    break;
-                }
-        }
+        Note(page, CfgCtrl::PageNote, page_texts::PolishNote);
+        Note(page, CfgCtrl::SwlNote, page_texts::SwlNote);
+        // The province choice of a station in Poland stays through a rebuild.
+        BuildProvinceChoice(page, r);
         break;
-    case 20:
-        AddCountryOrLocation(page, ctx, &CountriesAsiaJapan, r.cf_AsiaSide);
-        AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
+    case 20: {
+        if (db)
+            SetField(r.cf_HostName, EntityNameOf(*db, "JA", true));
+        const wxString country =
+            AddCountryOrLocation(page, db.get(), call, current, &CountriesAsiaJapan, r.cf_AsiaSide);
+        if (!country.empty())
+            r.cf_AsiaSide = AsiaSide(country, call, r);
+        modeTip(AddMode(page, 6066, ModeListCwPh, CwPhRow(r)));
         if (r.cf_LogCount == 0)
             AddChoice(page, CfgCtrl::CategoryChoice, 6061, AadxCategories, category);
         else
             AddLoggedCategory(page, r, AadxCategories, AadxSingleRows);
-        AddExchange(page, 0, config_texts::OpAgeLabel, r.cf_OpAge);
+        AddExchange(page, 0, config_texts::OpAgeLabel, r.cf_OpAge).tooltip = T(page_texts::OpAgeTip);
+        Note(page, CfgCtrl::PageNote, page_texts::AadxNote);
         break;
-    case 21:
+    }
+    case 21: {
         AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
-        AddMode(page, 6066, IndonesianModeRows, 0);
-        AddCountryOrLocation(page, ctx, &CountriesIndonesia, r.cf_HostStn);
+        modeTip(AddMode(page, 6066, IndonesianModeRows, 0));
+        if (db)
+            SetField(r.cf_HostName, EntityNameOf(*db, "YB", true));
+        const wxString country =
+            AddCountryOrLocation(page, db.get(), call, current, &CountriesIndonesia, r.cf_HostStn);
+        if (!country.empty())
+            r.cf_HostStn = SameEntity(country, GetField(r.cf_HostName)) ? 1 : 0;
         break;
+    }
     default: break;
     }
 }
@@ -768,4 +815,49 @@ int CountLoggedContacts(const wxString& dbFolder)
         ReportException(e, wxT("confg"), __LINE__);
     }
     return count;
+}
+
+bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& r)
+{
+    if (contestNo == 24) {
+        r.cf_PortStn = Contains(rowText, wxT("Field")) ? 1 : 0;
+        BuildSectionBranch(page, r);
+        return false;
+    }
+    if (!OneOf(contestNo, {5, 7, 9}) || row == r.cf_PortStn)
+        return false;
+    r.cf_PortStn = row;
+    SetField(r.cf_Category, wxString());
+    return true;
+}
+
+void LocationChanged(PageModel& page, const wxString& contestName, int row, ContestConfig& r)
+{
+    if (contestName == wxT("ARRL Intnl DX            ")) {
+        r.cf_ArrlSide = row;
+    } else if (contestName == wxT("Japan Intnl DX           ")) {
+        r.cf_HostStn = row;
+    } else if (contestName == wxT("Polish DX                ")) {
+        r.cf_SpStn = row;
+        BuildProvinceChoice(page, r);
+    }
+}
+
+wxString MergeAddedLocators(const wxString& fieldText, const wxString& added)
+{
+    wxString text = Trimmed(fieldText);
+    if (!text.empty())
+        text += wxT(",");
+    text += added;
+    if (text.EndsWith(wxT(",")))
+        text.RemoveLast();
+    return text;
+}
+
+wxString ChosenShireText(const wxString& chosen)
+{
+    wxString text = chosen;
+    if (text.EndsWith(wxT(",")))
+        text.RemoveLast();
+    return text;
 }

@@ -102,3 +102,26 @@ bool IsVkCall(const arCall& call, bool anyCallArea);
 // (codes separated by commas and blanks): whole codes only, so "N" is no
 // state and "PE" no province.
 bool IsWholeCode(const char* codes, const wxString& code);
+
+// --- Handlers of the field-day and DX pages --------------------------------
+
+// "Station type" (id 6062) changed to `row` (its text `rowText`).  Pages 5,
+// 7 and 9: a new type is stored (the category is emptied) and true asks the
+// dialog to build the page again; the same type changes nothing.  Felsk
+// Mem FD: the field-station flag is stored and the section and branch
+// controls are made again in `page` (no rebuild).
+bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& record);
+
+// "Location" (id 6065) changed to `row` on a DX page: the ARRL side, the
+// Japanese or the Polish station flag is stored (Polish DX also remakes the
+// province choice in `page`).  The page is always built again afterwards.
+void LocationChanged(PageModel& page, const wxString& contestName, int row, ContestConfig& record);
+
+// The locator field after "AddLctrs" returned `added` (the dialog's Save):
+// the field's text without trailing blanks, a comma, the added locators,
+// without a trailing comma.
+wxString MergeAddedLocators(const wxString& fieldText, const wxString& added);
+
+// The shire field after "Select Shire" returned `chosen` (codes each
+// followed by a comma): without the last comma.
+wxString ChosenShireText(const wxString& chosen);

@@ -1,5 +1,6 @@
 #include "config/config_save.h"
 
+#include "config/call_class.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
 #include "core/arcall.h"
@@ -142,13 +143,14 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
         r.cf_VkStn = IsWholeCode(VkZlP2Prefixes, e.callSign.Left(2)) ? 1 : 0;
     country = TrimRight(country);
     if (!country.empty()) {
+        // Whole entity names and continents are compared.
         if (contest == 14) {
-            if (country == GetField(r.cf_CanadaName))
+            if (SameEntity(country, GetField(r.cf_CanadaName)))
                 r.cf_ArrlSide = 2;
-            else if (country == GetField(r.cf_UsaName))
+            else if (SameEntity(country, GetField(r.cf_UsaName)))
                 r.cf_ArrlSide = 1;
         } else if (contest == 17) {
-            if (country == GetField(r.cf_HostName) || e.callSign.StartsWith(wxT("JD")))
+            if (SameEntity(country, GetField(r.cf_HostName)) || e.callSign.StartsWith(wxT("JD")))
                 r.cf_HostStn = 1;
         }
         const int open = country.Find(wxT('('), true);
