@@ -73,6 +73,10 @@ inline constexpr SettingKey GridSquarePage{"/Browser/GridSquarePage",
 // "600" for 10 hours ahead, "-300" for 5 hours behind) for the rules that go
 // by local time of day.  Empty: the zone of the computer.
 inline constexpr SettingKey UtcOffset{"/Time/UtcOffset", ""};
+// The database backup: its folder, and "period:type:bell" as the backup
+// settings dialog writes it ("10 Mins:Automatic:TRUE").
+inline constexpr SettingKey BackupPath{"/Backup/Path", ""};
+inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
 }  // namespace Key
 
 class Settings {
