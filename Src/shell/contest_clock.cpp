@@ -1,0 +1,435 @@
+#include "shell/contest_clock.h"
+
+#include "core/asker.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/globls.h"
+#include "core/text_field.h"
+#include "shell/command_texts.h"
+#include "shell/periodic.h"
+#include "shell/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+wxString T(const char* text) { return wxString::FromUTF8(text); }
+
+wxString TrimRight(wxString s)
+{
+    s.Trim(true);
+    return s;
+}
+
+bool HasTwoParts(int contest) { return contest == 23 || contest == 24 || contest == 25; }
+
+std::int64_t SecondsOf(UtcTime t)
+{
+    t.millisecond = 0;
+    return MillisFromUtc(t) / 1000;
+}
+
+PeriodLabelStep Shown(const wxString& text, int x, int y)
+{
+    PeriodLabelStep step;
+    step.deleteLabel = false;
+    step.text = text;
+    step.x = x;
+    step.y = y;
+    return step;
+}
+
+// Hours and minutes shown for a block of `blockHours` of which `hoursPassed`
+// whole hours are over: one minute ahead of the time left.
+PeriodLabelStep BlockCountdown(const char* format, int blockHours, int hoursPassed, const UtcTime& now, int x, int y)
+{
+    const int s = ((blockHours - hoursPassed) * 60 + 1 - now.minute) * 60 - now.second;
+    return Shown(wxString::Format(T(format), s / 3600, (s / 60) % 60), x, y);
+}
+
+// A contact time text, second set to 0; false when it is no valid time.
+bool ContactSeconds(const wxString& zDTime, std::int64_t& seconds)
+{
+    const wxString date = zDTime.Left(10);
+    const wxString time = zDTime.Mid(11, 5);
+    if (!IsValidDate(date) || !IsValidTime(time) || time.StartsWith(wxT("24")))
+        return false;
+    long year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    date.Mid(0, 4).ToLong(&year);
+    date.Mid(5, 2).ToLong(&month);
+    date.Mid(8, 2).ToLong(&day);
+    time.Mid(0, 2).ToLong(&hour);
+    time.Mid(3, 2).ToLong(&minute);
+    UtcTime t;
+    t.year = static_cast<std::uint16_t>(year);
+    t.month = static_cast<std::uint16_t>(month);
+    t.day = static_cast<std::uint16_t>(day);
+    t.hour = static_cast<std::uint16_t>(hour);
+    t.minute = static_cast<std::uint16_t>(minute);
+    seconds = SecondsOf(t);
+    return true;
+}
+
+wxString ContactTimeText(std::int64_t seconds)
+{
+    const UtcTime t = UtcFromMillis(seconds * 1000);
+    return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), t.year, t.month, t.day, t.hour, t.minute,
+                            t.second);
+}
+
+template <typename Read>
+auto WithLog(const wxString& sourceName, Read read) -> decltype(read(std::declval<wxSQLite3Database&>()))
+{
+    using Result = decltype(read(std::declval<wxSQLite3Database&>()));
+    for (;;) {
+        try {
+            ContestDbUse use;
+            if (!use.db().TableExists(wxT("contLog")))
+                return Result();
+            return read(use.db());
+        } catch (const ContestDbCancelled&) {
+            return Result();
+        } catch (const wxSQLite3Exception& e) {
+            if (IsBusyError(e) && AskRetryBusy())
+                continue;
+            ReportException(e, sourceName, __LINE__);
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+int MinuteNumber(const wxString& date, const wxString& time)
+{
+    const wxString t = TrimRight(time);
+    long hours = 0, minutes = 0;
+    t.BeforeFirst(':').ToLong(&hours);
+    t.AfterFirst(':').ToLong(&minutes);
+    return DateToDayNumber(date) * 1440 + static_cast<int>(hours) * 60 + static_cast<int>(minutes);
+}
+
+int MinuteNumberOf(const UtcTime& t)
+{
+    return DateToDayNumber(wxString::Format(wxT("%04d-%02d-%02d"), t.year, t.month, t.day)) * 1440 + t.hour * 60 +
+           t.minute;
+}
+
+ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record)
+{
+    ContestMinutes m;
+    m.start = MinuteNumber(GetField(record.cf_StartDate), GetField(record.cf_StartTime));
+    if (HasTwoParts(contest)) {
+        m.pause = MinuteNumber(GetField(record.cf_StartDate2), GetField(record.cf_StartTime2));
+        m.restart = MinuteNumber(GetField(record.cf_EndDate2), GetField(record.cf_EndTime2));
+    }
+    m.end = MinuteNumber(GetField(record.cf_EndDate), GetField(record.cf_EndTime));
+    if (m.end % 10 == 9)
+        ++m.end;
+    return m;
+}
+
+ClockReading ReadContestClock(int contest, const ContestMinutes& m, int now)
+{
+    ClockReading r;
+    if (now >= m.end) {
+        r.event = ClockEvent::Finished;
+        r.text = T(command_texts::ClockFinished);
+        return r;
+    }
+    const char* heading = command_texts::ClockToEnd;
+    if (now < m.start) {
+        r.event = ClockEvent::Start;
+        r.minutesLeft = m.start - now;
+        heading = command_texts::ClockToStart;
+    } else if (HasTwoParts(contest) && now < m.pause) {
+        r.event = ClockEvent::Pause;
+        r.minutesLeft = m.pause - now;
+        heading = command_texts::ClockToPause;
+    } else if (HasTwoParts(contest) && now < m.restart) {
+        r.event = ClockEvent::Restart;
+        r.minutesLeft = m.restart - now;
+        heading = command_texts::ClockToRestart;
+    } else {
+        r.event = ClockEvent::End;
+        r.minutesLeft = m.end - now;
+    }
+    const int left = r.minutesLeft;
+    const int days = left / 1440;
+    const int hours = (left / 60) % 24;
+    const int minutes = left % 60;
+    const wxString minuteWord = minutes == 1 ? wxT("min") : wxT("mins");
+    const wxString hourWord = hours == 1 ? wxT("hour") : wxT("hrs");
+    const wxString dayWord = days > 1 ? wxT("days") : wxT("day");
+    wxString counts;
+    if (days == 0)
+        counts = wxString::Format(T(command_texts::ClockShort), hours, hourWord, minutes, minuteWord);
+    else
+        counts = wxString::Format(T(command_texts::ClockLong), days, dayWord, hours, hourWord, minutes, minuteWord);
+    r.text = T(heading) + counts;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const UtcTime& now)
+{
+    switch (contest) {
+    case 2:
+    case 23:
+    case 24:
+        return Shown(wxString::Format(T(command_texts::HourLeft), 60 - now.minute), 15, 380);
+    case 25:
+        return Shown(wxString::Format(T(command_texts::HalfHourLeft), now.minute < 30 ? 30 - now.minute : 60 - now.minute),
+                     15, 380);
+    case 3:
+        return BlockCountdown(command_texts::TwoHourBlock, 2, now.hour % 2, now, 7, 410);
+    case 5: {
+        // Blocks begin at 01, 04 ... 22; hour 0 belongs to the block of 22.
+        const int hour = now.hour == 0 ? 24 : now.hour;
+        return BlockCountdown(command_texts::ThreeHourBlock, 3, (hour - 1) % 3, now, 7, 360);
+    }
+    case 8:
+        return BlockCountdown(command_texts::FourHourBlock, 4, now.hour % 4, now, 7, 400);
+    case 4: {
+        const bool noStart = TrimRight(GetField(record.cf_StartTime)).empty();
+        int left = 0;
+        if (now.hour == 11)
+            left = 46 - now.minute;
+        else if (now.hour == 10 && noStart)
+            left = 106 - now.minute;
+        else
+            return PeriodLabelStep();
+        return Shown(left < 0 ? T(command_texts::SprintFinished)
+                              : wxString::Format(T(command_texts::SprintLeft), left),
+                     15, 380);
+    }
+    default:
+        return PeriodLabelStep();
+    }
+}
+
+PocPeriodStep PocPeriod(bool hasContacts, std::int64_t secondsLeft, std::int32_t& pocPeriod)
+{
+    PocPeriodStep step;
+    if (!hasContacts) {
+        pocPeriod = 0;
+        step.label = Shown(T(command_texts::PocNotStarted), 10, 335);
+        return step;
+    }
+    int hours = 0, minutes = 0;
+    if (secondsLeft > 0) {
+        hours = static_cast<int>(secondsLeft / 3600);
+        minutes = static_cast<int>((secondsLeft % 3600) / 60);
+    }
+    if (hours == 0 && minutes == 0) {
+        step.announceEnd = pocPeriod == 0 && secondsLeft > -3600;
+        pocPeriod = 1;
+        step.label = Shown(T(command_texts::PocFinished), 10, 335);
+        return step;
+    }
+    pocPeriod = 0;
+    step.label = Shown(wxString::Format(T(command_texts::PocLeft), hours, minutes), 10, 335);
+    return step;
+}
+
+// ---------------------------------------------------------------------------
+
+MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now)
+{
+    MinuteRefresh r;
+    if (now.second != 0)
+        return r;
+    const int h = now.hour, m = now.minute;
+    auto ask = [&](bool when, bool all, const char* name) {
+        if (!when)
+            return;
+        r.refresh = true;
+        r.all = all;
+        r.name = T(name);
+    };
+    switch (contest) {
+    case 2:
+        ask(m == 0, true, command_texts::RefreshMinute2);
+        break;
+    case 3:
+        ask(m <= 5 && h % 2 == 0, true, command_texts::RefreshMinute3);
+        break;
+    case 5:
+        ask(m <= 5 && h % 3 == 1, true, command_texts::RefreshMinute5);
+        break;
+    case 6:
+        ask(h == 0 && m == 0, true, command_texts::RefreshMinute6);
+        break;
+    case 8:
+        ask(m == 0 && h % 4 == 0, true, command_texts::RefreshMinute8);
+        break;
+    case 23:
+        ask(m == 0, false, command_texts::RefreshMinute23);
+        break;
+    case 24:
+    case 26:
+        ask(m <= 5, false, command_texts::RefreshMinute24);
+        break;
+    case 25:
+        ask(m == 0 || m == 30, false, command_texts::RefreshMinute25);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+int RepeatWindowMinutes(int contest)
+{
+    switch (contest) {
+    case 1:
+    case 7:
+        return 180;
+    case 11:
+        return 60;
+    default:
+        return 0;
+    }
+}
+
+MinuteRefresh MinuteScanVerdict(bool contactAtWindow, bool contactYounger)
+{
+    MinuteRefresh r;
+    if (contactAtWindow) {
+        r.refresh = true;
+        r.all = true;
+        r.name = T(command_texts::RefreshScanFull);
+    } else if (contactYounger) {
+        r.refresh = true;
+        r.all = false;
+        r.name = T(command_texts::RefreshScanPartial);
+    }
+    return r;
+}
+
+void MinuteScanBounds(const UtcTime& now, int windowMinutes, wxString& windowStart, wxString& windowEnd)
+{
+    UtcTime minute = now;
+    minute.second = 0;
+    const std::int64_t start = SecondsOf(minute) - static_cast<std::int64_t>(windowMinutes) * 60;
+    windowStart = ContactTimeText(start);
+    windowEnd = ContactTimeText(start + 60);
+}
+
+// ---------------------------------------------------------------------------
+
+ContestClockUpdate PeriodClocks::TickContestClock(ShellState& shell, const ContestConfig& record, int contest,
+                                                  const UtcTime& now, bool labelExists)
+{
+    ContestClockUpdate u;
+    if (TrimRight(GetField(record.cf_StartDate)).empty()) {
+        shell.ContestClockText.clear();
+        u.deleteLabel = true;
+        return u;
+    }
+    if (TrimRight(shell.ContestClockText).empty()) {
+        minutes_ = ContestMinutesOf(contest, record);
+        if (!labelExists) {
+            u.createLabel = true;
+            labelExists = true;
+            shownText_.clear();  // the new label shows nothing yet
+        }
+    }
+    const ClockReading reading = ReadContestClock(contest, minutes_, MinuteNumberOf(now));
+    shell.ContestClockText = reading.text;
+    u.text = reading.text;
+    u.event = reading.event;
+    if (labelExists && shell.ContestClockText != shownText_) {
+        u.setLabelText = true;
+        shownText_ = shell.ContestClockText;
+    }
+    return u;
+}
+
+PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, int contest, const UtcTime& now,
+                                         MinuteRefresh& refresh)
+{
+    refresh = MinuteRefresh();
+    if (contest != 9)
+        return PeriodCountdown(contest, record, now);
+    if (TrimRight(GetField(record.cf_StartDate)).empty())
+        return PeriodLabelStep();
+
+    // The oldest contact through the time index, and the newest row id as a
+    // marker of a changed log: two single-row reads, whatever the log's size.
+    struct PocLog {
+        bool hasContacts = false;
+        std::int64_t oldest = 0;
+        long long marker = -1;
+    };
+    const PocLog log = WithLog(wxT("quon"), [](wxSQLite3Database& db) {
+        PocLog l;
+        wxSQLite3ResultSet rs = db.ExecuteQuery(
+            "SELECT sql_zDTime FROM contLog WHERE sql_zDTime IS NOT NULL ORDER BY sql_zDTime LIMIT 1;");
+        if (rs.NextRow())
+            l.hasContacts = ContactSeconds(rs.GetAsString(0), l.oldest);
+        rs.Finalize();
+        wxSQLite3ResultSet mark = db.ExecuteQuery("SELECT max(sql_rowId) FROM contLog;");
+        if (mark.NextRow() && !mark.IsNull(0))
+            l.marker = mark.GetInt64(0).GetValue();
+        return l;
+    });
+    if (log.hasContacts && log.marker != logMarker_) {
+        logMarker_ = log.marker;
+        refresh.refresh = true;
+        refresh.all = true;
+        refresh.name = T(command_texts::RefreshPocRows);
+    }
+    const std::int64_t left = log.hasContacts ? log.oldest + 28800 - SecondsOf(now) : 0;
+    const PocPeriodStep step = PocPeriod(log.hasContacts, left, record.cf_PocPeriod);
+    // The message box is modal and the routine goes on meanwhile: the
+    // period is marked handled before it is shown, so it is shown once.
+    if (step.announceEnd)
+        CurrentAsker().Ask(T(command_texts::PocOverMessage), T(command_texts::PocOverCaption), AskOk | AskIconError);
+    return step.label;
+}
+
+MinuteRefresh PeriodClocks::TickMinute(int contest, const UtcTime& now)
+{
+    if (now.second != 0)
+        return MinuteRefresh();
+    const int window = RepeatWindowMinutes(contest);
+    if (window == 0)
+        return FixedMinuteRefresh(contest, now);
+
+    wxString start, end;
+    MinuteScanBounds(now, window, start, end);
+    struct Scan {
+        bool atWindow = false, younger = false;
+    };
+    const Scan scan = WithLog(wxT("quon"), [&](wxSQLite3Database& db) {
+        Scan s;
+        wxSQLite3Statement at = db.PrepareStatement(
+            "SELECT 1 FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? LIMIT 1;");
+        at.Bind(1, start);
+        at.Bind(2, end);
+        s.atWindow = at.ExecuteQuery().NextRow();
+        if (!s.atWindow) {
+            wxSQLite3Statement young = db.PrepareStatement("SELECT 1 FROM contLog WHERE sql_zDTime >= ? LIMIT 1;");
+            young.Bind(1, end);
+            s.younger = young.ExecuteQuery().NextRow();
+        }
+        return s;
+    });
+    return MinuteScanVerdict(scan.atWindow, scan.younger);
+}
+
+void PeriodClocks::Reset()
+{
+    minutes_ = ContestMinutes();
+    shownText_.clear();
+    logMarker_ = -1;
+}
+
+PeriodClocks& PeriodicClocks()
+{
+    static PeriodClocks clocks;
+    return clocks;
+}

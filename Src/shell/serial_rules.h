@@ -1,0 +1,68 @@
+// Serial numbers the station sends: which sequence a station keeps (one for
+// the whole log, or one per band), where the sequence stands in the log, and
+// the rules of the "Set Serial Number" dialog.  The dialog window and the
+// frame read their controls, call these and show what they return.
+#pragma once
+
+#include "shell/config_record.h"
+
+#include <wx/string.h>
+#include <cstdint>
+#include <optional>
+
+class wxSQLite3Database;
+
+// The band handler keeps one sequence per band for contests other than 1 and
+// 8 with cf_MultiOp above 0, and for the Portable Operations Challenge (9)
+// with two transmitters (cf_NmbrTx above 0).
+bool BandChangeReadsSerial(int contest, const ContestConfig& record);
+
+// Recall, clear and the dialog read the sequence of the selected band when
+// cf_MultiOp is above 0, or in the Portable Operations Challenge with two
+// transmitters; otherwise the whole log.
+bool SerialSequencePerBand(int contest, const ContestConfig& record);
+
+// Where a band's sequence starts when the band has no contact yet: the
+// Portable Operations Challenge with two transmitters gives band-box index x
+// 2000 + 1000 (9000 when that reaches 10000); every other case 0.
+std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex);
+
+// The leading number of sql_nmbSent of the newest contact (on `band` when it
+// is given, else in the whole log); nothing when there is no such contact or
+// no contLog table.  One bounded read through the time index.  Throws
+// wxSQLite3Exception.
+std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString* band);
+
+// The next number to send after the newest contact of the sequence (last + 1,
+// or EmptyBandSerial + 1 when the sequence has no contact), read with the
+// shared connection.  A database error ends the program through
+// ReportException with `sourceName`; waiting for another station that the
+// operator cancels gives nothing.
+std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+                                              int bandIndex, bool perBand, const wxString& sourceName);
+
+// ---------------------------------------------------------------------------
+// The "Set Serial Number" dialog.
+
+// The second heading "on the Selected Band" is shown for a station with one
+// sequence per band (cf_MultiOp above 0).
+bool SerialDialogShowsBandHeading(const ContestConfig& record);
+
+// How Save ends.
+enum class SerialSave {
+    Cancelled,  // no positive number: the dialog ends with 5101, nothing stored
+    Stored,     // cf_NextSerial holds the number: the dialog ends with 5100
+    KeepOpen,   // the operator refused the warning: the entry keeps its text
+};
+inline constexpr int SerialDialogSaved = 5100;
+inline constexpr int SerialDialogCancelled = 5101;
+
+// Save: the leading number of the entry; below the last number already sent
+// in the sequence (of `band` when cf_MultiOp is above 0) the operator is asked
+// first (after the database was given back).  A database error ends the
+// program through ReportException with the source name "serial".
+SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band);
+
+// After the dialog ended with 5100: NextSerial := cf_NextSerial; returns the
+// text the first information line shows.
+wxString AcceptSetSerial(int contest);

@@ -1,0 +1,139 @@
+#include "shell/serial_rules.h"
+
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "shell/shell_state.h"
+#include "support/db_fixture.h"
+
+#include <wx/wxsqlite3.h>
+
+using namespace testing_support;
+
+namespace {
+
+wxString W(const char* s) { return wxString::FromUTF8(s); }
+
+class SerialRules : public ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        OpenLogTable();
+        FreeContestDb();
+    }
+    void Log(const char* time, const char* band, const char* sent)
+    {
+        ContestDbUse use;
+        ContactRow row;
+        row.zDTime = W(time);
+        row.Band = W(band);
+        row.nmbSent = W(sent);
+        InsertContact(use.db(), row, 1700000000);
+    }
+    ScriptedAsker asker;
+};
+
+}  // namespace
+
+TEST(SerialRulesSequence, WhichStationsKeepOneSequencePerBand)
+{
+    struct Case {
+        int contest, multiOp, nmbrTx;
+        bool bandChange, perBand;
+        int emptyBand2, emptyBand5;
+    } cases[] = {
+        {2, 0, 0, false, false, 0, 0},   {2, 1, 0, true, true, 0, 0},     {1, 1, 0, false, true, 0, 0},
+        {8, 1, 0, false, true, 0, 0},    {9, 0, 1, true, true, 5000, 9000}, {9, 1, 0, true, true, 0, 0},
+        {9, -1, 0, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ContestConfig record{};
+        record.cf_MultiOp = c.multiOp;
+        record.cf_NmbrTx = c.nmbrTx;
+        EXPECT_EQ(BandChangeReadsSerial(c.contest, record), c.bandChange) << c.contest << "/" << c.multiOp;
+        EXPECT_EQ(SerialSequencePerBand(c.contest, record), c.perBand) << c.contest << "/" << c.multiOp;
+        EXPECT_EQ(EmptyBandSerial(c.contest, record, 2), c.emptyBand2) << c.contest;
+        EXPECT_EQ(EmptyBandSerial(c.contest, record, 5), c.emptyBand5) << c.contest;
+    }
+    // Two transmitters: 1001, 3001 ... and 9001 for the bands at or past 10000.
+    ContestConfig poc{};
+    poc.cf_NmbrTx = 1;
+    EXPECT_EQ(EmptyBandSerial(9, poc, 0), 1000);
+    EXPECT_EQ(EmptyBandSerial(9, poc, 1), 3000);
+    EXPECT_EQ(EmptyBandSerial(9, poc, 4), 9000);
+}
+
+TEST_F(SerialRules, NewestSentNumberOfTheLogOrTheBand)
+{
+    ContestDbUse use;
+    EXPECT_FALSE(LastSentSerial(use.db(), nullptr));
+    Log("2024-11-09 10:00:00", " 20 m ", "015");
+    Log("2024-11-09 10:07:00", " 40 m ", " 120B");
+    Log("2024-11-09 10:07:00", " 40 m ", "121");  // same time, stored later: counts
+    Log("2024-11-09 09:00:00", " 20 m ", "099");
+    const wxString band20 = W(" 20 m "), band80 = W(" 80 m ");
+    EXPECT_EQ(*LastSentSerial(use.db(), nullptr), 121);
+    EXPECT_EQ(*LastSentSerial(use.db(), &band20), 15);
+    EXPECT_FALSE(LastSentSerial(use.db(), &band80));
+
+    ContestConfig record{};
+    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 16);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, false, W("quon")), 122);
+}
+
+TEST_F(SerialRules, SaveWarnsOnlyBelowTheLastNumberOfTheSequence)
+{
+    Log("2024-11-09 10:00:00", " 20 m ", "015");
+    Log("2024-11-09 10:05:00", " 40 m ", "042");
+    struct Case {
+        int multiOp;
+        const char* entry;
+        Answer answer;  // Ok: no question expected
+        SerialSave result;
+        int stored;
+    } cases[] = {
+        {0, "40", Answer::Yes, SerialSave::Stored, 40},  {0, "40", Answer::No, SerialSave::KeepOpen, -1},
+        {0, "42", Answer::Ok, SerialSave::Stored, 42},   {0, "43", Answer::Ok, SerialSave::Stored, 43},
+        {1, "16", Answer::Ok, SerialSave::Stored, 16},   {1, "14", Answer::No, SerialSave::KeepOpen, -1},
+        {0, "", Answer::Ok, SerialSave::Cancelled, -1},  {0, "0", Answer::Ok, SerialSave::Cancelled, -1},
+        {0, " 7x", Answer::Yes, SerialSave::Stored, 7},
+    };
+    for (const Case& c : cases) {
+        Config().cf_MultiOp = c.multiOp;
+        Config().cf_NextSerial = -1;
+        asker.asked.clear();
+        if (c.answer != Answer::Ok)
+            asker.Queue(c.answer);
+        EXPECT_EQ(SaveSerialEntry(W(c.entry), W(" 20 m ")), c.result) << c.entry;
+        EXPECT_EQ(Config().cf_NextSerial, c.stored) << c.entry;
+        ASSERT_EQ(asker.asked.size(), c.answer != Answer::Ok ? 1u : 0u) << c.entry;
+        if (!asker.asked.empty()) {
+            EXPECT_EQ(asker.asked[0].caption, W("Set Serial Number Warning!"));
+            EXPECT_EQ(asker.asked[0].text, W("WARNING: The entered number is less than the last number used!!\n\n"
+                                             "There will be duplicate sent numbers in your log.\n\nContinue?"));
+            EXPECT_EQ(asker.asked[0].style, AskYesNo | AskIconInformation);
+        }
+    }
+    Config().cf_MultiOp = 1;
+    EXPECT_TRUE(SerialDialogShowsBandHeading(Config()));
+    Config().cf_MultiOp = 0;
+    EXPECT_FALSE(SerialDialogShowsBandHeading(Config()));
+}
+
+TEST_F(SerialRules, EmptyLogTakesAnyPositiveNumberAndTheLineShowsIt)
+{
+    EXPECT_EQ(SaveSerialEntry(W("5"), W(" 20 m ")), SerialSave::Stored);
+    EXPECT_TRUE(asker.asked.empty());
+
+    struct Case {
+        int contest, portStn, serial;
+        const char* text;
+    } cases[] = {{9, 1, 7, " 007P"}, {9, 0, 7, " 007Q"}, {5, 1, 7, "007P"}, {2, 0, 42, "0 4 2"}, {2, 0, 1234, " 1234"}};
+    for (const Case& c : cases) {
+        Config().cf_NextSerial = c.serial;
+        Config().cf_PortStn = c.portStn;
+        EXPECT_EQ(AcceptSetSerial(c.contest), W(c.text)) << c.contest;
+        EXPECT_EQ(Shell().NextSerial, c.serial);
+    }
+}
