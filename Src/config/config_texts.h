@@ -104,4 +104,56 @@ inline constexpr const char* ItuZoneLabel = "ITU Zone/Abbriev:";
 inline constexpr const char* BranchLabel = "Branch:";
 inline constexpr const char* ProvinceCodeLabel = "Province Code:";
 
+// The dialog and its common controls.
+inline constexpr const char* DialogTitle = "Contest Configuration";
+inline constexpr const char* DialogHeading = "Contest  Configuration";
+inline constexpr const char* FolderLabelLine1 = "Local";
+inline constexpr const char* FolderLabelLine2 = "Contest Folder:";
+inline constexpr const char* BrowseLabel = "Browse";
+inline constexpr const char* BrowseTooltip = "Press to select a previous or create a new contest folder.";
+inline constexpr const char* NoFolderHint = "(Select/Create contest folder first!)";
+inline constexpr const char* HelpHint = "Press Help for information\n on contest configuration.";
+inline constexpr const char* CallSignLabel = "Op. Call Sign:";
+inline constexpr const char* CallSignTooltip = "Callsign reference for points scoring.";
+inline constexpr const char* ContestLabel = "Contest:";
+inline constexpr const char* BackupLabel = "Backup";
+inline constexpr const char* SaveFirstHint = "(If config changed, save first!)";
+inline constexpr const char* AskSaveLabel = "AskSave";
+inline constexpr const char* AskSaveRange = "(5 to 50 Sec)";
+inline constexpr const char* HelpLabel = "Help <F1>";
+inline constexpr const char* HelpTooltip = "Press to show help regarding configuration.";
+inline constexpr const char* SaveLabel = "Save Config";
+inline constexpr const char* SaveTooltip = "Press to save configuration information.";
+inline constexpr const char* CancelLabel = "Cancel";
+inline constexpr const char* CancelTooltip = "Press to exit without saving configuration information.";
+inline constexpr const char* HelpPage = "config.htm";
+inline constexpr const char* PocHelpPage = "configPOC.htm";
+
+// Frame of the contest page.
+inline constexpr const char* StartDateBox = "Contest Start Date:";
+inline constexpr const char* StartDateNote = "(Optnl, for info only):";
+inline constexpr const char* StartDateFormat = "(yyyy-mm-dd)";
+inline constexpr const char* DbTypeBox = " Database Type ";
+inline constexpr const char* HostBrowseTooltip = "Press to select an existing remote database folder.";
+inline constexpr const char* ReadOnlyLabel = "Read Only";
+inline constexpr const char* TrnvtLabel = "T'verters";
+inline constexpr const char* ModeBox = " Mode ";
+inline constexpr const char* ModeTooltip = "Select mode for contest.";
+inline constexpr const char* LocationBox = "Location";
+inline constexpr const char* PowerNote = "( High/Low Power is selected when the Cabrillo log is created. )";
+inline constexpr const char* PocHelpLabel = "POC Help";
+inline constexpr const char* PocHelpTooltip = "Press to show POC specific help regarding configuration.";
+inline constexpr const char* AddLctrsTooltip = "Press to input additional activated locators.";
+
+// Folder pickers and the dialog's own messages.
+inline constexpr const char* SelectContestFolder = "Select Contest Folder";
+inline constexpr const char* SelectHostFolder = "Select Host Database Folder";
+inline constexpr const char* QuonErrorCaption = "Quon Error!";
+inline constexpr const char* StartErrorCaption = "Quon Start Error!";
+inline constexpr const char* NoHostDatabase = "NO database found at the specified path:\n\n";
+inline constexpr const char* NetworkContestFolder = "Local or Master databases CANNOT be on a network path!\n\nPath: ";
+inline constexpr const char* HostPathTooLong = "Path is too long!\n\n Path: ";
+inline constexpr const char* HostNotNetwork = "Host database MUST be on a network path!\n\nPath: ";
+inline constexpr const char* HostOtherContest = "Host database is set up for:\n\nContest: ";
+
 }  // namespace config_texts

@@ -1,5 +1,10 @@
 #include "shell/ms_text_ctrl_ui.h"
 
+#include "shell/quon_frame_ui.h"
+#include "shell/special_keys.h"
+
+#include <wx/utils.h>
+
 wxBEGIN_EVENT_TABLE(msTextCtrl, wxTextCtrl)
     EVT_CHAR(msTextCtrl::OnChar)
     EVT_SET_FOCUS(msTextCtrl::OnSetFocus)
@@ -14,8 +19,20 @@ msTextCtrl::msTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, c
 
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
-    // Special keys and the digits-only rule come with the entry fields.
-    event.Skip();
+    // Space is queued only while the call or the received field has the focus.
+    const QuonFrame* frame = MainFrame;
+    const bool spaceQueues =
+        frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
+    switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
+    case KeyVerdict::Queue:
+        break;  // the periodic routine acts on it
+    case KeyVerdict::Refuse:
+        wxBell();
+        break;
+    case KeyVerdict::Pass:
+        event.Skip();  // typed, or Enter raising the text-enter event
+        break;
+    }
 }
 
 void msTextCtrl::OnSetFocus(wxFocusEvent& event)

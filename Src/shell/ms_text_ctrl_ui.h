@@ -1,7 +1,9 @@
 // The entry-field control: a one-line text control that knows whether it has
 // the keyboard focus (the periodic routine tracks and returns the focus with
-// it) and whether it takes digits only.  The special-key queue of the entry
-// fields is added to OnChar with the entry fields.
+// it) and whether it takes digits only.  OnChar does not act on the special
+// keys (Tab, Esc, the arrows, the function keys, Space in the call and
+// received fields): it queues them in the shell's PendingKey for the
+// periodic routine and swallows them.
 #pragma once
 
 #include <wx/textctrl.h>

@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 
 #include <wx/cmdline.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -36,6 +37,16 @@ class AutoCloseTimer : public wxTimer {
 public:
     void Notify() override
     {
+        // A dialog shown modally (the configuration asked for at start) is
+        // cancelled first; the window closes a moment later.
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dialog = wxDynamicCast(w, wxDialog);
+            if (dialog && dialog->IsModal()) {
+                dialog->EndModal(5101);
+                StartOnce(200);
+                return;
+            }
+        }
         if (MainFrame)
             MainFrame->Close();
     }

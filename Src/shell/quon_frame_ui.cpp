@@ -9,13 +9,16 @@
 #include "shell/about_ui.h"
 #include "shell/frame_layout.h"
 #include "shell/instance_lock.h"
+#include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
+#include "shell/logging_ui.h"
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/refresh.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
+#include "windows/log_windows_ui.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -56,12 +59,33 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_MENU(IdAboutButton, QuonFrame::OnButtonAbout)  // Ctrl+A
     EVT_BUTTON(IdHelpButton, QuonFrame::OnButtonHelp)
     EVT_BUTTON(IdPocHelpButton, QuonFrame::OnButtonHelp)
+    EVT_BUTTON(IdConfigButton, QuonFrame::OnButtonCnfg)  // Src/config/confg_setup_ui.cpp
+    // --- Log windows (Src/windows/log_windows_ui.cpp); Ctrl+F5/F6/F7 too ---
+    EVT_BUTTON(IdAllLogButton, QuonFrame::OnButtonVLog)
+    EVT_MENU(IdAllLogButton, QuonFrame::OnButtonVLog)
+    EVT_BUTTON(IdWorkedListButton, QuonFrame::OnButtonWrkd)
+    EVT_MENU(IdWorkedListButton, QuonFrame::OnButtonWrkd)
+    EVT_BUTTON(IdStatisticsButton, QuonFrame::OnButtonStat)
+    EVT_MENU(IdStatisticsButton, QuonFrame::OnButtonStat)
     EVT_BUTTON(IdExit, QuonFrame::OnButtonExit)
     EVT_MENU(IdExit, QuonFrame::OnButtonExit)
-    // Entry: Log QSO (6374, 6418) goes to OnButtonSave, Clear (6375) to
-    // OnButtonClear, Recall (6381) to OnButtonRecall, Edit QSO (6383) to
-    // OnButtonEdit, the field texts (6394..6398) to OnCallSign .. OnNmbSent
-    // and their Enter to OnTextEnter.
+    // Entry: Recall (6381) goes to OnButtonRecall, Edit QSO (6383) to
+    // OnButtonEdit.
+    // --- Entry fields and Log QSO (log_qso_ui.cpp) ---
+    EVT_BUTTON(IdLogQsoButton, QuonFrame::OnButtonSave)
+    EVT_BUTTON(IdLogNetButton, QuonFrame::OnButtonSave)
+    EVT_BUTTON(IdClearButton, QuonFrame::OnButtonClear)
+    EVT_TEXT(IdCallSign, QuonFrame::OnCallSign)
+    EVT_TEXT(IdExchSent, QuonFrame::OnRptSent)
+    EVT_TEXT(IdNmbRcvd, QuonFrame::OnNmbRcvd)
+    EVT_TEXT(IdNameCmnt, QuonFrame::OnNameCmnt)
+    EVT_TEXT(IdFifthField, QuonFrame::OnNmbSent)
+    EVT_TEXT_ENTER(IdCallSign, QuonFrame::OnTextEnter)
+    EVT_TEXT_ENTER(IdExchSent, QuonFrame::OnTextEnter)
+    EVT_TEXT_ENTER(IdNmbRcvd, QuonFrame::OnTextEnter)
+    EVT_TEXT_ENTER(IdNameCmnt, QuonFrame::OnTextEnter)
+    EVT_TEXT_ENTER(IdFifthField, QuonFrame::OnTextEnter)
+    // --- end of the entry fields ---
     // Selections: radio boxes 6386..6392, check boxes 6399..6406, choices
     // 6407..6409, spin buttons 6412..6414, grid double-clicks 6410, 6411.
     EVT_TIMER(IdTickTimer, QuonFrame::OnTimer)
@@ -187,7 +211,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     // The station-network servers are opened here when the record asks for
     // networking (status) or the database is shared (updates).
 
-    // The entry fields are built here (BuildEntryFields).
+    BuildEntryFields();
     dateTimeBox = nullptr;
 
     logQsoButton = new wxButton(entryPanel, IdLogQsoButton, wxT("Log QSO"), wxPoint(675, 35), wxSize(100, 50));
@@ -221,6 +245,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     // The log windows that were open at the last end reopen here
     // ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl").
+    ReopenLogWindows(*this);
 
     tickTimer.Start(250);
     if (shell.ConfigLoaded == 0) {
@@ -282,6 +307,12 @@ void QuonFrame::OnClose(wxCloseEvent&)
     WriteSetting(Key::VLogDisplayed, shell.VLogOpen ? wxT("Yes") : wxT("No"));
     WriteSetting(Key::WrkdDisplayed, shell.WrkdOpen ? wxT("Yes") : wxT("No"));
     WriteSetting(Key::StatDisplayed, shell.StatOpen ? wxT("Yes") : wxT("No"));
+    // The logging window refuses the operator's close; at the end it goes
+    // first and writes its place ("/Lgng/window").
+    if (lgngChild) {
+        lgngChild->Destroy();
+        lgngChild = nullptr;
+    }
     Destroy();
 }
 
@@ -322,28 +353,34 @@ void QuonFrame::ContestSetup(wxTimerEvent&)
     case 1:
         break;
     case 0:
-        // No record at start: the configuration dialog is shown here until a
-        // configuration is saved; without one the program ends.  Until that
-        // dialog exists the frame stays up without a contest.
-        shell.ContestSetupBusy = 0;
-        return;
+        // No record at start: the configuration dialog; without a saved
+        // configuration the program ends.
+        if (!ConfigureWithoutRecord()) {
+            shell.ContestSetupBusy = 0;
+            return;
+        }
+        break;
     case -1:
-        // Entered from the Config button: the record is written to its file,
-        // the configuration dialog is shown, and after a save the log windows
-        // of the old contest close and the frame is laid out again.
-        shell.ContestSetupBusy = 0;
-        return;
+        // Entered from the Config button.
+        if (!ConfigureFromButton()) {
+            shell.ContestSetupBusy = 0;
+            return;
+        }
+        break;
     default:
         break;
     }
 
     // Common part.  The entry controls of the previous contest are deleted,
     // the backup button is set up, the entry fields are built and the
-    // logging window opens before the contest's own controls.
+    // logging window opens before the contest's own controls
+    // (contest_setup_ui.cpp).
+    PrepareContestControls();
     CreateContestCtrls();
     entryPanel->SetFont(*FontWindow);
     ComposeTitle();
-    // The call-prefix check box, Set Serial and the Clear of the entry follow.
+    // The call-prefix check box, Set Serial and the Clear of the entry.
+    FinishContestSetup();
     ShowMasterDbLabel(shell.ContestFolder);
     shell.ContestSetupBusy = 0;
 }
@@ -354,10 +391,45 @@ void QuonFrame::CreateContestCtrls()
     // 1 RD, 2 QH, 3 TT, 4 QX, 5 ZQ, 6 XW, 7 VU, 8 VS, 9 PO, 10 OD, 11 AL,
     // 12 WW, 13 WP, 14 AR, 15 A1, 16 IA, 17 JA, 18 SP, 20 AA, 21 YB, 22 SA,
     // 23 ME, 24 WQ, 25 WA, 27 SL; 0, 19 and 26 have none.
-    switch (Shell().ContestNumber) {
-    default:
+    // Until a contest's module is in the program its case builds the band
+    // and mode boxes of the contest (CreateGenericCtrls), so the entry works.
+    const int contest = Shell().ContestNumber;
+    switch (contest) {
+    case 1:   // CreateRDCtrls (the Remembrance Day module)
+    case 2:   // CreateQHCtrls
+    case 3:   // CreateTTCtrls
+    case 4:   // CreateQXCtrls
+    case 5:   // CreateZQCtrls
+    case 6:   // CreateXWCtrls
+    case 7:   // CreateVUCtrls
+    case 8:   // CreateVSCtrls
+    case 9:   // CreatePOCtrls
+    case 10:  // CreateODCtrls
+    case 11:  // CreateALCtrls
+    case 12:  // CreateWWCtrls
+    case 13:  // CreateWPCtrls
+    case 14:  // CreateARCtrls
+    case 15:  // CreateA1Ctrls
+    case 16:  // CreateIACtrls
+    case 17:  // CreateJACtrls
+    case 18:  // CreateSPCtrls
+    case 20:  // CreateAACtrls
+    case 21:  // CreateYBCtrls
+    case 22:  // CreateSACtrls
+    case 23:  // CreateMECtrls
+    case 24:  // CreateWQCtrls
+    case 25:  // CreateWACtrls
+    case 27:  // CreateSLCtrls
+        CreateGenericCtrls();
+        break;
+    case 19:  // no builder
+    case 26:  // an empty builder: no controls
+    default:  // 0 and unknown numbers: none
         break;
     }
+    // The name or country database of the contest is brought up to date
+    // before the first contact (contest_setup_ui.cpp).
+    RefreshSetupReferenceDb(contest);
 }
 
 // ---------------------------------------------------------------------------
@@ -428,7 +500,9 @@ void QuonFrame::ReInitDTime()
         }
     }
 
-    // Every tick: the special key queued by the entry fields is acted on here.
+    // Every tick: the special key queued by the entry fields (log_qso_ui.cpp).
+    DispatchPendingKey();
+    shell.PendingKey = 0;
 
     // Focus tracking.
     for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt, fifthField}) {
@@ -483,7 +557,8 @@ void QuonFrame::ReInitGridDo()
     DestroyControl(countryCtrls[0]);
     DestroyControl(countryCtrls[2]);
     DestroyControl(countryCtrls[3]);
-    // The manual frequency box is deleted here with its two controls.
+    delete freqBox;  // with its two controls
+    freqBox = nullptr;
     DestroyControl(spListChoice);
 
     const RefreshKind kind = TakeRefreshRequest(shell);
@@ -497,16 +572,23 @@ void QuonFrame::ReInitGridDo()
 
 void QuonFrame::RedrawLoggingGrid()
 {
-    // When the logging window is open: unless skipLogFocus is set it gets
-    // the focus, then its panel redraws the grid (DisplGrid with 0 and
-    // "QuonFrame::ReInitGridDo").
+    // When the logging window is open: unless skipLogFocus is set it becomes
+    // the active log window (the keyboard focus stays in the entry: the
+    // window is a frame of its own), then its panel redraws the grid.
+    if (!lgngChild || std::find(OpenChildren.begin(), OpenChildren.end(), lgngChild) == OpenChildren.end())
+        return;
+    if (!skipLogFocus)
+        LgngChild::MarkActive();
+    if (LgngPanel* panel = lgngChild->panel)
+        panel->DisplGrid(0, wxT("QuonFrame::ReInitGridDo"));
 }
 
 void QuonFrame::RedrawLogWindows()
 {
-    // Each open log window, in this order: the all-log window (DoVLog with
-    // -1, true), the worked-stations list (DoList with 0), the statistics
-    // window (DoStat with 0, 0); each with "QuonFrame::ReInitGridDo".
+    // Each open log window, in this order: the all-log window, the
+    // worked-stations list, the statistics window (one reading of the log
+    // serves the first two).
+    RefreshLogWindows(*this, wxT("QuonFrame::ReInitGridDo"));
 }
 
 // ---------------------------------------------------------------------------

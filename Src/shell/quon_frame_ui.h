@@ -40,6 +40,7 @@ class LgngChild;
 class VLogChild;
 class WrkdChild;
 class StatChild;
+enum class EntryField;  // shell/entry_rules.h
 
 // Control, command and timer identifiers of the main window.
 enum QuonFrameId : int {
@@ -106,12 +107,24 @@ public:
     // --- Frame commands ----------------------------------------------------
     void OnButtonAbout(wxCommandEvent& event);
     void OnButtonHelp(wxCommandEvent& event);
+    // All Log, Worked List and Statistics: open, focus or close the log
+    // window (defined with the log windows, Src/windows/log_windows_ui.cpp).
+    void OnButtonVLog(wxCommandEvent& event);
+    void OnButtonWrkd(wxCommandEvent& event);
+    void OnButtonStat(wxCommandEvent& event);
 
     // --- Contest set-up ----------------------------------------------------
     // Turns the frame into the entry screen of the current contest.  Runs at
     // once from the constructor when a record was loaded, else from the
     // 750 ms one-shot timer.
     void ContestSetup(wxTimerEvent& event);
+    // "Config": the configuration dialog, then the set-up of what was saved.
+    void OnButtonCnfg(wxCommandEvent& event);
+    // The configuration dialog of the set-up (Src/config/confg_setup_ui.cpp).
+    // False when the set-up stops there: no configuration at start (the
+    // window closes), or the dialog was cancelled.
+    bool ConfigureWithoutRecord();
+    bool ConfigureFromButton();
 
     // --- Periodic routine --------------------------------------------------
     void OnTimer(wxTimerEvent& event);
@@ -132,6 +145,28 @@ public:
     void LayoutForSize();
     void ComposeTitle();
     void ShowMasterDbLabel(const wxString& folder);
+
+    // --- Entry fields, Log QSO and the logging window ----------------------
+    // (entry_fields_ui.cpp, contest_setup_ui.cpp, log_qso_ui.cpp, logging_ui.cpp)
+    // The call, sent, received and name fields with their labels, key hints
+    // and the entry-sequence check box; run by the constructor and by every
+    // contest set-up after it has deleted the previous fields.
+    void BuildEntryFields();
+    // Replaces the logging window by a new one at its stored place.
+    void OpenLoggingWindow();
+    // Log QSO (6374) and Log NET (6418): the contest's Log<XX>Qso member, then
+    // a full refresh and the reset of the sent report, mode and focus.
+    void OnButtonSave(wxCommandEvent& event);
+    // Enter in an entry field: the walk to the next field, or Log QSO.
+    void OnTextEnter(wxCommandEvent& event);
+    // The operator's edits of the entry fields (program writes do nothing).
+    void OnCallSign(wxCommandEvent& event);
+    void OnRptSent(wxCommandEvent& event);
+    void OnNmbRcvd(wxCommandEvent& event);
+    void OnNameCmnt(wxCommandEvent& event);
+    void OnNmbSent(wxCommandEvent& event);
+    // Clear (6375) and Esc: empties the entry for the next contact.
+    void OnButtonClear(wxCommandEvent& event);
 
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
@@ -266,6 +301,28 @@ private:
     void RedrawLogWindows();
     // Anything that had the keyboard focus in the entry fields.
     bool EntryFieldHasFocus() const;
+
+    // --- Entry fields, contest set-up, Log QSO, special keys ----------------
+    // The common steps of the contest set-up before the contest's builder
+    // (old controls deleted, buttons, date box, entry fields, logging window)
+    // and after it (prefix check box, Set Serial, the entry cleared).
+    void PrepareContestControls();
+    void FinishContestSetup();
+    // Band and mode boxes for a contest whose own builder is missing.
+    void CreateGenericCtrls();
+    // Opens and closes the name or country database the contest uses, so that
+    // it is brought up to date before the first contact.
+    void RefreshSetupReferenceDb(int contest);
+    // The contest's Log<XX>Qso member, chosen by the contest number.
+    void LogContestQso(wxCommandEvent& event);
+    // Acts on the special key queued in PendingKey (every tick).
+    void DispatchPendingKey();
+    // The entry field of a walk or key step, and the field whose focus flag
+    // is set (None when no entry field has the focus).
+    msTextCtrl* EntryFieldOf(EntryField field) const;
+    EntryField FocusedEntryField() const;
+    // Gives `field` the focus and makes it focusField.
+    void FocusEntryField(msTextCtrl* field);
 
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip

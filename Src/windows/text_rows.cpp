@@ -6,6 +6,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 void TextRows::Reserve(std::size_t rows, std::size_t bytesPerRow)
 {
@@ -17,21 +19,20 @@ void TextRows::Add(const std::string_view* values)
 {
     for (int f = 0; f < fields_; ++f) {
         arena_.append(values[f].data(), values[f].size());
-        ends_.push_back(arena_.size());
+        if (arena_.size() > UINT32_MAX)
+            throw std::length_error("log texts beyond 4 GB");
+        ends_.push_back(static_cast<std::uint32_t>(arena_.size()));
     }
-}
-
-std::string_view TextRows::Get(std::size_t row, int field) const
-{
-    if (field < 0 || field >= fields_ || row >= size())
-        return {};
-    const std::size_t at = row * static_cast<std::size_t>(fields_) + static_cast<std::size_t>(field);
-    const std::uint64_t begin = at == 0 ? 0 : ends_[at - 1];
-    return std::string_view(arena_.data() + begin, static_cast<std::size_t>(ends_[at] - begin));
+    if (fields_ > 0)
+        ++rows_;
 }
 
 TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns)
 {
+    const int fields = static_cast<int>(columns.size());
+    // A database without the contact table holds no contacts.
+    if (!db.TableExists(wxT("contLog")))
+        return TextRows(fields);
     // Which of the wanted columns the table has.
     std::vector<bool> present(columns.size(), false);
     {
@@ -57,7 +58,6 @@ TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& c
         sql += "sql_rowId";
     sql += " FROM contLog ORDER BY sql_rowId;";
 
-    const int fields = static_cast<int>(columns.size());
     TextRows rows(fields);
     const int count = db.ExecuteScalar("SELECT count(*) FROM contLog;");
     rows.Reserve(static_cast<std::size_t>(std::max(count, 0)), 8 * columns.size());
@@ -82,30 +82,52 @@ TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& c
 std::vector<std::uint32_t> OrderRows(const TextRows& rows, const std::vector<int>& keys)
 {
     const std::size_t n = rows.size();
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    if (keys.empty() || n < 2)
+        return order;
+
+    // Compares two rows by the keys from `first` on.
+    auto compareFrom = [&rows, &keys](std::size_t first, std::uint32_t a, std::uint32_t b) {
+        for (std::size_t k = first; k < keys.size(); ++k)
+            if (int c = rows.Get(a, keys[k]).compare(rows.Get(b, keys[k])))
+                return c;
+        return 0;
+    };
+    // A log stored in the wanted order (as a log is in time order) needs
+    // nothing more.
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i)
+        sorted = compareFrom(0, static_cast<std::uint32_t>(i - 1), static_cast<std::uint32_t>(i)) <= 0;
+    if (sorted)
+        return order;
+
+    // Sorted by the first key's leading bytes as one number, the rest of
+    // the keys only where those are equal.
     struct Entry {
-        std::string_view first, second;
+        std::uint64_t lead;  // the first eight bytes of the first key, big-endian
         std::uint32_t at;
     };
     std::vector<Entry> entries(n);
     for (std::size_t i = 0; i < n; ++i) {
-        entries[i].first = keys.size() > 0 ? rows.Get(i, keys[0]) : std::string_view();
-        entries[i].second = keys.size() > 1 ? rows.Get(i, keys[1]) : std::string_view();
-        entries[i].at = static_cast<std::uint32_t>(i);
+        const std::string_view key = rows.Get(i, keys[0]);
+        std::uint64_t lead = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            lead = (lead << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+        entries[i] = {lead, static_cast<std::uint32_t>(i)};
     }
-    auto before = [&rows, &keys](const Entry& a, const Entry& b) {
-        if (int c = a.first.compare(b.first))
-            return c < 0;
-        if (int c = a.second.compare(b.second))
-            return c < 0;
-        for (std::size_t k = 2; k < keys.size(); ++k)
-            if (int c = rows.Get(a.at, keys[k]).compare(rows.Get(b.at, keys[k])))
+    std::sort(entries.begin(), entries.end(), [&rows, &keys, &compareFrom](const Entry& a, const Entry& b) {
+        if (a.lead != b.lead)
+            return a.lead < b.lead;
+        const std::string_view ka = rows.Get(a.at, keys[0]), kb = rows.Get(b.at, keys[0]);
+        if (ka.size() > 8 || kb.size() > 8 || ka.size() != kb.size())
+            if (int c = ka.compare(kb))
                 return c < 0;
+        if (int c = compareFrom(1, a.at, b.at))
+            return c < 0;
         return a.at < b.at;  // equal keys keep their order
-    };
-    // A log stored in time order needs no sorting by time.
-    if (!std::is_sorted(entries.begin(), entries.end(), before))
-        std::sort(entries.begin(), entries.end(), before);
-    std::vector<std::uint32_t> order(n);
+    });
     for (std::size_t i = 0; i < n; ++i)
         order[i] = entries[i].at;
     return order;

@@ -18,23 +18,32 @@ public:
     explicit TextRows(int fields = 0) : fields_(fields) {}
 
     int Fields() const { return fields_; }
-    std::size_t size() const { return fields_ ? ends_.size() / static_cast<std::size_t>(fields_) : 0; }
+    std::size_t size() const { return rows_; }
     bool empty() const { return ends_.empty(); }
     void Reserve(std::size_t rows, std::size_t bytesPerRow);
 
-    // Appends one row of Fields() texts.
+    // Appends one row of Fields() texts.  Throws std::length_error beyond
+    // 4 GB of text.
     void Add(const std::string_view* values);
-    std::string_view Get(std::size_t row, int field) const;
+    std::string_view Get(std::size_t row, int field) const
+    {
+        if (field < 0 || field >= fields_ || row >= rows_)
+            return {};
+        const std::size_t at = row * static_cast<std::size_t>(fields_) + static_cast<std::size_t>(field);
+        const std::uint32_t begin = at == 0 ? 0 : ends_[at - 1];
+        return std::string_view(arena_.data() + begin, static_cast<std::size_t>(ends_[at] - begin));
+    }
 
 private:
     int fields_;
+    std::size_t rows_ = 0;
     std::string arena_;
-    std::vector<std::uint64_t> ends_;  // end of each text in arena_, row by row
+    std::vector<std::uint32_t> ends_;  // end of each text in arena_, row by row (at most 4 GB of text)
 };
 
 // Reads the named columns of every contLog row, in the order of sql_rowId.
-// A column the table lacks, or named by a null, reads as empty text.  Throws
-// wxSQLite3Exception.
+// A column the table lacks, or named by a null, reads as empty text; a
+// database without contLog gives no rows.  Throws wxSQLite3Exception.
 TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns);
 
 // The log as read once for one refresh: the named columns of every contact.

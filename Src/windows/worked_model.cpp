@@ -559,8 +559,11 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
         std::vector<bool> carried(bandList.size(), false);
         const bool byMode = builder != WorkedBuilder::Hf;
         const bool byRange = builder == WorkedBuilder::AllBand && (bands.kind == BandFilter::Hf || bands.kind == BandFilter::Vhf);
-        for (std::size_t r = 0; r < records.size(); ++r) {
-            const RecordView rec = records.View(r);
+        // Which bands carry a record does not depend on the order: the
+        // records are taken as stored, which is quicker to walk.
+        std::size_t left = bandList.size();
+        for (std::size_t r = 0; r < records.size() && left > 0; ++r) {
+            const RecordView rec = records.Stored(r);
             if (Uncounted(rec.status))
                 continue;
             if (byMode && !modes.Passes(ListMode(builder, rec.mode)))
@@ -568,8 +571,10 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
             if (byRange && !bands.Passes(rec.band, rec.iBand))
                 continue;
             const int at = bandIndex(rec.band);
-            if (at >= 0)
+            if (at >= 0 && !carried[static_cast<std::size_t>(at)]) {
                 carried[static_cast<std::size_t>(at)] = true;
+                --left;
+            }
         }
         for (std::size_t i = 0; i < bandList.size(); ++i)
             if (carried[i])
@@ -660,6 +665,7 @@ struct RecordVector {
         const WorkedRecord& r = records[i];
         return {r.zDTime, r.callSign, r.status, r.band, r.iBand, r.mode, r.aLctr4, r.heading};
     }
+    RecordView Stored(std::size_t i) const { return View(i); }
 };
 
 struct RecordTable {
@@ -672,9 +678,11 @@ struct RecordTable {
         const int field = fields[static_cast<std::size_t>(member)];
         return field < 0 ? std::string_view() : rows.Get(at, field);
     }
-    RecordView View(std::size_t i) const
+    RecordView View(std::size_t i) const { return At(order[i]); }
+    // The i-th record as stored (the order of sql_rowId).
+    RecordView Stored(std::size_t i) const { return At(i); }
+    RecordView At(std::size_t at) const
     {
-        const std::size_t at = order[i];
         return {Text(at, 0), Text(at, 1), Text(at, 2), Text(at, 3),
                 Text(at, 4), Text(at, 5), Text(at, 6), Text(at, 7)};
     }

@@ -1,0 +1,101 @@
+// The main window's side of the configuration dialog: the Config button,
+// and the dialog that the contest set-up shows when the program starts
+// without a configuration or after the Config button.
+#include "config/confg_ui.h"
+#include "core/asker.h"
+#include "core/dialog_end_ui.h"
+#include "core/settings.h"
+#include "core/text_field.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+#include "windows/log_windows_ui.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/radiobox.h>
+
+namespace {
+
+template <typename T>
+void DestroyControl(T*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+void WriteSetting(const SettingKey& key, const wxString& value)
+{
+    if (Settings* settings = Shell().AppConfig)
+        settings->Write(key, value);
+}
+
+}  // namespace
+
+void QuonFrame::OnButtonCnfg(wxCommandEvent&)
+{
+    ShellState& shell = Shell();
+    shell.ConfigLoaded = -1;
+    WriteSetting(Key::SelectConfigPath, shell.ConfigFolder);
+    wxTimerEvent setup(setupTimer);
+    ContestSetup(setup);
+    RequestRefresh(false, wxT("QuonFrame::OnButtonCnfg"));
+    if (callSign) {
+        callSign->SetFocus();
+        focusField = callSign;
+    }
+}
+
+bool QuonFrame::ConfigureWithoutRecord()
+{
+    ShellState& shell = Shell();
+    RunConfigDialog(this);
+    const wxString folder = wxString(shell.ConfigFolder).Trim(true);
+    if (folder.empty() || !wxFileName::FileExists(ConfigFilePath(folder))) {
+        CurrentAsker().Ask(wxString::FromUTF8(texts::NoConfigFileStart),
+                           wxString::FromUTF8(texts::AlreadyStartedCaption), AskOk | AskIconInformation);
+        // The window closes as at any end, which ends the program.
+        Close(true);
+        return false;
+    }
+    if (shell.ContestNumber == 9)
+        MakeNarrowRecallButton(wxT("Recall Last"));
+    return true;
+}
+
+bool QuonFrame::ConfigureFromButton()
+{
+    ShellState& shell = Shell();
+    // The record as it stands goes to its file first (only when the file
+    // exists): the dialog starts from that file.
+    WriteConfigFile(shell.ConfigFolder, Config(), false, false);
+    bool shown = false;
+    const int result = RunConfigDialog(this, &shown);
+    if (!shown)
+        return false;
+    if (result == DialogClosed) {
+        shell.ConfigLoaded = 0;
+        DestroyControl(rigBox);
+        DestroyControl(digCheck);
+        DestroyControl(echoLinkCheck);
+        // The rig's status box and frequency box go with the rig panel.
+        return false;
+    }
+
+    // A new contest: the log windows of the old one close.
+    workedListButton->Enable(shell.ContestNumber != 26);
+    const bool vlog = shell.VLogOpen != 0, wrkd = shell.WrkdOpen != 0, stat = shell.StatOpen != 0;
+    CloseLogWindows(*this);
+    if (vlog)
+        WriteSetting(Key::VLogDisplayed, wxT("No"));
+    if (wrkd)
+        WriteSetting(Key::WrkdDisplayed, wxT("No"));
+    if (stat)
+        WriteSetting(Key::StatDisplayed, wxT("No"));
+    LayoutForSize();
+    return true;
+}

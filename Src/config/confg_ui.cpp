@@ -1,0 +1,1242 @@
+#include "config/confg_ui.h"
+
+#include "config/calendar.h"
+#include "config/config_dialog.h"
+#include "config/config_lists.h"
+#include "config/config_save.h"
+#include "config/config_texts.h"
+#include "core/asker.h"
+#include "core/dialog_end_ui.h"
+#include "core/dbchk.h"
+#include "core/dxccdb.h"
+#include "core/fonts_ui.h"
+#include "core/loctr_picker_ui.h"
+#include "core/loctrs.h"
+#include "core/settings.h"
+#include "core/shire_picker_ui.h"
+#include "core/shiredb.h"
+#include "core/text_field.h"
+#include "shell/label_ui.h"
+#include "shell/master_host.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/station_network.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstring>
+
+using namespace config_texts;
+
+namespace {
+
+wxString T(const char* text) { return wxString::FromUTF8(text); }
+wxString TrimRight(wxString text) { return text.Trim(true); }
+
+const wxChar* const RemoteType = wxT("Rmte");
+const wxColour Blue(0, 0, 255);
+const wxColour Red(255, 0, 0);
+
+// A place far below the dialog's client area: the control exists and is
+// read by Save, but is not seen.
+constexpr int HiddenY = 2000;
+
+// Width of "Contest:" once a contest is chosen: room for the longer names
+// with their padding in the dialog's font.
+constexpr int ChosenContestWidth = 230;
+// Width of the category and station-type choices: "(Select Category)" whole.
+constexpr int ChoiceWidth = 200;
+
+Settings* AppSettings() { return Shell().AppConfig; }
+
+wxString Setting(const SettingKey& key)
+{
+    Settings* settings = AppSettings();
+    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
+}
+
+void WriteSetting(const SettingKey& key, const wxString& value)
+{
+    if (Settings* settings = AppSettings()) {
+        settings->Write(key, value);
+        settings->Flush();
+    }
+}
+
+wxString PickFolder(wxWindow* parent, const wxString& title, const wxString& start, bool mustExist)
+{
+    wxDirDialog picker(parent, title, start, mustExist ? wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST : wxDD_DEFAULT_STYLE);
+    return picker.ShowModal() == wxID_OK ? picker.GetPath() : wxString();
+}
+
+wxArrayString Rows(const std::vector<wxString>& rows)
+{
+    wxArrayString out;
+    for (const wxString& r : rows)
+        out.Add(r);
+    return out;
+}
+
+wxWindowID IdOf(const CtrlModel& m) { return m.id > 0 ? m.id : wxID_ANY; }
+
+// A choice of the page, with the model's rows and selection.
+wxChoice* MakeChoice(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, int width)
+{
+    auto* choice = new wxChoice(parent, IdOf(m), pos, wxSize(width, -1), Rows(m.rows));
+    choice->SetSelection(m.selected >= 0 && m.selected < static_cast<int>(m.rows.size()) ? m.selected : wxNOT_FOUND);
+    if (!m.tooltip.empty())
+        choice->SetToolTip(m.tooltip);
+    return choice;
+}
+
+// A radio box with the model's rows, side by side or stacked.
+wxRadioBox* MakeRadio(wxWindow* parent, const CtrlModel& m, const wxString& caption, const wxPoint& pos,
+                      bool sideBySide, const wxSize& size = wxDefaultSize)
+{
+    const wxArrayString rows = Rows(m.rows);
+    auto* radio = new wxRadioBox(parent, IdOf(m), caption, pos, size, rows,
+                                 sideBySide ? static_cast<int>(rows.size()) : 1, wxRA_SPECIFY_COLS);
+    if (m.selected >= 0 && m.selected < static_cast<int>(rows.size()))
+        radio->SetSelection(m.selected);
+    if (!m.tooltip.empty())
+        radio->SetToolTip(m.tooltip);
+    return radio;
+}
+
+msTextCtrl* MakeField(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, int width)
+{
+    auto* field = new msTextCtrl(parent, IdOf(m), wxEmptyString, pos, wxSize(width, 25));
+    field->SetFont(*Font11ArialBold);
+    field->digitsOnly = m.digitsOnly ? 1 : 0;
+    field->ChangeValue(m.text);
+    if (!m.tooltip.empty())
+        field->SetToolTip(m.tooltip);
+    return field;
+}
+
+wxCheckBox* MakeCheck(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, const wxFont* font = nullptr)
+{
+    auto* check = new wxCheckBox(parent, IdOf(m), m.label, pos);
+    if (font)
+        check->SetFont(*font);
+    check->SetValue(m.ticked);
+    if (!m.tooltip.empty())
+        check->SetToolTip(m.tooltip);
+    return check;
+}
+
+wxStaticText* ColouredLabel(wxWindow* parent, const wxString& text, const wxPoint& pos, const wxColour& colour)
+{
+    wxStaticText* label = MakeLabel(parent, text, pos);
+    label->SetForegroundColour(colour);
+    return label;
+}
+
+}  // namespace
+
+CnfgDialog::FolderPicker CnfgDialog::folderPicker = PickFolder;
+CnfgDialog::SubDialog CnfgDialog::backupDialog;
+CnfgDialog::SubDialog CnfgDialog::transverterDialog;
+CnfgDialog::SubDialog CnfgDialog::aerialDialog;
+std::function<void(CnfgDialog&)> CnfgDialog::loadHostConfig;
+
+wxBEGIN_EVENT_TABLE(CnfgDialog, wxDialog)
+    EVT_CHOICE(IdCnfgContest, CnfgDialog::OnContestChoice)
+    EVT_CHOICE(IdCnfgRebuild, CnfgDialog::BuildContestPage)
+    EVT_CHOICE(IdCnfgCategory, CnfgDialog::OnCategoryChoice)
+    EVT_CHOICE(IdCnfgStation, CnfgDialog::OnStationChoice)
+    EVT_TEXT(IdCnfgCallSign, CnfgDialog::OnCallSign)
+    EVT_TEXT(FieldYearsLicenced, CnfgDialog::OnText)
+    EVT_TEXT(FieldCqZone, CnfgDialog::OnText)
+    EVT_TEXT(FieldItuZone, CnfgDialog::OnText)
+    EVT_TEXT(FieldArrlState, CnfgDialog::OnText)
+    EVT_TEXT(FieldStateCode, CnfgDialog::OnText)
+    EVT_TEXT(FieldShire, CnfgDialog::OnText)
+    EVT_TEXT(FieldLocator, CnfgDialog::OnText)
+    EVT_RADIOBOX(IdCnfgLocation, CnfgDialog::OnRadioLocation)
+    EVT_RADIOBOX(IdCnfgMode, CnfgDialog::OnRadioMode)
+    EVT_RADIOBOX(IdCnfgDbType, CnfgDialog::OnRadioDbType)
+    EVT_CHECKBOX(IdCnfgMultiOp, CnfgDialog::OnCheckBox)
+    EVT_CHECKBOX(IdCnfgNetStat, CnfgDialog::OnCheckBox)
+    EVT_CHECKBOX(IdCnfgClrEntry, CnfgDialog::OnCheckBox)
+    EVT_CHECKBOX(IdCnfgAskSave, CnfgDialog::OnCheckBox)
+    EVT_CHECKBOX(IdCnfgAutoOmniRig, CnfgDialog::OnCheckBox)
+    EVT_BUTTON(IdCnfgHelp, CnfgDialog::OnButtonHelp)
+    EVT_BUTTON(IdCnfgPocHelp, CnfgDialog::OnButtonHelp)
+    EVT_BUTTON(IdCnfgSave, CnfgDialog::SaveConfig)
+    EVT_BUTTON(IdCnfgCancel, CnfgDialog::OnButtonCancel)
+    EVT_BUTTON(IdCnfgBrowseHost, CnfgDialog::OnButtonBrowseHost)
+    EVT_BUTTON(IdCnfgBrowse, CnfgDialog::OnButtonBrowse)
+    EVT_BUTTON(IdCnfgAddLctrs, CnfgDialog::OnButtonAddLctrs)
+    EVT_BUTTON(IdCnfgShire, CnfgDialog::OnButtonShir)
+    EVT_BUTTON(IdCnfgBackup, CnfgDialog::OnButtonBackup)
+    EVT_BUTTON(IdCnfgHv, CnfgDialog::OnButtonHV)
+    EVT_BUTTON(IdCnfgTrnvt, CnfgDialog::OnButtonTrnvt)
+    EVT_CHAR_HOOK(CnfgDialog::OnCharHook)
+    EVT_RIGHT_UP(CnfgDialog::OnRightUp)
+    EVT_CLOSE(CnfgDialog::OnCloseBox)
+wxEND_EVENT_TABLE()
+
+CnfgDialog::CnfgDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, T(DialogTitle), wxDefaultPosition, wxSize(770, 580), wxDEFAULT_DIALOG_STYLE,
+               wxT("dialog"))
+{
+    ctrlParent = this;
+    Centre(wxBOTH);
+}
+
+CnfgDialog::~CnfgDialog() = default;
+
+// ---------------------------------------------------------------------------
+// Building the dialog
+
+int CnfgDialog::DoCnfg(int previous)
+{
+    prevResult = previous;
+    savedFont = GetFont();
+
+    SetFont(*Font16Bold);
+    const wxString heading = T(DialogHeading);
+    headingLabel = MakeLabel(ctrlParent, heading, wxPoint(385 - TextWidth(ctrlParent, heading, *Font16Bold) / 2, 10));
+    SetFont(*Font11ArialBold);
+
+    ownRecord_ = std::make_unique<ContestConfig>();
+    ownRecord_->Clear();
+    record = ownRecord_.get();
+
+    contestFolder = TrimRight(Setting(Key::SelectConfigPath));
+    if (ReadDialogRecord(contestFolder, *record)) {
+        if (GetField(record->cf_DbType) == RemoteType) {
+            dbFolder = GetField(record->cf_HostFolder);
+            if (!wxFileName::FileExists(wxFileName(dbFolder, wxT("QuonLog.db3")).GetFullPath())) {
+                CurrentAsker().Ask(T(NoHostDatabase) + dbFolder, T(StartErrorCaption), AskOk | AskIconError);
+                SetFont(savedFont);
+                return DialogClosed;
+            }
+        } else {
+            dbFolder = contestFolder;
+        }
+    } else {
+        SetDialogDefaults(*record);
+        dbFolder = contestFolder;
+    }
+
+    MakeCommonControls();
+
+    const int row = InitialContestRow(*record);
+    contestChoice->SetSelection(row);
+    contestName = ContestChoiceList.Row(row);
+    contestNo = ContestNumberOf(contestName);
+    RebuildPage();
+
+    // "Backup" and its hint.
+    SetFont(*Font13Bold);
+    backupButton = new wxButton(ctrlParent, IdCnfgBackup, T(BackupLabel), wxPoint(20, 20), wxSize(70, 40));
+    static const char NoContestRecord[26] = "(Select Contest)         ";
+    if (std::memcmp(record->cf_Contest, NoContestRecord, sizeof NoContestRecord) == 0 || !backupDialog)
+        backupButton->Disable();
+    // Labels take the dialog's font as it is when they are made: the
+    // toolkit draws one given the default font in its parent's font.
+    SetFont(FontWindow ? *FontWindow : savedFont);
+    MakeLabel(ctrlParent, T(SaveFirstHint), wxPoint(25, 5));
+
+    // Rig control through the Omni-Rig server is not offered on this
+    // system: no rig block is made.
+
+    if (OffersAskSave(contestNo)) {
+        SetFont(*Font11);
+        askSaveCheck = new wxCheckBox(ctrlParent, IdCnfgAskSave, T(AskSaveLabel), wxPoint(660, 50));
+        if (record->cf_AskSave != 0) {
+            askSaveCheck->SetValue(true);
+            MakeAskSaveField(wxPoint(690, 70), wxPoint(660, 90), record->cf_AskSave);
+            Drop(blnkSaveCheck);
+        }
+    }
+
+    if (prevResult == DialogRebuild) {
+        if (postContestCheck) {
+            postContestCheck->SetValue(false);
+            postContestCheck->Disable();
+            backupButton->Disable();
+            if (trnvtButton)
+                trnvtButton->Disable();
+        }
+        if (addLctrsButton)
+            addLctrsButton->Disable();
+    }
+
+    SetFont(*Font13Bold);
+    helpButton = new wxButton(ctrlParent, IdCnfgHelp, T(HelpLabel), wxPoint(100, 450), wxSize(120, 50));
+    helpButton->SetToolTip(T(HelpTooltip));
+    saveButton = new wxButton(ctrlParent, IdCnfgSave, T(SaveLabel), wxPoint(325, 450), wxSize(120, 50));
+    saveButton->SetToolTip(T(SaveTooltip));
+    saveButton->SetDefault();
+    cancelButton = new wxButton(ctrlParent, IdCnfgCancel, T(CancelLabel), wxPoint(560, 450), wxSize(120, 50));
+    cancelButton->SetToolTip(T(CancelTooltip));
+    SetFont(savedFont);
+
+    callSignText->ChangeValue(InitialCallSign(*record, Setting(Key::GlobalCallSign)));
+    callSignText->SetInsertionPointEnd();
+    callSignText->SetFocus();
+    wxCommandEvent typed(wxEVT_TEXT, IdCnfgCallSign);
+    OnCallSign(typed);
+
+    if (GetField(record->cf_DbType) == RemoteType) {
+        if (loadHostConfig)
+            loadHostConfig(*this);
+    } else {
+        lockApplied = true;
+        ApplyLock();
+    }
+    return DialogDone;
+}
+
+void CnfgDialog::MakeCommonControls()
+{
+    MakeLabel(ctrlParent, T(FolderLabelLine1), wxPoint(40, 65));
+    MakeLabel(ctrlParent, T(FolderLabelLine2), wxPoint(40, 80));
+    browseButton = new wxButton(ctrlParent, IdCnfgBrowse, T(BrowseLabel), wxPoint(160, 65), wxSize(75, 30));
+    browseButton->SetToolTip(T(BrowseTooltip));
+    if (!contestFolder.empty()) {
+        folderText = ColouredLabel(ctrlParent, contestFolder, wxPoint(245, 70), Blue);
+    } else {
+        folderText = ColouredLabel(ctrlParent, T(NoFolderHint), wxPoint(245, 70), Red);
+        helpHint = ColouredLabel(ctrlParent, T(HelpHint), wxPoint(80, 340), Blue);
+    }
+
+    MakeLabel(ctrlParent, T(CallSignLabel), wxPoint(40, 265));
+    callSignText = new wxTextCtrl(ctrlParent, IdCnfgCallSign, wxEmptyString, wxPoint(40, 285), wxSize(180, 25));
+    callSignText->SetToolTip(T(CallSignTooltip));
+
+    MakeLabel(ctrlParent, T(ContestLabel), wxPoint(40, 105));
+    contestChoice = new wxChoice(ctrlParent, IdCnfgContest, wxPoint(40, 125), wxSize(320, -1),
+                                 Rows(ContestChoiceList.Rows()));
+    contestChoice->Enable(!contestFolder.empty());
+}
+
+void CnfgDialog::MakeAskSaveField(const wxPoint& fieldPos, const wxPoint& labelPos, int value)
+{
+    askSaveText = new msTextCtrl(ctrlParent, wxID_ANY, wxEmptyString, fieldPos, wxSize(30, 20));
+    askSaveText->SetFont(*Font11);
+    askSaveText->digitsOnly = 1;
+    askSaveText->ChangeValue(wxString::Format(wxT("%d"), value));
+    askSaveLabel = MakeLabel(ctrlParent, T(AskSaveRange), labelPos, Font11);
+}
+
+void CnfgDialog::MakeBlnkSave(bool ticked)
+{
+    blnkSaveCheck = new wxCheckBox(ctrlParent, wxID_ANY, T(BlnkSaveLabel), wxPoint(660, 70));
+    blnkSaveCheck->SetFont(*Font11);
+    blnkSaveCheck->SetValue(ticked);
+}
+
+void CnfgDialog::MakeHostFolderRow(bool withText)
+{
+    hostFolderLabel = MakeLabel(ctrlParent, T(HostFolderLabel), wxPoint(40, 170), Font11ArialBold);
+    hostBrowseButton = new wxButton(ctrlParent, IdCnfgBrowseHost, T(BrowseLabel), wxPoint(160, 165), wxSize(75, 30));
+    hostBrowseButton->SetFont(*Font11ArialBold);
+    hostBrowseButton->SetToolTip(T(HostBrowseTooltip));
+    const wxString host = TrimRight(GetField(record->cf_HostFolder));
+    if (withText && !host.empty())
+        hostFolderText = ColouredLabel(ctrlParent, host, wxPoint(245, 170), Blue);
+}
+
+void CnfgDialog::ClearHostFolderRow()
+{
+    Drop(hostFolderLabel);
+    Drop(hostFolderText);
+    Drop(hostBrowseButton);
+}
+
+PageContext CnfgDialog::MakeContext() const
+{
+    PageContext ctx;
+    ctx.contestName = contestName;
+    ctx.contestFolder = contestFolder;
+    ctx.callText = callSignText ? callSignText->GetValue() : wxString();
+    ctx.logCount = CountLoggedContacts(dbFolder);
+    ctx.postContestMode = Shell().PostContestMode != 0;
+    ctx.runningDbType = GetField(Config().cf_DbType);
+    ctx.dxccAvailable = wxFileName::FileExists(DxccDbPath());
+    ctx.askSaveFieldShown = askSaveText != nullptr;
+    if (contestNo == 5 || contestNo == 6 || contestNo == 7)
+        ctx.activatedLocators = ReadActivatedLocators(contestFolder);
+    if (contestNo == 8)
+        ctx.activatedShires = ReadActivatedShires(contestFolder);
+    ctx.manualFreqSetting = Setting(Key::ManualFrequency);
+    ctx.contestRadarSetting = Setting(Key::ContestRadar);
+    ctx.today = UtcToday();
+    return ctx;
+}
+
+void CnfgDialog::RebuildPage()
+{
+    wxCommandEvent rebuild(wxEVT_CHOICE, IdCnfgRebuild);
+    BuildContestPage(rebuild);
+}
+
+void CnfgDialog::BuildContestPage(wxCommandEvent&)
+{
+    SetFont(*Font11ArialBold);
+    DestroyPage();
+    countryText = CountryTextOf(*record);
+    page = BuildPageModel(MakeContext(), *record);
+
+    // The contest choice is narrower once a contest is chosen.
+    const CtrlModel& contest = page.Get(CfgCtrl::ContestChoice);
+    if (contestName != ContestChoiceList.Row(0))
+        contestChoice->SetSize(40, 125, ChosenContestWidth, wxDefaultCoord);
+    contestChoice->SetSelection(contest.selected >= 0 ? contest.selected : 0);
+    contestChoice->Enable(contest.enabled);
+
+    MakePage();
+    if (lockApplied)
+        ApplyLock();
+    SetFont(FontWindow ? *FontWindow : savedFont);
+}
+
+void CnfgDialog::Discard(wxWindow* window)
+{
+    if (!window)
+        return;
+    if (window == eventSource_) {
+        window->Hide();
+        wxTheApp->ScheduleForDestruction(window);
+    } else {
+        window->Destroy();
+    }
+}
+
+void CnfgDialog::DestroyPage()
+{
+    Drop(categoryLabel);
+    Drop(categoryChoice);
+    Drop(startDateBox);
+    Drop(startDateNote);
+    Drop(startDateFormat);
+    Drop(startDateText);
+    Drop(dbTypeRadio);
+    Drop(postContestCheck);
+    Drop(postContestHint);
+    Drop(trnvtButton);
+    Drop(exchLabel);
+    Drop(exchText);
+    Drop(stateLabel);
+    Drop(stateText);
+    Drop(ituZoneLabel);
+    Drop(ituZoneText);
+    Drop(countryCaption);
+    Drop(countryLabel);
+    Drop(countryChoice);
+    Drop(locationRadio);
+    Drop(provinceLabel);
+    Drop(provinceChoice);
+    Drop(branchLabel);
+    Drop(branchChoice);
+    Drop(stationChoice);
+    Drop(sectionLabel);
+    Drop(modeRadio);
+    Drop(qrpCheck);
+    Drop(multiOpCheck);
+    Drop(netStatCheck);
+    Drop(netIdLabel);
+    Drop(netIdText);
+    Drop(lctrLabel);
+    Drop(lctrText);
+    Drop(addLctrsButton);
+    Drop(shireLabel);
+    Drop(shireText);
+    Drop(shireButton);
+    Drop(txPowerLabel);
+    Drop(txPowerText);
+    Drop(nmbrTxLabel);
+    Drop(nmbrTxChoice);
+    Drop(pocHelpButton);
+    Drop(blnkSaveCheck);
+    Drop(manFrqCheck);
+    Drop(radarCheck);
+    Drop(pageNote);
+    Drop(warnLabel);
+    for (wxWindow* w : pageWindows_)
+        Discard(w);
+    pageWindows_.clear();
+}
+
+void CnfgDialog::MakePage()
+{
+    for (const auto& [c, m] : page.controls)
+        MakePageControl(c, m);
+    if (page.Has(CfgCtrl::HostFolderRow)) {
+        ClearHostFolderRow();
+        Drop(readOnlyCheck);
+        MakeHostFolderRow(page.Has(CfgCtrl::HostFolderText));
+        if (page.Has(CfgCtrl::ReadOnly)) {
+            readOnlyCheck = MakeCheck(ctrlParent, page.Get(CfgCtrl::ReadOnly), wxPoint(630, 125), Font11ArialBold);
+            readOnlyCheck->SetLabel(T(ReadOnlyLabel));
+        }
+    }
+}
+
+void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
+{
+    wxWindow* const p = ctrlParent;
+    const int number = page.page;
+    const bool nzPage = number == 23 || number == 24;  // the category sits 20 pixels higher
+    const int rowY = nzPage ? 200 : 220;
+    const bool withStation = page.Has(CfgCtrl::StationChoice);
+
+    switch (c) {
+    case CfgCtrl::CategoryLabel:
+        categoryLabel = MakeLabel(p, m.label, wxPoint(40, rowY - 20));
+        break;
+    case CfgCtrl::CategoryChoice: {
+        const wxPoint pos = !m.visible ? wxPoint(40, HiddenY) : withStation ? wxPoint(250, rowY) : wxPoint(40, rowY);
+        categoryChoice = MakeChoice(p, m, pos, ChoiceWidth);
+        categoryChoice->Enable(m.enabled);
+        break;
+    }
+    case CfgCtrl::StartDate:
+        startDateBox = new wxStaticBox(p, wxID_ANY, T(StartDateBox), wxPoint(550, 325), wxSize(200, 110));
+        startDateNote = MakeLabel(p, T(StartDateNote), wxPoint(560, 345));
+        startDateFormat = MakeLabel(p, T(StartDateFormat), wxPoint(585, 365));
+        startDateText = new wxTextCtrl(p, wxID_ANY, m.text, wxPoint(580, 395), wxSize(100, 25));
+        for (wxWindow* w : std::initializer_list<wxWindow*>{startDateBox, startDateNote, startDateFormat, startDateText})
+            w->Enable(m.enabled);
+        break;
+    case CfgCtrl::DbTypeRadio:
+        dbTypeRadio = MakeRadio(p, m, T(DbTypeBox), wxPoint(270, 105), true, wxSize(-1, 55));
+        break;
+    case CfgCtrl::PostContest:
+        postContestCheck = MakeCheck(p, m, wxPoint(300, 510));
+        postContestCheck->Enable(m.enabled);
+        SetFont(FontWindow ? *FontWindow : savedFont);
+        postContestHint = MakeLabel(p, m.text, m.ticked ? wxPoint(335, 530) : wxPoint(290, 530));
+        SetFont(*Font11ArialBold);
+        if (Shell().PostContestMode)
+            browseButton->Disable();
+        break;
+    case CfgCtrl::TrnvtButton:
+        trnvtButton = new wxButton(p, IdCnfgTrnvt, T(TrnvtLabel), wxPoint(105, 20), wxSize(75, 40));
+        trnvtButton->Enable(static_cast<bool>(transverterDialog));
+        break;
+    case CfgCtrl::Exchange: {
+        wxPoint at(250, 200);
+        if (number == 12 || number == 20)
+            at = wxPoint(370, 200);
+        else if (number == 17)
+            at = wxPoint(320, 200);
+        else if (number == 8)
+            at = wxPoint(250, 185);
+        exchLabel = MakeLabel(p, m.label, at);
+        exchText = MakeField(p, m, wxPoint(at.x, 225), 40);
+        break;
+    }
+    case CfgCtrl::StateText:
+        stateLabel = MakeLabel(p, m.label, wxPoint(370, 200));
+        stateText = MakeField(p, m, wxPoint(370, 220), 75);
+        break;
+    case CfgCtrl::ItuZone:
+        ituZoneLabel = MakeLabel(p, m.label, wxPoint(330, 205));
+        ituZoneText = MakeField(p, m, wxPoint(330, 225), 80);
+        break;
+    case CfgCtrl::CountryControls:
+        // The home entity found from the call is shown as the dialog keeps it.
+        countryCaption = MakeLabel(p, T(DXCCDB::HomeCountryLabel), wxPoint(240, 265));
+        countryLabel = MakeLabel(p, countryText, wxPoint(240, 290));
+        break;
+    case CfgCtrl::LocationRadio:
+        locationRadio = MakeRadio(p, m, T(LocationBox), wxPoint(number == 18 ? 230 : 240, 260), true);
+        break;
+    case CfgCtrl::ProvinceChoice:
+        provinceLabel = MakeLabel(p, m.label, wxPoint(460, 200));
+        provinceChoice = MakeChoice(p, m, wxPoint(460, 220), 200);
+        break;
+    case CfgCtrl::BranchChoice:
+        branchLabel = MakeLabel(p, m.label, wxPoint(460, rowY - 20));
+        branchChoice = MakeChoice(p, m, wxPoint(460, rowY), 260);
+        break;
+    case CfgCtrl::StationChoice:
+        stationChoice = MakeChoice(p, m, wxPoint(40, rowY), ChoiceWidth);
+        break;
+    case CfgCtrl::ModeRadio:
+        if (number == 15 || number == 16)
+            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(250, 120), false);
+        else if (number == 17)
+            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 155), false);
+        else if (number == 18)
+            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 200), false);
+        else
+            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 195), true);
+        modeRadio->SetToolTip(T(ModeTooltip));
+        modeRadio->Enable(m.enabled);
+        break;
+    case CfgCtrl::Qrp:
+        qrpCheck = MakeCheck(p, m, wxPoint(240, rowY + 2));
+        break;
+    case CfgCtrl::MultiOp:
+        multiOpCheck = MakeCheck(p, m, wxPoint(250, 265));
+        break;
+    case CfgCtrl::NetStat:
+        netStatCheck = MakeCheck(p, m, page.Has(CfgCtrl::MultiOp) ? wxPoint(250, 290) : wxPoint(310, rowY + 2));
+        netStatCheck->Enable(m.enabled);
+        break;
+    case CfgCtrl::NetId: {
+        const wxPoint at = page.Has(CfgCtrl::MultiOp) ? wxPoint(370, 262) : wxPoint(420, 200);
+        netIdLabel = MakeLabel(p, m.label, at);
+        netIdText = new wxTextCtrl(p, wxID_ANY, m.text, wxPoint(at.x, at.y + 22), wxSize(100, 25));
+        netIdText->SetToolTip(m.tooltip);
+        netIdLabel->Enable(m.enabled);
+        netIdText->Enable(m.enabled);
+        break;
+    }
+    case CfgCtrl::Locator: {
+        const int width = number == 7 ? 280 : number == 9 ? 150 : 180;
+        lctrLabel = MakeLabel(p, m.label, wxPoint(40, 322));
+        lctrText = MakeField(p, m, wxPoint(40, 362), width);
+        break;
+    }
+    case CfgCtrl::AddLctrs: {
+        const wxPoint at = number == 6 ? wxPoint(40, 392) : wxPoint(40 + (number == 7 ? 280 : 180) + 10, 362);
+        addLctrsButton = new wxButton(p, IdCnfgAddLctrs, m.label, at, wxSize(80, 25));
+        addLctrsButton->SetToolTip(T(AddLctrsTooltip));
+        addLctrsButton->Enable(m.enabled);
+        break;
+    }
+    case CfgCtrl::Shire:
+        shireLabel = MakeLabel(p, m.label, wxPoint(250, 180));
+        shireText = MakeField(p, m, wxPoint(250, 225), 60);
+        break;
+    case CfgCtrl::ShireButton:
+        shireButton = new wxButton(p, IdCnfgShire, m.label, wxPoint(320, 222), wxSize(110, 28));
+        break;
+    case CfgCtrl::DefaultTxPower:
+        txPowerLabel = MakeLabel(p, m.label, wxPoint(350, 200));
+        txPowerText = MakeField(p, m, wxPoint(350, 220), 150);
+        break;
+    case CfgCtrl::NmbrTx:
+        nmbrTxLabel = MakeLabel(p, m.label, wxPoint(250, 200));
+        nmbrTxChoice = MakeChoice(p, m, wxPoint(250, 220), 75);
+        nmbrTxChoice->Enable(m.enabled);
+        break;
+    case CfgCtrl::PocHelp:
+        pocHelpButton = new wxButton(p, IdCnfgPocHelp, T(PocHelpLabel), wxPoint(560, 200), wxSize(120, 50));
+        pocHelpButton->SetToolTip(T(PocHelpTooltip));
+        break;
+    case CfgCtrl::BlnkSave:
+        MakeBlnkSave(m.ticked);
+        break;
+    case CfgCtrl::ManualFreq:
+        manFrqCheck = MakeCheck(p, m, wxPoint(480, 45), Font11);
+        break;
+    case CfgCtrl::ContestRadar:
+        radarCheck = MakeCheck(p, m, wxPoint(20, 525), Font11);
+        break;
+    case CfgCtrl::PageNote:
+        if (number == 4) {
+            pageNote = MakeLabel(p, m.label, wxPoint(240, rowY - 5));
+        } else if (page.Has(CfgCtrl::Locator)) {
+            // Beside or below the locator field, in the smaller font.
+            SetFont(FontWindow ? *FontWindow : savedFont);
+            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 392) : wxPoint(260, 322));
+            SetFont(*Font11ArialBold);
+        } else {
+            pageNote = MakeLabel(p, m.label, wxPoint(40, 330));
+        }
+        break;
+    case CfgCtrl::SectionLabel:
+        sectionLabel = MakeLabel(p, m.label, wxPoint(250, rowY - 20));
+        break;
+    case CfgCtrl::GroupNote:
+        pageWindows_.push_back(MakeLabel(p, m.label, wxPoint(40, rowY + 32), Font11));
+        break;
+    case CfgCtrl::SubSectionHint:
+        SetFont(FontWindow ? *FontWindow : savedFont);
+        pageWindows_.push_back(ColouredLabel(p, m.label, wxPoint(140, 392), Blue));
+        SetFont(*Font11ArialBold);
+        break;
+    case CfgCtrl::SwlNote:
+        pageWindows_.push_back(ColouredLabel(p, m.label, wxPoint(40, 380), Red));
+        break;
+    case CfgCtrl::WarnLabel:
+        warnLabel = MakeLabel(p, m.label, wxPoint(40, 330), Font11ArialBold);
+        break;
+    default:
+        break;
+    }
+}
+
+wxWindow* CnfgDialog::ControlOf(CfgCtrl c) const
+{
+    switch (c) {
+    case CfgCtrl::ContestChoice: return contestChoice;
+    case CfgCtrl::CallSign: return callSignText;
+    case CfgCtrl::AskSave: return askSaveCheck;
+    case CfgCtrl::AskSaveText: return askSaveText;
+    case CfgCtrl::CategoryChoice: return categoryChoice;
+    case CfgCtrl::StartDate: return startDateText;
+    case CfgCtrl::DbTypeRadio: return dbTypeRadio;
+    case CfgCtrl::HostFolderRow: return hostBrowseButton;
+    case CfgCtrl::ReadOnly: return readOnlyCheck;
+    case CfgCtrl::PostContest: return postContestCheck;
+    case CfgCtrl::TrnvtButton: return trnvtButton;
+    case CfgCtrl::Exchange: return exchText;
+    case CfgCtrl::StateText: return stateText;
+    case CfgCtrl::ItuZone: return ituZoneText;
+    case CfgCtrl::CountryControls: return countryChoice ? static_cast<wxWindow*>(countryChoice) : countryLabel;
+    case CfgCtrl::CountryChoice: return countryChoice;
+    case CfgCtrl::LocationRadio: return locationRadio;
+    case CfgCtrl::ProvinceChoice: return provinceChoice;
+    case CfgCtrl::BranchChoice: return branchChoice;
+    case CfgCtrl::StationChoice: return stationChoice;
+    case CfgCtrl::ModeRadio: return modeRadio;
+    case CfgCtrl::Qrp: return qrpCheck;
+    case CfgCtrl::MultiOp: return multiOpCheck;
+    case CfgCtrl::NetStat: return netStatCheck;
+    case CfgCtrl::NetId: return netIdText;
+    case CfgCtrl::Locator: return lctrText;
+    case CfgCtrl::AddLctrs: return addLctrsButton;
+    case CfgCtrl::Shire: return shireText;
+    case CfgCtrl::ShireButton: return shireButton;
+    case CfgCtrl::DefaultTxPower: return txPowerText;
+    case CfgCtrl::NmbrTx: return nmbrTxChoice;
+    case CfgCtrl::PocHelp: return pocHelpButton;
+    case CfgCtrl::BlnkSave: return blnkSaveCheck;
+    case CfgCtrl::ManualFreq: return manFrqCheck;
+    case CfgCtrl::ContestRadar: return radarCheck;
+    default: return nullptr;
+    }
+}
+
+void CnfgDialog::ApplyLock()
+{
+    if (GetField(record->cf_DbType) == RemoteType)
+        return;
+    ApplyLoggedContactsLock(page, contestName, *record);
+    for (const auto& [c, m] : page.controls) {
+        if (m.enabled)
+            continue;
+        if (wxWindow* w = ControlOf(c))
+            w->Disable();
+    }
+}
+
+void CnfgDialog::Finish(int code) { FinishDialog(this, code); }
+
+// ---------------------------------------------------------------------------
+// Handlers of the contest choice and the page
+
+void CnfgDialog::OnContestChoice(wxCommandEvent& event)
+{
+    contestName = contestChoice->GetStringSelection();
+    contestNo = ContestNumberOf(contestName);
+    eventSource_ = event.GetEventObject();
+    RebuildPage();
+    eventSource_ = nullptr;
+}
+
+void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
+{
+    if (!categoryChoice)
+        return;
+    const wxString selected = categoryChoice->GetStringSelection();
+    switch (contestNo) {
+    case 1:
+    case 3:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 20:
+        SetField(record->cf_Category, selected);
+        eventSource_ = event.GetEventObject();
+        RebuildPage();
+        eventSource_ = nullptr;
+        break;
+    case 15:
+    case 16: {
+        Drop(modeRadio);
+        SetFont(*Font11ArialBold);
+        CtrlModel m;
+        if (selected == wxT("Single Op")) {
+            m.rows = ModeListCwSsbMix.Rows();
+            m.selected = ModeListCwSsbMix.Find(GetField(record->cf_Mode), true);
+        } else {
+            m.rows = ModeListMix.Rows();
+            m.selected = 0;
+        }
+        modeRadio = MakeRadio(ctrlParent, m, T(ModeBox), wxPoint(250, 120), false);
+        modeRadio->SetToolTip(T(ModeTooltip));
+        SetFont(FontWindow ? *FontWindow : savedFont);
+        break;
+    }
+    case 17:
+    case 19:
+        record->cf_MultiOp = 0;
+        break;
+    case 21:
+        Drop(pageNote);
+        if (selected == wxT("Single Op"))
+            pageNote = MakeLabel(ctrlParent, T(PowerNote), wxPoint(40, 340), Font11ArialBold);
+        break;
+    default:
+        break;
+    }
+}
+
+void CnfgDialog::OnStationChoice(wxCommandEvent& event)
+{
+    if (!stationChoice)
+        return;
+    if (contestNo == 5 || contestNo == 7 || contestNo == 9) {
+        const int row = stationChoice->GetSelection();
+        if (row == record->cf_PortStn)
+            return;
+        record->cf_PortStn = row;
+        record->cf_Category[0] = '\0';
+    } else if (contestNo == 24) {
+        record->cf_PortStn = stationChoice->GetStringSelection().Contains(wxT("Field")) ? 1 : 0;
+    } else {
+        return;
+    }
+    eventSource_ = event.GetEventObject();
+    RebuildPage();
+    eventSource_ = nullptr;
+}
+
+void CnfgDialog::OnRadioLocation(wxCommandEvent& event)
+{
+    if (!locationRadio)
+        return;
+    const int row = locationRadio->GetSelection();
+    if (contestName == wxT("ARRL Intnl DX            "))
+        record->cf_ArrlSide = row;
+    else if (contestName == wxT("Japan Intnl DX           "))
+        record->cf_HostStn = row;
+    else if (contestName == wxT("Polish DX                "))
+        record->cf_SpStn = row;
+    eventSource_ = event.GetEventObject();
+    RebuildPage();
+    eventSource_ = nullptr;
+}
+
+void CnfgDialog::OnCallSign(wxCommandEvent& event)
+{
+    if (!callSignText)
+        return;
+    if (callSignText->IsModified()) {
+        const TypedCall typed = CleanTypedCall(callSignText->GetValue(), callSignText->GetInsertionPoint());
+        if (typed.beep)
+            wxBell();
+        if (typed.text != callSignText->GetValue())
+            callSignText->ChangeValue(typed.text);
+        callSignText->DiscardEdits();  // the program's own write is no typing
+        callSignText->SetInsertionPoint(typed.caret);
+    }
+    // The pages that classify the call are built again for the new call.
+    if (contestNo == 8 || contestNo == 23 || contestNo == 24 || contestNo == 25) {
+        eventSource_ = event.GetEventObject();
+        RebuildPage();
+        eventSource_ = nullptr;
+    }
+}
+
+void CnfgDialog::OnText(wxCommandEvent& event)
+{
+    wxTextCtrl* field = nullptr;
+    switch (event.GetId()) {
+    case FieldYearsLicenced:
+    case FieldCqZone: field = exchText; break;
+    case FieldItuZone: field = ituZoneText; break;
+    case FieldArrlState:
+    case FieldStateCode: field = stateText; break;
+    case FieldShire: field = shireText; break;
+    case FieldLocator: field = lctrText; break;
+    default: break;
+    }
+    if (!field || !field->IsModified())
+        return;
+    const FieldRewrite r = RewriteConfigField(event.GetId(), field->GetValue(), record->cf_ArrlSide);
+    if (r.rewrite && r.text != field->GetValue()) {
+        const long caret = field->GetInsertionPoint();
+        field->ChangeValue(r.text);
+        field->DiscardEdits();  // the rewrite is no typing: it does not act again
+        field->SetInsertionPoint(std::min(caret, field->GetLastPosition()));
+    }
+    if (r.bell)
+        wxBell();
+}
+
+void CnfgDialog::OnRadioMode(wxCommandEvent&)
+{
+    switch (contestNo) {
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 20:
+    case 22: break;
+    default: return;
+    }
+    const wxString mode = modeRadio ? modeRadio->GetStringSelection() : wxString();
+    const wxString stored = contestName == GetField(record->cf_Contest) && mode == GetField(record->cf_Mode)
+                                ? GetField(record->cf_StartDate)
+                                : wxString();
+    if (startDateText)
+        startDateText->ChangeValue(DefaultStartDate(contestNo, mode, stored));
+}
+
+void CnfgDialog::OnRadioDbType(wxCommandEvent&)
+{
+    if (!dbTypeRadio)
+        return;
+    ClearHostFolderRow();
+    const wxString type = dbTypeRadio->GetStringSelection();
+    if (type == RemoteType) {
+        SetFont(*Font11ArialBold);
+        MakeHostFolderRow(true);
+    }
+    const wxString old = GetField(record->cf_DbType);
+    SetField(record->cf_DbType, type);
+    if (contestNo == 9 && nmbrTxChoice) {
+        if (type != wxT("Locl")) {
+            nmbrTxChoice->SetSelection(1);
+            nmbrTxChoice->Disable();
+        } else {
+            nmbrTxChoice->SetSelection(record->cf_NmbrTx == 1 ? 1 : 0);
+            nmbrTxChoice->Enable();
+        }
+    }
+    if (old == RemoteType)
+        Finish(DialogRebuild);
+}
+
+void CnfgDialog::OnCheckBox(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case IdCnfgMultiOp: {
+        if (!multiOpCheck)
+            return;
+        const bool on = multiOpCheck->GetValue();
+        record->cf_MultiOp = on ? 1 : 0;
+        if (on) {
+            if (netStatCheck)
+                netStatCheck->Enable();
+            if (nmbrTxChoice)
+                nmbrTxChoice->SetSelection(record->cf_NmbrTx == 1 ? 1 : 0);
+        } else {
+            if (netStatCheck) {
+                netStatCheck->SetValue(false);
+                netStatCheck->Disable();
+            }
+            if (netIdText)
+                netIdText->Disable();
+            if (netIdLabel)
+                netIdLabel->Disable();
+            if (nmbrTxChoice)
+                nmbrTxChoice->SetSelection(0);
+        }
+        break;
+    }
+    case IdCnfgNetStat: {
+        if (!netStatCheck)
+            return;
+        const bool on = netStatCheck->GetValue();
+        record->cf_NetStn = on ? 1 : 0;
+        if (netIdText)
+            netIdText->Enable(on);
+        if (netIdLabel)
+            netIdLabel->Enable(on);
+        break;
+    }
+    case IdCnfgClrEntry:
+        if (clrEntryCheck)
+            record->cf_ClrEntryFlds = clrEntryCheck->GetValue() ? 1 : 0;
+        break;
+    case IdCnfgAskSave:
+        if (!askSaveCheck)
+            return;
+        if (askSaveCheck->GetValue()) {
+            if (askSaveText)
+                return;
+            MakeAskSaveField(wxPoint(670, 80), wxPoint(660, 100), 10);
+            record->cf_AskSave = 10;
+            Drop(blnkSaveCheck);
+        } else {
+            record->cf_AskSave = 0;
+            Drop(askSaveText);
+            Drop(askSaveLabel);
+            if ((contestNo == 5 || contestNo == 7) && !blnkSaveCheck)
+                MakeBlnkSave(record->cf_BlnkSave > 0);
+        }
+        break;
+    case IdCnfgAutoOmniRig:
+        if (autoOmniRigCheck) {
+            const int on = autoOmniRigCheck->GetValue() ? 1 : 0;
+            record->cf_AutoOmniRig = on;
+            Config().cf_AutoOmniRig = on;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void CnfgDialog::OnButtonHelp(wxCommandEvent& event)
+{
+    if (HelpController)
+        HelpController->Display(T(event.GetId() == IdCnfgHelp ? HelpPage : PocHelpPage));
+}
+
+SaveEntries CnfgDialog::ReadEntries() const
+{
+    SaveEntries e;
+    e.contestFolder = contestFolder;
+    e.contestName = contestName;
+    e.contestNo = contestNo;
+    e.callSign = callSignText ? callSignText->GetValue() : wxString();
+    if (countryChoice)
+        e.countryChoice = ChoiceValue{countryChoice->GetSelection(), countryChoice->GetStringSelection()};
+    if (countryLabel)
+        e.countryLabel = countryLabel->GetLabelText();
+    e.countryText = countryText;
+    if (branchChoice)
+        e.branch = ChoiceValue{branchChoice->GetSelection(), branchChoice->GetStringSelection()};
+    if (categoryChoice)
+        e.category = categoryChoice->GetStringSelection();
+    if (txPowerText)
+        e.defaultTxPower = txPowerText->GetValue();
+    if (nmbrTxChoice)
+        e.nmbrTx = nmbrTxChoice->GetSelection();
+    if (exchText)
+        e.exchange = exchText->GetValue();
+    if (stateText)
+        e.state = stateText->GetValue();
+    if (ituZoneText)
+        e.ituZone = ituZoneText->GetValue();
+    if (provinceChoice)
+        e.province = provinceChoice->GetStringSelection();
+    if (startDateText)
+        e.startDate = startDateText->GetValue();
+    if (lctrText)
+        e.locator = lctrText->GetValue();
+    if (shireText)
+        e.shire = shireText->GetValue();
+    if (dbTypeRadio)
+        e.dbType = dbTypeRadio->GetStringSelection();
+    if (readOnlyCheck)
+        e.readOnly = readOnlyCheck->GetValue();
+    if (modeRadio)
+        e.mode = modeRadio->GetStringSelection();
+    if (qrpCheck)
+        e.qrp = qrpCheck->GetValue();
+    if (multiOpCheck)
+        e.multiOp = multiOpCheck->GetValue();
+    if (netStatCheck)
+        e.netStat = netStatCheck->GetValue();
+    if (netIdText)
+        e.netId = netIdText->GetValue();
+    if (askSaveText)
+        e.askSaveInterval = askSaveText->GetValue();
+    if (blnkSaveCheck)
+        e.blnkSave = blnkSaveCheck->GetValue();
+    if (postContestCheck)
+        e.postContest = postContestCheck->GetValue();
+    if (radarCheck)
+        e.contestRadarDisabled = radarCheck->GetValue();
+    if (manFrqCheck)
+        e.manualFreq = manFrqCheck->GetValue();
+    e.rigLinkUp = false;  // no rig engine connection on this system
+    return e;
+}
+
+void CnfgDialog::SaveConfig(wxCommandEvent&)
+{
+    Settings* settings = AppSettings();
+    if (!settings)
+        return;
+    SaveHooks hooks;
+    hooks.beep = [] { wxBell(); };
+    hooks.statusSlot = [](bool) { StationNetwork().ApplyConfig(); };
+    hooks.updateSlot = [](bool) { StationNetwork().ApplyConfig(); };
+    const SaveResult result = SaveConfiguration(ReadEntries(), *record, *settings, CurrentAsker(), hooks);
+    if (result.ok) {
+        Finish(DialogDone);
+        return;
+    }
+    if (wxWindow* w = ControlOf(result.focus))
+        w->SetFocus();
+}
+
+void CnfgDialog::OnButtonCancel(wxCommandEvent&) { Finish(DialogClosed); }
+
+void CnfgDialog::OnButtonBrowse(wxCommandEvent&)
+{
+    const wxString cwd = wxGetCwd();
+    const wxString start = !contestFolder.empty() && wxFileName::DirExists(contestFolder) ? contestFolder : cwd;
+    const wxString path = folderPicker ? folderPicker(this, T(SelectContestFolder), start, false) : wxString();
+    wxSetWorkingDirectory(cwd);
+    if (path.empty())
+        return;
+    if (IsNetworkFolder(path, ReadMountTable())) {
+        CurrentAsker().Ask(T(NetworkContestFolder) + path, T(QuonErrorCaption), AskOk | AskIconError);
+        return;
+    }
+    const DbCheck check(path, false, nullptr);
+    if (check.ok) {
+        WriteSetting(Key::SelectConfigPath, path);
+        Finish(DialogRebuild);
+    } else if (check.configReset) {
+        WriteSetting(Key::SelectConfigPath, cwd);
+        Finish(DialogRebuild);
+    }
+}
+
+void CnfgDialog::OnButtonBrowseHost(wxCommandEvent&)
+{
+    const wxString cwd = wxGetCwd();
+    const wxString path = folderPicker ? folderPicker(this, T(SelectHostFolder), wxString(), true) : wxString();
+    wxSetWorkingDirectory(cwd);
+    if (path.empty())
+        return;
+    const wxString caption = T(QuonErrorCaption);
+    if (path.length() > 124) {
+        CurrentAsker().Ask(T(HostPathTooLong) + path, caption, AskOk | AskIconError);
+        return;
+    }
+    if (!IsNetworkFolder(path, ReadMountTable())) {
+        CurrentAsker().Ask(T(HostNotNetwork) + path, caption, AskOk | AskIconError);
+        return;
+    }
+    wxString hostContest;
+    const DbCheck check(path, true, &hostContest);
+    if (!check.ok)
+        return;
+    if (hostContest != contestChoice->GetStringSelection()) {
+        CurrentAsker().Ask(T(HostOtherContest) + hostContest, caption, AskOk | AskIconError);
+        return;
+    }
+    WriteSetting(Key::SelectDbPath, path);
+    SetField(record->cf_HostFolder, path);
+    Drop(hostFolderText);
+    hostFolderText = ColouredLabel(ctrlParent, path, wxPoint(245, 170), Blue);
+    hostFolderText->SetFont(*Font11ArialBold);
+    Drop(readOnlyCheck);
+    readOnlyCheck = new wxCheckBox(ctrlParent, wxID_ANY, T(ReadOnlyLabel), wxPoint(630, 125));
+    dbFolder = path;
+    if (loadHostConfig)
+        loadHostConfig(*this);
+}
+
+void CnfgDialog::OnButtonAddLctrs(wxCommandEvent&)
+{
+    wxString added;
+    int result = DialogClosed;
+    {
+        GetLoctrDialog picker(this);
+        picker.DoGetLoctr(&added);
+        result = picker.ShowModal();
+    }
+    if (result != DialogRebuild || !lctrText)
+        return;
+    wxString text = TrimRight(lctrText->GetValue());
+    if (!text.empty())
+        text += wxT(",");
+    text += added;
+    if (text.EndsWith(wxT(",")))
+        text.RemoveLast();
+    lctrText->ChangeValue(text);
+}
+
+void CnfgDialog::OnButtonShir(wxCommandEvent&)
+{
+    wxString chosen;
+    int result = DialogClosed;
+    {
+        GetShireDialog picker(this, contestFolder);
+        picker.DoGetShire(32, shireText ? shireText->GetValue() : wxString(),
+                          callSignText ? callSignText->GetValue() : wxString(), wxT("VK Shires                "),
+                          &chosen);
+        result = picker.ShowModal();
+    }
+    if (result != DialogRebuild || !shireText)
+        return;
+    if (chosen.EndsWith(wxT(",")))
+        chosen.RemoveLast();
+    shireText->ChangeValue(chosen);
+}
+
+void CnfgDialog::OnButtonBackup(wxCommandEvent&)
+{
+    if (backupDialog)
+        Finish(backupDialog(this));
+}
+
+void CnfgDialog::OnButtonTrnvt(wxCommandEvent&)
+{
+    if (!transverterDialog)
+        return;
+    int result = DialogRebuild;
+    do
+        result = transverterDialog(this);
+    while (result == DialogRebuild);
+    Finish(result);
+}
+
+void CnfgDialog::OnButtonHV(wxCommandEvent&)
+{
+    if (aerialDialog)
+        aerialDialog(this);
+}
+
+void CnfgDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        Finish(DialogClosed);
+    } else if (event.GetKeyCode() == WXK_F1) {
+        wxCommandEvent help(wxEVT_BUTTON, IdCnfgHelp);
+        OnButtonHelp(help);
+    } else {
+        event.Skip();
+    }
+}
+
+void CnfgDialog::OnRightUp(wxMouseEvent&) { Finish(DialogClosed); }
+
+void CnfgDialog::OnCloseBox(wxCloseEvent&) { Finish(DialogClosed); }
+
+// ---------------------------------------------------------------------------
+
+int RunConfigDialog(wxWindow* parent, bool* shown)
+{
+    int result = DialogDone;
+    if (shown)
+        *shown = false;
+    for (;;) {
+        CnfgDialog dialog(parent);
+        if (dialog.DoCnfg(result) == DialogClosed)
+            return DialogClosed;
+        if (shown)
+            *shown = true;
+        result = dialog.ShowModal();
+        if (result != DialogRebuild)
+            return result;
+    }
+}

@@ -1,0 +1,25 @@
+// The band and mode boxes the contest set-up builds for a contest whose own
+// entry-control builder is not in the program: the contest's bands and mode
+// labels, so that the entry screen works (band, mode, sent report) while
+// the contest's own rules are missing.  Pure: the window builds the boxes
+// from what this returns.
+#pragma once
+
+#include "shell/config_record.h"
+
+#include <wx/string.h>
+#include <vector>
+
+struct GenericEntryBoxes {
+    bool shown = false;  // false for 0, 19, 26 and unknown numbers: no boxes
+    std::vector<wxString> bands;
+    int bandSelection = 0;
+    std::vector<wxString> modes;
+    int modeSelection = 0;
+};
+
+// The boxes of `contest`: the band selected is cf_Band when the list holds it,
+// else the contest's default band; the mode is cf_CurMode when the list holds
+// it, else the first.  Writes the selected band into cf_Band and the first
+// three characters of the selected mode into cf_CurMode.
+GenericEntryBoxes GenericEntrySetup(int contest, ContestConfig& record);

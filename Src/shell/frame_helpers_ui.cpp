@@ -1,0 +1,152 @@
+#include "shell/frame_helpers_ui.h"
+
+#include "core/fonts_ui.h"
+#include "core/globls.h"
+#include "shell/frame_helpers.h"
+#include "shell/label_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+namespace {
+
+wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
+
+wxStaticBox* MakeGroupBox(wxWindow* parent, const wxString& title, int x, int y)
+{
+    auto* box = new wxStaticBox(parent, wxID_ANY, title, wxPoint(x, y), wxSize(200, 50), 0, wxT("groupBox"));
+    box->SetFont(*Font11ArialBold);
+    return box;
+}
+
+void SetStatusLine(wxStaticText* line, const wxString& text)
+{
+    if (!line)
+        return;
+    const StatusLineParts parts = SplitStatusLine(text);
+    SetLabelText(line, parts.label);
+    if (!parts.colourName.empty()) {
+        // A name the colour database does not know leaves the colour as it was.
+        const wxColour colour = wxTheColourDatabase->Find(parts.colourName);
+        if (colour.IsOk())
+            line->SetForegroundColour(colour);
+    }
+    line->Refresh();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+FrequencyBox::FrequencyBox(wxWindow* parent, const wxString& title, int x, int y)
+{
+    box = MakeGroupBox(parent, title, x, y);
+    text = new msTextCtrl(parent, wxID_ANY, wxEmptyString, wxPoint(x + 10, y + 23), wxSize(150, 20), 0, wxT("text"));
+    text->SetFont(*Font11ArialBold);
+    text->digitsOnly = 1;
+}
+
+FrequencyBox::~FrequencyBox()
+{
+    if (text)
+        text->Destroy();
+    if (box)
+        box->Destroy();
+}
+
+wxString FrequencyBox::GetValue() const
+{
+    const wxString typed = text ? text->GetValue() : wxString();
+    return IsInteger(typed) ? typed : wxString();
+}
+
+void FrequencyBox::SetValue(const wxString& typed)
+{
+    if (text)
+        text->SetValue(typed);
+}
+
+// ---------------------------------------------------------------------------
+
+StatusBox::StatusBox(wxWindow* parent, const wxString& title, int x, int y, const wxString& line1Text,
+                     const wxString& line2Text)
+{
+    box = MakeGroupBox(parent, title, x, y);
+    line1 = MakeLabel(parent, wxEmptyString, wxPoint(x + 10, y + 23), Font11ArialBold);
+    line2 = MakeLabel(parent, wxEmptyString, wxPoint(x + 160, y + 23), Font11ArialBold);
+    SetLine1(line1Text);
+    SetLine2(line2Text);
+}
+
+StatusBox::~StatusBox()
+{
+    if (line2)
+        line2->Destroy();
+    if (line1)
+        line1->Destroy();
+    if (box)
+        box->Destroy();
+}
+
+void StatusBox::SetLine1(const wxString& text) { SetStatusLine(line1, text); }
+
+void StatusBox::SetLine2(const wxString& text) { SetStatusLine(line2, text); }
+
+// ---------------------------------------------------------------------------
+
+ManFrqCheck::ManFrqCheck(const wxString& text)
+{
+    Shell().ManualFreqText = text;
+    QuonFrame* frame = MainFrame;
+    wxString selected;
+    if (frame && frame->bandBox && frame->bandBox->GetSelection() != wxNOT_FOUND)
+        selected = frame->bandBox->GetStringSelection();
+    const ManualFreqVerdict verdict = CheckManualFreq(text, selected);
+    ok = verdict.ok ? 1 : 0;
+
+    msTextCtrl* field = frame && frame->freqBox ? frame->freqBox->text : nullptr;
+    if (!field)
+        return;
+    switch (verdict.look) {
+    case FreqLook::Plain:
+        field->SetForegroundColour(*wxBLACK);
+        field->SetBackgroundColour(*wxWHITE);
+        break;
+    case FreqLook::Good:
+        field->SetForegroundColour(*wxBLUE);
+        field->SetBackgroundColour(*wxWHITE);
+        break;
+    case FreqLook::Bad:
+        field->SetForegroundColour(*wxWHITE);
+        field->SetBackgroundColour(*wxRED);
+        break;
+    }
+    field->Refresh();
+}
+
+SetEntryStatusColour::SetEntryStatusColour(int code)
+{
+    const auto colours = EntryStatusColours(code);
+    if (colours)
+        SetEntryColours(ColourOf(colours->text), ColourOf(colours->background));
+}
+
+SetEntryColours::SetEntryColours(const wxColour& text, const wxColour& background)
+{
+    QuonFrame* frame = MainFrame;
+    if (!frame)
+        return;
+    for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt}) {
+        if (!field)
+            continue;
+        field->SetBackgroundColour(background);
+        field->SetForegroundColour(text);
+        field->Refresh();
+    }
+}

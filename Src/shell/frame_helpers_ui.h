@@ -1,0 +1,76 @@
+// Helpers of the main window for the contest modules: a titled box with a
+// manual-frequency field and the check that maps a typed frequency to a
+// VHF-and-up band, a titled box with two coloured status lines, and the two
+// colour setters of the entry fields.  The frame keeps the current boxes in
+// QuonFrame::freqBox and QuonFrame::statusBox; whoever deletes a box object
+// deletes its controls through it, never the controls alone.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <cstdint>
+
+class msTextCtrl;
+class wxStaticBox;
+class wxStaticText;
+class wxWindow;
+
+class FrequencyBox {
+public:
+    // A group box titled `title` at (x, y), 200 x 50, with an empty
+    // digits-only field at (x + 10, y + 23), 150 x 20.
+    FrequencyBox(wxWindow* parent, const wxString& title, int x, int y);
+    ~FrequencyBox();
+    FrequencyBox(const FrequencyBox&) = delete;
+    FrequencyBox& operator=(const FrequencyBox&) = delete;
+
+    // The typed text when it is a whole number, else empty.
+    wxString GetValue() const;
+    // Sets the typed text and raises the field's change event.
+    void SetValue(const wxString& text);
+
+    wxStaticBox* box = nullptr;
+    msTextCtrl* text = nullptr;
+};
+
+class StatusBox {
+public:
+    // A group box titled `title` at (x, y), 200 x 50, with line 1 at
+    // (x + 10, y + 23) and line 2 at (x + 160, y + 23); each line text is a
+    // status-line text ("label;COLOUR").
+    StatusBox(wxWindow* parent, const wxString& title, int x, int y, const wxString& line1Text,
+              const wxString& line2Text);
+    ~StatusBox();
+    StatusBox(const StatusBox&) = delete;
+    StatusBox& operator=(const StatusBox&) = delete;
+
+    void SetLine1(const wxString& text);
+    void SetLine2(const wxString& text);
+
+    wxStaticBox* box = nullptr;
+    wxStaticText* line1 = nullptr;
+    wxStaticText* line2 = nullptr;
+};
+
+// Checks a typed manual frequency against the band selected in the frame's
+// band box, keeps the text in the shell's ManualFreqText and colours the
+// field of the frame's frequency box.
+class ManFrqCheck {
+public:
+    explicit ManFrqCheck(const wxString& text);
+    std::uint8_t ok = 0;
+};
+
+// Colours the frame's entry fields by a contact status code (codes without a
+// colour change nothing).
+class SetEntryStatusColour {
+public:
+    explicit SetEntryStatusColour(int code);
+};
+
+// Gives the frame's call, sent (when there is one), received and name fields
+// the text colour and the background colour.
+class SetEntryColours {
+public:
+    SetEntryColours(const wxColour& text, const wxColour& background);
+};

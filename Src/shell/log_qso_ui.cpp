@@ -1,0 +1,460 @@
+// Log QSO and the entry walk, the handlers of the operator's edits in the
+// entry fields, Clear, and the special keys the fields queue for the tick.
+#include "shell/log_qso_ui.h"
+
+#include "core/text_field.h"
+#include "shell/contest_dispatch.h"
+#include "shell/entry_rules.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/label_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+#include "shell/special_keys.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+LogQsoStandIn& StandIn()
+{
+    static LogQsoStandIn standIn;
+    return standIn;
+}
+
+// Writes a field edit back without a change event.
+void WriteField(msTextCtrl* field, const FieldEdit& edit)
+{
+    if (!field)
+        return;
+    if (edit.bell)
+        wxBell();
+    if (!edit.write)
+        return;
+    if (field->GetValue() != edit.text)
+        field->ChangeValue(edit.text);
+    field->SetInsertionPoint(edit.insertion);
+}
+
+wxString SelectedLabel(const wxRadioBox* box)
+{
+    if (!box || box->GetSelection() == wxNOT_FOUND)
+        return wxString();
+    return box->GetStringSelection();
+}
+
+void SelectLabel(wxRadioBox* box, const wxString& label)
+{
+    if (!box)
+        return;
+    const int item = box->FindString(label, true);
+    if (item != wxNOT_FOUND)
+        box->SetSelection(item);
+}
+
+// Whether the field's change came from the operator's keys.  The toolkit
+// keeps the field marked as changed until told otherwise, so the mark is
+// taken here: a later write by the program (with or without a change event)
+// then finds the field unmarked and runs no rule.
+bool TakeOperatorEdit(msTextCtrl* field)
+{
+    if (!field || !field->IsModified())
+        return false;
+    field->DiscardEdits();
+    return true;
+}
+
+void EmptyLabel(wxStaticText* label)
+{
+    if (label && !label->GetLabel().empty())
+        SetLabelText(label, wxEmptyString);
+}
+
+}  // namespace
+
+void SetLogQsoStandIn(LogQsoStandIn standIn) { StandIn() = std::move(standIn); }
+
+// ---------------------------------------------------------------------------
+// Fields and focus
+
+msTextCtrl* QuonFrame::EntryFieldOf(EntryField field) const
+{
+    switch (field) {
+    case EntryField::CallSign:
+        return callSign;
+    case EntryField::ExchSent:
+        return exchSent;
+    case EntryField::NmbRcvd:
+        return nmbRcvd;
+    case EntryField::NameCmnt:
+        return nameCmnt;
+    case EntryField::FifthField:
+        return fifthField;
+    case EntryField::None:
+        break;
+    }
+    return nullptr;
+}
+
+EntryField QuonFrame::FocusedEntryField() const
+{
+    const EntryField order[] = {EntryField::CallSign, EntryField::ExchSent, EntryField::NmbRcvd,
+                                EntryField::NameCmnt, EntryField::FifthField};
+    for (EntryField f : order) {
+        const msTextCtrl* field = EntryFieldOf(f);
+        if (field && field->hasFocus)
+            return f;
+    }
+    return EntryField::None;
+}
+
+void QuonFrame::FocusEntryField(msTextCtrl* field)
+{
+    if (!field)
+        return;
+    focusField = field;
+    field->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO
+
+void QuonFrame::OnButtonSave(wxCommandEvent& event)
+{
+    ShellState& shell = Shell();
+    const int contest = shell.ContestNumber;
+    const LogQsoDispatch dispatch = LogQsoDispatchOf(contest);
+    if (dispatch == LogQsoDispatch::Nothing)
+        return;
+    if (dispatch == LogQsoDispatch::Member)
+        LogContestQso(event);
+
+    // After the member, whether or not it stored the contact.
+    RequestRefresh(true, T(texts::RefreshOnButtonSave));
+    if (LogQsoResetsReport(contest)) {
+        const ModeReport report = ReportForMode(SelectedLabel(modeBox));
+        StoreModeReport(report);
+        if (exchSent)
+            exchSent->ChangeValue(report.report);
+    }
+    SelectLabel(workedTypeBox, wxT("M"));
+    FocusEntryField(callSign);
+}
+
+void QuonFrame::LogContestQso(wxCommandEvent& event)
+{
+    if (StandIn()) {
+        StandIn()(*this, event);
+        return;
+    }
+    // One member per contest; a contest's case calls its Log<XX>Qso once its
+    // module is in the program (the Station Log's member takes the event).
+    switch (Shell().ContestNumber) {
+    case 1:   // LogRDQso (the Remembrance Day module)
+    case 2:   // LogQHQso
+    case 3:   // LogTTQso
+    case 4:   // LogQXQso
+    case 5:   // LogZQQso
+    case 6:   // LogXWQso
+    case 7:   // LogVUQso
+    case 8:   // LogVSQso
+    case 9:   // LogPOQso
+    case 10:  // LogODQso
+    case 11:  // LogALQso
+    case 12:  // LogWWQso
+    case 13:  // LogWPQso
+    case 14:  // LogARQso
+    case 15:  // LogA1Qso
+    case 16:  // LogIAQso
+    case 17:  // LogJAQso
+    case 18:  // LogSPQso
+    case 20:  // LogAAQso
+    case 21:  // LogYBQso
+    case 22:  // LogSAQso
+    case 23:  // LogMEQso
+    case 24:  // LogWQQso
+    case 25:  // LogWAQso
+    case 27:  // LogSLQso(event)
+        break;
+    case 19:  // none
+    case 26:  // no rules
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The entry walk
+
+void QuonFrame::OnTextEnter(wxCommandEvent& event)
+{
+    const int contest = Shell().ContestNumber;
+    EntryField focused = FocusedEntryField();
+    if (focused == EntryField::None) {
+        // The field that raised Enter has the focus, also when the toolkit
+        // has not told it yet.
+        switch (event.GetId()) {
+        case IdCallSign:
+            focused = EntryField::CallSign;
+            break;
+        case IdExchSent:
+            focused = EntryField::ExchSent;
+            break;
+        case IdNmbRcvd:
+            focused = EntryField::NmbRcvd;
+            break;
+        case IdNameCmnt:
+            focused = EntryField::NameCmnt;
+            break;
+        case IdFifthField:
+            focused = EntryField::FifthField;
+            break;
+        default:
+            break;
+        }
+    }
+    const bool entrySeq = entrySeqCheck && entrySeqCheck->GetValue();
+    const EnterStep step =
+        EnterWalk(contest, focused, exchSent != nullptr, entrySeq, nmbRcvd ? nmbRcvd->GetValue() : wxString());
+    switch (step.action) {
+    case EnterAction::Focus:
+        FocusEntryField(EntryFieldOf(step.target));
+        if (step.vkShiresNotice) {
+            EmptyLabel(msgLine1);
+            RequestRefresh(false, T(texts::RefreshOnTextEnter));
+        }
+        break;
+    case EnterAction::FocusSentAfterFirst:
+        if (exchSent) {
+            FocusEntryField(exchSent);
+            exchSent->SetInsertionPoint(1);
+        }
+        break;
+    case EnterAction::LogQso: {
+        wxCommandEvent click(wxEVT_BUTTON, IdLogQsoButton);
+        click.SetEventObject(logQsoButton);
+        OnButtonSave(click);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The operator's edits
+
+void QuonFrame::OnCallSign(wxCommandEvent&)
+{
+    if (!TakeOperatorEdit(callSign))
+        return;
+    ShellState& shell = Shell();
+    EmptyLabel(msgLine1);
+    const wxString prefix = prefixCheck && prefixCheck->GetValue() ? prefixCheck->GetLabel() : wxString();
+    const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint(), prefix);
+    const bool rangeBox = bandRangeBox != nullptr;
+    if (nameCmnt && CallChangeEmptiesName(shell.ContestNumber, rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
+        nameCmnt->ChangeValue(wxEmptyString);
+    WriteField(callSign, edit);
+    RequestRefresh(false, T(texts::RefreshOnCallSign));
+    shell.EntryFreq = shell.RigFreqShown;
+}
+
+void QuonFrame::OnRptSent(wxCommandEvent&)
+{
+    if (!TakeOperatorEdit(exchSent))
+        return;
+    EmptyLabel(msgLine1);
+    WriteField(exchSent, CutSentReport(Shell().ContestNumber, exchSent->GetValue(), exchSent->GetInsertionPoint(),
+                                       Shell().ContestModeSel));
+}
+
+void QuonFrame::OnNmbRcvd(wxCommandEvent&)
+{
+    if (!TakeOperatorEdit(nmbRcvd))
+        return;
+    const ShellState& shell = Shell();
+    const ReceivedContext context = MakeReceivedContext(shell.ContestNumber, shell.ContestModeSel, Config(),
+                                                        callSign ? callSign->GetValue() : wxString());
+    const ReceivedEdit edit = EditReceived(context, nmbRcvd->GetValue(), nmbRcvd->GetInsertionPoint());
+    WriteField(nmbRcvd, edit.field);
+    if (edit.setMsgLine1 && msgLine1)
+        SetLabelText(msgLine1, edit.msgLine1);
+    if (edit.clearMsgLine2)
+        EmptyLabel(msgLine2);
+    if (edit.focusReceived)
+        nmbRcvd->SetFocus();
+    if (!edit.refresh.empty())
+        RequestRefresh(false, edit.refresh);
+}
+
+void QuonFrame::OnNameCmnt(wxCommandEvent&)
+{
+    if (!TakeOperatorEdit(nameCmnt))
+        return;
+    const NameEdit edit = EditNameComment(Shell().ContestNumber, nameCmnt->GetValue(), nameCmnt->GetInsertionPoint());
+    if (edit.clearMsgLine2)
+        EmptyLabel(msgLine2);
+    if (edit.dropBearing && countryCtrls[2]) {
+        countryCtrls[2]->Destroy();
+        countryCtrls[2] = nullptr;
+    }
+    if (edit.selectWorkedType)
+        SelectLabel(workedTypeBox, edit.workedType);
+    WriteField(nameCmnt, edit.field);
+    if (!edit.refresh.empty())
+        RequestRefresh(edit.refreshAll, edit.refresh);
+    if (edit.focusBack && focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::OnNmbSent(wxCommandEvent&)
+{
+    if (!TakeOperatorEdit(fifthField))
+        return;
+    const PowerEdit edit = EditTxPower(fifthField->GetValue(), fifthField->GetInsertionPoint());
+    WriteField(fifthField, edit.field);
+    if (edit.power > 0) {
+        const int band = bandBox ? bandBox->GetSelection() : -1;
+        const int mode = modeBox ? modeBox->GetSelection() : -1;
+        const int index = BandTxPowerIndex(band, mode);
+        if (index >= 0)
+            Config().cf_BandTxPwr[index] = edit.power;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Clear
+
+void QuonFrame::OnButtonClear(wxCommandEvent&)
+{
+    ShellState& shell = Shell();
+    const int contest = shell.ContestNumber;
+
+    // With a recalled contact pending, Clear asks before the contact is lost
+    // (recall).
+
+    for (msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
+        if (field)
+            field->ChangeValue(wxEmptyString);
+    shell.PendingKey = keycode::FocusCall;
+    FocusEntryField(callSign);
+    EmptyLabel(msgLine1);
+    EmptyLabel(msgLine2);
+
+    // The serial contests take the next serial number from the log here
+    // (recall and serial numbers).
+    if (contest == 8) {
+        for (msTextCtrl* field : {callSign, nmbRcvd}) {
+            if (field) {
+                field->SetBackgroundColour(*wxWHITE);
+                field->Refresh();
+            }
+        }
+    } else if (contest == 26) {
+        EmptyLabel(infoLabel1);
+    }
+    qsoCountry.clear();
+
+    const ModeReport report = ReportForMode(SelectedLabel(modeBox));
+    StoreModeReport(report);
+    if (exchSent)
+        exchSent->ChangeValue(contest == 27 ? wxString() : report.report);
+
+    RequestRefresh(true, T(texts::RefreshOnButtonClear));
+    FocusEntryField(callSign);
+
+    // The Station Log's start of a contact is reset here (post-contest entry).
+
+    if (noticeLabel) {
+        noticeLabel->Destroy();
+        noticeLabel = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Special keys
+
+void QuonFrame::DispatchPendingKey()
+{
+    ShellState& shell = Shell();
+    const int code = shell.PendingKey;
+    if (code == 0)
+        return;
+
+    KeyContext context;
+    context.focused = FocusedEntryField();
+    context.hasExchSent = exchSent != nullptr;
+    context.hasFifthField = fifthField != nullptr;
+    context.postContestMode = shell.PostContestMode != 0;
+    context.hasBandBox = bandBox != nullptr;
+    context.bandSelection = bandBox ? bandBox->GetSelection() : 0;
+    context.bandCount = bandBox ? static_cast<int>(bandBox->GetCount()) : 0;
+    context.recallPending = shell.RecallPending != 0;
+    context.hasWorkedTypeBox = workedTypeBox != nullptr;
+    context.workedTypeCount = workedTypeBox ? static_cast<int>(workedTypeBox->GetCount()) : 0;
+    const KeyStep step = DecidePendingKey(code, context);
+
+    // The handlers of other controls get an event made for the purpose,
+    // through the event table, as if the control had been used.
+    auto command = [this](wxEventType type, int id, int selection) {
+        wxCommandEvent event(type, id);
+        event.SetInt(selection);
+        event.SetEventObject(this);
+        ProcessWindowEvent(event);
+    };
+    switch (step.action) {
+    case KeyAction::None:
+        break;
+    case KeyAction::Focus:
+        if (msTextCtrl* field = EntryFieldOf(step.target)) {
+            FocusEntryField(field);
+            if (step.caretToEnd)
+                field->SetInsertionPointEnd();
+        }
+        break;
+    case KeyAction::Clear: {
+        wxCommandEvent clear(wxEVT_BUTTON, IdClearButton);
+        OnButtonClear(clear);
+        break;
+    }
+    case KeyAction::SpinUp:
+    case KeyAction::SpinDown: {
+        wxSpinEvent spin(step.action == KeyAction::SpinUp ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, IdMinuteSpin);
+        spin.SetEventObject(minuteSpin ? static_cast<wxObject*>(minuteSpin) : this);
+        ProcessWindowEvent(spin);
+        break;
+    }
+    case KeyAction::SelectBand:
+        bandBox->SetSelection(step.item);
+        command(wxEVT_RADIOBOX, IdBandBox, step.item);
+        break;
+    case KeyAction::Help: {
+        wxCommandEvent help(wxEVT_BUTTON, IdHelpButton);
+        OnButtonHelp(help);
+        break;
+    }
+    case KeyAction::Bell:
+        wxBell();
+        break;
+    case KeyAction::Recall:
+        command(wxEVT_BUTTON, IdRecallButton, 0);
+        break;
+    case KeyAction::RecallLastCall:
+        // F3 fetches the last worked call (recall: OnButtonRecallF3).
+        break;
+    case KeyAction::Backup:
+        command(wxEVT_BUTTON, IdBackupButton, 0);
+        break;
+    case KeyAction::SelectWorkedType:
+        workedTypeBox->SetSelection(step.item);
+        command(wxEVT_RADIOBOX, IdWorkedTypeBox, step.item);
+        break;
+    }
+}

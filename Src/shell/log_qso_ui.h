@@ -1,0 +1,20 @@
+// Log QSO hands the contact in the entry fields to the current contest's
+// Log<XX>Qso member (QuonFrame::LogContestQso switches on the contest
+// number).  A member reads the fields, the band and mode boxes, the record
+// and the shell itself, judges and stores the contact inside one database
+// hold, shows its own errors and queues the focus key; the dispatcher checks
+// nothing and undoes nothing.
+#pragma once
+
+#include <functional>
+
+class QuonFrame;
+class wxCommandEvent;
+
+// --- Test seam -----------------------------------------------------------------
+// A member that stands in for every contest's Log<XX>Qso, for tests: while
+// set, Log QSO calls it (for the contest numbers that store contacts) with
+// the frame and the button event, instead of the contest's member.  Empty:
+// the contests' own members.
+using LogQsoStandIn = std::function<void(QuonFrame& frame, wxCommandEvent& event)>;
+void SetLogQsoStandIn(LogQsoStandIn standIn);

@@ -1,0 +1,369 @@
+#include "shell/logging_ui.h"
+
+#include "shell/logging_rules.h"
+
+#include "core/fonts_ui.h"
+#include "shell/app_art_ui.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/frame_layout.h"
+// label_ui.h's text-width function shares its name with the text-width type
+// of logging_rules.h; the function is not used here and is renamed away.
+#define TextWidth LabelTextWidth
+#include "shell/label_ui.h"
+#undef TextWidth
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "shell/shell_texts.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+GridPainterStandIn& PainterStandIn()
+{
+    static GridPainterStandIn painter;
+    return painter;
+}
+
+template <typename T>
+void DestroyControl(T*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+Settings* AppSettings() { return Shell().AppConfig; }
+
+wxString SettingOr(const SettingKey& key)
+{
+    Settings* settings = AppSettings();
+    return settings ? settings->Read(key) : T(key.defaultValue);
+}
+
+// Screen position of the top-left corner of the main window's log area (the
+// area between its strips), where the logging window's place is counted from.
+// Before the main window is on the screen its client area is taken to start
+// at its position.
+wxPoint LogAreaOrigin(wxWindow* parent)
+{
+    if (!parent)
+        return wxPoint(0, 0);
+    int w = 0, h = 0;
+    parent->GetClientSize(&w, &h);
+    const FrameLayout l = ComputeFrameLayout(w, h, wxGetDisplaySize().x);
+    const wxPoint inside(l.clientArea.x, l.clientArea.y);
+    if (!parent->IsShownOnScreen())
+        return parent->GetPosition() + inside;
+    return parent->ClientToScreen(inside);
+}
+
+// Minutes of the day of the contact clock (the manual time in Post-Contest
+// Entry Mode).
+int NowMinuteOfDay()
+{
+    const ShellState& shell = Shell();
+    if (shell.NowDateTime.IsValid()) {
+        const wxDateTime::Tm tm = shell.NowDateTime.GetTm(wxDateTime::UTC);
+        return tm.hour * 60 + tm.min;
+    }
+    return shell.UtcNow.hour * 60 + shell.UtcNow.minute;
+}
+
+}  // namespace
+
+void SetGridPainterStandIn(GridPainterStandIn painter) { PainterStandIn() = std::move(painter); }
+
+// ---------------------------------------------------------------------------
+// The window
+
+wxBEGIN_EVENT_TABLE(LgngChild, wxFrame)
+    EVT_SIZE(LgngChild::OnSize)
+    EVT_SET_FOCUS(LgngChild::OnSetFocus)
+    EVT_ACTIVATE(LgngChild::OnActivate)
+    EVT_CLOSE(LgngChild::OnClose)
+wxEND_EVENT_TABLE()
+
+LgngChild::LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, wxID_ANY, title, LogAreaOrigin(parent) + pos, size,
+              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
+                  wxFRAME_NO_TASKBAR,
+              wxT("frame")),
+      place_(pos),
+      areaOrigin_(LogAreaOrigin(parent))
+{
+    panel = nullptr;
+    OpenChildren.push_back(this);
+    CallAfter(&LgngChild::Settle);
+}
+
+void LgngChild::Settle()
+{
+    wxWindow* parent = GetParent();
+    if (parent && parent->IsShownOnScreen()) {
+        areaOrigin_ = LogAreaOrigin(parent);
+        Move(areaOrigin_ + place_);
+    }
+    // Shown after the main window, so that it stands in front of it also
+    // where no window manager keeps it there.
+    if (!IsShown())
+        Show();
+    Raise();
+}
+
+LgngChild::~LgngChild()
+{
+    StorePlace();
+    OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
+    if (MainFrame && MainFrame->lgngChild == this)
+        MainFrame->lgngChild = nullptr;
+}
+
+void LgngChild::OnSize(wxSizeEvent& event)
+{
+    const wxSize client = GetClientSize();
+    // A size event that changes nothing (the toolkit repeats them) keeps the
+    // panel; every real resize replaces it, and with it the grid.
+    if (!panel || panel->size != client) {
+        if (panel)
+            panel->Destroy();
+        panel = new LgngPanel(this, wxPoint(0, 0), client);
+        if (MainFrame)
+            MainFrame->RequestRefresh(false, T(texts::RefreshLgngOnSize));
+    }
+    event.Skip();
+}
+
+void LgngChild::StorePlace()
+{
+    // The log area is where the main window has it now, while the main
+    // window is still whole (it is not while it destroys its children).
+    wxWindow* parent = GetParent();
+    if (MainFrame && parent == MainFrame && parent->IsShownOnScreen())
+        areaOrigin_ = LogAreaOrigin(parent);
+    const wxPoint pos = GetPosition() - areaOrigin_;
+    const wxSize outer = GetSize();
+    if (Settings* settings = AppSettings())
+        settings->Write(ShellKey::LgngWindow, GeometryText({pos.x, pos.y, outer.x, outer.y}));
+}
+
+void LgngChild::MarkActive()
+{
+    ShellState& shell = Shell();
+    shell.LgngActive = 1;
+    shell.VLogActive = 0;
+    shell.WrkdActive = 0;
+    shell.StatActive = 0;
+}
+
+void LgngChild::OnSetFocus(wxFocusEvent& event)
+{
+    MarkActive();
+    event.Skip();
+}
+
+void LgngChild::OnActivate(wxActivateEvent& event)
+{
+    if (event.GetActive())
+        MarkActive();
+    event.Skip();
+}
+
+void LgngChild::OnClose(wxCloseEvent& event)
+{
+    // The operator cannot close the logging window; only the end of the
+    // program (a close that cannot be refused) does.
+    if (event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void QuonFrame::OpenLoggingWindow()
+{
+    if (lgngChild) {
+        // The new window takes the place the operator gave the old one.
+        lgngChild->StorePlace();
+        lgngChild->Hide();
+        lgngChild->Destroy();
+        lgngChild = nullptr;
+    }
+    const WindowGeometry g = LoggingWindowGeometry(SettingOr(ShellKey::LgngWindow), SettingOr(Key::ActiveSize));
+    lgngChild = new LgngChild(this, T(texts::LoggingWindowTitle), wxPoint(g.x, g.y), wxSize(g.w, g.h));
+    lgngChild->SetIcon(QuonIcon());
+    if (IsShownOnScreen())
+        lgngChild->Show();  // otherwise once the main window is shown
+}
+
+// ---------------------------------------------------------------------------
+// The panel
+
+LgngPanel::LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
+      size(size_),
+      canWork_(std::make_unique<CanWorkBands>())
+{
+    panel = this;
+    if (MainFrame)
+        MainFrame->logGrid = nullptr;  // the grid of an earlier panel is gone
+}
+
+LgngPanel::~LgngPanel()
+{
+    // The grid is a child of this panel and goes with it; the frame forgets
+    // it (a grid of a newer panel stays).
+    if (MainFrame && MainFrame->logGrid && MainFrame->logGrid->GetParent() == this)
+        MainFrame->logGrid = nullptr;
+}
+
+void LgngPanel::DisplGrid(int row, const wxString& debugName)
+{
+    (void)row;        // every painter is called with -1 (no row singled out)
+    (void)debugName;  // names the refresh when tracing
+    const int contest = Config().cf_ContestNo;
+    if (PainterStandIn() && contest >= 1 && contest <= 27 && contest != 19 && contest != 26) {
+        PainterStandIn()(*this);
+        return;
+    }
+    // One painter per contest, each called with -1; a contest's case calls
+    // its Displ<XX>Grid(-1) once its module is in the program.
+    switch (contest) {
+    case 1:   // DisplRDGrid (the Remembrance Day module)
+    case 2:   // DisplQHGrid
+    case 3:   // DisplTTGrid
+    case 4:   // DisplQXGrid
+    case 5:   // DisplZQGrid
+    case 6:   // DisplXWGrid
+    case 7:   // DisplVUGrid
+    case 8:   // DisplVSGrid
+    case 9:   // DisplPOGrid
+    case 10:  // DisplODGrid
+    case 11:  // DisplALGrid
+    case 12:  // DisplWWGrid
+    case 13:  // DisplWPGrid
+    case 14:  // DisplARGrid
+    case 15:  // DisplA1Grid
+    case 16:  // DisplIAGrid
+    case 17:  // DisplJAGrid
+    case 18:  // DisplSPGrid
+    case 20:  // DisplAAGrid
+    case 21:  // DisplYBGrid
+    case 22:  // DisplSAGrid
+    case 23:  // DisplMEGrid
+    case 24:  // DisplWQGrid
+    case 25:  // DisplWAGrid
+    case 27:  // DisplSLGrid
+        break;
+    case 0:   // nothing
+    case 19:  // nothing
+    case 26:  // an empty painter
+    default:
+        break;
+    }
+}
+
+int LgngPanel::TextWidthOf(const wxString& text)
+{
+    wxClientDC dc(this);
+    dc.SetFont(MainFrame && MainFrame->otherText ? MainFrame->otherText->GetFont() : GetFont());
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(text, &w, &h);
+    return w;
+}
+
+void LgngPanel::ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName)
+{
+    (void)debugName;
+    QuonFrame* frame = MainFrame;
+    if (!frame || !frame->rightPanel)
+        return;
+    if (!frame->netStatusText) {
+        frame->netStatusLabel = MakeLabel(frame->rightPanel, T(texts::NetStatusTitle), wxPoint(25, y));
+        frame->netStatusText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 20),
+                                              wxSize(195, 120), wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+        frame->netStatusText->SetFont(
+            wxFont(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    } else {
+        frame->netStatusText->Clear();
+    }
+    frame->netStatusText->AppendText(NetStatusText(statusLines));
+}
+
+wxString LgngPanel::ShowOtherContacts(int y, const wxString& band, const wxString& call, int matchNumber,
+                                      const wxString& debugName, wxSQLite3Table& row)
+{
+    OtherContact contact = OtherContactFromRow(row);
+    contact.band = band;
+    return ShowOtherContacts(y, call, matchNumber, debugName, contact);
+}
+
+wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumber, const wxString& debugName,
+                                      const OtherContact& contact)
+{
+    (void)debugName;
+    QuonFrame* frame = MainFrame;
+    if (!frame || !frame->rightPanel)
+        return OtherContactComment(contact);
+    const int contest = Shell().ContestNumber;
+
+    if (!frame->otherText) {
+        // The box takes the place of the rig status and the contest clock.
+        DestroyControl(ContestClockLabel);
+        delete frame->statusBox;
+        frame->statusBox = nullptr;
+        delete frame->freqBox;
+        frame->freqBox = nullptr;
+        DestroyControl(frame->digCheck);
+        if (contest == 5)
+            DestroyControl(ActivationLabel);
+        // The lines are laid out for the small window face of the original
+        // screens; GTK's faces are wider, so the box uses that face at 8
+        // points, and the line widths are measured in it.
+        wxFont small = frame->rightPanel->GetFont();
+        small.SetPointSize(8);
+        frame->otherTitle = MakeLabel(frame->rightPanel, wxT(" "), wxPoint(10, y));
+        frame->otherHeader = MakeLabel(frame->rightPanel, T(texts::OtherContactsHeader), wxPoint(15, y + 15), &small);
+        frame->otherText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30),
+                                          wxSize(200, 110), wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
+        frame->otherText->SetFont(small);
+        canWork_->Clear();
+        frame->canWorkBands.Clear();
+    }
+    SetLabelText(frame->otherTitle, OtherContactsTitle(call, matchNumber));
+
+    frame->otherText->AppendText(
+        OtherContactLine(contest, contact, [this](const wxString& text) { return TextWidthOf(text); }));
+    frame->otherText->AppendText(OtherContactCommentLine(contest, contact));
+
+    if (contest == 5 || contest == 7)
+        ShowCanWork(contest, contact, y);
+    return OtherContactComment(contact);
+}
+
+void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
+{
+    QuonFrame* frame = MainFrame;
+    const CanWorkLabel label = contest == 7 ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
+                                            : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);
+    frame->canWorkBands.Clear();
+    for (const wxString& entry : canWork_->Entries())
+        frame->canWorkBands.Add(entry);
+
+    DestroyControl(frame->canWorkLabel);
+    canWorkText = label.text;
+    canWorkLength = static_cast<int>(canWorkText.length());
+    canWorkY = label.y;
+    if (label.shown)
+        frame->canWorkLabel = MakeLabel(frame->rightPanel, canWorkText, wxPoint(10, canWorkY), Font11ArialBold);
+}

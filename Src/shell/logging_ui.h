@@ -1,0 +1,115 @@
+// The logging window: a frame of its own owned by the main window
+// (LgngChild) whose panel (LgngPanel) carries the live grid of the current
+// contest.  The window draws nothing itself: LgngPanel::DisplGrid hands each
+// redraw to the contest's Displ<XX>Grid member, which builds the grid
+// QuonFrame::logGrid on the panel and the boxes on the main window's right
+// strip, using the two shared boxes of this file: the network status list
+// and the other contacts of the call being entered, with the can-work list
+// of the field days.
+//
+// A contest module adds its painter as a member of LgngPanel (declared in the
+// block below) and its case to the switch in LgngPanel::DisplGrid.
+#pragma once
+
+#include "core/settings.h"
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CanWorkBands;  // shell/logging_rules.h
+struct OtherContact;
+class wxSQLite3Table;
+
+// The logging window's place: left, top, outer width and height, the left
+// and top counted from the top-left corner of the main window's log area.
+namespace ShellKey {
+inline constexpr SettingKey LgngWindow{"/Lgng/window", "X 0 Y 0 W 379 H 479"};
+}
+
+class LgngPanel;
+
+class LgngChild : public wxFrame {
+public:
+    // `pos` is counted from the top-left corner of the main window's log area.
+    LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+    ~LgngChild() override;
+
+    void OnSize(wxSizeEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    // Makes the logging window the active log window (Edit QSO then edits
+    // the selected row of its grid).
+    static void MarkActive();
+
+    // Writes the window's place and outer size ("/Lgng/window"); done when
+    // the window goes, and before a new logging window replaces it.
+    void StorePlace();
+
+    LgngPanel* panel = nullptr;  // null until the first size event
+
+private:
+    // Once the main window is on the screen: the window goes to its place
+    // in the log area and in front of the main window.
+    void Settle();
+
+    wxPoint place_;       // the place in the log area
+    wxPoint areaOrigin_;  // screen position of the log area
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+class LgngPanel : public wxPanel {
+public:
+    LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    ~LgngPanel() override;
+
+    // Redraws the grid of the current contest (the record's contest number
+    // picks the painter; the integer is not used).
+    void DisplGrid(int row, const wxString& debugName);
+
+    // The "N/w Group Status" box with its label at `y` on the main window's
+    // right strip: built on the first call of a redraw, refilled on the next.
+    // `statusLines` are the received status messages, each followed by its
+    // arrival stamp in parentheses (which is not shown).
+    void ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName);
+
+    // Adds one earlier contact of the call being entered to the
+    // "Other Contacts for:" box whose title sits at `y` (built on the first
+    // match of a redraw).  `band` is the contact's sql_Band, `call` the call
+    // as entered, `matchNumber` counts the contacts shown so far (1 first),
+    // `row` is the painter's query result positioned on the contact.
+    // Returns the contact's sql_Name with trailing white space removed.
+    wxString ShowOtherContacts(int y, const wxString& band, const wxString& call, int matchNumber,
+                               const wxString& debugName, wxSQLite3Table& row);
+    // The same for a contact the painter has read already.
+    wxString ShowOtherContacts(int y, const wxString& call, int matchNumber, const wxString& debugName,
+                               const OtherContact& contact);
+
+    // --- Grid painters of the contest modules (Displ<XX>Grid) ----------------
+
+    wxWindow* panel = nullptr;  // the panel itself: parent of the grid
+    wxSize size;                // the child's client size at construction
+    wxString canWorkText;       // the can-work label being composed
+    int canWorkLength = 0;
+    int canWorkY = 0;
+
+private:
+    // Width of a text as drawn in the other-contacts box.
+    int TextWidthOf(const wxString& text);
+    void ShowCanWork(int contest, const OtherContact& contact, int y);
+
+    std::unique_ptr<CanWorkBands> canWork_;
+};
+
+// --- Test seam -----------------------------------------------------------------
+// A painter that stands in for the contest's grid member, for tests: while
+// set, DisplGrid calls it instead of the contest's member (for every contest
+// that has a grid).  Empty: the contest's own member.
+using GridPainterStandIn = std::function<void(LgngPanel& panel)>;
+void SetGridPainterStandIn(GridPainterStandIn painter);

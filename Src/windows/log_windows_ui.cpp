@@ -1,0 +1,422 @@
+#include "windows/log_windows_ui.h"
+
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "windows/log_refresh.h"
+#include "windows/statist_ui.h"
+#include "windows/text_rows.h"
+#include "windows/viewlog_ui.h"
+#include "windows/worked_ui.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/grid.h>
+#include <wx/icon.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+
+namespace {
+
+wxString Text(const char* text) { return wxString::FromUTF8(text); }
+
+Settings* AppSettings() { return Shell().AppConfig; }
+
+std::int32_t& OpenFlag(LogWindow which)
+{
+    ShellState& shell = Shell();
+    switch (which) {
+    case LogWindow::VLog:
+        return shell.VLogOpen;
+    case LogWindow::Wrkd:
+        return shell.WrkdOpen;
+    case LogWindow::Stat:
+        break;
+    }
+    return shell.StatOpen;
+}
+
+std::int32_t& ActiveFlag(LogWindow which)
+{
+    ShellState& shell = Shell();
+    switch (which) {
+    case LogWindow::VLog:
+        return shell.VLogActive;
+    case LogWindow::Wrkd:
+        return shell.WrkdActive;
+    case LogWindow::Stat:
+        break;
+    }
+    return shell.StatActive;
+}
+
+wxButton* ButtonOf(QuonFrame& frame, LogWindow which)
+{
+    switch (which) {
+    case LogWindow::VLog:
+        return frame.allLogButton;
+    case LogWindow::Wrkd:
+        return frame.workedListButton;
+    case LogWindow::Stat:
+        break;
+    }
+    return frame.statisticsButton;
+}
+
+// The frame's member that holds the window.
+LogChild* ChildOf(QuonFrame& frame, LogWindow which)
+{
+    switch (which) {
+    case LogWindow::VLog:
+        return frame.vlogChild;
+    case LogWindow::Wrkd:
+        return frame.wrkdChild;
+    case LogWindow::Stat:
+        break;
+    }
+    return frame.statChild;
+}
+
+void ForgetChild(QuonFrame& frame, const LogChild* child)
+{
+    if (frame.vlogChild == child)
+        frame.vlogChild = nullptr;
+    if (frame.wrkdChild == child)
+        frame.wrkdChild = nullptr;
+    if (frame.statChild == child)
+        frame.statChild = nullptr;
+}
+
+// The usable screen: the smallest rectangle that holds every display's
+// client area.
+WindowRect ScreenArea()
+{
+    wxRect area;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        area = area.IsEmpty() ? wxDisplay(i).GetClientArea() : area.Union(wxDisplay(i).GetClientArea());
+    if (area.IsEmpty())
+        area = wxRect(0, 0, 1024, 768);
+    return {area.x, area.y, area.width, area.height};
+}
+
+bool IsOpen(const wxWindow* child)
+{
+    return child && std::find(OpenChildren.begin(), OpenChildren.end(), child) != OpenChildren.end();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The window
+
+wxBEGIN_EVENT_TABLE(LogChild, wxFrame)
+    EVT_SIZE(LogChild::OnSize)
+    EVT_MOVE(LogChild::OnMove)
+    EVT_ACTIVATE(LogChild::OnActivate)
+    EVT_CLOSE(LogChild::OnClose)
+wxEND_EVENT_TABLE()
+
+LogChild::LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, wxID_ANY, title, pos, size,
+              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX, wxT("frame")),
+      which_(which)
+{
+    OpenChildren.push_back(this);
+}
+
+LogChild::~LogChild()
+{
+    const wxPoint pos = GetPosition();
+    const wxSize size = GetSize();
+    if (Settings* settings = AppSettings())
+        settings->Write(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({pos.x, pos.y, size.x, size.y}));
+    OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
+    if (MainFrame)
+        ForgetChild(*MainFrame, this);
+}
+
+void LogChild::OnQuit(wxCommandEvent&) { Close(true); }
+
+void LogChild::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // A resize by dragging sends many sizes; the panel (which reads the log)
+    // is made once for the size the window has when they stop coming.
+    if (buildQueued_)
+        return;
+    buildQueued_ = true;
+    CallAfter(&LogChild::BuildPanelNow);
+}
+
+void LogChild::BuildPanelNow()
+{
+    buildQueued_ = false;
+    const wxSize size = GetClientSize();
+    if (HasPanel() && size == panelSize_)
+        return;
+    panelSize_ = size;
+    MakePanel(size);
+}
+
+void LogChild::OnMove(wxMoveEvent& event) { event.Skip(); }
+
+void LogChild::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    ShellState& shell = Shell();
+    shell.LgngActive = 0;
+    shell.VLogActive = which_ == LogWindow::VLog;
+    shell.WrkdActive = which_ == LogWindow::Wrkd;
+    shell.StatActive = which_ == LogWindow::Stat;
+}
+
+void LogChild::OnClose(wxCloseEvent& event)
+{
+    OpenFlag(which_) = 0;
+    ActiveFlag(which_) = 0;
+    if (MainFrame) {
+        if (wxButton* button = ButtonOf(*MainFrame, which_))
+            button->SetBackgroundColour(MainFrame->buttonColour);
+    }
+    event.Skip();  // the frame is destroyed
+}
+
+// ---------------------------------------------------------------------------
+// The main window's side
+
+bool LogWindowsCanRead() { return !Shell().ContestFolder.empty(); }
+
+LogChild* OpenLogWindow(QuonFrame& frame, LogWindow which)
+{
+    // A window being closed keeps its place in OpenChildren until it is
+    // gone, but its open flag is already cleared.
+    LogChild* child = ChildOf(frame, which);
+    return OpenFlag(which) && IsOpen(child) ? child : nullptr;
+}
+
+void ToggleLogWindow(QuonFrame& frame, LogWindow which)
+{
+    std::int32_t& open = OpenFlag(which);
+    const LogWindowParams& params = LogWindowParamsFor(which);
+    if (!open) {
+        Settings* settings = AppSettings();
+        const wxString saved =
+            settings ? settings->Read(*params.geometryKey) : wxString::FromUTF8(params.geometryKey->defaultValue);
+        const WindowRect r = LogWindowGeometry(saved, ScreenArea(), params.reset);
+        const wxPoint pos(r.x, r.y);
+        const wxSize size(r.w, r.h);
+        LogChild* child = nullptr;
+        switch (which) {
+        case LogWindow::VLog:
+            child = frame.vlogChild = new VLogChild(&frame, Text(params.title), pos, size);
+            break;
+        case LogWindow::Wrkd:
+            child = frame.wrkdChild = new WrkdChild(&frame, Text(params.title), pos, size);
+            break;
+        case LogWindow::Stat:
+            child = frame.statChild = new StatChild(&frame, Text(params.title), pos, size);
+            break;
+        }
+        child->SetIcon(ChartIcon());
+        child->Show();
+        open = 1;
+        if (wxButton* button = ButtonOf(frame, which))
+            button->SetBackgroundColour(wxColour(Text(params.buttonColour)));
+        return;
+    }
+    LogChild* child = OpenLogWindow(frame, which);
+    if (!child)
+        return;
+    if (ActiveFlag(which)) {
+        wxCommandEvent quit;
+        child->OnQuit(quit);
+        open = 0;
+    } else {
+        child->Raise();
+        child->SetFocus();
+    }
+}
+
+void ReopenLogWindows(QuonFrame& frame)
+{
+    Settings* settings = AppSettings();
+    if (!settings)
+        return;
+    const struct {
+        const SettingKey* key;
+        LogWindow which;
+    } order[] = {{&Key::StatDisplayed, LogWindow::Stat},
+                 {&Key::WrkdDisplayed, LogWindow::Wrkd},
+                 {&Key::VLogDisplayed, LogWindow::VLog}};
+    for (const auto& o : order)
+        if (settings->Read(*o.key) == wxT("Yes") && !OpenFlag(o.which))
+            ToggleLogWindow(frame, o.which);
+}
+
+void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
+{
+    auto* vlog = static_cast<VLogChild*>(OpenLogWindow(frame, LogWindow::VLog));
+    auto* wrkd = static_cast<WrkdChild*>(OpenLogWindow(frame, LogWindow::Wrkd));
+    auto* stat = static_cast<StatChild*>(OpenLogWindow(frame, LogWindow::Stat));
+    // Waiting for another station's database lock lets events run, which
+    // may close a window: the panels are held by weak references.
+    wxWeakRef<VLogPanel> vlogPanel(vlog ? vlog->panel : nullptr);
+    wxWeakRef<WrkdPanel> wrkdPanel(wrkd ? wrkd->panel : nullptr);
+    wxWeakRef<StatPanel> statPanel(stat ? stat->panel : nullptr);
+    auto rebuildStat = [&statPanel, &caller] {
+        if (statPanel)
+            statPanel->DoStat(0, 0, caller);
+    };
+
+    // The all-log grid and the worked list read the log once between them;
+    // a window that reads nothing (no contest configured, the station log's
+    // list) is rebuilt on its own.
+    LogRefreshRequest request;
+    const bool vlogReads = vlogPanel && vlogPanel->AddToRefresh(request);
+    const bool wrkdReads = wrkdPanel && wrkdPanel->AddToRefresh(request);
+    if (vlogPanel && !vlogReads)
+        vlogPanel->DoVLog(-1, true, caller);
+    if (wrkdPanel && !wrkdReads)
+        wrkdPanel->DoList(0, caller);
+    if (!vlogReads && !wrkdReads) {
+        rebuildStat();
+        return;
+    }
+    LogSnapshot log;  // empty without a contest folder
+    if (LogWindowsCanRead() && !LoadLogSnapshot(LogRefreshColumns(request), wxT("viewlog"), log)) {
+        rebuildStat();  // the operator gave up waiting: the grid and list keep what they show
+        return;
+    }
+    LogRefreshModels models = BuildLogRefreshModels(request, log, rebuildStat);
+    if (vlogReads && vlogPanel)
+        vlogPanel->ShowModel(std::move(models.vlog), &models.vlogSeqs);
+    if (wrkdReads && wrkdPanel)
+        wrkdPanel->ShowList(std::move(models.worked));
+}
+
+void CloseLogWindows(QuonFrame& frame)
+{
+    const struct {
+        LogWindow which;
+        const SettingKey* displayed;
+    } windows[] = {{LogWindow::VLog, &Key::VLogDisplayed},
+                   {LogWindow::Wrkd, &Key::WrkdDisplayed},
+                   {LogWindow::Stat, &Key::StatDisplayed}};
+    for (const auto& w : windows) {
+        if (!OpenFlag(w.which))
+            continue;
+        if (LogChild* child = OpenLogWindow(frame, w.which)) {
+            wxCommandEvent quit;
+            child->OnQuit(quit);
+        }
+        OpenFlag(w.which) = 0;
+        if (Settings* settings = AppSettings())
+            settings->Write(*w.displayed, wxT("No"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Grids over a model
+
+void ResizeGridTable(wxGrid& grid, int oldRows, int oldColumns, int rows, int columns)
+{
+    wxGridTableBase* table = grid.GetTable();
+    grid.BeginBatch();
+    if (rows < oldRows) {
+        wxGridTableMessage message(table, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, oldRows - rows);
+        grid.ProcessTableMessage(message);
+    } else if (rows > oldRows) {
+        wxGridTableMessage message(table, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - oldRows);
+        grid.ProcessTableMessage(message);
+    }
+    if (columns < oldColumns) {
+        wxGridTableMessage message(table, wxGRIDTABLE_NOTIFY_COLS_DELETED, columns, oldColumns - columns);
+        grid.ProcessTableMessage(message);
+    } else if (columns > oldColumns) {
+        wxGridTableMessage message(table, wxGRIDTABLE_NOTIFY_COLS_APPENDED, columns - oldColumns);
+        grid.ProcessTableMessage(message);
+    }
+    grid.EndBatch();
+    grid.ForceRefresh();
+}
+
+CellAttrCache::~CellAttrCache()
+{
+    for (auto& look : looks_)
+        look.second->DecRef();
+}
+
+wxGridCellAttr* CellAttrCache::Get(const wxColour& back, const wxColour& text, int horizontalAlignment)
+{
+    auto key = [](const wxColour& c) { return c.IsOk() ? static_cast<long>(c.GetRGB()) : -1L; };
+    const auto id = std::make_tuple(key(back), key(text), horizontalAlignment);
+    auto found = looks_.find(id);
+    if (found == looks_.end()) {
+        auto* attr = new wxGridCellAttr;
+        if (back.IsOk())
+            attr->SetBackgroundColour(back);
+        if (text.IsOk())
+            attr->SetTextColour(text);
+        attr->SetAlignment(horizontalAlignment, wxALIGN_CENTRE);
+        attr->SetReadOnly();
+        found = looks_.emplace(id, attr).first;
+    }
+    found->second->IncRef();
+    return found->second;
+}
+
+// ---------------------------------------------------------------------------
+// Laying out the panels
+
+wxFont LogPanelFont()
+{
+    wxFont font = FontWindow ? *FontWindow : *wxNORMAL_FONT;
+    font.SetPointSize(8);
+    return font;
+}
+
+int CheckBoxHeight(wxWindow* parent)
+{
+    auto* probe = new wxCheckBox(parent, wxID_ANY, wxT("Ag"));
+    const int height = probe->GetBestSize().y;
+    probe->Destroy();
+    return height;
+}
+
+wxIcon ChartIcon()
+{
+    wxBitmap picture(32, 32);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLine(3, 2, 3, 29);
+        dc.DrawLine(3, 29, 30, 29);
+        const int heights[] = {10, 18, 14, 24, 8, 20};
+        for (int i = 0; i < 6; ++i) {
+            dc.SetBrush(i % 2 ? *wxGREEN_BRUSH : *wxRED_BRUSH);
+            dc.DrawRectangle(6 + 4 * i, 29 - heights[i], 4, heights[i]);
+        }
+    }
+    wxIcon icon;
+    icon.CopyFromBitmap(picture);
+    return icon;
+}
+
+// ---------------------------------------------------------------------------
+// The main window's buttons (members of the main window, kept with the log
+// windows they open)
+
+void QuonFrame::OnButtonVLog(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::VLog); }
+
+void QuonFrame::OnButtonWrkd(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::Wrkd); }
+
+void QuonFrame::OnButtonStat(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::Stat); }

@@ -1,0 +1,111 @@
+// What the three log windows share, and what the main window does with them:
+// each is a frame of its own owned by the main window (so it can stand beside
+// the logging window), with a panel made anew for every new client size.  The
+// window keeps the shell's open and active flags and its button's colour, and
+// writes its geometry when it goes.
+#pragma once
+
+#include "windows/log_windows.h"
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+
+#include <map>
+#include <tuple>
+
+class QuonFrame;
+class wxButton;
+class wxGrid;
+class wxGridCellAttr;
+
+class LogChild : public wxFrame {
+public:
+    LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& pos, const wxSize& size);
+    ~LogChild() override;
+
+    // Closes the window, forced; the one close operation of all three windows.
+    void OnQuit(wxCommandEvent& event);
+
+    LogWindow Which() const { return which_; }
+    // Makes the panel for the current client size now, when it has none of
+    // that size yet (the size handler leaves it to the next idle moment).
+    void BuildPanelNow();
+
+protected:
+    // Replaces the panel by a new one of `size` at (0, 0).
+    virtual void MakePanel(const wxSize& size) = 0;
+    virtual bool HasPanel() const = 0;
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    LogWindow which_;
+    wxSize panelSize_{-1, -1};
+    bool buildQueued_ = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// True when the windows may read the contest database: a contest folder is
+// set (without one nothing is read and the windows show an empty log).
+bool LogWindowsCanRead();
+
+// The log window `which` when it is open (its open flag set and in
+// OpenChildren), else null.
+LogChild* OpenLogWindow(QuonFrame& frame, LogWindow which);
+
+// The main window's button of a log window: opens the window when it is
+// closed, closes it when it was the active log window, and gives it the
+// focus otherwise.
+void ToggleLogWindow(QuonFrame& frame, LogWindow which);
+
+// At start: opens the windows that were open at the last end
+// ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl", in this order).
+void ReopenLogWindows(QuonFrame& frame);
+
+// The full refresh: rebuilds every open log window, the all-log grid and the
+// worked list from one reading of the log, then the statistics panel.
+void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
+
+// Closes every open log window and notes it closed ("/Frame/vlogDispl" ...
+// "No"): a new contest is being set up.
+void CloseLogWindows(QuonFrame& frame);
+
+// --- Grids over a model -------------------------------------------------------
+
+// Tells `grid` that its table now has `rows` x `columns` cells where it had
+// `oldRows` x `oldColumns`, and repaints it.
+void ResizeGridTable(wxGrid& grid, int oldRows, int oldColumns, int rows, int columns);
+
+// The cell looks a grid table hands out, one shared attribute per look.
+class CellAttrCache {
+public:
+    CellAttrCache() = default;
+    CellAttrCache(const CellAttrCache&) = delete;
+    CellAttrCache& operator=(const CellAttrCache&) = delete;
+    ~CellAttrCache();
+
+    // A new reference to the read-only look with these colours (invalid: the
+    // grid's default) and this horizontal alignment, cells centred
+    // vertically.
+    wxGridCellAttr* Get(const wxColour& back, const wxColour& text, int horizontalAlignment);
+
+private:
+    std::map<std::tuple<long, long, int>, wxGridCellAttr*> looks_;
+};
+
+// --- Laying out the panels -------------------------------------------------------
+
+// The face of the log windows' panels: the main window's face at 8 points, as
+// small as the controls of their strips were laid out for.
+wxFont LogPanelFont();
+
+// The height of one check box on `parent`, in its font.
+int CheckBoxHeight(wxWindow* parent);
+
+// The small bar-chart picture the log windows wear as their icon.
+wxIcon ChartIcon();

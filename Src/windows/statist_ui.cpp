@@ -1,0 +1,244 @@
+#include "windows/statist_ui.h"
+
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "shell/label_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "windows/windows_texts.h"
+
+#include <wx/checkbox.h>
+#include <wx/control.h>
+#include <wx/dc.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+namespace {
+
+Settings* AppSettings() { return Shell().AppConfig; }
+
+wxString StoredBand()
+{
+    Settings* settings = AppSettings();
+    return settings ? settings->Read(Key::StatBand) : wxString::FromUTF8(Key::StatBand.defaultValue);
+}
+
+wxString FrameBand()
+{
+    if (MainFrame && MainFrame->bandBox && MainFrame->bandBox->GetSelection() != wxNOT_FOUND)
+        return MainFrame->bandBox->GetStringSelection();
+    return wxString();
+}
+
+wxArrayString ArrayOf(const std::vector<wxString>& items)
+{
+    wxArrayString out;
+    for (const wxString& item : items)
+        out.Add(item);
+    return out;
+}
+
+template <typename T>
+void DestroyControl(T*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+const wxPen& PenOf(ChartPen pen)
+{
+    static const wxPen dashed(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH);
+    static const wxPen blue(wxColour(0, 0, 255), 2, wxPENSTYLE_SOLID);
+    switch (pen) {
+    case ChartPen::BlackDashed:
+        return dashed;
+    case ChartPen::Blue:
+        return blue;
+    case ChartPen::Black:
+        break;
+    }
+    return *wxBLACK_PEN;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The window
+
+StatChild::StatChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : LogChild(parent, LogWindow::Stat, title, pos, size)
+{
+}
+
+void StatChild::MakePanel(const wxSize& size)
+{
+    if (panel)
+        panel->Destroy();
+    panel = new StatPanel(this, wxPoint(0, 0), size);
+    panel->DoStat(0, 0, wxT("StatChild::OnSize"));
+}
+
+// ---------------------------------------------------------------------------
+// The panel
+
+wxBEGIN_EVENT_TABLE(StatPanel, wxPanel)
+    EVT_RADIOBOX(StatBandBoxId, StatPanel::OnRadioBox)
+    EVT_CHECKBOX(StatScaleCheckId, StatPanel::OnCheckBox)
+wxEND_EVENT_TABLE()
+
+StatPanel::StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")), size(size_)
+{
+    // The child's size handler builds the controls right after.
+}
+
+void StatPanel::DoStat(int, int, const wxString&)
+{
+    const int contest = Shell().ContestNumber;
+    const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
+    if (layout.kind == StatPanelKind::NoDisplay) {
+        if (Font11ArialBold)
+            SetFont(*Font11ArialBold);
+        if (!noDisplay)
+            noDisplay = MakeLabel(this, layout.noDisplayText, wxPoint(layout.noDisplayX, layout.noDisplayY));
+        return;
+    }
+
+    // The heading, centred in the large bold face ("&&" shows as "&").
+    const wxString title = wxControl::RemoveMnemonics(layout.heading);
+    if (Font11ArialBold)
+        SetFont(*Font11ArialBold);
+    DestroyControl(heading);
+    heading = MakeLabel(this, title, wxPoint(size.x / 2 - TextWidth(this, title, GetFont()) / 2, layout.headingY));
+
+    SetFont(LogPanelFont());
+    DestroyControl(bandBox);
+    bandItems_ = layout.bandItems;
+    const int rows = std::max(layout.bandRows, 1);
+    const int columns = static_cast<int>((bandItems_.size() + static_cast<std::size_t>(rows) - 1) / rows);
+    bandBox = new wxRadioBox(this, layout.bandBoxId < 0 ? wxID_ANY : layout.bandBoxId, layout.bandBoxTitle,
+                             wxPoint(layout.bandBoxX, layout.bandBoxY), wxDefaultSize, ArrayOf(bandItems_),
+                             std::max(columns, 1), wxRA_SPECIFY_COLS);
+    if (!bandItems_.empty())
+        bandBox->SetSelection(std::clamp(layout.selectedBand, 0, static_cast<int>(bandItems_.size()) - 1));
+    // Where the toolkit's box is taller than the 90 pixels it was given, it
+    // moves up, and the chart above it is that much lower.
+    const int bandTop = std::min(layout.bandBoxY, size.y - 2 - bandBox->GetSize().y);
+    bandBox->Move(layout.bandBoxX, bandTop);
+
+    DestroyControl(scaleCheck);
+    if (layout.scaleCheck)
+        scaleCheck = new wxCheckBox(this, StatScaleCheckId, wxString::FromUTF8(wintexts::StatScaleCheck),
+                                    wxPoint(std::max(layout.scaleCheckX, bandBox->GetRect().GetRight() + 10),
+                                            std::max(layout.scaleCheckY, bandTop)));
+
+    DestroyControl(canvas);
+    const int canvasHeight = std::min(layout.canvasHeight, bandTop - 10 - layout.canvasY);
+    canvas = new StatCanvas(this, wxPoint(layout.canvasX, layout.canvasY),
+                            wxSize(std::max(layout.canvasWidth, 1), std::max(canvasHeight, 1)), wxHSCROLL | wxVSCROLL);
+    canvas->Collect();
+    canvas->Refresh();
+}
+
+wxString StatPanel::BandSelection() const
+{
+    if (!bandBox || bandBox->GetSelection() < 0 || static_cast<std::size_t>(bandBox->GetSelection()) >= bandItems_.size())
+        return wxString();
+    return bandItems_[static_cast<std::size_t>(bandBox->GetSelection())];
+}
+
+void StatPanel::OnRadioBox(wxCommandEvent&)
+{
+    if (canvas)
+        canvas->Redraw(BandSelection());
+}
+
+void StatPanel::OnCheckBox(wxCommandEvent&)
+{
+    if (!canvas || !scaleCheck)
+        return;
+    canvas->chartMode = StatChartMode(scaleCheck->GetValue());
+    if (StatScaleClickRecollects(Shell().ContestNumber))
+        canvas->Redraw(BandSelection());
+    else
+        canvas->Repaint();
+}
+
+// ---------------------------------------------------------------------------
+// The chart
+
+StatCanvas::StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
+    : wxScrolledWindow(parent, wxID_ANY, pos, size, style, wxT("panel")), canvasSize(size)
+{
+    SetBackgroundColour(*wxWHITE);
+}
+
+void StatCanvas::Collect()
+{
+    const int contest = Shell().ContestNumber;
+    Redraw(StatCollectorBand(contest, StoredBand(), FrameBand()));
+}
+
+void StatCanvas::Redraw(const wxString& band)
+{
+    // Without a contest folder there is no log to count.
+    if (LogWindowsCanRead())
+        CollectContestStats(Shell().ContestNumber, band, bins);
+    else
+        bins.ZeroHours();
+    Refresh();
+}
+
+void StatCanvas::Repaint() { Refresh(); }
+
+ChartPicture StatCanvas::Picture()
+{
+    return BuildChartPicture(bins.hours, bins.period, chartMode, Shell().ContestNumber, canvasSize.y);
+}
+
+void StatCanvas::OnDraw(wxDC& dc)
+{
+    const ChartPicture picture = Picture();
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+
+    for (const ChartLine& line : picture.lines) {
+        dc.SetPen(PenOf(line.pen));
+        dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+
+    const wxFont large(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    const wxFont small(wxFontInfo(8).Family(wxFONTFAMILY_SWISS));
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetTextBackground(*wxWHITE);
+    for (const ChartText& text : picture.texts) {
+        const bool big = text.font == ChartFont::Large;
+        dc.SetFont(big ? large : small);
+        dc.SetBackgroundMode(big ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+        dc.DrawText(text.text, text.x, text.y);
+    }
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+
+    dc.SetPen(*wxBLACK_PEN);
+    const wxBrush red(wxColour(255, 0, 0));
+    const wxBrush green(wxColour(0, 255, 0));
+    for (const ChartBar& bar : picture.bars) {
+        if (bar.height <= 0)
+            continue;
+        dc.SetBrush(bar.brush == ChartBrush::Red ? red : green);
+        dc.DrawRectangle(bar.x, bar.y, bar.width, bar.height);
+    }
+
+    if (picture.scoreLine.size() >= 2) {
+        std::vector<wxPoint> points;
+        points.reserve(picture.scoreLine.size());
+        for (const ChartPoint& p : picture.scoreLine)
+            points.emplace_back(p.x, p.y);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLines(static_cast<int>(points.size()), points.data());
+    }
+}

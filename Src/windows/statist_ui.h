@@ -1,0 +1,78 @@
+// The statistics window: a heading, the band choice, the "All" Score Scale
+// box and the hourly chart.  The panel's controls come from StatPanelFor, the
+// bins from the contest's collector (stat_bins.h) and the picture from
+// BuildChartPicture (stat_chart.h); the canvas only draws the picture.
+#pragma once
+
+#include "windows/log_windows_ui.h"
+#include "windows/stat_bins.h"
+#include "windows/stat_chart.h"
+
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+
+#include <vector>
+
+class StatCanvas;
+class StatPanel;
+class wxCheckBox;
+class wxRadioBox;
+class wxStaticText;
+
+class StatChild : public LogChild {
+public:
+    StatChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+
+    StatPanel* panel = nullptr;  // null until the first size
+
+protected:
+    void MakePanel(const wxSize& size) override;
+    bool HasPanel() const override { return panel != nullptr; }
+};
+
+class StatPanel : public wxPanel {
+public:
+    StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+
+    // Builds the controls and the chart of the current contest anew; the
+    // two numbers are the shell's (0, 0), `caller` names the caller.
+    void DoStat(int first, int second, const wxString& caller);
+
+    wxStaticText* heading = nullptr;
+    wxRadioBox* bandBox = nullptr;
+    wxCheckBox* scaleCheck = nullptr;
+    wxSize size;
+    StatCanvas* canvas = nullptr;
+    wxStaticText* noDisplay = nullptr;  // the station log's text
+
+private:
+    void OnRadioBox(wxCommandEvent& event);
+    void OnCheckBox(wxCommandEvent& event);
+    wxString BandSelection() const;
+
+    std::vector<wxString> bandItems_;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+class StatCanvas : public wxScrolledWindow {
+public:
+    StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
+
+    // Collects the bins with `band` as the band selection, and paints.
+    void Redraw(const wxString& band);
+    // Paints the bins as they are.
+    void Repaint();
+    // Collects the bins with the band selection of the settings ("/Stat/band";
+    // the 80 m sprint: the main window's band).
+    void Collect();
+
+    void OnDraw(wxDC& dc) override;
+
+    // The picture the canvas shows now (tests read it).
+    ChartPicture Picture();
+
+    StatBins bins;
+    std::int32_t chartMode = ChartScaleShownBands;
+    wxSize canvasSize;
+};

@@ -1,0 +1,80 @@
+// The all-log window: every contact of the log in a grid, with the list
+// order, the modes and the bands to show chosen on its panel.  The panel reads
+// its choices and hands them to the all-log model (vlog_model.h); the grid
+// shows the model's cells through a table that makes only the rows on screen.
+#pragma once
+
+#include "windows/log_windows_ui.h"
+#include "windows/vlog_model.h"
+
+#include <wx/panel.h>
+
+#include <vector>
+
+class VLogPanel;
+class VLogTable;
+class wxCheckBox;
+class wxGrid;
+class wxGridEvent;
+class wxRadioBox;
+struct LogRefreshRequest;
+
+class VLogChild : public LogChild {
+public:
+    VLogChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+
+    VLogPanel* panel = nullptr;  // null until the first size
+
+protected:
+    void MakePanel(const wxSize& size) override;
+    bool HasPanel() const override { return panel != nullptr; }
+};
+
+class VLogPanel : public wxPanel {
+public:
+    VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    ~VLogPanel() override;
+
+    // Rebuilds the grid from the log with the panel's choices.  `row` and
+    // `rebuild` are the shell's arguments (-1, true); `caller` names the
+    // caller for tracing.
+    void DoVLog(int row, bool rebuild, const wxString& caller);
+
+    // For the shell's full refresh: whether the grid reads the log at all (a
+    // contest is configured); the grid's part of the refresh (false when it
+    // reads nothing), and the grid the refresh built.
+    bool ReadsLog() const;
+    bool AddToRefresh(LogRefreshRequest& request) const;
+    // `seqs`: the grid's row keys when already made (else made here).
+    void ShowModel(VLogGrid model, wxArrayString* seqs = nullptr);
+
+    // The choices as the controls hold them.
+    VLogChoices Choices() const;
+    // The model shown (tests and the edit command read it).
+    const VLogGrid& Shown() const;
+
+    wxSize size;
+    wxRadioBox* listOrderBox = nullptr;
+    wxRadioBox* modeBox = nullptr;
+    wxRadioBox* bandBox = nullptr;
+    std::vector<wxCheckBox*> bandChecks;  // the boxes of "Selected"
+    int bandCheckCount = 0;
+    wxGrid* grid = nullptr;
+
+private:
+    void OnRadioBox(wxCommandEvent& event);
+    void OnCheckBox(wxCommandEvent& event);
+    void OnGridDClick(wxGridEvent& event);
+    void ShowBandChecks();
+    void RemoveBandChecks();
+    unsigned long CheckMask() const;
+
+    int contest_ = 0;
+    int stripTop_ = 0;   // top of the strip of boxes along the bottom
+    int checkTop_ = 0;   // top of the first row of band check boxes
+    int checkRow_ = 20;  // distance of the rows of band check boxes
+    std::vector<wxString> bandItems_, modeItems_, orderItems_, checkLabels_;
+    VLogTable* table_ = nullptr;  // owned by the grid
+
+    wxDECLARE_EVENT_TABLE();
+};

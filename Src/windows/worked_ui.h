@@ -1,0 +1,92 @@
+// The worked-stations window: one row per station worked, one column per
+// band, with the stations worked within the contest's repeat period marked,
+// the "CanWrk" box that keeps only the stations that may be worked now, and
+// for two contests the export to worked.txt and worked.csv.  The panel reads
+// its controls and the main window's band, mode and clock into a request; the
+// worked-list model (worked_model.h) builds the list, the grid shows it.
+#pragma once
+
+#include "windows/log_windows_ui.h"
+#include "windows/worked_model.h"
+
+#include <wx/panel.h>
+
+#include <vector>
+
+class WorkedTable;
+class WrkdPanel;
+class wxButton;
+class wxCheckBox;
+class wxGrid;
+class wxRadioBox;
+class wxStaticText;
+struct LogRefreshRequest;
+
+class WrkdChild : public LogChild {
+public:
+    WrkdChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+
+    WrkdPanel* panel = nullptr;  // null until the first size
+
+protected:
+    void MakePanel(const wxSize& size) override;
+    bool HasPanel() const override { return panel != nullptr; }
+};
+
+class WrkdPanel : public wxPanel {
+public:
+    WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    ~WrkdPanel() override;
+
+    // Rebuilds the list of the current contest from the log.  `kind` is 0
+    // for construction and the shell's refresh, 1 for a change made in the
+    // panel; `caller` names the caller for tracing.
+    void DoList(int kind, const wxString& caller);
+
+    // For the shell's full refresh: whether the list is built from the log
+    // by the worked-list model (not the station log's); the list's part of
+    // the refresh (false when it reads nothing), and the list the refresh
+    // built.
+    bool ReadsLog() const;
+    bool AddToRefresh(LogRefreshRequest& request);
+    void ShowList(WorkedList list);
+
+    // The request the controls and the main window make now.
+    WorkedRequest Request() const;
+    // The list shown (tests read it).
+    const WorkedList& Shown() const;
+
+    wxSize size;
+    wxGrid* grid = nullptr;
+    wxPanel* panel = nullptr;  // the panel itself, parent of every control
+    wxStaticText* legend = nullptr;
+    wxRadioBox* bandRadio = nullptr;
+    wxRadioBox* modeRadio = nullptr;
+    std::vector<wxCheckBox*> bandChecks;  // the boxes of "Selected"
+    wxCheckBox* canWorkCheck = nullptr;
+    wxButton* exportButton = nullptr;
+
+private:
+    void OnRadioBox(wxCommandEvent& event);
+    void OnCheckBox(wxCommandEvent& event);
+    void OnButtonExport(wxCommandEvent& event);
+    void MakeControls();
+    void ShowBandChecks();
+    void RemoveBandChecks();
+    unsigned long CheckMask() const;
+    void ListSLWorked(const wxString& caller);
+
+    int contest_ = 0;
+    WorkedDispatch dispatch_;
+    WorkedPanelSpec spec_;
+    WorkedCheckSet checkSet_;
+    WorkedTable* table_ = nullptr;  // owned by the grid
+    // The strip of controls along the bottom.
+    int stripTop_ = 0;      // the legend and the mode box
+    int checkOffset_ = 50;  // first row of band check boxes, below stripTop_
+    int checkRow_ = 20;     // distance of the rows of check boxes
+    int checkX_ = 170;      // first column of check boxes
+    int canWorkX_ = 120;
+
+    wxDECLARE_EVENT_TABLE();
+};

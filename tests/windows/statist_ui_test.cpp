@@ -1,0 +1,81 @@
+#include "log_windows_fixture_ui.h"
+#include "support/screenshot_ui.h"
+
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+using namespace testing_support;
+
+namespace {
+
+class StatWindowTest : public LogWindowsTest {
+protected:
+    StatPanel* Panel() { return frame->statChild ? frame->statChild->panel : nullptr; }
+    int Contacts()
+    {
+        int n = 0;
+        for (const StatHour& h : Panel()->canvas->bins.hours)
+            n += h.qsos;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB", " ", "2");
+    Add("2024-08-17 08:20:00", "VK2XYZ", " 40 m ", "CW ", " ", "5");
+    Add("2024-08-17 08:25:00", "VK2XYZ", " 40 m ", "CW ", "D", "0");
+    Add("2024-08-17 10:00:00", "ZL1AA", " 20 m ", "SSB", " ", "3");
+    OpenFrame(1);
+    Press(LogWindow::Stat);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(frame->statChild->GetTitle(), wxT("Statistics Window"));
+    EXPECT_EQ(frame->statisticsButton->GetBackgroundColour(), *wxWHITE);
+    ASSERT_NE(Panel()->heading, nullptr);
+    EXPECT_EQ(Panel()->heading->GetLabelText(), wxT("Contacts(Red) & Scaled Points(Green) per Hour"));
+    ASSERT_NE(Panel()->bandBox, nullptr);
+    EXPECT_EQ(Panel()->bandBox->GetCount(), 23u);
+    EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT("All"));
+    ASSERT_NE(Panel()->canvas, nullptr);
+    EXPECT_EQ(Panel()->canvas->GetSize(), wxSize(Panel()->size.x - 20, Panel()->size.y - 140));
+
+    // Every band: three counted contacts, two in the 08 hour.
+    EXPECT_EQ(Contacts(), 3);
+    EXPECT_EQ(Panel()->canvas->bins.hours[8].qsos, 2);
+    EXPECT_EQ(Panel()->canvas->bins.hours[8].points, 7);
+    const ChartPicture all = Panel()->canvas->Picture();
+    EXPECT_EQ(all.scale.scoreMax, 100);
+    EXPECT_EQ(all.texts.front().text, wxT("Hours of active contest underlined in blue."));
+
+    // One band: the chart counts it alone, and the choice is kept.
+    Choose(Panel()->bandBox, wxT(" 20 m "));
+    EXPECT_EQ(Contacts(), 1);
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT(" 20 m "));
+
+    // The "All" Score Scale follows the score of every band.
+    ASSERT_NE(Panel()->scaleCheck, nullptr);
+    SetTicked(Panel()->scaleCheck, true);
+    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
+
+    // A full refresh builds the panel anew: the box unticked, the band kept.
+    FullRefresh();
+    EXPECT_FALSE(Panel()->scaleCheck->GetValue());
+    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleShownBands);
+    EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT(" 20 m "));
+    EXPECT_EQ(Contacts(), 1);
+    ScreenshotIfAsked(*frame->statChild, "statistics_window");
+}
+
+TEST_F(StatWindowTest, StationLogHasNoChart)
+{
+    OpenFrame(27);
+    Press(LogWindow::Stat);
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(Panel()->noDisplay, nullptr);
+    EXPECT_EQ(Panel()->noDisplay->GetLabelText(), wxT("No Useful Display Available"));
+    EXPECT_EQ(Panel()->canvas, nullptr);
+    FullRefresh();
+    EXPECT_EQ(Panel()->canvas, nullptr);
+}
