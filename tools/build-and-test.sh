@@ -6,4 +6,7 @@ cd "$(dirname "$0")/.."
 ./tools/build.sh
 cd build
 export TZ=UTC LC_ALL=C
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 600
+# The core tests in parallel, then the window tests one at a time on an idle
+# machine (simulated keys and focus travel through the X server).
+ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE ui
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -L ui

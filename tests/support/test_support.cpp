@@ -3,6 +3,7 @@
 #include "core/fatal_report.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -49,7 +50,14 @@ namespace {
 // In every test a fatal report ends the test with an exception naming the
 // report, instead of ending the test program quietly.
 struct FatalEndsTheTest {
-    FatalEndsTheTest() { SetFatalExit([](int) {}); }
+    FatalEndsTheTest()
+    {
+        SetFatalExit([](int) {});
+        // Every test runs in UTC with the C locale.
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        ::setenv("LC_ALL", "C", 1);
+    }
 } fatalEndsTheTest;
 }  // namespace
 
