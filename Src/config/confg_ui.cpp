@@ -210,7 +210,7 @@ int CnfgDialog::DoCnfg(int previous)
 
     SetFont(*Font16Bold);
     const wxString heading = T(DialogHeading);
-    headingLabel = MakeLabel(ctrlParent, heading, wxPoint(385 - TextWidth(ctrlParent, heading, *Font16Bold) / 2, 10));
+    headingLabel = MakeLabel(ctrlParent, heading, wxPoint(385 - DrawnTextWidth(ctrlParent, heading, *Font16Bold) / 2, 10));
     SetFont(*Font11ArialBold);
 
     ownRecord_ = std::make_unique<ContestConfig>();

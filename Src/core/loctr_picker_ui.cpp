@@ -20,7 +20,7 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxStaticText* Centred(wxWindow* parent, const wxString& text, int y, const wxFont& font)
 {
-    return MakeLabel(parent, text, wxPoint(250 - TextWidth(parent, text, font) / 2, y), &font);
+    return MakeLabel(parent, text, wxPoint(250 - DrawnTextWidth(parent, text, font) / 2, y), &font);
 }
 
 }  // namespace

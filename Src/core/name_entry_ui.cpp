@@ -69,7 +69,7 @@ void NameDBDialog::DoNameDB(const wxString& call, const wxString& contactText)
                   {texts::NameEntryLocatorLabel, 150},
                   {texts::NameEntryLocationLabel, 200}};
     for (const auto& l : labels)
-        MakeLabel(panel, T(l.text), wxPoint(120 - TextWidth(panel, T(l.text), *Font13Bold), l.y));
+        MakeLabel(panel, T(l.text), wxPoint(120 - DrawnTextWidth(panel, T(l.text), *Font13Bold), l.y));
 
     callText = Field(panel, wxID_ANY, 290, 60);
     oldName = Field(panel, wxID_ANY, 200, 100);

@@ -29,7 +29,7 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 // A label whose right edge is at `right`.
 wxStaticText* RightAligned(wxWindow* parent, const wxString& text, int right, int y, const wxFont& font)
 {
-    return MakeLabel(parent, text, wxPoint(right - TextWidth(parent, text, font), y), &font);
+    return MakeLabel(parent, text, wxPoint(right - DrawnTextWidth(parent, text, font), y), &font);
 }
 
 wxStaticText* Label(wxWindow* parent, const wxString& text, int x, int y, const wxFont* font = nullptr)
@@ -41,7 +41,7 @@ wxHyperlinkCtrl* Link(wxWindow* parent, const wxString& label, const wxString& u
 {
     auto* link = new wxHyperlinkCtrl(parent, wxID_ANY, label, url, wxPoint(x, y));
     link->SetFont(font);
-    link->SetSize(TextWidth(parent, label, font) + 12, -1);
+    link->SetSize(DrawnTextWidth(parent, label, font) + 12, -1);
     return link;
 }
 
@@ -73,7 +73,7 @@ void AboutDialog::DoAbout()
 
     new wxStaticBitmap(panel, wxID_ANY, QuonLogo(), wxPoint(20, 5), wxSize(180, 150));
 
-    Label(panel, wxT("Quon"), 400 - TextWidth(panel, wxT("Quon"), *Font16Bold) / 2, 15, Font16Bold);
+    Label(panel, wxT("Quon"), 400 - DrawnTextWidth(panel, wxT("Quon"), *Font16Bold) / 2, 15, Font16Bold);
 
     RightAligned(panel, wxT("Version:"), 370, 100, *Font12Bold);
     Label(panel, ProgramVersionText(), 400, 100, Font12Bold);

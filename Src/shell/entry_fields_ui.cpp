@@ -37,7 +37,7 @@ msTextCtrl* MakeField(wxWindow* parent, int id, const wxPoint& pos, const wxSize
 // where the toolkit draws wider, up to the serial line beside it.
 int SentFieldWidth(wxWindow* panel, int serialX)
 {
-    const int needed = TextWidth(panel, wxT("599"), panel->GetFont()) + 10;
+    const int needed = DrawnTextWidth(panel, wxT("599"), panel->GetFont()) + 10;
     return std::max(30, std::min(needed, serialX - 2 - 390));
 }
 

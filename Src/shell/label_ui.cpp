@@ -34,7 +34,7 @@ void SetLabelText(wxStaticText* label, const wxString& text)
     label->SetSize(RoomFor(label->GetParent(), text, label->GetFont()));
 }
 
-int TextWidth(wxWindow* window, const wxString& text, const wxFont& font)
+int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font)
 {
     wxClientDC dc(window);
     dc.SetFont(font);

@@ -18,4 +18,4 @@ wxStaticText* MakeLabel(wxWindow* parent, const wxString& text, const wxPoint& p
 void SetLabelText(wxStaticText* label, const wxString& text);
 
 // Width of `text` in `font` as `window` draws it.
-int TextWidth(wxWindow* window, const wxString& text, const wxFont& font);
+int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font);

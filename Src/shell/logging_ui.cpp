@@ -6,11 +6,7 @@
 #include "shell/app_art_ui.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/frame_layout.h"
-// label_ui.h's text-width function shares its name with the text-width type
-// of logging_rules.h; the function is not used here and is renamed away.
-#define TextWidth LabelTextWidth
 #include "shell/label_ui.h"
-#undef TextWidth
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"

@@ -522,7 +522,7 @@ void QuonFrame::ShowDateLabel(const wxString& text)
     if (!entryPanel)
         return;
     DestroyControl(dateLabel);
-    dateLabel = MakeLabel(entryPanel, text, wxPoint(CentredClockX(TextWidth(entryPanel, text, *Font13Bold)), 45),
+    dateLabel = MakeLabel(entryPanel, text, wxPoint(CentredClockX(DrawnTextWidth(entryPanel, text, *Font13Bold)), 45),
                           Font13Bold);
 }
 

@@ -113,7 +113,7 @@ void StatPanel::DoStat(int, int, const wxString&)
     if (Font11ArialBold)
         SetFont(*Font11ArialBold);
     DestroyControl(heading);
-    heading = MakeLabel(this, title, wxPoint(size.x / 2 - TextWidth(this, title, GetFont()) / 2, layout.headingY));
+    heading = MakeLabel(this, title, wxPoint(size.x / 2 - DrawnTextWidth(this, title, GetFont()) / 2, layout.headingY));
 
     SetFont(LogPanelFont());
     DestroyControl(bandBox);

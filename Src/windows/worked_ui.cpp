@@ -208,7 +208,7 @@ void WrkdPanel::MakeControls()
         const wxString legendText = BuilderImplementsStyle(dispatch_.builder, dispatch_.style)
                                         ? MarkingLegend(dispatch_.style)
                                         : Text(wintexts::MarkingNotImplemented);
-        const int legendRight = legendText.empty() ? 0 : 10 + TextWidth(this, legendText, GetFont());
+        const int legendRight = legendText.empty() ? 0 : 10 + DrawnTextWidth(this, legendText, GetFont());
         canWorkX_ = std::max(spec_.canWorkX, bandRight + 8);
         int canWorkRight = 0, canWorkHeight = 0;
         if (marking) {

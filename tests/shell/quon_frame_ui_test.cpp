@@ -158,7 +158,7 @@ TEST_F(FrameTest, TickShowsTheUtcClockAndSkipsTheRestWhileTheSetUpRuns)
     EXPECT_EQ(frame->manualTime, wxT("09:05:04"));
     EXPECT_EQ(frame->timeLabel->GetLabel(), wxT("09:05:04"));
     EXPECT_EQ(frame->dateLabel->GetLabel(), wxT("03/07/26"));
-    const int width = TextWidth(frame->entryPanel, wxT("03/07/26"), *Font13Bold);
+    const int width = DrawnTextWidth(frame->entryPanel, wxT("03/07/26"), *Font13Bold);
     EXPECT_EQ(frame->dateLabel->GetPosition(), wxPoint(190 - width / 2, 45));
     EXPECT_EQ(Shell().NowDateTime.Format(wxT("%H:%M:%S"), wxDateTime::UTC), wxT("09:05:04"));
     EXPECT_EQ(Shell().UtcNow.day, 7);
