@@ -1,10 +1,13 @@
 #include "config/confg_ui.h"
 
+#include "config/backcf_ui.h"
 #include "config/calendar.h"
+#include "config/call_class.h"
 #include "config/config_dialog.h"
 #include "config/config_lists.h"
 #include "config/config_save.h"
 #include "config/config_texts.h"
+#include "config/host_config.h"
 #include "core/asker.h"
 #include "core/dialog_end_ui.h"
 #include "core/dbchk.h"
@@ -35,8 +38,10 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace config_texts;
@@ -130,8 +135,11 @@ msTextCtrl* MakeField(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, 
 wxCheckBox* MakeCheck(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, const wxFont* font = nullptr)
 {
     auto* check = new wxCheckBox(parent, IdOf(m), m.label, pos);
-    if (font)
+    if (font) {
         check->SetFont(*font);
+        // Room for the caption in its own font beside the box.
+        check->SetSize(wxSize(DrawnTextWidth(parent, m.label, *font) + 30, -1));
+    }
     check->SetValue(m.ticked);
     if (!m.tooltip.empty())
         check->SetToolTip(m.tooltip);
@@ -148,16 +156,19 @@ wxStaticText* ColouredLabel(wxWindow* parent, const wxString& text, const wxPoin
 }  // namespace
 
 CnfgDialog::FolderPicker CnfgDialog::folderPicker = PickFolder;
-CnfgDialog::SubDialog CnfgDialog::backupDialog;
+CnfgDialog::SubDialog CnfgDialog::backupDialog = RunBackCfDialog;
 CnfgDialog::SubDialog CnfgDialog::transverterDialog;
 CnfgDialog::SubDialog CnfgDialog::aerialDialog;
-std::function<void(CnfgDialog&)> CnfgDialog::loadHostConfig;
+std::function<void(CnfgDialog&)> CnfgDialog::loadHostConfig = [](CnfgDialog& dialog) { dialog.LoadHostSetUp(); };
+CommentAsker CnfgDialog::radarComment;
+std::function<std::string()> CnfgDialog::mountTable = ReadMountTable;
 
 wxBEGIN_EVENT_TABLE(CnfgDialog, wxDialog)
     EVT_CHOICE(IdCnfgContest, CnfgDialog::OnContestChoice)
     EVT_CHOICE(IdCnfgRebuild, CnfgDialog::BuildContestPage)
     EVT_CHOICE(IdCnfgCategory, CnfgDialog::OnCategoryChoice)
     EVT_CHOICE(IdCnfgStation, CnfgDialog::OnStationChoice)
+    EVT_CHOICE(IdCnfgCountry, CnfgDialog::OnCountryChoice)
     EVT_TEXT(IdCnfgCallSign, CnfgDialog::OnCallSign)
     EVT_TEXT(FieldYearsLicenced, CnfgDialog::OnText)
     EVT_TEXT(FieldCqZone, CnfgDialog::OnText)
@@ -219,15 +230,15 @@ int CnfgDialog::DoCnfg(int previous)
 
     contestFolder = TrimRight(Setting(Key::SelectConfigPath));
     if (ReadDialogRecord(contestFolder, *record)) {
+        dbFolder = contestFolder;
         if (GetField(record->cf_DbType) == RemoteType) {
-            dbFolder = GetField(record->cf_HostFolder);
-            if (!wxFileName::FileExists(wxFileName(dbFolder, wxT("QuonLog.db3")).GetFullPath())) {
-                CurrentAsker().Ask(T(NoHostDatabase) + dbFolder, T(StartErrorCaption), AskOk | AskIconError);
-                SetFont(savedFont);
-                return DialogClosed;
-            }
-        } else {
-            dbFolder = contestFolder;
+            // A host that cannot be reached is told about and the dialog
+            // opens as a local set-up, so the operator can choose again.
+            const wxString host = GetField(record->cf_HostFolder);
+            if (wxFileName::FileExists(wxFileName(host, wxT("QuonLog.db3")).GetFullPath()))
+                dbFolder = host;
+            else
+                OpenRemoteSetUp(host, *record);
         }
     } else {
         SetDialogDefaults(*record);
@@ -297,7 +308,14 @@ int CnfgDialog::DoCnfg(int previous)
     if (GetField(record->cf_DbType) == RemoteType) {
         if (loadHostConfig)
             loadHostConfig(*this);
-    } else {
+        if (!hostLoaded_) {
+            // The host refused its set-up: back to a local one.
+            LeaveRemoteSetUp(*record, wxT("Locl"));
+            dbFolder = contestFolder;
+            RebuildPage();
+        }
+    }
+    if (GetField(record->cf_DbType) != RemoteType) {
         lockApplied = true;
         ApplyLock();
     }
@@ -405,6 +423,10 @@ void CnfgDialog::BuildContestPage(wxCommandEvent&)
     MakePage();
     if (lockApplied)
         ApplyLock();
+    if (hostLoaded_ && GetField(record->cf_DbType) == RemoteType) {
+        ApplyHostLock(page);
+        ApplyModelEnabled();
+    }
     SetFont(FontWindow ? *FontWindow : savedFont);
 }
 
@@ -470,9 +492,9 @@ void CnfgDialog::DestroyPage()
     Drop(radarCheck);
     Drop(pageNote);
     Drop(warnLabel);
-    for (wxWindow* w : pageWindows_)
+    for (const auto& [c, w] : pageLabels_)
         Discard(w);
-    pageWindows_.clear();
+    pageLabels_.clear();
 }
 
 void CnfgDialog::MakePage()
@@ -553,9 +575,14 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         ituZoneText = MakeField(p, m, wxPoint(330, 225), 80);
         break;
     case CfgCtrl::CountryControls:
-        // The home entity found from the call is shown as the dialog keeps it.
-        countryCaption = MakeLabel(p, T(DXCCDB::HomeCountryLabel), wxPoint(240, 265));
-        countryLabel = MakeLabel(p, countryText, wxPoint(240, 290));
+        // The caption, and the single home entity of the call (the
+        // candidates are a choice of their own).
+        countryCaption = MakeLabel(p, m.label.empty() ? T(DXCCDB::HomeCountryLabel) : m.label, wxPoint(240, 265));
+        if (!page.Has(CfgCtrl::CountryChoice))
+            countryLabel = MakeLabel(p, m.text, wxPoint(240, 290));
+        break;
+    case CfgCtrl::CountryChoice:
+        countryChoice = MakeChoice(p, m, wxPoint(240, 288), 200);
         break;
     case CfgCtrl::LocationRadio:
         locationRadio = MakeRadio(p, m, T(LocationBox), wxPoint(number == 18 ? 230 : 240, 260), true);
@@ -603,13 +630,16 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         break;
     }
     case CfgCtrl::Locator: {
+        // Page 7 sits higher: its four-line note follows below.
         const int width = number == 7 ? 280 : number == 9 ? 150 : 180;
-        lctrLabel = MakeLabel(p, m.label, wxPoint(40, 322));
-        lctrText = MakeField(p, m, wxPoint(40, 362), width);
+        lctrLabel = MakeLabel(p, m.label, wxPoint(40, number == 7 ? 312 : 322));
+        lctrText = MakeField(p, m, wxPoint(40, number == 7 ? 348 : 362), width);
         break;
     }
     case CfgCtrl::AddLctrs: {
-        const wxPoint at = number == 6 ? wxPoint(40, 392) : wxPoint(40 + (number == 7 ? 280 : 180) + 10, 362);
+        const wxPoint at = number == 6 ? wxPoint(40, 392)
+                         : number == 7 ? wxPoint(40 + 280 + 10, 348)
+                                       : wxPoint(40 + 180 + 10, 362);
         addLctrsButton = new wxButton(p, IdCnfgAddLctrs, m.label, at, wxSize(80, 25));
         addLctrsButton->SetToolTip(T(AddLctrsTooltip));
         addLctrsButton->Enable(m.enabled);
@@ -650,7 +680,7 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         } else if (page.Has(CfgCtrl::Locator)) {
             // Beside or below the locator field, in the smaller font.
             SetFont(FontWindow ? *FontWindow : savedFont);
-            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 392) : wxPoint(260, 322));
+            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 378) : wxPoint(260, 322));
             SetFont(*Font11ArialBold);
         } else {
             pageNote = MakeLabel(p, m.label, wxPoint(40, 330));
@@ -660,15 +690,16 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         sectionLabel = MakeLabel(p, m.label, wxPoint(250, rowY - 20));
         break;
     case CfgCtrl::GroupNote:
-        pageWindows_.push_back(MakeLabel(p, m.label, wxPoint(40, rowY + 32), Font11));
+        // Beside the station type (the category choice of this page is hidden).
+        pageLabels_[c] = MakeLabel(p, m.label, wxPoint(250, rowY + 6), Font11);
         break;
     case CfgCtrl::SubSectionHint:
         SetFont(FontWindow ? *FontWindow : savedFont);
-        pageWindows_.push_back(ColouredLabel(p, m.label, wxPoint(140, 392), Blue));
+        pageLabels_[c] = ColouredLabel(p, m.label, wxPoint(140, 378), Blue);
         SetFont(*Font11ArialBold);
         break;
     case CfgCtrl::SwlNote:
-        pageWindows_.push_back(ColouredLabel(p, m.label, wxPoint(40, 380), Red));
+        pageLabels_[c] = ColouredLabel(p, m.label, wxPoint(40, 380), Red);
         break;
     case CfgCtrl::WarnLabel:
         warnLabel = MakeLabel(p, m.label, wxPoint(40, 330), Font11ArialBold);
@@ -801,19 +832,13 @@ void CnfgDialog::OnStationChoice(wxCommandEvent& event)
 {
     if (!stationChoice)
         return;
-    if (contestNo == 5 || contestNo == 7 || contestNo == 9) {
-        const int row = stationChoice->GetSelection();
-        if (row == record->cf_PortStn)
-            return;
-        record->cf_PortStn = row;
-        record->cf_Category[0] = '\0';
-    } else if (contestNo == 24) {
-        record->cf_PortStn = stationChoice->GetStringSelection().Contains(wxT("Field")) ? 1 : 0;
-    } else {
-        return;
-    }
     eventSource_ = event.GetEventObject();
-    RebuildPage();
+    const PageModel before = page;
+    if (StationChoiceChanged(page, contestNo, stationChoice->GetSelection(), stationChoice->GetStringSelection(),
+                             *record))
+        RebuildPage();
+    else
+        SyncPage(before);
     eventSource_ = nullptr;
 }
 
@@ -821,15 +846,22 @@ void CnfgDialog::OnRadioLocation(wxCommandEvent& event)
 {
     if (!locationRadio)
         return;
-    const int row = locationRadio->GetSelection();
-    if (contestName == wxT("ARRL Intnl DX            "))
-        record->cf_ArrlSide = row;
-    else if (contestName == wxT("Japan Intnl DX           "))
-        record->cf_HostStn = row;
-    else if (contestName == wxT("Polish DX                "))
-        record->cf_SpStn = row;
+    LocationChanged(page, contestName, locationRadio->GetSelection(), *record);
     eventSource_ = event.GetEventObject();
     RebuildPage();
+    eventSource_ = nullptr;
+}
+
+void CnfgDialog::OnCountryChoice(wxCommandEvent& event)
+{
+    if (!countryChoice)
+        return;
+    const PageModel before = page;
+    if (!ApplyCountryChoice(page, contestNo, countryChoice->GetStringSelection(),
+                            callSignText ? callSignText->GetValue() : wxString(), *record))
+        return;
+    eventSource_ = event.GetEventObject();
+    SyncPage(before);
     eventSource_ = nullptr;
 }
 
@@ -846,12 +878,188 @@ void CnfgDialog::OnCallSign(wxCommandEvent& event)
         callSignText->DiscardEdits();  // the program's own write is no typing
         callSignText->SetInsertionPoint(typed.caret);
     }
-    // The pages that classify the call are built again for the new call.
-    if (contestNo == 8 || contestNo == 23 || contestNo == 24 || contestNo == 25) {
-        eventSource_ = event.GetEventObject();
+    CallSignInput in;
+    in.contestNo = contestNo;
+    in.contestName = contestName;
+    in.callText = callSignText->GetValue();
+    in.dxccAvailable = wxFileName::FileExists(DxccDbPath());
+    in.locationRow = locationRadio ? locationRadio->GetSelection() : -1;
+    const PageModel before = page;
+    const CallSignOutcome out = ApplyCallSign(page, in, countryText, *record);
+    eventSource_ = event.GetEventObject();
+    if (out.rebuildPage)
         RebuildPage();
-        eventSource_ = nullptr;
+    else
+        SyncPage(before);
+    eventSource_ = nullptr;
+    if (out.saveEnabled && saveButton)
+        saveButton->Enable(*out.saveEnabled);
+}
+
+// ---------------------------------------------------------------------------
+// Controls made again from the changed page model
+
+namespace {
+
+bool SameModel(const CtrlModel& a, const CtrlModel& b)
+{
+    return a.id == b.id && a.enabled == b.enabled && a.visible == b.visible && a.ticked == b.ticked &&
+           a.digitsOnly == b.digitsOnly && a.label == b.label && a.text == b.text && a.tooltip == b.tooltip &&
+           a.rows == b.rows && a.selected == b.selected;
+}
+
+}  // namespace
+
+void CnfgDialog::SyncPage(const PageModel& before)
+{
+    std::vector<CfgCtrl> changed;
+    for (const auto& [c, m] : before.controls)
+        if (!page.Has(c) || !SameModel(m, page.Get(c)))
+            changed.push_back(c);
+    for (const auto& [c, m] : page.controls)
+        if (!before.Has(c))
+            changed.push_back(c);
+    if (changed.empty())
+        return;
+    const wxFont font = GetFont();
+    SetFont(*Font11ArialBold);
+    for (CfgCtrl c : changed)
+        DropControl(c);
+    for (CfgCtrl c : changed) {
+        // The caption of the country controls goes with the candidates.
+        if (c == CfgCtrl::CountryChoice && page.Has(CfgCtrl::CountryControls) &&
+            std::find(changed.begin(), changed.end(), CfgCtrl::CountryControls) == changed.end()) {
+            Drop(countryLabel);
+        }
+        if (page.Has(c))
+            MakePageControl(c, page.Get(c));
     }
+    SetFont(font);
+    ApplyModelEnabled();
+    if (lockApplied)
+        ApplyLock();
+}
+
+void CnfgDialog::DropControl(CfgCtrl c)
+{
+    switch (c) {
+    case CfgCtrl::CategoryLabel: Drop(categoryLabel); break;
+    case CfgCtrl::CategoryChoice: Drop(categoryChoice); break;
+    case CfgCtrl::StartDate:
+        Drop(startDateBox);
+        Drop(startDateNote);
+        Drop(startDateFormat);
+        Drop(startDateText);
+        break;
+    case CfgCtrl::DbTypeRadio: Drop(dbTypeRadio); break;
+    case CfgCtrl::PostContest:
+        Drop(postContestCheck);
+        Drop(postContestHint);
+        break;
+    case CfgCtrl::TrnvtButton: Drop(trnvtButton); break;
+    case CfgCtrl::Exchange:
+        Drop(exchLabel);
+        Drop(exchText);
+        break;
+    case CfgCtrl::StateText:
+        Drop(stateLabel);
+        Drop(stateText);
+        break;
+    case CfgCtrl::ItuZone:
+        Drop(ituZoneLabel);
+        Drop(ituZoneText);
+        break;
+    case CfgCtrl::CountryControls:
+        Drop(countryCaption);
+        Drop(countryLabel);
+        break;
+    case CfgCtrl::CountryChoice: Drop(countryChoice); break;
+    case CfgCtrl::LocationRadio: Drop(locationRadio); break;
+    case CfgCtrl::ProvinceChoice:
+        Drop(provinceLabel);
+        Drop(provinceChoice);
+        break;
+    case CfgCtrl::BranchChoice:
+        Drop(branchLabel);
+        Drop(branchChoice);
+        break;
+    case CfgCtrl::StationChoice: Drop(stationChoice); break;
+    case CfgCtrl::ModeRadio: Drop(modeRadio); break;
+    case CfgCtrl::Qrp: Drop(qrpCheck); break;
+    case CfgCtrl::MultiOp: Drop(multiOpCheck); break;
+    case CfgCtrl::NetStat: Drop(netStatCheck); break;
+    case CfgCtrl::NetId:
+        Drop(netIdLabel);
+        Drop(netIdText);
+        break;
+    case CfgCtrl::Locator:
+        Drop(lctrLabel);
+        Drop(lctrText);
+        break;
+    case CfgCtrl::AddLctrs: Drop(addLctrsButton); break;
+    case CfgCtrl::Shire:
+        Drop(shireLabel);
+        Drop(shireText);
+        break;
+    case CfgCtrl::ShireButton: Drop(shireButton); break;
+    case CfgCtrl::DefaultTxPower:
+        Drop(txPowerLabel);
+        Drop(txPowerText);
+        break;
+    case CfgCtrl::NmbrTx:
+        Drop(nmbrTxLabel);
+        Drop(nmbrTxChoice);
+        break;
+    case CfgCtrl::PocHelp: Drop(pocHelpButton); break;
+    case CfgCtrl::BlnkSave: Drop(blnkSaveCheck); break;
+    case CfgCtrl::ManualFreq: Drop(manFrqCheck); break;
+    case CfgCtrl::ContestRadar: Drop(radarCheck); break;
+    case CfgCtrl::PageNote: Drop(pageNote); break;
+    case CfgCtrl::WarnLabel: Drop(warnLabel); break;
+    case CfgCtrl::SectionLabel: Drop(sectionLabel); break;
+    case CfgCtrl::GroupNote:
+    case CfgCtrl::SubSectionHint:
+    case CfgCtrl::SwlNote: {
+        const auto it = pageLabels_.find(c);
+        if (it != pageLabels_.end()) {
+            Discard(it->second);
+            pageLabels_.erase(it);
+        }
+        break;
+    }
+    default: break;  // the common controls and the host row stay
+    }
+}
+
+// Disables the controls the page model holds disabled.
+void CnfgDialog::ApplyModelEnabled()
+{
+    for (const auto& [c, m] : page.controls) {
+        if (m.enabled)
+            continue;
+        if (wxWindow* w = ControlOf(c))
+            w->Disable();
+    }
+}
+
+bool CnfgDialog::LoadHostSetUp()
+{
+    const HostSetup host = LoadHostConfig(dbFolder, *record);
+    if (!host.ok)
+        return false;
+    hostLoaded_ = true;
+    contestName = host.contestName;
+    contestNo = host.contestNo;
+    contestChoice->SetStringSelection(contestName);
+    callSignText->ChangeValue(host.callSign);
+    RebuildPage();
+    wxCommandEvent typed(wxEVT_TEXT, IdCnfgCallSign);
+    OnCallSign(typed);
+    if (lctrText)
+        lctrText->ChangeValue(host.locator);
+    ApplyHostLock(page);
+    ApplyModelEnabled();
+    return true;
 }
 
 void CnfgDialog::OnText(wxCommandEvent& event)
@@ -911,6 +1119,23 @@ void CnfgDialog::OnRadioDbType(wxCommandEvent&)
         MakeHostFolderRow(true);
     }
     const wxString old = GetField(record->cf_DbType);
+    if (old == RemoteType && type != RemoteType) {
+        // Back to a local set-up: the page is built again on the contest
+        // folder with the controls free.
+        LeaveRemoteSetUp(*record, type);
+        hostLoaded_ = false;
+        dbFolder = contestFolder;
+        Drop(readOnlyCheck);
+        for (const auto& [c, m] : page.controls)
+            if (wxWindow* w = ControlOf(c))
+                w->Enable();
+        contestChoice->Enable(!contestFolder.empty());
+        callSignText->Enable();
+        eventSource_ = dbTypeRadio;
+        RebuildPage();
+        eventSource_ = nullptr;
+        return;
+    }
     SetField(record->cf_DbType, type);
     if (contestNo == 9 && nmbrTxChoice) {
         if (type != wxT("Locl")) {
@@ -921,8 +1146,6 @@ void CnfgDialog::OnRadioDbType(wxCommandEvent&)
             nmbrTxChoice->Enable();
         }
     }
-    if (old == RemoteType)
-        Finish(DialogRebuild);
 }
 
 void CnfgDialog::OnCheckBox(wxCommandEvent& event)
@@ -1076,6 +1299,18 @@ void CnfgDialog::SaveConfig(wxCommandEvent&)
     hooks.beep = [] { wxBell(); };
     hooks.statusSlot = [](bool) { StationNetwork().ApplyConfig(); };
     hooks.updateSlot = [](bool) { StationNetwork().ApplyConfig(); };
+    hooks.updateContestRadar = [this, settings] {
+        const CommentAsker ask = radarComment ? radarComment
+                                              : CommentAsker([this](const wxString& prompt, const wxString& caption) {
+                                                    wxTextEntryDialog entry(this, prompt, caption, wxString(),
+                                                                            wxOK | wxCANCEL | wxCENTRE);
+                                                    return entry.ShowModal() == wxID_OK
+                                                               ? std::optional<wxString>(entry.GetValue())
+                                                               : std::nullopt;
+                                                });
+        UpdateContestRadar(*settings, callSignText ? callSignText->GetValue() : wxString(),
+                           lctrText ? lctrText->GetValue() : wxString(), ask);
+    };
     const SaveResult result = SaveConfiguration(ReadEntries(), *record, *settings, CurrentAsker(), hooks);
     if (result.ok) {
         Finish(DialogDone);
@@ -1116,23 +1351,14 @@ void CnfgDialog::OnButtonBrowseHost(wxCommandEvent&)
     wxSetWorkingDirectory(cwd);
     if (path.empty())
         return;
-    const wxString caption = T(QuonErrorCaption);
-    if (path.length() > 124) {
-        CurrentAsker().Ask(T(HostPathTooLong) + path, caption, AskOk | AskIconError);
+    // Too long a path is refused; a folder off the network is only warned
+    // about (a master's folder may be reached through a local mount here).
+    if (!CheckHostFolder(path, mountTable ? mountTable() : std::string()))
         return;
-    }
-    if (!IsNetworkFolder(path, ReadMountTable())) {
-        CurrentAsker().Ask(T(HostNotNetwork) + path, caption, AskOk | AskIconError);
-        return;
-    }
     wxString hostContest;
     const DbCheck check(path, true, &hostContest);
     if (!check.ok)
         return;
-    if (hostContest != contestChoice->GetStringSelection()) {
-        CurrentAsker().Ask(T(HostOtherContest) + hostContest, caption, AskOk | AskIconError);
-        return;
-    }
     WriteSetting(Key::SelectDbPath, path);
     SetField(record->cf_HostFolder, path);
     Drop(hostFolderText);
@@ -1141,6 +1367,7 @@ void CnfgDialog::OnButtonBrowseHost(wxCommandEvent&)
     Drop(readOnlyCheck);
     readOnlyCheck = new wxCheckBox(ctrlParent, wxID_ANY, T(ReadOnlyLabel), wxPoint(630, 125));
     dbFolder = path;
+    // The master's set-up decides the contest of this station.
     if (loadHostConfig)
         loadHostConfig(*this);
 }
@@ -1156,13 +1383,7 @@ void CnfgDialog::OnButtonAddLctrs(wxCommandEvent&)
     }
     if (result != DialogRebuild || !lctrText)
         return;
-    wxString text = TrimRight(lctrText->GetValue());
-    if (!text.empty())
-        text += wxT(",");
-    text += added;
-    if (text.EndsWith(wxT(",")))
-        text.RemoveLast();
-    lctrText->ChangeValue(text);
+    lctrText->ChangeValue(MergeAddedLocators(lctrText->GetValue(), added));
 }
 
 void CnfgDialog::OnButtonShir(wxCommandEvent&)
@@ -1178,9 +1399,7 @@ void CnfgDialog::OnButtonShir(wxCommandEvent&)
     }
     if (result != DialogRebuild || !shireText)
         return;
-    if (chosen.EndsWith(wxT(",")))
-        chosen.RemoveLast();
-    shireText->ChangeValue(chosen);
+    shireText->ChangeValue(ChosenShireText(chosen));
 }
 
 void CnfgDialog::OnButtonBackup(wxCommandEvent&)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "config/config_pages.h"
+#include "config/contest_radar.h"
 #include "config/save_checks.h"
 #include "shell/config_record.h"
 
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,6 +79,7 @@ public:
     void OnCategoryChoice(wxCommandEvent& event);
     void OnStationChoice(wxCommandEvent& event);
     void OnCallSign(wxCommandEvent& event);
+    void OnCountryChoice(wxCommandEvent& event);  // id 6063
     void OnText(wxCommandEvent& event);
     void OnRadioLocation(wxCommandEvent& event);
     void OnRadioMode(wxCommandEvent& event);
@@ -114,8 +117,19 @@ public:
     static SubDialog backupDialog;       // "Backup" settings
     static SubDialog transverterDialog;  // "T'verters" (built again while it returns 5008)
     static SubDialog aerialDialog;       // "H/V"
-    // Loads a remote station's set-up from the host database.
+    // Loads a remote station's set-up from the host database (default:
+    // LoadHostSetUp).
     static std::function<void(CnfgDialog& dialog)> loadHostConfig;
+    // Asks for the Contest Radar comment (default: a text-entry dialog).
+    static CommentAsker radarComment;
+    // The mount table for the network-share rules (default: the system's).
+    static std::function<std::string()> mountTable;
+
+    // The host database of `dbFolder` gives the remote set-up: the contest,
+    // the call and the locator go into the controls, the page is built
+    // again and the controls a remote station must not change are locked.
+    // False when the host was refused (told).
+    bool LoadHostSetUp();
 
     // --- Members -----------------------------------------------------------
     wxWindow* ctrlParent = nullptr;
@@ -216,6 +230,11 @@ private:
     void MakePageControl(CfgCtrl c, const CtrlModel& m);
     void ApplyEnabledStates();
     void ApplyLock();
+    // Makes again the controls whose model differs from `before` (the
+    // handlers that change the page model in place).
+    void SyncPage(const PageModel& before);
+    void DropControl(CfgCtrl c);
+    void ApplyModelEnabled();
     PageContext MakeContext() const;
     void Finish(int code);
     // Destroys a window made by this dialog; the window whose event is being
@@ -229,8 +248,9 @@ private:
     }
 
     std::unique_ptr<ContestConfig> ownRecord_;
-    std::vector<wxWindow*> pageWindows_;  // unnamed page labels
+    std::map<CfgCtrl, wxWindow*> pageLabels_;  // unnamed page labels
     wxObject* eventSource_ = nullptr;     // the control whose event is being handled
+    bool hostLoaded_ = false;             // the host's set-up is in the controls (locked)
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -73,15 +73,7 @@ inline constexpr const char* IndonesiaHostNote =
 inline constexpr const char* ScandinaviaHostNote =
     "SORRY!   Quon does not support logging for Scandinavian\n     countries at this time!";
 
-// Host database of a remote station.
-inline constexpr const char* StartErrorCaption = "Quon Start Error!";
-inline constexpr const char* QuonErrorCaption = "Quon Error!";
-inline constexpr const char* NoHostDatabase = "NO database found at the specified path:\n\n";
-inline constexpr const char* HostTooLong = "Path is too long!\n\n Path: ";
-inline constexpr const char* HostNotOnNetwork = "Host database MUST be on a network path!\n\nPath: ";
-inline constexpr const char* HostNoSetUp = "Host database holds no contest set-up!\n\nPath: ";
-inline constexpr const char* HostUnknownContest = "Host database is set up for a contest that cannot be chosen:\n\nContest: ";
-inline constexpr const char* HostUnreadable = "Host database cannot be read!\n\nPath: ";
+// The host-database texts of a remote station are in config_texts.h.
 
 // Contest Radar.
 inline constexpr const char* RadarCaption = "Contest Radar update";

@@ -155,5 +155,8 @@ inline constexpr const char* NetworkContestFolder = "Local or Master databases C
 inline constexpr const char* HostPathTooLong = "Path is too long!\n\n Path: ";
 inline constexpr const char* HostNotNetwork = "Host database MUST be on a network path!\n\nPath: ";
 inline constexpr const char* HostOtherContest = "Host database is set up for:\n\nContest: ";
+inline constexpr const char* HostNoSetUp = "Host database holds no contest set-up!\n\nPath: ";
+inline constexpr const char* HostUnknownContest = "Host database is set up for a contest that cannot be chosen:\n\nContest: ";
+inline constexpr const char* HostUnreadable = "Host database cannot be read!\n\nPath: ";
 
 }  // namespace config_texts

@@ -10,11 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace Key {
-// The Contest Radar service, as "https://host" (the update path and query
-// are added); empty: no update is offered.
-inline constexpr SettingKey ContestRadarAddress{"/Config/ContestRadarUrl", ""};
-}  // namespace Key
+// The service's address is the setting Key::ContestRadarAddress.
 
 // The prompt for the call and the locator (both shown in capitals).
 wxString ContestRadarPrompt(const wxString& callText, const wxString& locatorText);

@@ -1,7 +1,7 @@
 #include "config/host_config.h"
 
 #include "config/config_lists.h"
-#include "config/config_more_texts.h"
+#include "config/config_texts.h"
 #include "config/save_checks.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace page_texts;
+using namespace config_texts;
 
 wxString T(const char* text) { return wxString::FromUTF8(text); }
 
@@ -162,10 +162,10 @@ bool IsOnNetworkShare(const wxString& path, const std::string& mountTable)
 bool CheckHostFolder(const wxString& path, const std::string& mountTable)
 {
     if (path.length() > 124) {
-        CurrentAsker().Ask(T(HostTooLong) + path, T(QuonErrorCaption), AskOk | AskIconError);
+        CurrentAsker().Ask(T(HostPathTooLong) + path, T(QuonErrorCaption), AskOk | AskIconError);
         return false;
     }
     if (!IsOnNetworkShare(path, mountTable))
-        CurrentAsker().Ask(T(HostNotOnNetwork) + path, T(QuonErrorCaption), AskOk | AskIconExclamation);
+        CurrentAsker().Ask(T(HostNotNetwork) + path, T(QuonErrorCaption), AskOk | AskIconExclamation);
     return true;
 }

@@ -46,6 +46,9 @@ inline constexpr SettingKey NetUpdateDestinations{"/Network/UpdateDest", "broadc
 inline constexpr SettingKey ConfigDbPath{"/Config/dbPath", ""};
 inline constexpr SettingKey SelectDbPath{"/Select/dbPath", ""};
 inline constexpr SettingKey ContestRadar{"/Config/ContestRadar", "FALSE"};
+// The Contest Radar service, as "https://host" (the update path and query
+// are added); empty: no update is offered.
+inline constexpr SettingKey ContestRadarAddress{"/Config/ContestRadarUrl", ""};
 // The log windows (statistics, all-log and worked-stations windows): their
 // geometry and the choices of their panels.  A band-mask key has one default
 // per set of band boxes, so it appears once per set.

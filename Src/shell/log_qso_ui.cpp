@@ -8,6 +8,7 @@
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
+#include "shell/recall.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"
@@ -158,7 +159,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     // One member per contest; a contest's case calls its Log<XX>Qso once its
     // module is in the program (the Station Log's member takes the event).
     switch (Shell().ContestNumber) {
-    case 1:   // LogRDQso (the Remembrance Day module)
+    case 1:
+        LogRDQso();
+        break;
     case 2:   // LogQHQso
     case 3:   // LogTTQso
     case 4:   // LogQXQso
@@ -334,43 +337,79 @@ void QuonFrame::OnNmbSent(wxCommandEvent&)
 
 void QuonFrame::OnButtonClear(wxCommandEvent&)
 {
-    ShellState& shell = Shell();
-    const int contest = shell.ContestNumber;
-
-    // With a recalled contact pending, Clear asks before the contact is lost
-    // (recall).
+    ClearContext context;
+    context.contest = Shell().ContestNumber;
+    context.bandLabel = SelectedLabel(bandBox);
+    context.bandIndex = bandBox ? bandBox->GetSelection() : 0;
+    context.modeLabel = SelectedLabel(modeBox);
+    context.hasExchSent = exchSent != nullptr;
+    // With a recalled contact pending, Clear asks before the contact is lost.
+    const ClearStep step = ClearEntry(context);
+    if (!step.cleared) {
+        FocusEntryField(callSign);
+        return;
+    }
+    if (step.recallEnded) {
+        for (wxButton* button : {viewLogButton, editQsoButton, configButton})
+            if (button)
+                button->Enable();
+        if (recallButton)
+            recallButton->Enable(step.recallButtonEnabled);
+    }
+    if (step.countChange)
+        ++qsoCounter;
 
     for (msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
         if (field)
             field->ChangeValue(wxEmptyString);
-    shell.PendingKey = keycode::FocusCall;
     FocusEntryField(callSign);
     EmptyLabel(msgLine1);
     EmptyLabel(msgLine2);
 
-    // The serial contests take the next serial number from the log here
-    // (recall and serial numbers).
-    if (contest == 8) {
+    // The serial contests take the next serial number from the log.
+    if (step.showSerial && infoLabel1)
+        SetLabelText(infoLabel1, step.serialText);
+    if (step.selectWorkedType)
+        SelectLabel(workedTypeBox, step.workedType);
+    if (step.whiteEntryFields) {
         for (msTextCtrl* field : {callSign, nmbRcvd}) {
             if (field) {
                 field->SetBackgroundColour(*wxWHITE);
                 field->Refresh();
             }
         }
-    } else if (contest == 26) {
-        EmptyLabel(infoLabel1);
     }
+    if (step.emptyInfoLabel)
+        EmptyLabel(infoLabel1);
+    if (step.writeSent && exchSent)
+        exchSent->ChangeValue(step.sentText);
     qsoCountry.clear();
 
-    const ModeReport report = ReportForMode(SelectedLabel(modeBox));
-    StoreModeReport(report);
-    if (exchSent)
-        exchSent->ChangeValue(contest == 27 ? wxString() : report.report);
-
-    RequestRefresh(true, T(texts::RefreshOnButtonClear));
+    RequestRefresh(true, step.refresh);
     FocusEntryField(callSign);
 
-    // The Station Log's start of a contact is reset here (post-contest entry).
+    // The Station Log's start of a contact (and of a net) is reset.
+    if (startTimeLabel) {
+        EmptyLabel(startTimeLabel);
+        qsoStartTime.clear();
+        qsoStartDate.clear();
+        const wxColour clearColour = clearButton ? clearButton->GetBackgroundColour() : wxColour();
+        if (recallButton && clearColour.IsOk())
+            recallButton->SetBackgroundColour(clearColour);
+        if (startNetButton) {
+            if (clearColour.IsOk())
+                startNetButton->SetBackgroundColour(clearColour);
+            if (recallButton)
+                recallButton->Enable();
+            startNetButton->Enable();
+            if (logNetButton) {
+                logNetButton->Disable();
+                if (clearColour.IsOk())
+                    logNetButton->SetBackgroundColour(clearColour);
+            }
+            Shell().QsoStartSecs.clear();
+        }
+    }
 
     if (noticeLabel) {
         noticeLabel->Destroy();
@@ -447,8 +486,12 @@ void QuonFrame::DispatchPendingKey()
         command(wxEVT_BUTTON, IdRecallButton, 0);
         break;
     case KeyAction::RecallLastCall:
-        // F3 fetches the last worked call (recall: OnButtonRecallF3).
+    {
+        // F3 fetches the last worked call.
+        wxCommandEvent f3(wxEVT_BUTTON, IdRecallButton);
+        OnButtonRecallF3(f3);
         break;
+    }
     case KeyAction::Backup:
         command(wxEVT_BUTTON, IdBackupButton, 0);
         break;

@@ -235,7 +235,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     // One painter per contest, each called with -1; a contest's case calls
     // its Displ<XX>Grid(-1) once its module is in the program.
     switch (contest) {
-    case 1:   // DisplRDGrid (the Remembrance Day module)
+    case 1:
+        DisplRDGrid(-1);
+        break;
     case 2:   // DisplQHGrid
     case 3:   // DisplTTGrid
     case 4:   // DisplQXGrid

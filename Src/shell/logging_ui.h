@@ -22,6 +22,7 @@
 
 class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
+struct RdCounts;  // contests/rdc.h
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -92,6 +93,10 @@ public:
                                const OtherContact& contact);
 
     // --- Grid painters of the contest modules (Displ<XX>Grid) ----------------
+    // Remembrance Day (Src/contests/rdc_ui.cpp); the summary box of the
+    // right strip at `top`.
+    void DisplRDGrid(int row);
+    void DisplRDSummary(int top, const RdCounts& counts);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

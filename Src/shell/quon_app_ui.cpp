@@ -6,15 +6,18 @@
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
+#include "scoring/scans_ui.h"
 #include "shell/about_ui.h"
 #include "shell/app_art_ui.h"
 #include "shell/frame_layout.h"
 #include "shell/instance_lock.h"
 #include "shell/message_asker_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "shell/recall.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
+#include "shell/lock_wait_ui.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -88,7 +91,11 @@ bool QuonApp::OnInit()
         return false;
     }
     // After a database error the program still writes what it can.
+    // A station that waits for another station's database lock says so.
+    InstallLockWaitNotice();
+    InstallLogRescorer();  // the prefix editor's re-score shows its progress
     SetFatalShutdownDuties([] {
+        RestorePendingRecall();  // a recalled contact is never lost
         WriteRecordAndSettings();
         InstanceLockHandle.Release();
     });
@@ -151,6 +158,8 @@ bool QuonApp::OnInit()
     return true;
 }
 
+bool QuonApp::OnExceptionInMainLoop() { return IsCancelledDbWait() || wxApp::OnExceptionInMainLoop(); }
+
 int QuonApp::OnExit()
 {
     autoClose_.reset();
@@ -163,6 +172,7 @@ int QuonApp::OnExit()
         ReportException(e, wxT("quon"), __LINE__);
     }
     SetFatalShutdownDuties(nullptr);
+    SetContestDbWaitObserver(nullptr);
     Shell().AppConfig = nullptr;
     settings_.reset();  // writes the settings changed in this run
     InstanceLockHandle.Release();

@@ -17,6 +17,9 @@ public:
     ~QuonApp() override;
     bool OnInit() override;
     int OnExit() override;
+    // An action whose wait for the shared database was cancelled ends
+    // there; anything else is handled as the toolkit does.
+    bool OnExceptionInMainLoop() override;
 
     wxCriticalSection ioLock;            // guards the input code the I/O-board threads publish
     wxThread* top16Thread = nullptr;     // the Top16 polling thread, when started

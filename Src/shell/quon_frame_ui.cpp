@@ -14,10 +14,12 @@
 #include "shell/logging_ui.h"
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
+#include "shell/recall.h"
 #include "shell/refresh.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
+#include "shell/station_network_ui.h"
 #include "windows/log_windows_ui.h"
 
 #include <wx/accel.h>
@@ -35,6 +37,7 @@
 #include <wx/textctrl.h>
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/grid.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +91,33 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     // --- end of the entry fields ---
     // Selections: radio boxes 6386..6392, check boxes 6399..6406, choices
     // 6407..6409, spin buttons 6412..6414, grid double-clicks 6410, 6411.
+    // --- Band, mode, options, recall, edit, serial, backup, manual clock
+    //     (frame_commands_ui.cpp) ---
+    EVT_RADIOBOX(IdBandRangeBox, QuonFrame::OnRadioBox)
+    EVT_RADIOBOX(IdBandBox, QuonFrame::OnRadioBox)
+    EVT_RADIOBOX(IdModeBox, QuonFrame::OnRadioBox)
+    EVT_RADIOBOX(IdWorkedTypeBox, QuonFrame::OnRadioBox)
+    EVT_RADIOBOX(IdCountryBox, QuonFrame::OnRadioBox)
+    EVT_RADIOBOX(IdTableOrderBox, QuonFrame::OnRadioOrder)
+    EVT_COMMAND_RANGE(IdShowAllCheck, IdEchoLinkCheck, wxEVT_CHECKBOX, QuonFrame::OnCheckBox)
+    EVT_CHOICE(IdMdnhdChoice, QuonFrame::OnMdnhdChoice)
+    EVT_CHOICE(IdShireChoice, QuonFrame::OnShireChoice)
+    EVT_CHOICE(IdSpListChoice, QuonFrame::OnSPListChoice)
+    EVT_BUTTON(IdRecallButton, QuonFrame::OnButtonRecall)
+    EVT_BUTTON(IdEditQsoButton, QuonFrame::OnButtonEdit)
+    EVT_BUTTON(IdStartQsoButton, QuonFrame::OnButtonStartQso)
+    EVT_BUTTON(IdSetSerialButton, QuonFrame::OnButtonSerial)
+    EVT_BUTTON(IdViewLogButton, QuonFrame::OnButtonView)
+    EVT_BUTTON(IdBackupButton, QuonFrame::OnButtonBackup)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(IdLogGrid, QuonFrame::OnGridDClick)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(IdVlogGrid, QuonFrame::OnGridDClick)
+    EVT_SPIN_UP(IdDateSpin, QuonFrame::OnSpinUp)
+    EVT_SPIN_UP(IdHourSpin, QuonFrame::OnSpinUp)
+    EVT_SPIN_UP(IdMinuteSpin, QuonFrame::OnSpinUp)
+    EVT_SPIN_DOWN(IdDateSpin, QuonFrame::OnSpinDown)
+    EVT_SPIN_DOWN(IdHourSpin, QuonFrame::OnSpinDown)
+    EVT_SPIN_DOWN(IdMinuteSpin, QuonFrame::OnSpinDown)
+    // --- end of the frame commands ---
     EVT_TIMER(IdTickTimer, QuonFrame::OnTimer)
     EVT_TIMER(IdSetupTimer, QuonFrame::ContestSetup)
     EVT_CLOSE(QuonFrame::OnClose)
@@ -208,8 +238,11 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     clearButton->SetToolTip(wxT("Press to clear entry fields."));
     MakeLabel(entryPanel, wxT("< Esc >"), wxPoint(10, 90));
 
-    // The station-network servers are opened here when the record asks for
-    // networking (status) or the database is shared (updates).
+    // The station-network channels: status when the record asks for
+    // networking, updates when the database is shared.  None is open before
+    // the window; one left open by anything earlier goes first.
+    StationNetwork().Close();
+    StationNetwork().OpenChannels();
 
     BuildEntryFields();
     dateTimeBox = nullptr;
@@ -282,10 +315,12 @@ QuonFrame::~QuonFrame()
 {
     tickTimer.Stop();
     setupTimer.Stop();
+    RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
         CopySettingsFile(settings->Path());
     // The aerial relay and the transverter board are switched off here.
+    StationNetwork().Close();
     InstanceLockHandle.Release();
     FontWindow = nullptr;
     if (MainFrame == this)
@@ -395,7 +430,9 @@ void QuonFrame::CreateContestCtrls()
     // and mode boxes of the contest (CreateGenericCtrls), so the entry works.
     const int contest = Shell().ContestNumber;
     switch (contest) {
-    case 1:   // CreateRDCtrls (the Remembrance Day module)
+    case 1:
+        CreateRDCtrls();
+        break;
     case 2:   // CreateQHCtrls
     case 3:   // CreateTTCtrls
     case 4:   // CreateQXCtrls
@@ -448,6 +485,7 @@ void QuonFrame::OnIdle(wxIdleEvent& event)
         return;
     ReInitDTime();
     // A pending database backup starts here in the last quarter of a second.
+    RunPendingBackup();
 }
 
 bool QuonFrame::EntryFieldHasFocus() const
@@ -465,7 +503,8 @@ void QuonFrame::ReInitDTime()
     tickTime = CurrentClock().NowMillis();
     if (!shell.PostContestMode)
         shell.UtcNow = UtcFromMillis(tickTime);
-    // The station network fixes its status phase here on the first run.
+    // The station network fixes its status phase on the first run.
+    StationNetwork().NoteTick(shell.UtcNow.second);
 
     if (!shell.PostContestMode) {
         const UtcTime& now = shell.UtcNow;
@@ -486,6 +525,11 @@ void QuonFrame::ReInitDTime()
             // transverter outputs, the ready-to-log colour of Log QSO, the
             // auto-log question, the station network, the contest clock and
             // the period countdown.
+            RunPeriodicDuty(10);
+            RunPeriodicDuty(11);
+            RunStationNetworkSecond(*this);
+            RunPeriodicDuty(13);
+            RunPeriodicDuty(14);
 
             // Focus return, unless the manual frequency box is being typed in.
             bool giveFocus = false;
@@ -497,6 +541,8 @@ void QuonFrame::ReInitDTime()
 
             // Then the manual frequency check, the minute refresh triggers and
             // the backup schedule.
+            RunPeriodicDuty(17);
+            RunPeriodicDuty(18);
         }
     }
 
@@ -513,6 +559,7 @@ void QuonFrame::ReInitDTime()
     }
 
     // The start of Post-Contest Entry Mode comes here (PostContestMode 1).
+    RunPeriodicDuty(21);
 
     ReInitGridDo();
 }

@@ -30,6 +30,8 @@ class wxSpinButton;
 class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
+class wxGridEvent;
+class wxSpinEvent;
 class wxWindow;
 
 // Built by the issues that own them.
@@ -168,9 +170,49 @@ public:
     // Clear (6375) and Esc: empties the entry for the next contact.
     void OnButtonClear(wxCommandEvent& event);
 
+    // --- Band, mode and options; recall and edit; serial numbers; backup;
+    //     the manual clock and the periodic duties (frame_commands_ui.cpp) ---
+    // Band range (6386), band (6387), mode (6388), worked type (6390) and
+    // candidate country (6391).
+    void OnRadioBox(wxCommandEvent& event);
+    // Table order (6389).
+    void OnRadioOrder(wxCommandEvent& event);
+    // Check boxes 6399 .. 6406.
+    void OnCheckBox(wxCommandEvent& event);
+    // Pick lists: activated locator (6407), shire (6409), state (6408).
+    void OnMdnhdChoice(wxCommandEvent& event);
+    void OnShireChoice(wxCommandEvent& event);
+    void OnSPListChoice(wxCommandEvent& event);
+    // Recall Last (6381, F2), the last worked call (F3), Edit QSO (6383) and
+    // a double-click in a grid, Start QSO / Start NET of the Station Log.
+    void OnButtonRecall(wxCommandEvent& event);
+    void OnButtonRecallF3(wxCommandEvent& event);
+    void OnButtonEdit(wxCommandEvent& event);
+    void OnGridDClick(wxGridEvent& event);
+    void OnButtonStartQso(wxCommandEvent& event);
+    // Set Serial (6385), View Log (6382), the backup button (6376, F9; 6378
+    // from the set-up; answers whether a backup folder is set).
+    void OnButtonSerial(wxCommandEvent& event);
+    void OnButtonView(wxCommandEvent& event);
+    void OnButtonBackup(wxCommandEvent& event);
+    bool RunBackupButton(int id);
+    // The manual clock's spinners 6412 .. 6414.
+    void OnSpinUp(wxSpinEvent& event);
+    void OnSpinDown(wxSpinEvent& event);
+    // Duties of the periodic routine: `step` names where it runs them (10
+    // ready-to-log colour, 11 auto-log, 13 contest clock, 14 period, 17
+    // minute refresh, 18 backup schedule, 21 post-contest start).
+    void RunPeriodicDuty(int step);
+    // The idle moment's backup, when one is pending and its time has come.
+    void RunPendingBackup();
+
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
     int RedrawCount() const { return redrawCount_; }
+
+    // --- Remembrance Day (Src/contests/rdc_ui.cpp) ------------------------
+    void CreateRDCtrls();
+    void LogRDQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

@@ -60,6 +60,9 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
 std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName)
 {
+    // No contest folder: there is no log to read (and no database use).
+    if (Shell().ContestFolder.empty())
+        return std::nullopt;
     for (;;) {
         try {
             ContestDbUse use;

@@ -354,15 +354,23 @@ TEST_F(ConfigDialogUi, HandlersOfTheShortFieldsModeDbTypeAndAutoSave)
     EXPECT_EQ(d.askSaveLabel, nullptr);
     EXPECT_EQ(d.record->cf_AskSave, 0);
 
-    // Leaving a database type is kept in the copy; leaving "Rmte" rebuilds.
+    // Leaving a database type is kept in the copy; leaving "Rmte" builds the
+    // page again on the contest folder and the dialog stays open.
     ASSERT_NE(d.dbTypeRadio, nullptr);
     PickRadio(d.dbTypeRadio, 1);
     EXPECT_EQ(GetField(d.record->cf_DbType), wxT("Mstr"));
     PickRadio(d.dbTypeRadio, 2);
     ASSERT_NE(d.hostFolderLabel, nullptr);
     EXPECT_EQ(LabelText(d.hostFolderLabel), wxT("Host Db Folder:"));
-    d.CallAfter([&d] { PickRadio(d.dbTypeRadio, 0); });
-    EXPECT_EQ(d.ShowModal(), 5008);
+    d.Show();
+    PickRadio(d.dbTypeRadio, 0);
+    PumpEvents(20);
+    EXPECT_TRUE(d.IsShown());
+    EXPECT_EQ(GetField(d.record->cf_DbType), wxT("Locl"));
+    EXPECT_EQ(d.hostFolderLabel, nullptr);
+    ASSERT_NE(d.dbTypeRadio, nullptr);
+    EXPECT_EQ(d.dbTypeRadio->GetStringSelection(), wxT("Locl"));
+    EXPECT_TRUE(d.contestChoice->IsEnabled());
 }
 
 TEST_F(ConfigDialogUi, FieldDayAutoSaveAndBlinkingSaveTakeTurns)

@@ -1,0 +1,692 @@
+// The main window's commands: band range, band, mode and option controls,
+// the pick lists, Recall Last and F3, Edit QSO and the grids' double-click,
+// Set Serial, View Log, the backup button, the manual clock's spinners and
+// the periodic duties (ready-to-log colour, auto-log question, contest clock,
+// period countdown, minute refresh, backup schedule, post-contest start).
+// The decisions are the core's (band_mode_rules, recall, serial_rules,
+// manual_time, periodic_duties, contest_clock, backup_settings); these
+// handlers read the controls and show what comes back.
+#include "config/backup.h"
+#include "core/clock.h"
+#include "core/fonts_ui.h"
+#include "core/settings.h"
+#include "shell/backup_settings.h"
+#include "shell/band_mode_rules.h"
+#include "shell/command_texts.h"
+#include "shell/contest_clock.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/label_ui.h"
+#include "shell/manual_time.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/periodic.h"
+#include "shell/periodic_duties.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/recall.h"
+#include "shell/serial_dialog_ui.h"
+#include "shell/serial_rules.h"
+#include "shell/shell_state.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+template <typename W>
+void DestroyControl(W*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+wxString SelectedLabel(const wxRadioBox* box)
+{
+    if (!box || box->GetSelection() == wxNOT_FOUND)
+        return wxString();
+    return box->GetStringSelection();
+}
+
+int Selection(const wxRadioBox* box) { return box ? box->GetSelection() : 0; }
+
+std::vector<wxString> ItemsOf(const wxRadioBox* box)
+{
+    std::vector<wxString> items;
+    if (box)
+        for (unsigned i = 0; i < box->GetCount(); ++i)
+            items.push_back(box->GetString(i));
+    return items;
+}
+
+wxArrayString ArrayOf(const std::vector<wxString>& items)
+{
+    wxArrayString array;
+    for (const wxString& item : items)
+        array.Add(item);
+    return array;
+}
+
+void SelectLabel(wxRadioBox* box, const wxString& label)
+{
+    if (!box)
+        return;
+    const int item = box->FindString(label, true);
+    if (item != wxNOT_FOUND)
+        box->SetSelection(item);
+}
+
+// A field write by the program; `event` false writes without a change event.
+void WriteText(msTextCtrl* field, const wxString& text, bool event)
+{
+    if (!field)
+        return;
+    if (event)
+        field->SetValue(text);
+    else
+        field->ChangeValue(text);
+    field->SetInsertionPointEnd();
+}
+
+void EmptyLabel(wxStaticText* label)
+{
+    if (label && !label->GetLabel().empty())
+        SetLabelText(label, wxEmptyString);
+}
+
+wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
+
+// The state the frame's log windows set when they are activated.
+bool AllLogActive() { return Shell().VLogActive != 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Band range, band, mode, worked type, candidate country
+
+void QuonFrame::OnRadioBox(wxCommandEvent& event)
+{
+    ShellState& shell = Shell();
+    ContestConfig& record = Config();
+    const int contest = shell.ContestNumber;
+
+    auto bandStep = [&]() {
+        if (!bandBox)
+            return;
+        BandStepContext context;
+        context.contest = contest;
+        context.bandLabel = SelectedLabel(bandBox);
+        context.bandSelection = Selection(bandBox);
+        context.modes = ItemsOf(modeBox);
+        context.modeSelection = modeBox ? modeBox->GetSelection() : -1;
+        context.hasRangeBox = bandRangeBox != nullptr;
+        context.rangeSelection = Selection(bandRangeBox);
+        context.hasExchSent = exchSent != nullptr;
+        context.sentReport = exchSent ? exchSent->GetValue() : wxString();
+        // The rig-control module tells whether Omni-Rig drives the ALARA mode box.
+        context.rigDrivesAlara = false;
+        context.hasFreqBox = freqBox != nullptr;
+        context.hasPowerField = fifthField != nullptr && contest == 9;
+        const BandStep step = ApplyBandSelection(context, record, shell);
+        if (step.untickDig && digCheck)
+            digCheck->SetValue(false);
+        if (step.selectMode && modeBox && step.modeSelection >= 0 &&
+            step.modeSelection < static_cast<int>(modeBox->GetCount()))
+            modeBox->SetSelection(step.modeSelection);
+        if (step.setModeBoxEnabled && modeBox)
+            modeBox->Enable(step.modeBoxEnabled);
+        if (modeBox && modeBox->GetCount() > 4 && contest == 11)
+            modeBox->Enable(4, step.enableVoipItem);
+        if (step.writePower && fifthField)
+            fifthField->ChangeValue(step.powerText);
+        if (step.writeSent && exchSent)
+            exchSent->ChangeValue(step.sentText);
+        if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
+            SetEntryStatusColour(0);
+        if (step.showSerial && infoLabel1)
+            SetLabelText(infoLabel1, step.serialText);
+        if (step.setFreq && freqBox)
+            freqBox->SetValue(step.freqText);
+        if (!step.refresh.empty()) {
+            RequestRefresh(true, step.refresh);
+            if (focusField)
+                focusField->SetFocus();
+        }
+    };
+
+    switch (event.GetId()) {
+    case IdBandRangeBox: {
+        if (!bandRangeBox)
+            return;
+        BandRangeContext context;
+        context.contest = contest;
+        context.rangeSelection = bandRangeBox->GetSelection();
+        context.leavingBandSelection = Selection(bandBox);
+        context.leavingModeLabel = SelectedLabel(modeBox);
+        context.rigSetsBand = rigBox && rigBox->GetStringSelection() != wxT("Manual");
+        const BandRangeStep step = ApplyBandRange(context, record);
+        if (step.scoreOnly) {
+            RequestRefresh(true, step.refresh);
+            if (focusField)
+                focusField->SetFocus();
+            return;
+        }
+        DestroyControl(bandBox);
+        bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 300),
+                                 ArrayOf(step.bands), 1, wxRA_SPECIFY_COLS, wxDefaultValidator,
+                                 T(command_texts::BandBoxName));
+        if (step.bandSelection >= 0 && step.bandSelection < static_cast<int>(bandBox->GetCount()))
+            bandBox->SetSelection(step.bandSelection);
+        if (step.disableBandBox)
+            bandBox->Disable();
+        if (step.setEntrySeq && entrySeqCheck) {
+            entrySeqCheck->SetValue(step.entrySeqTicked);
+            entrySeqCheck->Enable(step.entrySeqEnabled);
+        }
+        if (step.runBandStep)
+            bandStep();
+        break;
+    }
+    case IdBandBox:
+        bandStep();
+        break;
+    case IdModeBox: {
+        if (!modeBox)
+            return;
+        ModeStepContext context;
+        context.contest = contest;
+        context.modeLabel = SelectedLabel(modeBox);
+        context.modeSelection = modeBox->GetSelection();
+        context.bandSelection = Selection(bandBox);
+        context.hasRangeBox = bandRangeBox != nullptr;
+        context.rangeSelection = Selection(bandRangeBox);
+        context.hasExchSent = exchSent != nullptr;
+        context.hasFreqBox = freqBox != nullptr;
+        context.hasPowerField = fifthField != nullptr && contest == 9;
+        // The rig-control module tells whether Omni-Rig has a rig selected.
+        context.rigSelected = false;
+        const ModeStep step = ApplyModeSelection(context, record, shell);
+        if (step.writeSent && exchSent) {
+            exchSent->ChangeValue(step.sentText);
+            if (focusField)
+                focusField->SetFocus();
+        }
+        if (step.setFreq && freqBox)
+            freqBox->SetValue(step.freqText);
+        // step.updateAerial: the aerial switching follows the mode here.
+        if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
+            SetEntryStatusColour(0);
+        if (step.writePower && fifthField)
+            fifthField->ChangeValue(step.powerText);
+        if (step.rebuildBandBox) {
+            DestroyControl(bandBox);
+            bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 300),
+                                     ArrayOf(step.bands), 1, wxRA_SPECIFY_COLS, wxDefaultValidator,
+                                     T(command_texts::BandBoxName));
+            bandBox->SetToolTip(T(command_texts::BandBoxTip));
+            if (step.bandSelection >= 0 && step.bandSelection < static_cast<int>(bandBox->GetCount()))
+                bandBox->SetSelection(step.bandSelection);
+            if (step.disableBandBox)
+                bandBox->Disable();
+        }
+        if (!step.refresh.empty()) {
+            RequestRefresh(step.refreshAll, step.refresh);
+            if (focusField)
+                focusField->SetFocus();
+        }
+        break;
+    }
+    case IdWorkedTypeBox: {
+        if (!workedTypeBox)
+            return;
+        const NameRewrite rewrite =
+            WorkedTypeName(nameCmnt ? nameCmnt->GetValue() : wxString(), SelectedLabel(workedTypeBox));
+        if (rewrite.write)
+            WriteText(nameCmnt, rewrite.text, true);
+        RequestRefresh(true, T(command_texts::RefreshRadioWorkedType));
+        if (focusField)
+            focusField->SetFocus();
+        break;
+    }
+    case IdCountryBox:
+        qsoCountry = event.GetString();
+        RequestRefresh(false, T(command_texts::RefreshRadioCountry));
+        if (focusField)
+            focusField->SetFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void QuonFrame::OnRadioOrder(wxCommandEvent&)
+{
+    if (!tableOrderBox)
+        return;
+    if (Settings* settings = Shell().AppConfig)
+        StoreTableOrder(*settings, tableOrderBox->GetSelection());
+    RequestRefresh(false, T(command_texts::RefreshRadioOrder));
+    if (focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::OnCheckBox(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    const bool ticked = event.IsChecked();
+    const CheckBoxStep step =
+        ApplyCheckBox(id, ticked, exchSent ? exchSent->GetValue() : wxString(), Config(), Shell());
+    if (step.echoLinkOn) {
+        SelectLabel(bandBox, T(command_texts::EchoLinkBand));
+        SelectLabel(modeBox, T(command_texts::VoipMode));
+        if (rigBox)
+            rigBox->Disable();
+    }
+    if (step.enableRigBox && rigBox)
+        rigBox->Enable();
+    if (step.writeSent && exchSent)
+        exchSent->ChangeValue(step.sentText);
+    // step.updateRigPanel: the rig panel follows here (rig control).
+    if (step.selectDig)
+        SelectLabel(modeBox, T(command_texts::DigMode));
+    if (step.runModeStep && modeBox) {
+        wxCommandEvent mode(wxEVT_RADIOBOX, IdModeBox);
+        mode.SetInt(modeBox->GetSelection());
+        OnRadioBox(mode);
+    }
+    if (!step.refresh.empty())
+        RequestRefresh(false, step.refresh);
+    if (step.focusBack && focusField)
+        focusField->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Pick lists
+
+namespace {
+
+void ShowEntryPick(QuonFrame& f, const EntryPick& pick)
+{
+    if (pick.bell)
+        wxBell();
+    if (pick.showInfo && f.infoLabel1)
+        SetLabelText(f.infoLabel1, pick.infoText);
+    if (pick.writeReceived && f.nmbRcvd)
+        WriteText(f.nmbRcvd, pick.receivedText, false);
+    if (!pick.refresh.empty())
+        f.RequestRefresh(true, pick.refresh);
+    msTextCtrl* target = pick.focusReceived ? f.nmbRcvd : f.callSign;
+    if (target) {
+        f.focusField = target;
+        target->SetFocus();
+    }
+}
+
+}  // namespace
+
+void QuonFrame::OnMdnhdChoice(wxCommandEvent& event)
+{
+    const LocatorPick pick = PickActivatedLocator(event.GetString(), Config());
+    if (pick.stored)
+        RequestRefresh(true, T(command_texts::RefreshMdnhdChoice));
+    if (pick.bell) {
+        if (ActivationChoice)
+            ActivationChoice->SetStringSelection(pick.reselect);
+        wxBell();
+    }
+    if (focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::OnShireChoice(wxCommandEvent& event)
+{
+    ShowEntryPick(*this, PickActivatedShire(Shell().ContestNumber, event.GetString(),
+                                            callSign ? callSign->GetValue() : wxString(), Config()));
+}
+
+void QuonFrame::OnSPListChoice(wxCommandEvent& event)
+{
+    const wxString item = event.GetString();
+    if (item.empty())
+        return;
+    ShowEntryPick(*this, PickStateCode(Shell().ContestNumber, item, nmbRcvd ? nmbRcvd->GetValue() : wxString(),
+                                       callSign ? callSign->GetValue() : wxString()));
+}
+
+// ---------------------------------------------------------------------------
+// Recall Last, F3, Start QSO / Start NET, Edit QSO
+
+void QuonFrame::OnButtonRecall(wxCommandEvent& event)
+{
+    const RecalledContact r = RecallLastContact(SelectedLabel(bandBox));
+    if (r.markQsoStart) {
+        // The Station Log: Recall Last is "Start QSO".
+        OnButtonStartQso(event);
+        return;
+    }
+    if (r.found) {
+        for (wxButton* button : {recallButton, viewLogButton, editQsoButton, configButton})
+            if (button)
+                button->Disable();
+        SelectLabel(workedTypeBox, r.workedType);
+        if (exchSent)
+            WriteText(exchSent, r.rptSent, false);
+        if (r.showSerial && infoLabel1)
+            SetLabelText(infoLabel1, r.serialText);
+        qsoCountry = r.country;
+        WriteText(callSign, r.callSign, true);
+        WriteText(nmbRcvd, r.received, true);
+        WriteText(nameCmnt, r.name, true);
+        SelectLabel(bandBox, r.band);
+        SelectLabel(modeBox, r.mode);
+    }
+    EmptyLabel(msgLine1);
+    EmptyLabel(msgLine2);
+    if (!r.refresh.empty())
+        RequestRefresh(true, r.refresh);
+    if (callSign) {
+        focusField = callSign;
+        callSign->SetFocus();
+    }
+}
+
+void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
+{
+    const LastCallFetch fetch = RecallLastCallSign(Shell().ContestNumber);
+    if (!fetch.found)
+        return;
+    WriteText(callSign, fetch.callSign, true);
+    RequestRefresh(true, fetch.refresh);
+    if (nmbRcvd) {
+        focusField = nmbRcvd;
+        nmbRcvd->SetFocus();
+    }
+}
+
+void QuonFrame::OnButtonStartQso(wxCommandEvent& event)
+{
+    const bool net = event.GetId() == IdStartQsoButton;
+    const QsoStartMark mark = MarkQsoStartTime(Shell(), net);
+    qsoStartDate = mark.date;
+    qsoStartTime = mark.time;
+    if (startTimeLabel)
+        SetLabelText(startTimeLabel, mark.timeLabel);
+}
+
+void QuonFrame::OnGridDClick(wxGridEvent& event)
+{
+    if (!EditAllowed(Config()))
+        return;
+    const EditGrid grid = EditGridFor(event.GetId(), false, false);
+    EditTarget target;
+    if (grid == EditGrid::LogGrid)
+        target = LogGridEditTarget(logGridRows, event.GetRow(), event.GetCol(),
+                                   logGrid ? logGrid->GetNumberRows() : 0);
+    else if (grid == EditGrid::AllLogGrid)
+        target = AllLogEditTarget(vlogGridRows, true, event.GetRow());
+    if (target.bell)
+        wxBell();
+    // target.run: the contact editor opens the contact `target.key` here;
+    // until the editor is in the program the double-click edits nothing.
+}
+
+void QuonFrame::OnButtonEdit(wxCommandEvent& event)
+{
+    if (!EditAllowed(Config()))
+        return;
+    const ShellState& shell = Shell();
+    const EditGrid grid = EditGridFor(event.GetId(), shell.LgngActive != 0, AllLogActive());
+    EditTarget target;
+    if (grid == EditGrid::LogGrid && logGrid) {
+        target = LogGridEditTarget(logGridRows, logGrid->GetGridCursorRow(), logGrid->GetGridCursorCol(),
+                                   logGrid->GetNumberRows());
+    } else if (grid == EditGrid::AllLogGrid && vlogGrid) {
+        const wxArrayInt rows = vlogGrid->GetSelectedRows();
+        target = AllLogEditTarget(vlogGridRows, !rows.empty(), rows.empty() ? -1 : rows[0]);
+    }
+    if (target.bell)
+        wxBell();
+    // target.run: the contact editor (EditDialog) opens the contact
+    // `target.key` here and Clear follows.  The editor is not in the program
+    // yet, so Edit QSO edits nothing and leaves the entry as it is.
+}
+
+// ---------------------------------------------------------------------------
+// Set Serial, View Log, backup
+
+void QuonFrame::OnButtonSerial(wxCommandEvent&)
+{
+    int result = SerialDialogCancelled;
+    {
+        SetSerialDialog dialog(this);
+        dialog.DoSetSerial(SelectedLabel(bandBox));
+        result = dialog.ShowModal();
+    }
+    if (result == SerialDialogSaved && infoLabel1)
+        SetLabelText(infoLabel1, AcceptSetSerial(Shell().ContestNumber));
+    else if (result == SerialDialogSaved)
+        AcceptSetSerial(Shell().ContestNumber);
+    if (focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::OnButtonView(wxCommandEvent&)
+{
+    // The log review (ViewDialog) runs here, followed by Clear.  The review
+    // is not in the program yet: View Log does nothing.
+}
+
+void QuonFrame::OnButtonBackup(wxCommandEvent& event) { RunBackupButton(event.GetId()); }
+
+bool QuonFrame::RunBackupButton(int id)
+{
+    ShellState& shell = Shell();
+    if (!backupButton || !shell.AppConfig)
+        return false;
+    const BackupButtonStep step = LoadBackupButton(shell, *shell.AppConfig, id);
+    if (step.look != BackupButtonLook::Unchanged) {
+        backupButton->SetBackgroundColour(step.look == BackupButtonLook::Automatic ? *wxGREEN : *wxCYAN);
+        backupButton->SetForegroundColour(*wxBLACK);
+        BackupButtonColour = backupButton->GetBackgroundColour();
+    }
+    return step.folderSet;
+}
+
+void QuonFrame::RunPendingBackup()
+{
+    ShellState& shell = Shell();
+    if (!shell.BackupPending || !BackupStartsNow(shell, CurrentClock().NowMillis()))
+        return;
+    const wxString folder = BeginPendingBackup(shell);
+    if (backupButton) {
+        backupButton->SetForegroundColour(*wxBLACK);
+        backupButton->SetBackgroundColour(BackupButtonColour);
+    }
+    const BackupDatabases backup(folder);
+    if (EndPendingBackup(shell, backup.ok)) {
+        BackupButtonColour = ConfigButtonColour;
+        if (backupButton) {
+            backupButton->SetForegroundColour(*wxBLACK);
+            backupButton->SetBackgroundColour(ConfigButtonColour);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The manual clock
+
+namespace {
+
+void ShowSpinStep(QuonFrame& f, const SpinStep& step)
+{
+    if (step.timeChanged) {
+        DestroyControl(f.timeLabel);
+        f.timeLabel = MakeLabel(
+            f.entryPanel, step.timeLabel,
+            wxPoint(CentredClockX(DrawnTextWidth(f.entryPanel, step.timeLabel, *Font13Bold)), 70), Font13Bold);
+        f.manualTime = step.manualTime;
+    }
+    if (step.dateChanged) {
+        DestroyControl(f.dateLabel);
+        f.dateLabel = MakeLabel(
+            f.entryPanel, step.manualDate,
+            wxPoint(CentredClockX(DrawnTextWidth(f.entryPanel, step.manualDate, *Font13Bold)), 45), Font13Bold);
+        f.manualDate = step.manualDate;
+        f.shownDay = step.shownDay;
+    }
+    if (!step.refresh.empty())
+        f.RequestRefresh(true, step.refresh);
+}
+
+}  // namespace
+
+void QuonFrame::OnSpinUp(wxSpinEvent& event) { ShowSpinStep(*this, ApplySpin(Shell(), event.GetId(), true)); }
+
+void QuonFrame::OnSpinDown(wxSpinEvent& event) { ShowSpinStep(*this, ApplySpin(Shell(), event.GetId(), false)); }
+
+// ---------------------------------------------------------------------------
+// Periodic duties
+
+void QuonFrame::RunPeriodicDuty(int step)
+{
+    ShellState& shell = Shell();
+    ContestConfig& record = Config();
+    const int contest = shell.ContestNumber;
+    const UtcTime& now = shell.UtcNow;
+    switch (step) {
+    case 10: {  // ready-to-log colour of Log QSO
+        if (!logQsoButton)
+            return;
+        ReadyToLogContext context;
+        context.contest = contest;
+        context.hasRangeBox = bandRangeBox != nullptr;
+        context.rangeSelection = Selection(bandRangeBox);
+        context.callText = callSign ? callSign->GetValue() : wxString();
+        context.receivedText = nmbRcvd ? nmbRcvd->GetValue() : wxString();
+        context.nameText = nameCmnt ? nameCmnt->GetValue() : wxString();
+        context.showingDefault = logQsoButton->GetBackgroundColour() == ConfigButtonColour;
+        switch (NextLogButtonLook(context, record)) {
+        case LogButtonLook::Untouched:
+            break;
+        case LogButtonLook::Default:
+            logQsoButton->SetBackgroundColour(ConfigButtonColour);
+            break;
+        case LogButtonLook::Ready:
+            logQsoButton->SetBackgroundColour(ColourOf(ReadyToLogColour));
+            break;
+        case LogButtonLook::NotReady:
+            logQsoButton->SetBackgroundColour(ColourOf(NotReadyToLogColour));
+            break;
+        }
+        break;
+    }
+    case 11: {  // auto-log question
+        const AutoLogAction action = TickAutoLog(shell, record.cf_AskSave, callSign ? callSign->GetValue() : wxString(),
+                                                 nmbRcvd ? nmbRcvd->GetValue() : wxString());
+        if (action == AutoLogAction::LogQso) {
+            wxCommandEvent click(wxEVT_BUTTON, IdLogQsoButton);
+            click.SetEventObject(logQsoButton);
+            OnButtonSave(click);
+        } else if (action == AutoLogAction::Clear) {
+            wxCommandEvent click(wxEVT_BUTTON, IdClearButton);
+            OnButtonClear(click);
+        }
+        break;
+    }
+    case 13: {  // contest clock
+        const ContestClockUpdate u =
+            PeriodicClocks().TickContestClock(shell, record, contest, now, ContestClockLabel != nullptr);
+        if (u.deleteLabel) {
+            DestroyControl(ContestClockLabel);
+            break;
+        }
+        if (u.createLabel && !ContestClockLabel && rightPanel)
+            ContestClockLabel = MakeLabel(rightPanel, u.text, wxPoint(15, layoutBottom - 80), Font11ArialBold);
+        else if (u.setLabelText && ContestClockLabel && ContestClockLabel->GetLabel() != u.text)
+            SetLabelText(ContestClockLabel, u.text);
+        break;
+    }
+    case 14: {  // period countdown
+        MinuteRefresh refresh;
+        const PeriodLabelStep p = PeriodicClocks().TickPeriod(record, contest, now, refresh);
+        if (p.deleteLabel) {
+            DestroyControl(PeriodClockLabel);
+        } else if (!PeriodClockLabel && leftPanel) {
+            PeriodClockLabel = MakeLabel(leftPanel, p.text, wxPoint(p.x, p.y));
+        } else if (PeriodClockLabel && PeriodClockLabel->GetLabel() != p.text) {
+            SetLabelText(PeriodClockLabel, p.text);
+        }
+        if (refresh.refresh)
+            RequestRefresh(refresh.all, refresh.name);
+        break;
+    }
+    case 17: {  // minute refresh triggers
+        const MinuteRefresh refresh = PeriodicClocks().TickMinute(contest, now);
+        if (refresh.refresh)
+            RequestRefresh(refresh.all, refresh.name);
+        break;
+    }
+    case 18: {  // backup schedule
+        const BackupScheduleStep s = TickBackupSchedule(shell, backupButton != nullptr, now);
+        if (s.alert == BackupAlert::Automatic && backupButton) {
+            backupButton->SetForegroundColour(*wxWHITE);
+            backupButton->SetBackgroundColour(*wxRED);
+        } else if (s.alert == BackupAlert::Reminder && backupButton) {
+            backupButton->SetForegroundColour(*wxBLACK);
+            backupButton->SetBackgroundColour(*wxWHITE);
+        }
+        if (s.bell)
+            wxBell();
+        break;
+    }
+    case 21: {  // start of post-contest entry
+        if (shell.PostContestMode != 1)
+            return;
+        const PostContestStart start =
+            StartPostContestEntry(contest, SelectedLabel(bandBox), ItemsOf(bandBox), ItemsOf(modeBox));
+        DestroyControl(dateSpin);
+        DestroyControl(hourSpin);
+        DestroyControl(minuteSpin);
+        const long style = wxSP_VERTICAL | wxSP_ARROW_KEYS;
+        dateSpin = new wxSpinButton(entryPanel, IdDateSpin, wxPoint(120, 45), wxDefaultSize, style, wxT("wxSpinButton"));
+        hourSpin = new wxSpinButton(entryPanel, IdHourSpin, wxPoint(138, 65), wxDefaultSize, style, wxT("wxSpinButton"));
+        minuteSpin =
+            new wxSpinButton(entryPanel, IdMinuteSpin, wxPoint(227, 65), wxDefaultSize, style, wxT("wxSpinButton"));
+        if (start.fromContact) {
+            if (bandBox && start.bandSelection >= 0 && start.bandSelection < static_cast<int>(bandBox->GetCount()))
+                bandBox->SetSelection(start.bandSelection);
+            if (modeBox && start.modeSelection >= 0 && start.modeSelection < static_cast<int>(modeBox->GetCount()))
+                modeBox->SetSelection(start.modeSelection);
+            if (start.writeSent && exchSent)
+                exchSent->ChangeValue(start.sentText);
+        }
+        manualDate = start.manualDate;
+        shownDay = start.shownDay;
+        DestroyControl(dateLabel);
+        dateLabel = MakeLabel(
+            entryPanel, start.dateLabel,
+            wxPoint(CentredClockX(DrawnTextWidth(entryPanel, start.dateLabel, *Font13Bold)), 45), Font13Bold);
+        manualTime = start.manualTime;
+        DestroyControl(timeLabel);
+        timeLabel = MakeLabel(entryPanel, start.manualTime,
+                              wxPoint(CentredClockX(DrawnTextWidth(entryPanel, start.manualTime, *Font13Bold)), 70),
+                              Font13Bold);
+        DestroyControl(ContestClockLabel);
+        DestroyControl(PeriodClockLabel);
+        ReInitGridDo();
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,16 @@
+// The main window's side of the station network: what the window shows is
+// handed to the network once a second, and what arrived becomes a refresh.
+#pragma once
+
+#include "shell/station_network.h"
+
+class QuonFrame;
+
+// What the frame shows now: the band and mode selectors (when both exist),
+// their selected labels and the rig frequency.
+StationView FrameStationView(const QuonFrame& frame);
+
+// The network step of the periodic routine's once-a-second block: sends
+// and receives through StationNetwork() and requests the grid refresh for a
+// changed status list and the full refresh for another station's update.
+NetTick RunStationNetworkSecond(QuonFrame& frame);
