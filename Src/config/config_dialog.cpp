@@ -1,5 +1,7 @@
 #include "config/config_dialog.h"
 
+#include "config/host_config.h"
+
 #include "config/config_pages.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
@@ -158,14 +160,5 @@ TypedCall CleanTypedCall(const wxString& text, long caret)
 
 bool IsNetworkFolder(const wxString& path, const std::string& mountTable)
 {
-    if (path.StartsWith(wxT("//")) || path.StartsWith(wxT("\\\\")))
-        return true;
-    wxFileName name = wxFileName::DirName(path);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
-    wxString full = name.GetPath();
-    if (full.empty())
-        full = wxT("/");
-    const std::vector<MountEntry> mounts = ParseMountTable(mountTable);
-    const MountEntry* mount = MountHolding(mounts, std::string(full.utf8_str()));
-    return mount && !NetworkMountHost(*mount, nullptr).empty();
+    return IsOnNetworkShare(path, mountTable);
 }
