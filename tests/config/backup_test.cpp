@@ -1,6 +1,7 @@
 #include "config/backcf.h"
 #include "config/backup.h"
 
+#include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
@@ -142,17 +143,23 @@ protected:
         ResetShellState();
     }
 
+    // Whole contact rows, in one transaction as the log's own insert writes them.
     void AddContacts(int count, const char* call)
     {
         wxSQLite3Database* db = OpenLogTable();
         db->Begin();
-        wxSQLite3Statement st = db->PrepareStatement(
-            "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_rptRcvd, sql_Seq) "
-            "VALUES (?, ' 20 m ', 'SSB', ?, '59001', '59123', ?);");
+        wxSQLite3Statement st = db->PrepareStatement(InsertContactSql());
         for (int i = 0; i < count; ++i) {
-            st.Bind(1, wxString::Format(wxT("2024-08-10 %02d:%02d:%02d"), (i / 3600) % 24, (i / 60) % 60, i % 60));
-            st.Bind(2, wxString::Format(wxT("%s%d"), call, i));
-            st.Bind(3, wxString::Format(wxT("%d"), 1700000000 + i));
+            ContactRow r;
+            r.zDTime = wxString::Format(wxT("2024-08-10 %02d:%02d:%02d"), (i / 3600) % 24, (i / 60) % 60, i % 60);
+            r.Band = wxT(" 20 m ");
+            r.Mode = wxT("SSB");
+            r.callSign = r.homeSign = wxString::Format(wxT("%s%d"), call, i);
+            r.rptSent = wxT("59001");
+            r.rptRcvd = wxT("59123");
+            r.Status = wxT(" ");
+            r.Seq = wxString::Format(wxT("%d"), 1700000000 + i);
+            BindContactRow(st, r);
             st.ExecuteUpdate();
             st.Reset();
         }
