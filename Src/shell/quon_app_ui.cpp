@@ -18,6 +18,12 @@
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
+#include "shell/entry_rules.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/station_network_ui.h"
+#include "core/clock.h"
+#include "core/text_field.h"
+#include "windows/viewlog_ui.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -28,7 +34,13 @@
 #include <wx/timer.h>
 #include <wx/wxsqlite3.h>
 
+#include <wx/radiobox.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -64,6 +76,116 @@ long AutoCloseDelay()
     const long ms = std::strtol(value, nullptr, 10);
     return ms < 0 ? 0 : ms;
 }
+
+// ---------------------------------------------------------------------------
+// Test hooks (see ReportFileVariable and AutoLogVariable).
+
+struct AutoLogState {
+    long wanted = 0;      // contacts to log
+    long startMs = 0;     // delay after start-up
+    long logged = 0;      // contacts stored
+    long failed = 0;      // presses that stored nothing
+    std::int64_t firstMillis = 0, lastMillis = 0;
+    std::chrono::steady_clock::time_point started;
+};
+
+AutoLogState autoLog;
+
+// The n-th call of this station: the letters and digits of its id, then
+// three letters counting up.
+wxString AutoLogCall(long n)
+{
+    const wxString id = StationIdText(GetField(Config().cf_NetId), GetField(Config().cf_OwnCall)).Upper();
+    wxString call;
+    for (wxUniChar c : id)
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            call += c;
+    call += wxUniChar('A' + (n / 676) % 26);
+    call += wxUniChar('A' + (n / 26) % 26);
+    call += wxUniChar('A' + n % 26);
+    return call;
+}
+
+// A few contacts through Log QSO per idle moment, once the contest's entry
+// fields exist and the delay has passed.
+void AutoLogOnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // A wait for another station's database lock lets events through, but
+    // no input beside its notice: no press is made inside an action that
+    // waits (its own or another).
+    static bool pressing = false;
+    QuonFrame* frame = MainFrame;
+    if (!frame || pressing || CurrentLockWaitNotice() || autoLog.logged + autoLog.failed >= autoLog.wanted)
+        return;
+    // Waiting costs nothing: the periodic routine's timer brings the next
+    // idle moment.
+    if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
+        return;
+    if (Shell().ContestNumber != 1 || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
+        return;
+    event.RequestMore();
+    for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
+        const wxString report = ReportForMode(frame->modeBox ? frame->modeBox->GetStringSelection() : wxString()).report;
+        const long n = autoLog.logged + autoLog.failed;
+        frame->callSign->ChangeValue(AutoLogCall(n));
+        frame->exchSent->ChangeValue(report);
+        frame->nmbRcvd->ChangeValue(report + wxString::Format(wxT("%03ld"), n % 999 + 1));
+        wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
+        pressing = true;
+        frame->OnButtonSave(press);
+        pressing = false;
+        if (frame->callSign && frame->callSign->GetValue().empty()) {
+            const std::int64_t now = CurrentClock().NowMillis();
+            if (autoLog.logged++ == 0)
+                autoLog.firstMillis = now;
+            autoLog.lastMillis = now;
+        } else {
+            ++autoLog.failed;
+        }
+    }
+}
+
+class TestReportTimer : public wxTimer {
+public:
+    explicit TestReportTimer(std::string path) : path_(std::move(path)) {}
+    void Notify() override
+    {
+        QuonFrame* frame = MainFrame;
+        if (!frame)
+            return;
+        if (!allLogAsked_ && Shell().ContestNumber == 1 && frame->callSign) {
+            allLogAsked_ = true;
+            if (!frame->vlogChild) {
+                wxCommandEvent press(wxEVT_BUTTON, IdAllLogButton);
+                frame->OnButtonVLog(press);
+            }
+        }
+        std::string text;
+        for (const wxString& line : StationNetwork().StatusList().Lines())
+            text += "station " + std::string(line.utf8_str()) + "\n";
+        const OtherStationRefreshes& refreshes = OtherStationRefreshCount();
+        text += "updates " + std::to_string(refreshes.count) + " " + std::to_string(refreshes.firstMillis) + " " +
+                std::to_string(refreshes.lastMillis) + "\n";
+        text += "logged " + std::to_string(autoLog.logged) + " " + std::to_string(autoLog.firstMillis) + " " +
+                std::to_string(autoLog.lastMillis) + "\n";
+        text += "failed " + std::to_string(autoLog.failed) + "\n";
+        long rows = -1;
+        if (frame->vlogChild && frame->vlogChild->panel)
+            rows = static_cast<long>(frame->vlogChild->panel->Shown().RowCount());
+        text += "alllog " + std::to_string(rows) + "\n";
+        const std::string temporary = path_ + ".new";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << text;
+        }
+        std::rename(temporary.c_str(), path_.c_str());
+    }
+
+private:
+    std::string path_;
+    bool allLogAsked_ = false;
+};
 
 }  // namespace
 
@@ -151,6 +273,18 @@ bool QuonApp::OnInit()
     top16Running = false;
     gpio8Running = false;
 
+    if (const char* report = std::getenv(ReportFileVariable); report && *report) {
+        testReport_ = std::make_unique<TestReportTimer>(report);
+        testReport_->Start(1000);
+    }
+    if (const char* logs = std::getenv(AutoLogVariable); logs && *logs) {
+        char* rest = nullptr;
+        autoLog.wanted = std::max(0L, std::strtol(logs, &rest, 10));
+        if (rest && *rest == '@')
+            autoLog.startMs = std::max(0L, std::strtol(rest + 1, nullptr, 10));
+        autoLog.started = std::chrono::steady_clock::now();
+        frame->Bind(wxEVT_IDLE, AutoLogOnIdle);
+    }
     if (autoCloseMs >= 0) {
         autoClose_ = std::make_unique<AutoCloseTimer>();
         autoClose_->StartOnce(static_cast<int>(std::max(1L, autoCloseMs)));
@@ -163,6 +297,7 @@ bool QuonApp::OnExceptionInMainLoop() { return IsCancelledDbWait() || wxApp::OnE
 int QuonApp::OnExit()
 {
     autoClose_.reset();
+    testReport_.reset();
     delete HelpController;
     HelpController = nullptr;
     try {

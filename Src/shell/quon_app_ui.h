@@ -30,6 +30,7 @@ public:
 private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<wxTimer> autoClose_;
+    std::unique_ptr<wxTimer> testReport_;
 };
 
 wxDECLARE_APP(QuonApp);
@@ -39,3 +40,21 @@ wxDECLARE_APP(QuonApp);
 // to standard error instead of shown.  Used by the tests and the start-up
 // benchmark, which run the program without an operator.
 inline constexpr const char* AutoCloseVariable = "QUON_TEST_AUTOCLOSE_MS";
+
+// Test hooks of the station-network tests, which run several programs side
+// by side.  QUON_TEST_REPORT_FILE=<path> opens the All Log window and makes
+// the program replace that file once a second with what it knows:
+//   "station <line>"       each line of the network status list,
+//   "updates <n> <first> <last>"  full refreshes for other stations' updates
+//                          and the clock readings (ms since 1970) of the
+//                          first and the last,
+//   "logged <n> <first> <last>"  contacts stored by QUON_TEST_AUTOLOG and the
+//                          clock readings of the first and last,
+//   "failed <n>"           automatic Log QSO presses that stored nothing,
+//   "alllog <n>"           rows of the All Log window (-1 without one).
+// QUON_TEST_AUTOLOG=<n>[@<ms>] makes the program log n contacts through its
+// own Log QSO (entry fields filled, then the button's handler), a few per
+// idle moment, starting <ms> milliseconds after start-up (at once without).
+// The calls are made from the station id, so that each station's differ.
+inline constexpr const char* ReportFileVariable = "QUON_TEST_REPORT_FILE";
+inline constexpr const char* AutoLogVariable = "QUON_TEST_AUTOLOG";

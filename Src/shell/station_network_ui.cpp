@@ -6,6 +6,12 @@
 
 #include <wx/radiobox.h>
 
+namespace {
+OtherStationRefreshes refreshesFromOthers;
+}
+
+const OtherStationRefreshes& OtherStationRefreshCount() { return refreshesFromOthers; }
+
 StationView FrameStationView(const QuonFrame& frame)
 {
     StationView view;
@@ -24,7 +30,11 @@ NetTick RunStationNetworkSecond(QuonFrame& frame)
     const NetTick tick = StationNetwork().OnTick(now, FrameStationView(frame), frame.qsoCounter);
     if (tick.refreshPartial)
         frame.RequestRefresh(false, wxString::FromUTF8(nettexts::RefreshStatus));
-    if (tick.refreshAll)
+    if (tick.refreshAll) {
         frame.RequestRefresh(true, wxString::FromUTF8(nettexts::RefreshUpdate));
+        refreshesFromOthers.lastMillis = CurrentClock().NowMillis();
+        if (refreshesFromOthers.count++ == 0)
+            refreshesFromOthers.firstMillis = refreshesFromOthers.lastMillis;
+    }
     return tick;
 }

@@ -4,6 +4,8 @@
 
 #include "shell/station_network.h"
 
+#include <cstdint>
+
 class QuonFrame;
 
 // What the frame shows now: the band and mode selectors (when both exist),
@@ -14,3 +16,12 @@ StationView FrameStationView(const QuonFrame& frame);
 // and receives through StationNetwork() and requests the grid refresh for a
 // changed status list and the full refresh for another station's update.
 NetTick RunStationNetworkSecond(QuonFrame& frame);
+
+// The full refreshes requested for other stations' updates in this run, and
+// the clock readings (ms since 1970) of the first and the last.
+struct OtherStationRefreshes {
+    int count = 0;
+    std::int64_t firstMillis = 0;
+    std::int64_t lastMillis = 0;
+};
+const OtherStationRefreshes& OtherStationRefreshCount();
