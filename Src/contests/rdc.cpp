@@ -314,7 +314,12 @@ void CountContacts(wxSQLite3Database& db, RdCounts& counts)
 
 }  // namespace
 
-RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
+namespace {
+
+// Reads what the grid shows; the cells, which measure text, are made after
+// the database is given back (FinishRdGrid), so other stations never wait on
+// text measuring.
+RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vector<LoggedContact>& shown)
 {
     RdGridModel m;
     arCall call(Trimmed(input.callText));
@@ -326,7 +331,6 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
     const wxString columns = wxString::FromUTF8(LoggedContactColumns());
     const bool haveLog = db.TableExists(wxT("contLog"));
 
-    std::vector<LoggedContact> shown;
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
@@ -360,17 +364,6 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
         shown = Query(st);
         CountContacts(db, m.counts);
     }
-
-    for (const LoggedContact& c : shown) {
-        const auto minute = ContactMinute(c.zDTime);
-        if (!minute || !RdWithinRepeat(*minute, now))
-            continue;
-        m.cells.push_back(RdGridCell(c, input));
-    }
-    const int rows = std::max(1, input.rowCount);
-    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
-    if (input.tableOrder != 0)
-        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
 
     if (!m.otherContacts.empty() && Trimmed(input.callText).Contains(wxT("/")))
         m.nameFromOthers = Trimmed(m.otherContacts.back().name);
@@ -428,11 +421,42 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
     return m;
 }
 
+void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    const std::int64_t now = MinuteOfUtc(input.now);
+    for (const LoggedContact& c : shown) {
+        const auto minute = ContactMinute(c.zDTime);
+        if (!minute || !RdWithinRepeat(*minute, now))
+            continue;
+        m.cells.push_back(RdGridCell(c, input));
+    }
+    const int rows = std::max(1, input.rowCount);
+    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
+    if (input.tableOrder != 0)
+        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+}
+
+}  // namespace
+
+RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
+{
+    std::vector<LoggedContact> shown;
+    RdGridModel m = ReadRdGrid(db, input, shown);
+    FinishRdGrid(m, input, shown);
+    return m;
+}
+
 RdGridModel RdGrid(const RdGridInput& input)
 {
     try {
-        ContestDbUse use;
-        return RdGrid(use.db(), input);
+        std::vector<LoggedContact> shown;
+        RdGridModel m;
+        {
+            ContestDbUse use;
+            m = ReadRdGrid(use.db(), input, shown);
+        }
+        FinishRdGrid(m, input, shown);
+        return m;
     } catch (const ContestDbCancelled&) {
         return RdGridModel{};
     } catch (const wxSQLite3Exception& e) {
