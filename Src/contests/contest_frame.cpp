@@ -8,7 +8,7 @@
 #include "core/qso_time_check.h"
 #include "core/settings.h"
 #include "shell/entry_rules.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>

@@ -9,7 +9,7 @@
 #include "core/vparse.h"
 #include "scoring/scans.h"
 #include "shell/entry_rules.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

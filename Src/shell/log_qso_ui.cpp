@@ -12,7 +12,7 @@
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
 #include "shell/shell_texts.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

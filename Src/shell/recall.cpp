@@ -10,7 +10,7 @@
 #include "shell/entry_rules.h"
 #include "shell/serial_rules.h"
 #include "shell/shell_state.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 

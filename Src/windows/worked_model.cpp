@@ -314,46 +314,46 @@ bool BuilderImplementsStyle(WorkedBuilder builder, int style)
 
 // --- The panel ------------------------------------------------------------------------
 
-WorkedPanelSpec WorkedPanelFor(WorkedBuilder builder, int contest)
+WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
 {
     namespace t = wintexts;
-    WorkedPanelSpec spec;
+    WorkedPanelLayout layout;
     switch (builder) {
     case WorkedBuilder::AllBand:
-        spec.bandBoxId = WrkdAllBandBoxId;
-        spec.bandItems = Items({t::WrkdAll, t::WrkdHf, t::WrkdVhf, t::WrkdExcept, t::WrkdSelected});
-        spec.bandRestored = true;
-        spec.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdPhone, t::WrkdDig});
-        spec.modeKey = &Key::WrkdModePhone;
-        spec.modeBoxX = 210;
-        spec.canWorkX = 150;
-        spec.exportButton = contest == 5;
+        layout.bandBoxId = WrkdAllBandBoxId;
+        layout.bandItems = Items({t::WrkdAll, t::WrkdHf, t::WrkdVhf, t::WrkdExcept, t::WrkdSelected});
+        layout.bandRestored = true;
+        layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdPhone, t::WrkdDig});
+        layout.modeKey = &Key::WrkdModePhone;
+        layout.modeBoxX = 210;
+        layout.canWorkX = 150;
+        layout.exportButton = contest == 5;
         break;
     case WorkedBuilder::Hf:
-        spec.bandBoxId = WrkdHfBandBoxId;
-        spec.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
-        spec.bandRestored = true;
-        spec.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdDig});
-        spec.canWorkEnabled = contest != 3;
+        layout.bandBoxId = WrkdHfBandBoxId;
+        layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
+        layout.bandRestored = true;
+        layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdDig});
+        layout.canWorkEnabled = contest != 3;
         break;
     case WorkedBuilder::Vhf:
-        spec.bandBoxId = WrkdVhfBandBoxId;
-        spec.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
-        spec.bandRestored = true;
-        spec.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdFm, t::WrkdDig});
-        spec.exportButton = contest == 7;
+        layout.bandBoxId = WrkdVhfBandBoxId;
+        layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
+        layout.bandRestored = true;
+        layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdFm, t::WrkdDig});
+        layout.exportButton = contest == 7;
         break;
     case WorkedBuilder::OneBand:
-        spec.bandBoxId = -1;
-        spec.bandItems = Items({t::WrkdLog});
-        spec.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb});
-        spec.modeKey = &Key::WrkdModeSsb;
+        layout.bandBoxId = -1;
+        layout.bandItems = Items({t::WrkdLog});
+        layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb});
+        layout.modeKey = &Key::WrkdModeSsb;
         break;
     case WorkedBuilder::StationLog:
-        spec.bandBoxId = WrkdStationLogBandBoxId;
+        layout.bandBoxId = WrkdStationLogBandBoxId;
         break;
     }
-    return spec;
+    return layout;
 }
 
 WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest)
@@ -522,7 +522,7 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
     const WorkedBuilder builder = request.builder;
     if (builder == WorkedBuilder::StationLog)
         return list;
-    const WorkedPanelSpec panel = WorkedPanelFor(builder, request.contest);
+    const WorkedPanelLayout panel = WorkedPanelFor(builder, request.contest);
 
     // Legend and the "CanWrk" box.
     const bool implemented = BuilderImplementsStyle(builder, request.style);

@@ -39,7 +39,7 @@ inline constexpr int WrkdAllBandBoxId = 6454;
 inline constexpr int WrkdCanWorkId = 6455;
 inline constexpr int WrkdExportId = 6456;
 
-struct WorkedPanelSpec {
+struct WorkedPanelLayout {
     int bandBoxId = -1;                  // -1: the one-band list's box raises no event
     std::vector<wxString> bandItems;
     bool bandRestored = false;           // select "/Wrkd/rbband" when the box is made
@@ -50,7 +50,7 @@ struct WorkedPanelSpec {
     bool canWorkEnabled = true;          // greyed in contest 3
     bool exportButton = false;           // "Export" at (520, h - 90)
 };
-WorkedPanelSpec WorkedPanelFor(WorkedBuilder builder, int contest);
+WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest);
 
 // The band check boxes that "Selected" shows for a band box, and the key of
 // their mask (its default depends on the set).

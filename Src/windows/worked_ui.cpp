@@ -132,8 +132,8 @@ WrkdPanel::WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
       panel(this),
       contest_(Shell().ContestNumber),
       dispatch_(WorkedDispatchFor(contest_)),
-      spec_(WorkedPanelFor(dispatch_.builder, contest_)),
-      checkSet_(WorkedCheckSetFor(spec_.bandBoxId, contest_))
+      layout_(WorkedPanelFor(dispatch_.builder, contest_)),
+      checkSet_(WorkedCheckSetFor(layout_.bandBoxId, contest_))
 {
     SetFont(LogPanelFont());
     stripTop_ = size.y - 110;
@@ -199,40 +199,40 @@ void WrkdPanel::MakeControls()
         // "CanWrk" and "Export" 20 pixels lower, the band check boxes in rows
         // of three under the mode box.  Where the toolkit's controls are
         // bigger the strip grows and moves right so that nothing overlaps.
-        const int rows = std::min<int>(3, static_cast<int>(spec_.bandItems.size()));
-        bandRadio = new wxRadioBox(this, spec_.bandBoxId < 0 ? wxID_ANY : spec_.bandBoxId,
+        const int rows = std::min<int>(3, static_cast<int>(layout_.bandItems.size()));
+        bandRadio = new wxRadioBox(this, layout_.bandBoxId < 0 ? wxID_ANY : layout_.bandBoxId,
                                    Text(wintexts::WrkdBandsBox), wxPoint(10, h - 90), wxDefaultSize,
-                                   ArrayOf(spec_.bandItems), std::max(rows, 1), wxRA_SPECIFY_ROWS,
+                                   ArrayOf(layout_.bandItems), std::max(rows, 1), wxRA_SPECIFY_ROWS,
                                    wxDefaultValidator, wxT("radioBox"));
         const int bandRight = 10 + bandRadio->GetSize().x;
         const wxString legendText = BuilderImplementsStyle(dispatch_.builder, dispatch_.style)
                                         ? MarkingLegend(dispatch_.style)
                                         : Text(wintexts::MarkingNotImplemented);
         const int legendRight = legendText.empty() ? 0 : 10 + DrawnTextWidth(this, legendText, GetFont());
-        canWorkX_ = std::max(spec_.canWorkX, bandRight + 8);
+        canWorkX_ = std::max(layout_.canWorkX, bandRight + 8);
         int canWorkRight = 0, canWorkHeight = 0;
         if (marking) {
             canWorkCheck = new wxCheckBox(this, WrkdCanWorkId, Text(wintexts::WrkdCanWork), wxPoint(canWorkX_, h - 90));
-            canWorkCheck->Enable(spec_.canWorkEnabled);
+            canWorkCheck->Enable(layout_.canWorkEnabled);
             canWorkRight = canWorkX_ + canWorkCheck->GetSize().x;
             canWorkHeight = canWorkCheck->GetSize().y;
         }
         // The mode choices in one row; in two or three where one row would
         // not fit the window.
-        const int modeX = std::max({spec_.modeBoxX, legendRight + 8, canWorkRight + 8});
+        const int modeX = std::max({layout_.modeBoxX, legendRight + 8, canWorkRight + 8});
         auto makeModeBox = [&](int modeRows) {
             return new wxRadioBox(this, WrkdModeBoxId, Text(wintexts::WrkdModesBox), wxPoint(modeX, h - 110),
-                                  wxDefaultSize, ArrayOf(spec_.modeItems), modeRows, wxRA_SPECIFY_ROWS,
+                                  wxDefaultSize, ArrayOf(layout_.modeItems), modeRows, wxRA_SPECIFY_ROWS,
                                   wxDefaultValidator, wxT("radioBox"));
         };
         modeRadio = makeModeBox(1);
         for (int modeRows = 2; modeRows <= 3 && modeX + modeRadio->GetSize().x > size.x - 5 &&
-                               static_cast<std::size_t>(modeRows) < spec_.modeItems.size();
+                               static_cast<std::size_t>(modeRows) < layout_.modeItems.size();
              ++modeRows) {
             modeRadio->Destroy();
             modeRadio = makeModeBox(modeRows);
         }
-        modeRadio->SetSelection(spec_.modeKey ? ChoiceIndex(spec_.modeItems, SettingOr(*spec_.modeKey)) : 0);
+        modeRadio->SetSelection(layout_.modeKey ? ChoiceIndex(layout_.modeItems, SettingOr(*layout_.modeKey)) : 0);
 
         checkRow_ = std::max(20, CheckBoxHeight(this));
         checkOffset_ = std::max({50, modeRadio->GetSize().y + 2, marking ? 20 + canWorkHeight + 2 : 0});
@@ -245,7 +245,7 @@ void WrkdPanel::MakeControls()
         if (canWorkCheck)
             canWorkCheck->Move(canWorkX_, top + 20);
         checkX_ = std::max(checkSet_.firstX, bandRight + 8);
-        if (spec_.exportButton) {
+        if (layout_.exportButton) {
             // Right of the mode box, or in the panel's corner when the
             // window is too narrow for that.
             exportButton = new wxButton(this, WrkdExportId, Text(wintexts::WrkdExport),
@@ -255,16 +255,16 @@ void WrkdPanel::MakeControls()
             if (exportButton->GetPosition().x + button.x > size.x - 5)
                 exportButton->Move(std::max(0, size.x - 5 - button.x), std::max(0, h - 5 - button.y));
         }
-        if (spec_.bandRestored) {
-            bandRadio->SetSelection(ChoiceIndex(spec_.bandItems, SettingOr(Key::WrkdBand)));
-            if (Selected(bandRadio, spec_.bandItems) == Text(wintexts::WrkdSelected))
+        if (layout_.bandRestored) {
+            bandRadio->SetSelection(ChoiceIndex(layout_.bandItems, SettingOr(Key::WrkdBand)));
+            if (Selected(bandRadio, layout_.bandItems) == Text(wintexts::WrkdSelected))
                 ShowBandChecks();
         }
     }
     // "CanWrk" only where the list marks stations.
     if (marking && !canWorkCheck) {
         canWorkCheck = new wxCheckBox(this, WrkdCanWorkId, Text(wintexts::WrkdCanWork), wxPoint(canWorkX_, stripTop_ + 20));
-        canWorkCheck->Enable(spec_.canWorkEnabled);
+        canWorkCheck->Enable(layout_.canWorkEnabled);
     } else if (!marking) {
         DestroyControl(canWorkCheck);
     }
@@ -276,8 +276,8 @@ WorkedRequest WrkdPanel::Request() const
     q.contest = contest_;
     q.builder = dispatch_.builder;
     q.style = dispatch_.style;
-    q.bandChoice = bandRadio ? Selected(bandRadio, spec_.bandItems) : Text(wintexts::WrkdAll);
-    q.modeChoice = modeRadio ? Selected(modeRadio, spec_.modeItems) : Text(wintexts::WrkdAll);
+    q.bandChoice = bandRadio ? Selected(bandRadio, layout_.bandItems) : Text(wintexts::WrkdAll);
+    q.modeChoice = modeRadio ? Selected(modeRadio, layout_.modeItems) : Text(wintexts::WrkdAll);
     for (std::size_t k = 0; k < bandChecks.size() && k < checkSet_.labels.size(); ++k)
         if (bandChecks[k]->GetValue())
             q.tickedBands.push_back(checkSet_.labels[k]);
@@ -344,14 +344,14 @@ void WrkdPanel::ShowList(WorkedList list)
             grid->SetGridCursor(rows - 1, 0);
         grid->MakeCellVisible(rows - 1, 0);
     }
-    WriteSetting(Key::WrkdBand, Selected(bandRadio, spec_.bandItems));
-    WriteSetting(Key::WrkdModePhone, Selected(modeRadio, spec_.modeItems));  // "/Wrkd/rbmode"
+    WriteSetting(Key::WrkdBand, Selected(bandRadio, layout_.bandItems));
+    WriteSetting(Key::WrkdModePhone, Selected(modeRadio, layout_.modeItems));  // "/Wrkd/rbmode"
 }
 
 void WrkdPanel::OnRadioBox(wxCommandEvent& event)
 {
     if (IsBandBoxId(event.GetId())) {
-        if (Selected(bandRadio, spec_.bandItems) == Text(wintexts::WrkdSelected)) {
+        if (Selected(bandRadio, layout_.bandItems) == Text(wintexts::WrkdSelected)) {
             if (bandChecks.empty())
                 ShowBandChecks();
         } else if (!bandChecks.empty()) {

@@ -78,7 +78,7 @@ private:
 
     int contest_ = 0;
     WorkedDispatch dispatch_;
-    WorkedPanelSpec spec_;
+    WorkedPanelLayout layout_;
     WorkedCheckSet checkSet_;
     WorkedTable* table_ = nullptr;  // owned by the grid
     // The strip of controls along the bottom.

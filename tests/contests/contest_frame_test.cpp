@@ -2,7 +2,7 @@
 
 #include "core/namedb.h"
 #include "rd_fixture.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 

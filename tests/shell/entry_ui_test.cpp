@@ -11,7 +11,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"

@@ -1,4 +1,4 @@
-#include "shell/special_keys.h"
+#include "shell/entry_keys.h"
 
 #include "shell/shell_state.h"
 
