@@ -237,7 +237,7 @@ wxSQLite3Database* GetContestDb()
 {
     if (ContestDbUseCount_.load() == 0) {
         if (Shell().ContestFolder.empty())
-            throw wxSQLite3Exception(SQLITE_CANTOPEN, wxT("[CANTOPEN]: no contest folder has been chosen"));
+            throw NoContestFolder();
         if (TakeWaiting)
             throw ContestDbCancelled();  // asked for from within the wait notice
         if (IsNetworked()) {

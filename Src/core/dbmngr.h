@@ -43,6 +43,13 @@ struct ContestDbCancelled : std::exception {
     const char* what() const noexcept override { return "waiting for the contest database was cancelled"; }
 };
 
+// Asked for the contest database while no contest folder is chosen: there is
+// nothing to read and nothing may be written, so the action ends quietly
+// like a cancelled wait (and never makes a database in the working folder).
+struct NoContestFolder : ContestDbCancelled {
+    const char* what() const noexcept override { return "no contest folder has been chosen"; }
+};
+
 // Told while a take waits for the lock that another station holds: first
 // after ContestDbWaitNoticeMs of waiting, then every ContestDbWaitRepeatMs,
 // with the milliseconds waited so far.  Returning false cancels the take,

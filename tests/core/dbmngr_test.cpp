@@ -52,8 +52,9 @@ TEST_F(DbmngrLocal, ResetRemovesAnUnheldLockFileAndGivesEveryUseBack)
 TEST_F(DbmngrLocal, NoContestFolderMeansNoDatabase)
 {
     Shell().ContestFolder.clear();
-    EXPECT_THROW({ ContestDbUse use; }, wxSQLite3Exception);
+    EXPECT_THROW({ ContestDbUse use; }, NoContestFolder);
     EXPECT_EQ(ContestDbUseCount(), 0);
+    EXPECT_FALSE(FileExists("QuonLog.db3"));
 }
 
 TEST_F(DbmngrNetworked, LockIsHeldExactlyWhileUsesAreHeld)
