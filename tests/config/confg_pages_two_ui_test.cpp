@@ -15,6 +15,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
+#include "support/operator_events_ui.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -40,64 +41,6 @@ namespace {
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 wxString NameOf(int contest) { return W(ContestNames[contest]); }
 wxString LabelText(wxStaticText* label) { return label ? label->GetLabel() : W("<none>"); }
-
-void Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-void Choose(wxChoice* choice, int row)
-{
-    choice->SetSelection(row);
-    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(row);
-    choice->GetEventHandler()->ProcessEvent(chosen);
-}
-
-void ChooseText(wxChoice* choice, const wxString& text)
-{
-    const int row = choice->FindString(text, true);
-    ASSERT_NE(row, wxNOT_FOUND) << text;
-    Choose(choice, row);
-}
-
-void PickRadio(wxRadioBox* radio, int row)
-{
-    radio->SetSelection(row);
-    wxCommandEvent picked(wxEVT_RADIOBOX, radio->GetId());
-    picked.SetEventObject(radio);
-    picked.SetInt(row);
-    radio->GetEventHandler()->ProcessEvent(picked);
-}
-
-// Text typed by the operator.
-void Type(wxTextCtrl* field, const wxString& text)
-{
-    field->ChangeValue(text);
-    field->MarkDirty();
-    field->SetInsertionPointEnd();
-    wxCommandEvent typed(wxEVT_TEXT, field->GetId());
-    typed.SetEventObject(field);
-    typed.SetString(text);
-    field->GetEventHandler()->ProcessEvent(typed);
-}
-
-void ShotOf(wxWindow& window, const std::string& name)
-{
-    const char* folder = std::getenv("QUON_SCREENSHOT_DIR");
-    if (!folder || !*folder)
-        return;
-    window.Show();
-    window.Raise();
-    PumpEvents(600);
-    const wxRect r = window.GetScreenRect();
-    const std::string crop = std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.x) +
-                             "+" + std::to_string(r.y);
-    RunAndCapture({"import", "-window", "root", "-crop", crop, std::string(folder) + "/" + name + ".png"}, 10000);
-}
 
 class ConfigPagesTwoUi : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
+#include "support/operator_events_ui.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -40,77 +41,10 @@ namespace {
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 wxString NameOf(int contest) { return W(ContestNames[contest]); }
 
-void Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-// Selects `row` of a choice as the operator does: the choice's event follows.
-void Choose(wxChoice* choice, int row)
-{
-    choice->SetSelection(row);
-    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(row);
-    choice->GetEventHandler()->ProcessEvent(chosen);
-}
-
-void ChooseText(wxChoice* choice, const wxString& text)
-{
-    const int row = choice->FindString(text, true);
-    ASSERT_NE(row, wxNOT_FOUND) << text;
-    Choose(choice, row);
-}
-
-void Tick(wxCheckBox* check, bool on)
-{
-    check->SetValue(on);
-    wxCommandEvent clicked(wxEVT_CHECKBOX, check->GetId());
-    clicked.SetEventObject(check);
-    clicked.SetInt(on ? 1 : 0);
-    check->GetEventHandler()->ProcessEvent(clicked);
-}
-
-void PickRadio(wxRadioBox* radio, int row)
-{
-    radio->SetSelection(row);
-    wxCommandEvent picked(wxEVT_RADIOBOX, radio->GetId());
-    picked.SetEventObject(radio);
-    picked.SetInt(row);
-    radio->GetEventHandler()->ProcessEvent(picked);
-}
-
-// Text typed by the operator: the field is marked as changed by the user.
-void Type(wxTextCtrl* field, const wxString& text)
-{
-    field->ChangeValue(text);
-    field->MarkDirty();
-    field->SetInsertionPointEnd();
-    wxCommandEvent typed(wxEVT_TEXT, field->GetId());
-    typed.SetEventObject(field);
-    typed.SetString(text);
-    field->GetEventHandler()->ProcessEvent(typed);
-}
-
 wxString LabelText(wxStaticText* label) { return label ? label->GetLabel() : W("<none>"); }
 
 // A picture of the screen area of `window`, which stays as it is (a modal
 // dialog must not be hidden to take it).
-void ShotOf(wxWindow& window, const std::string& name)
-{
-    const char* folder = std::getenv("QUON_SCREENSHOT_DIR");
-    if (!folder || !*folder)
-        return;
-    window.Raise();
-    PumpEvents(600);
-    const wxRect r = window.GetScreenRect();
-    const std::string crop = std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.x) +
-                             "+" + std::to_string(r.y);
-    RunAndCapture({"import", "-window", "root", "-crop", crop, std::string(folder) + "/" + name + ".png"}, 10000);
-}
-
 class ConfigDialogUi : public ::testing::Test {
 protected:
     void SetUp() override
