@@ -20,9 +20,6 @@ inline constexpr const char* Page7Note =
     "Sub-Section:\n  Single Band --  Any ONE band permitted by license.\n  Four Bands  --  Any 2 and up to 4, from "
     "6m/2m/70cm/23cm bands ONLY.\n  All Bands      --  Any 2 or more from all bands permitted by license.";
 inline constexpr const char* SubSectionHint = "(automatically selected based on bands worked)";
-inline constexpr const char* AddLctrsTip = "Press to input additional activated locators.";
-inline constexpr const char* PocHelpText = "POC Help";
-inline constexpr const char* PocHelpTip = "Press to show POC specific help regarding configuration.";
 inline constexpr const char* FelskHomeStation = "Home Station";
 inline constexpr const char* FelskFieldStation = "Field Station";
 
@@ -30,8 +27,6 @@ inline constexpr const char* FelskFieldStation = "Field Station";
 inline constexpr const char* ShireButtonLabel = "Select Shire";
 inline constexpr const char* ShireButtonTip = "Press to select activated Shires.";
 
-// DX pages.
-inline constexpr const char* ModeTip = "Select mode for contest.";
 inline constexpr const char* CqZoneTip = "Enter CQ Zone for your QTH.";
 inline constexpr const char* PrefectureTip = "Enter Prefecture Number for your QTH.";
 inline constexpr const char* StateDistrictTip = "Enter state/district of your QTH.";

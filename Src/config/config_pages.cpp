@@ -269,7 +269,7 @@ void Page6(PageModel& page, const PageContext& ctx, ContestConfig& r)
     CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
     add.id = 6096;
     add.label = T(config_texts::AddLctrsLabel);
-    add.tooltip = T(page_texts::AddLctrsTip);
+    add.tooltip = T(config_texts::AddLctrsTooltip);
     Note(page, CfgCtrl::PageNote, page_texts::Page6Note);
 }
 
@@ -291,7 +291,7 @@ void Page7(PageModel& page, const PageContext& ctx, ContestConfig& r)
         CtrlModel& add = page.Add(CfgCtrl::AddLctrs);
         add.id = 6096;
         add.label = T(config_texts::AddLctrsLabel);
-        add.tooltip = T(page_texts::AddLctrsTip);
+        add.tooltip = T(config_texts::AddLctrsTooltip);
         add.enabled = ctx.runningDbType != RemoteType;
     }
     AddLocator(page, r.cf_PortStn != 0 ? config_texts::Locator7PortableLabel : config_texts::Locator7HomeLabel,
@@ -356,8 +356,8 @@ void Page9(PageModel& page, ContestConfig& r)
     AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, LocationsQthPortable, r.cf_PortStn);
     CtrlModel& help = page.Add(CfgCtrl::PocHelp);
     help.id = 6090;
-    help.label = T(page_texts::PocHelpText);
-    help.tooltip = T(page_texts::PocHelpTip);
+    help.label = T(config_texts::PocHelpLabel);
+    help.tooltip = T(config_texts::PocHelpTooltip);
 }
 
 void Page11(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, AlaraCategories, 0); }
@@ -415,7 +415,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         db = std::make_unique<DXCCDB>(true, wxString());
     const wxString current = CountryTextOf(r);
     const wxString& call = ctx.callText;
-    auto modeTip = [](CtrlModel& m) { m.tooltip = T(page_texts::ModeTip); };
+    auto modeTip = [](CtrlModel& m) { m.tooltip = T(config_texts::ModeTooltip); };
 
     switch (contestNo) {
     case 10:
