@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-./tools/build.sh
+# Only what the program needs: itself, its reference databases and its help
+# book (the tests are built by build-and-test.sh).
+./tools/build.sh quon quon_reference_data quon_help_book
 cd build/run
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ../quon "$@"

@@ -3,11 +3,13 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev sqlite3
+  libwxgtk3.2-dev libgtk-3-dev libwxsqlite3-3.2-dev libsqlite3-dev sqlite3
   libcurl4-openssl-dev libx11-dev
   libgtest-dev libgmock-dev
   hamradio-files
+  fonts-liberation
   xvfb xauth x11-utils
+  xdotool openbox
 )
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 missing=()

@@ -59,11 +59,11 @@ const wxColour Red(255, 0, 0);
 // read by Save, but is not seen.
 constexpr int HiddenY = 2000;
 
-// Width of "Contest:" once a contest is chosen: room for the longer names
-// with their padding in the dialog's font.
-constexpr int ChosenContestWidth = 230;
-// Width of the category and station-type choices: "(Select Category)" whole.
-constexpr int ChoiceWidth = 200;
+// Width of "Contest:" once a contest is chosen: the longest name whole,
+// clear of the " Mode " box of pages 15 and 16 at x 250.
+constexpr int ChosenContestWidth = 210;
+// Width of the category and station-type choices.
+constexpr int ChoiceWidth = 180;
 
 Settings* AppSettings() { return Shell().AppConfig; }
 
@@ -678,9 +678,10 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         if (number == 4) {
             pageNote = MakeLabel(p, m.label, wxPoint(240, rowY - 5));
         } else if (page.Has(CfgCtrl::Locator)) {
-            // Beside or below the locator field, in the smaller font.
+            // Beside the locator label (clear of its longest text) or below
+            // the locator field, in the smaller font.
             SetFont(FontWindow ? *FontWindow : savedFont);
-            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 378) : wxPoint(260, 322));
+            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 378) : wxPoint(290, 322));
             SetFont(*Font11ArialBold);
         } else {
             pageNote = MakeLabel(p, m.label, wxPoint(40, 330));

@@ -148,18 +148,22 @@ bool RdWithinRepeat(std::int64_t minuteA, std::int64_t minuteB)
     return WithinMinutes(minuteA, minuteB, RdRepeatMinutes);
 }
 
-RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall)
+RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall, RdCallUse use)
 {
     const wxString base = Trimmed(call.GetBaseCall());
     if (!ownBaseCall.empty() && base == ownBaseCall)
         return RdCallRule::OwnCall;
-    if (base.length() <= 1)
-        return RdCallRule::Counts;
-    // A prefix the WPX rule cannot split is searched as the empty text, which
-    // every list contains.
-    static const wxString list = wxString::FromUTF8(VkZlP2Prefixes);
     const wxString two = call.WpxPrefix().Left(2);
-    if (!two.empty() && list.Find(two) == wxNOT_FOUND)
+    if (two.empty()) {
+        // While typing, a call that has no WPX prefix yet ("V", "VK") is not
+        // judged; a stored contact with such a call ("A", "AB") is with no
+        // VK, ZL or P2 station.
+        return use == RdCallUse::Stored ? RdCallRule::NotVkZlP2 : RdCallRule::Counts;
+    }
+    if (use == RdCallUse::Typing && base.length() <= 1)
+        return RdCallRule::Counts;
+    static const wxString list = wxString::FromUTF8(VkZlP2Prefixes);
+    if (list.Find(two) == wxNOT_FOUND)
         return RdCallRule::NotVkZlP2;
     return RdCallRule::Counts;
 }
@@ -167,10 +171,11 @@ RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall)
 wxString RdOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
 
 QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode,
-                  std::int64_t minute, const wxString& ownBaseCall)
+                  std::int64_t minute, const wxString& ownBaseCall, RdCallUse use)
 {
+    // A text that parses to no call ("A/P") is no station once stored.
     if (call.IsEmpty())
-        return QsoStatus::Counts;
+        return use == RdCallUse::Stored ? QsoStatus::Invalid : QsoStatus::Counts;
     const wxString base = call.GetBaseCall();
     const wxString modeClass = RdModeClass(mode);
     for (const LoggedContact& c : StationContacts(db, base, band, MinuteWindowRange(minute, RdRepeatMinutes))) {
@@ -183,7 +188,7 @@ QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
             continue;
         return QsoStatus::Duplicate;
     }
-    return RdClassifyCall(call, ownBaseCall) == RdCallRule::Counts ? QsoStatus::Counts : QsoStatus::Invalid;
+    return RdClassifyCall(call, ownBaseCall, use) == RdCallRule::Counts ? QsoStatus::Counts : QsoStatus::Invalid;
 }
 
 std::int64_t RdScore(wxSQLite3Database& db)
@@ -232,13 +237,15 @@ LogResult LogRD(const EntryFields& entry)
         row.nmbRcvd = wxString::Format(wxT("%.03d"), LeadingInteger(received.exchange));
         row.Name = e.nameCmnt;
     };
-    steps.judge = [&own, &zone](wxSQLite3Database& db, ContactRow& row) {
+    bool noPrefixCall = false;
+    steps.judge = [&own, &zone, &noPrefixCall](wxSQLite3Database& db, ContactRow& row) {
         arCall call(row.callSign);
+        noPrefixCall = call.WpxPrefix().empty();
         const auto minute = ContactMinute(row.zDTime);
         QsoStatus status = QsoStatus::Counts;
         if (minute)
-            status = RdJudge(db, call, row.Band, row.Mode, *minute, own);
-        else if (RdClassifyCall(call, own) != RdCallRule::Counts)
+            status = RdJudge(db, call, row.Band, row.Mode, *minute, own, RdCallUse::Stored);
+        else if (RdClassifyCall(call, own, RdCallUse::Stored) != RdCallRule::Counts)
             status = QsoStatus::Invalid;
         const int points = status == QsoStatus::Counts ? RdPoints(row.Mode, row.Band, row.zDTime, zone) : 0;
         row.Status = StatusText(status);
@@ -247,7 +254,14 @@ LogResult LogRD(const EntryFields& entry)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = false;  // the sent field keeps its text
-    return LogContact(entry, steps);
+    LogResult result = LogContact(entry, steps);
+    // The grid stays silent on a call that has no WPX prefix while it is
+    // typed; once stored, the operator is told why it does not count.
+    if (result.stored && noPrefixCall) {
+        result.msgLine1 = wxString::FromUTF8(texts::RdWarnOnlyVkZlP2);
+        result.beep = true;
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -475,7 +489,14 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
             line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
         RdSummaryLine entry;
         if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = wxT(">") + line.Mid(3);
+            // The mark takes the place of the first three characters, filled
+            // out with blanks to their width so that the columns stay put.
+            const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+            const int room = w(line.Left(3));
+            wxString mark = wxT(">");
+            while (w(mark + wxT(" ")) <= room && mark.length() < 3)
+                mark += wxT(" ");
+            line = mark + line.Mid(3);
             entry.current = true;
             currentLine = i;
         }
@@ -557,7 +578,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
             CallFacts facts;
             bool added = false;
             facts.base = intern(bases, std::string(parsed.GetBaseCall().utf8_str()), added);
-            facts.counts = RdClassifyCall(parsed, context.ownBaseCall) == RdCallRule::Counts;
+            facts.counts = RdClassifyCall(parsed, context.ownBaseCall, RdCallUse::Stored) == RdCallRule::Counts;
             c = calls.emplace(row.callSign, facts).first;
         }
         bool added = false;

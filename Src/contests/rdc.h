@@ -84,17 +84,23 @@ enum class RdCallRule {
     NotVkZlP2,  // the WPX prefix does not begin with a VK, ZL or P2 prefix
     OwnCall,    // the base call is the station's own
 };
-// Whether a call counts.  A base call of one character is not judged.
-RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall);
+// How a call is being judged: while it is typed (a call of one character,
+// or one that has no WPX prefix yet, is not judged) or as a contact that is
+// stored or re-scored (a call without a WPX prefix is no VK, ZL or P2
+// station).
+enum class RdCallUse { Typing, Stored };
+// Whether a call counts.
+RdCallRule RdClassifyCall(arCall& call, const wxString& ownBaseCall, RdCallUse use = RdCallUse::Typing);
 // The station's own base call (cf_BaseCall, trailing blanks removed).
 wxString RdOwnBaseCall();
 
 // The verdict on a contact with `call` on `band` in `mode` at `minute`, from
 // the log as it is: a duplicate when a counting contact of the same base
 // call, band and class of mode lies inside the repeat window; otherwise
-// "does not count" by RdClassifyCall.  An empty call counts.
+// "does not count" by RdClassifyCall.  An empty call counts while typed and
+// does not count once stored.
 QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode,
-                  std::int64_t minute, const wxString& ownBaseCall);
+                  std::int64_t minute, const wxString& ownBaseCall, RdCallUse use = RdCallUse::Typing);
 
 // The claimed score: the sum of the points of the counting contacts.
 std::int64_t RdScore(wxSQLite3Database& db);

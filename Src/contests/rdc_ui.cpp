@@ -286,8 +286,14 @@ void LgngPanel::DisplRDGrid(int row)
     wxCoord labelWidth = 0, labelHeight = 0;
     labelDc.GetTextExtent(header, &labelWidth, &labelHeight);
     const int columnWidth = std::max({190, static_cast<int>(labelWidth) + 12, widest + 12});
-    for (int c = 0; c < grid->GetNumberCols(); ++c)
+    const int columns = grid->GetNumberCols();
+    for (int c = 0; c < columns; ++c)
         grid->SetColSize(c, columnWidth);
+    // The last column reaches to the grid's right edge, under the header
+    // that is drawn across the whole grid.
+    const int room = grid->GetClientSize().x - columns * columnWidth;
+    if (columns > 0 && room > 0)
+        grid->SetColSize(columns - 1, columnWidth + room);
     grid->EndBatch();
 
     wxString nameFromOthers;
@@ -389,7 +395,7 @@ void LgngPanel::DisplRDSummary(int top, const RdCounts& counts)
     if (!frame->summaryTitle) {
         right->SetFont(*FontWindow);
         frame->summaryTitle = MakeLabel(right, T(texts::RdSummaryTitle), wxPoint(15, top));
-        const wxFont fixed(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        const wxFont fixed = PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL);
         frame->summaryHeader = MakeLabel(right, T(texts::RdSummaryHeader), wxPoint(25, top + 20), &fixed);
         frame->summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + 40), wxSize(200, 200),
                                             wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);

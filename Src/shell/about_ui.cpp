@@ -65,11 +65,10 @@ AboutDialog::AboutDialog(wxWindow* parent)
 
 void AboutDialog::DoAbout()
 {
-    // The box is laid out at fixed places for fonts of Arial's widths; the
-    // toolkit's default faces are wider, so its texts use Arial-width faces.
-    SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxT("Arial")));
+    // The box is laid out at fixed places for Arial's widths.
+    SetFont(PixelFont(9, wxFONTFAMILY_SWISS));
     const wxFont dialogFont = GetFont();
-    const wxFont text11(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxT("Arial"));
+    const wxFont text11 = PixelFont(11, wxFONTFAMILY_SWISS);
 
     new wxStaticBitmap(panel, wxID_ANY, QuonLogo(), wxPoint(20, 5), wxSize(180, 150));
 

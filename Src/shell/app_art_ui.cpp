@@ -1,5 +1,7 @@
 #include "shell/app_art_ui.h"
 
+#include "core/fonts_ui.h"
+
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
@@ -45,7 +47,7 @@ wxBitmap QuonLogo()
     dc.Clear();
     DrawBadge(dc, 96, 42, 8);
     dc.SetTextForeground(wxColour(20, 60, 130));
-    dc.SetFont(wxFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PixelFont(16, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD));
     const wxString text = wxT("Quon 4");
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(text, &w, &h);

@@ -74,6 +74,16 @@ WindowRect MainFrameGeometry(const wxString& savedValue, const std::vector<Windo
     return r;
 }
 
+WindowRect KeepOnScreen(const WindowRect& r, const WindowRect& screen)
+{
+    WindowRect out = r;
+    out.w = std::max(1, std::min(r.w, screen.w));
+    out.h = std::max(1, std::min(r.h, screen.h));
+    out.x = std::max(screen.x, std::min(r.x, screen.x + screen.w - out.w));
+    out.y = std::max(screen.y, std::min(r.y, screen.y + screen.h - out.h));
+    return out;
+}
+
 FrameLayout ComputeFrameLayout(int clientWidth, int clientHeight, int displayWidth)
 {
     FrameLayout l;

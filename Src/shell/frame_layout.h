@@ -28,6 +28,10 @@ wxString FormatGeometry(const WindowRect& r);
 // (display 0, or the smallest rectangle holding displays 0 and 1): at 0, 0.
 WindowRect MainFrameGeometry(const wxString& savedValue, const std::vector<WindowRect>& displays);
 
+// `r` moved so that it lies wholly inside `screen`; a side longer than the
+// screen's is shortened to it.
+WindowRect KeepOnScreen(const WindowRect& r, const WindowRect& screen);
+
 // "%d x %d"
 wxString FormatSizeValue(int w, int h);
 

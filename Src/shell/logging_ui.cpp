@@ -4,6 +4,7 @@
 
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
+#include "shell/child_place_ui.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/frame_layout.h"
 #include "shell/label_ui.h"
@@ -47,23 +48,6 @@ wxString SettingOr(const SettingKey& key)
     return settings ? settings->Read(key) : T(key.defaultValue);
 }
 
-// Screen position of the top-left corner of the main window's log area (the
-// area between its strips), where the logging window's place is counted from.
-// Before the main window is on the screen its client area is taken to start
-// at its position.
-wxPoint LogAreaOrigin(wxWindow* parent)
-{
-    if (!parent)
-        return wxPoint(0, 0);
-    int w = 0, h = 0;
-    parent->GetClientSize(&w, &h);
-    const FrameLayout l = ComputeFrameLayout(w, h, wxGetDisplaySize().x);
-    const wxPoint inside(l.clientArea.x, l.clientArea.y);
-    if (!parent->IsShownOnScreen())
-        return parent->GetPosition() + inside;
-    return parent->ClientToScreen(inside);
-}
-
 // Minutes of the day of the contact clock (the manual time in Post-Contest
 // Entry Mode).
 int NowMinuteOfDay()
@@ -91,13 +75,16 @@ wxBEGIN_EVENT_TABLE(LgngChild, wxFrame)
 wxEND_EVENT_TABLE()
 
 LgngChild::LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, LogAreaOrigin(parent) + pos, size,
+    : wxFrame(parent, wxID_ANY, title, ChildScreenRect(parent, pos, size).GetPosition(), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
                   wxFRAME_NO_TASKBAR,
               wxT("frame")),
-      place_(pos),
-      areaOrigin_(LogAreaOrigin(parent))
+      placement_(pos)
 {
+    // Places and sizes are those of the client area (see PlaceByClientArea).
+    PlaceByClientArea(this);
+    SetClientSize(size);
+    RaiseWhenShown(this);
     panel = nullptr;
     OpenChildren.push_back(this);
     CallAfter(&LgngChild::Settle);
@@ -105,16 +92,20 @@ LgngChild::LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos
 
 void LgngChild::Settle()
 {
-    wxWindow* parent = GetParent();
-    if (parent && parent->IsShownOnScreen()) {
-        areaOrigin_ = LogAreaOrigin(parent);
-        Move(areaOrigin_ + place_);
-    }
+    PutAtPlace();
     // Shown after the main window, so that it stands in front of it also
-    // where no window manager keeps it there.
+    // where no window manager keeps it there; the operator goes on typing in
+    // the main window.
     if (!IsShown())
-        Show();
-    Raise();
+        ShowWithoutActivating();
+    RaiseWithoutFocus(this);
+}
+
+void LgngChild::PutAtPlace()
+{
+    wxWindow* parent = GetParent();
+    if (parent && parent->IsShownOnScreen())
+        placement_.PutAt(parent, this);
 }
 
 LgngChild::~LgngChild()
@@ -127,30 +118,40 @@ LgngChild::~LgngChild()
 
 void LgngChild::OnSize(wxSizeEvent& event)
 {
-    const wxSize client = GetClientSize();
-    // A size event that changes nothing (the toolkit repeats them) keeps the
-    // panel; every real resize replaces it, and with it the grid.
-    if (!panel || panel->size != client) {
-        if (panel)
-            panel->Destroy();
-        panel = new LgngPanel(this, wxPoint(0, 0), client);
-        if (MainFrame)
-            MainFrame->RequestRefresh(false, T(texts::RefreshLgngOnSize));
-    }
     event.Skip();
+    // The panel is made when the toolkit has finished laying the window out:
+    // a panel made inside its size allocation is not shown until the next
+    // resize.  Many size events in a row give one panel.
+    if (!buildQueued_) {
+        buildQueued_ = true;
+        CallAfter(&LgngChild::BuildPanelNow);
+    }
 }
+
+void LgngChild::BuildPanelNow()
+{
+    buildQueued_ = false;
+    const wxSize client = GetClientSize();
+    // A size that changes nothing (the toolkit repeats them) keeps the
+    // panel; every real resize replaces it, and with it the grid.
+    if (panel && panel->size == client)
+        return;
+    if (panel)
+        panel->Destroy();
+    panel = new LgngPanel(this, wxPoint(0, 0), client);
+    if (MainFrame)
+        MainFrame->RequestRefresh(false, T(texts::RefreshLgngOnSize));
+}
+
+void LgngChild::NotePlace() { placement_.Note(GetParent(), this); }
 
 void LgngChild::StorePlace()
 {
-    // The log area is where the main window has it now, while the main
-    // window is still whole (it is not while it destroys its children).
-    wxWindow* parent = GetParent();
-    if (MainFrame && parent == MainFrame && parent->IsShownOnScreen())
-        areaOrigin_ = LogAreaOrigin(parent);
-    const wxPoint pos = GetPosition() - areaOrigin_;
-    const wxSize outer = GetSize();
+    NotePlace();
+    const wxPoint place = placement_.Place();
+    const wxSize size = GetClientSize();
     if (Settings* settings = AppSettings())
-        settings->Write(ShellKey::LgngWindow, GeometryText({pos.x, pos.y, outer.x, outer.y}));
+        settings->Write(ShellKey::LgngWindow, GeometryText({place.x, place.y, size.x, size.y}));
 }
 
 void LgngChild::MarkActive()
@@ -199,7 +200,7 @@ void QuonFrame::OpenLoggingWindow()
     lgngChild = new LgngChild(this, T(texts::LoggingWindowTitle), wxPoint(g.x, g.y), wxSize(g.w, g.h));
     lgngChild->SetIcon(QuonIcon());
     if (IsShownOnScreen())
-        lgngChild->Show();  // otherwise once the main window is shown
+        lgngChild->ShowWithoutActivating();  // otherwise once the main window is shown
 }
 
 // ---------------------------------------------------------------------------
@@ -291,7 +292,7 @@ void LgngPanel::ShowNetStatus(int y, const std::vector<wxString>& statusLines, c
         frame->netStatusText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 20),
                                               wxSize(195, 120), wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
         frame->netStatusText->SetFont(
-            wxFont(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+            PixelFont(8, wxFONTFAMILY_TELETYPE));
     } else {
         frame->netStatusText->Clear();
     }
@@ -325,11 +326,9 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
         DestroyControl(frame->digCheck);
         if (contest == 5)
             DestroyControl(ActivationLabel);
-        // The lines are laid out for the small window face of the original
-        // screens; GTK's faces are wider, so the box uses that face at 8
-        // points, and the line widths are measured in it.
-        wxFont small = frame->rightPanel->GetFont();
-        small.SetPointSize(8);
+        // The lines are laid out for the panel's face at 8 points; the line
+        // widths are measured in it.
+        const wxFont small = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
         frame->otherTitle = MakeLabel(frame->rightPanel, wxT(" "), wxPoint(10, y));
         frame->otherHeader = MakeLabel(frame->rightPanel, T(texts::OtherContactsHeader), wxPoint(15, y + 15), &small);
         frame->otherText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30),

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "shell/child_place_ui.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -33,7 +34,7 @@ inline constexpr SettingKey LgngWindow{"/Lgng/window", "X 0 Y 0 W 379 H 479"};
 
 class LgngPanel;
 
-class LgngChild : public wxFrame {
+class LgngChild : public wxFrame, public PlacedChild {
 public:
     // `pos` is counted from the top-left corner of the main window's log area.
     LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
@@ -48,9 +49,16 @@ public:
     // the selected row of its grid).
     static void MarkActive();
 
-    // Writes the window's place and outer size ("/Lgng/window"); done when
+    void PutAtPlace() override;
+    void NotePlace() override;
+
+    // Writes the window's place and client size ("/Lgng/window"); done when
     // the window goes, and before a new logging window replaces it.
     void StorePlace();
+
+    // Makes the panel for the current client size now, when it has none of
+    // that size yet (the size handler leaves it to the next idle moment).
+    void BuildPanelNow();
 
     LgngPanel* panel = nullptr;  // null until the first size event
 
@@ -59,8 +67,8 @@ private:
     // in the log area and in front of the main window.
     void Settle();
 
-    wxPoint place_;       // the place in the log area
-    wxPoint areaOrigin_;  // screen position of the log area
+    ChildPlacement placement_;  // the place in the log area
+    bool buildQueued_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

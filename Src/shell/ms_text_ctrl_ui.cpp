@@ -5,16 +5,45 @@
 
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 wxBEGIN_EVENT_TABLE(msTextCtrl, wxTextCtrl)
     EVT_CHAR(msTextCtrl::OnChar)
     EVT_SET_FOCUS(msTextCtrl::OnSetFocus)
     EVT_KILL_FOCUS(msTextCtrl::OnKillFocus)
 wxEND_EVENT_TABLE()
 
+namespace {
+
+// GTK selects an entry's whole text whenever it is given the focus, also
+// when it has it already.  Entry fields take the focus back many times while
+// a contact is typed, so the selection is switched off for the program.
+void KeepTextOnFocus()
+{
+    static bool done = false;
+    if (done)
+        return;
+    if (GtkSettings* settings = gtk_settings_get_default()) {
+        g_object_set(settings, "gtk-entry-select-on-focus", FALSE, nullptr);
+        done = true;
+    }
+}
+
+}  // namespace
+
 msTextCtrl::msTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                        const wxSize& size, long style, const wxString& name)
     : wxTextCtrl(parent, id, value, pos, size, style, wxDefaultValidator, name)
 {
+    KeepTextOnFocus();
+}
+
+void msTextCtrl::SetFocus()
+{
+    if (hasFocus && FindFocus() == this)
+        return;
+    KeepTextOnFocus();
+    wxTextCtrl::SetFocus();
 }
 
 void msTextCtrl::OnChar(wxKeyEvent& event)

@@ -15,6 +15,14 @@ public:
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
                const wxString& name = wxT("text"));
 
+    // Gives the control the keyboard focus without touching its text: a
+    // field that has the focus already is left alone, and GTK's habit of
+    // selecting an entry's whole text when it takes the focus is switched
+    // off (the periodic routine and every grid redraw give the focus back
+    // while the operator types; a selected text would be replaced by the
+    // next key).
+    void SetFocus() override;
+
     void OnChar(wxKeyEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);

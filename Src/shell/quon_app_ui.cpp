@@ -1,5 +1,7 @@
 #include "shell/quon_app_ui.h"
 
+#include "shell/child_place_ui.h"
+
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/dbmngr.h"
@@ -9,7 +11,9 @@
 #include "scoring/scans_ui.h"
 #include "shell/about_ui.h"
 #include "shell/app_art_ui.h"
+#include "shell/compact_theme_ui.h"
 #include "shell/frame_layout.h"
+#include "shell/help_book_ui.h"
 #include "shell/instance_lock.h"
 #include "shell/message_asker_ui.h"
 #include "shell/quon_frame_ui.h"
@@ -199,6 +203,7 @@ bool QuonApp::OnInit()
 
     SetVendorName(wxT("Verrowind"));
     SetAppName(wxT("Quon4"));
+    InstallCompactTheme();
     MakeSharedFonts();
 
     settings_ = std::make_unique<Settings>(
@@ -260,7 +265,7 @@ bool QuonApp::OnInit()
     }
     const WindowRect place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
 
-    HelpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+    HelpController = MakeHelpController();
     long style = wxDEFAULT_FRAME_STYLE;
     if (scrollBars)
         style |= wxHSCROLL | wxVSCROLL;
@@ -315,3 +320,4 @@ int QuonApp::OnExit()
     SetAsker(nullptr);
     return 0;
 }
+

@@ -1,5 +1,7 @@
 #include "shell/quon_frame_ui.h"
 
+#include "shell/child_place_ui.h"
+
 #include "core/asker.h"
 #include "core/clock.h"
 #include "core/dbmngr.h"
@@ -122,6 +124,8 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_TIMER(IdSetupTimer, QuonFrame::ContestSetup)
     EVT_CLOSE(QuonFrame::OnClose)
     EVT_SIZE(QuonFrame::OnSize)
+    EVT_MOVE(QuonFrame::OnMove)
+    EVT_ACTIVATE(QuonFrame::OnActivate)
     EVT_IDLE(QuonFrame::OnIdle)
 wxEND_EVENT_TABLE()
 
@@ -186,7 +190,9 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     PeriodClockLabel = nullptr;
     record.cf_DigMode = 0;
 
-    // The strips around the area where the log windows used to sit.
+    // The strips around the area where the log windows used to sit; what
+    // sets no face of its own shows the window face.
+    SetFont(*FontGui);
     clientArea = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxT("clientArea"));
     clientArea->SetBackgroundColour(wxColour(171, 171, 171));
     topPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -209,7 +215,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     const long order = AppSettings() ? AppSettings()->ReadLong(Key::TableOrder) : 1;
     if (order == 0 || order == 1)
         tableOrderBox->SetSelection(static_cast<int>(order));
-    windowFont_ = leftPanel->GetFont();
+    windowFont_ = *FontGui;
     FontWindow = &windowFont_;
     leftPanel->SetFont(*Font11ArialBold);
     bandLabel_ = MakeLabel(leftPanel, wxT("  Band:"), wxPoint(115, 6));
@@ -266,11 +272,8 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     allLogButton = new wxButton(topPanel, IdAllLogButton, wxT("All Log"), wxPoint(10, 2), wxSize(70, 16));
     workedListButton = new wxButton(topPanel, IdWorkedListButton, wxT("Worked List"), wxPoint(90, 2), wxSize(70, 16));
     statisticsButton = new wxButton(topPanel, IdStatisticsButton, wxT("Statistics"), wxPoint(170, 2), wxSize(70, 16));
-    // The buttons are small: a smaller face lets their labels show whole.
-    wxFont small = windowFont_;
-    small.SetPointSize(8);
     for (wxButton* b : {allLogButton, workedListButton, statisticsButton})
-        b->SetFont(small);
+        b->SetFont(windowFont_);
     if (shell.ContestNumber == 26)
         workedListButton->Disable();
     bannerLabel = nullptr;
@@ -332,6 +335,8 @@ QuonFrame::~QuonFrame()
 
 void QuonFrame::OnClose(wxCloseEvent&)
 {
+    // Where the child windows stand is read while they are all on the screen.
+    NoteChildPlaces();
     tickTimer.Stop();
     wxMilliSleep(250);
     ResetContestDb();  // removes a DB3.loc that no other station holds
@@ -531,13 +536,23 @@ void QuonFrame::ReInitDTime()
             RunPeriodicDuty(13);
             RunPeriodicDuty(14);
 
+            // The child windows stand in front of the main window, which the
+            // window manager raises when the operator clicks into it.
+            if (IsActive() && ChildrenBehind(this))
+                RaiseChildren();
+
             // Focus return, unless the manual frequency box is being typed in.
             bool giveFocus = false;
             const bool helpOpen = HelpController && HelpController->GetFrame() && HelpController->GetFrame()->IsShown();
             focusCountdown_ = NextFocusCountdown(focusCountdown_, EntryFieldHasFocus(), helpOpen,
                                                  wxWindow::FindFocus() != nullptr, shell.ContestNumber, giveFocus);
-            if (giveFocus && focusField)
+            if (giveFocus && focusField) {
+                // From another of the program's windows the keyboard comes
+                // back to the main window first.
+                if (!IsActive())
+                    Raise();
                 focusField->SetFocus();
+            }
 
             // Then the manual frequency check, the minute refresh triggers and
             // the backup schedule.
@@ -666,6 +681,34 @@ void QuonFrame::MakeStationLogStartButton(const wxColour& colour)
     recallButton->SetToolTip(wxT("Press to mark start of QSO"));
     if (Shell().PostContestMode)
         recallButton->Disable();
+}
+
+void QuonFrame::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    if (!IsShownOnScreen())
+        return;
+    const wxPoint origin = LogAreaOrigin(this);
+    if (areaKnown_)
+        MoveChildrenBy(origin - areaOrigin_);
+    areaOrigin_ = origin;
+    areaKnown_ = true;
+}
+
+void QuonFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    // The first activation comes when the window manager has settled the
+    // main window: the children go to their places in it.
+    if (!childrenPlaced_) {
+        childrenPlaced_ = true;
+        PutChildrenAtTheirPlaces();
+        areaOrigin_ = LogAreaOrigin(this);
+        areaKnown_ = true;
+    }
+    RaiseChildren();
 }
 
 void QuonFrame::OnSize(wxSizeEvent&)

@@ -142,6 +142,10 @@ public:
 
     // --- Layout and title --------------------------------------------------
     void OnSize(wxSizeEvent& event);
+    // The child windows move with the main window, and stand in front of it
+    // whenever it is activated.
+    void OnMove(wxMoveEvent& event);
+    void OnActivate(wxActivateEvent& event);
     // The layout for the current client size, also when it did not change
     // (the contest set-up runs it after building the contest's controls).
     void LayoutForSize();
@@ -371,6 +375,9 @@ private:
     wxStaticText* modeLabel_ = nullptr;  // "  Mode:"
     wxSize laidOutSize_{-1, -1};  // client size of the last layout
     int focusCountdown_ = -1;  // seconds before the focus returns to the entry
+    wxPoint areaOrigin_{0, 0};  // screen position of the log area at the last move
+    bool areaKnown_ = false;
+    bool childrenPlaced_ = false;  // put at their places on the first activation
     int tickRuns_ = 0;
     int redrawCount_ = 0;
     TickCounter ticks_;  // PendingTicks

@@ -20,7 +20,8 @@ const LogWindowParams& LogWindowParamsFor(LogWindow which);
 
 // The place of a log window being opened, from its saved geometry
 // ("X %d Y %d W %d H %d"): the saved one, unless it is less than 50 high or
-// wide, or it lies off `area` (the usable screen: y more than 10 above its
+// wide, or it lies off `area` (the main window's log area, where the place
+// is counted from: y more than 10 above its
 // top, x within 30 of its right edge or beyond, y within 50 of its bottom or
 // beyond, its right edge within 30 of the area's left edge or before), when
 // `reset` is used whole.

@@ -2,6 +2,7 @@
 
 #include "core/fonts_ui.h"
 #include "core/settings.h"
+#include "shell/child_place_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/shell_state.h"
 #include "windows/log_refresh.h"
@@ -92,16 +93,17 @@ void ForgetChild(QuonFrame& frame, const LogChild* child)
         frame.statChild = nullptr;
 }
 
-// The usable screen: the smallest rectangle that holds every display's
-// client area.
-WindowRect ScreenArea()
+// The main window's log area as its size was last laid out
+// ("/Frame/activeSize"); saved places are judged against it.
+WindowRect LogArea()
 {
-    wxRect area;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
-        area = area.IsEmpty() ? wxDisplay(i).GetClientArea() : area.Union(wxDisplay(i).GetClientArea());
-    if (area.IsEmpty())
-        area = wxRect(0, 0, 1024, 768);
-    return {area.x, area.y, area.width, area.height};
+    Settings* settings = AppSettings();
+    const wxString active =
+        settings ? settings->Read(Key::ActiveSize) : wxString::FromUTF8(Key::ActiveSize.defaultValue);
+    long w = 0, h = 0;
+    active.BeforeFirst(wxT('x')).Trim().Trim(false).ToLong(&w);
+    active.AfterFirst(wxT('x')).Trim().Trim(false).ToLong(&h);
+    return {0, 0, static_cast<int>(w), static_cast<int>(h)};
 }
 
 bool IsOpen(const wxWindow* child)
@@ -116,25 +118,47 @@ bool IsOpen(const wxWindow* child)
 
 wxBEGIN_EVENT_TABLE(LogChild, wxFrame)
     EVT_SIZE(LogChild::OnSize)
-    EVT_MOVE(LogChild::OnMove)
     EVT_ACTIVATE(LogChild::OnActivate)
     EVT_CLOSE(LogChild::OnClose)
 wxEND_EVENT_TABLE()
 
-LogChild::LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, pos, size,
-              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX, wxT("frame")),
-      which_(which)
+LogChild::LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size)
+    : wxFrame(parent, wxID_ANY, title, ChildScreenRect(parent, place, size).GetPosition(), wxDefaultSize,
+              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT |
+                  wxFRAME_NO_TASKBAR,
+              wxT("frame")),
+      which_(which),
+      placement_(place)
 {
+    // Places and sizes are those of the client area (see PlaceByClientArea).
+    PlaceByClientArea(this);
+    SetClientSize(size);
+    RaiseWhenShown(this);
     OpenChildren.push_back(this);
+    CallAfter(&LogChild::Settle);
+}
+
+void LogChild::Settle()
+{
+    PutAtPlace();
+    if (!IsShown())
+        ShowWithoutActivating();
+    RaiseWithoutFocus(this);
+}
+
+void LogChild::PutAtPlace()
+{
+    wxWindow* parent = GetParent();
+    if (parent && parent->IsShownOnScreen())
+        placement_.PutAt(parent, this);
 }
 
 LogChild::~LogChild()
 {
-    const wxPoint pos = GetPosition();
-    const wxSize size = GetSize();
+    const wxPoint place = placement_.Place();
+    const wxSize size = GetClientSize();
     if (Settings* settings = AppSettings())
-        settings->Write(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({pos.x, pos.y, size.x, size.y}));
+        settings->Write(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
     OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
     if (MainFrame)
         ForgetChild(*MainFrame, this);
@@ -163,7 +187,7 @@ void LogChild::BuildPanelNow()
     MakePanel(size);
 }
 
-void LogChild::OnMove(wxMoveEvent& event) { event.Skip(); }
+void LogChild::NotePlace() { placement_.Note(GetParent(), this); }
 
 void LogChild::OnActivate(wxActivateEvent& event)
 {
@@ -179,6 +203,7 @@ void LogChild::OnActivate(wxActivateEvent& event)
 
 void LogChild::OnClose(wxCloseEvent& event)
 {
+    NotePlace();
     OpenFlag(which_) = 0;
     ActiveFlag(which_) = 0;
     if (MainFrame) {
@@ -209,7 +234,7 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which)
         Settings* settings = AppSettings();
         const wxString saved =
             settings ? settings->Read(*params.geometryKey) : wxString::FromUTF8(params.geometryKey->defaultValue);
-        const WindowRect r = LogWindowGeometry(saved, ScreenArea(), params.reset);
+        const WindowRect r = LogWindowGeometry(saved, LogArea(), params.reset);
         const wxPoint pos(r.x, r.y);
         const wxSize size(r.w, r.h);
         LogChild* child = nullptr;
@@ -225,7 +250,10 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which)
             break;
         }
         child->SetIcon(ChartIcon());
-        child->Show();
+        // Opened by the operator, the window comes up active; reopened at
+        // start, it is shown once the main window is (LogChild::Settle).
+        if (frame.IsShownOnScreen())
+            child->Show();
         open = 1;
         if (wxButton* button = ButtonOf(frame, which))
             button->SetBackgroundColour(wxColour(Text(params.buttonColour)));
@@ -377,9 +405,7 @@ wxGridCellAttr* CellAttrCache::Get(const wxColour& back, const wxColour& text, i
 
 wxFont LogPanelFont()
 {
-    wxFont font = FontWindow ? *FontWindow : *wxNORMAL_FONT;
-    font.SetPointSize(8);
-    return font;
+    return FontWindow ? *FontWindow : *FontGui;
 }
 
 int CheckBoxHeight(wxWindow* parent)

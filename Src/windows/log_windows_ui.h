@@ -5,6 +5,7 @@
 // writes its geometry when it goes.
 #pragma once
 
+#include "shell/child_place_ui.h"
 #include "windows/log_windows.h"
 
 #include <wx/colour.h>
@@ -19,15 +20,19 @@ class wxButton;
 class wxGrid;
 class wxGridCellAttr;
 
-class LogChild : public wxFrame {
+class LogChild : public wxFrame, public PlacedChild {
 public:
-    LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& pos, const wxSize& size);
+    // `place` is counted from the top-left corner of the main window's log
+    // area.
+    LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size);
     ~LogChild() override;
 
     // Closes the window, forced; the one close operation of all three windows.
     void OnQuit(wxCommandEvent& event);
 
     LogWindow Which() const { return which_; }
+    void PutAtPlace() override;
+    void NotePlace() override;
     // Makes the panel for the current client size now, when it has none of
     // that size yet (the size handler leaves it to the next idle moment).
     void BuildPanelNow();
@@ -39,11 +44,14 @@ protected:
 
 private:
     void OnSize(wxSizeEvent& event);
-    void OnMove(wxMoveEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnClose(wxCloseEvent& event);
+    // Once the main window is on the screen: the window goes to its place
+    // in the log area and in front of the main window.
+    void Settle();
 
     LogWindow which_;
+    ChildPlacement placement_;  // the place in the log area
     wxSize panelSize_{-1, -1};
     bool buildQueued_ = false;
 

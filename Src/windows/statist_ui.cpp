@@ -211,8 +211,8 @@ void StatCanvas::OnDraw(wxDC& dc)
         dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
     }
 
-    const wxFont large(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
-    const wxFont small(wxFontInfo(8).Family(wxFONTFAMILY_SWISS));
+    const wxFont large = PixelFont(10, wxFONTFAMILY_SWISS);
+    const wxFont small = PixelFont(8, wxFONTFAMILY_SWISS);
     dc.SetTextForeground(*wxBLACK);
     dc.SetTextBackground(*wxWHITE);
     for (const ChartText& text : picture.texts) {

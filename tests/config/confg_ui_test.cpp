@@ -203,7 +203,7 @@ TEST_F(ConfigDialogUi, EachContestBuildsItsPage)
         ChooseText(d.contestChoice, NameOf(c.contest));
         EXPECT_EQ(d.contestNo, c.contest);
         EXPECT_EQ(d.record->cf_ContestNo, c.contest);
-        EXPECT_EQ(d.contestChoice->GetSize().x, 230);
+        EXPECT_EQ(d.contestChoice->GetSize().x, 210);
         EXPECT_EQ(d.exchText != nullptr, c.exchange);
         EXPECT_EQ(d.dbTypeRadio != nullptr, c.dbType);
         EXPECT_EQ(d.trnvtButton != nullptr, c.trnvt);

@@ -11,8 +11,9 @@ using namespace testing_support;
 
 namespace {
 
-const char* const Stations[] = {"VK2ABC", "VK3XY", "VK4DEF", "VK7ZZ", "ZL1AAA", "ZL2BB", "P29CD",
-                                "VK2OWN", "JA1ABC", "W1AW",  "DL1XX",  "VK5QRP", "VK6AA", "ZL3CC"};
+// Junk typed as a call ("A", "AB", "VK") has no WPX prefix and never counts.
+const char* const Stations[] = {"VK2ABC", "VK3XY", "VK4DEF", "VK7ZZ", "ZL1AAA", "ZL2BB", "P29CD", "VK2OWN",
+                                "JA1ABC", "W1AW",  "DL1XX",  "VK5QRP", "VK6AA", "ZL3CC", "A",     "AB",    "VK"};
 const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", "  2 m ", " 70 cm", " 23 cm"};
 const char* const Modes[] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
 
@@ -55,7 +56,7 @@ std::vector<Contact> RandomLog(unsigned seed, int count)
     std::vector<wxString> bases;
     for (int i = 0; i < count; ++i) {
         Contact c;
-        wxString base = wxString::FromUTF8(Stations[pick(14)]);
+        wxString base = wxString::FromUTF8(Stations[pick(17)]);
         c.band = wxString::FromUTF8(Bands[pick(10) < 7 ? pick(2) + 2 : pick(7)]);
         c.mode = wxString::FromUTF8(Modes[pick(5)]);
 

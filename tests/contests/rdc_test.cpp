@@ -55,20 +55,33 @@ TEST(RdcRules, ModeClassesAndRepeatWindow)
 
 TEST(RdcRules, WhichCallsCount)
 {
+    // While typing, a call without a WPX prefix is not judged yet; stored, it
+    // is no VK, ZL or P2 station.
     struct Case {
         const char* call;
-        RdCallRule rule;
+        RdCallRule typing, stored;
     } cases[] = {
-        {"VK2ABC", RdCallRule::Counts},     {"ZL1AA", RdCallRule::Counts},
-        {"P29AB", RdCallRule::Counts},      {"VK3/JA1ABC", RdCallRule::Counts},
-        {"JA1ABC", RdCallRule::NotVkZlP2},  {"W1AW", RdCallRule::NotVkZlP2},
-        {"JA1ABC/P", RdCallRule::NotVkZlP2}, {"VK2OWN", RdCallRule::OwnCall},
-        {"VK2OWN/P", RdCallRule::OwnCall},  {"VK3/VK2OWN", RdCallRule::OwnCall},
-        {"K", RdCallRule::Counts},
+        {"VK2ABC", RdCallRule::Counts, RdCallRule::Counts},
+        {"ZL1AA", RdCallRule::Counts, RdCallRule::Counts},
+        {"P29AB", RdCallRule::Counts, RdCallRule::Counts},
+        {"VK3/JA1ABC", RdCallRule::Counts, RdCallRule::Counts},
+        {"JA1ABC", RdCallRule::NotVkZlP2, RdCallRule::NotVkZlP2},
+        {"W1AW", RdCallRule::NotVkZlP2, RdCallRule::NotVkZlP2},
+        {"JA1ABC/P", RdCallRule::NotVkZlP2, RdCallRule::NotVkZlP2},
+        {"VK2OWN", RdCallRule::OwnCall, RdCallRule::OwnCall},
+        {"VK2OWN/P", RdCallRule::OwnCall, RdCallRule::OwnCall},
+        {"VK3/VK2OWN", RdCallRule::OwnCall, RdCallRule::OwnCall},
+        {"K", RdCallRule::Counts, RdCallRule::NotVkZlP2},
+        {"A", RdCallRule::Counts, RdCallRule::NotVkZlP2},
+        {"AB", RdCallRule::Counts, RdCallRule::NotVkZlP2},
+        {"VK", RdCallRule::Counts, RdCallRule::NotVkZlP2},
+        {"VK2", RdCallRule::Counts, RdCallRule::Counts},
     };
     for (const Case& c : cases) {
-        arCall call(wxString::FromUTF8(c.call));
-        EXPECT_EQ(RdClassifyCall(call, wxT("VK2OWN")), c.rule) << c.call;
+        arCall typed(wxString::FromUTF8(c.call));
+        EXPECT_EQ(RdClassifyCall(typed, wxT("VK2OWN")), c.typing) << c.call;
+        arCall stored(wxString::FromUTF8(c.call));
+        EXPECT_EQ(RdClassifyCall(stored, wxT("VK2OWN"), RdCallUse::Stored), c.stored) << c.call;
     }
 }
 
@@ -199,13 +212,19 @@ TEST_F(RdcLog, VerdictsFromTheLogAtStoreTime)
         {"2026-08-15 05:50:00", "JA1XYZ", " 20 m ", "SSB", "D", " "},       // repeat of the counted one
         {"2026-08-15 07:59:00", "VK3ABC", " 20 m ", "SSB", "D", " "},       // 2 h 59 min after 05:00
         {"2026-08-15 08:00:00", "VK3ABC", " 20 m ", "SSB", " ", "1"},       // a "D" opens no window
+        {"2026-08-15 08:10:00", "A", " 20 m ", "SSB", "I", " "},            // no call sign at all
+        {"2026-08-15 08:11:00", "AB", " 20 m ", "SSB", "I", " "},
+        {"2026-08-15 08:12:00", "VK", " 40 m ", "SSB", "I", " "},
     };
+    const wxString warning = wxString::FromUTF8(texts::RdWarnOnlyVkZlP2);
     for (const Step& s : steps) {
         At(wxString::FromUTF8(s.time));
         const LogResult r = Log(wxString::FromUTF8(s.call), wxString::FromUTF8(s.band), wxString::FromUTF8(s.mode));
         ASSERT_TRUE(r.stored) << s.time;
         EXPECT_EQ(r.row.Status, wxString::FromUTF8(s.status)) << s.time << " " << s.call;
         EXPECT_EQ(r.row.Points, wxString::FromUTF8(s.points)) << s.time << " " << s.call;
+        // Log QSO tells why a call without a WPX prefix does not count.
+        EXPECT_EQ(r.msgLine1 == warning, arCall(wxString::FromUTF8(s.call)).WpxPrefix().empty()) << s.call;
     }
     EXPECT_EQ(Score(), 1 + 2 + 1 + 1 + 1 + 1);
 }
@@ -369,7 +388,10 @@ TEST(RdcSummary, LinesAndTheCurrentBand)
     const wxString line = wxString(wxT(' '), 39) + wxT(" 20 m ") + wxString(wxT(' '), 28) + wxT("12") +
                           wxString(wxT(' '), 19) + wxT("5") + wxString(wxT(' '), 19) + wxT("1") +
                           wxString(wxT(' '), 19) + wxT("4") + wxString(wxT(' '), 19) + wxT("2");
-    EXPECT_EQ(s.lines[3].text, wxT(">") + line.Mid(3));
+    // The mark fills the width of the three characters it replaces, so the
+    // columns stay where the other lines have them.
+    EXPECT_EQ(s.lines[3].text, wxT(">  ") + line.Mid(3));
+    EXPECT_EQ(s.lines[3].text.length(), s.lines[2].text.length());
     EXPECT_TRUE(s.lines[3].current);
     EXPECT_FALSE(s.lines[2].current);
     EXPECT_FALSE(s.scrollToSixMetres);

@@ -205,7 +205,7 @@ TEST_F(RdWindowTest, SetUpBuildsTheContestControlsFromTheRecord)
     ASSERT_NE(frame->summaryTitle, nullptr);
     EXPECT_EQ(frame->summaryTitle->GetLabel(), W("Contacts Summary:"));
     ASSERT_NE(frame->summaryText, nullptr);
-    EXPECT_NE(frame->summaryText->GetValue().Find(wxT("\n> 40 m")), wxNOT_FOUND) << frame->summaryText->GetValue();
+    EXPECT_NE(frame->summaryText->GetValue().Find(wxT("\n>   40 m")), wxNOT_FOUND) << frame->summaryText->GetValue();
 }
 
 TEST_F(RdWindowTest, VhfRangeOffersTheVhfBandsWithTwoMetresByDefault)
@@ -315,7 +315,7 @@ TEST_F(RdWindowTest, GridShowsRecentContactsColoursAndWarnings)
                                                              LightGreenColour.blue));
     EXPECT_EQ(grid->GetGridCursorRow(), 3);
     EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("QSOs    Pnts.\n   3         5"));
-    EXPECT_NE(frame->summaryText->GetValue().Find(wxT("> 40 m")), wxNOT_FOUND);
+    EXPECT_NE(frame->summaryText->GetValue().Find(wxT(">   40 m")), wxNOT_FOUND);
 
     // The typed call: a duplicate in the CW class, red fields, no summary,
     // its contacts in the other-contacts box.

@@ -127,33 +127,11 @@ TEST(QuonProgram, StartsWithAContestFolderShowsTheTitleAndWritesBackOnClose)
     fs::create_directories(work);
 
     // The record of a master station in the Remembrance Day contest.
-    ContestConfig record;
-    record.Clear();
-    SetConfigDefaults(record);
-    SetField(record.cf_Version, wxT("Ver3a"));
-    SetField(record.cf_CallSign, wxT("VK2E2E"));
-    SetField(record.cf_OwnCall, wxT("VK2E2E"));
-    SetField(record.cf_BaseCall, wxT("VK2E2E"));
-    SetField(record.cf_Contest, wxT("Remembrance Day          "));
+    ContestConfig record = RemembranceDayRecord("VK2E2E", "Mstr");
     SetField(record.cf_Category, wxT("Single Op"));
-    SetField(record.cf_DbType, wxT("Mstr"));
-    record.cf_ContestNo = 1;
     record.cf_NextSerial = 17;
     const std::string recordBytes(reinterpret_cast<const char*>(&record), sizeof record);
-    WriteFile(contest + "/QuonLog.CF3", recordBytes);
-    {
-        ResetShellState();
-        Shell().ContestFolder = wxString::FromUTF8(contest);
-        Config() = record;
-        OpenContestTable();
-        FreeContestDb();
-        OpenLogTable();
-        FreeContestDb();
-        ContestDbUse use;
-        use.db().ExecuteUpdate("INSERT INTO Contest (cont_RowId, cont_dbType) VALUES (1, 'Mstr');");
-    }
-    ResetContestDb();
-    ResetShellState();
+    MakeContestFolder(contest, record);
     ASSERT_FALSE(FileExists(contest + "/DB3.loc"));
     const std::string settingsText = "[Config]\ncfPath=" + contest + "\n";
     WriteFile(work + "/Quon4.ini", settingsText);

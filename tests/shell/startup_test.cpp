@@ -21,39 +21,7 @@ namespace {
 
 std::string Bytes(const ContestConfig& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
-ContestConfig SampleRecord(const char* dbType)
-{
-    ContestConfig r;
-    r.Clear();
-    SetConfigDefaults(r);
-    SetField(r.cf_Version, wxT("Ver3a"));
-    SetField(r.cf_Contest, wxT("Remembrance Day          "));
-    SetField(r.cf_OwnCall, wxT("VK2TST"));
-    SetField(r.cf_BaseCall, wxT("VK2TST"));
-    SetField(r.cf_DbType, wxString::FromUTF8(dbType));
-    r.cf_ContestNo = 1;
-    return r;
-}
-
-// A contest folder with the record file and a database holding row 1 of Contest.
-void MakeContestFolder(const std::string& folder, const ContestConfig& record)
-{
-    fs::create_directories(folder);
-    WriteFile(folder + "/QuonLog.CF3", Bytes(record));
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    Config() = record;
-    OpenContestTable();
-    FreeContestDb();
-    OpenLogTable();
-    FreeContestDb();
-    {
-        ContestDbUse use;
-        use.db().ExecuteUpdate("INSERT INTO Contest (cont_RowId, cont_dbType) VALUES (1, 'Mstr');");
-    }
-    ResetContestDb();
-    ResetShellState();
-}
+ContestConfig SampleRecord(const char* dbType) { return RemembranceDayRecord("VK2TST", dbType); }
 
 std::string StoredBlob(const std::string& folder)
 {

@@ -1,6 +1,12 @@
 #include "support/test_support.h"
 
+#include "core/dbmngr.h"
+#include "core/contest_schema.h"
 #include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "shell/shell_state.h"
+
+#include <wx/wxsqlite3.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -90,6 +96,43 @@ bool FileExists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+ContestConfig RemembranceDayRecord(const char* call, const char* dbType)
+{
+    ContestConfig r;
+    r.Clear();
+    SetConfigDefaults(r);
+    SetField(r.cf_Version, wxT("Ver3a"));
+    SetField(r.cf_Contest, wxT("Remembrance Day          "));
+    SetField(r.cf_CallSign, wxString::FromUTF8(call));
+    SetField(r.cf_OwnCall, wxString::FromUTF8(call));
+    SetField(r.cf_BaseCall, wxString::FromUTF8(call));
+    SetField(r.cf_DbType, wxString::FromUTF8(dbType));
+    r.cf_ContestNo = 1;
+    return r;
+}
+
+void MakeContestFolder(const std::string& folder, const ContestConfig& record, const char* contestRowDbType)
+{
+    std::filesystem::create_directories(folder);
+    WriteFile(folder + "/QuonLog.CF3", std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    ResetShellState();
+    Shell().ContestFolder = wxString::FromUTF8(folder);
+    Config() = record;
+    OpenContestTable();
+    FreeContestDb();
+    OpenLogTable();
+    FreeContestDb();
+    {
+        ContestDbUse use;
+        wxSQLite3Statement insert =
+            use.db().PrepareStatement("INSERT INTO Contest (cont_RowId, cont_dbType) VALUES (1, ?);");
+        insert.Bind(1, wxString::FromUTF8(contestRowDbType));
+        insert.ExecuteUpdate();
+    }
+    ResetContestDb();
+    ResetShellState();
 }
 
 }  // namespace testing_support

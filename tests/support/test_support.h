@@ -4,6 +4,7 @@
 
 #include "core/asker.h"
 #include "core/clock.h"
+#include "shell/config_record.h"
 
 #include <wx/string.h>
 #include <deque>
@@ -58,6 +59,15 @@ public:
     FatalThrows();
     ~FatalThrows();
 };
+
+// The record of a Remembrance Day station ("Ver3a", contest 1) with `call` as
+// its own and base call and the database type `dbType`.
+ContestConfig RemembranceDayRecord(const char* call, const char* dbType);
+
+// A contest folder: the record file, and a log whose Contest row 1 holds
+// `contestRowDbType`.  Leaves the shell state and the connection reset.
+void MakeContestFolder(const std::string& folder, const ContestConfig& record,
+                       const char* contestRowDbType = "Mstr");
 
 std::string FixturePath(const std::string& name);
 std::string BuildPath(const std::string& name);

@@ -1,9 +1,11 @@
 // The main of the window tests: re-runs itself under xvfb-run when there is
 // no display, starts the toolkit for windows, runs the tests, and shuts the
-// toolkit down.
+// toolkit down.  A test during which GTK warns (a Gtk-WARNING or Gtk-CRITICAL
+// line) fails.
 #include "support/ui_test_support.h"
 
 #include "core/fonts_ui.h"
+#include "shell/compact_theme_ui.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,6 +13,8 @@
 #include <wx/apptrait.h>
 #include <wx/init.h>
 #include <wx/utils.h>
+
+#include <glib.h>
 
 #include <chrono>
 #include <csignal>
@@ -193,6 +197,15 @@ std::vector<std::string> WindowNames()
 
 namespace {
 
+// GTK's warnings and critical messages are faults of the window code: each
+// one fails the test that is running (or the run, outside a test) and is
+// still written to standard error as GTK writes it.
+void FailOnGtkWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+{
+    ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) ? "-CRITICAL: " : "-WARNING: ") << message;
+    g_log_default_handler(domain, level, message, nullptr);
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }  // no command line of its own
@@ -236,9 +249,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the toolkit could not start\n");
         return 1;
     }
+    g_log_set_handler("Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+                      FailOnGtkWarning, nullptr);
     wxTheApp->CallOnInit();
     wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
     wxEventLoopBase::SetActive(loop);
+    InstallCompactTheme();  // as the program does
     MakeSharedFonts();
 
     const int result = RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 #include "log_windows_fixture_ui.h"
+#include "shell/child_place_ui.h"
 
 #include <wx/grid.h>
 
@@ -97,11 +98,15 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
     Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "CW ");
     OpenFrame(1);
-    frame->SetSize(0, 0, 850, 600);
+    frame->SetSize(0, 0, 1200, 900);
+    PumpEvents(50);
     OpenAll();
-    frame->vlogChild->SetSize(0, 630, 850, 390);
-    frame->wrkdChild->SetSize(860, 0, 410, 600);
-    frame->statChild->SetSize(860, 630, 410, 390);
+    // Places are counted from the main window's log area, where the windows
+    // stand side by side.
+    const wxPoint origin = LogAreaOrigin(frame);
+    frame->vlogChild->SetSize(origin.x, origin.y + 300, 700, 390);
+    frame->wrkdChild->SetSize(origin.x + 400, origin.y, 380, 280);
+    frame->statChild->SetSize(origin.x + 350, origin.y + 350, 410, 390);
     frame->vlogChild->BuildPanelNow();
     frame->wrkdChild->BuildPanelNow();
     frame->statChild->BuildPanelNow();
@@ -124,9 +129,9 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("Yes"));
     EXPECT_EQ(settings->Read(Key::WrkdDisplayed), wxT("Yes"));
     EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("No"));
-    EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 0 Y 630 W 850 H 390"));
-    EXPECT_EQ(settings->Read(Key::WrkdWindow), wxT("X 860 Y 0 W 410 H 600"));
-    EXPECT_EQ(settings->Read(Key::StatWindow), wxT("X 860 Y 630 W 410 H 390"));
+    EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 0 Y 300 W 700 H 390"));
+    EXPECT_EQ(settings->Read(Key::WrkdWindow), wxT("X 400 Y 0 W 380 H 280"));
+    EXPECT_EQ(settings->Read(Key::StatWindow), wxT("X 350 Y 350 W 410 H 390"));
 
     // The next start opens the two windows where they were, with their
     // filters.
@@ -144,8 +149,9 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     EXPECT_EQ(frame->statChild, nullptr);
     EXPECT_EQ(Shell().VLogOpen, 1);
     EXPECT_EQ(Shell().WrkdOpen, 1);
-    EXPECT_EQ(frame->vlogChild->GetRect(), wxRect(0, 630, 850, 390));
-    EXPECT_EQ(frame->wrkdChild->GetRect(), wxRect(860, 0, 410, 600));
+    const wxPoint area = LogAreaOrigin(frame);
+    EXPECT_EQ(frame->vlogChild->GetRect(), wxRect(area.x, area.y + 300, 700, 390));
+    EXPECT_EQ(frame->wrkdChild->GetRect(), wxRect(area.x + 400, area.y, 380, 280));
     ASSERT_NE(frame->vlogChild->panel, nullptr);
     EXPECT_EQ(frame->vlogChild->panel->modeBox->GetStringSelection(), wxT("All"));
     ASSERT_NE(frame->wrkdChild->panel, nullptr);

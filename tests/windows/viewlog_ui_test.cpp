@@ -1,4 +1,5 @@
 #include "log_windows_fixture_ui.h"
+#include "shell/child_place_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/grid.h>
@@ -108,7 +109,8 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
     SetTicked(Panel()->bandChecks[0], false);
 
     // A new size makes a new panel: it comes back with the same choices.
-    frame->vlogChild->SetSize(40, 30, 900, 560);
+    const wxPoint origin = LogAreaOrigin(frame);  // places are counted from it
+    frame->vlogChild->SetSize(origin.x + 40, origin.y + 30, 900, 560);
     frame->vlogChild->BuildPanelNow();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->size, frame->vlogChild->GetClientSize());
@@ -129,7 +131,7 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
     EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 40 Y 30 W 900 H 560"));
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(frame->vlogChild->GetPosition(), wxPoint(40, 30));
+    EXPECT_EQ(frame->vlogChild->GetPosition(), origin + wxPoint(40, 30));
     EXPECT_EQ(frame->vlogChild->GetSize(), wxSize(900, 560));
     EXPECT_EQ(Panel()->modeBox->GetStringSelection(), wxT("All"));
     EXPECT_EQ(Panel()->listOrderBox->GetStringSelection(), wxT("Time"));  // never kept

@@ -1,0 +1,52 @@
+#include "shell/help_book_ui.h"
+
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/notebook.h>
+#include <wx/sysopt.h>
+
+namespace {
+
+// Lays the pages of every notebook below `window` out at their best size.
+void SizeNotebookPages(wxWindow* window)
+{
+    if (auto* book = wxDynamicCast(window, wxNotebook)) {
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            page->SetSize(page->GetBestSize());
+            page->Layout();
+        }
+    }
+    for (wxWindow* child : window->GetChildren())
+        SizeNotebookPages(child);
+}
+
+class QuonHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        // The navigation pages (contents, index, search) are made at a token
+        // size and first laid out when the frame is shown; GTK then gives
+        // the index list's scroll bar less than no room and complains.  Laid
+        // out at their best size before, they show without complaint.
+        SizeNotebookPages(frame);
+        return frame;
+    }
+};
+
+}  // namespace
+
+wxHtmlHelpController* MakeHelpController()
+{
+    // The help window takes a page for HTML by its MIME type, found from the
+    // file name.  The system's MIME database may name ".htm" files
+    // application/xhtml+xml, and the page would show as plain text; the
+    // toolkit's own short list names them text/html.  Nothing else of the
+    // program reads files through the toolkit's virtual file system.
+    wxSystemOptions::SetOption(wxT("filesys.no-mimetypesmanager"), 1);
+    return new QuonHelpController(wxHF_DEFAULT_STYLE);
+}

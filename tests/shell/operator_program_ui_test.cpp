@@ -1,0 +1,269 @@
+// The built program under a window manager, used as an operator uses it:
+// typed into with real X key events at a person's pace (xdotool), so that
+// every character must arrive, in order, in every entry field, however the
+// keys fall against the program's 250 ms tick; and closed and started again
+// with its child windows, which must come back where they were.
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "core/text_field.h"
+#include "shell/config_record.h"
+#include "shell/shell_state.h"
+#include "support/test_support.h"
+#include "support/ui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Title = "VK2KEY  -  Contest:  Remembrance Day  -  Catg:  Single Op  -  Quon (Ver 4.13.1)";
+
+// A Remembrance Day station on phone, with its own log in `folder`.
+void MakeStationFolder(const std::string& folder)
+{
+    ContestConfig record = RemembranceDayRecord("VK2KEY", "Locl");
+    SetField(record.cf_Category, wxT("Single Op"));
+    SetField(record.cf_CurMode, wxT("SSB"));
+    SetField(record.cf_Band, wxT(" 40 m "));
+    MakeContestFolder(folder, record, "Locl");
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string XdoTool(const std::vector<std::string>& args, int ms = 60000)
+{
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunAndCapture(argv, ms);
+}
+
+// Types `text` with `delay` ms between keys.
+void Type(const std::string& text, int delay) { XdoTool({"type", "--delay", std::to_string(delay), text}); }
+
+// Presses named keys ("space", "Tab", "F6", "BackSpace", "Return"), then
+// gives the program a tick and a half to act on a queued one, as a person
+// pauses after moving to the next field.
+void Press(const std::string& key, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        XdoTool({"key", key});
+    Sleep(400);
+}
+
+// Starts a window manager, as on an operator's desktop (Alt+F4 closes,
+// windows get activated); it is running once it names itself on the root
+// window.
+bool StartWindowManager(std::unique_ptr<ChildProcess>& windowManager, const std::string& folder)
+{
+    windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder,
+                                                   std::map<std::string, std::string>{});
+    for (int i = 0; i < 100; ++i) {
+        if (RunAndCapture({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000).find("window id") != std::string::npos)
+            return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+// The first window whose name contains `name`, waiting for it; "" when none.
+std::string FindWindow(const std::string& name)
+{
+    for (int i = 0; i < 60; ++i) {
+        const std::string found = XdoTool({"search", "--name", name}, 5000);
+        if (!found.empty())
+            return found.substr(0, found.find('\n'));
+        Sleep(250);
+    }
+    return std::string();
+}
+
+// Closes the main window as the operator does, with Alt+F4.
+ChildResult CloseByAltF4(ChildProcess& quon, const std::string& window)
+{
+    XdoTool({"windowactivate", "--sync", window});
+    XdoTool({"key", "alt+F4"});
+    return quon.Wait(30000);
+}
+
+struct Typed {
+    int delay;
+    const char* call;
+    const char* sent;
+    const char* received;
+    const char* name;
+    const char* rptRcvd;
+    const char* nmbRcvd;
+};
+
+}  // namespace
+
+TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
+{
+    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+        << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    TempWorkDir dir;
+    const std::string contest = dir.file("contest");
+    const std::string work = dir.file("station");
+    fs::create_directories(work);
+    MakeStationFolder(contest);
+    WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n");
+
+    std::unique_ptr<ChildProcess> windowManager;
+    ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";
+    ChildProcess quon({BuildPath("quon")}, work, {{"QUON_TEST_AUTOCLOSE_MS", "240000"}});
+    ASSERT_TRUE(quon.Started());
+
+    // The main window, in front: the call field has the focus after set-up.
+    const std::string window = FindWindow("Contest:  Remembrance Day");
+    ASSERT_FALSE(window.empty()) << "no main window";
+    Sleep(1500);
+    XdoTool({"windowactivate", "--sync", window});
+    Sleep(1000);
+
+    const Typed contacts[] = {
+        {50, "VK3/VK2ABC", "57", "59015", "ANN", "59", "015"},
+        {150, "VK4AAA", "55", "58016", "BOB", "58", "016"},
+        {300, "ZL2AB", "59", "57017", "CATH", "57", "017"},
+        {600, "VK2DEF", "58", "56018", "DON", "56", "018"},
+    };
+    for (const Typed& c : contacts) {
+        Type(c.call, c.delay);
+        Press("F6");              // the sent field, "59" in it
+        Press("End");
+        Press("BackSpace", 2);
+        Type(c.sent, c.delay);
+        Press("F7");              // the received field
+        Type(c.received, c.delay);
+        Press("F8");              // the name field
+        Type(c.name, c.delay);
+        XdoTool({"key", "Return"});  // Enter in the name field logs the contact
+        Sleep(1500);
+    }
+
+    const ChildResult end = CloseByAltF4(quon, window);
+    EXPECT_TRUE(end.exited) << end.errors;
+    EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(contest + "/QuonLog.db3"));
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT sql_callSign, sql_rptSent, sql_rptRcvd, sql_nmbRcvd, sql_Name FROM contLog ORDER BY sql_Seq;");
+    std::size_t n = 0;
+    for (; rs.NextRow(); ++n) {
+        ASSERT_LT(n, std::size(contacts)) << "more rows than contacts typed";
+        const Typed& c = contacts[n];
+        EXPECT_EQ(rs.GetAsString(0).ToStdString(), c.call) << c.delay << " ms";
+        EXPECT_EQ(rs.GetAsString(1).ToStdString(), c.sent) << c.delay << " ms";
+        EXPECT_EQ(rs.GetAsString(2).ToStdString(), c.rptRcvd) << c.delay << " ms";
+        EXPECT_EQ(rs.GetAsString(3).ToStdString(), c.nmbRcvd) << c.delay << " ms";
+        EXPECT_EQ(rs.GetAsString(4).ToStdString(), c.name) << c.delay << " ms";
+    }
+    EXPECT_EQ(n, std::size(contacts));
+    rs.Finalize();
+    db.Close();
+}
+
+namespace {
+
+// A settings value, as the program wrote it ("" when missing).
+std::string IniValue(const std::string& ini, const std::string& group, const std::string& key)
+{
+    const std::size_t at = ini.find("[" + group + "]");
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t end = ini.find("\n[", at + 1);
+    const std::size_t k = ini.find("\n" + key + "=", at);
+    if (k == std::string::npos || (end != std::string::npos && k > end))
+        return std::string();
+    const std::size_t from = k + key.size() + 2;
+    return ini.substr(from, ini.find('\n', from) - from);
+}
+
+// Window ids from the bottom of the stack to the top.
+std::vector<std::string> Stacking()
+{
+    const std::string text = RunAndCapture({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}, 5000);
+    std::vector<std::string> ids;
+    std::size_t at = 0;
+    while ((at = text.find("0x", at)) != std::string::npos) {
+        const std::size_t end = text.find_first_of(", \n", at);
+        ids.push_back(std::to_string(std::stoul(text.substr(at, end - at), nullptr, 16)));
+        at = end;
+    }
+    return ids;
+}
+
+}  // namespace
+
+TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)
+{
+    TempWorkDir dir;
+    const std::string contest = dir.file("contest");
+    const std::string work = dir.file("station");
+    fs::create_directories(work);
+    MakeStationFolder(contest);
+    std::unique_ptr<ChildProcess> windowManager;
+    ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";
+
+    struct Child {
+        const char* title;
+        const char* group;
+        const char* place;
+    } const children[] = {
+        {"Logging Window", "Lgng", "X 30 Y 20 W 379 H 479"},
+        {"All Log Window", "VLog", "X 120 Y 60 W 600 H 400"},
+        {"Worked Stations List", "Wrkd", "X 200 Y 100 W 379 H 379"},
+        {"Statistics Window", "Stat", "X 10 Y 150 W 600 H 480"},
+    };
+    for (const bool open : {true, false}) {
+        std::string ini = "[Config]\ncfPath=" + contest + "\n[Frame]\n";
+        const char* shown = open ? "Yes" : "No";
+        ini += std::string("statDispl=") + shown + "\nwrkdDispl=" + shown + "\nvlogDispl=" + shown + "\n";
+        for (const Child& c : children)
+            ini += std::string("[") + c.group + "]\nwindow=" + c.place + "\n";
+        WriteFile(work + "/Quon4.ini", ini);
+
+        ChildProcess quon({BuildPath("quon")}, work, {{"QUON_TEST_AUTOCLOSE_MS", "60000"}});
+        ASSERT_TRUE(quon.Started());
+        const std::string window = FindWindow("Contest:  Remembrance Day");
+        ASSERT_FALSE(window.empty()) << "no main window";
+        Sleep(2000);
+        // Every child that is open stands in front of the main window, also
+        // after the operator clicks into the main window (on its left strip,
+        // where no child stands).
+        XdoTool({"mousemove", "--window", window, "60", "330", "click", "1"});
+        Sleep(1500);
+        const std::vector<std::string> stack = Stacking();
+        const auto mainAt = std::find(stack.begin(), stack.end(), window);
+        ASSERT_NE(mainAt, stack.end());
+        for (const Child& c : children) {
+            const bool expected = open || std::string(c.group) == "Lgng";
+            const std::string child = expected ? FindWindow(c.title) : XdoTool({"search", "--name", c.title}, 5000);
+            EXPECT_EQ(!child.empty(), expected) << c.title;
+            if (child.empty())
+                continue;
+            const std::string id = child.substr(0, child.find('\n'));
+            EXPECT_GT(std::find(stack.begin(), stack.end(), id) - stack.begin(), mainAt - stack.begin())
+                << c.title << " is behind the main window";
+        }
+
+        const ChildResult end = CloseByAltF4(quon, window);
+        ASSERT_TRUE(end.exited) << end.errors;
+        EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+        // The places and sizes the windows were given are the ones stored:
+        // nothing moves from one start to the next.
+        const std::string after = ReadFile(work + "/Quon4.ini");
+        for (const Child& c : children)
+            EXPECT_EQ(IniValue(after, c.group, "window"), c.place) << c.title << (open ? " open" : " closed");
+        EXPECT_EQ(IniValue(after, "Frame", "statDispl"), shown);
+    }
+}
