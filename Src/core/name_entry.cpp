@@ -81,9 +81,9 @@ NameEntryForm PrepareNameEntry(const wxString& call, const wxString& contactText
     return form;
 }
 
-FieldEdit AdjustNewName(const wxString& text, long caret)
+NameFieldEdit AdjustNewName(const wxString& text, long caret)
 {
-    FieldEdit edit;
+    NameFieldEdit edit;
     edit.text = text;
     edit.caret = caret;
     const wxString t = TrimRight(text);
@@ -95,9 +95,9 @@ FieldEdit AdjustNewName(const wxString& text, long caret)
     return edit;
 }
 
-FieldEdit AdjustNewLocator(const wxString& text, long caret)
+NameFieldEdit AdjustNewLocator(const wxString& text, long caret)
 {
-    FieldEdit edit;
+    NameFieldEdit edit;
     edit.text = text;
     edit.caret = caret;
     if (text.length() <= 2)

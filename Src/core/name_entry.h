@@ -62,7 +62,7 @@ wxString LocatorCase(const wxString& locator);
 NameEntryForm PrepareNameEntry(const wxString& call, const wxString& contactText);
 
 // A field after the operator's edit, and where the caret goes.
-struct FieldEdit {
+struct NameFieldEdit {
     wxString text;
     long caret = 0;
     bool rewrite = false;  // the field is to be given `text`
@@ -70,10 +70,10 @@ struct FieldEdit {
 
 // The new name: without trailing white space, first letter raised (an empty
 // name is left as it is).
-FieldEdit AdjustNewName(const wxString& text, long caret);
+NameFieldEdit AdjustNewName(const wxString& text, long caret);
 // The new locator, once longer than two characters: without trailing white
 // space, the first two characters raised.
-FieldEdit AdjustNewLocator(const wxString& text, long caret);
+NameFieldEdit AdjustNewLocator(const wxString& text, long caret);
 // Save is possible with a call and a name (trailing white space ignored).
 bool NameSaveAllowed(const wxString& call, const wxString& name);
 

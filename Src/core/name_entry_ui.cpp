@@ -108,7 +108,7 @@ void NameDBDialog::OnName(wxCommandEvent&)
 {
     if (!newName)
         return;
-    const FieldEdit edit = AdjustNewName(newName->GetValue(), newName->GetInsertionPoint());
+    const NameFieldEdit edit = AdjustNewName(newName->GetValue(), newName->GetInsertionPoint());
     if (!edit.rewrite) {
         saveButton->Disable();
         return;
@@ -123,7 +123,7 @@ void NameDBDialog::OnLocator(wxCommandEvent&)
 {
     if (!newLocator)
         return;
-    const FieldEdit edit = AdjustNewLocator(newLocator->GetValue(), newLocator->GetInsertionPoint());
+    const NameFieldEdit edit = AdjustNewLocator(newLocator->GetValue(), newLocator->GetInsertionPoint());
     if (!edit.rewrite)
         return;
     if (edit.text != newLocator->GetValue())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -55,20 +56,38 @@ std::vector<std::uint32_t> InterfaceBroadcasts()
     return found;
 }
 
-// True when `address` (network order) belongs to this computer.
-bool IsLocalAddress(std::uint32_t address)
+// How long a look-up of the interfaces is used before the next.
+constexpr std::int64_t InterfacesLifetimeMs = 5000;
+
+std::int64_t SteadyMillis()
 {
-    if ((ntohl(address) >> 24) == 127)
-        return true;
-    bool local = false;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+const Ipv4Network Loopback{htonl(0x7f000000u), htonl(0xff000000u)};
+
+// The IPv4 addresses of this computer's interfaces that are up, with their
+// netmasks (network order; a host mask when the interface has none).
+std::vector<Ipv4Network> InterfaceAddresses()
+{
+    std::vector<Ipv4Network> found;
     ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) == 0) {
-        for (ifaddrs* i = list; i && !local; i = i->ifa_next)
-            local = i->ifa_addr && i->ifa_addr->sa_family == AF_INET &&
-                    reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr == address;
-        ::freeifaddrs(list);
+    if (::getifaddrs(&list) != 0)
+        return found;
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP))
+            continue;
+        Ipv4Network n;
+        n.address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr;
+        n.mask = i->ifa_netmask && i->ifa_netmask->sa_family == AF_INET
+                     ? reinterpret_cast<const sockaddr_in*>(i->ifa_netmask)->sin_addr.s_addr
+                     : 0xffffffffu;
+        found.push_back(n);
     }
-    return local;
+    ::freeifaddrs(list);
+    return found;
 }
 
 // The addresses of a destination other than "broadcast"; empty when its
@@ -125,6 +144,26 @@ std::uint16_t BoundPort(int fd)
 }
 
 }  // namespace
+
+std::vector<Ipv4Network> LocalNetworks()
+{
+    std::vector<Ipv4Network> networks{Loopback};
+    for (Ipv4Network n : InterfaceAddresses()) {
+        n.address &= n.mask;
+        const bool known = std::any_of(networks.begin(), networks.end(), [&](const Ipv4Network& k) {
+            return k.address == n.address && k.mask == n.mask;
+        });
+        if (!known)
+            networks.push_back(n);
+    }
+    return networks;
+}
+
+bool InNetworks(std::uint32_t address, const std::vector<Ipv4Network>& networks)
+{
+    return std::any_of(networks.begin(), networks.end(),
+                       [&](const Ipv4Network& n) { return (address & n.mask) == (n.address & n.mask); });
+}
 
 bool AcceptDatagram(const char* bytes, std::size_t size, std::string* text)
 {
@@ -199,7 +238,20 @@ bool UdpChannel::OpenSockets()
     sendPort_ = BoundPort(sendFd_);
     sendAddress_ = address;
     ResolveDestinations();
+    LookUpInterfaces(true);
     return true;
+}
+
+void UdpChannel::LookUpInterfaces(bool always)
+{
+    const std::int64_t now = SteadyMillis();
+    if (!always && now - interfacesAt_ < InterfacesLifetimeMs)
+        return;
+    interfacesAt_ = now;
+    ownAddresses_.clear();
+    for (const Ipv4Network& n : InterfaceAddresses())
+        ownAddresses_.push_back(n.address);
+    accepted_ = options_.acceptFrom.empty() ? LocalNetworks() : options_.acceptFrom;
 }
 
 void UdpChannel::CloseSockets()
@@ -274,6 +326,7 @@ NetReceive UdpChannel::Receive(NetMessage& message)
         lastError_ = EBADF;
         return NetReceive::Failed;
     }
+    LookUpInterfaces(false);
     char buffer[MaxDatagramBytes];
     for (int drops = 0; drops < MaxDropsPerReceive;) {
         sockaddr_in from{};
@@ -290,13 +343,17 @@ NetReceive UdpChannel::Receive(NetMessage& message)
             lastError_ = errno;
             return NetReceive::Failed;
         }
-        if (!AcceptDatagram(buffer, static_cast<std::size_t>(n), &message.text)) {
+        const bool fromIPv4 = from.sin_family == AF_INET && fromLen >= sizeof from;
+        if (!fromIPv4 || !InNetworks(from.sin_addr.s_addr, accepted_) ||
+            !AcceptDatagram(buffer, static_cast<std::size_t>(n), &message.text)) {
             ++dropped_;
             ++drops;
             continue;
         }
-        message.fromSelf = from.sin_family == AF_INET && ntohs(from.sin_port) == sendPort_ &&
-                           (from.sin_addr.s_addr == sendAddress_ || IsLocalAddress(from.sin_addr.s_addr));
+        const std::uint32_t sender = from.sin_addr.s_addr;
+        message.fromSelf = ntohs(from.sin_port) == sendPort_ &&
+                           (sender == sendAddress_ || InNetworks(sender, {Loopback}) ||
+                            std::find(ownAddresses_.begin(), ownAddresses_.end(), sender) != ownAddresses_.end());
         return NetReceive::Message;
     }
     return NetReceive::Nothing;

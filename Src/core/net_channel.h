@@ -1,7 +1,8 @@
 // Datagram channels of the station network.  A channel sends one payload at
 // a time, byte for byte and with no header, to each of its destinations, and
 // hands over the datagrams that arrived, without ever waiting.  A received
-// datagram is read into a bounded buffer and dropped unseen unless it is
+// datagram is read into a bounded buffer and dropped unseen unless it comes
+// from a network of this computer's interfaces (or loopback) and is
 // printable ASCII closed by a NUL.
 #pragma once
 
@@ -24,6 +25,19 @@ inline constexpr std::size_t MaxDatagramBytes = 127;
 // MaxDatagramBytes.  `text` (may be null) then receives the characters
 // before the NUL.
 bool AcceptDatagram(const char* bytes, std::size_t size, std::string* text);
+
+// An IPv4 network: an address and its mask, both in network order.
+struct Ipv4Network {
+    std::uint32_t address = 0;
+    std::uint32_t mask = 0;
+};
+
+// The networks of this computer: loopback (127.0.0.0/8) and, for each IPv4
+// interface that is up, its address masked by its netmask.
+std::vector<Ipv4Network> LocalNetworks();
+
+// True when `address` (network order) lies in one of `networks`.
+bool InNetworks(std::uint32_t address, const std::vector<Ipv4Network>& networks);
 
 struct NetMessage {
     std::string text;       // the payload without its closing NUL
@@ -73,6 +87,9 @@ struct UdpChannelOptions {
     std::uint16_t port = 0;     // receiving port; 0 takes a free one
     std::string bindAddress;    // dotted IPv4; empty means every interface
     std::vector<NetDestination> destinations;
+    // Senders whose datagrams are taken.  Empty: LocalNetworks(), looked up
+    // again every few seconds so that a changed interface is followed.
+    std::vector<Ipv4Network> acceptFrom;
 };
 
 // The channel over UDP/IPv4.  Receiving is a non-blocking socket bound to
@@ -96,7 +113,8 @@ public:
     std::uint16_t ReceivePort() const { return receivePort_; }
     std::uint16_t SendPort() const { return sendPort_; }
 
-    // Datagrams read and dropped (too long, or not printable text).
+    // Datagrams read and dropped (too long, not printable text, or from a
+    // sender outside the accepted networks).
     std::uint64_t Dropped() const { return dropped_; }
 
 private:
@@ -104,6 +122,7 @@ private:
     bool OpenSockets();
     void CloseSockets();
     void ResolveDestinations();
+    void LookUpInterfaces(bool always);
 
     struct Target {
         bool broadcast = false;
@@ -120,6 +139,11 @@ private:
     std::uint32_t sendAddress_ = 0;  // network order; 0 when bound to every interface
     int lastError_ = 0;
     std::uint64_t dropped_ = 0;
+    // The interfaces as last looked up: the accepted networks and this
+    // computer's own addresses (network order).
+    std::vector<Ipv4Network> accepted_;
+    std::vector<std::uint32_t> ownAddresses_;
+    std::int64_t interfacesAt_ = 0;  // steady-clock milliseconds of the look-up
 };
 
 // A channel in memory for tests: what is sent is kept in `sent`, and what

@@ -9,7 +9,8 @@ Settings::Settings(const wxString& path) : path_(path)
     config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
                                              wxCONFIG_USE_LOCAL_FILE);
     config_->SetExpandEnvVars(false);
-    config_->SetUmask(022);
+    // A new file is its owner's alone: it may hold the version check's log-in.
+    config_->SetUmask(077);
 }
 
 Settings::~Settings()

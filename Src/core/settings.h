@@ -31,10 +31,12 @@ inline constexpr SettingKey StatDisplayed{"/Frame/statDispl", "No"};
 inline constexpr SettingKey ManualFrequency{"/Freq/ManFrq", "FALSE"};
 
 // The version check: where the version file lies and the server's log-in.
+// The log-in starts empty (the operator sets it); without a user name the
+// check is not configured.
 inline constexpr SettingKey VersionUrl{"/Version/Url",
                                        "ftp://ftp.quon-logger.example/%2Fpublic_html/quon/version.txt"};
-inline constexpr SettingKey VersionUser{"/Version/User", "quonsite"};
-inline constexpr SettingKey VersionPassword{"/Version/Password", "Hw4nQe9sLc"};
+inline constexpr SettingKey VersionUser{"/Version/User", ""};
+inline constexpr SettingKey VersionPassword{"/Version/Password", ""};
 // Station network: the receiving ports of the status and update messages,
 // and where each is sent (entries "host" or "host:port" separated by blanks,
 // commas or semicolons; "broadcast" is every interface's broadcast address).

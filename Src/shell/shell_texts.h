@@ -23,6 +23,9 @@ inline constexpr const char* ServerFolderFailed = "Failed to change directory on
 inline constexpr const char* NoServerData = "No data is available from server!";
 inline constexpr const char* ServerReadError = "Read error from server!";
 inline constexpr const char* CheckingVersion = "Please wait, Checking for new version...";
+inline constexpr const char* VersionCheckNotConfigured =
+    "The version check is not configured.\n\nSet the server's log-in (User and Password in the\n"
+    "[Version] group of Quon4.ini), then check again.";
 
 // The maker's addresses (the download page, the About box's links).
 inline constexpr const char* MakerEmail = "support@quon-logger.example";

@@ -85,7 +85,10 @@ public:
         std::int64_t heard = 0;    // seconds since 1970 of its last arrival
     };
 
-    // Most stations listed; a new station beyond them is not listed.
+    // Most stations listed.  A full list takes no new station until one
+    // expires, but a listed station's newer message always replaces its own
+    // entry: however many others call, a station once listed is never
+    // crowded out.
     static constexpr std::size_t MaxStations = 100;
 
     // Takes a received status message at `now` (seconds since 1970): the

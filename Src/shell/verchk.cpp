@@ -36,6 +36,9 @@ VersionCheck::VersionCheck(bool silent, VersionFetcher& fetcher)
     case VersionFetchStatus::ReadError:
         Tell(silent, texts::ServerReadError);
         return;
+    case VersionFetchStatus::NotConfigured:
+        Tell(silent, texts::VersionCheckNotConfigured);
+        return;
     case VersionFetchStatus::Ok:
         break;
     }

@@ -14,6 +14,7 @@ enum class VersionFetchStatus {
     FolderFailed,   // the folder of the file could not be entered
     NoData,         // the file could not be opened
     ReadError,      // the file was opened but 8 bytes could not be read
+    NotConfigured,  // no log-in is set: nothing was asked of any server
 };
 
 class VersionFetcher {

@@ -41,6 +41,8 @@ CurlVersionFetcher::CurlVersionFetcher(const wxString& url, const wxString& user
 
 VersionFetchStatus CurlVersionFetcher::Fetch(std::string& first8)
 {
+    if (user_.empty())
+        return VersionFetchStatus::NotConfigured;
     InitCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl)
@@ -53,10 +55,8 @@ VersionFetchStatus CurlVersionFetcher::Fetch(std::string& first8)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout_);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);  // ASCII mode for FTP
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    if (!user_.empty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
-    }
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepFirst8);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);

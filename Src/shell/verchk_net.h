@@ -11,6 +11,7 @@
 
 class Settings;
 
+// Without a user name it asks no server: the check is not configured.
 class CurlVersionFetcher : public VersionFetcher {
 public:
     CurlVersionFetcher(const wxString& url, const wxString& user, const wxString& password,

@@ -141,7 +141,7 @@ TEST(NameEntryRulesTest, NameAndLocatorFieldsAreTidiedAsTheOperatorTypes)
              {true, "qf22ng", 6, "QF22ng", 6, true},
              {true, "qf22 ", 5, "QF22", 4, true},
          }) {
-        const FieldEdit edit = c.locator ? AdjustNewLocator(wxString::FromUTF8(c.text), c.caret)
+        const NameFieldEdit edit = c.locator ? AdjustNewLocator(wxString::FromUTF8(c.text), c.caret)
                                          : AdjustNewName(wxString::FromUTF8(c.text), c.caret);
         EXPECT_EQ(edit.text, wxString::FromUTF8(c.expected)) << c.text;
         EXPECT_EQ(edit.caret, c.expectedCaret) << c.text;

@@ -39,6 +39,32 @@ void SendRaw(std::uint16_t port, const std::string& bytes)
     ::close(fd);
 }
 
+// Sends raw bytes to a loopback port from a socket bound to `source`, another
+// loopback address standing for a sender elsewhere.
+void SendRawFrom(const char* source, std::uint16_t port, const std::string& bytes)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ASSERT_EQ(::inet_pton(AF_INET, source, &from.sin_addr), 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from), 0) << source;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+              static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+std::uint32_t Address(const char* dotted)
+{
+    in_addr a{};
+    EXPECT_EQ(::inet_pton(AF_INET, dotted, &a), 1) << dotted;
+    return a.s_addr;
+}
+
 // Waits (bounded) for the next datagram.
 NetReceive ReceiveWithin(NetChannel& channel, NetMessage& m, int ms = 1000)
 {
@@ -165,4 +191,62 @@ TEST(NetChannel, UdpReopensOnItsPort)
     bad.bindAddress = "not an address";
     EXPECT_FALSE(UdpChannel::Open(bad, &error));
     EXPECT_NE(error, 0);
+}
+
+TEST(NetChannel, SendersAreTakenOnlyFromTheNetworksOfThisComputer)
+{
+    const std::vector<Ipv4Network> networks{{Address("192.168.7.0"), Address("255.255.255.0")},
+                                            {Address("127.0.0.0"), Address("255.0.0.0")},
+                                            {Address("10.0.0.9"), Address("255.255.255.255")}};
+    const struct {
+        const char* address;
+        bool taken;
+    } cases[] = {
+        {"192.168.7.1", true},   {"192.168.7.255", true}, {"192.168.8.1", false}, {"192.168.6.254", false},
+        {"127.0.0.1", true},     {"127.255.0.3", true},   {"10.0.0.9", true},     {"10.0.0.8", false},
+        {"8.8.8.8", false},      {"0.0.0.0", false},      {"255.255.255.255", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InNetworks(Address(c.address), networks), c.taken) << c.address;
+    EXPECT_FALSE(InNetworks(Address("127.0.0.1"), {}));
+
+    // This computer's networks: loopback first, then each interface's
+    // network, its host bits cleared.
+    const std::vector<Ipv4Network> local = LocalNetworks();
+    ASSERT_FALSE(local.empty());
+    EXPECT_EQ(local[0].address, Address("127.0.0.0"));
+    EXPECT_EQ(local[0].mask, Address("255.0.0.0"));
+    for (const Ipv4Network& n : local)
+        EXPECT_EQ(n.address & n.mask, n.address);
+}
+
+TEST(NetChannel, UdpDropsDatagramsFromOutsideTheAcceptedNetworks)
+{
+    // A channel that takes only 127.0.0.1: 127.0.0.2 stands for a sender on
+    // a network this computer is not on.
+    UdpChannelOptions options;
+    options.bindAddress = "127.0.0.1";
+    options.acceptFrom = {{Address("127.0.0.1"), Address("255.255.255.255")}};
+    int error = 0;
+    std::unique_ptr<UdpChannel> narrow = UdpChannel::Open(options, &error);
+    ASSERT_TRUE(narrow) << error;
+    std::unique_ptr<UdpChannel> local = OpenLoopback();  // this computer's networks
+    ASSERT_TRUE(local);
+
+    for (int i = 0; i < 50; ++i) {
+        SendRawFrom("127.0.0.2", narrow->ReceivePort(), Bytes("FAKE    SSB  20m    14.195"));
+        SendRawFrom("127.0.0.2", local->ReceivePort(), Bytes("NEAR    SSB  20m    14.195"));
+    }
+    SendRawFrom("127.0.0.1", narrow->ReceivePort(), Bytes("STN1    SSB  20m    14.195"));
+    NetMessage m;
+    ASSERT_EQ(ReceiveWithin(*narrow, m), NetReceive::Message);
+    EXPECT_EQ(m.text, "STN1    SSB  20m    14.195");
+    EXPECT_EQ(narrow->Dropped(), 50u);
+    EXPECT_EQ(narrow->Receive(m), NetReceive::Nothing);
+
+    // Loopback as a whole is one of this computer's networks.
+    ASSERT_EQ(ReceiveWithin(*local, m), NetReceive::Message);
+    EXPECT_EQ(m.text, "NEAR    SSB  20m    14.195");
+    EXPECT_FALSE(m.fromSelf);
+    EXPECT_EQ(local->Dropped(), 0u);
 }

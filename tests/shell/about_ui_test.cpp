@@ -21,6 +21,7 @@ protected:
     {
         ResetShellState();
         settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
+        settings->Write(Key::VersionUser, wxT("tester"));  // the local servers ask for no log-in
         Shell().AppConfig = settings.get();
     }
     void TearDown() override

@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <netinet/in.h>
 #include <random>
 #include <sys/socket.h>
@@ -153,6 +154,34 @@ TEST(StationNet, ListKeepsOneEntryPerStationInOrderOfLastMessage)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], wxT("STN1    SSB  20m    14.200(7)"));
     EXPECT_EQ(lines[1], wxT("STN2    CW   40m  (8)"));
+}
+
+TEST(StationNet, AListedStationIsReplacedNeverCrowdedOut)
+{
+    NetworkStatusList list;
+    const std::int64_t t = Minute + 1;
+    ASSERT_TRUE(list.Receive("STN1    SSB  20m    14.195", t));
+    // Well-formed strangers fill the list and keep calling.
+    for (int i = 0; i < 1000; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "F%07dCW   40m  ", i);
+        list.Receive(text, t + i / 100);
+    }
+    ASSERT_EQ(list.Entries().size(), NetworkStatusList::MaxStations);
+    // The listed station's newer message takes the place of its own entry.
+    EXPECT_TRUE(list.Receive("STN1    CW   40m     7.025", t + 10));
+    EXPECT_FALSE(list.Receive("STN1    CW   40m     7.025", t + 11));
+    ASSERT_EQ(list.Entries().size(), NetworkStatusList::MaxStations);
+    EXPECT_EQ(list.Entries().back().text, "STN1    CW   40m     7.025");
+    EXPECT_EQ(std::count_if(list.Entries().begin(), list.Entries().end(),
+                            [](const NetworkStatusList::Entry& e) { return StatusIdentity(e.text) == "STN1"; }),
+              1);
+    // A new station waits until the silent ones expire.
+    EXPECT_FALSE(list.Receive("STN2    SSB  15m  ", t + 11));
+    EXPECT_TRUE(list.Expire(Minute + 25));
+    EXPECT_TRUE(list.Receive("STN2    SSB  15m  ", Minute + 25));
+    ASSERT_EQ(list.Entries().size(), 2u);
+    EXPECT_EQ(StatusIdentity(list.Entries()[0].text), "STN1");
 }
 
 TEST(StationNet, StationDropsFifteenToNineteenSecondsAfterItWasLastHeard)
@@ -333,11 +362,13 @@ struct LoopbackStation {
     UdpChannel* status = nullptr;
     UdpChannel* update = nullptr;
 
-    LoopbackStation()
+    // `acceptFrom`: the senders taken (empty: this computer's networks).
+    explicit LoopbackStation(std::vector<Ipv4Network> acceptFrom = {})
     {
-        net.SetChannelFactory([this](NetChannelKind kind, int* error) -> std::unique_ptr<NetChannel> {
+        net.SetChannelFactory([this, acceptFrom](NetChannelKind kind, int* error) -> std::unique_ptr<NetChannel> {
             UdpChannelOptions options;
             options.bindAddress = "127.0.0.1";
+            options.acceptFrom = acceptFrom;
             std::unique_ptr<UdpChannel> channel = UdpChannel::Open(options, error);
             (kind == NetChannelKind::Status ? status : update) = channel.get();
             return channel;
@@ -476,4 +507,52 @@ TEST_F(StationNetTest, RandomDatagramsLeaveOnlyWellFormedEntries)
     s.net.OnTick(++now, View(), none);
     none = 1;
     EXPECT_FALSE(s.net.OnTick(++now, View(" 40 m "), none).statusSent.empty());
+}
+
+TEST_F(StationNetTest, AFloodFromOutsideTheNetworksIsNotHeard)
+{
+    // The station takes 127.0.0.1 only; 127.0.0.2 stands for a sender on a
+    // network this computer is not on.
+    in_addr only{};
+    ASSERT_EQ(::inet_pton(AF_INET, "127.0.0.1", &only), 1);
+    LoopbackStation s({{only.s_addr, 0xffffffffu}});
+    LoopbackStation real;
+    ASSERT_TRUE(s.status && s.update && real.status && real.update);
+    Link({&s, &real});
+
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ASSERT_EQ(::inet_pton(AF_INET, "127.0.0.2", &from.sin_addr), 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+
+    std::int32_t none = 0;
+    for (std::int64_t second = 0; second < 3; ++second) {
+        for (int i = 0; i < 100; ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "F%07dCW   40m  ", static_cast<int>(second) * 100 + i);
+            SendRaw(fd, s.status->ReceivePort(), Payload(text));
+            SendRaw(fd, s.update->ReceivePort(), Payload("ANYONE"));
+        }
+        SetField(Config().cf_NetId, wxT("REAL"));
+        real.net.OnTick(Minute + second, View(), none);
+        Settle();
+        SetField(Config().cf_NetId, wxT("SELF"));
+        const NetTick tick = s.net.OnTick(Minute + second, View(), none);
+        EXPECT_FALSE(tick.refreshAll) << second;
+    }
+    ::close(fd);
+    std::vector<std::string> ids;
+    for (const NetworkStatusList::Entry& e : s.net.StatusList().Entries())
+        ids.push_back(StatusIdentity(e.text));
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"REAL", "SELF"}));
+    EXPECT_GE(s.status->Dropped() + s.update->Dropped(), 600u);
+
+    // The real station's update is still heard.
+    std::int32_t saved = 1;
+    real.net.OnTick(Minute + 3, View(), saved);
+    Settle();
+    EXPECT_TRUE(s.net.OnTick(Minute + 3, View(), none).refreshAll);
 }

@@ -32,6 +32,7 @@ TEST(VersionCheckOverNetwork, NewerSameAndShortFilesFromTheServer)
         TempWorkDir dir;
         Settings settings(dir.wxPath() + wxT("/Quon4.ini"));
         settings.Write(Key::VersionUrl, wxString::FromUTF8(server.Url(VersionPath)));
+        settings.Write(Key::VersionUser, wxT("tester"));  // the local server asks for no log-in
         for (bool silent : {false, true}) {
             ScriptedAsker asker;
             auto fetcher = MakeVersionFetcher(settings);
@@ -61,7 +62,7 @@ TEST(VersionCheckOverNetwork, MissingFileAndNoServer)
         LocalServer gone({});
         url = gone.Url(VersionPath);
     }
-    CurlVersionFetcher nobody(wxString::FromUTF8(url), wxEmptyString, wxEmptyString, 2, 4);
+    CurlVersionFetcher nobody(wxString::FromUTF8(url), wxT("tester"), wxEmptyString, 2, 4);
     EXPECT_EQ(nobody.Fetch(first8), VersionFetchStatus::ConnectFailed);
 }
 
@@ -90,12 +91,32 @@ TEST(VersionCheckOverNetwork, TransferResultsMapToTheFourMessages)
         EXPECT_EQ(VersionFetchStatusOf(c.code, c.bytes), c.status) << "curl code " << c.code;
 }
 
-TEST(VersionCheckOverNetwork, TheLogInLivesInTheSettings)
+TEST(VersionCheckOverNetwork, TheLogInLivesInTheSettingsAndStartsEmpty)
 {
     TempWorkDir dir;
     Settings settings(dir.wxPath() + wxT("/Quon4.ini"));
-    EXPECT_EQ(settings.Read(Key::VersionUser), wxT("quonsite"));
-    EXPECT_EQ(settings.Read(Key::VersionPassword), wxT("Hw4nQe9sLc"));
+    EXPECT_EQ(settings.Read(Key::VersionUser), wxEmptyString);
+    EXPECT_EQ(settings.Read(Key::VersionPassword), wxEmptyString);
     EXPECT_TRUE(settings.Read(Key::VersionUrl).StartsWith(wxT("ftp://")));
     EXPECT_TRUE(settings.Read(Key::VersionUrl).EndsWith(wxT("/%2Fpublic_html/quon/version.txt")));
+
+    // Without a log-in the check asks no server, even one that would answer,
+    // and says it is not configured (silently at start-up).
+    LocalServer server({{VersionPath, {200, "4.1400\r\n"}}});
+    settings.Write(Key::VersionUrl, wxString::FromUTF8(server.Url(VersionPath)));
+    settings.Write(Key::VersionPassword, wxT("x"));
+    for (bool silent : {false, true}) {
+        ScriptedAsker asker;
+        auto fetcher = MakeVersionFetcher(settings);
+        std::string first8;
+        EXPECT_EQ(fetcher->Fetch(first8), VersionFetchStatus::NotConfigured);
+        EXPECT_TRUE(first8.empty());
+        VersionCheck check(silent, *fetcher);
+        EXPECT_FALSE(check.readOk);
+        EXPECT_FALSE(check.newVersion);
+        ASSERT_EQ(asker.asked.size(), silent ? 0u : 1u);
+        if (!silent) {
+            EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The version check is not configured.")));
+        }
+    }
 }

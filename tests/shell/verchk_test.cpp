@@ -60,6 +60,9 @@ TEST(VersionCheck, FailuresAreToldUnlessSilent)
         {VersionFetchStatus::FolderFailed, "", "Failed to change directory on Server!"},
         {VersionFetchStatus::NoData, "", "No data is available from server!"},
         {VersionFetchStatus::ReadError, "4.14\r\n", "Read error from server!"},
+        {VersionFetchStatus::NotConfigured, "",
+         "The version check is not configured.\n\nSet the server's log-in (User and Password in the\n"
+         "[Version] group of Quon4.ini), then check again."},
         {VersionFetchStatus::Ok, "4.14\r\n", "Read error from server!"},  // Ok with fewer than 8 bytes
     };
     for (const Case& c : cases) {
