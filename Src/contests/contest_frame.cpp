@@ -389,7 +389,7 @@ std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString
     if (!band.empty())
         sql += wxT("AND sql_Band = ? ");
     sql += wxT("AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
-    wxSQLite3Statement st = db.PrepareStatement(sql);
+    wxSQLite3Statement st = ContestDbStatement(db, sql);
     int p = 1;
     st.Bind(p++, homeSign);
     if (!band.empty())

@@ -348,7 +348,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
                 "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
             columns));
@@ -362,14 +362,14 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
                 shown.push_back(std::move(c));
 
         // Every contact of exactly this station, for the other-contacts box.
-        wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
         others.Bind(1, m.enteredBase);
         for (LoggedContact& c : Query(others))
             if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
                 m.otherContacts.push_back(std::move(c));
     } else if (haveLog) {
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
             columns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
         st.Bind(1, input.band);

@@ -1,5 +1,7 @@
 #include "core/contact_store.h"
 
+#include "core/dbmngr.h"
+
 #include <wx/wxsqlite3.h>
 
 namespace {
@@ -26,8 +28,8 @@ wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
     // read in one ordered index scan.
     long long candidate = nowSeconds;
     const wxString first = wxString::Format(wxT("%lld"), candidate);
-    wxSQLite3Statement st = db.PrepareStatement(
-        "SELECT sql_Seq FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? ORDER BY sql_Seq;");
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_Seq FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? ORDER BY sql_Seq;"));
     st.Bind(1, first);
     st.Bind(2, static_cast<int>(first.length()));
     wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -41,6 +43,7 @@ wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
             break;
         ++candidate;
     }
+    st.Reset();
     return wxString::Format(wxT("%lld"), candidate);
 }
 
@@ -64,10 +67,10 @@ std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t 
         if (judge)
             judge(db, row);
         row.Seq = AllocateContactSeq(db, nowSeconds);
-        wxSQLite3Statement st = db.PrepareStatement(InsertSql);
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(InsertSql));
         BindContactRow(st, row);
         st.ExecuteUpdate();
-        st.Finalize();
+        st.Reset();
         const std::int64_t rowId = db.GetLastRowId().GetValue();
         db.Commit();
         return rowId;

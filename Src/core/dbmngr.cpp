@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
@@ -22,8 +23,33 @@
 
 namespace {
 
-wxSQLite3Database* ContestDb = nullptr;
+// The connection, kept open between uses while its folder and file stay the
+// same.  Between uses it holds no SQLite lock (nothing is left running and
+// no transaction is open), so another station reads and writes freely; each
+// use that reads starts a new read transaction, at which SQLite compares the
+// file's change counter and drops what it cached when another connection has
+// written meanwhile.
+class ContestConnection : public wxSQLite3Database {
+public:
+    sqlite3* Handle() { return static_cast<sqlite3*>(GetDatabaseHandle()); }
+};
+
+ContestConnection* ContestDb = nullptr;
 std::atomic<int> ContestDbUseCount_{0};
+
+// What the kept connection was opened on: a use in another folder, on a
+// file that was replaced or removed, or in another process (a fork) opens
+// afresh.
+struct OpenedFile {
+    wxString folder;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    pid_t pid = 0;
+};
+OpenedFile Opened;
+
+// Prepared statements of the kept connection, by their SQL text.
+std::map<wxString, wxSQLite3Statement> Statements;
 int ContestDbLockHandle = -1;
 wxString ContestDbLockPath_;
 
@@ -233,6 +259,64 @@ void PrepareContestConnection(wxSQLite3Database& db)
     db.ExecuteUpdate("PRAGMA synchronous = FULL;");
 }
 
+namespace {
+
+bool SameFile(const OpenedFile& opened)
+{
+    if (opened.folder != Shell().ContestFolder)
+        return false;
+    struct stat named {};
+    const std::string p = std::string(ContestDbPath().fn_str());
+    return ::stat(p.c_str(), &named) == 0 && named.st_dev == opened.dev && named.st_ino == opened.ino;
+}
+
+// Closes the kept connection (which rolls back anything left open).
+// Throws what the close throws, after the connection is gone.
+void CloseKeptConnection()
+{
+    for (auto& entry : Statements) {
+        try {
+            entry.second.Finalize();
+        } catch (wxSQLite3Exception&) {
+            // the close below reports what is wrong with the connection
+        }
+    }
+    Statements.clear();
+    if (!ContestDb)
+        return;
+    std::unique_ptr<ContestConnection> db(ContestDb);
+    ContestDb = nullptr;
+    if (db->IsOpen())
+        db->Close();
+}
+
+// Gives up a connection inherited from the parent process without touching
+// it: it belongs to the parent, which goes on using it.
+void ForgetInheritedConnection()
+{
+    for (auto& entry : Statements)
+        new wxSQLite3Statement(entry.second);  // never finalized here
+    Statements.clear();
+    ContestDb = nullptr;
+}
+
+// The last use was given back: nothing may stay running on the kept
+// connection, and a transaction the use left open is rolled back, as the
+// close of the connection did before.
+void SettleKeptConnection()
+{
+    if (!ContestDb || !ContestDb->IsOpen())
+        return;
+    sqlite3* h = ContestDb->Handle();
+    for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
+    if (!sqlite3_get_autocommit(h))
+        ContestDb->ExecuteUpdate("ROLLBACK;");
+}
+
+}  // namespace
+
 wxSQLite3Database* GetContestDb()
 {
     if (ContestDbUseCount_.load() == 0) {
@@ -244,15 +328,50 @@ wxSQLite3Database* GetContestDb()
             ContestDbLockPath_ = ContestDbLockPath();
             ContestDbLockHandle = TakeLockFile(ContestDbLockPath_);
         }
-        ContestDb = new wxSQLite3Database();
+        if (ContestDb && Opened.pid != ::getpid())
+            ForgetInheritedConnection();
+        if (ContestDb && ContestDb->IsOpen() && !SameFile(Opened)) {
+            try {
+                CloseKeptConnection();
+            } catch (wxSQLite3Exception&) {
+                // the old file is gone or replaced; the new one is opened below
+            }
+        }
+        if (!ContestDb)
+            ContestDb = new ContestConnection();
     }
     ++ContestDbUseCount_;
     if (!ContestDb->IsOpen()) {
         // A failure here leaves the use counted: the caller gives it back.
         ContestDb->Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
         PrepareContestConnection(*ContestDb);
+        struct stat opened {};
+        const std::string p = std::string(ContestDbPath().fn_str());
+        Opened.folder = Shell().ContestFolder;
+        Opened.pid = ::getpid();
+        if (::stat(p.c_str(), &opened) == 0) {
+            Opened.dev = opened.st_dev;
+            Opened.ino = opened.st_ino;
+        } else {
+            Opened.dev = 0;
+            Opened.ino = 0;
+        }
     }
     return ContestDb;
+}
+
+wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql)
+{
+    if (&db != ContestDb || !ContestDb->IsOpen())
+        return db.PrepareStatement(sql);
+    auto it = Statements.find(sql);
+    if (it == Statements.end())
+        it = Statements.emplace(sql, db.PrepareStatement(sql)).first;
+    else if (it->second.IsBusy())
+        return db.PrepareStatement(sql);  // still being read by a caller: a fresh one
+    it->second.Reset();
+    it->second.ClearBindings();
+    return it->second;
 }
 
 void FreeContestDb()
@@ -261,19 +380,16 @@ void FreeContestDb()
         return;
     if (--ContestDbUseCount_ != 0)
         return;
-    if (ContestDb) {
-        wxSQLite3Database* db = ContestDb;
-        ContestDb = nullptr;
+    try {
+        SettleKeptConnection();
+    } catch (wxSQLite3Exception& e) {
         try {
-            if (db->IsOpen())
-                db->Close();
-        } catch (wxSQLite3Exception& e) {
-            delete db;
-            ReleaseLockFile(ContestDbLockHandle);
-            ContestDbLockHandle = -1;
-            ReportException(e, wxT("dbmngr"), __LINE__);
+            CloseKeptConnection();
+        } catch (wxSQLite3Exception&) {
         }
-        delete db;
+        ReleaseLockFile(ContestDbLockHandle);
+        ContestDbLockHandle = -1;
+        ReportException(e, wxT("dbmngr"), __LINE__);
     }
     if (ContestDbLockHandle >= 0) {
         ReleaseLockFile(ContestDbLockHandle);
@@ -285,6 +401,11 @@ void ResetContestDb()
 {
     while (ContestDbUseCount_.load() > 0)
         FreeContestDb();
+    try {
+        CloseKeptConnection();
+    } catch (wxSQLite3Exception&) {
+        // closing rolled back and let go whatever it could; nothing more to do
+    }
     if (Shell().ContestFolder.empty())
         return;
     // Remove a lock file found in the contest folder, but only one that no

@@ -1,9 +1,18 @@
 // The one shared, counted connection to the contest database "QuonLog.db3".
 // Every function that touches the contest database takes a use at its start
-// and gives it back before it returns.  The first use opens the database and,
-// for a networked station, takes the lock file "DB3.loc" beside it; the last
-// give-back closes the database and gives up the lock (unlock and close: the
-// file stays until the program ends).
+// and gives it back before it returns.  The first use of a round takes, for a
+// networked station, the lock file "DB3.loc" beside the database; the last
+// give-back gives up the lock (unlock and close: the file stays until the
+// program ends).
+//
+// The connection itself stays open between rounds, with its prepared
+// statements, for as long as the contest folder and its database file stay
+// the same: a take in another folder, or after the file was replaced or
+// removed, closes it and opens the database afresh, and ResetContestDb
+// closes it.  Between rounds nothing runs on it and no transaction is open
+// (the last give-back resets every statement and rolls back a transaction a
+// use left open), so it holds no SQLite lock and another station's contact
+// is seen at the next read.
 #pragma once
 
 #include <wx/string.h>
@@ -12,6 +21,7 @@
 #include <functional>
 
 class wxSQLite3Database;
+class wxSQLite3Statement;
 
 // Takes one use; opens the database (and takes the lock) on the first.
 // Throws wxSQLite3Exception when there is no contest folder or the file
@@ -19,12 +29,22 @@ class wxSQLite3Database;
 // waiting for another station.
 wxSQLite3Database* GetContestDb();
 
-// Gives one use back; the last closes the database and releases the lock.
+// Gives one use back; the last settles the connection (see above) and
+// releases the lock.
 void FreeContestDb();
 
-// At program end: gives back every outstanding use and removes a lock file
-// that nobody holds.
+// Gives back every outstanding use, closes the connection (rolling back what
+// was not committed) and removes a lock file that nobody holds.  At program
+// end, after a fatal error, and whenever the database file is to be handled
+// by other means.
 void ResetContestDb();
+
+// A statement of `db` prepared once and kept with the connection, found by
+// its SQL text; reset and with no values bound.  Read its rows to the end
+// (or let the last give-back reset it).  A statement still being read is
+// never handed out twice: such a take gets a freshly prepared one, as does a
+// database other than the shared connection.
+wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql);
 
 int ContestDbUseCount();
 

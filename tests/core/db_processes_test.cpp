@@ -230,3 +230,71 @@ TEST_F(DbProcesses, StationsWaitingWithANoticeStillTakeFairTurns)
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), Stations * PerStation);
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), Stations * PerStation);
 }
+
+namespace {
+
+int CountCall(const wxString& call)
+{
+    ContestDbUse use;
+    wxSQLite3Statement st =
+        ContestDbStatement(use.db(), wxT("SELECT count(*) FROM contLog WHERE sql_homeSign = ?;"));
+    st.Bind(1, call);
+    return st.ExecuteScalar();
+}
+
+void StoreCall(const wxString& call)
+{
+    ContestDbUse use;
+    ContactRow row;
+    row.callSign = row.homeSign = call;
+    InsertContact(use.db(), row, NowSeconds());
+}
+
+}  // namespace
+
+// Two stations, each keeping its connection and statements between uses,
+// take turns: each one's contact is seen by the other's very next lookup.
+TEST_F(DbProcesses, ContactOfAnotherStationIsSeenAtTheNextLookup)
+{
+    constexpr int Rounds = 25;
+    int toChild[2], toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    EXPECT_EQ(CountCall(wxT("VK2PING")), 0);  // the parent's connection is open before the child starts
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(toChild[1]);
+        ::close(toParent[0]);
+        int failures = 0;
+        for (int round = 1; round <= Rounds; ++round) {
+            char c;
+            if (::read(toChild[0], &c, 1) != 1)
+                ::_exit(3);
+            try {
+                if (CountCall(wxT("VK2PING")) != round)
+                    ++failures;
+                StoreCall(wxT("VK3PONG"));
+            } catch (wxSQLite3Exception&) {
+                ::_exit(2);
+            }
+            if (::write(toParent[1], &c, 1) != 1)
+                ::_exit(3);
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    ::close(toChild[0]);
+    ::close(toParent[1]);
+    for (int round = 1; round <= Rounds; ++round) {
+        StoreCall(wxT("VK2PING"));
+        char c = 'x';
+        ASSERT_EQ(::write(toChild[1], &c, 1), 1);
+        ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+        EXPECT_EQ(CountCall(wxT("VK3PONG")), round) << "round " << round;
+    }
+    ::close(toChild[1]);
+    ::close(toParent[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other station missed a contact";
+}

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <chrono>
 #include <thread>
+#include <cstdio>
+#include <functional>
 
 using namespace testing_support;
 
@@ -212,4 +214,127 @@ TEST_F(DbmngrNetworked, WaitingTakeThatGoesOnGetsTheLockWhenItIsFree)
     told.clear();
     { ContestDbUse use; }
     EXPECT_TRUE(told.empty());
+}
+
+// The connection kept between rounds of uses.
+
+namespace {
+
+int CountOf(wxSQLite3Database& db, const char* call)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog WHERE sql_callSign = ?;"));
+    st.Bind(1, wxString::FromUTF8(call));
+    return st.ExecuteScalar();
+}
+
+void Store(wxSQLite3Database& db, const char* call)
+{
+    ContactRow row;
+    row.callSign = row.homeSign = wxString::FromUTF8(call);
+    InsertContact(db, row, 1790000000);
+}
+
+// Whether another connection can write the database at once (no lock of
+// ours left on it).
+bool OthersCanWrite(const std::string& path)
+{
+    wxSQLite3Database other;
+    other.Open(wxString::FromUTF8(path.c_str()));
+    try {
+        other.ExecuteUpdate("BEGIN EXCLUSIVE;");
+        other.ExecuteUpdate("ROLLBACK;");
+        return true;
+    } catch (wxSQLite3Exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+TEST_F(DbmngrNetworked, ConnectionIsKeptButHoldsNothingBetweenRounds)
+{
+    OpenLogTable();
+    FreeContestDb();
+    wxSQLite3Database* first = nullptr;
+    {
+        ContestDbUse use;
+        first = &use.db();
+        Store(use.db(), "VK2ABC");
+        // A statement left half read, and a transaction left open.
+        wxSQLite3Statement st = ContestDbStatement(use.db(), wxT("SELECT sql_callSign FROM contLog;"));
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        ASSERT_TRUE(rs.NextRow());
+        use.db().Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+        wxSQLite3Statement insert = use.db().PrepareStatement("INSERT INTO contLog (sql_callSign) VALUES (?);");
+        insert.Bind(1, wxT("VK3UNSAVED"));
+        insert.ExecuteUpdate();
+    }
+    EXPECT_FALSE(ContestDbLockHeld());
+    EXPECT_TRUE(OthersCanWrite(dir.file("QuonLog.db3")));
+    ContestDbUse use;
+    EXPECT_EQ(&use.db(), first);
+    EXPECT_TRUE(use.db().GetAutoCommit());
+    EXPECT_EQ(CountOf(use.db(), "VK2ABC"), 1);
+    EXPECT_EQ(CountOf(use.db(), "VK3UNSAVED"), 0);  // rolled back at the give-back
+}
+
+TEST_F(DbmngrLocal, CachedStatementIsNeverHandedOutWhileBeingRead)
+{
+    OpenLogTable();
+    Store(*GetContestDb(), "VK2AAA");
+    Store(*GetContestDb(), "VK2BBB");
+    {
+    const wxString sql = wxT("SELECT sql_callSign FROM contLog ORDER BY sql_callSign;");
+    wxSQLite3Statement outer = ContestDbStatement(*GetContestDb(), sql);
+    wxSQLite3ResultSet rows = outer.ExecuteQuery();
+    ASSERT_TRUE(rows.NextRow());
+    EXPECT_EQ(rows.GetAsString(0), wxT("VK2AAA"));
+    {
+        wxSQLite3Statement inner = ContestDbStatement(*GetContestDb(), sql);
+        wxSQLite3ResultSet all = inner.ExecuteQuery();
+        int n = 0;
+        while (all.NextRow())
+            ++n;
+        EXPECT_EQ(n, 2);
+    }
+    ASSERT_TRUE(rows.NextRow());  // the outer reading goes on where it was
+    EXPECT_EQ(rows.GetAsString(0), wxT("VK2BBB"));
+    }
+    ResetContestDb();
+}
+
+TEST_F(DbmngrLocal, AnotherFolderOrAReplacedFileOpensAfresh)
+{
+    OpenLogTable();
+    Store(*GetContestDb(), "VK2OLD");
+    ResetContestDb();
+    { ContestDbUse use; ASSERT_EQ(CountOf(use.db(), "VK2OLD"), 1); }
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int oldRows;
+    };
+    TempWorkDir other;
+    const Case cases[] = {
+        {"another contest folder", [&] { Shell().ContestFolder = other.wxPath(); }, 0},
+        {"back to the first folder", [&] { Shell().ContestFolder = dir.wxPath(); }, 1},
+        {"file replaced by an empty log",
+         [&] {
+             const std::string temp = dir.file("new.db3");
+             WriteFile(temp, "");
+             ASSERT_EQ(::rename(temp.c_str(), dir.file("QuonLog.db3").c_str()), 0);
+         },
+         0},
+        {"back to a log with rows", [&] { Shell().ContestFolder = other.wxPath(); }, 1},
+        {"file removed", [&] { ::unlink(other.file("QuonLog.db3").c_str()); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        OpenLogTable();  // a missing log table is made again
+        FreeContestDb();
+        ContestDbUse use;
+        EXPECT_EQ(CountOf(use.db(), "VK2OLD"), c.oldRows) << c.what;
+        Store(use.db(), "VK2OLD");
+    }
 }
