@@ -36,4 +36,41 @@ inline constexpr const char* RdScoreFormat = "QSOs    Pnts.\n%4d   %7d";
 inline constexpr const char* RdSummaryTitle = "Contacts Summary:";
 inline constexpr const char* RdSummaryHeader = "Band      QSO  CW  DIG  SSB  FM";
 
+// --- QRP Hours, Trans-Tasman Low Bands and the 80 m sprint -------------------
+inline constexpr const char* ErrInvalidNoCallsign = "ERR: Invalid/NO Callsign!";
+
+inline constexpr const char* QhErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* QhErrNoRcvdNumber = "ERR: NO Rcvd Number!";
+inline constexpr const char* QhErrDuplicate = "ERROR: Duplicate contact!";
+inline constexpr const char* QhErrDxToDx = "ERROR: DX to DX contact!";
+inline constexpr const char* QhErrOwnCall = "ERROR: Own call!";
+inline constexpr const char* QhBandTip = "Frequency band for operation.";
+inline constexpr const char* QhModeTip = "Mode of operation.";
+inline constexpr const char* QhGridCallTemplate = "VK0QZX/P       ";
+inline constexpr const char* QhScoreFormat = "Score:\n\n%10d points";
+
+inline constexpr const char* TtErrInvalidRcvd = "ERR: Invalid Rcvd Report!";
+inline constexpr const char* TtErrNoRcvdSerial = "ERR: NO Rcvd Serial Nmbr!";
+inline constexpr const char* TtErrInvalidSent = "ERR: Invalid Sent Report!";
+inline constexpr const char* TtWarnOnlyVkZl = "WARNING: Only VK and ZL are valid!";
+inline constexpr const char* TtWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* TtBandTip = "Select band for operation.";
+inline constexpr const char* TtModeTip = "Mode of operation.";
+inline constexpr const char* TtNetStat = "N/w Stat";
+inline constexpr const char* TtNetStatTip = "Check to display network status.";
+inline constexpr const char* TtGridCallTemplate = "VK0QZX/PQ    ";
+inline constexpr const char* TtScoreFormat =
+    "Cur Block\nQSOs    Mlts.\n%4d   %7d\n----------------\nScore:\nBlk     Tot\n%4d   %7d";
+inline constexpr const char* TtSummaryTitle = "Total Contacts Summary:";
+inline constexpr const char* TtSummaryHeader = "Band         CW        Ph       DG      Mlts";
+
+inline constexpr const char* QxErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/serial no/city code!";
+inline constexpr const char* QxBandTip = "Band for operation.";
+inline constexpr const char* QxModeTip = "Select mode of operation.";
+inline constexpr const char* QxGridCallTemplate = "VK0QZX         ";
+inline constexpr const char* QxScoreFormat = "QSOs    Pnts.\n%4d   %7d";
+inline constexpr const char* QxCategoryCw = "CW ";
+inline constexpr const char* QxCategoryPhone = "Phone";
+inline constexpr const char* QxCategoryMixed = "Mixed";
+
 }  // namespace texts

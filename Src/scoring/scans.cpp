@@ -1,5 +1,6 @@
 #include "scoring/scans.h"
 
+#include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -34,6 +35,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 1:
         ScanRdCase(table, context);
         break;
+    case 2:
+        ScanQhCase(table, context);
+        break;
     default:
         break;
     }
@@ -45,6 +49,7 @@ bool HasScanCase(int contest)
 {
     switch (contest) {
     case 1:
+    case 2:
         return true;
     default:
         return false;

@@ -162,7 +162,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 1:
         LogRDQso();
         break;
-    case 2:   // LogQHQso
+    case 2:
+        LogQHQso();
+        break;
     case 3:   // LogTTQso
     case 4:   // LogQXQso
     case 5:   // LogZQQso

@@ -239,7 +239,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 1:
         DisplRDGrid(-1);
         break;
-    case 2:   // DisplQHGrid
+    case 2:
+        DisplQHGrid(-1);
+        break;
     case 3:   // DisplTTGrid
     case 4:   // DisplQXGrid
     case 5:   // DisplZQGrid

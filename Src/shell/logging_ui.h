@@ -24,6 +24,7 @@
 class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
 struct RdCounts;  // contests/rdc.h
+struct TtCounts;  // contests/ttlbc.h
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -105,6 +106,14 @@ public:
     // right strip at `top`.
     void DisplRDGrid(int row);
     void DisplRDSummary(int top, const RdCounts& counts);
+    // QRP Hours (Src/contests/qrphc_ui.cpp).
+    void DisplQHGrid(int row);
+    // Trans-Tasman Low Bands (Src/contests/ttlbc_ui.cpp); the per-band
+    // summary of the right strip at `top`.
+    void DisplTTGrid(int row);
+    void DisplTTSummary(int top, const TtCounts& counts);
+    // 80 m sprint (Src/contests/qxsc_ui.cpp).
+    void DisplQXGrid(int row);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

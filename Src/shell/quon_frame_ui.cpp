@@ -438,7 +438,9 @@ void QuonFrame::CreateContestCtrls()
     case 1:
         CreateRDCtrls();
         break;
-    case 2:   // CreateQHCtrls
+    case 2:
+        CreateQHCtrls();
+        break;
     case 3:   // CreateTTCtrls
     case 4:   // CreateQXCtrls
     case 5:   // CreateZQCtrls

@@ -217,6 +217,15 @@ public:
     // --- Remembrance Day (Src/contests/rdc_ui.cpp) ------------------------
     void CreateRDCtrls();
     void LogRDQso();
+    // --- QRP Hours (Src/contests/qrphc_ui.cpp) ------------------------------
+    void CreateQHCtrls();
+    void LogQHQso();
+    // --- Trans-Tasman Low Bands (Src/contests/ttlbc_ui.cpp) -----------------
+    void CreateTTCtrls();
+    void LogTTQso();
+    // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
+    void CreateQXCtrls();
+    void LogQXQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

@@ -1,6 +1,7 @@
 #include "windows/stat_bins.h"
 
 #include "contests/contest_frame.h"
+#include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "core/ctables.h"
 #include "core/settings.h"
@@ -176,6 +177,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     switch (contest) {
     case 1:
         StatRDHours(bins, choice);
+        break;
+    case 2:
+        StatQHHours(bins, choice);
         break;
     default:
         // Contests whose collector is not there (or that have none) show

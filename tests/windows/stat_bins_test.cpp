@@ -96,7 +96,7 @@ TEST_F(StatBinsLog, RemembranceDayBinsAndPeriod)
     EXPECT_EQ(Bin(bins, 2), (std::vector<int>{1, 1, 1, 3}));
 
     // A contest without a collector shows empty bins and keeps the period.
-    CollectContestStats(2, wxT("All"), bins);
+    CollectContestStats(99, wxT("All"), bins);
     for (int i = 0; i < StatBinCount; ++i)
         EXPECT_EQ(Bin(bins, i), (std::vector<int>{0, 0, 0, 0})) << i;
     EXPECT_EQ(bins.period.activeLast, 27);

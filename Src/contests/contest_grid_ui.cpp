@@ -1,0 +1,261 @@
+#include "contests/contest_grid_ui.h"
+
+#include "core/dxccdb.h"
+#include "core/dxccdb_ui.h"
+#include "core/fonts_ui.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/label_ui.h"
+#include "shell/logging_rules.h"
+#include "shell/logging_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/shell_state.h"
+#include "contests/contest_texts.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+namespace {
+
+wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+OtherContact OtherContactOf(const LoggedContact& c)
+{
+    OtherContact o;
+    o.band = c.band;
+    o.mode = c.mode;
+    o.zDTime = c.zDTime;
+    o.nmbSent = c.nmbSent;
+    o.nmbRcvd = c.nmbRcvd;
+    o.name = c.name;
+    return o;
+}
+
+}  // namespace
+
+wxString SelectedBoxLabel(const wxRadioBox* box)
+{
+    if (!box || box->GetSelection() == wxNOT_FOUND)
+        return wxString();
+    return box->GetStringSelection();
+}
+
+UtcTime ContestContactClock()
+{
+    const ShellState& shell = Shell();
+    if (shell.NowDateTime.IsValid())
+        return UtcFromMillis(shell.NowDateTime.GetValue().GetValue());
+    return shell.UtcNow;
+}
+
+TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
+{
+    frame.gridRowCount = std::max(1, (panel.size.y - 40) / 20);
+    wxGrid*& grid = frame.logGrid;
+    if (grid && recreate) {
+        grid->Destroy();
+        grid = nullptr;
+    }
+    if (!grid) {
+        grid = new wxGrid(panel.panel, IdLogGrid, wxPoint(0, 5), panel.size, wxWANTS_CHARS);
+        grid->CreateGrid(0, 0);
+        grid->SetDefaultRowSize(20);
+        grid->SetLabelBackgroundColour(*wxGREEN);
+        grid->SetRowLabelSize(0);
+        grid->SetColLabelSize(15);
+        grid->SetDefaultColSize(190);
+        grid->EnableEditing(false);
+    } else {
+        if (grid->GetNumberRows() > 0)
+            grid->DeleteRows(0, grid->GetNumberRows());
+        if (grid->GetNumberCols() > 0)
+            grid->DeleteCols(0, grid->GetNumberCols());
+    }
+    grid->AppendRows(frame.gridRowCount);
+    grid->AppendCols(1);
+    grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
+    frame.logGridRows.Clear();
+    // The cells are measured in the face the grid draws them in.
+    const wxFont font = grid->GetDefaultCellFont();
+    wxWindow* measure = &panel;
+    return [measure, font](const wxString& text) {
+        wxClientDC dc(measure);
+        dc.SetFont(font);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return static_cast<int>(w);
+    };
+}
+
+void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
+                 const std::optional<GridPosition>& current, const TextWidth& width)
+{
+    wxGrid* grid = frame.logGrid;
+    if (!grid)
+        return;
+    const wxString header = wxString::FromUTF8(texts::GridColumnHeader);
+    grid->BeginBatch();
+    int widest = 0;
+    while (grid->GetNumberCols() < columns) {
+        grid->AppendCols(1);
+        grid->SetColLabelValue(grid->GetNumberCols() - 1, header);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const GridCell& cell = cells[i];
+        const GridPosition at = GridCellPosition(static_cast<int>(i), frame.gridRowCount);
+        grid->SetCellValue(at.row, at.column, cell.text);
+        grid->SetCellAlignment(at.row, at.column, wxALIGN_LEFT, wxALIGN_CENTRE);
+        if (cell.background)
+            grid->SetCellBackgroundColour(at.row, at.column, ColourOf(*cell.background));
+        if (cell.foreground)
+            grid->SetCellTextColour(at.row, at.column, ColourOf(*cell.foreground));
+        frame.logGridRows.Add(cell.seq);
+        if (width)
+            widest = std::max(widest, width(cell.text));
+    }
+    // At least as wide as the column's label and its cells: GTK's faces are
+    // wider than the 190 pixels were laid out for.
+    wxClientDC labelDc(&panel);
+    labelDc.SetFont(grid->GetLabelFont());
+    wxCoord labelWidth = 0, labelHeight = 0;
+    labelDc.GetTextExtent(header, &labelWidth, &labelHeight);
+    const int columnWidth = std::max({190, static_cast<int>(labelWidth) + 12, widest + 12});
+    const int shown = grid->GetNumberCols();
+    for (int c = 0; c < shown; ++c)
+        grid->SetColSize(c, columnWidth);
+    const int room = grid->GetClientSize().x - shown * columnWidth;
+    if (shown > 0 && room > 0)
+        grid->SetColSize(shown - 1, columnWidth + room);
+    grid->EndBatch();
+
+    if (current && current->row < grid->GetNumberRows() && current->column < grid->GetNumberCols()) {
+        grid->SetGridCursor(current->row, current->column);
+        grid->MakeCellVisible(current->row, current->column);
+    }
+}
+
+wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vector<LoggedContact>& contacts,
+                             const wxString& base, const wxString& painterName)
+{
+    wxString name;
+    int match = 0;
+    for (const LoggedContact& contact : contacts)
+        name = panel.ShowOtherContacts(frame.layoutBottom - 200, base, ++match, painterName, OtherContactOf(contact));
+    return name;
+}
+
+void ShowRigStatusAndClock(QuonFrame& frame, int statusY, bool digCheck, int clockY)
+{
+    const ShellState& shell = Shell();
+    if (frame.otherText || !frame.rightPanel)
+        return;
+    if (!frame.statusBox && shell.RigFreq >= 0) {
+        frame.statusBox =
+            new StatusBox(frame.rightPanel, shell.RigName, 15, statusY, shell.RigStatusLine1, shell.RigStatusLine2);
+        if (digCheck && !frame.digCheck) {
+            frame.digCheck = new wxCheckBox(frame.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, statusY));
+            if (Config().cf_DigMode) {
+                if (frame.modeBox) {
+                    const int dig = frame.modeBox->FindString(wxT("DIG"), true);
+                    if (dig != wxNOT_FOUND)
+                        frame.modeBox->SetSelection(dig);
+                }
+                frame.digCheck->SetValue(true);
+            }
+        }
+    }
+    if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
+        ContestClockLabel = MakeLabel(frame.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
+}
+
+void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep)
+{
+    if (statusColour) {
+        SetEntryStatusColour colour(*statusColour);
+    } else {
+        SetEntryColours colours(ColourOf(modeColours.text), ColourOf(modeColours.background));
+    }
+    if (beep)
+        wxBell();
+}
+
+void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y)
+{
+    if (!frame.leftPanel)
+        return;
+    frame.leftPanel->SetFont(*Font11ArialBold);
+    DestroyContestControl(frame.scoreLabel1);
+    frame.scoreLabel1 = MakeLabel(frame.leftPanel, text, wxPoint(x, y), Font11ArialBold);
+    frame.leftPanel->SetFont(*FontWindow);
+}
+
+void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
+{
+    if (!frame.rightPanel)
+        return;
+    DXCCDB countries(false, wxT("contest grid"));
+    if (!countries.IsAvailable())
+        return;
+    frame.qsoCountry = AddCountryControls(countries, frame.rightPanel, &frame.countryCtrls[0], &frame.countryCtrls[1],
+                                          &frame.countryCtrls[2], &frame.countryCtrls[3], IdCountryBox,
+                                          wxPoint(x, y), call, frame.qsoCountry, Shell().ContestNumber, 0);
+}
+
+void ShowNameNotice(QuonFrame& frame, const wxString& notice)
+{
+    if (notice.empty()) {
+        DestroyContestControl(frame.noticeLabel);
+    } else if (!frame.noticeLabel) {
+        if (!frame.entryPanel)
+            return;
+        frame.noticeLabel = MakeLabel(frame.entryPanel, notice, wxPoint(275, 2), Font11ArialBold);
+        frame.noticeLabel->SetForegroundColour(wxColour(0, 0, 255));
+    } else {
+        SetLabelText(frame.noticeLabel, notice);
+    }
+}
+
+void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent)
+{
+    frame.msgText1 = result.msgLine1;
+    frame.msgText2 = result.msgLine2;
+    if (frame.msgLine2)
+        SetLabelText(frame.msgLine2, frame.msgText2);
+    if (frame.msgLine1)
+        SetLabelText(frame.msgLine1, frame.msgText1);
+    if (result.beep)
+        wxBell();
+    if (result.countQso)
+        ++frame.qsoCounter;
+    if (result.stored && frame.infoLabel1)
+        SetLabelText(frame.infoLabel1, serialText);
+    if (result.clearCall && frame.callSign)
+        frame.callSign->ChangeValue(wxEmptyString);
+    if (result.stored && clearSent && frame.exchSent)
+        frame.exchSent->ChangeValue(wxEmptyString);
+    if (result.clearRcvd && frame.nmbRcvd)
+        frame.nmbRcvd->ChangeValue(wxEmptyString);
+    if (result.clearName && frame.nameCmnt)
+        frame.nameCmnt->ChangeValue(wxEmptyString);
+    if (result.recallEnded) {
+        for (wxButton* button : {frame.recallButton, frame.viewLogButton, frame.editQsoButton, frame.configButton})
+            if (button)
+                button->Enable();
+    }
+}
+

@@ -1,0 +1,73 @@
+// What the grid painters of the Australasian contests share on the window
+// side: preparing the logging grid, filling it with the cells a contest's
+// rules made, the rig status box and the clock label of the right strip,
+// and the small control helpers of the set-up and Log QSO members.
+#pragma once
+
+#include "contests/contest_frame.h"
+
+#include <wx/string.h>
+#include <optional>
+#include <vector>
+
+class LgngPanel;
+class QuonFrame;
+class wxRadioBox;
+class wxWindow;
+
+// Destroys a control and forgets it.
+template <typename W>
+void DestroyContestControl(W*& control)
+{
+    if (control) {
+        control->Destroy();
+        control = nullptr;
+    }
+}
+
+// The selected label of a radio box; empty without box or selection.
+wxString SelectedBoxLabel(const wxRadioBox* box);
+
+// The contact clock: the manual time in Post-Contest Entry Mode, else UTC.
+UtcTime ContestContactClock();
+
+// The grid of the logging panel made ready for a paint: created on the first
+// paint (or every time when `recreate`), else emptied; rows and the first
+// column added; logGridRows cleared.  Returns the text width of the cells'
+// face.
+TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate = false);
+
+// Writes the cells, column after column, adds their keys to logGridRows,
+// widens the columns to fit and moves the cursor to `current`.
+void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
+                 const std::optional<GridPosition>& current, const TextWidth& width);
+
+// The earlier contacts of the typed call in the other-contacts box.
+// Returns the last one's name.
+wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vector<LoggedContact>& contacts,
+                             const wxString& base, const wxString& painterName);
+
+// When the other-contacts box is not shown: the rig status box at
+// (15, statusY) with the "Dig" check box at (170, statusY) when `digCheck`,
+// and the contest clock label at (15, clockY).
+void ShowRigStatusAndClock(QuonFrame& frame, int statusY, bool digCheck, int clockY);
+
+// The entry colours of a verdict: 5 (duplicate) or 6 (warning) with the
+// beep, else the mode colours.
+void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep);
+
+// The score label of the left panel, made again at `pos`.
+void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y);
+
+// The country of the typed call on the right strip at `pos`.
+void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y);
+
+// The name notice of the typed call beside the entry fields (an empty
+// notice removes it).
+void ShowNameNotice(QuonFrame& frame, const wxString& notice);
+
+// What Log QSO returned, on the frame: both message lines, the beep, the
+// logged-contact counter, the serial line (`serialText`) of a stored contact
+// and the cleared fields (the sent field too when `clearSent`), and the
+// buttons a pending recall had disabled.
+void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent);

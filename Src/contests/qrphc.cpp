@@ -1,0 +1,383 @@
+#include "contests/qrphc.h"
+
+#include "contests/contest_texts.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+const char* const QhModes[3] = {"CW ", "SSB", "DIG"};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+int IndexOf(const std::vector<wxString>& items, const wxString& value)
+{
+    const auto it = std::find(items.begin(), items.end(), value);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+// Every contact of a station: no time bounds (texts that read as no number,
+// since the time column may have numeric affinity).
+const TimeRange WholeLog{wxT("0000-00-00 00:00:00"), wxT("9999-99-99 99:99:99")};
+
+// The first text after every text that begins with `prefix`.
+wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+QhSetup QhSetupControls(ContestConfig& record)
+{
+    QhSetup s;
+    for (const char* b : Bands80To40)
+        s.bands.push_back(T(b));
+    s.bandSelection = std::max(0, IndexOf(s.bands, GetField(record.cf_Band)));
+    SetField(record.cf_Band, s.bands[s.bandSelection]);
+    for (const char* m : QhModes)
+        s.modes.push_back(T(m));
+    s.modeSelection = std::max(0, IndexOf(s.modes, GetField(record.cf_CurMode)));
+    SetField(record.cf_CurMode, s.modes[s.modeSelection]);
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+    s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.infoLine = SerialDisplayText(QhContestNumber, Shell().NextSerial, 0);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+QhCallRule QhClassifyCall(arCall& call, arCall& own, QhCallUse use)
+{
+    const wxString base = Trimmed(call.GetBaseCall());
+    const bool judged = use == QhCallUse::Stored || base.length() >= 3;
+    if (judged && !own.IsVkZlP29() && !call.IsVkZlP29())
+        return QhCallRule::DxToDx;
+    const wxString ownBase = Trimmed(own.GetBaseCall());
+    if (!ownBase.empty() && base == ownBase)
+        return QhCallRule::OwnCall;
+    return QhCallRule::Counts;
+}
+
+wxString QhOwnCall() { return Trimmed(GetField(Config().cf_OwnCall)); }
+
+wxString QhPointsText(bool ownQrp, const arCall& call) { return ownQrp || call.isQrp ? wxT("1") : wxString(); }
+
+QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode, arCall& own,
+                  QhCallUse use)
+{
+    if (call.IsEmpty())
+        return use == QhCallUse::Stored ? QsoStatus::Invalid : QsoStatus::Counts;
+    const wxString base = call.GetBaseCall();
+    if (db.TableExists(wxT("contLog"))) {
+        for (const LoggedContact& c : StationContacts(db, base, band, WholeLog)) {
+            if (StatusBlank(c.status) && c.mode == mode && arCall(c.callSign).GetBaseCall() == base)
+                return QsoStatus::Duplicate;
+        }
+    }
+    return QhClassifyCall(call, own, use) == QhCallRule::Counts ? QsoStatus::Counts : QsoStatus::Invalid;
+}
+
+std::int64_t QhScore(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return 0;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(
+        "SELECT sum(CAST(sql_Points AS INTEGER)) FROM contLog WHERE rtrim(ifnull(sql_Status,'')) = '';");
+    return rows.NextRow() ? rows.GetInt64(0).GetValue() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck QhCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok)
+        check.Line2(texts::QhErrInvalidRcvd, keycode::FocusReceived);
+    if (entry.nmbRcvd.empty())
+        check.Line2(texts::QhErrNoRcvdNumber, keycode::FocusReceived);
+    if (entry.callSign.length() < 4)
+        check.Line1(texts::ErrInvalidNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+LogResult LogQH(const EntryFields& entry, wxString* serialText)
+{
+    arCall own(QhOwnCall());
+    const bool ownQrp = Config().cf_Qrp != 0;
+
+    LogSteps steps;
+    steps.sourceName = QhSourceName;
+    steps.check = QhCheckEntry;
+    steps.build = [](const EntryFields& e, ContactRow& row) {
+        row.rptSent = e.exchSent;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.serial;
+        row.Name = e.nameCmnt;
+    };
+    steps.judge = [&own, ownQrp](wxSQLite3Database& db, ContactRow& row) {
+        arCall call(row.callSign);
+        const QsoStatus status = QhJudge(db, call, row.Band, row.Mode, own, QhCallUse::Stored);
+        // A counting contact of this contest is stored with an empty status.
+        row.Status = status == QsoStatus::Counts ? wxString() : StatusText(status);
+        row.Points = QhPointsText(ownQrp, call);
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        ShellState& shell = Shell();
+        ++shell.NextSerial;
+        if (serialText)
+            *serialText = SerialDisplayText(QhContestNumber, shell.NextSerial, 0);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+Colours QhModeColours(const wxString& mode)
+{
+    Colours c;
+    if (mode == wxT("CW "))
+        c.background = CyanColour;
+    else if (mode == wxT("DIG"))
+        c.background = PinkColour;
+    return c;
+}
+
+GridCell QhGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(contact.callSign, T(texts::QhGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
+                             LeadingInteger(contact.nmbRcvd));
+    cell.text = text;
+    if (contact.status == wxT("D")) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    } else if (contact.status == wxT("I")) {
+        cell.background = YellowColour;
+    } else if (contact.mode == wxT("CW ")) {
+        cell.background = CyanColour;
+    } else if (contact.mode == wxT("DIG")) {
+        cell.background = PinkColour;
+    }
+    cell.seq = contact.seq;
+    return cell;
+}
+
+wxString QhScoreText(std::int64_t score)
+{
+    return wxString::Format(T(texts::QhScoreFormat), static_cast<int>(score));
+}
+
+namespace {
+
+std::vector<LoggedContact> Query(wxSQLite3Statement& st)
+{
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        contacts.push_back(LoggedContactFromRow(rows));
+    return contacts;
+}
+
+QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vector<LoggedContact>& shown)
+{
+    QhGridModel m;
+    arCall call(input.callText);
+    arCall own(QhOwnCall());
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = QhModeColours(input.mode);
+    const wxString columns = T(LoggedContactColumns());
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    if (haveLog && m.callEntered) {
+        // The contacts on this band of every station whose base call begins
+        // with the typed one, in call order.
+        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            columns));
+        st.Bind(1, input.band);
+        st.Bind(2, m.enteredBase);
+        st.Bind(3, PrefixEnd(m.enteredBase));
+        for (LoggedContact& c : Query(st))
+            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
+                shown.push_back(std::move(c));
+        wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+        others.Bind(1, m.enteredBase);
+        for (LoggedContact& c : Query(others))
+            if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
+                m.otherContacts.push_back(std::move(c));
+    } else if (haveLog) {
+        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
+            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+        st.Bind(1, input.band);
+        shown = Query(st);
+        m.showScore = true;
+        m.scoreText = QhScoreText(QhScore(db));
+    } else {
+        m.showScore = !m.callEntered;
+        m.scoreText = QhScoreText(0);
+    }
+
+    const QsoStatus status =
+        m.callEntered ? QhJudge(db, call, input.band, input.mode, own, QhCallUse::Typing) : QsoStatus::Counts;
+    m.entryStatus = EntryStatusValue(status);
+    if (status == QsoStatus::Duplicate) {
+        m.message = T(texts::QhErrDuplicate);
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+    } else if (status == QsoStatus::Invalid) {
+        const bool dx = QhClassifyCall(call, own, QhCallUse::Typing) == QhCallRule::DxToDx;
+        m.message = T(dx ? texts::QhErrDxToDx : texts::QhErrOwnCall);
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = true;
+    }
+    return m;
+}
+
+void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(QhGridCell(c, input.width));
+    const int rows = std::max(1, input.rowCount);
+    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
+    if (input.tableOrder != 0)
+        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+}
+
+}  // namespace
+
+QhGridModel QhGrid(wxSQLite3Database& db, const QhGridInput& input)
+{
+    std::vector<LoggedContact> shown;
+    QhGridModel m = ReadQhGrid(db, input, shown);
+    FinishQhGrid(m, input, shown);
+    return m;
+}
+
+QhGridModel QhGrid(const QhGridInput& input)
+{
+    try {
+        std::vector<LoggedContact> shown;
+        QhGridModel m;
+        {
+            ContestDbUse use;
+            m = ReadQhGrid(use.db(), input, shown);
+        }
+        FinishQhGrid(m, input, shown);
+        return m;
+    } catch (const ContestDbCancelled&) {
+        return QhGridModel{};
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, T(QhSourceName), __LINE__);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Statistics and re-score.
+
+void StatQHHours(StatBins& bins, const wxString& choice)
+{
+    (void)bins;
+    (void)choice;
+}
+
+void ScanQhCase(ScanTable& table, const ScanContext& context)
+{
+    arCall own(QhOwnCall());
+    const bool ownQrp = Config().cf_Qrp != 0;
+    struct CallFacts {
+        std::string base;
+        bool counts = true;
+        std::string points;
+    };
+    std::unordered_map<std::string, CallFacts> calls;
+    // Contacts of one station on one band in one mode, in time order.
+    std::unordered_map<std::string, std::vector<std::size_t>> groups;
+    std::vector<std::optional<std::int64_t>> seconds(table.rows.size());
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
+        auto c = calls.find(row.callSign);
+        if (c == calls.end()) {
+            arCall parsed(wxString::FromUTF8(row.callSign));
+            CallFacts facts;
+            facts.base = std::string(parsed.GetBaseCall().utf8_str());
+            facts.counts = !parsed.IsEmpty() &&
+                           QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
+            facts.points = std::string(QhPointsText(ownQrp, parsed).utf8_str());
+            c = calls.emplace(row.callSign, facts).first;
+        }
+        std::string key = c->second.base;
+        key += '\n';
+        key += row.band;
+        key += '\n';
+        key += row.mode;
+        groups[key].push_back(r);
+    }
+    for (auto& entry : groups) {
+        std::vector<std::size_t>& group = entry.second;
+        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            const auto& sx = seconds[a];
+            const auto& sy = seconds[b];
+            if (sx.has_value() != sy.has_value())
+                return sx.has_value();
+            if (sx && *sx != *sy)
+                return *sx < *sy;
+            return table.rows[a].rowId < table.rows[b].rowId;
+        });
+        bool counted = false;
+        for (const std::size_t r : group) {
+            ScanRow& row = table.rows[r];
+            const CallFacts& facts = calls[row.callSign];
+            if (counted)
+                row.value[ScanStatus] = "D";
+            else if (!facts.counts)
+                row.value[ScanStatus] = "I";
+            else
+                counted = true;
+            // The point text follows the QRP rule whatever the status.
+            row.value[ScanPoints] = facts.points;
+            context.Pulse();
+        }
+    }
+}
