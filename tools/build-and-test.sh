@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (window tests under Xvfb).
+# Installs what is needed, builds, and runs every test (window tests under
+# Xvfb), then the core tests again under the sanitizers and each fuzz target
+# for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -10,3 +12,6 @@ export TZ=UTC LC_ALL=C
 # machine (simulated keys and focus travel through the X server).
 ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE ui
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -L ui
+cd ..
+./tools/sanitize.sh
+./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-30}"

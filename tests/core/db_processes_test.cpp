@@ -159,6 +159,14 @@ TEST_F(DbProcesses, StationsSharingAFolderLoseNothingAndShareNoKey)
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_callSign) FROM contLog;"), Stations * PerStation);
 }
 
+// A sanitized build starts and stores several times slower: the kills come
+// later by as much, so that each child still gets contacts stored.
+#ifdef QUON_SANITIZED
+constexpr int KillDelayFactor = 4;
+#else
+constexpr int KillDelayFactor = 1;
+#endif
+
 TEST_F(DbProcesses, KilledWhileStoringKeepsEveryStoredContact)
 {
     std::mt19937 random(12345);
@@ -173,7 +181,7 @@ TEST_F(DbProcesses, KilledWhileStoringKeepsEveryStoredContact)
             StoreContacts(100 + round, 100000, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 60)(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5 * KillDelayFactor, 60 * KillDelayFactor)(random)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const std::string report = ReadAll(fds[0]);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the core and network tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (with GCC also link-time type checks: a type
+# defined twice differently stops the build) into ./build-san and runs them.
+# Any finding fails the test that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_SANITIZE=ON >/dev/null
+cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests
+cd build-san
+export TZ=UTC LC_ALL=C
+# The window tests are not part of this build.
+ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE ui -E '_NOT_BUILT$'
