@@ -13,9 +13,13 @@ const char* const InsertSql =
     "sql_WLctr4, sql_nWLctr, sql_Heading, sql_Host, sql_Radio, sql_Imp, sql_Seq, sql_SeqNET, sql_Edited, "
     "sql_pcMode, sql_txPower) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
 
-// Keys are decimal texts of one length for centuries, so text order is
-// number order among them; the walk compares numbers to stay exact.
-bool ParseKey(const wxString& text, long long& value) { return text.ToLongLong(&value); }
+// The taken keys at or after ?1 that have its length (?2) and only digits,
+// as numbers, in order.  Keys are decimal texts of one length for
+// centuries, so text order is number order among them, and the index of
+// sql_Seq gives them in that order.
+const char* const TakenKeysSql =
+    "SELECT CAST(sql_Seq AS INTEGER) FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? "
+    "AND sql_Seq NOT GLOB '*[^0-9]*' ORDER BY sql_Seq;";
 
 }  // namespace
 
@@ -24,24 +28,24 @@ const char* InsertContactSql() { return InsertSql; }
 wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
 {
     // Walk the keys from now upwards until the first free one.  Normally the
-    // first key is free; after a burst of contacts the run of taken keys is
-    // read in one ordered index scan.
+    // first key is free; after a burst of contacts (an import, or many in
+    // one second) the run of taken keys is read in one ordered index scan,
+    // as numbers: a long run costs little for each key.
     long long candidate = nowSeconds;
     const wxString first = wxString::Format(wxT("%lld"), candidate);
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Seq FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? ORDER BY sql_Seq;"));
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(TakenKeysSql));
     st.Bind(1, first);
     st.Bind(2, static_cast<int>(first.length()));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-        long long taken = 0;
-        if (!ParseKey(rs.GetAsString(0), taken))
-            continue;
-        if (taken < candidate)
-            continue;
-        if (taken > candidate)
-            break;
-        ++candidate;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+            const long long taken = rs.GetInt64(0).GetValue();
+            if (taken < candidate)
+                continue;
+            if (taken > candidate)
+                break;
+            ++candidate;
+        }
     }
     st.Reset();
     return wxString::Format(wxT("%lld"), candidate);
