@@ -4,6 +4,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <mutex>
+
 namespace {
 
 const char* const InsertSql =
@@ -21,17 +23,65 @@ const char* const TakenKeysSql =
     "SELECT CAST(sql_Seq AS INTEGER) FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? "
     "AND sql_Seq NOT GLOB '*[^0-9]*' ORDER BY sql_Seq;";
 
-}  // namespace
+// Row changes made on this connection, and the count of commits made to
+// the file by other connections: while both stay the same, the log has not
+// changed.
+const char* const LogStateSql = "SELECT total_changes(), (SELECT data_version FROM pragma_data_version());";
 
-const char* InsertContactSql() { return InsertSql; }
+struct LogState {
+    long long changes = -1;
+    long long dataVersion = -1;
+};
 
-wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
+LogState ReadLogState(wxSQLite3Database& db)
 {
-    // Walk the keys from now upwards until the first free one.  Normally the
-    // first key is free; after a burst of contacts (an import, or many in
-    // one second) the run of taken keys is read in one ordered index scan,
-    // as numbers: a long run costs little for each key.
+    LogState state;
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(LogStateSql));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow()) {
+            state.changes = rs.GetInt64(0).GetValue();
+            state.dataVersion = rs.GetInt64(1).GetValue();
+        }
+    }
+    st.Reset();
+    return state;
+}
+
+// What the last contact stored on a connection left known: every key in
+// [from, to] is taken, as long as the log is in the state noted (nothing
+// changed it since but that contact).  A burst of contacts then needs no
+// walk over the keys taken before: the walk starts after `to`.
+struct TakenRun {
+    const wxSQLite3Database* db = nullptr;
+    long long from = 0, to = -1;
+    LogState state;
+};
+
+std::mutex TakenRunMutex;
+TakenRun LastTakenRun;
+
+// The first free key at or after `nowSeconds`; `runFrom` gets the first key
+// of the run of taken keys known to end just before it, and `state` the log
+// state it was found in.
+long long AllocateKey(wxSQLite3Database& db, long long nowSeconds, long long& runFrom, LogState& state)
+{
+    state = ReadLogState(db);
     long long candidate = nowSeconds;
+    runFrom = nowSeconds;
+    {
+        std::lock_guard<std::mutex> hold(TakenRunMutex);
+        const TakenRun& run = LastTakenRun;
+        if (run.db == &db && run.state.changes == state.changes && run.state.dataVersion == state.dataVersion &&
+            run.from <= nowSeconds && nowSeconds <= run.to) {
+            candidate = run.to + 1;
+            runFrom = run.from;
+        }
+    }
+
+    // Walk the keys from there upwards until the first free one.  Normally
+    // the first key is free; otherwise the run of taken keys is read in one
+    // ordered index scan, as numbers.
     const wxString first = wxString::Format(wxT("%lld"), candidate);
     wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(TakenKeysSql));
     st.Bind(1, first);
@@ -48,7 +98,18 @@ wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
         }
     }
     st.Reset();
-    return wxString::Format(wxT("%lld"), candidate);
+    return candidate;
+}
+
+}  // namespace
+
+const char* InsertContactSql() { return InsertSql; }
+
+wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
+{
+    long long runFrom = 0;
+    LogState state;
+    return wxString::Format(wxT("%lld"), AllocateKey(db, nowSeconds, runFrom, state));
 }
 
 void BindContactRow(wxSQLite3Statement& st, const ContactRow& r)
@@ -70,13 +131,21 @@ std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t 
     try {
         if (judge)
             judge(db, row);
-        row.Seq = AllocateContactSeq(db, nowSeconds);
+        long long runFrom = 0;
+        LogState state;
+        const long long key = AllocateKey(db, nowSeconds, runFrom, state);
+        row.Seq = wxString::Format(wxT("%lld"), key);
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(InsertSql));
         BindContactRow(st, row);
-        st.ExecuteUpdate();
+        const int inserted = st.ExecuteUpdate();
         st.Reset();
         const std::int64_t rowId = db.GetLastRowId().GetValue();
         db.Commit();
+        // The keys from the run's start to this one are taken now; the row
+        // is this connection's only change since the state was read (own
+        // commits leave the data version as it is).
+        std::lock_guard<std::mutex> hold(TakenRunMutex);
+        LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
         return rowId;
     } catch (...) {
         try {
