@@ -126,8 +126,11 @@ wxString ApplicationIdText(wxSQLite3Database& db)
 }
 
 // Reads the whole country table of the file at `path`, read-only.  Null, with
-// the reason, when the file is no country database that can be read.
-std::shared_ptr<const CountryIndex> ReadCountryIndex(const wxString& path, ReadProblem& problem)
+// the reason, when the file is no country database that can be read;
+// `interrupted` is set when that is only because a write to it (an import)
+// was cut short and its journal waits to be rolled back.
+std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, ReadProblem& problem,
+                                                         bool& interrupted)
 {
     auto index = std::make_shared<CountryIndex>();
     try {
@@ -184,7 +187,36 @@ std::shared_ptr<const CountryIndex> ReadCountryIndex(const wxString& path, ReadP
         }
     } catch (const wxSQLite3Exception& e) {
         problem.what = SqliteWords(e);
+        interrupted = e.GetExtendedErrorCode() == SQLITE_READONLY_ROLLBACK;
         return nullptr;
+    }
+    return index;
+}
+
+// Lets SQLite roll back the journal of a write that was cut short (the
+// program ended during an import), so the file is as its last import left
+// it.  False when the file cannot be opened for that.
+bool FinishInterruptedWrite(const wxString& path)
+{
+    try {
+        wxSQLite3Database db;
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        db.SetBusyTimeout(5000);
+        db.ExecuteScalar(wxT("PRAGMA schema_version;"));  // the first read rolls the journal back
+        db.Close();
+    } catch (const wxSQLite3Exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const CountryIndex> ReadCountryIndex(const wxString& path, ReadProblem& problem)
+{
+    bool interrupted = false;
+    std::shared_ptr<const CountryIndex> index = ReadCountryIndexOnce(path, problem, interrupted);
+    if (!index && interrupted && FinishInterruptedWrite(path)) {
+        problem = ReadProblem();
+        index = ReadCountryIndexOnce(path, problem, interrupted);
     }
     return index;
 }

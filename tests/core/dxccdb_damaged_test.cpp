@@ -232,3 +232,34 @@ TEST(DxccdbOwnerTest, TheImportMarksAnOlderFileAsOurs)
     EXPECT_EQ(db.LookupCountry(wxT("VK9ABC"), 1), wxT("Norfolk I. (Oc) 32"));
     EXPECT_TRUE(asker.asked.empty());
 }
+
+TEST(DxccdbDamagedTest, AnImportCutShortIsRolledBackAndTheFileRead)
+{
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    const std::string good = dir.file("good.db3");
+    GoodDatabase(dir, "good.db3");
+    // An import that the end of the program cut short: the file holds part
+    // of the change and its journal waits beside it.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(good.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA cache_size = 1; BEGIN IMMEDIATE; "
+                           "UPDATE dxccTbl SET dxcc_cName = 'Half done', dxcc_Type = '2';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    ASSERT_TRUE(FileExists(good + "-journal"));
+    std::filesystem::copy_file(good, dir.file("DXCC.db3"));
+    std::filesystem::copy_file(good + "-journal", dir.file("DXCC.db3-journal"));
+    sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    ASSERT_NE(ReadFile(dir.file("DXCC.db3")), ReadFile(good));  // part of the change reached the file
+
+    DXCCDB db(false, wxT("test"));
+    EXPECT_TRUE(db.IsAvailable());
+    EXPECT_EQ(db.LookupCountry(wxT("VK3ABC"), 1), wxT("Australia (Oc) 30"));
+    EXPECT_EQ(db.LookupCountry(wxT("ZZ17ABC"), 0), wxT("Made-up entity number 17 (Oc)"));
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_FALSE(FileExists(dir.file("DXCC.db3-journal")));
+}
