@@ -4,6 +4,7 @@
 //
 // Run from a folder that holds DXCC.db3 (build/run) to include the country
 // lookup:  cd build/run && ../bench/keystroke_bench [contacts]
+#include "bench_timing.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
@@ -26,28 +27,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Measure;
+using bench::Stats;
 
 const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "};
 const char* const Modes[] = {"CW ", "SSB", "DIG"};
 const char* const Prefixes[] = {"VK", "ZL", "JA", "W", "K", "DL", "G", "F", "I", "SM", "VE", "PY", "LU", "UA", "BY"};
-
-struct Stats {
-    double median, p99;
-};
-
-Stats Measure(int runs, const std::function<void(int)>& op)
-{
-    std::vector<double> us;
-    us.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
-}
 
 void Print(const char* what, Stats quon, Stats bare)
 {

@@ -388,7 +388,7 @@ PageContext CnfgDialog::MakeContext() const
     ctx.logCount = CountLoggedContacts(dbFolder);
     ctx.postContestMode = Shell().PostContestMode != 0;
     ctx.runningDbType = GetField(Config().cf_DbType);
-    ctx.dxccAvailable = wxFileName::FileExists(DxccDbPath());
+    ctx.dxccAvailable = DxccAvailable();
     ctx.askSaveFieldShown = askSaveText != nullptr;
     if (contestNo == 5 || contestNo == 6 || contestNo == 7)
         ctx.activatedLocators = ReadActivatedLocators(contestFolder);
@@ -883,7 +883,7 @@ void CnfgDialog::OnCallSign(wxCommandEvent& event)
     in.contestNo = contestNo;
     in.contestName = contestName;
     in.callText = callSignText->GetValue();
-    in.dxccAvailable = wxFileName::FileExists(DxccDbPath());
+    in.dxccAvailable = DxccAvailable();
     in.locationRow = locationRadio ? locationRadio->GetSelection() : -1;
     const PageModel before = page;
     const CallSignOutcome out = ApplyCallSign(page, in, countryText, *record);

@@ -381,13 +381,17 @@ LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
     return c;
 }
 
-std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
-                                           const TimeRange& range)
+namespace {
+
+std::vector<LoggedContact> ReadStationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
+                                               const TimeRange& range, bool countingOnly)
 {
     wxString sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? "),
                                     wxString::FromUTF8(LoggedContactColumns()));
     if (!band.empty())
         sql += wxT("AND sql_Band = ? ");
+    if (countingOnly)
+        sql += wxT("AND substr(sql_Status,1,1) = ' ' ");
     sql += wxT("AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
     wxSQLite3Statement st = ContestDbStatement(db, sql);
     int p = 1;
@@ -401,6 +405,20 @@ std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString
     while (rows.NextRow())
         contacts.push_back(LoggedContactFromRow(rows));
     return contacts;
+}
+
+}  // namespace
+
+std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
+                                           const TimeRange& range)
+{
+    return ReadStationContacts(db, homeSign, band, range, false);
+}
+
+std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const wxString& homeSign,
+                                                   const wxString& band, const TimeRange& range)
+{
+    return ReadStationContacts(db, homeSign, band, range, true);
 }
 
 // ---------------------------------------------------------------------------

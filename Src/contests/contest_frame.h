@@ -199,6 +199,10 @@ LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
 // band), whose time lies in [range.from, range.to], in time order.
 std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
                                            const TimeRange& range);
+// The same, only the contacts that count (a status that begins with a
+// blank): a station's many repeats are not read at all.
+std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const wxString& homeSign,
+                                                   const wxString& band, const TimeRange& range);
 
 // ---------------------------------------------------------------------------
 // Colours and cells.

@@ -178,7 +178,8 @@ QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
         return use == RdCallUse::Stored ? QsoStatus::Invalid : QsoStatus::Counts;
     const wxString base = call.GetBaseCall();
     const wxString modeClass = RdModeClass(mode);
-    for (const LoggedContact& c : StationContacts(db, base, band, MinuteWindowRange(minute, RdRepeatMinutes))) {
+    for (const LoggedContact& c :
+         CountingStationContacts(db, base, band, MinuteWindowRange(minute, RdRepeatMinutes))) {
         if (!StatusCounts(c.status) || RdModeClass(c.mode) != modeClass)
             continue;
         const auto m = ContactMinute(c.zDTime);

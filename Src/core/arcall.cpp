@@ -1,10 +1,7 @@
 #include "core/arcall.h"
 
 #include "core/dxccdb.h"
-#include "core/fatal_report.h"
 #include "shell/shell_state.h"
-
-#include <wx/wxsqlite3.h>
 
 const char* const arCall::VkPrefixes = "AX,VH,VI,VJ,VK,VL,VM,VN,VZ";
 const char* const arCall::ZlPrefixes =
@@ -39,28 +36,6 @@ bool IsDesignator(const wxString& part)
         if (part == d)
             return true;
     return false;
-}
-
-// Whether `prefix` is a prefix (or whole call) row of the country database.
-bool IsKnownPrefix(const wxString& prefix)
-{
-    bool found = false;
-    try {
-        wxSQLite3Database db;
-        db.Open(DxccDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
-        db.SetBusyTimeout(5000);
-        wxSQLite3Statement query = db.PrepareStatement("SELECT dxcc_paPref FROM dxccTbl WHERE dxcc_paPref = ?;");
-        query.Bind(1, prefix);
-        {
-            wxSQLite3ResultSet rows = query.ExecuteQuery();
-            found = rows.NextRow();
-        }
-        query.Finalize();
-        db.Close();
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("arcall"), __LINE__);
-    }
-    return found;
 }
 
 }  // namespace
@@ -167,7 +142,7 @@ void arCall::ParseCall(const wxString& text)
         // (W1ABC/VK2).  Without the database the whole text stays.
         DXCCDB dxcc(false, wxT("arCall"));
         if (dxcc.IsAvailable()) {
-            if (IsKnownPrefix(firstPart)) {
+            if (dxcc.IsKnownPrefix(firstPart)) {
                 baseCall = secondPart;
                 prefix = firstPart;
             } else {

@@ -1,9 +1,10 @@
 // A call sign as the operator typed it, split into its parts: the call
 // without portable, mobile and QRP designators, the home call, a portable
 // prefix and the mobile and QRP flags.  A small value built on the stack;
-// it never rejects a text (IsValid is the shape test) and reports nothing,
-// except a failing read of the country database, which tells a portable
-// prefix written before the call (VK9N/W1ABC) from a home call (W1ABC/VK2).
+// it never rejects a text (IsValid is the shape test).  The country
+// database tells a portable prefix written before the call (VK9N/W1ABC)
+// from a home call (W1ABC/VK2); without it, or when it cannot be read (which
+// it reports once), the whole text stays the call.
 #pragma once
 
 #include <wx/string.h>

@@ -4,6 +4,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <mutex>
+
 namespace {
 
 const char* const InsertSql =
@@ -13,9 +15,91 @@ const char* const InsertSql =
     "sql_WLctr4, sql_nWLctr, sql_Heading, sql_Host, sql_Radio, sql_Imp, sql_Seq, sql_SeqNET, sql_Edited, "
     "sql_pcMode, sql_txPower) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
 
-// Keys are decimal texts of one length for centuries, so text order is
-// number order among them; the walk compares numbers to stay exact.
-bool ParseKey(const wxString& text, long long& value) { return text.ToLongLong(&value); }
+// The taken keys at or after ?1 that have its length (?2) and only digits,
+// as numbers, in order.  Keys are decimal texts of one length for
+// centuries, so text order is number order among them, and the index of
+// sql_Seq gives them in that order.
+const char* const TakenKeysSql =
+    "SELECT CAST(sql_Seq AS INTEGER) FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? "
+    "AND sql_Seq NOT GLOB '*[^0-9]*' ORDER BY sql_Seq;";
+
+// Row changes made on this connection, and the count of commits made to
+// the file by other connections: while both stay the same, the log has not
+// changed.
+const char* const LogStateSql = "SELECT total_changes(), (SELECT data_version FROM pragma_data_version());";
+
+struct LogState {
+    long long changes = -1;
+    long long dataVersion = -1;
+};
+
+LogState ReadLogState(wxSQLite3Database& db)
+{
+    LogState state;
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(LogStateSql));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow()) {
+            state.changes = rs.GetInt64(0).GetValue();
+            state.dataVersion = rs.GetInt64(1).GetValue();
+        }
+    }
+    st.Reset();
+    return state;
+}
+
+// What the last contact stored on a connection left known: every key in
+// [from, to] is taken, as long as the log is in the state noted (nothing
+// changed it since but that contact).  A burst of contacts then needs no
+// walk over the keys taken before: the walk starts after `to`.
+struct TakenRun {
+    const wxSQLite3Database* db = nullptr;
+    long long from = 0, to = -1;
+    LogState state;
+};
+
+std::mutex TakenRunMutex;
+TakenRun LastTakenRun;
+
+// The first free key at or after `nowSeconds`; `runFrom` gets the first key
+// of the run of taken keys known to end just before it, and `state` the log
+// state it was found in.
+long long AllocateKey(wxSQLite3Database& db, long long nowSeconds, long long& runFrom, LogState& state)
+{
+    state = ReadLogState(db);
+    long long candidate = nowSeconds;
+    runFrom = nowSeconds;
+    {
+        std::lock_guard<std::mutex> hold(TakenRunMutex);
+        const TakenRun& run = LastTakenRun;
+        if (run.db == &db && run.state.changes == state.changes && run.state.dataVersion == state.dataVersion &&
+            run.from <= nowSeconds && nowSeconds <= run.to) {
+            candidate = run.to + 1;
+            runFrom = run.from;
+        }
+    }
+
+    // Walk the keys from there upwards until the first free one.  Normally
+    // the first key is free; otherwise the run of taken keys is read in one
+    // ordered index scan, as numbers.
+    const wxString first = wxString::Format(wxT("%lld"), candidate);
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(TakenKeysSql));
+    st.Bind(1, first);
+    st.Bind(2, static_cast<int>(first.length()));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+            const long long taken = rs.GetInt64(0).GetValue();
+            if (taken < candidate)
+                continue;
+            if (taken > candidate)
+                break;
+            ++candidate;
+        }
+    }
+    st.Reset();
+    return candidate;
+}
 
 }  // namespace
 
@@ -23,28 +107,9 @@ const char* InsertContactSql() { return InsertSql; }
 
 wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
 {
-    // Walk the keys from now upwards until the first free one.  Normally the
-    // first key is free; after a burst of contacts the run of taken keys is
-    // read in one ordered index scan.
-    long long candidate = nowSeconds;
-    const wxString first = wxString::Format(wxT("%lld"), candidate);
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Seq FROM contLog WHERE sql_Seq >= ? AND length(sql_Seq) = ? ORDER BY sql_Seq;"));
-    st.Bind(1, first);
-    st.Bind(2, static_cast<int>(first.length()));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-        long long taken = 0;
-        if (!ParseKey(rs.GetAsString(0), taken))
-            continue;
-        if (taken < candidate)
-            continue;
-        if (taken > candidate)
-            break;
-        ++candidate;
-    }
-    st.Reset();
-    return wxString::Format(wxT("%lld"), candidate);
+    long long runFrom = 0;
+    LogState state;
+    return wxString::Format(wxT("%lld"), AllocateKey(db, nowSeconds, runFrom, state));
 }
 
 void BindContactRow(wxSQLite3Statement& st, const ContactRow& r)
@@ -66,13 +131,21 @@ std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t 
     try {
         if (judge)
             judge(db, row);
-        row.Seq = AllocateContactSeq(db, nowSeconds);
+        long long runFrom = 0;
+        LogState state;
+        const long long key = AllocateKey(db, nowSeconds, runFrom, state);
+        row.Seq = wxString::Format(wxT("%lld"), key);
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(InsertSql));
         BindContactRow(st, row);
-        st.ExecuteUpdate();
+        const int inserted = st.ExecuteUpdate();
         st.Reset();
         const std::int64_t rowId = db.GetLastRowId().GetValue();
         db.Commit();
+        // The keys from the run's start to this one are taken now; the row
+        // is this connection's only change since the state was read (own
+        // commits leave the data version as it is).
+        std::lock_guard<std::mutex> hold(TakenRunMutex);
+        LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
         return rowId;
     } catch (...) {
         try {

@@ -31,4 +31,13 @@ inline constexpr const char* SameMinuteFull =
     "Previous contact logged 5 seconds or less before end of minute \n\n      - increment time or edit previous contact!";
 inline constexpr const char* SaveVerificationCaption = "Save Verification.";
 
+// The country database "DXCC.db3" (%s: its path, then what is wrong).
+inline constexpr const char* DxccCaption = "Quon Country Database";
+inline constexpr const char* DxccUnreadable =
+    "The country database\n\n%s\n\ncannot be read: %s\n\n"
+    "Countries are not looked up and Prefix.txt is not imported until it is replaced.";
+inline constexpr const char* DxccForeign =
+    "The country database\n\n%s\n\nbelongs to another program (application id %s).\n\n"
+    "It is not read, and Prefix.txt is not imported into it.";
+
 }  // namespace texts

@@ -1,5 +1,9 @@
 #include "core/cty_import.h"
 
+#include "core/db_identity.h"
+
+#include <wx/wxsqlite3.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -325,6 +329,21 @@ bool WriteRows(sqlite3* db, const std::vector<DxccRow>& rows, std::string& error
            Exec(db, "CREATE INDEX dxcc_paPref_idx ON dxccTbl (dxcc_paPref);", error);
 }
 
+// Gives the new file the mark of this program's databases.
+bool MarkCountryDatabase(const std::string& path, std::string& error)
+{
+    try {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(path), wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        MarkDbOurs(db);
+        db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        error = std::string(e.GetMessage().utf8_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DxccEntityName(const std::string& countryFileName)
@@ -386,6 +405,8 @@ bool BuildDxccDatabase(const std::string& ctyPath, const std::string& dbPath, st
         ok = false;
         why = "cannot close the database";
     }
+    if (ok)
+        ok = MarkCountryDatabase(tmpPath, why);
     if (ok && ::chmod(tmpPath.c_str(), 0644) != 0) {
         ok = false;
         why = std::strerror(errno);

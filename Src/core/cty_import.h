@@ -27,8 +27,9 @@
 
 #include <string>
 
-// Reads `ctyPath` and writes the database at `dbPath`: it is built in a
-// temporary file beside the target and renamed over it.  On failure the
+// Reads `ctyPath` and writes the database at `dbPath`, marked as this
+// program's: it is built in a temporary file beside the target and renamed
+// over it.  On failure the
 // target is left as it was, false is returned and `error` (when given)
 // receives a one-line reason.
 bool BuildDxccDatabase(const std::string& ctyPath, const std::string& dbPath, std::string* error);

@@ -1,6 +1,9 @@
 #include "core/dxccdb.h"
 
 #include "core/arcall.h"
+#include "core/asker.h"
+#include "core/core_texts.h"
+#include "core/db_identity.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 
@@ -8,32 +11,293 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>  // the primary error codes
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// One candidate: the entity name, its continent in parentheses and, when the
-// units digit of a non-negative flags value asks for it, the CQ (1) or ITU
-// (2) zone.
-wxString CandidateText(wxSQLite3ResultSet& rows, int flags)
-{
-    wxString name = rows.GetAsString(0);
-    wxString continent = rows.GetAsString(1);
-    wxString text = name.Trim(true) + wxT(" (") + continent.Trim(true) + wxT(") ");
-    if (flags >= 0) {
-        if (flags % 10 == 1)
-            text += rows.GetAsString(3);
-        else if (flags % 10 == 2)
-            text += rows.GetAsString(2);
+// ---------------------------------------------------------------------------
+// The country file in memory.
+
+// One entity row of a prefix: its candidate text without a zone, with the
+// CQ zone and with the ITU zone ("Australia (Oc)", "Australia (Oc) 30"),
+// in UTF-8 as stored.
+struct CountryEntry {
+    std::string texts[3];
+};
+
+// Every prefix and whole call of the file, exactly as stored, with its
+// entity rows in name order (rows of one name in row order).
+struct CountryIndex {
+    std::unordered_map<std::string, std::vector<CountryEntry>> byKey;
+
+    const std::vector<CountryEntry>* Find(const wxString& key) const
+    {
+        const auto it = byKey.find(std::string(key.utf8_str()));
+        return it == byKey.end() ? nullptr : &it->second;
     }
-    return text.Trim(true);
+};
+
+// The candidate text of an entity row for a flags value: the units digit of
+// a non-negative value chooses the CQ (1) or ITU (2) zone.
+wxString CandidateText(const CountryEntry& entry, int flags)
+{
+    const int zone = flags >= 0 && (flags % 10 == 1 || flags % 10 == 2) ? flags % 10 : 0;
+    return wxString::FromUTF8(entry.texts[zone]);
 }
+
+// A column's text as stored (UTF-8), read as bytes; empty for NULL.
+std::string ColumnText(wxSQLite3ResultSet& rows, int column)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length))
+                 : std::string();
+}
+
+// The text without the trailing white space that wxString::Trim removes
+// (ASCII blanks, tabs and line ends).
+std::string TrimmedRight(std::string text)
+{
+    const std::size_t end = text.find_last_not_of(" \t\n\v\f\r");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+// What tells one state of the file from another without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// Counts the imports of "Prefix.txt": a change made within the same tick of
+// the file system's clock is still seen.
+std::atomic<unsigned> ImportGeneration{0};
+
+// Why a file could not be used, for the operator.
+struct ReadProblem {
+    bool foreign = false;  // another program's mark
+    wxString what;         // what is wrong (SQLite's words), or the foreign id
+};
+
+void TellUnreadable(const wxString& path, const ReadProblem& problem)
+{
+    const wxString text =
+        problem.foreign
+            ? wxString::Format(wxString::FromUTF8(texts::DxccForeign), path, problem.what)
+            : wxString::Format(wxString::FromUTF8(texts::DxccUnreadable), path, problem.what);
+    CurrentAsker().Ask(text, wxString::FromUTF8(texts::DxccCaption), AskOk | AskIconExclamation);
+}
+
+// SQLite's own words for an error, without the wrapper's "name[code]: ".
+wxString SqliteWords(const wxSQLite3Exception& e)
+{
+    const wxString message = e.GetMessage();
+    const int at = message.Find(wxT("]: "));
+    return at == wxNOT_FOUND ? message : message.Mid(at + 3);
+}
+
+wxString ApplicationIdText(wxSQLite3Database& db)
+{
+    return wxString::Format(wxT("0x%08X"), static_cast<unsigned>(db.ExecuteScalar(wxT("PRAGMA application_id;"))));
+}
+
+// Reads the whole country table of the file at `path`, read-only.  Null, with
+// the reason, when the file is no country database that can be read;
+// `interrupted` is set when that is only because a write to it (an import)
+// was cut short and its journal waits to be rolled back.
+std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, ReadProblem& problem,
+                                                         bool& interrupted)
+{
+    auto index = std::make_shared<CountryIndex>();
+    try {
+        wxSQLite3Database db;
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(5000);
+        if (ReadDbOwner(db) == DbOwner::Foreign) {
+            problem.foreign = true;
+            problem.what = ApplicationIdText(db);
+            return nullptr;
+        }
+        {
+            wxSQLite3ResultSet check = db.ExecuteQuery(wxT("PRAGMA quick_check;"));
+            const wxString verdict = check.NextRow() ? check.GetAsString(0) : wxString(wxT("no answer"));
+            if (verdict != wxT("ok")) {
+                // The first lines of the check's findings say enough.
+                const wxArrayString lines = wxSplit(verdict, wxT('\n'), 0);
+                problem.what = wxT("the file is damaged");
+                for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
+                    problem.what += wxT("\n") + lines[i];
+                return nullptr;
+            }
+        }
+        // The texts are taken as the bytes stored: some 20,000 rows become
+        // texts without passing through wide strings.
+        wxSQLite3ResultSet rows = db.ExecuteQuery(
+            wxT("SELECT dxcc_paPref, dxcc_cName, dxcc_Cont, dxcc_ituZone, dxcc_cqZone FROM dxccTbl "
+                "ORDER BY dxcc_rowId;"));
+        // Rows are gathered with their stored names, then put in name order
+        // as the database orders texts (byte by byte), keeping row order
+        // among equal names.
+        std::unordered_map<std::string, std::vector<std::pair<std::string, CountryEntry>>> gathered;
+        while (rows.NextRow()) {
+            // Only a text equals a text key; a NULL or other value never does.
+            if (rows.GetColumnType(0) != WXSQLITE_TEXT)
+                continue;
+            std::string name = ColumnText(rows, 1);
+            const std::string base = TrimmedRight(name) + " (" + TrimmedRight(ColumnText(rows, 2)) + ") ";
+            CountryEntry entry;
+            entry.texts[0] = TrimmedRight(base);
+            entry.texts[1] = TrimmedRight(base + ColumnText(rows, 4));
+            entry.texts[2] = TrimmedRight(base + ColumnText(rows, 3));
+            gathered[ColumnText(rows, 0)].emplace_back(std::move(name), std::move(entry));
+        }
+        rows.Finalize();
+        db.Close();
+        for (auto& [key, list] : gathered) {
+            std::stable_sort(list.begin(), list.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<CountryEntry>& entries = index->byKey[key];
+            entries.reserve(list.size());
+            for (auto& item : list)
+                entries.push_back(std::move(item.second));
+        }
+    } catch (const wxSQLite3Exception& e) {
+        problem.what = SqliteWords(e);
+        interrupted = e.GetExtendedErrorCode() == SQLITE_READONLY_ROLLBACK;
+        return nullptr;
+    }
+    return index;
+}
+
+// Lets SQLite roll back the journal of a write that was cut short (the
+// program ended during an import), so the file is as its last import left
+// it.  False when the file cannot be opened for that.
+bool FinishInterruptedWrite(const wxString& path)
+{
+    try {
+        wxSQLite3Database db;
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        db.SetBusyTimeout(5000);
+        db.ExecuteScalar(wxT("PRAGMA schema_version;"));  // the first read rolls the journal back
+        db.Close();
+    } catch (const wxSQLite3Exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const CountryIndex> ReadCountryIndex(const wxString& path, ReadProblem& problem)
+{
+    bool interrupted = false;
+    std::shared_ptr<const CountryIndex> index = ReadCountryIndexOnce(path, problem, interrupted);
+    if (!index && interrupted && FinishInterruptedWrite(path)) {
+        problem = ReadProblem();
+        index = ReadCountryIndexOnce(path, problem, interrupted);
+    }
+    return index;
+}
+
+// The path of a file in the working folder, as the system names it: asked
+// on every lookup, so made without conversions.
+std::string WorkingFolderFile(const char* name)
+{
+    char folder[PATH_MAX];
+    if (!::getcwd(folder, sizeof folder))
+        return name;
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path + name;
+}
+
+// The country file of the working folder as last read, shared by every
+// DXCCDB of the process.
+class CountryFileCache {
+public:
+    // The index of "DXCC.db3" in the working folder, read again when the
+    // file changed since it was last read (its state is taken before it is
+    // read, so a change made while reading is seen next time); null when
+    // the file is missing or cannot be read.  A file that cannot be read is
+    // reported once for each state of it.
+    std::shared_ptr<const CountryIndex> Current()
+    {
+        const std::string where = WorkingFolderFile("DXCC.db3");
+        struct stat st {};
+        const bool exists = ::stat(where.c_str(), &st) == 0;
+        FileStamp stamp;
+        if (exists) {
+            stamp.device = st.st_dev;
+            stamp.inode = st.st_ino;
+            stamp.size = st.st_size;
+            stamp.modified = st.st_mtim;
+            stamp.changed = st.st_ctim;
+        }
+        const unsigned generation = ImportGeneration.load();
+
+        ReadProblem problem;
+        std::shared_ptr<const CountryIndex> index;
+        wxString path;
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (known_ && where == path_ && exists == exists_ && stamp == stamp_ && generation == generation_)
+                return index_;
+            known_ = true;
+            path_ = where;
+            exists_ = exists;
+            stamp_ = stamp;
+            generation_ = generation;
+            path = DxccDbPath();
+            index_ = exists ? ReadCountryIndex(path, problem) : nullptr;
+            index = index_;
+        }
+        // Told outside the lock: a lookup made while the message shows finds
+        // the state known and says nothing more.
+        if (exists && !index)
+            TellUnreadable(path, problem);
+        return index;
+    }
+
+private:
+    std::mutex mutex_;
+    bool known_ = false;
+    std::string path_;
+    bool exists_ = false;
+    FileStamp stamp_;
+    unsigned generation_ = 0;
+    std::shared_ptr<const CountryIndex> index_;
+};
+
+CountryFileCache& CountryFile()
+{
+    static CountryFileCache cache;
+    return cache;
+}
+
+std::shared_ptr<const CountryIndex> CurrentCountryIndex() { return CountryFile().Current(); }
 
 wxString TrimBoth(const wxString& text)
 {
@@ -162,7 +426,7 @@ bool PrefixAllowedForEntity(const wxString& prefix, const wxString& name)
 // DXCCDB
 
 DXCCDB::DXCCDB(bool importPrefixes, const wxString& /*callerLabel*/)
-    : isAvailable(wxFileName::FileExists(DxccDbPath()))
+    : isAvailable(CurrentCountryIndex() != nullptr)
 {
     if (!isAvailable || !importPrefixes || !wxFileName::FileExists(PrefixFilePath()))
         return;
@@ -195,7 +459,9 @@ DXCCDB::~DXCCDB()
 
 bool DXCCDB::ImportPrefixes()
 {
-    if (!isAvailable)
+    // Only into a country database that is there and can be read now (one
+    // that cannot has been reported and is left as it is).
+    if (!isAvailable || !CurrentCountryIndex())
         return false;
     // The file is opened before anything is deleted: without it the old
     // imported rows stay.
@@ -205,33 +471,63 @@ bool DXCCDB::ImportPrefixes()
             return false;
     }
 
+    const wxString path = DxccDbPath();
     bool imported = false;
-    try {
-        importDb = std::make_unique<wxSQLite3Database>();
-        importDb->Open(DxccDbPath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
-        importDb->SetBusyTimeout(5000);
-        insertPrepared = false;
-        importDb->Begin();
-        importDb->ExecuteUpdate(wxT("DELETE FROM dxccTbl WHERE dxcc_Type ='2';"));
-        imported = ImportPrefixFile(PrefixFilePath(), '2');
-        if (imported)
-            importDb->Commit();
-        else
-            importDb->Rollback();
+    auto release = [this]() {
         if (insertPrepared)
             insertStmt->Finalize();
         insertStmt.reset();
         insertPrepared = false;
         importDb->Close();
         importDb.reset();
+    };
+    try {
+        importDb = std::make_unique<wxSQLite3Database>();
+        // The program never makes this file: a file gone in the meantime is
+        // not created empty.
+        importDb->Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        importDb->SetBusyTimeout(5000);
+        insertPrepared = false;
+        importDb->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+        const DbOwner owner = ReadDbOwner(*importDb);
+        if (owner == DbOwner::Foreign) {
+            const ReadProblem problem{true, ApplicationIdText(*importDb)};
+            importDb->Rollback();
+            release();
+            TellUnreadable(path, problem);
+            return false;
+        }
+        if (owner == DbOwner::Unmarked)
+            MarkDbOurs(*importDb);  // ours, made before the mark existed
+        importDb->ExecuteUpdate(wxT("DELETE FROM dxccTbl WHERE dxcc_Type ='2';"));
+        imported = ImportPrefixFile(PrefixFilePath(), '2');
+        if (imported)
+            importDb->Commit();
+        else
+            importDb->Rollback();
+        release();
     } catch (const wxSQLite3Exception& e) {
         try {
             if (importDb && importDb->IsOpen() && !importDb->GetAutoCommit())
                 importDb->Rollback();
+            if (importDb && importDb->IsOpen())
+                importDb->Close();
         } catch (const wxSQLite3Exception&) {
+        }
+        insertStmt.reset();
+        insertPrepared = false;
+        importDb.reset();
+        ++ImportGeneration;
+        // Damage found while writing is the reference database's fault, not
+        // the log's: told, and the program goes on without the import.
+        const int code = e.GetErrorCode();
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+            TellUnreadable(path, ReadProblem{false, SqliteWords(e)});
+            return false;
         }
         ReportException(e, wxT("dxccdb"), __LINE__);
     }
+    ++ImportGeneration;  // the rows in memory are read again at the next lookup
     if (imported)
         ::unlink(std::string(DxccTriggerPath().fn_str()).c_str());  // gone already is fine
     return imported;
@@ -314,40 +610,36 @@ wxArrayString DXCCDB::CountryCandidates(const wxString& call, int flags, std::si
     wxArrayString found;
     if (!isAvailable)
         return found;
+    const std::shared_ptr<const CountryIndex> index = CurrentCountryIndex();
+    if (!index)
+        return found;
 
     const arCall parsed(call);
     wxString key = parsed.GetPrefix().empty() ? parsed.GetBaseCall() : parsed.GetPrefix();
-    try {
-        wxSQLite3Database db;
-        db.Open(DxccDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
-        db.SetBusyTimeout(5000);
-        wxSQLite3Statement query = db.PrepareStatement(
-            "SELECT dxcc_cName, dxcc_Cont, dxcc_ituZone, dxcc_cqZone FROM dxccTbl WHERE dxcc_paPref = ? "
-            "ORDER BY dxcc_cName;");
-        // Longest prefix first: VK3ABC tries VK3ABC, VK3AB, VK3A, VK3 and VK.
-        for (key.Trim(true); !key.empty(); key.RemoveLast().Trim(true)) {
-            query.Bind(1, key);
-            bool any = false;
-            {
-                wxSQLite3ResultSet rows = query.ExecuteQuery();
-                while (rows.NextRow()) {
-                    any = true;
-                    if (found.size() >= limit)
-                        break;
-                    found.Add(CandidateText(rows, flags));
-                }
-            }
-            query.Reset();
-            if (any)
+    // Longest prefix first: VK3ABC tries VK3ABC, VK3AB, VK3A, VK3 and VK.
+    for (key.Trim(true); !key.empty(); key.RemoveLast().Trim(true)) {
+        const std::vector<CountryEntry>* entries = index->Find(key);
+        if (!entries)
+            continue;
+        for (const CountryEntry& entry : *entries) {
+            if (found.size() >= limit)
                 break;
+            found.Add(CandidateText(entry, flags));
         }
-        query.Finalize();
-        db.Close();
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("dxccdb"), __LINE__);
+        break;
     }
     return found;
 }
+
+bool DXCCDB::IsKnownPrefix(const wxString& prefix) const
+{
+    if (!isAvailable)
+        return false;
+    const std::shared_ptr<const CountryIndex> index = CurrentCountryIndex();
+    return index && index->Find(prefix);
+}
+
+bool DxccAvailable() { return CurrentCountryIndex() != nullptr; }
 
 wxString DXCCDB::LookupCountry(const wxString& call, int flags)
 {

@@ -2,9 +2,14 @@
 // entity and continent of a call by longest prefix, and the operator's own
 // additions from "Prefix.txt", imported as rows of type "2".
 //
-// Lookups only read the file: each opens it read-only on a connection of its
-// own and closes it before returning.  A missing file makes every lookup
-// empty, without a report.
+// Lookups only read the file, and never on a connection of their own: the
+// file is read once into memory (every prefix and whole call with its
+// entities in name order) and read again when it changes (another file in
+// its place, a new last-write time or size, or an import of "Prefix.txt").
+// A missing file makes every lookup empty, without a report.  A file that
+// cannot be read (not a database, damaged, without the country table, or
+// another program's) is reported once, naming the file and what is wrong,
+// and the program goes on as if the file were missing; it is never written.
 //
 // "Prefix.txt" (single-byte Latin-1):
 //   header lines ...
@@ -88,7 +93,12 @@ public:
     static constexpr const char* QsoCountryLabel = "Country of QSO:";
     static constexpr int MaxCandidates = 8;
 
+    // The country database is there and can be read.
     bool IsAvailable() const { return isAvailable; }
+
+    // Whether `prefix` is, exactly as given, one of the prefixes or whole
+    // calls of the country database.
+    bool IsKnownPrefix(const wxString& prefix) const;
 
     // The entity text of a call ("Australia (Oc)", with a zone when the units
     // digit of flags is 1 (CQ) or 2 (ITU)); "Marine Mobile (Mb)" or
@@ -104,9 +114,12 @@ public:
 
     // Replaces the imported rows (type "2") by the records of "Prefix.txt",
     // all in one transaction; the trigger file "dxcc.txt" is removed after
-    // it.  False, with nothing changed, when the database is missing or the
-    // file cannot be opened.  A database error rolls the import back (the old
-    // imported rows stay) and goes to ReportException.
+    // it.  False, with nothing changed, when the database is missing or
+    // cannot be read or the file cannot be opened.  A database that is not
+    // ours (another program's mark) is refused with a message; one made
+    // before the mark existed gets it.  A damaged database is reported once
+    // and left as it is; any other database error rolls the import back (the
+    // old imported rows stay) and goes to ReportException.
     bool ImportPrefixes();
 
     // The country controls of a call (the rules of AddCountryControls):
@@ -134,6 +147,10 @@ private:
     std::unique_ptr<wxSQLite3Statement> insertStmt;  // the insert of one imported row
     bool insertPrepared = false;
 };
+
+// Whether the country database in the working folder is there and can be
+// read (a damaged one is reported once).
+bool DxccAvailable();
 
 // Paths in the working folder: "DXCC.db3", "Prefix.txt" and the trigger
 // file "dxcc.txt".

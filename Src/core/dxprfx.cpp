@@ -78,7 +78,7 @@ wxString EntityListEntry(const wxString& name, const wxString& continent, const 
 wxArrayString ReadEntityList()
 {
     wxArrayString entries;
-    if (!wxFileExists(DxccDbPath()))
+    if (!DxccAvailable())  // missing, or reported as unreadable
         return entries;
     try {
         wxSQLite3Database db;

@@ -254,3 +254,62 @@ TEST_F(ContestFrameStore, NameNoticeFromTheNameDatabase)
     EXPECT_EQ(NameNotice(wxT("VK0ABC")), wxT("Ann,   Ballarat"));
     EXPECT_EQ(NameNotice(wxT("VK9NOPE")), wxT(""));
 }
+
+TEST_F(ContestFrameStore, StationContactsAndTheOnesThatCount)
+{
+    struct Row {
+        const char* home;
+        const char* band;
+        const char* time;
+        const char* status;  // nullptr: NULL
+    };
+    const Row rows[] = {
+        {"VK3ABC", " 40 m ", "2026-08-15 10:00:00", " "},
+        {"VK3ABC", " 40 m ", "2026-08-15 10:01:00", "D"},
+        {"VK3ABC", " 40 m ", "2026-08-15 10:02:00", "I"},
+        {"VK3ABC", " 40 m ", "2026-08-15 10:03:00", ""},
+        {"VK3ABC", " 40 m ", "2026-08-15 10:04:00", nullptr},
+        {"VK3ABC", " 40 m ", "2026-08-15 10:05:00", " X"},  // counts: the status begins with a blank
+        {"VK3ABC", " 40 m ", "2026-08-15 10:06:00", "D "},
+        {"VK3ABC", " 80 m ", "2026-08-15 10:07:00", " "},    // another band
+        {"VK3ABC", " 40 m ", "2026-08-15 13:00:00", " "},    // outside the range
+        {"VK3ABCD", " 40 m ", "2026-08-15 10:08:00", " "},   // another station
+    };
+    {
+        ContestDbUse use;
+        for (const Row& r : rows) {
+            wxSQLite3Statement st = use.db().PrepareStatement(
+                "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime, sql_Status) "
+                "VALUES (?, ?, ?, ?, ?);");
+            st.Bind(1, wxString::FromUTF8(r.home));
+            st.Bind(2, wxString::FromUTF8(r.home));
+            st.Bind(3, wxString::FromUTF8(r.band));
+            st.Bind(4, wxString::FromUTF8(r.time));
+            if (r.status)
+                st.Bind(5, wxString::FromUTF8(r.status));
+            else
+                st.BindNull(5);
+            st.ExecuteUpdate();
+        }
+    }
+    const TimeRange range{wxT("2026-08-15 09:00:00"), wxT("2026-08-15 11:00:00")};
+    auto times = [](const std::vector<LoggedContact>& contacts) {
+        std::vector<wxString> t;
+        for (const LoggedContact& c : contacts)
+            t.push_back(c.zDTime.Mid(11, 5));
+        return t;
+    };
+    ContestDbUse use;
+    EXPECT_EQ(times(StationContacts(use.db(), wxT("VK3ABC"), wxT(" 40 m "), range)),
+              (std::vector<wxString>{wxT("10:00"), wxT("10:01"), wxT("10:02"), wxT("10:03"), wxT("10:04"),
+                                     wxT("10:05"), wxT("10:06")}));
+    // Those that count are exactly those StatusCounts accepts.
+    std::vector<wxString> counting;
+    for (const LoggedContact& c : StationContacts(use.db(), wxT("VK3ABC"), wxString(), range))
+        if (StatusCounts(c.status))
+            counting.push_back(c.zDTime.Mid(11, 5));
+    EXPECT_EQ(times(CountingStationContacts(use.db(), wxT("VK3ABC"), wxString(), range)), counting);
+    EXPECT_EQ(counting, (std::vector<wxString>{wxT("10:00"), wxT("10:05"), wxT("10:07")}));
+    EXPECT_EQ(times(CountingStationContacts(use.db(), wxT("VK3ABC"), wxT(" 40 m "), range)),
+              (std::vector<wxString>{wxT("10:00"), wxT("10:05")}));
+}

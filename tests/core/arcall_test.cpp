@@ -99,18 +99,19 @@ TEST(ArcallParseTest, CountryDatabaseTellsPrefixFromHomeCall)
     EXPECT_TRUE(asker.asked.empty());
 }
 
-TEST(ArcallParseTest, BrokenCountryDatabaseIsReportedAsArcall)
+TEST(ArcallParseTest, UnreadableCountryDatabaseIsToldOnceAndCountsAsMissing)
 {
     TempWorkDir dir;
     WriteFile(dir.file("DXCC.db3"), std::string(4096, 'x'));
     ScriptedAsker asker;
     FatalThrows fatal;
-    try {
-        arCall a(wxT("W1ABC/VK2"));
-        FAIL() << "no report";
-    } catch (const FatalEnd& end) {
-        EXPECT_TRUE(end.report.StartsWith(wxT("Exception in File: arcall\n"))) << end.report;
-    }
+    ExpectParses({
+        {"W1ABC/VK2", "W1ABC/VK2", "W1ABC/VK2", "", false, false},
+        {"VK9N/W1ABC", "VK9N/W1ABC", "VK9N/W1ABC", "", false, false},
+        {"VK2/W1ABC", "VK2/W1ABC", "W1ABC", "VK2", false, false},
+    });
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxString::FromUTF8(dir.file("DXCC.db3")))) << asker.asked[0].text;
 }
 
 TEST(ArcallParseTest, AssignmentCopiesTheParts)

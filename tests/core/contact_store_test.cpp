@@ -51,6 +51,51 @@ TEST_F(ContactStore, KeyFillsTheFirstGapAtOrAfterNow)
     EXPECT_EQ(AllocateContactSeq(use.db(), 1700000010), wxT("1700000010"));
 }
 
+TEST_F(ContactStore, AfterABurstTheFirstFreeKeyIsStillTaken)
+{
+    // Contacts stored in one second take now, now + 1, ...; a key freed
+    // afterwards (by this station or another one) is the next one given,
+    // and without that the key after the burst.
+    const std::int64_t now = 1700000000;
+    auto store = [now]() {
+        ContestDbUse use;
+        ContactRow row;
+        row.callSign = row.homeSign = wxT("VK3ABC");
+        InsertContact(use.db(), row, now);
+        return row.Seq;
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store(), wxString::Format(wxT("%lld"), static_cast<long long>(now + i)));
+    EXPECT_EQ(store(), wxT("1700000005"));
+
+    {
+        // Another connection, as another station on a shared folder.
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.ExecuteUpdate("DELETE FROM contLog WHERE sql_Seq = '1700000002';");
+        other.Close();
+    }
+    EXPECT_EQ(store(), wxT("1700000002"));
+    EXPECT_EQ(store(), wxT("1700000006"));
+
+    {
+        ContestDbUse use;  // this station's own connection
+        use.db().ExecuteUpdate("DELETE FROM contLog WHERE sql_Seq = '1700000004';");
+    }
+    EXPECT_EQ(store(), wxT("1700000004"));
+    EXPECT_EQ(store(), wxT("1700000007"));
+
+    // A later second that the burst has already reached continues after it.
+    {
+        ContestDbUse use;
+        ContactRow row;
+        InsertContact(use.db(), row, now + 3);
+        EXPECT_EQ(row.Seq, wxT("1700000008"));
+    }
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), 9);
+}
+
 TEST_F(ContactStore, TextsWithQuotesAreStoredAsTheyStand)
 {
     ContestDbUse use;
