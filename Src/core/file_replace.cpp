@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,39 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+// Creates a new file named `base` and six more characters, with mode 0666
+// less the umask (unlike mkstemp, which makes it 0600).
+int CreateUnique(const std::string& base, std::vector<char>& name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = base;
+        for (int i = 0; i < 6; ++i)
+            candidate += letters[letter(pick)];
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            name.assign(candidate.begin(), candidate.end());
+            name.push_back('\0');
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// The mode of the replaced file when there is one, otherwise what the
+// umask gave the new file; in either case never writable by others.
+bool SetReplacementMode(int fd, const std::string& target)
+{
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!replacing && ::fstat(fd, &st) != 0)
+        return false;
+    return ::fchmod(fd, st.st_mode & 0775) == 0;
+}
+
 }  // namespace
 
 bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName)
@@ -35,23 +70,26 @@ bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wx
         folder = wxT(".");
     const std::string path = std::string(target.fn_str());
 
+    // The temporary file is made with the mode a new file gets from the
+    // user's umask; a file that is replaced keeps its own mode.
     std::vector<char> temp;
     int fd = -1;
     if (!tempName.empty()) {
         const std::string t = std::string(wxFileName(folder, tempName).GetFullPath().fn_str());
         temp.assign(t.begin(), t.end());
         temp.push_back('\0');
-        fd = ::open(temp.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // A left-over file of that name (or a link planted there) goes
+        // first: the new one is made afresh, never through a link.
+        ::unlink(temp.data());
+        fd = ::open(temp.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     } else {
-        const std::string pattern = std::string(
-            wxFileName(folder, wxT(".") + targetName.GetFullName() + wxT(".XXXXXX")).GetFullPath().fn_str());
-        temp.assign(pattern.begin(), pattern.end());
-        temp.push_back('\0');
-        fd = ::mkstemp(temp.data());
+        const std::string base = std::string(
+            wxFileName(folder, wxT(".") + targetName.GetFullName() + wxT(".")).GetFullPath().fn_str());
+        fd = CreateUnique(base, temp);
     }
     if (fd < 0)
         return false;
-    bool good = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool good = SetReplacementMode(fd, path) && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     good = (::close(fd) == 0) && good;
     if (good)
         good = std::rename(temp.data(), path.c_str()) == 0;

@@ -7,9 +7,11 @@
 #include <wx/string.h>
 #include <string>
 
-// Replaces `target` with `bytes` (mode 0644).  `tempName`, when given, is the
-// name of the temporary file beside the target; otherwise a unique hidden
-// name is used.
+// Replaces `target` with `bytes`.  A replaced file keeps its mode and a new
+// one gets the mode the user's umask gives, in either case less write
+// access for others.
+// `tempName`, when given, is the name of the temporary file beside the
+// target; otherwise a unique hidden name is used.
 bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName = wxString());
 
 // Reads a whole file; false when it cannot be read.

@@ -3,10 +3,8 @@
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/browser_launcher.h"
-#include "core/fatal_report.h"
 #include "core/globls.h"
 #include "core/namedb.h"
-#include "core/names_list.h"
 #include "core/settings.h"
 #include "shell/shell_state.h"
 
@@ -118,10 +116,9 @@ NameSaveResult SaveNameEntry(const NameEntryForm& form)
         return NameSaveResult::InvalidLocator;
     }
 
-    EnsureNameDbFile();
     NameDB names(false);
-    if (!names.isOpen)
-        return NameSaveResult::Saved;
+    if (!names.ReadyForChange())
+        return NameSaveResult::NotStored;
     try {
         wxSQLite3Database& db = *names.db;
         db.Begin();
@@ -150,12 +147,8 @@ NameSaveResult SaveNameEntry(const NameEntryForm& form)
         }
         db.Commit();
     } catch (const wxSQLite3Exception& e) {
-        try {
-            if (names.db->IsOpen() && !names.db->GetAutoCommit())
-                names.db->Rollback();
-        } catch (const wxSQLite3Exception&) {
-        }
-        ReportException(e, wxT("namedb"), __LINE__);
+        names.GiveUp(e);
+        return NameSaveResult::NotStored;
     }
     return NameSaveResult::Saved;
 }

@@ -2,6 +2,8 @@
 // in the name database: the rules behind the name entry dialog.
 #pragma once
 
+#include "core/namedb.h"
+
 #include <wx/string.h>
 
 namespace texts {
@@ -26,7 +28,6 @@ inline constexpr const char* NameEntryCancelButton = "Cancel";
 inline constexpr const char* NameEntryCancelTip = "Press to exit without change.";
 
 inline constexpr const char* InvalidLocator = "Invalid Locator!";
-inline constexpr const char* NameDatabaseCaption = "Name Database";
 
 }  // namespace texts
 
@@ -77,7 +78,11 @@ NameFieldEdit AdjustNewLocator(const wxString& text, long caret);
 // Save is possible with a call and a name (trailing white space ignored).
 bool NameSaveAllowed(const wxString& call, const wxString& name);
 
-enum class NameSaveResult { InvalidLocator, Saved };
+enum class NameSaveResult {
+    InvalidLocator,  // told; nothing stored
+    NotStored,       // the name database may not be written (told)
+    Saved,
+};
 
 // Stores the new name, locator and location for the call: a locator that is
 // not empty must be a 4-, 6- or 8-character one ("Invalid Locator!"

@@ -139,9 +139,14 @@ void NameDBDialog::OnButtonSave(wxCommandEvent&)
     form.newLocator = newLocator->GetValue();
     form.newLocation = newLocation->GetValue();
     form.hasEntry = hasEntry;
-    if (SaveNameEntry(form) == NameSaveResult::InvalidLocator) {
+    switch (SaveNameEntry(form)) {
+    case NameSaveResult::InvalidLocator:
         newLocator->SetFocus();
         return;
+    case NameSaveResult::NotStored:
+        return;  // the fields stay for another try
+    case NameSaveResult::Saved:
+        break;
     }
     for (wxTextCtrl* field : {callText, oldName, newName, oldLocator, newLocator, oldLocation, newLocation})
         field->ChangeValue(wxEmptyString);

@@ -1,7 +1,6 @@
 #include "core/names_list.h"
 
 #include "core/asker.h"
-#include "core/fatal_report.h"
 #include "core/namedb.h"
 
 #include <wx/filefn.h>
@@ -9,7 +8,6 @@
 
 namespace {
 
-const wxString NameDbFile = wxT("Name.db3");
 const wxString NameTextFile = wxT("Name.txt");
 
 const char* OrderSql(int order)
@@ -42,24 +40,16 @@ void FillTo(wxString& line, int mark, const std::function<int(const wxString&)>&
 
 }  // namespace
 
-void EnsureNameDbFile()
+bool EnsureNameDbFile()
 {
-    if (wxFileExists(NameDbFile))
-        return;
-    try {
-        wxSQLite3Database db;
-        db.Open(NameDbFile, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
-        db.Close();
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("namedb"), __LINE__);
-    }
-    NameDB names(false);  // an opened name database gets its table
+    NameDB names(false);
+    return names.ReadyForChange();
 }
 
 std::vector<NameListRow> ReadNamesList(int order)
 {
     std::vector<NameListRow> list;
-    if (!wxFileExists(NameDbFile))
+    if (!wxFileExists(NameDbPath()))
         return list;
     NameDB names(false);
     if (!names.isOpen)
@@ -77,7 +67,8 @@ std::vector<NameListRow> ReadNamesList(int order)
         }
         rows.Finalize();
     } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("namedb"), __LINE__);
+        names.GiveUp(e);
+        list.clear();
     }
     return list;
 }
@@ -110,10 +101,10 @@ std::int64_t NamesListRowId(const wxString& line)
 
 void DeleteNameRow(std::int64_t rowId)
 {
-    if (!wxFileExists(NameDbFile))
+    if (!wxFileExists(NameDbPath()))
         return;
     NameDB names(false);
-    if (!names.isOpen)
+    if (!names.isOpen || !names.ReadyForChange())
         return;
     try {
         wxSQLite3Statement remove = names.db->PrepareStatement(wxT("DELETE FROM nameTbl WHERE name_rowId = ?;"));
@@ -121,13 +112,12 @@ void DeleteNameRow(std::int64_t rowId)
         remove.ExecuteUpdate();
         remove.Finalize();
     } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("namedb"), __LINE__);
+        names.GiveUp(e);
     }
 }
 
 bool ExportNamesList()
 {
-    EnsureNameDbFile();
     NameDB names(false);
     if (names.ExportText(NameTextFile))
         return true;
@@ -146,9 +136,8 @@ wxString NameUpdateQuestion(const wxString& oldName, const wxString& oldQth, con
 
 bool ImportNamesAsking(const wxString& path)
 {
-    EnsureNameDbFile();
     NameDB names(false);
-    if (!names.isOpen)
+    if (!names.ReadyForChange())
         return false;
     wxSQLite3Database& db = *names.db;
     bool opened = false;
@@ -217,12 +206,8 @@ bool ImportNamesAsking(const wxString& path)
         update.Finalize();
         names.insertStatement.Finalize();
     } catch (const wxSQLite3Exception& e) {
-        try {
-            if (db.IsOpen() && !db.GetAutoCommit())
-                db.Rollback();
-        } catch (const wxSQLite3Exception&) {
-        }
-        ReportException(e, wxT("namedb"), __LINE__);
+        names.GiveUp(e);
+        return false;
     }
     return opened;
 }

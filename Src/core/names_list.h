@@ -80,6 +80,6 @@ wxString NameUpdateQuestion(const wxString& oldName, const wxString& oldQth, con
                             const wxString& newName, const wxString& newQth, const wxString& newLocator);
 
 // Makes sure "Name.db3" exists, as an empty name database when it did not,
-// so that a NameDB opened next can be written.  Shared by the names list and
-// the name entry.
-void EnsureNameDbFile();
+// so that a NameDB opened next can be written.  False (the operator told)
+// when the file there may not be written.
+bool EnsureNameDbFile();

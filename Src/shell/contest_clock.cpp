@@ -11,6 +11,9 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 wxString T(const char* text) { return wxString::FromUTF8(text); }
@@ -101,19 +104,24 @@ auto WithLog(const wxString& sourceName, Read read) -> decltype(read(std::declva
 
 // ---------------------------------------------------------------------------
 
-int MinuteNumber(const wxString& date, const wxString& time)
+std::int64_t MinuteNumber(const wxString& date, const wxString& time)
 {
     const wxString t = TrimRight(time);
     long hours = 0, minutes = 0;
     t.BeforeFirst(':').ToLong(&hours);
     t.AfterFirst(':').ToLong(&minutes);
-    return DateToDayNumber(date) * 1440 + static_cast<int>(hours) * 60 + static_cast<int>(minutes);
+    // Hours and minutes beyond any day count as what 32 bits hold: with the
+    // day number (32 bits too) the sum stays far inside 64 bits.
+    const auto bounded = [](long v) -> std::int64_t {
+        return std::max<long>(std::min<long>(v, INT32_MAX), INT32_MIN);
+    };
+    return std::int64_t{DateToDayNumber(date)} * 1440 + bounded(hours) * 60 + bounded(minutes);
 }
 
-int MinuteNumberOf(const UtcTime& t)
+std::int64_t MinuteNumberOf(const UtcTime& t)
 {
-    return DateToDayNumber(wxString::Format(wxT("%04d-%02d-%02d"), t.year, t.month, t.day)) * 1440 + t.hour * 60 +
-           t.minute;
+    return std::int64_t{DateToDayNumber(wxString::Format(wxT("%04d-%02d-%02d"), t.year, t.month, t.day))} * 1440 +
+           t.hour * 60 + t.minute;
 }
 
 ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record)
@@ -130,7 +138,7 @@ ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record)
     return m;
 }
 
-ClockReading ReadContestClock(int contest, const ContestMinutes& m, int now)
+ClockReading ReadContestClock(int contest, const ContestMinutes& m, std::int64_t now)
 {
     ClockReading r;
     if (now >= m.end) {
@@ -155,10 +163,11 @@ ClockReading ReadContestClock(int contest, const ContestMinutes& m, int now)
         r.event = ClockEvent::End;
         r.minutesLeft = m.end - now;
     }
-    const int left = r.minutesLeft;
-    const int days = left / 1440;
-    const int hours = (left / 60) % 24;
-    const int minutes = left % 60;
+    const std::int64_t left = r.minutesLeft;
+    // A count of days beyond what the label can say stops there.
+    const int days = static_cast<int>(std::min<std::int64_t>(left / 1440, INT32_MAX));
+    const int hours = static_cast<int>((left / 60) % 24);
+    const int minutes = static_cast<int>(left % 60);
     const wxString minuteWord = minutes == 1 ? wxT("min") : wxT("mins");
     const wxString hourWord = hours == 1 ? wxT("hour") : wxT("hrs");
     const wxString dayWord = days > 1 ? wxT("days") : wxT("day");

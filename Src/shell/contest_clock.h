@@ -16,11 +16,13 @@ struct ShellState;
 
 // Minute numbers: day number x 1440 + hour x 60 + minute.  A time "HH:MM"
 // counts from the start of its date ("28:00" is 04:00 of the next day).
-int MinuteNumber(const wxString& date, const wxString& time);
-int MinuteNumberOf(const UtcTime& t);
+// 64-bit: any year the record's date field can hold, and garbage in the
+// fields, gives a number without overflow.
+std::int64_t MinuteNumber(const wxString& date, const wxString& time);
+std::int64_t MinuteNumberOf(const UtcTime& t);
 
 struct ContestMinutes {
-    int start = 0, pause = 0, restart = 0, end = 0;
+    std::int64_t start = 0, pause = 0, restart = 0, end = 0;
 };
 // The contest period of the record.  The pause (end of the first part) and
 // the restart exist for contests 23, 24 and 25 only; an end whose minute
@@ -30,10 +32,10 @@ ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record);
 enum class ClockEvent { None, Start, Pause, Restart, End, Finished };
 struct ClockReading {
     ClockEvent event = ClockEvent::None;
-    int minutesLeft = 0;
+    std::int64_t minutesLeft = 0;
     wxString text;  // ContestClockText
 };
-ClockReading ReadContestClock(int contest, const ContestMinutes& minutes, int nowMinute);
+ClockReading ReadContestClock(int contest, const ContestMinutes& minutes, std::int64_t nowMinute);
 
 // What the frame does with ContestClockLabel this second.
 struct ContestClockUpdate {

@@ -312,3 +312,57 @@ TEST(PrefixSaveNoLogTest, SavingWithoutAContestFolderOnlyWritesTheFile)
     DXCCDB db(false, wxT("test"));
     EXPECT_EQ(db.LookupCountry(wxT("VK9XX"), 0), wxT("Christmas Is. (Oc)"));
 }
+
+namespace {
+
+// The data part of a prefix file: the lines given, between the markers,
+// after `before` header lines.  Line numbers count from 1.
+std::string PrefixFileWith(const std::vector<std::string>& lines, int before = 2)
+{
+    std::string bytes;
+    for (int i = 0; i < before; ++i)
+        bytes += "header line " + std::string(1200, 'h') + "\n";
+    bytes += StartMarker;
+    for (const std::string& line : lines)
+        bytes += line + "\n";
+    bytes += EndMarker;
+    bytes += std::string(1500, 'a') + "\n";  // after the data: not read
+    return bytes;
+}
+
+TEST(PrefixLongLineTest, OnlyDataLinesWhoseTextGoesOnPastTheLimitAreFound)
+{
+    const std::string fits(999, 'x');
+    const std::vector<std::string> lines = {
+        fits,                            // line 4: just fits
+        fits + "   \r",                  // 5: only blanks and the line end are cut
+        fits + "y",                      // 6: one character cut
+        "VK9A:Christmas Is.:Oc:54:29:",  // 7
+        fits + "   z",                   // 8: a word after blanks
+    };
+    EXPECT_EQ(OverlongPrefixLines(PrefixFileWith(lines)), (std::vector<int>{6, 8}));
+    EXPECT_TRUE(OverlongPrefixLines(PrefixFileWith({fits, "short"})).empty());
+    // Without a start marker nothing is data.
+    EXPECT_TRUE(OverlongPrefixLines(std::string(2000, 'q') + "\n").empty());
+}
+
+TEST_F(PrefixSaveTest, ALongLineIsToldAndTheImportGoesOn)
+{
+    WriteFile(dir.file("Prefix.txt"),
+              PrefixFileWith({"VK9LC:Christmas Is.:Oc:54:29:" + std::string(1000, 'c'),  // comment cut: still read
+                              "VK9LN:" + std::string(1000, 'n') + ":Oc:54:29:",        // cut inside: dropped
+                              "VK9OK:Christmas Is.:Oc:54:29:"}));
+    ASSERT_EQ(SavePrefix(wxT("VK9XY"), Christmas).result, PrefixSaveResult::Saved);
+
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].caption, wxT("Prefix File"));
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxString::FromUTF8(dir.file("Prefix.txt")))) << asker.asked[0].text;
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxT("\n\n    lines 4, 5\n\n"))) << asker.asked[0].text;
+
+    DXCCDB db(false, wxT("test"));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9LC"), 0), wxT("Christmas Is. (Oc)"));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9OK"), 0), wxT("Christmas Is. (Oc)"));
+    EXPECT_EQ(db.LookupCountry(wxT("VK9XY"), 0), wxT("Christmas Is. (Oc)"));
+}
+
+}  // namespace

@@ -109,6 +109,25 @@ TEST_F(NameEntryUiTest, ANameAddedInTheDialogIsFoundForTheCall)
     EXPECT_EQ(again.oldLocation->GetValue(), wxT("Wagga Wagga"));
 }
 
+TEST_F(NameEntryUiTest, ASaveIntoADamagedNameDatabaseKeepsWhatWasTyped)
+{
+    const std::string damaged = "SQLite format 3" + std::string(200, 'x');
+    WriteFile(dir.file("Name.db3"), damaged);
+    NameDBDialog dialog(nullptr);
+    dialog.DoNameDB(wxT("VK3OB"), wxT("QF22NG pat"));
+    ASSERT_EQ(asker.asked.size(), 1u);  // told once, by the look-up
+    EXPECT_FALSE(dialog.hasEntry);
+
+    Click(dialog.saveButton);
+    ASSERT_EQ(asker.asked.size(), 2u);  // the save that could not be done
+    EXPECT_TRUE(asker.asked[1].text.Contains(wxT("Name.db3"))) << asker.asked[1].text;
+    EXPECT_EQ(dialog.callText->GetValue(), wxT("VK3OB"));
+    EXPECT_EQ(dialog.newName->GetValue(), wxT("Pat"));
+    EXPECT_EQ(dialog.newLocator->GetValue(), wxT("QF22ng"));
+    EXPECT_TRUE(dialog.saveButton->IsEnabled());
+    EXPECT_EQ(ReadFile(dir.file("Name.db3")), damaged);
+}
+
 TEST_F(NameEntryUiTest, TheHomeLocatorButtonOpensTheLookUpPage)
 {
     RecordingLauncher browser;

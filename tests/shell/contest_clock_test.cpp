@@ -8,6 +8,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 using namespace testing_support;
@@ -48,6 +50,48 @@ TEST(ContestClock, MinuteNumbersAndTheEndRule)
     EXPECT_EQ(ContestMinutesOf(1, r2).end, MinuteNumber(W("2024-08-10"), W("11:46")));
     const ContestConfig r3 = Period("2024-08-10", "08:00", "2024-08-10", "11:29");
     EXPECT_EQ(ContestMinutesOf(1, r3).end, MinuteNumber(W("2024-08-10"), W("11:30")));
+}
+
+TEST(ContestClock, FarAndGarbageDatesGiveMinuteNumbersWithoutOverflow)
+{
+    // Beyond what 32 bits hold, and still a day apart.
+    const std::int64_t lastDay = MinuteNumber(W("9999-12-31"), W("23:59"));
+    EXPECT_GT(lastDay, std::int64_t{INT32_MAX});
+    EXPECT_EQ(lastDay - MinuteNumber(W("9999-12-30"), W("23:59")), 1440);
+
+    // Whatever the record's fields hold, the clock reads them and says
+    // something sensible: a time left is never negative.
+    const std::int64_t now = MinuteNumberOf(At(2026, 12, 12, 18, 0));
+    const char* const garbage[][2] = {
+        {"99999999999-99-99", "99999999999:99999999999"},
+        {"2147483647-12-31", "2147483647:2147483647"},
+        {"-2147483648-01-01", "-99999999999:-99999999999"},
+        {"-9999-99-99", "-2147483648:-2147483648"},
+        {"9999-12-31", "23:59"},
+        {"", ":"},
+    };
+    for (const auto& start : garbage) {
+        for (const auto& end : garbage) {
+            SCOPED_TRACE(std::string(start[0]) + " " + start[1] + " to " + end[0] + " " + end[1]);
+            for (int contest : {1, 24}) {
+                ContestConfig record = Period(start[0], start[1], end[0], end[1]);
+                SetField(record.cf_StartDate2, W(end[0]));
+                SetField(record.cf_StartTime2, W(start[1]));
+                SetField(record.cf_EndDate2, W(start[0]));
+                SetField(record.cf_EndTime2, W(end[1]));
+                const ClockReading r = ReadContestClock(contest, ContestMinutesOf(contest, record), now);
+                EXPECT_GE(r.minutesLeft, 0);
+                EXPECT_FALSE(r.text.empty());
+            }
+        }
+    }
+
+    // A start in the year 9999 is still to come, and how far shows.
+    const ClockReading far = ReadContestClock(
+        1, ContestMinutesOf(1, Period("9999-12-31", "00:00", "9999-12-31", "23:59")), now);
+    EXPECT_EQ(far.event, ClockEvent::Start);
+    EXPECT_EQ(far.minutesLeft, MinuteNumber(W("9999-12-31"), W("00:00")) - now);
+    EXPECT_EQ(far.text, W("Time to Contest START:\n    2912096 days, 6 hrs, 0 mins"));
 }
 
 TEST(ContestClock, CountdownTextsAndEvents)
