@@ -4,6 +4,7 @@
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/db_identity.h"
+#include "core/dxprfx.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 
@@ -441,8 +442,8 @@ DXCCDB::DXCCDB(bool importPrefixes, const wxString& /*callerLabel*/)
         ReportSysError(wxT("DXCCDB::DXCCDB"), PrefixFilePath(), error);
         prefixTime = {};
     }
-    if (Later(prefixTime, dbTime) || wxFileName::FileExists(DxccTriggerPath()))
-        ImportPrefixes();
+    if ((Later(prefixTime, dbTime) || wxFileName::FileExists(DxccTriggerPath())) && ImportPrefixes())
+        TellOverlongPrefixLines(PrefixFilePath());
 }
 
 DXCCDB::~DXCCDB()

@@ -365,4 +365,16 @@ TEST_F(PrefixSaveTest, ALongLineIsToldAndTheImportGoesOn)
     EXPECT_EQ(db.LookupCountry(wxT("VK9XY"), 0), wxT("Christmas Is. (Oc)"));
 }
 
+TEST_F(PrefixSaveTest, ALongLineIsToldByTheImportAtContestStartToo)
+{
+    WriteFile(dir.file("Prefix.txt"),
+              PrefixFileWith({"VK9LN:" + std::string(1000, 'n') + ":Oc:54:29:", "VK9OK:Christmas Is.:Oc:54:29:"}));
+    WriteFile(std::string(DxccTriggerPath().fn_str()), "");
+    DXCCDB db(true, wxT("test"));
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].caption, wxT("Prefix File"));
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxT("\n\n    line 4\n\n"))) << asker.asked[0].text;
+    EXPECT_EQ(db.LookupCountry(wxT("VK9OK"), 0), wxT("Christmas Is. (Oc)"));
+}
+
 }  // namespace
