@@ -55,6 +55,14 @@ wxString SelectedBoxLabel(const wxRadioBox* box)
     return box->GetStringSelection();
 }
 
+wxArrayString BoxLabels(const std::vector<wxString>& labels)
+{
+    wxArrayString array;
+    for (const wxString& label : labels)
+        array.Add(label);
+    return array;
+}
+
 UtcTime ContestContactClock()
 {
     const ShellState& shell = Shell();
