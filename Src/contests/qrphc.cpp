@@ -227,8 +227,10 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // The contacts on this band of every station whose base call begins
         // with the typed one, in call order.
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+        // The band is no index term ("+"): the range of base calls is the
+        // small part of the log, the band half of it.
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
                 "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
             columns));
         st.Bind(1, input.band);
@@ -237,14 +239,14 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
         for (LoggedContact& c : Query(st))
             if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
                 shown.push_back(std::move(c));
-        wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
         others.Bind(1, m.enteredBase);
         for (LoggedContact& c : Query(others))
             if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
                 m.otherContacts.push_back(std::move(c));
     } else if (haveLog) {
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
             input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
         st.Bind(1, input.band);
