@@ -63,6 +63,19 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
+EntryFields ContestEntryFields(const QuonFrame& frame)
+{
+    EntryFields entry;
+    entry.callSign = frame.callSign ? frame.callSign->GetValue() : wxString();
+    entry.exchSent = frame.exchSent ? frame.exchSent->GetValue() : wxString();
+    entry.nmbRcvd = frame.nmbRcvd ? frame.nmbRcvd->GetValue() : wxString();
+    entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
+    entry.band = SelectedBoxLabel(frame.bandBox);
+    entry.mode = SelectedBoxLabel(frame.modeBox);
+    entry.freqText = ContactFreqText(Shell().RigFreq, false);
+    return entry;
+}
+
 UtcTime ContestContactClock()
 {
     const ShellState& shell = Shell();

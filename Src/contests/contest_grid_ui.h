@@ -32,6 +32,11 @@ wxString SelectedBoxLabel(const wxRadioBox* box);
 // The labels of a radio box as the toolkit takes them.
 wxArrayString BoxLabels(const std::vector<wxString>& labels);
 
+// What the operator typed and selected, for a contest's Log QSO.  The
+// shell keeps no rig-on-band flag yet: without it the frequency is left
+// empty, as for a rig outside the offered bands.
+EntryFields ContestEntryFields(const QuonFrame& frame);
+
 // The contact clock: the manual time in Post-Contest Entry Mode, else UTC.
 UtcTime ContestContactClock();
 

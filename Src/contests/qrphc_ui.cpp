@@ -52,17 +52,8 @@ void QuonFrame::CreateQHCtrls()
 
 void QuonFrame::LogQHQso()
 {
-    EntryFields entry;
-    entry.callSign = callSign ? callSign->GetValue() : wxString();
-    entry.exchSent = exchSent ? exchSent->GetValue() : wxString();
-    entry.nmbRcvd = nmbRcvd ? nmbRcvd->GetValue() : wxString();
-    entry.nameCmnt = nameCmnt ? nameCmnt->GetValue() : wxString();
-    entry.band = SelectedBoxLabel(bandBox);
-    entry.mode = SelectedBoxLabel(modeBox);
-    // No rig-on-band flag yet: the frequency stays empty.
-    entry.freqText = ContactFreqText(Shell().RigFreq, false);
     wxString serialText;
-    const LogResult result = LogQH(entry, &serialText);
+    const LogResult result = LogQH(ContestEntryFields(*this), &serialText);
     ShowContestLogResult(*this, result, serialText, true);
 }
 

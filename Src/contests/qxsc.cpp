@@ -208,15 +208,6 @@ GridCell QxGridCell(const LoggedContact& contact, const TextWidth& width)
 
 namespace {
 
-std::vector<LoggedContact> Query(wxSQLite3Statement& st)
-{
-    std::vector<LoggedContact> contacts;
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        contacts.push_back(LoggedContactFromRow(rows));
-    return contacts;
-}
-
 // Reads what the grid shows; the cells, which measure text, are made after
 // the database is given back.
 QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vector<LoggedContact>& shown)
@@ -238,7 +229,7 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
             columns));
         st.Bind(1, m.enteredBase);
         st.Bind(2, PrefixEnd(m.enteredBase));
-        shown = Query(st);
+        shown = QueryContacts(st);
         for (const LoggedContact& c : shown)
             if (c.homeSign == m.enteredBase)
                 m.otherContacts.push_back(c);
@@ -246,7 +237,7 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
         wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog ORDER BY %s;"), columns,
             input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        shown = Query(st);
+        shown = QueryContacts(st);
         m.totals = QxScore(db);
     }
     if (!m.callEntered) {
@@ -276,10 +267,9 @@ void FinishQxGrid(QxGridModel& m, const QxGridInput& input, const std::vector<Lo
     m.cells.reserve(shown.size());
     for (const LoggedContact& c : shown)
         m.cells.push_back(QxGridCell(c, input.width));
-    const int rows = std::max(1, input.rowCount);
-    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
-    if (input.tableOrder != 0)
-        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
 }
 
 }  // namespace
@@ -294,20 +284,10 @@ QxGridModel QxGrid(wxSQLite3Database& db, const QxGridInput& input)
 
 QxGridModel QxGrid(const QxGridInput& input)
 {
-    try {
-        std::vector<LoggedContact> shown;
-        QxGridModel m;
-        {
-            ContestDbUse use;
-            m = ReadQxGrid(use.db(), input, shown);
-        }
-        FinishQxGrid(m, input, shown);
-        return m;
-    } catch (const ContestDbCancelled&) {
-        return QxGridModel{};
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, T(QxSourceName), __LINE__);
-    }
+    return GridOnSharedDb<QxGridModel>(
+        QxSourceName, __LINE__,
+        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadQxGrid(db, input, shown); },
+        [&input](QxGridModel& m, const std::vector<LoggedContact>& shown) { FinishQxGrid(m, input, shown); });
 }
 
 // ---------------------------------------------------------------------------

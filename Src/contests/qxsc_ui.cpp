@@ -46,17 +46,8 @@ void QuonFrame::CreateQXCtrls()
 
 void QuonFrame::LogQXQso()
 {
-    EntryFields entry;
-    entry.callSign = callSign ? callSign->GetValue() : wxString();
-    entry.exchSent = exchSent ? exchSent->GetValue() : wxString();
-    entry.nmbRcvd = nmbRcvd ? nmbRcvd->GetValue() : wxString();
-    entry.nameCmnt = nameCmnt ? nameCmnt->GetValue() : wxString();
-    entry.band = SelectedBoxLabel(bandBox);
-    entry.mode = SelectedBoxLabel(modeBox);
-    // No rig-on-band flag yet: the frequency stays empty.
-    entry.freqText = ContactFreqText(Shell().RigFreq, false);
     wxString serialText;
-    const LogResult result = LogQX(entry, &serialText);
+    const LogResult result = LogQX(ContestEntryFields(*this), &serialText);
     // The shell puts the mode's report back into the sent field afterwards.
     ShowContestLogResult(*this, result, serialText, false);
 }
