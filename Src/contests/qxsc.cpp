@@ -107,11 +107,12 @@ QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
         ContestDbStatement(db, wxT("SELECT sql_Status FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ?;"));
     st.Bind(1, homeSign);
     st.Bind(2, mode);
+    // Read to the end: the statement stays with the connection.
+    bool counted = false;
     wxSQLite3ResultSet rows = st.ExecuteQuery();
     while (rows.NextRow())
-        if (StatusBlank(rows.GetAsString(0)))
-            return QsoStatus::Duplicate;
-    return QsoStatus::Counts;
+        counted = counted || StatusBlank(rows.GetAsString(0));
+    return counted ? QsoStatus::Duplicate : QsoStatus::Counts;
 }
 
 QxTotals QxScore(wxSQLite3Database& db)
