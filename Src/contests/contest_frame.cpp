@@ -13,6 +13,7 @@
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 // ---------------------------------------------------------------------------
@@ -381,6 +382,15 @@ LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
     return c;
 }
 
+std::vector<LoggedContact> QueryContacts(wxSQLite3Statement& st)
+{
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        contacts.push_back(LoggedContactFromRow(rows));
+    return contacts;
+}
+
 namespace {
 
 std::vector<LoggedContact> ReadStationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
@@ -400,11 +410,7 @@ std::vector<LoggedContact> ReadStationContacts(wxSQLite3Database& db, const wxSt
         st.Bind(p++, band);
     st.Bind(p++, range.from);
     st.Bind(p++, range.to);
-    std::vector<LoggedContact> contacts;
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        contacts.push_back(LoggedContactFromRow(rows));
-    return contacts;
+    return QueryContacts(st);
 }
 
 }  // namespace
@@ -457,6 +463,17 @@ GridPosition GridCellPosition(int index, int rowCount)
     if (rowCount < 1)
         rowCount = 1;
     return {index % rowCount, index / rowCount};
+}
+
+GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder)
+{
+    GridLayout layout;
+    const int rows = std::max(1, rowCount);
+    const int cells = static_cast<int>(cellCount);
+    layout.columns = 1 + cells / rows;
+    if (tableOrder != 0)
+        layout.current = GridCellPosition(cells, rows);
+    return layout;
 }
 
 int CharacterWidth(const wxString& text) { return static_cast<int>(text.length()); }

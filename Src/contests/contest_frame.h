@@ -19,10 +19,13 @@
 
 #include "core/clock.h"
 #include "core/contact_store.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
 #include "shell/logging_rules.h"
 #include "shell/shell_state.h"
 
 #include <wx/string.h>
+#include <wx/wxsqlite3.h>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -195,6 +198,9 @@ struct LoggedContact {
 const char* LoggedContactColumns();
 LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
 
+// Every contact a statement of LoggedContactColumns() reads, in its order.
+std::vector<LoggedContact> QueryContacts(class wxSQLite3Statement& st);
+
 // The contacts of one station (sql_homeSign), on one band (empty: every
 // band), whose time lies in [range.from, range.to], in time order.
 std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
@@ -250,6 +256,39 @@ struct GridPosition {
     int row = 0, column = 0;
 };
 GridPosition GridCellPosition(int index, int rowCount);
+// How a grid of `cellCount` cells in columns of `rowCount` rows stands: the
+// columns it needs, and the cell the cursor goes to, the next free one,
+// unless the table is in call order (tableOrder 0).
+struct GridLayout {
+    int columns = 1;
+    std::optional<GridPosition> current;
+};
+GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder);
+
+// A grid painter's model read on the shared connection: `read(db, shown)`
+// runs while the connection is held and leaves the rows to show; `finish(m,
+// shown)` makes the cells (which measure text) after it is given back, so
+// other stations never wait on text measuring.  An operator who stops
+// waiting for another station's lock gets an empty model; a database error
+// goes to ReportException with the module's source name and `line`.
+template <typename Model, typename Read, typename Finish>
+Model GridOnSharedDb(const char* sourceName, int line, Read read, Finish finish)
+{
+    try {
+        std::vector<LoggedContact> shown;
+        Model m;
+        {
+            ContestDbUse use;
+            m = read(use.db(), shown);
+        }
+        finish(m, shown);
+        return m;
+    } catch (const ContestDbCancelled&) {
+        return Model{};
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), line);
+    }
+}
 
 // Appends blanks, one at a time, until the text is at least as wide as the
 // template.

@@ -55,6 +55,27 @@ wxString SelectedBoxLabel(const wxRadioBox* box)
     return box->GetStringSelection();
 }
 
+wxArrayString BoxLabels(const std::vector<wxString>& labels)
+{
+    wxArrayString array;
+    for (const wxString& label : labels)
+        array.Add(label);
+    return array;
+}
+
+EntryFields ContestEntryFields(const QuonFrame& frame)
+{
+    EntryFields entry;
+    entry.callSign = frame.callSign ? frame.callSign->GetValue() : wxString();
+    entry.exchSent = frame.exchSent ? frame.exchSent->GetValue() : wxString();
+    entry.nmbRcvd = frame.nmbRcvd ? frame.nmbRcvd->GetValue() : wxString();
+    entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
+    entry.band = SelectedBoxLabel(frame.bandBox);
+    entry.mode = SelectedBoxLabel(frame.modeBox);
+    entry.freqText = ContactFreqText(Shell().RigFreq, false);
+    return entry;
+}
+
 UtcTime ContestContactClock()
 {
     const ShellState& shell = Shell();

@@ -6,6 +6,7 @@
 
 #include "contests/contest_frame.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <optional>
 #include <vector>
@@ -27,6 +28,14 @@ void DestroyContestControl(W*& control)
 
 // The selected label of a radio box; empty without box or selection.
 wxString SelectedBoxLabel(const wxRadioBox* box);
+
+// The labels of a radio box as the toolkit takes them.
+wxArrayString BoxLabels(const std::vector<wxString>& labels);
+
+// What the operator typed and selected, for a contest's Log QSO.  The
+// shell keeps no rig-on-band flag yet: without it the frequency is left
+// empty, as for a rig outside the offered bands.
+EntryFields ContestEntryFields(const QuonFrame& frame);
 
 // The contact clock: the manual time in Post-Contest Entry Mode, else UTC.
 UtcTime ContestContactClock();

@@ -204,15 +204,6 @@ wxString QhScoreText(std::int64_t score)
 
 namespace {
 
-std::vector<LoggedContact> Query(wxSQLite3Statement& st)
-{
-    std::vector<LoggedContact> contacts;
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        contacts.push_back(LoggedContactFromRow(rows));
-    return contacts;
-}
-
 QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vector<LoggedContact>& shown)
 {
     QhGridModel m;
@@ -227,28 +218,30 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // The contacts on this band of every station whose base call begins
         // with the typed one, in call order.
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+        // The band is no index term ("+"): the range of base calls is the
+        // small part of the log, the band half of it.
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
                 "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
             columns));
         st.Bind(1, input.band);
         st.Bind(2, m.enteredBase);
         st.Bind(3, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : Query(st))
+        for (LoggedContact& c : QueryContacts(st))
             if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
                 shown.push_back(std::move(c));
-        wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
         others.Bind(1, m.enteredBase);
-        for (LoggedContact& c : Query(others))
+        for (LoggedContact& c : QueryContacts(others))
             if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
                 m.otherContacts.push_back(std::move(c));
     } else if (haveLog) {
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
             input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
         st.Bind(1, input.band);
-        shown = Query(st);
+        shown = QueryContacts(st);
         m.showScore = true;
         m.scoreText = QhScoreText(QhScore(db));
     } else {
@@ -276,10 +269,9 @@ void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<Lo
 {
     for (const LoggedContact& c : shown)
         m.cells.push_back(QhGridCell(c, input.width));
-    const int rows = std::max(1, input.rowCount);
-    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
-    if (input.tableOrder != 0)
-        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
 }
 
 }  // namespace
@@ -294,20 +286,10 @@ QhGridModel QhGrid(wxSQLite3Database& db, const QhGridInput& input)
 
 QhGridModel QhGrid(const QhGridInput& input)
 {
-    try {
-        std::vector<LoggedContact> shown;
-        QhGridModel m;
-        {
-            ContestDbUse use;
-            m = ReadQhGrid(use.db(), input, shown);
-        }
-        FinishQhGrid(m, input, shown);
-        return m;
-    } catch (const ContestDbCancelled&) {
-        return QhGridModel{};
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, T(QhSourceName), __LINE__);
-    }
+    return GridOnSharedDb<QhGridModel>(
+        QhSourceName, __LINE__,
+        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadQhGrid(db, input, shown); },
+        [&input](QhGridModel& m, const std::vector<LoggedContact>& shown) { FinishQhGrid(m, input, shown); });
 }
 
 // ---------------------------------------------------------------------------

@@ -290,15 +290,6 @@ GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
 
 namespace {
 
-std::vector<LoggedContact> Query(wxSQLite3Statement& st)
-{
-    std::vector<LoggedContact> contacts;
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        contacts.push_back(LoggedContactFromRow(rows));
-    return contacts;
-}
-
 // The first text after every text that begins with `prefix`.
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
@@ -358,7 +349,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         st.Bind(3, recent.to);
         st.Bind(4, m.enteredBase);
         st.Bind(5, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : Query(st))
+        for (LoggedContact& c : QueryContacts(st))
             if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
                 shown.push_back(std::move(c));
 
@@ -366,7 +357,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
         others.Bind(1, m.enteredBase);
-        for (LoggedContact& c : Query(others))
+        for (LoggedContact& c : QueryContacts(others))
             if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
                 m.otherContacts.push_back(std::move(c));
     } else if (haveLog) {
@@ -376,7 +367,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         st.Bind(1, input.band);
         st.Bind(2, recent.from);
         st.Bind(3, recent.to);
-        shown = Query(st);
+        shown = QueryContacts(st);
         CountContacts(db, m.counts);
     }
 
@@ -445,10 +436,9 @@ void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<Lo
             continue;
         m.cells.push_back(RdGridCell(c, input));
     }
-    const int rows = std::max(1, input.rowCount);
-    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
-    if (input.tableOrder != 0)
-        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
 }
 
 }  // namespace
@@ -463,20 +453,10 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 
 RdGridModel RdGrid(const RdGridInput& input)
 {
-    try {
-        std::vector<LoggedContact> shown;
-        RdGridModel m;
-        {
-            ContestDbUse use;
-            m = ReadRdGrid(use.db(), input, shown);
-        }
-        FinishRdGrid(m, input, shown);
-        return m;
-    } catch (const ContestDbCancelled&) {
-        return RdGridModel{};
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
-    }
+    return GridOnSharedDb<RdGridModel>(
+        RdSourceName, __LINE__,
+        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadRdGrid(db, input, shown); },
+        [&input](RdGridModel& m, const std::vector<LoggedContact>& shown) { FinishRdGrid(m, input, shown); });
 }
 
 RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width)

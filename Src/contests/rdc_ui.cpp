@@ -3,6 +3,7 @@
 // are in rdc.cpp; these members read the controls, call them and show what
 // comes back.
 #include "contests/contest_frame.h"
+#include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
@@ -166,19 +167,7 @@ void QuonFrame::CreateRDCtrls()
 
 void QuonFrame::LogRDQso()
 {
-    const ShellState& shell = Shell();
-    EntryFields entry;
-    entry.callSign = callSign ? callSign->GetValue() : wxString();
-    entry.exchSent = exchSent ? exchSent->GetValue() : wxString();
-    entry.nmbRcvd = nmbRcvd ? nmbRcvd->GetValue() : wxString();
-    entry.nameCmnt = nameCmnt ? nameCmnt->GetValue() : wxString();
-    entry.band = SelectedLabel(bandBox);
-    entry.mode = SelectedLabel(modeBox);
-    // The shell keeps no rig-on-band flag yet: without it the frequency is
-    // left empty, as for a rig outside the offered bands.
-    entry.freqText = ContactFreqText(shell.RigFreq, false);
-
-    const LogResult result = LogRD(entry);
+    const LogResult result = LogRD(ContestEntryFields(*this));
 
     msgText1 = result.msgLine1;
     msgText2 = result.msgLine2;

@@ -1,6 +1,7 @@
 #include "scoring/scans.h"
 
 #include "contests/qrphc.h"
+#include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -38,6 +39,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 2:
         ScanQhCase(table, context);
         break;
+    case 4:
+        ScanQxCase(table, context);
+        break;
     default:
         break;
     }
@@ -50,6 +54,7 @@ bool HasScanCase(int contest)
     switch (contest) {
     case 1:
     case 2:
+    case 4:
         return true;
     default:
         return false;

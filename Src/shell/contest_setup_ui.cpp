@@ -74,6 +74,12 @@ void QuonFrame::PrepareContestControls()
     for (wxButton* button : {logQsoButton, editQsoButton, recallButton})
         if (button)
             button->Enable(enable);
+    // A contest without a worked list or chart disables their buttons; the
+    // next contest finds them as the frame made them.
+    if (workedListButton)
+        workedListButton->Enable(shell.ContestNumber != 26);
+    if (statisticsButton)
+        statisticsButton->Enable();
 
     // The controls of the previous contest.
     DestroyControl(callSignLabel);

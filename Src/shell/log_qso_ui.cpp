@@ -165,8 +165,10 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 2:
         LogQHQso();
         break;
+    case 4:
+        LogQXQso();
+        break;
     case 3:   // LogTTQso
-    case 4:   // LogQXQso
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso

@@ -242,8 +242,10 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 2:
         DisplQHGrid(-1);
         break;
+    case 4:
+        DisplQXGrid(-1);
+        break;
     case 3:   // DisplTTGrid
-    case 4:   // DisplQXGrid
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid

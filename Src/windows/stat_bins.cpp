@@ -2,6 +2,7 @@
 
 #include "contests/contest_frame.h"
 #include "contests/qrphc.h"
+#include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "core/ctables.h"
 #include "core/settings.h"
@@ -180,6 +181,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 2:
         StatQHHours(bins, choice);
+        break;
+    case 4:
+        StatQXHours(bins, choice);
         break;
     default:
         // Contests whose collector is not there (or that have none) show

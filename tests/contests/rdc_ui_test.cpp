@@ -2,6 +2,7 @@
 // through the frame's handler, and the logging grid with its colours,
 // warnings, score box and contacts summary.  Field values are set and the
 // handlers called directly; the clock and the local zone are pinned.
+#include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/contest_schema.h"
@@ -37,139 +38,19 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-struct StoredRow {
-    wxString call, band, mode, status, points, rptSent, nmbSent, rptRcvd, nmbRcvd, name;
-};
-
-class RdWindowTest : public ::testing::Test {
+class RdWindowTest : public ContestWindowTest {
 protected:
     void SetUp() override
     {
-        std::setlocale(LC_ALL, "C");
-        ResetShellState();
-        Shell().ConfigFolder = dir.wxPath();
-        Shell().ContestFolder = dir.wxPath();
-        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        Shell().AppConfig = settings.get();
-        settings->Write(Key::UtcOffset, 600L);  // eastern Australia, standard time
-        SetConfigDefaults(Config());
-        ContestConfig& r = Config();
-        SetField(r.cf_DbType, wxT("Locl"));
-        SetField(r.cf_OwnCall, wxT("VK2OWN"));
-        SetField(r.cf_BaseCall, wxT("VK2OWN"));
-        SetField(r.cf_Contest, wxT("Remembrance Day         "));
-        SetField(r.cf_Category, wxT("Single Op"));
-        SetField(r.cf_Band, wxT(" 40 m "));
-        SetField(r.cf_CurMode, wxT("CW "));
-        r.cf_Exchange = 12;
-        r.cf_ContestNo = RdContestNumber;
-        Shell().ContestNumber = RdContestNumber;
-        Shell().ConfigLoaded = 1;
-        OpenLogTable();
-        FreeContestDb();
-        At("2026-08-15 08:00:00");  // Saturday, 18:00 local
+        // Saturday, 18:00 local.
+        SetUpContest(RdContestNumber, "Remembrance Day         ", "Single Op", " 40 m ", "CW ", "2026-08-15 08:00:00");
+        Config().cf_Exchange = 12;
     }
-    void TearDown() override
-    {
-        if (frame) {
-            frame->tickTimer.Stop();
-            frame->Destroy();
-            frame = nullptr;
-            PumpEvents(50);
-        }
-        ResetContestDb();
-        Shell().AppConfig = nullptr;
-        ResetShellState();
-    }
-
-    void Open()
-    {
-        frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
-                              wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
-        frame->Show();
-        PumpEvents(300);
-        Tick();
-        PumpEvents(200);
-    }
-    void Tick()
-    {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
-    }
-    void At(const char* utc)
-    {
-        clock.now = MillisFromUtcText(W(utc));
-        Shell().UtcNow = UtcFromMillis(clock.now);
-        Shell().NowDateTime = wxDateTime(static_cast<wxLongLong>(clock.now));
-    }
-    static std::int64_t MillisFromUtcText(const wxString& text)
-    {
-        wxDateTime t;
-        t.ParseFormat(text, wxT("%Y-%m-%d %H:%M:%S"));
-        return t.FromTimezone(wxDateTime::UTC).GetValue().GetValue();
-    }
-    void Select(wxRadioBox* box, const char* label)
-    {
-        ASSERT_NE(box, nullptr);
-        const int item = box->FindString(W(label), true);
-        ASSERT_NE(item, wxNOT_FOUND) << label;
-        box->SetSelection(item);
-    }
-    // The call typed and the logging grid redrawn, as the call field's
-    // change does it.
-    void Enter(const char* call)
-    {
-        frame->callSign->ChangeValue(W(call));
-        Paint();
-    }
-    void Paint()
-    {
-        frame->RequestRefresh(false, wxT("test"));
-        frame->ReInitGridDo();
-    }
-    // Log QSO with the fields as given, at the time given.
     void LogQso(const char* utc, const char* call, const char* rcvd, const char* band = " 40 m ",
                 const char* mode = "CW ", const char* name = "")
     {
-        At(utc);
-        Select(frame->bandBox, band);
-        Select(frame->modeBox, mode);
-        // The report the mode box's change puts in the sent field.
-        const wxString m = W(mode);
-        frame->exchSent->ChangeValue(m == wxT("CW ") || m == wxT("DIG") ? wxT("599") : wxT("59"));
-        Enter(call);  // the grid's paint before Log QSO, as typing does
-        frame->nmbRcvd->ChangeValue(W(rcvd));
-        frame->nameCmnt->ChangeValue(W(name));
-        wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
-        frame->OnButtonSave(save);
-        frame->ReInitGridDo();
+        ContestWindowTest::LogQso(utc, call, rcvd, band, mode, name);
     }
-    std::vector<StoredRow> Rows()
-    {
-        ContestDbUse use;
-        std::vector<StoredRow> rows;
-        wxSQLite3ResultSet rs = use.db().ExecuteQuery(
-            "SELECT sql_callSign, sql_Band, sql_Mode, sql_Status, sql_Points, sql_rptSent, sql_nmbSent, "
-            "sql_rptRcvd, sql_nmbRcvd, sql_Name FROM contLog ORDER BY sql_rowId;");
-        while (rs.NextRow()) {
-            StoredRow r;
-            wxString* cols[] = {&r.call, &r.band, &r.mode, &r.status, &r.points, &r.rptSent, &r.nmbSent,
-                                &r.rptRcvd, &r.nmbRcvd, &r.name};
-            for (int i = 0; i < 10; ++i)
-                *cols[i] = rs.GetAsString(i);
-            rows.push_back(r);
-        }
-        return rows;
-    }
-    wxColour CallBackground() const { return frame->callSign->GetBackgroundColour(); }
-
-    TempWorkDir dir;
-    FixedClock clock;
-    std::unique_ptr<Settings> settings;
-    QuonFrame* frame = nullptr;
 };
 
 }  // namespace

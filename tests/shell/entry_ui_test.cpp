@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 #include "shell/entry_keys.h"
 #include "support/screenshot_ui.h"
+#include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -110,50 +111,9 @@ protected:
         wxIdleEvent idle;
         frame->OnIdle(idle);
     }
-    // Puts the pointer on `field` (keys go to the window under the pointer
-    // when no window manager runs) and gives it the focus.
-    void FocusOn(msTextCtrl* field)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(field->GetScreenPosition() + wxPoint(5, 5));
-        PumpEvents(50);
-        field->SetFocus();
-        for (int waited = 0; waited < 3000 && !field->hasFocus; waited += 25)
-            PumpEvents(25);
-        PumpEvents(50);
-    }
-    // Simulated keys reach the program through the X server, late when the
-    // machine is busy: wait until the focused field has taken them (its text
-    // changed and then stayed the same for a while), or a while without change.
-    static void SettleField(wxTextCtrl* field, const wxString& before)
-    {
-        wxString last = field ? field->GetValue() : wxString();
-        int steady = 0;
-        for (int waited = 0; waited < 3000; waited += 50) {
-            PumpEvents(50);
-            const wxString now = field ? field->GetValue() : wxString();
-            steady = (now == last) ? steady + 50 : 0;
-            last = now;
-            if (steady >= (now != before ? 150 : 1500))
-                break;
-        }
-    }
-    void Type(const char* text)
-    {
-        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-        const wxString before = field ? field->GetValue() : wxString();
-        wxUIActionSimulator sim;
-        sim.Text(text);
-        SettleField(field, before);
-    }
-    void Press(int key)
-    {
-        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-        const wxString before = field ? field->GetValue() : wxString();
-        wxUIActionSimulator sim;
-        sim.Char(key);
-        SettleField(field, before);
-    }
+    void FocusOn(msTextCtrl* field) { FocusField(field); }
+    void Type(const char* text) { TypeKeys(text); }
+    void Press(int key) { PressKey(key); }
     // A special key: queued by the field, acted on by the next tick.
     void PressAndTick(int key)
     {

@@ -1,0 +1,380 @@
+#include "contests/qxsc.h"
+
+#include "contests/contest_texts.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+const char* const QXCategoryList[3] = {texts::QxCategoryCw, texts::QxCategoryPhone, texts::QxCategoryMixed};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+// The first text after every text that begins with `prefix`.
+wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
+
+const wxString CwMode = wxT("CW ");
+const wxString SsbMode = wxT("SSB");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+std::vector<wxString> QxCategoryModes(const wxString& category)
+{
+    if (category == T(texts::QxCategoryMixed))
+        return {CwMode, SsbMode};
+    if (category == T(texts::QxCategoryPhone))
+        return {SsbMode};
+    return {CwMode};
+}
+
+QxSetup QxSetupControls(ContestConfig& record)
+{
+    QxSetup s;
+    for (const char* b : Band80)
+        s.bands.push_back(T(b));
+    s.bandSelection = 0;
+    SetField(record.cf_Band, s.bands[0]);
+    s.modes = QxCategoryModes(Trimmed(GetField(record.cf_Category)));
+    const wxString stored = GetField(record.cf_CurMode);
+    s.modeSelection = 0;
+    for (std::size_t i = 0; i < s.modes.size(); ++i)
+        if (s.modes[i].IsSameAs(stored, false)) {
+            s.modeSelection = static_cast<int>(i);
+            break;
+        }
+    const wxString& mode = s.modes[s.modeSelection];
+    SetField(record.cf_CurMode, mode);
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+    // The points of Log QSO follow the selected mode, so the mode selection
+    // state does too (a mode left over from another contest is not shown).
+    s.modeSel = mode == CwMode ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.infoLine = SerialDisplayText(QxContestNumber, Shell().NextSerial, 0);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+int QxPoints(const wxString& mode) { return mode.StartsWith(wxT("C")) ? 2 : 1; }
+
+bool QxOutsideVk(const wxString& baseCall)
+{
+    if (baseCall.length() <= 1)
+        return false;
+    return T(VkPrefixList).Find(baseCall.Left(2)) == wxNOT_FOUND;
+}
+
+wxString QxOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
+
+bool QxIsOwnCall(const wxString& baseCall, const wxString& ownBaseCall)
+{
+    return !ownBaseCall.empty() && baseCall == ownBaseCall;
+}
+
+QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxString& mode,
+                  const wxString& ownBaseCall)
+{
+    if (QxIsOwnCall(homeSign, ownBaseCall))
+        return QsoStatus::Invalid;
+    if (!db.TableExists(wxT("contLog")))
+        return QsoStatus::Counts;
+    wxSQLite3Statement st =
+        ContestDbStatement(db, wxT("SELECT sql_Status FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ?;"));
+    st.Bind(1, homeSign);
+    st.Bind(2, mode);
+    // Read to the end: the statement stays with the connection.
+    bool counted = false;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        counted = counted || StatusBlank(rows.GetAsString(0));
+    return counted ? QsoStatus::Duplicate : QsoStatus::Counts;
+}
+
+QxTotals QxScore(wxSQLite3Database& db)
+{
+    QxTotals t;
+    if (!db.TableExists(wxT("contLog")))
+        return t;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(
+        "SELECT count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
+        "WHERE rtrim(ifnull(sql_Status,'')) = '';");
+    if (rows.NextRow()) {
+        t.qsos = rows.GetInt(0);
+        t.points = rows.GetInt64(1).GetValue();
+    }
+    return t;
+}
+
+wxString QxScoreText(const QxTotals& totals)
+{
+    return wxString::Format(T(texts::QxScoreFormat), totals.qsos, static_cast<int>(totals.points));
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck QxCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok)
+        check.Line2(texts::QxErrInvalidRcvd, keycode::FocusReceived);
+    if (entry.callSign.length() < 4)
+        check.Line1(texts::ErrInvalidNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+LogResult LogQX(const EntryFields& entry, wxString* serialText)
+{
+    const wxString own = QxOwnBaseCall();
+
+    LogSteps steps;
+    steps.sourceName = QxSourceName;
+    steps.check = QxCheckEntry;
+    steps.build = [](const EntryFields& e, ContactRow& row) {
+        // Only the report of the sent field is kept, valid or not.
+        const RptSerial sent(Trimmed(e.exchSent), wxT("00"), e.mode, 3);
+        row.rptSent = sent.report;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.serial;
+        row.Name = e.nameCmnt;
+    };
+    steps.judge = [own](wxSQLite3Database& db, ContactRow& row) {
+        const QsoStatus status = QxJudge(db, row.homeSign, row.Mode, own);
+        row.Status = StatusText(status);
+        row.Points = status == QsoStatus::Counts ? wxString::Format(wxT("%d"), QxPoints(row.Mode)) : wxString();
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        ShellState& shell = Shell();
+        ++shell.NextSerial;
+        if (serialText)
+            *serialText = SerialDisplayText(QxContestNumber, shell.NextSerial, 0);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell QxGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(contact.callSign, T(texts::QxGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxT("     ") + contact.nmbSent;
+    text += wxT("     ") + contact.nmbRcvd;
+    cell.text = text;
+    if (contact.mode.StartsWith(wxT("C")))
+        cell.background = CyanColour;
+    if (contact.status.StartsWith(wxT("D"))) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    } else if (contact.status.StartsWith(wxT("I"))) {
+        cell.background = YellowColour;
+    }
+    cell.seq = contact.seq;
+    return cell;
+}
+
+namespace {
+
+// Reads what the grid shows; the cells, which measure text, are made after
+// the database is given back.
+QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vector<LoggedContact>& shown)
+{
+    QxGridModel m;
+    const arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(input.mode);
+    const wxString columns = T(LoggedContactColumns());
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    if (haveLog && m.callEntered) {
+        // Every station whose base call begins with the typed one, in call
+        // order, and the contacts of exactly that station.
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
+                "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            columns));
+        st.Bind(1, m.enteredBase);
+        st.Bind(2, PrefixEnd(m.enteredBase));
+        shown = QueryContacts(st);
+        for (const LoggedContact& c : shown)
+            if (c.homeSign == m.enteredBase)
+                m.otherContacts.push_back(c);
+    } else if (haveLog) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog ORDER BY %s;"), columns,
+            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+        shown = QueryContacts(st);
+        m.totals = QxScore(db);
+    }
+    if (!m.callEntered) {
+        m.showScore = true;
+        m.scoreText = QxScoreText(m.totals);
+    }
+
+    // The verdict and the warnings on the typed call.
+    if (m.callEntered) {
+        const wxString own = QxOwnBaseCall();
+        const QsoStatus status = haveLog ? QxJudge(db, m.enteredBase, input.mode, own)
+                                         : (QxIsOwnCall(m.enteredBase, own) ? QsoStatus::Invalid : QsoStatus::Counts);
+        m.entryStatus = EntryStatusValue(status);
+        if (status == QsoStatus::Duplicate) {
+            m.entryStatusColour = EntryStatusColour::Duplicate;
+            m.beep = true;
+        } else if (QxOutsideVk(m.enteredBase) || QxIsOwnCall(m.enteredBase, own)) {
+            m.entryStatusColour = EntryStatusColour::Warning;
+            m.beep = true;
+        }
+    }
+    return m;
+}
+
+void FinishQxGrid(QxGridModel& m, const QxGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    m.cells.reserve(shown.size());
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(QxGridCell(c, input.width));
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
+}
+
+}  // namespace
+
+QxGridModel QxGrid(wxSQLite3Database& db, const QxGridInput& input)
+{
+    std::vector<LoggedContact> shown;
+    QxGridModel m = ReadQxGrid(db, input, shown);
+    FinishQxGrid(m, input, shown);
+    return m;
+}
+
+QxGridModel QxGrid(const QxGridInput& input)
+{
+    return GridOnSharedDb<QxGridModel>(
+        QxSourceName, __LINE__,
+        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadQxGrid(db, input, shown); },
+        [&input](QxGridModel& m, const std::vector<LoggedContact>& shown) { FinishQxGrid(m, input, shown); });
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatQXHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows;
+    try {
+        ContestDbUse use;
+        rows = ReadStatRows(use.db());
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, T(QxSourceName), __LINE__);
+    }
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Points;
+    rules.passes = [](const wxString& band, const wxString& c) {
+        if (c != wxT("All") && band != c)
+            return false;
+        for (const char* hf : BandsHF)
+            if (band == T(hf))
+                return true;
+        return false;
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    bins.SetPeriod(10, 0, 0, 12);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanQxCase(ScanTable& table, const ScanContext& context)
+{
+    const std::string own(context.ownBaseCall.utf8_str());
+    const auto ownCall = [&own](const std::string& home) { return !own.empty() && home == own; };
+
+    // Contacts of one station in one mode, as row indexes.
+    std::unordered_map<std::string, std::vector<std::size_t>> groups;
+    std::vector<std::optional<std::int64_t>> seconds(table.rows.size());
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        // Rows outside the band selection keep their marks; the counting ones
+        // still stand in the way of a repeat.
+        if (!row.selected && !StatusBlank(wxString::FromUTF8(row.stored[ScanStatus])))
+            continue;
+        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
+        std::string key = row.homeSign;
+        key += '\n';
+        key += row.mode;
+        groups[key].push_back(r);
+    }
+    std::unordered_map<std::string, std::string> pointsOf;  // by mode
+    for (auto& entry : groups) {
+        std::vector<std::size_t>& group = entry.second;
+        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            const auto& sx = seconds[a];
+            const auto& sy = seconds[b];
+            if (sx.has_value() != sy.has_value())
+                return sx.has_value();
+            if (sx && *sx != *sy)
+                return *sx < *sy;
+            return table.rows[a].rowId < table.rows[b].rowId;
+        });
+        bool counted = false;
+        for (const std::size_t r : group) {
+            ScanRow& row = table.rows[r];
+            if (!row.selected) {
+                counted = true;
+                continue;
+            }
+            if (ownCall(row.homeSign)) {
+                row.value[ScanStatus] = "I";
+            } else if (counted) {
+                row.value[ScanStatus] = "D";
+            } else {
+                counted = true;
+                auto p = pointsOf.find(row.mode);
+                if (p == pointsOf.end())
+                    p = pointsOf.emplace(row.mode, std::to_string(QxPoints(wxString::FromUTF8(row.mode)))).first;
+                row.value[ScanPoints] = p->second;
+            }
+            context.Pulse();
+        }
+    }
+}

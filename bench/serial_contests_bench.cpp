@@ -1,0 +1,300 @@
+// QRP Hours and the 80 m sprint on generated 100,000-contact logs: the
+// logging grid's redraw for a typed call (the contest's own grid function on
+// the shared connection: queries, verdict, cells) beside the bare queries of
+// the same rows, and the re-score beside one bare SELECT of all rows.  Prints
+// each time and the ratio.
+//
+//   build/bench/serial_contests_bench [contacts]      (default 100000)
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "core/arcall.h"
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/text_field.h"
+#include "scoring/scans.h"
+#include "shell/shell_state.h"
+
+#include <wx/init.h>
+#include <wx/wxsqlite3.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+const char* const Areas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "ZL1", "ZL2", "ZL3", "P29", "JA1"};
+constexpr int DistinctCalls = 40000;
+
+struct Stats {
+    double median, p99;
+};
+
+Stats Measure(int runs, const std::function<void(int)>& op)
+{
+    std::vector<double> us;
+    us.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = SteadyClock::now();
+        op(i);
+        us.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
+}
+
+double Millis(const std::function<void()>& op)
+{
+    const auto t0 = SteadyClock::now();
+    op();
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
+}
+
+wxString BaseOf(int n)
+{
+    return wxString::Format(wxT("%s%c%c%c"), Areas[n % 13], 'A' + n % 26, 'A' + (n / 26) % 26, 'A' + (n / 676) % 26);
+}
+
+wxString CallOf(std::mt19937& rng)
+{
+    const wxString base = BaseOf(static_cast<int>(rng() % DistinctCalls));
+    switch (rng() % 10) {
+    case 0:
+        return wxT("VK3/") + base;
+    case 1:
+        return base + wxT("/P");
+    case 2:
+        return base + wxT("/QRP");
+    default:
+        return base;
+    }
+}
+
+// A log as an import leaves it: every contact with a blank status and no
+// points, in time order over two days.
+void Generate(int contacts, const std::vector<wxString>& bands, const std::vector<wxString>& modes)
+{
+    std::mt19937 rng(11);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.ExecuteUpdate("DELETE FROM contLog;");
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
+    const std::int64_t start = 1786780800;  // 2026-08-15 06:00:00 UTC
+    for (int i = 0; i < contacts; ++i) {
+        const std::int64_t t = start + static_cast<std::int64_t>(i) * 2 * 86400 / contacts;
+        ContactRow r;
+        r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
+        r.Band = bands[rng() % bands.size()];
+        r.iBand = BandToMHz(r.Band);
+        r.Mode = modes[rng() % modes.size()];
+        r.callSign = CallOf(rng);
+        r.homeSign = arCall(r.callSign).GetBaseCall();
+        r.Status = wxT(" ");
+        r.Points = wxT(" ");
+        r.rptSent = wxT("599");
+        r.nmbSent = wxString::Format(wxT("%.03d"), i % 1000);
+        r.rptRcvd = wxT("599");
+        r.nmbRcvd = wxString::Format(wxT("%.03d"), static_cast<int>(rng() % 1000));
+        r.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(start + i));
+        BindContactRow(st, r);
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+}
+
+// One SELECT of every row, every column touched, on a connection of its own.
+double BareSelect(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const double ms = Millis([&]() {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
+        const int columns = sqlite3_column_count(st);
+        long long bytes = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_column_text(st, c);
+                bytes += sqlite3_column_bytes(st, c);
+            }
+        sqlite3_finalize(st);
+        if (bytes < 0)
+            std::printf("?");
+    });
+    sqlite3_close(db);
+    return ms;
+}
+
+// The typed calls: the first 3 to 6 characters of calls in the log.
+std::vector<wxString> TypedCalls()
+{
+    std::mt19937 rng(5);
+    std::vector<wxString> typed;
+    for (int i = 0; i < 400; ++i) {
+        const wxString base = BaseOf(static_cast<int>(rng() % DistinctCalls));
+        typed.push_back(base.Left(3 + rng() % (base.length() - 2)));
+    }
+    return typed;
+}
+
+// The rows a grid for a typed call reads, stepped through on an open
+// connection: `listing` bound with the typed text and its prefix end (and
+// the band when `band` is not empty), then every contact of the station.
+void BareGrid(wxSQLite3Database& db, const char* listing, const wxString& typed, const wxString& band)
+{
+    const char* const columns =
+        "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
+        "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
+    {
+        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(wxString::FromUTF8(listing), columns));
+        int p = 1;
+        if (!band.empty())
+            st.Bind(p++, band);
+        st.Bind(p++, typed);
+        st.Bind(p, typed + wxUniChar(0x10FFFF));
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+        }
+    }
+    wxSQLite3Statement st = db.PrepareStatement(
+        wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
+                         columns));
+    st.Bind(1, typed);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+    }
+}
+
+void Report(const char* what, const Stats& redraw, const Stats& bare, double cells)
+{
+    std::printf("%s: grid redraw for a typed call (%.1f cells a run)\n", what, cells);
+    std::printf("  redraw (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us\n",
+                redraw.median, redraw.p99);
+    std::printf("  bare queries of the same rows:                       median %8.1f us  p99 %8.1f us\n",
+                bare.median, bare.p99);
+    std::printf("  ratio: median %.2f  p99 %.2f;  the p99 redraw %s inside a frame (16000 us)\n",
+                redraw.median / std::max(bare.median, 0.001), redraw.p99 / std::max(bare.p99, 0.001),
+                redraw.p99 < 16000 ? "stays" : "does NOT stay");
+}
+
+void Rescore(const char* what, int contest, const std::string& path)
+{
+    BareSelect(path);  // warm the file cache for both
+    double bare = 1e9;
+    for (int i = 0; i < 3; ++i)
+        bare = std::min(bare, BareSelect(path));
+    ScanOutcome outcome = ScanOutcome::NoCase;
+    const double first = Millis([&]() { outcome = RunScanDups(contest, wxT("All")); });
+    const double again = Millis([&]() { RunScanDups(contest, wxT("All")); });
+    int duplicates = 0, invalid = 0;
+    {
+        ContestDbUse use;
+        duplicates = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'D';");
+        invalid = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'I';");
+    }
+    std::printf("%s: re-score (%d repeats, %d not counted), %s\n", what, duplicates, invalid,
+                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
+    std::printf("  bare SELECT of all rows          %8.1f ms\n", bare);
+    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f\n", first, first / bare);
+    std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    char folderTemplate[] = "/tmp/quon-serial-bench-XXXXXX";
+    const char* made = ::mkdtemp(folderTemplate);
+    if (!made) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string folder = made;
+
+    ResetShellState();
+    Shell().ContestFolder = wxString::FromUTF8(folder);
+    SetField(Config().cf_DbType, wxT("Locl"));
+    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
+    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
+    OpenLogTable();
+    FreeContestDb();
+    const std::string path = std::string(ContestDbPath().utf8_str());
+    const std::vector<wxString> typed = TypedCalls();
+    const int runs = 1000;
+    std::printf("%d contacts, %d runs of typed calls of 3 to 6 characters\n\n", contacts, runs);
+
+    wxSQLite3Database bare;
+
+    // QRP Hours: 80 m and 40 m, CW, SSB and digital.
+    Config().cf_ContestNo = QhContestNumber;
+    Shell().ContestNumber = QhContestNumber;
+    Generate(contacts, {wxT(" 80 m "), wxT(" 40 m ")}, {wxT("CW "), wxT("SSB"), wxT("DIG")});
+    Rescore("QRP Hours", QhContestNumber, path);
+    {
+        double cells = 0;
+        const Stats redraw = Measure(runs, [&](int i) {
+            QhGridInput in;
+            in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
+            in.band = i % 2 ? wxT(" 80 m ") : wxT(" 40 m ");
+            in.mode = wxT("CW ");
+            in.rowCount = 20;
+            cells += static_cast<double>(QhGrid(in).cells.size());
+        });
+        bare.Open(ContestDbPath());
+        PrepareContestConnection(bare);
+        const Stats plain = Measure(runs, [&](int i) {
+            BareGrid(bare,
+                     "SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                     "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                     typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT(" 80 m ") : wxT(" 40 m "));
+        });
+        bare.Close();
+        Report("QRP Hours", redraw, plain, cells / runs);
+    }
+    std::printf("\n");
+
+    // The sprint: 80 m, CW and SSB.
+    Config().cf_ContestNo = QxContestNumber;
+    Shell().ContestNumber = QxContestNumber;
+    Generate(contacts, {wxT(" 80 m ")}, {wxT("CW "), wxT("SSB")});
+    Rescore("80 m sprint", QxContestNumber, path);
+    {
+        double cells = 0;
+        const Stats redraw = Measure(runs, [&](int i) {
+            QxGridInput in;
+            in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
+            in.mode = i % 2 ? wxT("CW ") : wxT("SSB");
+            in.rowCount = 20;
+            cells += static_cast<double>(QxGrid(in).cells.size());
+        });
+        bare.Open(ContestDbPath());
+        PrepareContestConnection(bare);
+        const Stats plain = Measure(runs, [&](int i) {
+            BareGrid(bare,
+                     "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
+                     "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                     typed[static_cast<std::size_t>(i) % typed.size()], wxString());
+        });
+        bare.Close();
+        Report("80 m sprint", redraw, plain, cells / runs);
+    }
+
+    ResetContestDb();
+    std::filesystem::remove_all(folder);
+    return 0;
+}
