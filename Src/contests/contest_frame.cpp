@@ -403,6 +403,71 @@ std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString
     return contacts;
 }
 
+// Texts that read as no number, since the time column may have numeric
+// affinity.
+const TimeRange WholeLogRange{wxT("0000-00-00 00:00:00"), wxT("9999-99-99 99:99:99")};
+
+namespace {
+
+std::vector<LoggedContact> QueryContacts(wxSQLite3Statement& st)
+{
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        contacts.push_back(LoggedContactFromRow(rows));
+    return contacts;
+}
+
+// The first text after every text that begins with `prefix`.
+wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
+
+}  // namespace
+
+std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
+                                                     const TimeRange& range, const wxString& typedBase)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+        wxString::FromUTF8(LoggedContactColumns())));
+    st.Bind(1, band);
+    st.Bind(2, range.from);
+    st.Bind(3, range.to);
+    st.Bind(4, typedBase);
+    st.Bind(5, PrefixEnd(typedBase));
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : QueryContacts(st))
+        if (arCall(c.callSign).GetBaseCall().StartsWith(typedBase))
+            contacts.push_back(std::move(c));
+    return contacts;
+}
+
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
+        wxString::FromUTF8(LoggedContactColumns())));
+    st.Bind(1, base);
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : QueryContacts(st))
+        if (arCall(c.callSign).GetBaseCall() == base)
+            contacts.push_back(std::move(c));
+    return contacts;
+}
+
+std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          int tableOrder)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
+        wxString::FromUTF8(LoggedContactColumns()),
+        tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+    st.Bind(1, band);
+    st.Bind(2, range.from);
+    st.Bind(3, range.to);
+    return QueryContacts(st);
+}
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 
@@ -461,6 +526,16 @@ wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& wid
     for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
         out.Prepend(wxT(" "));
     return out;
+}
+
+wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int room = w(line.Left(3));
+    wxString mark = wxT(">");
+    while (w(mark + wxT(" ")) <= room && mark.length() < 3)
+        mark += wxT(" ");
+    return mark + line.Mid(3);
 }
 
 wxString NameNotice(const wxString& callSign)

@@ -200,6 +200,22 @@ LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
 std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
                                            const TimeRange& range);
 
+// Every contact: the range of times that holds any stored text.
+extern const TimeRange WholeLogRange;
+
+// What a grid painter lists.  The contacts on `band` whose time lies in
+// `range` of every station whose base call (parsed from sql_callSign) begins
+// with `typedBase`, in call order.
+std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
+                                                     const TimeRange& range, const wxString& typedBase);
+// Every contact of exactly the station `base`, on every band, in time order
+// (the other-contacts box).
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base);
+// The contacts on `band` in `range`, in call order (`tableOrder` 0, "Call")
+// or in time order.
+std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          int tableOrder);
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 
@@ -252,6 +268,16 @@ GridPosition GridCellPosition(int index, int rowCount);
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width);
 // Puts blanks in front until the text is at least `pixels` wide.
 wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
+// One line of a contest's summary box: the current band's line is blue on
+// green, the others black on white.
+struct SummaryLine {
+    wxString text;
+    bool current = false;
+};
+// A summary line of the current band: ">" takes the place of the first
+// three characters, filled out with blanks to their width so that the
+// columns stay put.
+wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);
 

@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -216,6 +217,101 @@ void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
                                           wxPoint(x, y), call, frame.qsoCountry, Shell().ContestNumber, 0);
 }
 
+namespace {
+
+wxArrayString ArrayOf(const std::vector<wxString>& items)
+{
+    wxArrayString array;
+    for (const wxString& item : items)
+        array.Add(item);
+    return array;
+}
+
+}  // namespace
+
+void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
+                          const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
+                          const char* modeTip)
+{
+    frame.leftPanel->SetFont(*FontWindow);
+    DestroyContestControl(frame.bandBox);
+    frame.bandBox = new wxRadioBox(frame.leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
+                                   ArrayOf(bands), 1, wxRA_SPECIFY_COLS);
+    frame.bandBox->SetToolTip(wxString::FromUTF8(bandTip));
+    frame.bandBox->SetSelection(bandSelection);
+    DestroyContestControl(frame.modeBox);
+    frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
+                                   ArrayOf(modes), 1, wxRA_SPECIFY_COLS);
+    frame.modeBox->SetToolTip(wxString::FromUTF8(modeTip));
+    frame.modeBox->SetSelection(modeSelection);
+}
+
+void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
+{
+    if (frame.exchSent)
+        frame.exchSent->ChangeValue(sentReport);
+    if (frame.infoLabel1)
+        SetLabelText(frame.infoLabel1, infoLine);
+    DestroyContestControl(frame.noticeLabel);
+    if (frame.callSign) {
+        frame.focusField = frame.callSign;
+        frame.callSign->SetFocus();
+    }
+}
+
+EntryFields ReadEntryFields(const QuonFrame& frame)
+{
+    EntryFields entry;
+    entry.callSign = frame.callSign ? frame.callSign->GetValue() : wxString();
+    entry.exchSent = frame.exchSent ? frame.exchSent->GetValue() : wxString();
+    entry.nmbRcvd = frame.nmbRcvd ? frame.nmbRcvd->GetValue() : wxString();
+    entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
+    entry.band = SelectedBoxLabel(frame.bandBox);
+    entry.mode = SelectedBoxLabel(frame.modeBox);
+    entry.freqText = ContactFreqText(Shell().RigFreq, false);
+    return entry;
+}
+
+void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+                    int scrollAfterLine)
+{
+    wxWindow* right = frame.rightPanel;
+    if (!right)
+        return;
+    if (!frame.summaryTitle) {
+        right->SetFont(*FontWindow);
+        frame.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
+        // The columns are laid out in pixels of a small face whose
+        // characters are 5 pixels wide on average; GTK's faces are wider, so
+        // the box shows the lines in a fixed-width face and the rules measure
+        // them in those pixels.
+        const wxFont fixed = PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL);
+        frame.summaryHeader =
+            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &fixed);
+        frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
+                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+        frame.summaryText->SetFont(fixed);
+    } else if (frame.summaryText) {
+        frame.summaryText->Clear();
+    }
+    wxTextCtrl* text = frame.summaryText;
+    if (!text)
+        return;
+    long scrollTo = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].current)
+            text->SetDefaultStyle(wxTextAttr(wxColour(0, 0, 255), wxColour(0, 255, 0)));
+        else
+            text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
+        text->AppendText(lines[i].text);
+        text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
+        text->AppendText(wxT("\n"));
+        if (static_cast<int>(i) == scrollAfterLine)
+            scrollTo = text->GetLastPosition();
+    }
+    text->ShowPosition(scrollTo);
+}
+
 void ShowNameNotice(QuonFrame& frame, const wxString& notice)
 {
     if (notice.empty()) {
@@ -248,6 +344,8 @@ void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxStr
         frame.callSign->ChangeValue(wxEmptyString);
     if (result.stored && clearSent && frame.exchSent)
         frame.exchSent->ChangeValue(wxEmptyString);
+    if (result.setSent && frame.exchSent)
+        frame.exchSent->ChangeValue(result.sentText);
     if (result.clearRcvd && frame.nmbRcvd)
         frame.nmbRcvd->ChangeValue(wxEmptyString);
     if (result.clearName && frame.nameCmnt)

@@ -17,60 +17,23 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxArrayString ArrayOf(const std::vector<wxString>& items)
-{
-    wxArrayString array;
-    for (const wxString& item : items)
-        array.Add(item);
-    return array;
-}
-
-}  // namespace
-
 void QuonFrame::CreateQHCtrls()
 {
     const QhSetup setup = QhSetupControls(Config());
-    leftPanel->SetFont(*FontWindow);
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
-                             ArrayOf(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetToolTip(T(texts::QhBandTip));
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                             ArrayOf(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::QhModeTip));
-    modeBox->SetSelection(setup.modeSelection);
-    if (exchSent)
-        exchSent->ChangeValue(setup.sentReport);
-    if (infoLabel1)
-        SetLabelText(infoLabel1, setup.infoLine);
-    DestroyContestControl(noticeLabel);
+    MakeBandAndModeBoxes(*this, setup.bands, setup.bandSelection, texts::QhBandTip, setup.modes, setup.modeSelection,
+                         texts::QhModeTip);
     // No worked list and no hourly chart in this contest.
     if (workedListButton)
         workedListButton->Disable();
     if (statisticsButton)
         statisticsButton->Disable();
-    FocusEntryField(callSign);
+    EndContestSetup(*this, setup.sentReport, setup.infoLine);
 }
 
 void QuonFrame::LogQHQso()
 {
-    EntryFields entry;
-    entry.callSign = callSign ? callSign->GetValue() : wxString();
-    entry.exchSent = exchSent ? exchSent->GetValue() : wxString();
-    entry.nmbRcvd = nmbRcvd ? nmbRcvd->GetValue() : wxString();
-    entry.nameCmnt = nameCmnt ? nameCmnt->GetValue() : wxString();
-    entry.band = SelectedBoxLabel(bandBox);
-    entry.mode = SelectedBoxLabel(modeBox);
-    // No rig-on-band flag yet: the frequency stays empty.
-    entry.freqText = ContactFreqText(Shell().RigFreq, false);
     wxString serialText;
-    const LogResult result = LogQH(entry, &serialText);
+    const LogResult result = LogQH(ReadEntryFields(*this), &serialText);
     ShowContestLogResult(*this, result, serialText, true);
 }
 

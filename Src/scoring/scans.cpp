@@ -2,6 +2,7 @@
 
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/ttlbc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
@@ -38,6 +39,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 2:
         ScanQhCase(table, context);
         break;
+    case 3:
+        ScanTtCase(table, context);
+        break;
     default:
         break;
     }
@@ -50,6 +54,7 @@ bool HasScanCase(int contest)
     switch (contest) {
     case 1:
     case 2:
+    case 3:
         return true;
     default:
         return false;

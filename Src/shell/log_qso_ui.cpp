@@ -165,7 +165,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 2:
         LogQHQso();
         break;
-    case 3:   // LogTTQso
+    case 3:
+        LogTTQso();
+        break;
     case 4:   // LogQXQso
     case 5:   // LogZQQso
     case 6:   // LogXWQso

@@ -441,7 +441,9 @@ void QuonFrame::CreateContestCtrls()
     case 2:
         CreateQHCtrls();
         break;
-    case 3:   // CreateTTCtrls
+    case 3:
+        CreateTTCtrls();
+        break;
     case 4:   // CreateQXCtrls
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls

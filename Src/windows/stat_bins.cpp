@@ -3,7 +3,10 @@
 #include "contests/contest_frame.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/ttlbc.h"
 #include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
 #include "core/settings.h"
 #include "shell/shell_state.h"
 
@@ -99,6 +102,18 @@ std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
     return rows;
 }
 
+std::vector<StatRow> ReadContestStatRows(const char* sourceName)
+{
+    try {
+        ContestDbUse use;
+        return ReadStatRows(use.db());
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+    }
+    return {};
+}
+
 int HourBinOf(const std::string& zDTime)
 {
     const auto minute = ContactMinute(zDTime.data(), zDTime.size());
@@ -180,6 +195,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 2:
         StatQHHours(bins, choice);
+        break;
+    case 3:
+        StatTTHours(bins, choice);
         break;
     default:
         // Contests whose collector is not there (or that have none) show
