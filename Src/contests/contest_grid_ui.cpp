@@ -272,6 +272,19 @@ EntryFields ReadEntryFields(const QuonFrame& frame)
     return entry;
 }
 
+TextWidth SummaryTextWidth(QuonFrame& frame)
+{
+    wxWindow* measure = frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame);
+    const wxFont font = *FontWindow;
+    return [measure, font](const wxString& text) {
+        wxClientDC dc(measure);
+        dc.SetFont(font);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return static_cast<int>(w);
+    };
+}
+
 void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
                     int scrollAfterLine)
 {
@@ -281,16 +294,17 @@ void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, con
     if (!frame.summaryTitle) {
         right->SetFont(*FontWindow);
         frame.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
-        // The columns are laid out in pixels of a small face whose
-        // characters are 5 pixels wide on average; GTK's faces are wider, so
-        // the box shows the lines in a fixed-width face and the rules measure
-        // them in those pixels.
-        const wxFont fixed = PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL);
+        // Columns laid out in pixels of a small face whose characters are 5
+        // pixels wide on average: GTK's faces are wider, so such a box shows
+        // its lines in a fixed-width face and the rules measure them in
+        // those pixels.  A box whose header spaces its columns with blanks
+        // keeps the window face, and its lines are measured in it.
+        const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
         frame.summaryHeader =
-            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &fixed);
+            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
         frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
                                            place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
-        frame.summaryText->SetFont(fixed);
+        frame.summaryText->SetFont(face);
     } else if (frame.summaryText) {
         frame.summaryText->Clear();
     }

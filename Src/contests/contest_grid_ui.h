@@ -79,16 +79,20 @@ EntryFields ReadEntryFields(const QuonFrame& frame);
 
 // Where a contest puts its summary box on the right strip: the title at
 // (15, top), the header at (25, top + headerDy), the text at (10, top +
-// textDy) with the given size.
+// textDy) with the given size; the header and the lines in a small
+// fixed-width face (measured as 5 pixels a character), or in the window face
+// (measured by SummaryTextWidth).
 struct SummaryBoxPlace {
     const char* title;
     const char* header;
     int headerDy, textDy;
     wxSize textSize;
+    bool fixedFace = true;
 };
+// The width of a text in the window face, for lines of a box in that face.
+TextWidth SummaryTextWidth(QuonFrame& frame);
 // Makes the box when it is not there (else empties its text) and writes the
-// lines in a fixed-width face; scrolls to the line after `scrollAfterLine`
-// (-1: to the top).
+// lines; scrolls to the line after `scrollAfterLine` (-1: to the top).
 void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
                     int scrollAfterLine);
 

@@ -107,7 +107,10 @@ void LgngPanel::DisplTTSummary(int top, const TtCounts& counts)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
-    const TextWidth width = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
-    static const SummaryBoxPlace place{texts::TtSummaryTitle, texts::TtSummaryHeader, 15, 35, wxSize(205, 200)};
+    // The header spaces its columns with blanks of the window face: the lines
+    // are measured in that face too.
+    const TextWidth width = SummaryTextWidth(*frame);
+    static const SummaryBoxPlace place{texts::TtSummaryTitle, texts::TtSummaryHeader, 15, 35, wxSize(205, 200),
+                                       false};
     ShowSummaryBox(*frame, top, place, TtSummary(counts, SelectedBoxLabel(frame->bandBox), width), -1);
 }

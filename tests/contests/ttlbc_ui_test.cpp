@@ -21,6 +21,7 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
@@ -193,6 +194,22 @@ protected:
         frame->ReInitGridDo();
     }
     wxColour CallBackground() const { return frame->callSign->GetBackgroundColour(); }
+    // The summary line of a band, its words (the blanks that line up the
+    // columns in the window face left out).
+    std::vector<wxString> SummaryWords(const char* band)
+    {
+        std::vector<wxString> words;
+        wxStringTokenizer lines(frame->summaryText->GetValue(), wxT("\n"));
+        while (lines.HasMoreTokens()) {
+            const wxString line = lines.GetNextToken();
+            if (!line.Contains(W(band)))
+                continue;
+            wxStringTokenizer tokens(line, wxT(" "));
+            while (tokens.HasMoreTokens())
+                words.push_back(tokens.GetNextToken());
+        }
+        return words;
+    }
 
     TempWorkDir dir;
     FixedClock clock;
@@ -222,7 +239,10 @@ TEST_F(TtWindowTest, SetUpBuildsTheBandAndModeBoxes)
               W("Cur Block\nQSOs    Mlts.\n   0         0\n----------------\nScore:\nBlk     Tot\n   0         0"));
     ASSERT_NE(frame->summaryTitle, nullptr);
     EXPECT_EQ(frame->summaryTitle->GetLabel(), W("Total Contacts Summary:"));
-    EXPECT_NE(frame->summaryText->GetValue().Find(wxT(">    80 m")), wxNOT_FOUND) << frame->summaryText->GetValue();
+    // 80 m marked as the current band, every counter 0.
+    EXPECT_EQ(SummaryWords("80 m"), (std::vector<wxString>{wxT(">"), wxT("80"), wxT("m"), wxT("0"), wxT("0"),
+                                                            wxT("0"), wxT("0")}));
+    EXPECT_EQ(SummaryWords("160 m").front(), wxT("160"));
 }
 
 TEST_F(TtWindowTest, TypedContactsAreStoredWithStatusPointsKeysAndSerials)
@@ -280,8 +300,8 @@ TEST_F(TtWindowTest, TypedContactsAreStoredWithStatusPointsKeysAndSerials)
     EXPECT_EQ(frame->scoreLabel1->GetLabel(),
               W("Cur Block\nQSOs    Mlts.\n   0         0\n----------------\nScore:\nBlk     Tot\n   0         9"));
     EXPECT_EQ(settings->Read(Key::TtlbScore), W("9"));
-    EXPECT_NE(frame->summaryText->GetValue().Find(wxT(">    80 m      3      0      0      3")), wxNOT_FOUND)
-        << frame->summaryText->GetValue();
+    EXPECT_EQ(SummaryWords("80 m"), (std::vector<wxString>{wxT(">"), wxT("80"), wxT("m"), wxT("3"), wxT("0"),
+                                                            wxT("0"), wxT("3")}));
 }
 
 TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
