@@ -239,6 +239,10 @@ int main(int argc, char** argv)
     // The grid with an empty call: its block score reads the whole log.
     in.callText.clear();
     const Stats scoreBox = Measure(50, [&](int) { TtGrid(in); });
+    const Stats counting = Measure(50, [&](int) {
+        ContestDbUse use;
+        TtScore(use.db());
+    });
 
     std::printf("Trans-Tasman log of %d contacts (%d repeats, %d not counted, %d keys, score %lld), rescored %s\n",
                 contacts, repeats, invalid, keys, static_cast<long long>(score),
@@ -255,6 +259,8 @@ int main(int argc, char** argv)
                 grid.p99 / std::max(bareGrid.p99, 0.001));
     std::printf("grid with an empty call (score box and summary): median %8.1f us  p99 %8.1f us\n",
                 scoreBox.median, scoreBox.p99);
+    std::printf("  of which the block score and summary counters:  median %8.1f us  p99 %8.1f us\n", counting.median,
+                counting.p99);
 
     ResetContestDb();
     std::filesystem::remove_all(folder);

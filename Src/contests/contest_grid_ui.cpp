@@ -47,6 +47,18 @@ OtherContact OtherContactOf(const LoggedContact& c)
     return o;
 }
 
+// The width of a text in `font`, measured on `window`.
+TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
+{
+    return [window, font](const wxString& text) {
+        wxClientDC dc(window);
+        dc.SetFont(font);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return static_cast<int>(w);
+    };
+}
+
 }  // namespace
 
 wxString SelectedBoxLabel(const wxRadioBox* box)
@@ -92,15 +104,7 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
     frame.logGridRows.Clear();
     // The cells are measured in the face the grid draws them in.
-    const wxFont font = grid->GetDefaultCellFont();
-    wxWindow* measure = &panel;
-    return [measure, font](const wxString& text) {
-        wxClientDC dc(measure);
-        dc.SetFont(font);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        return static_cast<int>(w);
-    };
+    return TextWidthIn(&panel, grid->GetDefaultCellFont());
 }
 
 void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
@@ -274,15 +278,7 @@ EntryFields ReadEntryFields(const QuonFrame& frame)
 
 TextWidth SummaryTextWidth(QuonFrame& frame)
 {
-    wxWindow* measure = frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame);
-    const wxFont font = *FontWindow;
-    return [measure, font](const wxString& text) {
-        wxClientDC dc(measure);
-        dc.SetFont(font);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        return static_cast<int>(w);
-    };
+    return TextWidthIn(frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame), *FontWindow);
 }
 
 void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,

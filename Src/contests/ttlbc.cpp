@@ -219,11 +219,66 @@ TtCounts::Block TtCounts::BlockAt(std::int64_t block) const
     return it == blocks.end() ? Block{} : it->second;
 }
 
+namespace {
+
+// Counting reads the whole log; the grid asks on every paint without a call,
+// so the counters of the log as it was last counted are kept until it
+// changes: a write on this connection (its change count), a commit by any
+// other connection (its data version), another number of contacts (a
+// connection opened again), or another connection or file.
+struct LogState {
+    const void* connection = nullptr;
+    wxString file;
+    std::int64_t dataVersion = -1, changes = -1, rows = -1;
+    bool operator==(const LogState& o) const
+    {
+        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
+               rows == o.rows;
+    }
+};
+
+LogState StateOf(wxSQLite3Database& db)
+{
+    LogState s;
+    s.connection = &db;
+    {
+        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
+        while (list.NextRow())
+            if (list.GetAsString(1) == wxT("main"))
+                s.file = list.GetAsString(2);
+    }
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
+    if (rs.NextRow()) {
+        s.changes = rs.GetInt64(0).GetValue();
+        s.rows = rs.GetInt64(1).GetValue();
+    }
+    s.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
+    return s;
+}
+
+TtCounts CountAll(wxSQLite3Database& db);
+
+}  // namespace
+
 TtCounts TtCountContacts(wxSQLite3Database& db)
 {
-    TtCounts counts;
     if (!db.TableExists(wxT("contLog")))
-        return counts;
+        return TtCounts{};
+    static LogState counted;
+    static TtCounts counts;
+    const LogState now = StateOf(db);
+    if (!(now == counted)) {
+        counts = CountAll(db);
+        counted = now;
+    }
+    return counts;
+}
+
+namespace {
+
+TtCounts CountAll(wxSQLite3Database& db)
+{
+    TtCounts counts;
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT substr(sql_zDTime,1,13), sql_Band, sql_Mode, count(*), "
                 "sum(CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END) FROM contLog "
@@ -251,6 +306,8 @@ TtCounts TtCountContacts(wxSQLite3Database& db)
     }
     return counts;
 }
+
+}  // namespace
 
 std::int64_t TtScore(wxSQLite3Database& db) { return TtCountContacts(db).Score(); }
 

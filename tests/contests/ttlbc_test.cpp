@@ -371,3 +371,24 @@ TEST_F(TtlbcLog, RescoreOfAnEditedLog)
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "I", "", ""}, {2, "", "1", "VK3_8"}, {3, "", "1", ""},
                                           {4, "X", "1", "VK3_8"}}));
 }
+
+TEST_F(TtlbcLog, ScoreFollowsEveryChangeOfTheLog)
+{
+    Log("2026-06-06 08:10:00", "VK3ABC");
+    Log("2026-06-06 08:20:00", "ZL2AB");
+    EXPECT_EQ(Score(), 4);
+    EXPECT_EQ(Score(), 4);  // counted once, asked twice
+    // Another station's connection changes a contact without adding one.
+    {
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_rowId = 2;");
+        other.Close();
+    }
+    EXPECT_EQ(Score(), 1);
+    // And this station's own edit.
+    SetColumn(2, "sql_Status", wxT(" "));
+    EXPECT_EQ(Score(), 4);
+    SetColumn(2, "sql_nPref", wxT(" "));
+    EXPECT_EQ(Score(), 2);
+}
