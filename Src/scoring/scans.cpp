@@ -49,6 +49,19 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
 
 }  // namespace
 
+ScanDialogText ScanDialogTexts(int contest, const wxString& band)
+{
+    switch (contest) {
+    case 3: {
+        const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
+                                                  : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
+        return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(texts::TtScanWait)};
+    }
+    default:
+        return {wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage)};
+    }
+}
+
 bool HasScanCase(int contest)
 {
     switch (contest) {
@@ -217,8 +230,10 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     // neither read nor changed.
     if (!HasScanCase(contest))
         return ScanOutcome::NoCase;
-    if (progress.begin)
-        progress.begin(wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage));
+    if (progress.begin) {
+        const ScanDialogText shown = ScanDialogTexts(contest, band);
+        progress.begin(shown.title, shown.message);
+    }
 
     ScanContext context;
     context.contest = contest;

@@ -392,3 +392,25 @@ TEST_F(TtlbcLog, ScoreFollowsEveryChangeOfTheLog)
     SetColumn(2, "sql_nPref", wxT(" "));
     EXPECT_EQ(Score(), 2);
 }
+
+TEST_F(TtlbcLog, RescoreDialogNamesTheBands)
+{
+    struct Case {
+        const char *band, *message;
+    } cases[] = {
+        {"All", "Processing  ALL  bands . . . Please wait. . ."},
+        {" 80 m ", "Processing   80 m   band . . . Please wait. . ."},
+    };
+    for (const Case& c : cases) {
+        wxString title, message;
+        ScanProgress progress;
+        progress.begin = [&](const wxString& t, const wxString& m) {
+            title = t;
+            message = m;
+        };
+        ASSERT_EQ(RunScanDups(TtContestNumber, W(c.band), progress), ScanOutcome::Rescored);
+        EXPECT_EQ(title, wxT("SCORE RECALCULATION..."));
+        EXPECT_EQ(message, W(c.message));
+    }
+    EXPECT_EQ(ScanDialogTexts(RdContestNumber, wxT("All")).title, wxT("Recalculating..."));
+}
