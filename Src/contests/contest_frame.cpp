@@ -427,6 +427,69 @@ std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const 
     return ReadStationContacts(db, homeSign, band, range, true);
 }
 
+// Texts that read as no number, since the time column may have numeric
+// affinity.
+const TimeRange WholeLogRange{wxT("0000-00-00 00:00:00"), wxT("9999-99-99 99:99:99")};
+
+wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
+
+std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
+                                                     const TimeRange& range, const wxString& typedBase)
+{
+    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
+    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    // Over the whole log the band is no index term ("+"): the range of base
+    // calls is the small part of the log, a band a large one.  Within a time
+    // window the band and time index finds the few rows.
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wholeLog ? wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
+                                            "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+                                        columns)
+                     : wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
+                                            "AND sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                                            "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+                                        columns));
+    int p = 1;
+    st.Bind(p++, band);
+    if (!wholeLog) {
+        st.Bind(p++, range.from);
+        st.Bind(p++, range.to);
+    }
+    st.Bind(p++, typedBase);
+    st.Bind(p++, PrefixEnd(typedBase));
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : QueryContacts(st))
+        if (arCall(c.callSign).GetBaseCall().StartsWith(typedBase))
+            contacts.push_back(std::move(c));
+    return contacts;
+}
+
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
+        wxString::FromUTF8(LoggedContactColumns())));
+    st.Bind(1, base);
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : QueryContacts(st))
+        if (arCall(c.callSign).GetBaseCall() == base)
+            contacts.push_back(std::move(c));
+    return contacts;
+}
+
+std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          int tableOrder)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
+        wxString::FromUTF8(LoggedContactColumns()),
+        tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+    st.Bind(1, band);
+    st.Bind(2, range.from);
+    st.Bind(3, range.to);
+    return QueryContacts(st);
+}
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 
@@ -496,6 +559,16 @@ wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& wid
     for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
         out.Prepend(wxT(" "));
     return out;
+}
+
+wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int room = w(line.Left(3));
+    wxString mark = wxT(">");
+    while (w(mark + wxT(" ")) <= room && mark.length() < 3)
+        mark += wxT(" ");
+    return mark + line.Mid(3);
 }
 
 wxString NameNotice(const wxString& callSign)

@@ -198,6 +198,10 @@ struct LoggedContact {
 const char* LoggedContactColumns();
 LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
 
+// The first text after every text that begins with `prefix` (the end of a
+// range scan over the texts that begin with it).
+wxString PrefixEnd(const wxString& prefix);
+
 // Every contact a statement of LoggedContactColumns() reads, in its order.
 std::vector<LoggedContact> QueryContacts(class wxSQLite3Statement& st);
 
@@ -209,6 +213,22 @@ std::vector<LoggedContact> StationContacts(wxSQLite3Database& db, const wxString
 // blank): a station's many repeats are not read at all.
 std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const wxString& homeSign,
                                                    const wxString& band, const TimeRange& range);
+
+// Every contact: the range of times that holds any stored text.
+extern const TimeRange WholeLogRange;
+
+// What a grid painter lists.  The contacts on `band` whose time lies in
+// `range` of every station whose base call (parsed from sql_callSign) begins
+// with `typedBase`, in call order.
+std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
+                                                     const TimeRange& range, const wxString& typedBase);
+// Every contact of exactly the station `base`, on every band, in time order
+// (the other-contacts box).
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base);
+// The contacts on `band` in `range`, in call order (`tableOrder` 0, "Call")
+// or in time order.
+std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          int tableOrder);
 
 // ---------------------------------------------------------------------------
 // Colours and cells.
@@ -265,36 +285,21 @@ struct GridLayout {
 };
 GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder);
 
-// A grid painter's model read on the shared connection: `read(db, shown)`
-// runs while the connection is held and leaves the rows to show; `finish(m,
-// shown)` makes the cells (which measure text) after it is given back, so
-// other stations never wait on text measuring.  An operator who stops
-// waiting for another station's lock gets an empty model; a database error
-// goes to ReportException with the module's source name and `line`.
-template <typename Model, typename Read, typename Finish>
-Model GridOnSharedDb(const char* sourceName, int line, Read read, Finish finish)
-{
-    try {
-        std::vector<LoggedContact> shown;
-        Model m;
-        {
-            ContestDbUse use;
-            m = read(use.db(), shown);
-        }
-        finish(m, shown);
-        return m;
-    } catch (const ContestDbCancelled&) {
-        return Model{};
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(sourceName), line);
-    }
-}
-
 // Appends blanks, one at a time, until the text is at least as wide as the
 // template.
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width);
 // Puts blanks in front until the text is at least `pixels` wide.
 wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
+// One line of a contest's summary box: the current band's line is blue on
+// green, the others black on white.
+struct SummaryLine {
+    wxString text;
+    bool current = false;
+};
+// A summary line of the current band: ">" takes the place of the first
+// three characters, filled out with blanks to their width so that the
+// columns stay put.
+wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);
 

@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -44,6 +45,18 @@ OtherContact OtherContactOf(const LoggedContact& c)
     o.nmbRcvd = c.nmbRcvd;
     o.name = c.name;
     return o;
+}
+
+// The width of a text in `font`, measured on `window`.
+TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
+{
+    return [window, font](const wxString& text) {
+        wxClientDC dc(window);
+        dc.SetFont(font);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return static_cast<int>(w);
+    };
 }
 
 }  // namespace
@@ -112,15 +125,7 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
     frame.logGridRows.Clear();
     // The cells are measured in the face the grid draws them in.
-    const wxFont font = grid->GetDefaultCellFont();
-    wxWindow* measure = &panel;
-    return [measure, font](const wxString& text) {
-        wxClientDC dc(measure);
-        dc.SetFont(font);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        return static_cast<int>(w);
-    };
+    return TextWidthIn(&panel, grid->GetDefaultCellFont());
 }
 
 void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
@@ -237,6 +242,82 @@ void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
                                           wxPoint(x, y), call, frame.qsoCountry, Shell().ContestNumber, 0);
 }
 
+void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
+                          const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
+                          const char* modeTip)
+{
+    frame.leftPanel->SetFont(*FontWindow);
+    DestroyContestControl(frame.bandBox);
+    frame.bandBox = new wxRadioBox(frame.leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
+                                   BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
+    frame.bandBox->SetToolTip(wxString::FromUTF8(bandTip));
+    frame.bandBox->SetSelection(bandSelection);
+    DestroyContestControl(frame.modeBox);
+    frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
+                                   BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
+    frame.modeBox->SetToolTip(wxString::FromUTF8(modeTip));
+    frame.modeBox->SetSelection(modeSelection);
+}
+
+void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
+{
+    if (frame.exchSent)
+        frame.exchSent->ChangeValue(sentReport);
+    if (frame.infoLabel1)
+        SetLabelText(frame.infoLabel1, infoLine);
+    DestroyContestControl(frame.noticeLabel);
+    if (frame.callSign) {
+        frame.focusField = frame.callSign;
+        frame.callSign->SetFocus();
+    }
+}
+
+TextWidth SummaryTextWidth(QuonFrame& frame)
+{
+    return TextWidthIn(frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame), *FontWindow);
+}
+
+void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+                    int scrollAfterLine)
+{
+    wxWindow* right = frame.rightPanel;
+    if (!right)
+        return;
+    if (!frame.summaryTitle) {
+        right->SetFont(*FontWindow);
+        frame.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
+        // Columns laid out in pixels of a small face whose characters are 5
+        // pixels wide on average: GTK's faces are wider, so such a box shows
+        // its lines in a fixed-width face and the rules measure them in
+        // those pixels.  A box whose header spaces its columns with blanks
+        // keeps the window face, and its lines are measured in it.
+        const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
+        frame.summaryHeader =
+            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
+        frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
+                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+        frame.summaryText->SetFont(face);
+    } else if (frame.summaryText) {
+        frame.summaryText->Clear();
+    }
+    wxTextCtrl* text = frame.summaryText;
+    if (!text)
+        return;
+    long scrollTo = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].current)
+            text->SetDefaultStyle(wxTextAttr(wxColour(0, 0, 255), wxColour(0, 255, 0)));
+        else
+            text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
+        text->AppendText(lines[i].text);
+        text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
+        text->AppendText(wxT("\n"));
+        if (static_cast<int>(i) == scrollAfterLine)
+            scrollTo = text->GetLastPosition();
+    }
+    text->ShowPosition(scrollTo);
+}
+
 void ShowNameNotice(QuonFrame& frame, const wxString& notice)
 {
     if (notice.empty()) {
@@ -269,6 +350,8 @@ void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxStr
         frame.callSign->ChangeValue(wxEmptyString);
     if (result.stored && clearSent && frame.exchSent)
         frame.exchSent->ChangeValue(wxEmptyString);
+    if (result.setSent && frame.exchSent)
+        frame.exchSent->ChangeValue(result.sentText);
     if (result.clearRcvd && frame.nmbRcvd)
         frame.nmbRcvd->ChangeValue(wxEmptyString);
     if (result.clearName && frame.nameCmnt)

@@ -7,6 +7,7 @@
 #include "contests/contest_frame.h"
 
 #include <wx/arrstr.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <optional>
 #include <vector>
@@ -71,12 +72,42 @@ void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y);
 // The country of the typed call on the right strip at `pos`.
 void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y);
 
+// The band box at (110, 20) and the mode box at (110, 370) of the left panel,
+// made again with their items, selections and tooltips (the panel in the
+// window face).
+void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
+                          const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
+                          const char* modeTip);
+// The end of a set-up: the sent report and the information line shown, a
+// notice of the previous contest gone, the focus in the call field.
+void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine);
+
+// Where a contest puts its summary box on the right strip: the title at
+// (15, top), the header at (25, top + headerDy), the text at (10, top +
+// textDy) with the given size; the header and the lines in a small
+// fixed-width face (measured as 5 pixels a character), or in the window face
+// (measured by SummaryTextWidth).
+struct SummaryBoxPlace {
+    const char* title;
+    const char* header;
+    int headerDy, textDy;
+    wxSize textSize;
+    bool fixedFace = true;
+};
+// The width of a text in the window face, for lines of a box in that face.
+TextWidth SummaryTextWidth(QuonFrame& frame);
+// Makes the box when it is not there (else empties its text) and writes the
+// lines; scrolls to the line after `scrollAfterLine` (-1: to the top).
+void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+                    int scrollAfterLine);
+
 // The name notice of the typed call beside the entry fields (an empty
 // notice removes it).
 void ShowNameNotice(QuonFrame& frame, const wxString& notice);
 
 // What Log QSO returned, on the frame: both message lines, the beep, the
 // logged-contact counter, the serial line (`serialText`) of a stored contact
-// and the cleared fields (the sent field too when `clearSent`), and the
+// and the cleared fields (the sent field too when `clearSent`; the mode's
+// report when the result says so), and the
 // buttons a pending recall had disabled.
 void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent);

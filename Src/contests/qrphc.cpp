@@ -1,6 +1,7 @@
 #include "contests/qrphc.h"
 
 #include "contests/contest_texts.h"
+#include "contests/grid_read.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -36,12 +37,6 @@ int IndexOf(const std::vector<wxString>& items, const wxString& value)
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
-// Every contact of a station: no time bounds (texts that read as no number,
-// since the time column may have numeric affinity).
-const TimeRange WholeLog{wxT("0000-00-00 00:00:00"), wxT("9999-99-99 99:99:99")};
-
-// The first text after every text that begins with `prefix`.
-wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
 }  // namespace
 
@@ -93,7 +88,7 @@ QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
         return use == QhCallUse::Stored ? QsoStatus::Invalid : QsoStatus::Counts;
     const wxString base = call.GetBaseCall();
     if (db.TableExists(wxT("contLog"))) {
-        for (const LoggedContact& c : StationContacts(db, base, band, WholeLog)) {
+        for (const LoggedContact& c : StationContacts(db, base, band, WholeLogRange)) {
             if (StatusBlank(c.status) && c.mode == mode && arCall(c.callSign).GetBaseCall() == base)
                 return QsoStatus::Duplicate;
         }
@@ -212,36 +207,15 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     m.callEntered = !call.IsEmpty();
     m.enteredBase = call.GetBaseCall();
     m.modeColours = QhModeColours(input.mode);
-    const wxString columns = T(LoggedContactColumns());
     const bool haveLog = db.TableExists(wxT("contLog"));
 
     if (haveLog && m.callEntered) {
         // The contacts on this band of every station whose base call begins
         // with the typed one, in call order.
-        // The band is no index term ("+"): the range of base calls is the
-        // small part of the log, the band half of it.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
-                "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            columns));
-        st.Bind(1, input.band);
-        st.Bind(2, m.enteredBase);
-        st.Bind(3, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : QueryContacts(st))
-            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
-                shown.push_back(std::move(c));
-        wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-        others.Bind(1, m.enteredBase);
-        for (LoggedContact& c : QueryContacts(others))
-            if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
-                m.otherContacts.push_back(std::move(c));
+        shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
-            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        st.Bind(1, input.band);
-        shown = QueryContacts(st);
+        shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
         m.showScore = true;
         m.scoreText = QhScoreText(QhScore(db));
     } else {
@@ -278,18 +252,12 @@ void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<Lo
 
 QhGridModel QhGrid(wxSQLite3Database& db, const QhGridInput& input)
 {
-    std::vector<LoggedContact> shown;
-    QhGridModel m = ReadQhGrid(db, input, shown);
-    FinishQhGrid(m, input, shown);
-    return m;
+    return BuildGridModel(db, input, ReadQhGrid, FinishQhGrid);
 }
 
 QhGridModel QhGrid(const QhGridInput& input)
 {
-    return GridOnSharedDb<QhGridModel>(
-        QhSourceName, __LINE__,
-        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadQhGrid(db, input, shown); },
-        [&input](QhGridModel& m, const std::vector<LoggedContact>& shown) { FinishQhGrid(m, input, shown); });
+    return BuildGridModel(QhSourceName, __LINE__, input, ReadQhGrid, FinishQhGrid);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,37 +17,17 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-}  // namespace
-
 void QuonFrame::CreateQHCtrls()
 {
     const QhSetup setup = QhSetupControls(Config());
-    leftPanel->SetFont(*FontWindow);
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetToolTip(T(texts::QhBandTip));
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::QhModeTip));
-    modeBox->SetSelection(setup.modeSelection);
-    if (exchSent)
-        exchSent->ChangeValue(setup.sentReport);
-    if (infoLabel1)
-        SetLabelText(infoLabel1, setup.infoLine);
-    DestroyContestControl(noticeLabel);
+    MakeBandAndModeBoxes(*this, setup.bands, setup.bandSelection, texts::QhBandTip, setup.modes, setup.modeSelection,
+                         texts::QhModeTip);
     // No worked list and no hourly chart in this contest.
     if (workedListButton)
         workedListButton->Disable();
     if (statisticsButton)
         statisticsButton->Disable();
-    FocusEntryField(callSign);
+    EndContestSetup(*this, setup.sentReport, setup.infoLine);
 }
 
 void QuonFrame::LogQHQso()

@@ -1,6 +1,7 @@
 #include "contests/qxsc.h"
 
 #include "contests/contest_texts.h"
+#include "contests/grid_read.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -29,9 +30,6 @@ wxString Trimmed(const wxString& text)
     t.Trim(true);
     return t;
 }
-
-// The first text after every text that begins with `prefix`.
-wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
 const wxString CwMode = wxT("CW ");
 const wxString SsbMode = wxT("SSB");
@@ -277,18 +275,12 @@ void FinishQxGrid(QxGridModel& m, const QxGridInput& input, const std::vector<Lo
 
 QxGridModel QxGrid(wxSQLite3Database& db, const QxGridInput& input)
 {
-    std::vector<LoggedContact> shown;
-    QxGridModel m = ReadQxGrid(db, input, shown);
-    FinishQxGrid(m, input, shown);
-    return m;
+    return BuildGridModel(db, input, ReadQxGrid, FinishQxGrid);
 }
 
 QxGridModel QxGrid(const QxGridInput& input)
 {
-    return GridOnSharedDb<QxGridModel>(
-        QxSourceName, __LINE__,
-        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadQxGrid(db, input, shown); },
-        [&input](QxGridModel& m, const std::vector<LoggedContact>& shown) { FinishQxGrid(m, input, shown); });
+    return BuildGridModel(QxSourceName, __LINE__, input, ReadQxGrid, FinishQxGrid);
 }
 
 // ---------------------------------------------------------------------------

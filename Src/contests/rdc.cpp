@@ -1,6 +1,7 @@
 #include "contests/rdc.h"
 
 #include "contests/contest_texts.h"
+#include "contests/grid_read.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -290,9 +291,6 @@ GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
 
 namespace {
 
-// The first text after every text that begins with `prefix`.
-wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
-
 void CountContacts(wxSQLite3Database& db, RdCounts& counts)
 {
     wxSQLite3ResultSet rows = db.ExecuteQuery(
@@ -334,40 +332,16 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     m.modeColours = ModeEntryColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange recent = MinuteWindowRange(now, RdRepeatMinutes);
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
     const bool haveLog = db.TableExists(wxT("contLog"));
 
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-                "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            columns));
-        st.Bind(1, input.band);
-        st.Bind(2, recent.from);
-        st.Bind(3, recent.to);
-        st.Bind(4, m.enteredBase);
-        st.Bind(5, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : QueryContacts(st))
-            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
-                shown.push_back(std::move(c));
-
+        shown = BandContactsBeginningWith(db, input.band, recent, m.enteredBase);
         // Every contact of exactly this station, for the other-contacts box.
-        wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-        others.Bind(1, m.enteredBase);
-        for (LoggedContact& c : QueryContacts(others))
-            if (arCall(c.callSign).GetBaseCall() == m.enteredBase)
-                m.otherContacts.push_back(std::move(c));
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
-            columns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        st.Bind(1, input.band);
-        st.Bind(2, recent.from);
-        st.Bind(3, recent.to);
-        shown = QueryContacts(st);
+        shown = BandContactsIn(db, input.band, recent, input.tableOrder);
         CountContacts(db, m.counts);
     }
 
@@ -445,18 +419,12 @@ void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<Lo
 
 RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 {
-    std::vector<LoggedContact> shown;
-    RdGridModel m = ReadRdGrid(db, input, shown);
-    FinishRdGrid(m, input, shown);
-    return m;
+    return BuildGridModel(db, input, ReadRdGrid, FinishRdGrid);
 }
 
 RdGridModel RdGrid(const RdGridInput& input)
 {
-    return GridOnSharedDb<RdGridModel>(
-        RdSourceName, __LINE__,
-        [&input](wxSQLite3Database& db, std::vector<LoggedContact>& shown) { return ReadRdGrid(db, input, shown); },
-        [&input](RdGridModel& m, const std::vector<LoggedContact>& shown) { FinishRdGrid(m, input, shown); });
+    return BuildGridModel(RdSourceName, __LINE__, input, ReadRdGrid, FinishRdGrid);
 }
 
 RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width)
@@ -470,14 +438,7 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
             line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
         RdSummaryLine entry;
         if (!currentBand.empty() && line.Contains(currentBand)) {
-            // The mark takes the place of the first three characters, filled
-            // out with blanks to their width so that the columns stay put.
-            const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-            const int room = w(line.Left(3));
-            wxString mark = wxT(">");
-            while (w(mark + wxT(" ")) <= room && mark.length() < 3)
-                mark += wxT(" ");
-            line = mark + line.Mid(3);
+            line = MarkCurrentLine(line, width);
             entry.current = true;
             currentLine = i;
         }
@@ -499,14 +460,7 @@ wxString RdScoreText(int qsos, std::int64_t points)
 void StatRDHours(StatBins& bins, const wxString& choice)
 {
     bins.ZeroHours();
-    std::vector<StatRow> rows;
-    try {
-        ContestDbUse use;
-        rows = ReadStatRows(use.db());
-    } catch (const ContestDbCancelled&) {
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
-    }
+    const std::vector<StatRow> rows = ReadContestStatRows(RdSourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Points;

@@ -175,10 +175,7 @@ RdGridModel RdGrid(const RdGridInput& input);
 // The grid cell of one contact.
 GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input);
 
-struct RdSummaryLine {
-    wxString text;
-    bool current = false;  // blue on green, else black on white
-};
+using RdSummaryLine = SummaryLine;
 struct RdSummaryModel {
     std::vector<RdSummaryLine> lines;  // " 160 m " .. "1.25cm", one per band
     bool scrollToSixMetres = false;    // scroll to the line after " 10 m "

@@ -378,40 +378,11 @@ void LgngPanel::DisplRDGrid(int row)
 void LgngPanel::DisplRDSummary(int top, const RdCounts& counts)
 {
     QuonFrame* frame = MainFrame;
-    if (!frame || !frame->rightPanel)
+    if (!frame)
         return;
-    wxWindow* right = frame->rightPanel;
-    if (!frame->summaryTitle) {
-        right->SetFont(*FontWindow);
-        frame->summaryTitle = MakeLabel(right, T(texts::RdSummaryTitle), wxPoint(15, top));
-        const wxFont fixed = PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL);
-        frame->summaryHeader = MakeLabel(right, T(texts::RdSummaryHeader), wxPoint(25, top + 20), &fixed);
-        frame->summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + 40), wxSize(200, 200),
-                                            wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
-        // The columns are laid out in pixels of a small face whose
-        // characters are 5 pixels wide on average; GTK's faces are wider, so
-        // that a label would fill its 45 pixels without a blank in front and
-        // the current-band mark would eat its digits.  The box shows the
-        // lines in a fixed-width face and measures them in those pixels.
-        frame->summaryText->SetFont(fixed);
-    } else if (frame->summaryText) {
-        frame->summaryText->Clear();
-    }
-    wxTextCtrl* text = frame->summaryText;
     const TextWidth width = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
     const RdSummaryModel summary = RdSummary(counts, SelectedLabel(frame->bandBox), width);
-    long sixMetres = 0;
-    for (std::size_t i = 0; i < summary.lines.size(); ++i) {
-        const RdSummaryLine& line = summary.lines[i];
-        if (line.current)
-            text->SetDefaultStyle(wxTextAttr(wxColour(0, 0, 255), wxColour(0, 255, 0)));
-        else
-            text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
-        text->AppendText(line.text);
-        text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
-        text->AppendText(wxT("\n"));
-        if (i == 5)
-            sixMetres = text->GetLastPosition();
-    }
-    text->ShowPosition(summary.scrollToSixMetres ? sixMetres : 0);
+    static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
+    // Scrolled to the line after " 10 m " when a band from 6 m up is current.
+    ShowSummaryBox(*frame, top, place, summary.lines, summary.scrollToSixMetres ? 5 : -1);
 }

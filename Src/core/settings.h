@@ -78,6 +78,9 @@ inline constexpr SettingKey GridSquarePage{"/Browser/GridSquarePage",
 // "600" for 10 hours ahead, "-300" for 5 hours behind) for the rules that go
 // by local time of day.  Empty: the zone of the computer.
 inline constexpr SettingKey UtcOffset{"/Time/UtcOffset", ""};
+// The claimed score of Trans-Tasman Low Bands, as its logging grid last
+// worked it out (read by the Cabrillo writer).
+inline constexpr SettingKey TtlbScore{"/TTLB/score", "0"};
 // The database backup: its folder, and "period:type:bell" as the backup
 // settings dialog writes it ("10 Mins:Automatic:TRUE").
 inline constexpr SettingKey BackupPath{"/Backup/Path", ""};

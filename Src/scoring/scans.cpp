@@ -3,6 +3,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/ttlbc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
@@ -39,6 +40,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 2:
         ScanQhCase(table, context);
         break;
+    case 3:
+        ScanTtCase(table, context);
+        break;
     case 4:
         ScanQxCase(table, context);
         break;
@@ -49,11 +53,25 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
 
 }  // namespace
 
+ScanDialogText ScanDialogTexts(int contest, const wxString& band)
+{
+    switch (contest) {
+    case 3: {
+        const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
+                                                  : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
+        return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(texts::TtScanWait)};
+    }
+    default:
+        return {wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage)};
+    }
+}
+
 bool HasScanCase(int contest)
 {
     switch (contest) {
     case 1:
     case 2:
+    case 3:
     case 4:
         return true;
     default:
@@ -217,8 +235,10 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     // neither read nor changed.
     if (!HasScanCase(contest))
         return ScanOutcome::NoCase;
-    if (progress.begin)
-        progress.begin(wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage));
+    if (progress.begin) {
+        const ScanDialogText shown = ScanDialogTexts(contest, band);
+        progress.begin(shown.title, shown.message);
+    }
 
     ScanContext context;
     context.contest = contest;

@@ -86,7 +86,18 @@ inline constexpr int ScanProgressIntervalMs = 50;
 namespace texts {
 inline constexpr const char* ScanTitle = "Recalculating...";
 inline constexpr const char* ScanMessage = "PLEASE WAIT, recalculating score...";
+// Trans-Tasman Low Bands names the bands it works on.
+inline constexpr const char* TtScanTitle = "SCORE RECALCULATION...";
+inline constexpr const char* TtScanAllBands = "Processing  ALL  bands . . .";
+inline constexpr const char* TtScanOneBand = "Processing  %s  band . . .";
+inline constexpr const char* TtScanWait = " Please wait. . .";
 }  // namespace texts
+
+// The progress dialog's title and message for a contest and band selection.
+struct ScanDialogText {
+    wxString title, message;
+};
+ScanDialogText ScanDialogTexts(int contest, const wxString& band);
 
 enum class ScanOutcome {
     Rescored,   // the case ran and its result is stored

@@ -165,10 +165,12 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 2:
         LogQHQso();
         break;
+    case 3:
+        LogTTQso();
+        break;
     case 4:
         LogQXQso();
         break;
-    case 3:   // LogTTQso
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso

@@ -242,10 +242,12 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 2:
         DisplQHGrid(-1);
         break;
+    case 3:
+        DisplTTGrid(-1);
+        break;
     case 4:
         DisplQXGrid(-1);
         break;
-    case 3:   // DisplTTGrid
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid

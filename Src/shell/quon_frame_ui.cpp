@@ -441,10 +441,12 @@ void QuonFrame::CreateContestCtrls()
     case 2:
         CreateQHCtrls();
         break;
+    case 3:
+        CreateTTCtrls();
+        break;
     case 4:
         CreateQXCtrls();
         break;
-    case 3:   // CreateTTCtrls
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls

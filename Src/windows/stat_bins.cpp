@@ -4,7 +4,10 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/ttlbc.h"
 #include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
 #include "core/settings.h"
 #include "shell/shell_state.h"
 
@@ -100,6 +103,18 @@ std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
     return rows;
 }
 
+std::vector<StatRow> ReadContestStatRows(const char* sourceName)
+{
+    try {
+        ContestDbUse use;
+        return ReadStatRows(use.db());
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+    }
+    return {};
+}
+
 int HourBinOf(const std::string& zDTime)
 {
     const auto minute = ContactMinute(zDTime.data(), zDTime.size());
@@ -181,6 +196,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 2:
         StatQHHours(bins, choice);
+        break;
+    case 3:
+        StatTTHours(bins, choice);
         break;
     case 4:
         StatQXHours(bins, choice);

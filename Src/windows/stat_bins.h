@@ -40,6 +40,11 @@ struct StatRow {
 // The rows of contLog in time order (none when the table does not exist).
 std::vector<StatRow> ReadStatRows(wxSQLite3Database& db);
 
+// The same on the shared connection, for a contest's collector: none when
+// the operator stops waiting for another station's lock; a database error
+// goes to ReportException with the module's source name (the program ends).
+std::vector<StatRow> ReadContestStatRows(const char* sourceName);
+
 // Bin of a contact: its UTC hour, plus 24 when its date is a Sunday; -1 for
 // a time that cannot be read.
 int HourBinOf(const wxString& zDTime);

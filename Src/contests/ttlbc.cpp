@@ -1,0 +1,645 @@
+#include "contests/ttlbc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/settings.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/tokenzr.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+const char* const TtModes[3] = {"CW ", "SSB", "DIG"};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+constexpr int BlockMinutes = 120;
+// The last minutes of a block whose contacts reach into the next one, and
+// how far.
+constexpr int GraceMinutes = 5;
+
+// Whether `key` is one of the comma-separated entries of `list`.
+bool InTokenList(const char* list, const wxString& key)
+{
+    wxStringTokenizer tokens(T(list), wxT(","));
+    while (tokens.HasMoreTokens()) {
+        wxString token = tokens.GetNextToken();
+        token.Trim(true).Trim(false);
+        if (token == key)
+            return true;
+    }
+    return false;
+}
+
+// ZL7 (Chatham), ZL8 (Kermadec), ZL9 (the sub-Antarctic islands) and their ZM
+// forms are New Zealand stations in this contest.
+const char* const TtOuterZlPrefixes = "ZL7,ZL8,ZL9,ZM7,ZM8,ZM9";
+
+// Position of a band among the summary's bands; TtBandCount when not there.
+int SummaryBandIndex(const wxString& band)
+{
+    for (int i = 0; i < TtBandCount; ++i)
+        if (band == T(Bands160To40[i]))
+            return i;
+    return TtBandCount;
+}
+
+// The first and last contact time of a block.
+TimeRange BlockRange(std::int64_t block)
+{
+    return {MinuteText(block * BlockMinutes, 0), MinuteText(block * BlockMinutes + BlockMinutes - 1, 59)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+TtSetup TtSetupControls(ContestConfig& record, bool statusSlotOpen)
+{
+    TtSetup s;
+    for (const char* b : Bands160To40)
+        s.bands.push_back(T(b));
+    const wxString stored = GetField(record.cf_Band);
+    s.bandSelection = 0;
+    for (std::size_t i = 0; i < s.bands.size(); ++i)
+        if (s.bands[i].IsSameAs(stored, false)) {
+            s.bandSelection = static_cast<int>(i);
+            break;
+        }
+    SetField(record.cf_Band, s.bands[s.bandSelection]);
+
+    s.netStatBox = record.cf_MultiOp != 0 && statusSlotOpen;
+    s.netStatTicked = s.netStatBox && record.cf_NetStatus != 0;
+
+    for (const char* m : TtModes)
+        s.modes.push_back(T(m));
+    // The mode last used on this band; none remembered (-1) gives SSB.
+    const auto remembered = static_cast<std::uint32_t>(record.cf_BandMode[s.bandSelection]);
+    s.modeSelection = remembered < 3 ? static_cast<int>(remembered) : 1;
+    SetField(record.cf_CurMode, s.modes[s.modeSelection].Left(3));
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+
+    s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.infoLine = SerialDisplayText(TtContestNumber, Shell().NextSerial, 0);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+bool TtCallCounts(const arCall& call)
+{
+    if (call.IsZl())
+        return true;
+    const wxString& s = call.prefix.empty() ? call.baseCall : call.prefix;
+    if (s.length() < 3)
+        return false;
+    // Every Australian prefix counts, VK9 and VK0 included.
+    return InTokenList(arCall::VkPrefixes, s.Left(2)) || InTokenList(TtOuterZlPrefixes, s.Left(3));
+}
+
+std::int64_t TtBlockOf(std::int64_t minute) { return FloorDiv(minute, BlockMinutes); }
+
+int TtBlockHour(std::int64_t minute)
+{
+    const std::int64_t ofDay = minute - FloorDiv(minute, 1440) * 1440;
+    return static_cast<int>(ofDay / BlockMinutes) * 2;
+}
+
+bool TtBlocksRepeat(std::int64_t earlier, std::int64_t later)
+{
+    const std::int64_t a = TtBlockOf(earlier), b = TtBlockOf(later);
+    if (a == b)
+        return true;
+    return a + 1 == b && earlier - a * BlockMinutes >= BlockMinutes - GraceMinutes && later - earlier < GraceMinutes;
+}
+
+TimeRange TtRepeatRange(std::int64_t minute)
+{
+    const std::int64_t block = TtBlockOf(minute);
+    return {MinuteText(block * BlockMinutes - GraceMinutes, 0), BlockRange(block).to};
+}
+
+wxString TtKeyOf(const wxString& wpxPrefix, std::int64_t minute)
+{
+    if (wpxPrefix.empty())
+        return wxString();
+    return wxString::Format(wxT("%s_%d"), wpxPrefix, TtBlockHour(minute));
+}
+
+wxString TtMultKey(arCall& call, std::int64_t minute) { return TtKeyOf(call.WpxPrefix(), minute); }
+
+TtVerdict TtJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode,
+                  std::optional<std::int64_t> minute, TtCallUse use)
+{
+    TtVerdict v;
+    if (use == TtCallUse::Stored && (call.IsEmpty() || !TtCallCounts(call))) {
+        v.status = QsoStatus::Invalid;
+        return v;
+    }
+    if (call.IsEmpty() || !db.TableExists(wxT("contLog")))
+        return v;
+    const wxString base = call.GetBaseCall();
+    if (minute) {
+        for (const LoggedContact& c : StationContacts(db, base, band, TtRepeatRange(*minute))) {
+            if (!StatusBlank(c.status) || c.mode != mode)
+                continue;
+            const auto m = ContactMinute(c.zDTime);
+            if (!m || !TtBlocksRepeat(*m, *minute))
+                continue;
+            if (arCall(c.callSign).GetBaseCall() != base)
+                continue;
+            v.status = QsoStatus::Duplicate;
+            return v;
+        }
+    }
+    if (use == TtCallUse::Typing || !minute)
+        return v;
+    // The multiplier key stands on the first counted contact that brings it
+    // on this band in this block.
+    const wxString key = TtMultKey(call, *minute);
+    if (key.empty())
+        return v;
+    const TimeRange block = BlockRange(TtBlockOf(*minute));
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT 1 FROM contLog WHERE sql_nPref = ? AND sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+                "LIMIT 1;"));
+    st.Bind(1, key);
+    st.Bind(2, band);
+    st.Bind(3, block.from);
+    st.Bind(4, block.to);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    if (!rows.NextRow())
+        v.key = key;
+    return v;
+}
+
+std::int64_t TtCounts::Score() const
+{
+    std::int64_t score = 0;
+    for (const auto& entry : blocks)
+        score += static_cast<std::int64_t>(entry.second.qsos) * entry.second.mults;
+    return score;
+}
+
+TtCounts::Block TtCounts::BlockAt(std::int64_t block) const
+{
+    const auto it = blocks.find(block);
+    return it == blocks.end() ? Block{} : it->second;
+}
+
+namespace {
+
+// Counting reads the whole log; the grid asks on every paint without a call,
+// so the counters of the log as it was last counted are kept until it
+// changes: a write on this connection (its change count), a commit by any
+// other connection (its data version), another number of contacts (a
+// connection opened again), or another connection or file.
+struct LogState {
+    const void* connection = nullptr;
+    wxString file;
+    std::int64_t dataVersion = -1, changes = -1, rows = -1;
+    bool operator==(const LogState& o) const
+    {
+        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
+               rows == o.rows;
+    }
+};
+
+LogState StateOf(wxSQLite3Database& db)
+{
+    LogState s;
+    s.connection = &db;
+    {
+        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
+        while (list.NextRow())
+            if (list.GetAsString(1) == wxT("main"))
+                s.file = list.GetAsString(2);
+    }
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
+    if (rs.NextRow()) {
+        s.changes = rs.GetInt64(0).GetValue();
+        s.rows = rs.GetInt64(1).GetValue();
+    }
+    s.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
+    return s;
+}
+
+TtCounts CountAll(wxSQLite3Database& db);
+
+}  // namespace
+
+TtCounts TtCountContacts(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return TtCounts{};
+    static LogState counted;
+    static TtCounts counts;
+    const LogState now = StateOf(db);
+    if (!(now == counted)) {
+        counts = CountAll(db);
+        counted = now;
+    }
+    return counts;
+}
+
+namespace {
+
+TtCounts CountAll(wxSQLite3Database& db)
+{
+    TtCounts counts;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT substr(sql_zDTime,1,13), sql_Band, sql_Mode, count(*), "
+                "sum(CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END) FROM contLog "
+                "WHERE rtrim(ifnull(sql_Status,'')) = '' GROUP BY 1, 2, 3;"));
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        const int n = rows.GetInt(3);
+        const int mults = rows.GetInt(4);
+        if (const auto minute = ContactMinute(rows.GetAsString(0) + wxT(":00"))) {
+            TtCounts::Block& block = counts.blocks[TtBlockOf(*minute)];
+            block.qsos += n;
+            block.mults += mults;
+        }
+        const int i = SummaryBandIndex(rows.GetAsString(1));
+        if (i >= TtBandCount)
+            continue;
+        const wxString mode = rows.GetAsString(2);
+        if (mode == wxT("CW "))
+            counts.cw[i] += n;
+        else if (mode == wxT("DIG"))
+            counts.dig[i] += n;
+        else
+            counts.ph[i] += n;
+        counts.mlt[i] += mults;
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::int64_t TtScore(wxSQLite3Database& db) { return TtCountContacts(db).Score(); }
+
+void StoreTtScore(std::int64_t score)
+{
+    if (Settings* settings = Shell().AppConfig)
+        settings->Write(Key::TtlbScore, wxString::Format(wxT("%lld"), static_cast<long long>(score)));
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck TtCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    if (Trimmed(entry.nmbRcvd).empty())
+        check.Line2(texts::TtErrNoRcvdSerial, keycode::FocusReceived);
+    else if (!RptSerial(entry.nmbRcvd, entry.mode, 3).ok)
+        check.Line2(texts::TtErrInvalidRcvd, keycode::FocusReceived);
+    if (!Trimmed(entry.exchSent).empty() && !RptSerial(entry.exchSent, wxT("0"), entry.mode, 3).ok)
+        check.Line1(texts::TtErrInvalidSent, keycode::FocusSent);
+    if (entry.callSign.length() < 4)
+        check.Line1(texts::ErrInvalidNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+LogResult LogTT(const EntryFields& entry, wxString* serialText)
+{
+    LogSteps steps;
+    steps.sourceName = TtSourceName;
+    steps.check = TtCheckEntry;
+    steps.build = [](const EntryFields& e, ContactRow& row) {
+        row.rptSent = Trimmed(e.exchSent);
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.serial;
+        row.Name = e.nameCmnt;
+    };
+    steps.judge = [](wxSQLite3Database& db, ContactRow& row) {
+        arCall call(row.callSign);
+        const TtVerdict v = TtJudge(db, call, row.Band, row.Mode, ContactMinute(row.zDTime), TtCallUse::Stored);
+        row.Status = StatusText(v.status);
+        row.Points = v.status == QsoStatus::Counts ? wxT("1") : wxT("");
+        row.nPref = v.key;
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        // The sent field gets the report of the contact's mode again.
+        result.setSent = true;
+        result.sentText = ReportForMode(entry.mode).report;
+        ShellState& shell = Shell();
+        ++shell.NextSerial;
+        if (serialText)
+            *serialText = SerialDisplayText(TtContestNumber, shell.NextSerial, 0);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell TtGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.callSign), T(texts::TtGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("     %.03d     "), LeadingInteger(contact.nmbSent));
+    text += contact.nmbRcvd;
+    cell.text = text;
+    ColourCellByModeAndStatus(cell, contact.mode, contact.status);
+    cell.seq = contact.seq;
+    return cell;
+}
+
+wxString TtScoreText(int blockQsos, int blockMults, std::int64_t total)
+{
+    return wxString::Format(T(texts::TtScoreFormat), blockQsos, blockMults, blockQsos * blockMults,
+                            static_cast<int>(total));
+}
+
+std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& currentBand, const TextWidth& width)
+{
+    std::vector<TtSummaryLine> lines;
+    for (int i = 0; i < TtBandCount; ++i) {
+        wxString line = PadFrontToPixels(T(Bands160To40[i]), 48, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.cw[i]), 30, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.ph[i]), 33, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.dig[i]), 33, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%6d"), counts.mlt[i]), 33, width);
+        TtSummaryLine entry;
+        if (!currentBand.empty() && line.Contains(currentBand)) {
+            line = MarkCurrentLine(line, width);
+            entry.current = true;
+        }
+        entry.text = line;
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+namespace {
+
+// Reads what the grid shows; the cells, which measure text, are made after
+// the database is given back (FinishTtGrid).
+TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vector<LoggedContact>& shown)
+{
+    TtGridModel m;
+    arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(input.mode);
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const TimeRange window = TtRepeatRange(now);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    // The contacts on this band that lie in the repeat window of now.
+    auto inWindow = [now](const LoggedContact& c) {
+        const auto minute = ContactMinute(c.zDTime);
+        return minute && TtBlocksRepeat(*minute, now);
+    };
+    if (haveLog && m.callEntered) {
+        // ... of every station whose base call begins with the typed one.
+        for (LoggedContact& c : BandContactsBeginningWith(db, input.band, window, m.enteredBase))
+            if (inWindow(c))
+                shown.push_back(std::move(c));
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    } else if (haveLog) {
+        for (LoggedContact& c : BandContactsIn(db, input.band, window, input.tableOrder))
+            if (inWindow(c))
+                shown.push_back(std::move(c));
+        m.counts = TtCountContacts(db);
+    }
+
+    if (m.callEntered) {
+        const TtVerdict verdict = TtJudge(db, call, input.band, input.mode, now, TtCallUse::Typing);
+        if (verdict.status == QsoStatus::Duplicate) {
+            m.entryStatus = 1;
+            m.entryStatusColour = EntryStatusColour::Duplicate;
+            m.beep = true;
+        } else if (call.IsValid() && !TtCallCounts(call)) {
+            m.warning = T(texts::TtWarnOnlyVkZl);
+            m.entryStatusColour = EntryStatusColour::Warning;
+            m.beep = true;
+        } else {
+            const wxString ownBase = arCall(Trimmed(GetField(Config().cf_OwnCall))).GetBaseCall();
+            if (!ownBase.empty() && m.enteredBase == ownBase) {
+                m.warning = T(texts::TtWarnOwnCall);
+                m.entryStatusColour = EntryStatusColour::Warning;
+                m.beep = true;
+            }
+        }
+    } else {
+        m.showScore = true;
+        m.score = m.counts.Score();
+        const TtCounts::Block block = m.counts.BlockAt(TtBlockOf(now));
+        m.scoreText = TtScoreText(block.qsos, block.mults, m.score);
+    }
+    return m;
+}
+
+void FinishTtGrid(TtGridModel& m, const TtGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(TtGridCell(c, input.width));
+    const int rows = std::max(1, input.rowCount);
+    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
+    if (input.tableOrder != 0)
+        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+    if (m.showScore)
+        StoreTtScore(m.score);
+}
+
+}  // namespace
+
+TtGridModel TtGrid(wxSQLite3Database& db, const TtGridInput& input)
+{
+    return BuildGridModel(db, input, ReadTtGrid, FinishTtGrid);
+}
+
+TtGridModel TtGrid(const TtGridInput& input)
+{
+    return BuildGridModel(TtSourceName, __LINE__, input, ReadTtGrid, FinishTtGrid);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatTTHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows(TtSourceName);
+    // P: points of all bands; S: score of the finished blocks; Q and X:
+    // contacts and multipliers of the current block on the chosen bands.
+    std::int64_t allPoints = 0, finished = 0, qsos = 0, mults = 0;
+    std::optional<std::int64_t> lastBlock;
+    const bool all = choice == wxT("All");
+    for (const StatRow& row : rows) {
+        if (!StatusBlank(wxString::FromUTF8(row.status)))
+            continue;
+        const auto minute = ContactMinute(row.zDTime.data(), row.zDTime.size());
+        if (!minute)
+            continue;
+        int bin = static_cast<int>((*minute - FloorDiv(*minute, 1440) * 1440) / 60);
+        if (bin == 0)
+            bin = 24;
+        StatHour& h = bins.hours[bin];
+        allPoints += row.points;
+        h.runTotal = static_cast<std::int32_t>(allPoints);
+        const std::int64_t block = TtBlockOf(*minute);
+        if (!lastBlock || *lastBlock != block) {
+            finished += qsos * mults;
+            qsos = 0;
+            mults = 0;
+            lastBlock = block;
+        }
+        if (!all && wxString::FromUTF8(row.band) != choice)
+            continue;
+        h.qsos += 1;
+        ++qsos;
+        if (!Trimmed(wxString::FromUTF8(row.nPref)).empty()) {
+            h.points += 1;
+            ++mults;
+        }
+        h.runPoints = static_cast<std::int32_t>(finished + qsos * mults);
+    }
+    StoreStatBand(choice);
+    bins.SetPeriod(8, 0, 0, 14);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanTtCase(ScanTable& table, const ScanContext& context)
+{
+    // The rules are asked once for each distinct call.
+    struct CallFacts {
+        int base = 0;  // interned base call
+        bool counts = true;
+        wxString prefix;  // WPX prefix
+    };
+    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string, int> bases;
+
+    struct Item {
+        std::size_t row;
+        const CallFacts* facts;
+        std::optional<std::int64_t> seconds;
+    };
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    // Contacts of one station on one band in one mode, as indexes into items.
+    std::unordered_map<std::string, std::vector<std::size_t>> groups;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        auto c = calls.find(row.callSign);
+        if (c == calls.end()) {
+            arCall parsed(wxString::FromUTF8(row.callSign));
+            CallFacts facts;
+            const std::string base(parsed.GetBaseCall().utf8_str());
+            facts.base = bases.emplace(base, static_cast<int>(bases.size())).first->second;
+            facts.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
+            facts.prefix = parsed.WpxPrefix();
+            c = calls.emplace(row.callSign, facts).first;
+        }
+        items.push_back({r, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
+        std::string key = std::to_string(c->second.base);
+        key += '\n';
+        key += row.band;
+        key += '\n';
+        key += row.mode;
+        groups[key].push_back(items.size() - 1);
+    }
+    // In time order; a contact whose time cannot be read goes last, never
+    // blocks a repeat and is never one.
+    auto earlier = [&](std::size_t a, std::size_t b) {
+        const Item& x = items[a];
+        const Item& y = items[b];
+        if (x.seconds.has_value() != y.seconds.has_value())
+            return x.seconds.has_value();
+        if (x.seconds && *x.seconds != *y.seconds)
+            return *x.seconds < *y.seconds;
+        return table.rows[x.row].rowId < table.rows[y.row].rowId;
+    };
+    auto minuteOf = [](std::int64_t seconds) { return FloorDiv(seconds, 60); };
+
+    std::vector<std::size_t> counted;
+    for (auto& entry : groups) {
+        std::vector<std::size_t>& group = entry.second;
+        std::sort(group.begin(), group.end(), earlier);
+        // The latest counted contact is the one that can block a repeat.
+        std::optional<std::int64_t> lastCounted;
+        for (const std::size_t i : group) {
+            ScanRow& row = table.rows[items[i].row];
+            if (!items[i].facts->counts) {
+                row.value[ScanStatus] = "I";
+                continue;
+            }
+            const auto seconds = items[i].seconds;
+            if (seconds && lastCounted && TtBlocksRepeat(*lastCounted, minuteOf(*seconds))) {
+                row.value[ScanStatus] = "D";
+                continue;
+            }
+            if (seconds)
+                lastCounted = minuteOf(*seconds);
+            row.value[ScanPoints] = "1";
+            counted.push_back(i);
+            context.Pulse();
+        }
+    }
+
+    // The multiplier keys, on the first counted contact of each in time order.
+    std::sort(counted.begin(), counted.end(), earlier);
+    std::unordered_map<std::string, bool> keys;
+    for (const std::size_t i : counted) {
+        const Item& item = items[i];
+        if (!item.seconds || item.facts->prefix.empty())
+            continue;
+        ScanRow& row = table.rows[item.row];
+        const std::int64_t minute = minuteOf(*item.seconds);
+        const std::string key(TtKeyOf(item.facts->prefix, minute).utf8_str());
+        std::string where = std::to_string(TtBlockOf(minute));
+        where += '\n';
+        where += row.band;
+        where += '\n';
+        where += key;
+        if (keys.emplace(where, true).second)
+            row.value[ScanNPref] = key;
+    }
+}
