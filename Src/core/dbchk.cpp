@@ -54,10 +54,6 @@ const Upgrade Upgrades[] = {
     {false, "cont_SoapBox", "ALTER TABLE Contest ADD COLUMN cont_SoapBox BLOB"},
 };
 
-}  // namespace
-
-namespace {
-
 // The columns of our two tables, as their creation statements make them.
 struct OurColumns {
     wxArrayString contest, log;
@@ -173,8 +169,8 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
         }
 
         const DbOwner owner = ReadDbOwner(db);
-        const int tables =
-            db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';");
+        const int tables = db.ExecuteScalar(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';");
         if (owner == DbOwner::Foreign)
             found.kind = ContestDbKind::Foreign;
         else if (tables == 0)

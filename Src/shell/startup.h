@@ -8,15 +8,16 @@
 class Settings;
 
 // Why a start ends before the main window exists, given as the process's
-// exit status; None while the start goes on.
+// exit status; None while the start goes on.  (Status 1 is the end after a
+// database error, whenever it comes.)
 enum class StartEnd : int {
     None = -1,
     HelpShown = 0,        // "-h": the usage was shown
     DownloadPage = 0,     // the operator went to fetch the new version
-    RecordRefused = 1,    // the configuration file cannot be worked with
     BadCommandLine = 2,   // an option that is not known; the usage was shown
     AlreadyStarted = 3,   // another instance holds "Quon.Loc"
-    DatabaseRefused = 4,  // the contest database cannot be used
+    RecordRefused = 4,    // the configuration file cannot be worked with
+    DatabaseRefused = 5,  // the contest database cannot be used
 };
 
 // At start: says once when the settings file could not be read, zeroes the
