@@ -277,14 +277,8 @@ TEST_F(Dbchk, ForeignDatabaseIsRefusedAndLeftAsItIs)
         "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT); CREATE VIEW v AS SELECT 1;",
     };
     for (const char* sql : cases) {
-        ::unlink(path.c_str());
-        {
-            wxSQLite3Database db;
-            db.Open(wxString::FromUTF8(path));
-            db.ExecuteUpdate(wxString::FromUTF8(sql));
-            db.Close();
-        }
-        const std::string before = ReadFile(path);
+        const std::string before = DatabaseBytes(sql);
+        WriteFile(path, before);
         asker.asked.clear();
         for (const bool remote : {false, true}) {
             DbCheck check(dir.wxPath(), remote, nullptr);

@@ -9,9 +9,7 @@
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
-#include <wx/wxsqlite3.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -104,15 +102,8 @@ TEST(QuonStartEnds, DamagedFilesAreNamedOnceAndLeftAsTheyAre)
         Station sample;
         soundDatabase = ReadFile(sample.contest + "/QuonLog.db3");
     }
-    std::string foreignDatabase;
-    {
-        TempWorkDir scratch;
-        wxSQLite3Database db;
-        db.Open(scratch.wxPath() + wxT("/f.db3"));
-        db.ExecuteUpdate("CREATE TABLE contLog (id INTEGER PRIMARY KEY, call TEXT, band TEXT);");
-        db.Close();
-        foreignDatabase = ReadFile(scratch.file("f.db3"));
-    }
+    const std::string foreignDatabase =
+        DatabaseBytes("CREATE TABLE contLog (id INTEGER PRIMARY KEY, call TEXT, band TEXT);");
     const ContestConfig record = RemembranceDayRecord("VK2STA", "Locl");
     const std::string recordBytes(reinterpret_cast<const char*>(&record), sizeof record);
 

@@ -212,15 +212,8 @@ TEST_F(StartupTest, DamagedFilesAreNamedAndLeftAsTheyAre)
         MakeContestFolder(scratch.file("c"), sound);
         soundDatabase = ReadFile(scratch.file("c/QuonLog.db3"));
     }
-    std::string foreignDatabase;
-    {
-        TempWorkDir scratch;
-        wxSQLite3Database db;
-        db.Open(scratch.wxPath() + wxT("/f.db3"));
-        db.ExecuteUpdate("PRAGMA application_id = 42; CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY);");
-        db.Close();
-        foreignDatabase = ReadFile(scratch.file("f.db3"));
-    }
+    const std::string foreignDatabase =
+        DatabaseBytes("PRAGMA application_id = 42; CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY);");
     const char* const damagedRecord = "The Quon Configuration File is damaged!!";
     const char* const damagedDatabase = "The contest database is damaged!!";
     const char* const damagedSettings = "The Quon Settings File cannot be read whole!!";

@@ -99,6 +99,18 @@ std::string WithPageOverwritten(const std::string& database, std::size_t page)
     return bytes;
 }
 
+std::string DatabaseBytes(const char* sql)
+{
+    TempWorkDir scratch;
+    {
+        wxSQLite3Database db;
+        db.Open(scratch.wxPath() + wxT("/made.db3"));
+        db.ExecuteUpdate(wxString::FromUTF8(sql));
+        db.Close();
+    }
+    return ReadFile(scratch.file("made.db3"));
+}
+
 std::string FixturePath(const std::string& name) { return std::string(QUON_FIXTURES_DIR) + "/" + name; }
 
 std::string BuildPath(const std::string& name) { return std::string(QUON_BUILD_DIR) + "/" + name; }

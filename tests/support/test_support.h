@@ -76,6 +76,9 @@ void MakeContestFolder(const std::string& folder, const ContestConfig& record,
 std::string PseudoRandomBytes(std::size_t n, unsigned seed);
 std::string WithPageOverwritten(const std::string& database, std::size_t page);
 
+// The bytes of a database file made by running `sql` in a new one.
+std::string DatabaseBytes(const char* sql);
+
 std::string FixturePath(const std::string& name);
 std::string BuildPath(const std::string& name);
 std::string ReadFile(const std::string& path);
