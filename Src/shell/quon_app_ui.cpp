@@ -303,8 +303,8 @@ bool QuonApp::EndStart(StartEnd why)
 {
     QuonStartEnd = static_cast<int>(why);
     // The toolkit calls no OnExit after a start that failed: what the start
-    // took is given back here, as at the end of a run, but nothing is
-    // written (no setting has been changed yet).
+    // took is given back here, in the order of the end of a run.  The
+    // settings file is written only when the start changed a setting.
     SetFatalShutdownDuties(nullptr);
     SetContestDbWaitObserver(nullptr);
     Shell().AppConfig = nullptr;
