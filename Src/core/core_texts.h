@@ -23,6 +23,12 @@ inline constexpr const char* RevisionLine2 = "level created by an earlier Versio
 inline constexpr const char* RevisionLine3 = "To open the database you need Quon version:   ";
 inline constexpr const char* RevisionLine4 = "If you need a copy of that version, email to:";
 inline constexpr const char* SupportEmail = "support@quon-logger.example";
+// %s the database file, %s what SQLite finds wrong.
+inline constexpr const char* DatabaseDamaged =
+    "The contest database is damaged!!\n\nPath: %s\n\n%s\n\nNothing is written into it.";
+// %s the database file.
+inline constexpr const char* DatabaseForeign =
+    "The file\n\nPath: %s\n\nis NOT a Quon contest database!!\n\nNothing is written into it.";
 
 // Time-order check.
 inline constexpr const char* TimeOrderQuestion = "Next contact date/time should be later than previous!\n\nContinue?";

@@ -321,7 +321,7 @@ QuonFrame::~QuonFrame()
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
-        CopySettingsFile(settings->Path());
+        CopySettingsAtShutdown(*settings);
     // The aerial relay and the transverter board are switched off here.
     StationNetwork().Close();
     InstanceLockHandle.Release();

@@ -346,7 +346,7 @@ void StationNet::RecordFailure(const char* keyFormat, std::int64_t now, int quer
     if (lineEnd != wxNOT_FOUND)
         text.Truncate(static_cast<size_t>(lineEnd));
     settings->Write(SettingKey{pathBytes.c_str(), ""}, text);
-    settings->Flush();
+    settings->FlushIfSound();
 }
 
 bool StationNet::ReceiveStatus(std::int64_t now)

@@ -105,7 +105,7 @@ TEST(QuonProgram, ASecondStartSaysSoAndWritesNothing)
     ChildProcess second({Quon()}, dir.path(), AutoClose(500));
     const ChildResult refused = second.Wait(15000);
     ASSERT_TRUE(refused.exited);
-    EXPECT_NE(refused.status, 0);
+    EXPECT_EQ(refused.status, 3);  // another instance holds the lock
     EXPECT_NE(refused.errors.find("[Contest Logger Start Error!] Contest Logger is already started!!"),
               std::string::npos)
         << refused.errors;
