@@ -5,6 +5,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
@@ -301,25 +302,26 @@ std::vector<LoggedContact> Query(wxSQLite3Statement& st)
 // The first text after every text that begins with `prefix`.
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
+// The counters of the counting contacts (status beginning with a blank),
+// from the totals kept with the log.
 void CountContacts(wxSQLite3Database& db, RdCounts& counts)
 {
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT sql_Band, substr(sql_Mode,1,1), count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
-        "WHERE substr(sql_Status,1,1) = ' ' GROUP BY sql_Band, substr(sql_Mode,1,1);");
-    while (rows.NextRow()) {
-        const int n = rows.GetInt(2);
+    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+        if (!g.status.StartsWith(wxT(" ")))
+            continue;
+        const int n = static_cast<int>(g.contacts);
         counts.qsos += n;
-        counts.points += rows.GetInt64(3).GetValue();
-        const int i = SummaryBandIndex(rows.GetAsString(0));
+        counts.points += g.points;
+        const int i = SummaryBandIndex(g.band);
         if (i >= RdSummaryBands)
             continue;
         counts.total[i] += n;
-        const wxString letter = rows.GetAsString(1);
-        if (letter == wxT("C"))
+        const wxUniChar letter = g.mode.empty() ? wxUniChar(' ') : g.mode[0];
+        if (letter == 'C')
             counts.cw[i] += n;
-        else if (letter == wxT("D"))
+        else if (letter == 'D')
             counts.dig[i] += n;
-        else if (letter == wxT("F"))
+        else if (letter == 'F')
             counts.fm[i] += n;
         else
             counts.ssb[i] += n;

@@ -157,7 +157,7 @@ TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
     EXPECT_EQ(WriteScanTable(use.db(), table), 0);
 }
 
-TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
+TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
 {
     {
         ContestDbUse use;
@@ -188,7 +188,7 @@ TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
     const wxString before = schema();
     ASSERT_TRUE(before.Contains(wxT("sql_nPref_Band")));
 
-    // A failure after the indexes were dropped puts them back with the rows.
+    // A failure late in the pass leaves rows and indexes as they were.
     {
         FatalThrows fatal;
         ScriptedAsker asker;
@@ -210,7 +210,7 @@ TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
     ContestDbUse use;
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_nPref = ' ' AND sql_Heading = ' ';"),
               3000);
-    // The rebuilt index holds the new values.
+    // The index holds the new values.
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog INDEXED BY sql_nPref_Band WHERE sql_nPref = ' ';"),
               3000);
     wxSQLite3ResultSet check = use.db().ExecuteQuery("PRAGMA integrity_check;");

@@ -1,0 +1,159 @@
+#include "core/log_totals.h"
+
+#include "core/dbmngr.h"
+
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+bool StaleMarked = false;
+
+// The group of a row, as the count and the triggers both write it.
+#define QUON_GROUP(row) "ifnull(" row ".sql_Band,''), ifnull(" row ".sql_Mode,''), ifnull(" row ".sql_Status,'')"
+#define QUON_POINTS(row) "ifnull(CAST(" row ".sql_Points AS INTEGER),0)"
+
+const char* const CountSql =
+    "SELECT " QUON_GROUP("c") ", count(*), ifnull(sum(CAST(c.sql_Points AS INTEGER)),0) "
+    "FROM main.contLog c GROUP BY 1, 2, 3 ORDER BY 1, 2, 3;";
+
+const char* const KeptSql =
+    "SELECT band, mode, status, contacts, points FROM temp.quon_log_totals WHERE contacts <> 0 "
+    "ORDER BY band, mode, status;";
+
+// Whether there is a log, and whether totals are kept on this connection.
+const char* const PresentSql =
+    "SELECT (SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'contLog' COLLATE NOCASE), "
+    "(SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'quon_log_totals_stamp');";
+
+// Whether the kept totals were counted from the log as it is now: nobody
+// else has written, and the log table is still the one they follow.
+const char* const FreshSql =
+    "SELECT s.data_version = (SELECT data_version FROM pragma_data_version) "
+    "AND s.schema_version = (SELECT schema_version FROM pragma_schema_version) FROM temp.quon_log_totals_stamp s;";
+
+const char* const DropSql[] = {
+    "DROP TRIGGER IF EXISTS temp.quon_log_totals_insert;",
+    "DROP TRIGGER IF EXISTS temp.quon_log_totals_update;",
+    "DROP TRIGGER IF EXISTS temp.quon_log_totals_delete;",
+    "DROP TABLE IF EXISTS temp.quon_log_totals_stamp;",
+    "DROP TABLE IF EXISTS temp.quon_log_totals;",
+};
+
+// Adds the row `row` (NEW or OLD) to its group with the sign given.
+#define QUON_ADD(row)                                                                                             \
+    "INSERT INTO quon_log_totals VALUES (" QUON_GROUP(row) ", 1, " QUON_POINTS(row) ") "                          \
+    "ON CONFLICT (band, mode, status) DO UPDATE SET contacts = contacts + 1, points = points + excluded.points;"
+#define QUON_REMOVE(row)                                                                                          \
+    "UPDATE quon_log_totals SET contacts = contacts - 1, points = points - " QUON_POINTS(row) " "                 \
+    "WHERE band = ifnull(" row ".sql_Band,'') AND mode = ifnull(" row ".sql_Mode,'') "                            \
+    "AND status = ifnull(" row ".sql_Status,'');"
+
+const char* const CreateSql[] = {
+    "CREATE TEMP TABLE quon_log_totals (band TEXT NOT NULL, mode TEXT NOT NULL, status TEXT NOT NULL, "
+    "contacts INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (band, mode, status)) WITHOUT ROWID;",
+    "CREATE TEMP TABLE quon_log_totals_stamp (data_version INTEGER, schema_version INTEGER);",
+    "CREATE TEMP TRIGGER quon_log_totals_insert AFTER INSERT ON main.contLog BEGIN " QUON_ADD("NEW") " END;",
+    "CREATE TEMP TRIGGER quon_log_totals_delete AFTER DELETE ON main.contLog BEGIN " QUON_REMOVE("OLD") " END;",
+    "CREATE TEMP TRIGGER quon_log_totals_update AFTER UPDATE OF sql_Band, sql_Mode, sql_Status, sql_Points "
+    "ON main.contLog WHEN OLD.sql_Band IS NOT NEW.sql_Band OR OLD.sql_Mode IS NOT NEW.sql_Mode "
+    "OR OLD.sql_Status IS NOT NEW.sql_Status OR OLD.sql_Points IS NOT NEW.sql_Points "
+    "BEGIN " QUON_REMOVE("OLD") " " QUON_ADD("NEW") " END;",
+    "INSERT INTO temp.quon_log_totals SELECT " QUON_GROUP("c") ", count(*), "
+    "ifnull(sum(CAST(c.sql_Points AS INTEGER)),0) FROM main.contLog c GROUP BY 1, 2, 3;",
+    "INSERT INTO temp.quon_log_totals_stamp SELECT (SELECT data_version FROM pragma_data_version), "
+    "(SELECT schema_version FROM pragma_schema_version);",
+};
+
+#undef QUON_ADD
+#undef QUON_REMOVE
+#undef QUON_POINTS
+#undef QUON_GROUP
+
+LogTotals ReadGroups(wxSQLite3Database& db, const char* sql)
+{
+    LogTotals totals;
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        LogTotalsGroup g;
+        g.band = rows.GetAsString(0);
+        g.mode = rows.GetAsString(1);
+        g.status = rows.GetAsString(2);
+        g.contacts = rows.GetInt64(3).GetValue();
+        g.points = rows.GetInt64(4).GetValue();
+        totals.push_back(g);
+    }
+    return totals;
+}
+
+// Counts the totals afresh and sets up the triggers that follow them.  The
+// count and its stamp are read in one snapshot of the log.
+void KeepTotals(wxSQLite3Database& db)
+{
+    db.ExecuteUpdate("SAVEPOINT quon_log_totals;");
+    try {
+        for (const char* sql : DropSql)
+            db.ExecuteUpdate(sql);
+        for (const char* sql : CreateSql)
+            db.ExecuteUpdate(sql);
+        db.ExecuteUpdate("RELEASE quon_log_totals;");
+    } catch (...) {
+        try {
+            db.ExecuteUpdate("ROLLBACK TO quon_log_totals;");
+            db.ExecuteUpdate("RELEASE quon_log_totals;");
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+LogTotals CountLogTotals(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return {};
+    return ReadGroups(db, CountSql);
+}
+
+LogTotals ReadLogTotals(wxSQLite3Database& db)
+{
+    // Each check is reset once read, so that nothing keeps reading the
+    // schema while the totals are made anew.
+    bool kept = false;
+    {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(PresentSql));
+        bool log = false;
+        {
+            wxSQLite3ResultSet rows = st.ExecuteQuery();
+            log = rows.NextRow() && rows.GetInt(0) != 0;
+            kept = log && rows.GetInt(1) != 0;
+        }
+        st.Reset();
+        if (!log)
+            return {};
+    }
+    if (StaleMarked)
+        kept = false;
+    if (kept) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(FreshSql));
+        {
+            wxSQLite3ResultSet rows = st.ExecuteQuery();
+            kept = rows.NextRow() && rows.GetInt(0) != 0;
+        }
+        st.Reset();
+    }
+    if (!kept) {
+        KeepTotals(db);
+        StaleMarked = false;
+    }
+    return ReadGroups(db, KeptSql);
+}
+
+void MarkLogTotalsStale() { StaleMarked = true; }
+
+void DropLogTotals(wxSQLite3Database& db)
+{
+    for (const char* sql : DropSql)
+        db.ExecuteUpdate(sql);
+}
