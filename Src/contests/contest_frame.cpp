@@ -13,6 +13,7 @@
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 // ---------------------------------------------------------------------------
@@ -447,10 +448,33 @@ wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     const int target = w(widthTemplate);
-    wxString out = text;
-    // A font that draws blanks without width must not hang the painter.
-    for (int guard = 0; w(out) < target && guard < 256; ++guard)
-        out += wxT(' ');
+    const int own = w(text);
+    if (own >= target)
+        return text;
+    // As many blanks as the fewest that reach the template's width.  The
+    // painter measures in a real face, so a text is measured a few times
+    // instead of once per blank: the count is estimated from the width of
+    // one blank and then corrected by measuring.  A font that draws blanks
+    // without width must not hang the painter.
+    constexpr int MaxBlanks = 256;
+    const int blank = w(wxT(" "));
+    int blanks = blank > 0 ? std::min(MaxBlanks, (target - own + blank - 1) / blank) : 0;
+    auto padded = [&](int n) { return text + wxString(wxT(' '), static_cast<size_t>(n)); };
+    wxString out = padded(blanks);
+    if (w(out) >= target) {
+        while (blanks > 0) {
+            wxString shorter = padded(blanks - 1);
+            if (w(shorter) < target)
+                break;
+            out = std::move(shorter);
+            --blanks;
+        }
+    } else {
+        while (blanks < MaxBlanks && w(out) < target) {
+            out += wxT(' ');
+            ++blanks;
+        }
+    }
     return out;
 }
 

@@ -299,6 +299,29 @@ std::vector<LoggedContact> Query(wxSQLite3Statement& st)
     return contacts;
 }
 
+// The columns a grid cell shows: a redraw reads some thousand rows, so no
+// more than these.
+const char* const CellColumns = "sql_rowId, sql_zDTime, sql_Mode, sql_callSign, sql_Status, sql_nmbSent, "
+                                "sql_nmbRcvd, sql_Seq";
+
+std::vector<LoggedContact> QueryCells(wxSQLite3Statement& st)
+{
+    std::vector<LoggedContact> contacts;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        LoggedContact& c = contacts.emplace_back();
+        c.rowId = rows.GetInt64(0).GetValue();
+        c.zDTime = rows.GetAsString(1);
+        c.mode = rows.GetAsString(2);
+        c.callSign = rows.GetAsString(3);
+        c.status = rows.GetAsString(4);
+        c.nmbSent = rows.GetAsString(5);
+        c.nmbRcvd = rows.GetAsString(6);
+        c.seq = rows.GetAsString(7);
+    }
+    return contacts;
+}
+
 // The first text after every text that begins with `prefix`.
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
@@ -353,13 +376,13 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
                 "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            columns));
+            CellColumns));
         st.Bind(1, input.band);
         st.Bind(2, recent.from);
         st.Bind(3, recent.to);
         st.Bind(4, m.enteredBase);
         st.Bind(5, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : Query(st))
+        for (LoggedContact& c : QueryCells(st))
             if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
                 shown.push_back(std::move(c));
 
@@ -373,11 +396,11 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     } else if (haveLog) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
-            columns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+            CellColumns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
         st.Bind(1, input.band);
         st.Bind(2, recent.from);
         st.Bind(3, recent.to);
-        shown = Query(st);
+        shown = QueryCells(st);
         CountContacts(db, m.counts);
     }
 
