@@ -447,9 +447,14 @@ int CharacterWidth(const wxString& text) { return static_cast<int>(text.length()
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    const int target = w(widthTemplate);
+    return PadToWidth(text, w(widthTemplate), w(wxT(" ")), w);
+}
+
+wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     const int own = w(text);
-    if (own >= target)
+    if (own >= templateWidth)
         return text;
     // As many blanks as the fewest that reach the template's width.  The
     // painter measures in a real face, so a text is measured a few times
@@ -457,20 +462,19 @@ wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const
     // one blank and then corrected by measuring.  A font that draws blanks
     // without width must not hang the painter.
     constexpr int MaxBlanks = 256;
-    const int blank = w(wxT(" "));
-    int blanks = blank > 0 ? std::min(MaxBlanks, (target - own + blank - 1) / blank) : 0;
+    int blanks = blankWidth > 0 ? std::min(MaxBlanks, (templateWidth - own + blankWidth - 1) / blankWidth) : 0;
     auto padded = [&](int n) { return text + wxString(wxT(' '), static_cast<size_t>(n)); };
     wxString out = padded(blanks);
-    if (w(out) >= target) {
+    if (w(out) >= templateWidth) {
         while (blanks > 0) {
             wxString shorter = padded(blanks - 1);
-            if (w(shorter) < target)
+            if (w(shorter) < templateWidth)
                 break;
-            out = std::move(shorter);
+            out = shorter;
             --blanks;
         }
     } else {
-        while (blanks < MaxBlanks && w(out) < target) {
+        while (blanks < MaxBlanks && w(out) < templateWidth) {
             out += wxT(' ');
             ++blanks;
         }

@@ -16,6 +16,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 const char* const RdModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
@@ -268,23 +269,45 @@ LogResult LogRD(const EntryFields& entry)
 // ---------------------------------------------------------------------------
 // Live grid.
 
-GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
+namespace {
+
+// What every cell of one redraw shares, measured once.
+struct CellWidths {
+    int callTemplate = 0;
+    int blank = 0;
+};
+
+CellWidths MeasureCells(const RdGridInput& input)
 {
-    GridCell cell;
-    wxString text = PadToWidthOf(contact.callSign, wxString::FromUTF8(texts::GridCallTemplate), input.width);
-    const auto minute = ContactMinute(contact.zDTime);
+    const TextWidth& w = input.width ? input.width : TextWidth(CharacterWidth);
+    return {w(wxString::FromUTF8(texts::GridCallTemplate)), w(wxT(" "))};
+}
+
+// Fills `cell` in place (a cell holds texts, which a move would copy).
+void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<std::int64_t> minute,
+                    const RdGridInput& input, const CellWidths& widths)
+{
+    wxString text = PadToWidth(contact.callSign, widths.callTemplate, widths.blank, input.width);
     if (input.timeToGo && minute) {
         const std::int64_t left = 180 - (MinuteOfUtc(input.now) - *minute);
         text += wxString::Format(wxT("-%.02d:%.02d"), static_cast<int>(left / 60), static_cast<int>(left % 60));
     } else {
-        text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+        text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
     text += wxString::Format(wxT("     %.03d     %.03d"), LeadingInteger(contact.nmbSent),
                              LeadingInteger(contact.nmbRcvd));
-    cell.text = text;
+    cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;
+}
+
+}  // namespace
+
+GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
+{
+    GridCell cell;
+    FillRdGridCell(cell, contact, ContactMinute(contact.zDTime), input, MeasureCells(input));
     return cell;
 }
 
@@ -299,27 +322,35 @@ std::vector<LoggedContact> Query(wxSQLite3Statement& st)
     return contacts;
 }
 
+// The contacts a redraw shows.  A deque, since a contact (fifteen texts)
+// costs a copy each time a vector grows.
+using ShownContacts = std::deque<LoggedContact>;
+
 // The columns a grid cell shows: a redraw reads some thousand rows, so no
 // more than these.
 const char* const CellColumns = "sql_rowId, sql_zDTime, sql_Mode, sql_callSign, sql_Status, sql_nmbSent, "
                                 "sql_nmbRcvd, sql_Seq";
 
-std::vector<LoggedContact> QueryCells(wxSQLite3Statement& st)
+// The rows of a cell query, read into `into` where they stay (a contact is
+// never copied: the list only grows).  With `basePrefix`, only the rows
+// whose call has a base call that begins with it.
+void QueryCells(wxSQLite3Statement& st, ShownContacts& into, const wxString* basePrefix = nullptr)
 {
-    std::vector<LoggedContact> contacts;
     wxSQLite3ResultSet rows = st.ExecuteQuery();
     while (rows.NextRow()) {
-        LoggedContact& c = contacts.emplace_back();
+        wxString call = rows.GetAsString(3);
+        if (basePrefix && !arCall(call).GetBaseCall().StartsWith(*basePrefix))
+            continue;
+        LoggedContact& c = into.emplace_back();
+        c.callSign.swap(call);
         c.rowId = rows.GetInt64(0).GetValue();
         c.zDTime = rows.GetAsString(1);
         c.mode = rows.GetAsString(2);
-        c.callSign = rows.GetAsString(3);
         c.status = rows.GetAsString(4);
         c.nmbSent = rows.GetAsString(5);
         c.nmbRcvd = rows.GetAsString(6);
         c.seq = rows.GetAsString(7);
     }
-    return contacts;
 }
 
 // The first text after every text that begins with `prefix`.
@@ -358,7 +389,7 @@ namespace {
 // Reads what the grid shows; the cells, which measure text, are made after
 // the database is given back (FinishRdGrid), so other stations never wait on
 // text measuring.
-RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vector<LoggedContact>& shown)
+RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownContacts& shown)
 {
     RdGridModel m;
     arCall call(Trimmed(input.callText));
@@ -382,9 +413,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         st.Bind(3, recent.to);
         st.Bind(4, m.enteredBase);
         st.Bind(5, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : QueryCells(st))
-            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
-                shown.push_back(std::move(c));
+        QueryCells(st, shown, &m.enteredBase);
 
         // Every contact of exactly this station, for the other-contacts box.
         wxSQLite3Statement others = ContestDbStatement(db, wxString::Format(
@@ -400,7 +429,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
         st.Bind(1, input.band);
         st.Bind(2, recent.from);
         st.Bind(3, recent.to);
-        shown = QueryCells(st);
+        QueryCells(st, shown);
         CountContacts(db, m.counts);
     }
 
@@ -460,14 +489,16 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     return m;
 }
 
-void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<LoggedContact>& shown)
+void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const ShownContacts& shown)
 {
     const std::int64_t now = MinuteOfUtc(input.now);
+    const CellWidths widths = MeasureCells(input);
+    m.cells.reserve(shown.size());
     for (const LoggedContact& c : shown) {
         const auto minute = ContactMinute(c.zDTime);
         if (!minute || !RdWithinRepeat(*minute, now))
             continue;
-        m.cells.push_back(RdGridCell(c, input));
+        FillRdGridCell(m.cells.emplace_back(), c, minute, input, widths);
     }
     const int rows = std::max(1, input.rowCount);
     m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
@@ -479,7 +510,7 @@ void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<Lo
 
 RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 {
-    std::vector<LoggedContact> shown;
+    ShownContacts shown;
     RdGridModel m = ReadRdGrid(db, input, shown);
     FinishRdGrid(m, input, shown);
     return m;
@@ -488,7 +519,7 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 RdGridModel RdGrid(const RdGridInput& input)
 {
     try {
-        std::vector<LoggedContact> shown;
+        ShownContacts shown;
         RdGridModel m;
         {
             ContestDbUse use;
