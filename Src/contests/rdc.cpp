@@ -609,7 +609,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
     std::vector<wxString> modeNames, bandNames;
     std::vector<int> modeClass;  // class id of each mode id
     auto intern = [](std::unordered_map<std::string, int>& ids, const std::string& key, bool& added) {
-        const auto it = ids.emplace(key, static_cast<int>(ids.size()));
+        const auto it = ids.try_emplace(key, static_cast<int>(ids.size()));
         added = it.second;
         return it.first->second;
     };

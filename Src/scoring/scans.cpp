@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points", "sql_Multpl", "sql_ALctr4",
@@ -64,6 +66,15 @@ public:
     {
         const unsigned char* p = sqlite3_column_text(st_, column);
         to.assign(p ? reinterpret_cast<const char*>(p) : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
+    }
+    // The same, appended as its length (four bytes) and its bytes.
+    void Append(int column, std::string& to)
+    {
+        const unsigned char* p = sqlite3_column_text(st_, column);
+        const std::uint32_t length = p ? static_cast<std::uint32_t>(sqlite3_column_bytes(st_, column)) : 0;
+        to.append(reinterpret_cast<const char*>(&length), sizeof length);
+        if (length)
+            to.append(reinterpret_cast<const char*>(p), length);
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
     // The text stays the caller's until the statement has run.
@@ -171,8 +182,11 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     ScanTable table;
     {
         RawStatement count(HandleOf(db), "SELECT max(sql_rowId) - min(sql_rowId) + 1 FROM contLog;");
-        if (count.Step())
-            table.rows.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 22)));
+        if (count.Step()) {
+            const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 22));
+            table.rows.reserve(rows);
+            table.stored.reserve(rows * ScanColumnCount * 6);
+        }
     }
     while (st.Step()) {
         ScanRow& row = table.rows.emplace_back();
@@ -182,10 +196,27 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(3, row.band);
         st.Read(4, row.mode);
         st.Read(5, row.zDTime);
+        row.storedAt = table.stored.size();
         for (int c = 0; c < ScanColumnCount; ++c)
-            st.Read(6 + c, row.stored[c]);
+            st.Append(6 + c, table.stored);
     }
     return table;
+}
+
+std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& row) const
+{
+    std::array<std::string_view, ScanColumnCount> columns;
+    std::size_t at = row.storedAt;
+    for (std::string_view& column : columns) {
+        std::uint32_t length = 0;
+        if (at + sizeof length > stored.size())
+            break;  // a row that was not read: every column empty
+        std::memcpy(&length, stored.data() + at, sizeof length);
+        at += sizeof length;
+        column = std::string_view(stored).substr(at, length);
+        at += length;
+    }
+    return columns;
 }
 
 void ClearScanValues(ScanTable& table)
@@ -197,43 +228,78 @@ void ClearScanValues(ScanTable& table)
 
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
-    // One statement for each set of changed columns, prepared once: SQLite
-    // moves the index entries of every indexed column an UPDATE names, even
-    // when its value stays, so a row is written with the columns that
-    // changed and no others.  The indexes stay as they are.
-    sqlite3* handle = HandleOf(db);
-    std::map<unsigned, std::unique_ptr<RawStatement>> statements;
+    // The rows that change the same columns to the same values (a pass
+    // gives most contacts one of a few scores) are written together: one
+    // UPDATE of those columns for the list of their rows.  A statement per
+    // row would open the table and every index again for each row.
+    //
+    // Only the columns that changed are named: SQLite moves the index
+    // entries of every indexed column an UPDATE names, even when its value
+    // stays.  The indexes stay as they are.
+    struct Group {
+        unsigned mask = 0;
+        const ScanRow* values = nullptr;  // the first row of the group
+        std::string rowIds;               // a JSON array, bound as a parameter
+    };
+    std::unordered_map<std::string, Group> groups;
+    std::vector<Group*> order;  // as first met, so that the writes go in row order
     int written = 0;
+    std::string key;
     for (const ScanRow& row : table.rows) {
         if (!row.selected)
             continue;
+        const auto stored = table.Stored(row);
         unsigned mask = 0;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != row.stored[c])
+            if (row.value[c] != stored[c])
                 mask |= 1u << c;
         if (mask == 0)
             continue;
-        std::unique_ptr<RawStatement>& st = statements[mask];
+        key.assign(reinterpret_cast<const char*>(&mask), sizeof mask);
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if (mask & (1u << c)) {
+                const std::uint32_t length = static_cast<std::uint32_t>(row.value[c].size());
+                key.append(reinterpret_cast<const char*>(&length), sizeof length);
+                key += row.value[c];
+            }
+        auto [it, added] = groups.try_emplace(key);
+        Group& group = it->second;
+        if (added) {
+            group.mask = mask;
+            group.values = &row;
+            group.rowIds = "[";
+            order.push_back(&group);
+        } else {
+            group.rowIds += ',';
+        }
+        group.rowIds += std::to_string(row.rowId);
+        ++written;
+    }
+
+    sqlite3* handle = HandleOf(db);
+    std::map<unsigned, std::unique_ptr<RawStatement>> statements;
+    for (Group* group : order) {
+        std::unique_ptr<RawStatement>& st = statements[group->mask];
         if (!st) {
             std::string sql = "UPDATE contLog SET ";
             const char* separator = "";
             for (int c = 0; c < ScanColumnCount; ++c)
-                if (mask & (1u << c)) {
+                if (group->mask & (1u << c)) {
                     sql += separator;
                     sql += ScanColumnNames[c];
                     sql += " = ?";
                     separator = ", ";
                 }
-            sql += " WHERE sql_rowId = ?;";
+            sql += " WHERE sql_rowId IN (SELECT value FROM json_each(?));";
             st = std::make_unique<RawStatement>(handle, sql);
         }
+        group->rowIds += ']';
         int p = 1;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (mask & (1u << c))
-                st->Bind(p++, row.value[c]);
-        st->Bind(p, row.rowId);
+            if (group->mask & (1u << c))
+                st->Bind(p++, group->values->value[c]);
+        st->Bind(p, group->rowIds);
         st->Run();
-        ++written;
     }
     return written;
 }
