@@ -4,6 +4,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 bool StaleMarked = false;
@@ -58,8 +62,6 @@ const char* const CreateSql[] = {
     "ON main.contLog WHEN OLD.sql_Band IS NOT NEW.sql_Band OR OLD.sql_Mode IS NOT NEW.sql_Mode "
     "OR OLD.sql_Status IS NOT NEW.sql_Status OR OLD.sql_Points IS NOT NEW.sql_Points "
     "BEGIN " QUON_REMOVE("OLD") " " QUON_ADD("NEW") " END;",
-    "INSERT INTO temp.quon_log_totals SELECT " QUON_GROUP("c") ", count(*), "
-    "ifnull(sum(CAST(c.sql_Points AS INTEGER)),0) FROM main.contLog c GROUP BY 1, 2, 3;",
     "INSERT INTO temp.quon_log_totals_stamp SELECT (SELECT data_version FROM pragma_data_version), "
     "(SELECT schema_version FROM pragma_schema_version);",
 };
@@ -86,6 +88,64 @@ LogTotals ReadGroups(wxSQLite3Database& db, const char* sql)
     return totals;
 }
 
+// One pass over the log, summed here: a GROUP BY of these expressions
+// would sort the whole log first.  Texts are taken as their bytes (a NULL as
+// the empty text) and go back as text.
+const char* const RowsSql =
+    "SELECT sql_Band, sql_Mode, sql_Status, CAST(sql_Points AS INTEGER) FROM main.contLog;";
+const char* const InsertSql =
+    "INSERT INTO temp.quon_log_totals VALUES (CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), ?, ?);";
+
+void CountInto(wxSQLite3Database& db)
+{
+    struct Sum {
+        std::string band, mode, status;
+        std::int64_t contacts = 0, points = 0;
+    };
+    std::unordered_map<std::string, Sum> sums;
+    {
+        wxSQLite3Statement st = db.PrepareStatement(RowsSql);
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        std::string key;
+        auto bytes = [&rows](int column) {
+            int length = 0;
+            const unsigned char* p = rows.GetBlob(column, length);
+            return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))
+                     : std::string_view();
+        };
+        while (rows.NextRow()) {
+            const std::string_view band = bytes(0), mode = bytes(1), status = bytes(2);
+            // Each text with its length in front, so that no two groups share a key.
+            key.clear();
+            for (const std::string_view part : {band, mode, status}) {
+                key += std::to_string(part.size());
+                key += ':';
+                key += part;
+            }
+            auto [it, added] = sums.try_emplace(key);
+            Sum& sum = it->second;
+            if (added) {
+                sum.band = band;
+                sum.mode = mode;
+                sum.status = status;
+            }
+            ++sum.contacts;
+            sum.points += rows.GetInt64(3).GetValue();
+        }
+    }
+    wxSQLite3Statement insert = db.PrepareStatement(InsertSql);
+    for (const auto& [key, sum] : sums) {
+        (void)key;
+        insert.Bind(1, reinterpret_cast<const unsigned char*>(sum.band.data()), static_cast<int>(sum.band.size()));
+        insert.Bind(2, reinterpret_cast<const unsigned char*>(sum.mode.data()), static_cast<int>(sum.mode.size()));
+        insert.Bind(3, reinterpret_cast<const unsigned char*>(sum.status.data()), static_cast<int>(sum.status.size()));
+        insert.Bind(4, wxLongLong(sum.contacts));
+        insert.Bind(5, wxLongLong(sum.points));
+        insert.ExecuteUpdate();
+        insert.Reset();
+    }
+}
+
 // Counts the totals afresh and sets up the triggers that follow them.  The
 // count and its stamp are read in one snapshot of the log.
 void KeepTotals(wxSQLite3Database& db)
@@ -96,6 +156,7 @@ void KeepTotals(wxSQLite3Database& db)
             db.ExecuteUpdate(sql);
         for (const char* sql : CreateSql)
             db.ExecuteUpdate(sql);
+        CountInto(db);
         db.ExecuteUpdate("RELEASE quon_log_totals;");
     } catch (...) {
         try {

@@ -195,3 +195,26 @@ TEST_F(LogTotalsTest, DroppedOrMarkedStaleTheyAreCountedAgain)
     ExpectKeptEqualsCount("a drop rolled back");
     EXPECT_EQ(Contacts(), 2);
 }
+
+TEST_F(LogTotalsTest, CountedAfreshTheyGroupAsTheTriggersDo)
+{
+    // Odd values as an import may leave them: a number for a band, bytes
+    // that are no UTF-8, NULLs, points that are no whole number.
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES "
+        "(20, CAST(x'ff41' AS TEXT), ' ', 3.7), ('20', CAST(x'ff41' AS TEXT), ' ', '2'), "
+        "(NULL, NULL, NULL, NULL), ('', '', '', ''), (' 40 m ', 'CW ', ' D', '-4');");
+    ExpectKeptEqualsCount("the first count");
+    Store(" 40 m ", "CW ", " D", "6");
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (20, CAST(x'ff41' AS TEXT), ' ', 1);");
+    const LogTotals followed = [&] {
+        ContestDbUse use;
+        return ReadLogTotals(use.db());
+    }();
+    MarkLogTotalsStale();
+    {
+        ContestDbUse use;
+        EXPECT_TRUE(ReadLogTotals(use.db()) == followed);
+    }
+    ExpectKeptEqualsCount("a count afresh");
+    EXPECT_EQ(Contacts(), 7);
+}
