@@ -30,17 +30,20 @@ const char* const PresentSql =
     "(SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'quon_log_totals_stamp');";
 
 // Whether the kept totals were counted from the log as it is now: nobody
-// else has written, and the log table is still the one they follow.
+// else has written, and the log table is still the one they follow.  An
+// empty stamp (the totals were dropped) gives no row.
 const char* const FreshSql =
     "SELECT s.data_version = (SELECT data_version FROM pragma_data_version) "
     "AND s.schema_version = (SELECT schema_version FROM pragma_schema_version) FROM temp.quon_log_totals_stamp s;";
 
+// The triggers go; the tables stay (SQLite refuses to drop a table while
+// any statement of the connection is still reading), emptied, with no stamp.
 const char* const DropSql[] = {
     "DROP TRIGGER IF EXISTS temp.quon_log_totals_insert;",
     "DROP TRIGGER IF EXISTS temp.quon_log_totals_update;",
     "DROP TRIGGER IF EXISTS temp.quon_log_totals_delete;",
-    "DROP TABLE IF EXISTS temp.quon_log_totals_stamp;",
-    "DROP TABLE IF EXISTS temp.quon_log_totals;",
+    "DELETE FROM temp.quon_log_totals WHERE 1;",
+    "DELETE FROM temp.quon_log_totals_stamp WHERE 1;",
 };
 
 // Adds the row `row` (NEW or OLD) to its group with the sign given.
@@ -52,10 +55,13 @@ const char* const DropSql[] = {
     "WHERE band = ifnull(" row ".sql_Band,'') AND mode = ifnull(" row ".sql_Mode,'') "                            \
     "AND status = ifnull(" row ".sql_Status,'');"
 
-const char* const CreateSql[] = {
-    "CREATE TEMP TABLE quon_log_totals (band TEXT NOT NULL, mode TEXT NOT NULL, status TEXT NOT NULL, "
+const char* const TablesSql[] = {
+    "CREATE TEMP TABLE IF NOT EXISTS quon_log_totals (band TEXT NOT NULL, mode TEXT NOT NULL, status TEXT NOT NULL, "
     "contacts INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (band, mode, status)) WITHOUT ROWID;",
-    "CREATE TEMP TABLE quon_log_totals_stamp (data_version INTEGER, schema_version INTEGER);",
+    "CREATE TEMP TABLE IF NOT EXISTS quon_log_totals_stamp (data_version INTEGER, schema_version INTEGER);",
+};
+
+const char* const CreateSql[] = {
     "CREATE TEMP TRIGGER quon_log_totals_insert AFTER INSERT ON main.contLog BEGIN " QUON_ADD("NEW") " END;",
     "CREATE TEMP TRIGGER quon_log_totals_delete AFTER DELETE ON main.contLog BEGIN " QUON_REMOVE("OLD") " END;",
     "CREATE TEMP TRIGGER quon_log_totals_update AFTER UPDATE OF sql_Band, sql_Mode, sql_Status, sql_Points "
@@ -152,6 +158,8 @@ void KeepTotals(wxSQLite3Database& db)
 {
     db.ExecuteUpdate("SAVEPOINT quon_log_totals;");
     try {
+        for (const char* sql : TablesSql)
+            db.ExecuteUpdate(sql);
         for (const char* sql : DropSql)
             db.ExecuteUpdate(sql);
         for (const char* sql : CreateSql)
@@ -215,6 +223,15 @@ void MarkLogTotalsStale() { StaleMarked = true; }
 
 void DropLogTotals(wxSQLite3Database& db)
 {
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(PresentSql));
+    bool kept = false;
+    {
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        kept = rows.NextRow() && rows.GetInt(1) != 0;
+    }
+    st.Reset();
+    if (!kept)
+        return;
     for (const char* sql : DropSql)
         db.ExecuteUpdate(sql);
 }

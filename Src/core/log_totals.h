@@ -55,7 +55,8 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // The next read, on whatever connection, counts afresh.
 void MarkLogTotalsStale();
 
-// Removes the kept totals and their triggers from `db` (inside the caller's
-// transaction, if any): the writes that follow are not followed, and the
-// next read counts afresh.
+// Stops keeping the totals on `db` (inside the caller's transaction, if
+// any): the triggers go and the totals are emptied, so the writes that
+// follow cost nothing extra and the next read counts afresh.  Works while
+// other statements of the connection are still being read.
 void DropLogTotals(wxSQLite3Database& db);

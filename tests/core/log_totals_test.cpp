@@ -218,3 +218,24 @@ TEST_F(LogTotalsTest, CountedAfreshTheyGroupAsTheTriggersDo)
     ExpectKeptEqualsCount("a count afresh");
     EXPECT_EQ(Contacts(), 7);
 }
+
+TEST_F(LogTotalsTest, AStatementLeftReadingDoesNotStopThem)
+{
+    // A use may hold a statement it has not read to the end (the last
+    // give-back resets it); counting, dropping and following go on.
+    Store(" 20 m ", "SSB", " ", "1");
+    Store(" 20 m ", "SSB", " ", "2");
+    ContestDbUse use;
+    wxSQLite3Statement reading = ContestDbStatement(use.db(), wxT("SELECT sql_rowId FROM contLog;"));
+    wxSQLite3ResultSet rows = reading.ExecuteQuery();
+    ASSERT_TRUE(rows.NextRow());
+    MarkLogTotalsStale();
+    EXPECT_NO_THROW(ReadLogTotals(use.db()));
+    use.db().Begin();
+    EXPECT_NO_THROW(DropLogTotals(use.db()));
+    use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_Points = '1';");
+    use.db().Commit();
+    EXPECT_NO_THROW(ReadLogTotals(use.db()));
+    EXPECT_TRUE(rows.NextRow());  // the reading statement goes on
+    EXPECT_TRUE(ReadLogTotals(use.db()) == CountLogTotals(use.db()));
+}
