@@ -16,6 +16,7 @@ bool StaleMarked = false;
 #define QUON_GROUP(row) "ifnull(" row ".sql_Band,''), ifnull(" row ".sql_Mode,''), ifnull(" row ".sql_Status,'')"
 #define QUON_POINTS(row) "ifnull(CAST(" row ".sql_Points AS INTEGER),0)"
 
+// The count straight from the log, kept nowhere.
 const char* const CountSql =
     "SELECT " QUON_GROUP("c") ", count(*), ifnull(sum(CAST(c.sql_Points AS INTEGER)),0) "
     "FROM main.contLog c GROUP BY 1, 2, 3 ORDER BY 1, 2, 3;";
@@ -46,7 +47,8 @@ const char* const DropSql[] = {
     "DELETE FROM temp.quon_log_totals_stamp WHERE 1;",
 };
 
-// Adds the row `row` (NEW or OLD) to its group with the sign given.
+// What a trigger does with a row (NEW or OLD): add it to its group, or take
+// it out.
 #define QUON_ADD(row)                                                                                             \
     "INSERT INTO quon_log_totals VALUES (" QUON_GROUP(row) ", 1, " QUON_POINTS(row) ") "                          \
     "ON CONFLICT (band, mode, status) DO UPDATE SET contacts = contacts + 1, points = points + excluded.points;"
