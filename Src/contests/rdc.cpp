@@ -16,6 +16,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <unordered_map>
 
@@ -295,8 +296,12 @@ void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    text += wxString::Format(wxT("     %.03d     %.03d"), LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
+    // The numbers as "%.03d" does, formatted without the toolkit's wide
+    // printf (a redraw makes a thousand cells).
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "     %.03d     %.03d", LeadingInteger(contact.nmbSent),
+                  LeadingInteger(contact.nmbRcvd));
+    text += wxString::FromAscii(numbers);
     cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;
