@@ -28,6 +28,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -89,6 +90,7 @@ void MakeContestFolder(const std::string& folder, int contacts)
 // ready byte (`ready`); -1 for what did not come within 20 s.
 struct StartTimes {
     double shown = -1, ready = -1;
+    double peakMb = -1;  // the process's peak resident memory over its whole run
 };
 void* OpenDisplay();
 void CloseDisplay(void* display);
@@ -128,7 +130,7 @@ int main(int argc, char** argv)
         ResetContestDb();
         std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
 
-        std::vector<double> quonReady, quonShown, bareReady, bareShown;
+        std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
         for (int i = 0; i < runs; ++i) {
             const StartTimes b = TimeToReady(display, bare, empty);
             const StartTimes q = TimeToReady(display, quon, station);
@@ -136,6 +138,8 @@ int main(int argc, char** argv)
             bareShown.push_back(b.shown);
             quonReady.push_back(q.ready);
             quonShown.push_back(q.shown);
+            quonPeak.push_back(q.peakMb);
+            barePeak.push_back(b.peakMb);
         }
         const double q = Median(quonReady), b = Median(bareReady);
         std::printf("Start-up with a %d-contact log, median of %d runs (load average %s)\n", contacts, runs,
@@ -145,10 +149,14 @@ int main(int argc, char** argv)
         std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "bare toolkit frame: drawn, field takes keys",
                     b, Median(bareShown));
         std::printf("  %-46s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
+        const double qm = Median(quonPeak), bm = Median(barePeak);
+        std::printf("  %-46s %8.1f MB\n", "quon: peak resident memory", qm);
+        std::printf("  %-46s %8.1f MB\n", "bare toolkit frame: peak resident memory", bm);
+        std::printf("  %-46s %8.1f MB  (goal: at most 40 MB)\n", "difference", qm - bm);
         inTime = inTime && q >= 0 && q < 1000;
         std::filesystem::remove_all(root);
     }
-    std::printf("Goal: at most 500 ms with 100,000 contacts.\n");
+    std::printf("Goals: at most 500 ms and at most 40 MB above the bare frame with 100,000 contacts.\n");
     CloseDisplay(display);
     return inTime ? 0 : 2;
 }
@@ -216,7 +224,9 @@ StartTimes TimeToReady(void* handle, const std::string& program, const std::stri
     }
     ::close(ready[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) == pid)
+        times.peakMb = usage.ru_maxrss / 1024.0;
     XSelectInput(display, root, NoEventMask);
     return times;
 }
