@@ -20,7 +20,7 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>

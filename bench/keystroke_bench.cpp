@@ -19,7 +19,7 @@
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

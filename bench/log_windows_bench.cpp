@@ -15,7 +15,7 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/stat_bins.h"
 #include "windows/log_refresh.h"
 #include "windows/stat_chart.h"

@@ -12,8 +12,8 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>

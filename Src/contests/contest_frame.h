@@ -22,7 +22,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "shell/logging_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>

@@ -46,4 +46,14 @@ inline constexpr const char* DxccForeign =
     "The country database\n\n%s\n\nbelongs to another program (application id %s).\n\n"
     "It is not read, and Prefix.txt is not imported into it.";
 
+// The configuration record.
+inline constexpr const char* NotConfigFile = "NOT a Quon Configuration File -- Abort!!";
+// %s the file, %d the bytes it holds, %d the bytes of a record.
+inline constexpr const char* ConfigFileDamaged =
+    "The Quon Configuration File is damaged!!\n\nPath: %s\n\nIt holds %d of the %d bytes of a record.\n\n"
+    "The file is left as it is -- please set up the configuration.";
+inline constexpr const char* UnknownContestTail =
+    "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
+    "Please make sure you are using the latest version of Quon.";
+
 }  // namespace texts

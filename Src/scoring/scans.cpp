@@ -8,7 +8,7 @@
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>

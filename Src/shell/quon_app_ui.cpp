@@ -18,7 +18,7 @@
 #include "shell/message_asker_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"

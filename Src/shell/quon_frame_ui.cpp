@@ -18,7 +18,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/recall.h"
 #include "shell/refresh.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/station_network_ui.h"

@@ -3,18 +3,10 @@
 
 namespace texts {
 
-inline constexpr const char* NotConfigFile = "NOT a Quon Configuration File -- Abort!!";
-// %s the file, %d the bytes it holds, %d the bytes of a record.
-inline constexpr const char* ConfigFileDamaged =
-    "The Quon Configuration File is damaged!!\n\nPath: %s\n\nIt holds %d of the %d bytes of a record.\n\n"
-    "The file is left as it is -- please set up the configuration.";
 // %s the settings file.
 inline constexpr const char* SettingsFileDamaged =
     "The Quon Settings File cannot be read whole!!\n\nPath: %s\n\n"
     "Settings that cannot be read take their defaults.\nThe file is left as it is until a setting is changed.";
-inline constexpr const char* UnknownContestTail =
-    "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
-    "Please make sure you are using the latest version of Quon.";
 
 // Start-up.
 inline constexpr const char* AlreadyStarted = "Contest Logger is already started!!";

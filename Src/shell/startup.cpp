@@ -9,8 +9,8 @@
 #include "core/fatal_report.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
 #include <wx/filename.h>

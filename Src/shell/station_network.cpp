@@ -6,7 +6,7 @@
 #include "core/log_totals.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/utils.h>
 

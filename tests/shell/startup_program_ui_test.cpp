@@ -4,7 +4,7 @@
 // QUON_TEST_AUTOCLOSE_MS writes its messages to standard error and closes
 // the window (and a configuration dialog) by itself.
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 

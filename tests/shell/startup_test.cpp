@@ -2,9 +2,9 @@
 #include "core/dbmngr.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/instance_lock.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
 

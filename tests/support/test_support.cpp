@@ -4,7 +4,7 @@
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -4,7 +4,7 @@
 
 #include "core/asker.h"
 #include "core/clock.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstddef>

@@ -1,5 +1,5 @@
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include "core/file_replace.h"
 
@@ -7,7 +7,6 @@
 #include "core/core_texts.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
-#include "shell/shell_texts.h"
 
 #include <wx/filename.h>
 
