@@ -4,6 +4,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
+#include "contests/waroc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
@@ -46,6 +47,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 25:
+        ScanWaCase(table, context);
+        break;
     default:
         break;
     }
@@ -73,6 +77,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 25:
         return true;
     default:
         return false;
@@ -84,7 +89,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     wxString sql = wxT("SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime");
     for (const char* name : ScanColumnNames)
         sql += wxT(", ") + wxString::FromUTF8(name);
-    sql += wxT(" FROM contLog");
+    sql += wxT(", sql_Name FROM contLog");
     if (!allBands)
         sql += wxT(" WHERE sql_Band = ?");
     sql += wxT(" ORDER BY sql_rowId;");
@@ -105,6 +110,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         row.zDTime = Bytes(rows, 5);
         for (int c = 0; c < ScanColumnCount; ++c)
             row.stored[c] = Bytes(rows, 6 + c);
+        row.name = Bytes(rows, 6 + ScanColumnCount);
         row.value = row.stored;
     }
     return table;
