@@ -73,4 +73,22 @@ inline constexpr const char* QxCategoryCw = "CW ";
 inline constexpr const char* QxCategoryPhone = "Phone";
 inline constexpr const char* QxCategoryMixed = "Mixed";
 
+// --- WARO ----------------------------------------------------------------------
+inline constexpr const char* WaErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/serial number!";
+inline constexpr const char* WaErrNoName = "ERR: NO Name!";
+inline constexpr const char* WaErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* WaInvalidOnlyNz = "INVALID:Only NZ stations are allowed!";
+inline constexpr const char* WaWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* WaModeTip = "Select mode of operation.";
+inline constexpr const char* WaWorkedTypeLabel = "OM   /  Mbr  /  Non";
+inline constexpr const char* WaNameLabel = "[OMN]+Name:";
+inline constexpr const char* WaNameTip =
+    "Enter first letter of operator category (Member Nonmember Om or Club) and name.";
+inline constexpr const char* WaCategoryMember = "WARO Member";
+inline constexpr const char* WaCategoryNonMember = "WARO Non-Member";
+inline constexpr const char* WaGridCallTemplate = "VK0QZX/PQ  ";
+inline constexpr const char* WaScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* WaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
+inline constexpr const char* WaScoreTotal = "          Score:\n      %8d";
+
 }  // namespace texts

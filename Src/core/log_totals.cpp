@@ -70,8 +70,8 @@ const char* const CreateSql[] = {
     "ON main.contLog WHEN OLD.sql_Band IS NOT NEW.sql_Band OR OLD.sql_Mode IS NOT NEW.sql_Mode "
     "OR OLD.sql_Status IS NOT NEW.sql_Status OR OLD.sql_Points IS NOT NEW.sql_Points "
     "BEGIN " QUON_REMOVE("OLD") " " QUON_ADD("NEW") " END;",
-    "INSERT INTO temp.quon_log_totals_stamp SELECT (SELECT data_version FROM pragma_data_version), "
-    "(SELECT schema_version FROM pragma_schema_version);",
+    ("INSERT INTO temp.quon_log_totals_stamp SELECT (SELECT data_version FROM pragma_data_version), "
+     "(SELECT schema_version FROM pragma_schema_version);"),
 };
 
 #undef QUON_ADD

@@ -4,6 +4,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
+#include "contests/waroc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -155,6 +156,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 25:
+        ScanWaCase(table, context);
+        break;
     default:
         break;
     }
@@ -182,6 +186,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 25:
         return true;
     default:
         return false;
@@ -193,7 +198,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
         sql += std::string(", ") + name;
-    sql += " FROM contLog";
+    sql += ", sql_Name FROM contLog";
     if (!allBands)
         sql += " WHERE sql_Band = ?";
     sql += " ORDER BY sql_rowId;";
@@ -222,6 +227,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         row.storedAt = table.stored.size();
         for (int c = 0; c < ScanColumnCount; ++c)
             st.Append(6 + c, table.stored);
+        st.Read(6 + ScanColumnCount, row.name);
     }
     return table;
 }

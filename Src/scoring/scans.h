@@ -48,6 +48,7 @@ extern const char* const ScanColumnNames[ScanColumnCount];
 struct ScanRow {
     std::int64_t rowId = 0;
     std::string callSign, homeSign, band, mode, zDTime;
+    std::string name;  // sql_Name
     std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
     std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored

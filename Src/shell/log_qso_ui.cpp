@@ -171,6 +171,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 25:
+        LogWAQso();
+        break;
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso
@@ -190,7 +193,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 22:  // LogSAQso
     case 23:  // LogMEQso
     case 24:  // LogWQQso
-    case 25:  // LogWAQso
     case 27:  // LogSLQso(event)
         break;
     case 19:  // none

@@ -452,6 +452,9 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 25:
+        CreateWACtrls();
+        break;
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls
@@ -471,7 +474,6 @@ void QuonFrame::CreateContestCtrls()
     case 22:  // CreateSACtrls
     case 23:  // CreateMECtrls
     case 24:  // CreateWQCtrls
-    case 25:  // CreateWACtrls
     case 27:  // CreateSLCtrls
         CreateGenericCtrls();
         break;

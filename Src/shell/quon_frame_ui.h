@@ -233,6 +233,9 @@ public:
     // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
     void CreateQXCtrls();
     void LogQXQso();
+    // --- WARO (Src/contests/waroc_ui.cpp) -----------------------------------
+    void CreateWACtrls();
+    void LogWAQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

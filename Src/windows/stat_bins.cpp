@@ -5,6 +5,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
+#include "contests/waroc.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -202,6 +203,10 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 4:
         StatQXHours(bins, choice);
+        break;
+    case 24:
+    case 25:
+        StatWAHours(bins, choice, contest);
         break;
     default:
         // Contests whose collector is not there (or that have none) show

@@ -1,0 +1,552 @@
+#include "contests/waroc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "contests/rdc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+const char* const WaCategoryLetters[3] = {"O", "M", "N"};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+const wxString CwMode = wxT("CW ");
+const wxString SsbMode = wxT("SSB");
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if (a % b != 0 && (a < 0) != (b < 0))
+        --q;
+    return q;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+wxString WaCategoryText(const wxString& category)
+{
+    if (category == T(texts::WaCategoryMember))
+        return wxT("Mbr");
+    if (category == T(texts::WaCategoryNonMember))
+        return wxT("Non");
+    return category;
+}
+
+// The same digits, spaced, as the Remembrance Day information line.
+wxString WaSerialText(std::int32_t serial) { return RdInfoLine(serial); }
+
+WaSetup WaSetupControls(ContestConfig& record)
+{
+    WaSetup s;
+    for (const char* b : Band80)
+        s.bands.push_back(T(b));
+    s.bandSelection = 0;
+    SetField(record.cf_Band, s.bands[0]);
+    s.modes = {CwMode, SsbMode};
+    const wxString stored = GetField(record.cf_CurMode);
+    const auto found = std::find(s.modes.begin(), s.modes.end(), stored);
+    s.modeSelection = found == s.modes.end() ? 0 : static_cast<int>(found - s.modes.begin());
+    const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
+    SetField(record.cf_CurMode, mode);
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+    s.modeSel = mode == CwMode ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.serialText = WaSerialText(Shell().NextSerial);
+    s.categoryText = WaCategoryText(GetField(record.cf_Category));
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+wxString WaStoredName(const wxString& nameField, const wxString& categoryLetter)
+{
+    if (nameField.length() > 1 && nameField[1] == ':')
+        return nameField.Left(1).Upper() + nameField.Mid(1);
+    return categoryLetter + wxT(": ") + nameField;
+}
+
+int WaPoints(const wxString& storedName)
+{
+    if (storedName.StartsWith(wxT("M")))
+        return 5;
+    if (storedName.StartsWith(wxT("N")))
+        return 4;
+    return 3;
+}
+
+bool WaIsBonus(const wxString& baseCall) { return baseCall == T(WaBonusStation); }
+
+std::int64_t WaHalfHour(std::int64_t minute) { return FloorDiv(minute, 30); }
+
+TimeRange WaHalfHourRange(std::int64_t halfHour)
+{
+    return {MinuteText(halfHour * 30, 0), MinuteText(halfHour * 30 + 29, 59)};
+}
+
+wxString WaWeekday(std::int64_t minute)
+{
+    static const char* const days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    // 1970-01-01 was a Thursday.
+    const std::int64_t day = FloorDiv(minute, 1440);
+    return T(days[((day + 4) % 7 + 7) % 7]);
+}
+
+wxString WaMemberKey(const wxString& baseCall, const wxString& storedName, std::int64_t minute)
+{
+    if (WaIsBonus(baseCall))
+        return baseCall;
+    if (!storedName.StartsWith(wxT("M")))
+        return wxString();
+    return baseCall + wxT(" ") + WaWeekday(minute);
+}
+
+WaCallRule WaClassifyCall(const arCall& call, bool zlStation, const wxString& ownBaseCall)
+{
+    if (!zlStation && !call.IsZl())
+        return WaCallRule::OutsideNz;
+    if (!ownBaseCall.empty() && Trimmed(call.GetBaseCall()) == ownBaseCall)
+        return WaCallRule::OwnCall;
+    return WaCallRule::Counts;
+}
+
+wxString WaOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
+
+bool WaZlStation() { return Config().cf_ZlStn != 0; }
+
+bool WaCountedInHalfHour(wxSQLite3Database& db, const wxString& homeSign, std::int64_t halfHour)
+{
+    for (const LoggedContact& c : StationContacts(db, homeSign, wxString(), WaHalfHourRange(halfHour)))
+        if (StatusBlank(c.status))
+            return true;
+    return false;
+}
+
+QsoStatus WaJudge(wxSQLite3Database& db, const arCall& call, std::int64_t minute, bool zlStation,
+                  const wxString& ownBaseCall)
+{
+    if (call.IsEmpty())
+        return QsoStatus::Invalid;
+    if (db.TableExists(wxT("contLog")) && WaCountedInHalfHour(db, call.GetBaseCall(), WaHalfHour(minute)))
+        return QsoStatus::Duplicate;
+    return WaClassifyCall(call, zlStation, ownBaseCall) == WaCallRule::Counts ? QsoStatus::Counts
+                                                                               : QsoStatus::Invalid;
+}
+
+bool WaKeyTaken(wxSQLite3Database& db, const wxString& key)
+{
+    if (key.empty() || !db.TableExists(wxT("contLog")))
+        return false;
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog WHERE rtrim(sql_nPref) = ?;"));
+    st.Bind(1, key);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    const bool taken = rows.NextRow() && rows.GetInt(0) > 0;
+    return taken;
+}
+
+WaTotals WaScore(wxSQLite3Database& db)
+{
+    WaTotals t;
+    if (!db.TableExists(wxT("contLog")))
+        return t;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(
+        "SELECT count(*), "
+        "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
+        "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END) "
+        "FROM contLog;");
+    if (rows.NextRow()) {
+        t.qsos = rows.GetInt(0);
+        t.points = rows.IsNull(1) ? 0 : rows.GetInt64(1).GetValue();
+        t.multipliers = rows.IsNull(2) ? 0 : rows.GetInt(2);
+    }
+    return t;
+}
+
+std::vector<wxString> WaScoreTexts(const WaTotals& totals)
+{
+    const int points = static_cast<int>(totals.points);
+    return {wxString::Format(T(texts::WaScoreQsos), totals.qsos),
+            wxString::Format(T(texts::WaScorePoints), points, totals.multipliers),
+            wxString::Format(T(texts::WaScoreTotal), points * totals.multipliers)};
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck WaCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok)
+        check.Line2(texts::WaErrInvalidRcvd, keycode::FocusReceived);
+    else if (Trimmed(entry.nameCmnt).empty())
+        check.Line2(texts::WaErrNoName, keycode::FocusName);
+
+    if (Trimmed(entry.callSign).empty()) {
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    } else {
+        const RptSerial sent(entry.exchSent, wxT("0"), entry.mode, 3);
+        if (!sent.ok)
+            check.Line1(texts::WaErrInvalidSent, keycode::FocusSent);
+    }
+    return check;
+}
+
+LogResult LogWA(const EntryFields& entry, const wxString& category, wxString* serialText)
+{
+    const wxString own = WaOwnBaseCall();
+    const bool zlStation = WaZlStation();
+
+    LogSteps steps;
+    steps.sourceName = WaSourceName;
+    steps.check = WaCheckEntry;
+    steps.build = [&category](const EntryFields& e, ContactRow& row) {
+        row.rptSent = e.exchSent;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.serial;
+        row.Name = WaStoredName(e.nameCmnt, category);
+    };
+    bool outsideUnannounced = false;
+    steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
+        arCall call(row.callSign);
+        const auto minute = ContactMinute(row.zDTime);
+        QsoStatus status = QsoStatus::Invalid;
+        if (minute)
+            status = WaJudge(db, call, *minute, zlStation, own);
+        row.Status = status == QsoStatus::Counts ? wxString() : StatusText(status);
+        row.Points = status == QsoStatus::Counts ? wxString::Format(wxT("%d"), WaPoints(row.Name)) : wxString();
+        row.nPref = wxString();
+        if (status == QsoStatus::Counts) {
+            const wxString key = WaMemberKey(row.homeSign, row.Name, *minute);
+            if (!key.empty() && !WaKeyTaken(db, key))
+                row.nPref = key;
+        }
+        // The grid does not judge the area of a call without a WPX prefix
+        // while it is typed.
+        outsideUnannounced = status == QsoStatus::Invalid && call.WpxPrefix().empty() &&
+                             WaClassifyCall(call, zlStation, own) == WaCallRule::OutsideNz;
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        ShellState& shell = Shell();
+        ++shell.NextSerial;
+        if (serialText)
+            *serialText = WaSerialText(shell.NextSerial);
+        if (outsideUnannounced) {
+            result.msgLine1 = T(texts::WaInvalidOnlyNz);
+            result.beep = true;
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell WaGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = Trimmed(contact.nPref).empty() ? wxT("  ") : wxT("*");
+    text = PadToWidthOf(text + contact.callSign, T(texts::WaGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
+                             LeadingInteger(contact.nmbRcvd));
+    text += contact.name.Left(1);
+    cell.text = text;
+    ColourCellByModeAndStatus(cell, contact.mode, contact.status);
+    cell.seq = contact.seq;
+    return cell;
+}
+
+namespace {
+
+// The contacts of a half hour, on every band: of the stations whose base
+// call begins with `typedBase` in call order, or (no typed call) all of
+// them in the table's order.
+std::vector<LoggedContact> HalfHourContacts(wxSQLite3Database& db, std::int64_t halfHour, const wxString& typedBase,
+                                            int tableOrder)
+{
+    const TimeRange range = WaHalfHourRange(halfHour);
+    const wxString columns = T(LoggedContactColumns());
+    const bool typed = !typedBase.empty();
+    wxString sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime <= ? "), columns);
+    if (typed)
+        sql += wxT("AND sql_homeSign >= ? AND sql_homeSign < ? ");
+    sql += typed || tableOrder == 0 ? wxT("ORDER BY sql_homeSign, sql_zDTime, sql_rowId;")
+                                    : wxT("ORDER BY sql_zDTime, sql_rowId;");
+    wxSQLite3Statement st = ContestDbStatement(db, sql);
+    st.Bind(1, range.from);
+    st.Bind(2, range.to);
+    if (typed) {
+        st.Bind(3, typedBase);
+        st.Bind(4, PrefixEnd(typedBase));
+    }
+    std::vector<LoggedContact> contacts = QueryContacts(st);
+    if (typed)
+        contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
+                                      [&](const LoggedContact& c) {
+                                          return !arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
+                                      }),
+                       contacts.end());
+    return contacts;
+}
+
+WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vector<LoggedContact>& shown)
+{
+    WaGridModel m;
+    arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(input.mode);
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    if (haveLog) {
+        shown = HalfHourContacts(db, WaHalfHour(now), m.callEntered ? m.enteredBase : wxString(), input.tableOrder);
+        if (m.callEntered)
+            m.otherContacts = ContactsOfStation(db, m.enteredBase);
+        else
+            m.totals = WaScore(db);
+    }
+    if (!m.otherContacts.empty())
+        m.offeredName = Trimmed(m.otherContacts.back().name);
+    if (!m.callEntered) {
+        m.showScore = true;
+        m.scoreTexts = WaScoreTexts(m.totals);
+        return m;
+    }
+
+    // The verdict and the warnings on the typed call.
+    const wxString own = WaOwnBaseCall();
+    const bool zlStation = WaZlStation();
+    if (haveLog && WaCountedInHalfHour(db, m.enteredBase, WaHalfHour(now))) {
+        m.entryStatus = EntryStatusValue(QsoStatus::Duplicate);
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+        return m;
+    }
+    WaCallRule rule = WaClassifyCall(call, zlStation, own);
+    // A call still without a WPX prefix is not judged by its area while it
+    // is typed.
+    if (rule == WaCallRule::OutsideNz && call.WpxPrefix().empty())
+        rule = !own.empty() && m.enteredBase == own ? WaCallRule::OwnCall : WaCallRule::Counts;
+    if (rule != WaCallRule::Counts) {
+        m.entryStatus = EntryStatusValue(QsoStatus::Invalid);
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = true;
+        m.warning = T(rule == WaCallRule::OutsideNz ? texts::WaInvalidOnlyNz : texts::WaWarnOwnCall);
+    }
+    return m;
+}
+
+void FinishWaGrid(WaGridModel& m, const WaGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    m.cells.reserve(shown.size());
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(WaGridCell(c, input.width));
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, m.callEntered ? 0 : input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
+}
+
+}  // namespace
+
+WaGridModel WaGrid(wxSQLite3Database& db, const WaGridInput& input)
+{
+    return BuildGridModel(db, input, ReadWaGrid, FinishWaGrid);
+}
+
+WaGridModel WaGrid(const WaGridInput& input)
+{
+    return BuildGridModel(WaSourceName, __LINE__, input, ReadWaGrid, FinishWaGrid);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatWAHours(StatBins& bins, const wxString& choice, int contest)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows(WaSourceName);
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Multipliers;
+    // "All" or one of the six HF bands: only those count.
+    rules.passes = [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 6); };
+    rules.newMultipliers = [](const StatRow& row) {
+        return row.nPref.find_first_not_of(" \t\r\n") == std::string::npos ? 0 : 1;
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    if (contest == WaContestNumber)
+        bins.SetPeriod(8, 10, 32, 34);
+    else
+        bins.SetPeriod(2, 11, 17, 26);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+namespace {
+
+// The contacts of the other bands when the pass re-scores one band: their
+// counted contacts still stand in the way of a repeat (the half hour has no
+// band) and their keys are taken.  Read on the pass's own connection, inside
+// its transaction.
+struct OutsideRows {
+    std::vector<ScanRow> rows;
+    std::vector<std::string> status, nPref;  // as stored, by row
+};
+
+OutsideRows RowsOutsideBand(const wxString& band)
+{
+    OutsideRows outside;
+    ContestDbUse use;
+    wxSQLite3Statement st = use.db().PrepareStatement(
+        "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_zDTime, sql_Status, sql_nPref FROM contLog "
+        "WHERE sql_Band IS NOT ?;");
+    st.Bind(1, band);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    auto bytes = [&rs](int column) { return std::string(rs.GetAsString(column).utf8_str()); };
+    while (rs.NextRow()) {
+        ScanRow& row = outside.rows.emplace_back();
+        row.rowId = rs.GetInt64(0).GetValue();
+        row.callSign = bytes(1);
+        row.homeSign = bytes(2);
+        row.zDTime = bytes(3);
+        row.selected = false;
+        outside.status.push_back(bytes(4));
+        outside.nPref.push_back(bytes(5));
+    }
+    return outside;
+}
+
+}  // namespace
+
+void ScanWaCase(ScanTable& table, const ScanContext& context)
+{
+    const bool zlStation = WaZlStation();
+    OutsideRows outside;
+    if (!context.allBands)
+        outside = RowsOutsideBand(context.band);
+    std::vector<ScanRow*> rows;
+    rows.reserve(table.rows.size() + outside.rows.size());
+    for (ScanRow& row : table.rows)
+        rows.push_back(&row);
+    for (ScanRow& row : outside.rows)
+        rows.push_back(&row);
+    // The status and key a row outside the selection has in the log.
+    auto storedText = [&](std::size_t r, int column) -> std::string {
+        if (r >= table.rows.size())
+            return column == ScanStatus ? outside.status[r - table.rows.size()]
+                                        : outside.nPref[r - table.rows.size()];
+        return std::string(table.Stored(table.rows[r])[column]);
+    };
+
+    // Keys that rows outside the band selection already hold.
+    std::unordered_set<std::string> taken;
+    // Contacts of one station, as indexes into rows; a contact outside the
+    // band selection that counted still stands in the way of a repeat.
+    std::unordered_map<std::string, std::vector<std::size_t>> stations;
+    std::vector<std::optional<std::int64_t>> seconds(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ScanRow& row = *rows[r];
+        if (!row.selected) {
+            std::string key = storedText(r, ScanNPref);
+            key.erase(key.find_last_not_of(' ') + 1);
+            if (!key.empty())
+                taken.insert(key);
+            if (!StatusBlank(wxString::FromUTF8(storedText(r, ScanStatus))))
+                continue;
+        }
+        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
+        stations[row.homeSign].push_back(r);
+    }
+
+    // The call rules are asked once for each distinct call.
+    std::unordered_map<std::string, bool> callCounts;
+    auto counts = [&](const std::string& callSign) {
+        auto it = callCounts.find(callSign);
+        if (it == callCounts.end()) {
+            const arCall call(wxString::FromUTF8(callSign));
+            const bool ok = !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
+            it = callCounts.emplace(callSign, ok).first;
+        }
+        return it->second;
+    };
+    auto floorDiv = [](std::int64_t a, std::int64_t b) { return FloorDiv(a, b); };
+
+    for (auto& entry : stations) {
+        std::vector<std::size_t>& group = entry.second;
+        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            const auto& sx = seconds[a];
+            const auto& sy = seconds[b];
+            if (sx.has_value() != sy.has_value())
+                return sx.has_value();
+            if (sx && *sx != *sy)
+                return *sx < *sy;
+            return rows[a]->rowId < rows[b]->rowId;
+        });
+        std::unordered_set<std::int64_t> countedHalfHours;
+        const wxString base = wxString::FromUTF8(entry.first);
+        for (const std::size_t r : group) {
+            ScanRow& row = *rows[r];
+            const std::optional<std::int64_t> minute =
+                seconds[r] ? std::optional<std::int64_t>(floorDiv(*seconds[r], 60)) : std::nullopt;
+            if (!row.selected) {
+                if (minute)
+                    countedHalfHours.insert(WaHalfHour(*minute));
+                continue;
+            }
+            if (minute && countedHalfHours.count(WaHalfHour(*minute)) > 0) {
+                row.value[ScanStatus] = "D";
+            } else if (!minute || !counts(row.callSign)) {
+                row.value[ScanStatus] = "I";
+            } else {
+                countedHalfHours.insert(WaHalfHour(*minute));
+                const wxString name = wxString::FromUTF8(row.name);
+                row.value[ScanPoints] = std::to_string(WaPoints(name));
+                const wxString key = WaMemberKey(base, name, *minute);
+                if (!key.empty()) {
+                    std::string bytes(key.utf8_str());
+                    if (taken.insert(bytes).second)
+                        row.value[ScanNPref] = std::move(bytes);
+                }
+            }
+            context.Pulse();
+        }
+    }
+}
