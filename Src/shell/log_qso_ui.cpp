@@ -191,7 +191,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 23:  // LogMEQso
     case 24:  // LogWQQso
     case 25:  // LogWAQso
-    case 27:  // LogSLQso(event)
+        break;
+    case 27:
+        LogSLQso(event);
         break;
     case 19:  // none
     case 26:  // no rules

@@ -25,6 +25,8 @@ class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
 struct RdCounts;  // contests/rdc.h
 struct TtCounts;  // contests/ttlbc.h
+struct SlCounts;  // contests/stnlog.h
+struct SlContact;
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -114,6 +116,11 @@ public:
     void DisplTTSummary(int top, const TtCounts& counts);
     // 80 m sprint (Src/contests/qxsc_ui.cpp).
     void DisplQXGrid(int row);
+    // Station Log (Src/contests/stnlog_ui.cpp); the contacts summary at
+    // `top` of the right strip, and one earlier contact of the typed call.
+    void DisplSLGrid(int row);
+    void DisplSLSummary(int top, const SlCounts& counts);
+    void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

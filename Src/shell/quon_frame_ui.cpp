@@ -467,8 +467,10 @@ void QuonFrame::CreateContestCtrls()
     case 23:  // CreateMECtrls
     case 24:  // CreateWQCtrls
     case 25:  // CreateWACtrls
-    case 27:  // CreateSLCtrls
         CreateGenericCtrls();
+        break;
+    case 27:
+        CreateSLCtrls();
         break;
     case 19:  // no builder
     case 26:  // an empty builder: no controls

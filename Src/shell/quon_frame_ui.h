@@ -226,6 +226,11 @@ public:
     // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
     void CreateQXCtrls();
     void LogQXQso();
+    // --- Station Log (Src/contests/stnlog_ui.cpp) -----------------------------
+    void CreateSLCtrls();
+    void LogSLQso(wxCommandEvent& event);
+    // Start QSO: the start of the next contact is now (Recall Last and F2).
+    void MarkQsoStart();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;
