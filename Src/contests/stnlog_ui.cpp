@@ -144,6 +144,8 @@ SlGridTable* StationLogGrid(LgngPanel& panel, QuonFrame& frame)
     auto* table = new SlGridTable;
     grid->SetTable(table, true, wxGrid::wxGridSelectCells);
     grid->SetDefaultRowSize(20, false);
+    // The lines' pixel stops were laid out for an 8-point face.
+    grid->SetDefaultCellFont(PixelFont(8, wxFONTFAMILY_SWISS));
     grid->SetLabelBackgroundColour(*wxGREEN);
     grid->SetRowLabelSize(0);
     if (SLHeaderFont.IsOk())
@@ -227,12 +229,15 @@ void QuonFrame::CreateSLCtrls()
     modeBox->SetToolTip(T(texts::RdModeTip));
     modeBox->SetSelection(setup.modeSelection);
 
-    // The grid's column label, in the frame's face made bold.
-    SLHeaderFont = GetFont().IsOk() ? GetFont() : *FontWindow;
-    SLHeaderFont.MakeBold();
+    // The grid's column label, in the frame's face (8 points, as the pixel
+    // stops were laid out for) made bold.
+    SLHeaderFont = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
     SLColumnHeader = SlColumnHeader(WidthIn(this, SLHeaderFont));
 
     DestroyContestControl(noticeLabel);
+    // The frame's layout puts Start QSO in place of Recall Last (and Start
+    // NET and Log NET beside it), also when the window keeps its size.
+    LayoutForSize();
     FocusEntryField(callSign);
 }
 

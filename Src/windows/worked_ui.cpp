@@ -327,11 +327,18 @@ void WrkdPanel::ShowList(WorkedList list)
     ResizeGridTable(*grid, oldRows, oldColumns, rows, columns);
 
     grid->BeginBatch();
-    for (int c = 0; c < columns; ++c)
-        grid->SetColSize(c, c == 0 ? 90 : 50);
+    // 90 and 50 pixels, or as wide as a label needs in the toolkit's face
+    // ("2000 m").
+    int extra = 0;
     {
         wxClientDC dc(grid);
         dc.SetFont(grid->GetLabelFont());
+        for (int c = 0; c < columns; ++c) {
+            const int laidOut = c == 0 ? 90 : 50;
+            const int needed = std::max(laidOut, dc.GetTextExtent(table_->GetColLabelValue(c)).x + 8);
+            grid->SetColSize(c, needed);
+            extra += needed - laidOut;
+        }
         grid->SetColLabelSize(std::max(15, dc.GetTextExtent(wxT("Ag")).y + 4));
     }
     const wxString widest(wxT('8'), wxString::Format(wxT("%d"), std::max(rows, 1)).length());
@@ -341,7 +348,7 @@ void WrkdPanel::ShowList(WorkedList list)
     WorkedGridSize(size.x, h, std::max(columns - 1, 0), width, height);
     height = std::min(height, stripTop_ - 10);
     // The numbers of a long list need wider row labels than the usual 30.
-    width = std::min(size.x - 5, width + grid->GetRowLabelSize() - 30);
+    width = std::min(size.x - 5, width + extra + grid->GetRowLabelSize() - 30);
     grid->SetSize(0, 5, std::max(width, 1), std::max(height, 1));
 
     // The station log's list is neither scrolled nor given a cursor.
