@@ -91,4 +91,26 @@ inline constexpr const char* WaScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* WaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* WaScoreTotal = "          Score:\n      %8d";
 
+// --- Station Log -----------------------------------------------------------------
+inline constexpr const char* SlColumnLabels[8] = {"    Call", "   Date", "T/On", "T/Off",
+                                                  "Mode",     "Sent",    "Rcvd", "   Comment"};
+inline constexpr const char* SlSaveCaption = "Save Verification.";
+inline constexpr const char* SlAskInvalidCall = "Invalid call format!\n\nSave anyway?";
+inline constexpr const char* SlAskSentRst = "Invalid sent RST report/format!\n\nSave anyway?";
+inline constexpr const char* SlAskSentRs = "Invalid sent RS report/format!\n\nSave anyway?";
+inline constexpr const char* SlAskRcvdRst = "Invalid received RST report/format!\n\nSave anyway?";
+inline constexpr const char* SlAskRcvdRs = "Invalid received RS report/format!\n\nSave anyway?";
+inline constexpr const char* SlSentLabel = "RS(T)Sent:";
+inline constexpr const char* SlRcvdLabel = "     Rcvd:";
+inline constexpr const char* SlCommentLabel = "Comment:";
+inline constexpr const char* SlSentTip = "Enter the signal report of station being worked.";
+inline constexpr const char* SlRcvdTip = "Enter the signal report received.";
+inline constexpr const char* SlStartTimeText = "00:00:00";
+inline constexpr const char* SlCountFormat = "QSOs\n All        Band.\n%4d       %4d";
+inline constexpr const char* SlSummaryTitle = "Contacts Summary:";
+inline constexpr const char* SlSummaryHeader = "Band       CW     SSB     FM     DIG";
+inline constexpr const char* SlOtherHeader = "Band         Date            Time    Mode";
+inline constexpr const char* SlCommentPrefix = "Cmnt: ";
+inline constexpr const char* SlNamePrefix = "\n\n\nName:  ";
+
 }  // namespace texts

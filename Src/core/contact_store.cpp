@@ -5,6 +5,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -124,21 +125,22 @@ void BindContactRow(wxSQLite3Statement& st, const ContactRow& r)
         st.Bind(i++, *v);
 }
 
-std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
-                           const ContactJudge& judge)
+namespace {
+
+// The transaction of one insert: the write lock first, `prepare` (the judge
+// and the row) with the key allocated inside it, `insert` binds and executes.
+template <typename Insert>
+std::int64_t InsertInTransaction(wxSQLite3Database& db, std::int64_t nowSeconds,
+                                 const std::function<void()>& prepare, Insert insert)
 {
     db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
     try {
-        if (judge)
-            judge(db, row);
+        if (prepare)
+            prepare();
         long long runFrom = 0;
         LogState state;
         const long long key = AllocateKey(db, nowSeconds, runFrom, state);
-        row.Seq = wxString::Format(wxT("%lld"), key);
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(InsertSql));
-        BindContactRow(st, row);
-        const int inserted = st.ExecuteUpdate();
-        st.Reset();
+        const int inserted = insert(wxString::Format(wxT("%lld"), key));
         const std::int64_t rowId = db.GetLastRowId().GetValue();
         db.Commit();
         // The keys from the run's start to this one are taken now; the row
@@ -155,4 +157,55 @@ std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t 
         }
         throw;
     }
+}
+
+}  // namespace
+
+std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
+                           const ContactJudge& judge)
+{
+    return InsertInTransaction(
+        db, nowSeconds,
+        [&] {
+            if (judge)
+                judge(db, row);
+        },
+        [&](const wxString& key) {
+            row.Seq = key;
+            wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(InsertSql));
+            BindContactRow(st, row);
+            const int inserted = st.ExecuteUpdate();
+            st.Reset();
+            return inserted;
+        });
+}
+
+std::int64_t InsertContactColumns(wxSQLite3Database& db, std::vector<ContactColumn> columns,
+                                  std::int64_t nowSeconds, wxString* seq)
+{
+    wxString names, marks;
+    for (const ContactColumn& c : columns) {
+        if (!names.empty()) {
+            names += wxT(", ");
+            marks += wxT(",");
+        }
+        names += wxString::FromUTF8(c.column);
+        marks += wxT("?");
+    }
+    const wxString sql = wxT("INSERT INTO contLog (") + names + wxT(") VALUES (") + marks + wxT(");");
+    return InsertInTransaction(db, nowSeconds, nullptr, [&](const wxString& key) {
+        wxSQLite3Statement st = ContestDbStatement(db, sql);
+        int i = 1;
+        for (ContactColumn& c : columns) {
+            if (std::string(c.column) == "sql_Seq") {
+                c.value = key;
+                if (seq)
+                    *seq = key;
+            }
+            st.Bind(i++, c.value);
+        }
+        const int inserted = st.ExecuteUpdate();
+        st.Reset();
+        return inserted;
+    });
 }

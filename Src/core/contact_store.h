@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class wxSQLite3Database;
 class wxSQLite3Statement;
@@ -34,6 +35,19 @@ using ContactJudge = std::function<void(wxSQLite3Database&, ContactRow&)>;
 // nothing is stored then.
 std::int64_t InsertContact(wxSQLite3Database& db, ContactRow& row, std::int64_t nowSeconds,
                            const ContactJudge& judge = nullptr);
+
+// One column of a contact stored column by column.
+struct ContactColumn {
+    const char* column;  // a contLog column name, as written in the program
+    wxString value;
+};
+// Inserts a contact of these columns only (every other column stays NULL)
+// in a transaction of its own, as InsertContact does; the value of an
+// "sql_Seq" column is replaced by the key from AllocateContactSeq and also
+// returned in `seq`.  Returns the new sql_rowId.  Throws wxSQLite3Exception;
+// nothing is stored then.
+std::int64_t InsertContactColumns(wxSQLite3Database& db, std::vector<ContactColumn> columns,
+                                  std::int64_t nowSeconds, wxString* seq = nullptr);
 
 // The INSERT text of a whole row (36 bound parameters).
 const char* InsertContactSql();

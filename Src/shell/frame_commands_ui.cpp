@@ -366,12 +366,12 @@ void QuonFrame::OnSPListChoice(wxCommandEvent& event)
 // ---------------------------------------------------------------------------
 // Recall Last, F3, Start QSO / Start NET, Edit QSO
 
-void QuonFrame::OnButtonRecall(wxCommandEvent& event)
+void QuonFrame::OnButtonRecall(wxCommandEvent&)
 {
     const RecalledContact r = RecallLastContact(SelectedLabel(bandBox));
     if (r.markQsoStart) {
         // The Station Log: Recall Last is "Start QSO".
-        OnButtonStartQso(event);
+        MarkQsoStart();
         return;
     }
     if (r.found) {
@@ -415,12 +415,27 @@ void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
 
 void QuonFrame::OnButtonStartQso(wxCommandEvent& event)
 {
-    const bool net = event.GetId() == IdStartQsoButton;
-    const QsoStartMark mark = MarkQsoStartTime(Shell(), net);
+    if (event.GetId() != IdStartQsoButton) {
+        MarkQsoStart();
+        return;
+    }
+    // Start NET: every contact logged until Clear shares this start.
+    const QsoStartMark mark = MarkQsoStartTime(Shell(), true);
     qsoStartDate = mark.date;
     qsoStartTime = mark.time;
     if (startTimeLabel)
         SetLabelText(startTimeLabel, mark.timeLabel);
+    const wxColour netColour(wxT("GREEN YELLOW"));
+    if (startNetButton)
+        startNetButton->SetBackgroundColour(netColour);
+    if (recallButton)
+        recallButton->Disable();
+    if (logNetButton) {
+        logNetButton->Enable();
+        logNetButton->SetBackgroundColour(netColour);
+    }
+    if (focusField)
+        focusField->SetFocus();
 }
 
 void QuonFrame::OnGridDClick(wxGridEvent& event)

@@ -193,7 +193,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 22:  // LogSAQso
     case 23:  // LogMEQso
     case 24:  // LogWQQso
-    case 27:  // LogSLQso(event)
+        break;
+    case 27:
+        LogSLQso(event);
         break;
     case 19:  // none
     case 26:  // no rules

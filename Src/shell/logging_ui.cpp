@@ -270,7 +270,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 22:  // DisplSAGrid
     case 23:  // DisplMEGrid
     case 24:  // DisplWQGrid
-    case 27:  // DisplSLGrid
+        break;
+    case 27:
+        DisplSLGrid(-1);
         break;
     case 0:   // nothing
     case 19:  // nothing

@@ -25,6 +25,8 @@ class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
 struct RdCounts;  // contests/rdc.h
 struct TtCounts;  // contests/ttlbc.h
+struct SlCounts;  // contests/stnlog.h
+struct SlContact;
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -116,6 +118,11 @@ public:
     void DisplQXGrid(int row);
     // WARO (Src/contests/waroc_ui.cpp).
     void DisplWAGrid(int row);
+    // Station Log (Src/contests/stnlog_ui.cpp); the contacts summary at
+    // `top` of the right strip, and one earlier contact of the typed call.
+    void DisplSLGrid(int row);
+    void DisplSLSummary(int top, const SlCounts& counts);
+    void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

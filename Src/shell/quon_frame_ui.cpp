@@ -474,8 +474,10 @@ void QuonFrame::CreateContestCtrls()
     case 22:  // CreateSACtrls
     case 23:  // CreateMECtrls
     case 24:  // CreateWQCtrls
-    case 27:  // CreateSLCtrls
         CreateGenericCtrls();
+        break;
+    case 27:
+        CreateSLCtrls();
         break;
     case 19:  // no builder
     case 26:  // an empty builder: no controls

@@ -236,6 +236,11 @@ public:
     // --- WARO (Src/contests/waroc_ui.cpp) -----------------------------------
     void CreateWACtrls();
     void LogWAQso();
+    // --- Station Log (Src/contests/stnlog_ui.cpp) -----------------------------
+    void CreateSLCtrls();
+    void LogSLQso(wxCommandEvent& event);
+    // Start QSO: the start of the next contact is now (Recall Last and F2).
+    void MarkQsoStart();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

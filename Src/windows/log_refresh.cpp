@@ -8,7 +8,7 @@ std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request)
     if (request.vlog)
         AddColumns(columns, VLogColumnsRead(request.contest, request.choices.order));
     if (request.worked)
-        AddColumns(columns, WorkedColumnsRead());
+        AddColumns(columns, WorkedColumnsReadFor(request.workedRequest));
     return columns;
 }
 

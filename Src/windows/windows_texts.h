@@ -82,6 +82,8 @@ inline constexpr const char* Antarctica = "Antarctica";
 inline constexpr const char* WrkdTitle = "Worked Stations List";
 inline constexpr const char* WrkdBandsBox = "Bands on Display";
 inline constexpr const char* WrkdModesBox = "Modes on Display";
+// The station log's mode box.
+inline constexpr const char* WrkdModeBox = "Mode on Display";
 inline constexpr const char* WrkdCanWork = "CanWrk";
 inline constexpr const char* WrkdExport = "Export";
 inline constexpr const char* WrkdCallSign = "Call Sign";

@@ -64,6 +64,8 @@ std::vector<std::string> BuilderBands(WorkedBuilder builder, int contest)
         return ByteLabels(BandsAll, contest == 3 ? 3 : 6);
     case WorkedBuilder::Vhf:
         return ByteLabels(BandsVHF, 14);
+    case WorkedBuilder::StationLog:
+        return ByteLabels(BandsAllWarc, 25);
     default:
         return {};
     }
@@ -73,7 +75,8 @@ std::vector<std::string> BuilderBands(WorkedBuilder builder, int contest)
 // is phone, "SSB".
 std::string_view ListMode(WorkedBuilder builder, std::string_view mode)
 {
-    if (mode == "AM " || (builder == WorkedBuilder::AllBand && mode == "FM "))
+    if (mode == "AM " ||
+        ((builder == WorkedBuilder::AllBand || builder == WorkedBuilder::StationLog) && mode == "FM "))
         return "SSB";
     return mode;
 }
@@ -98,6 +101,16 @@ struct ModeFilter {
             return true;
         if (choice == "Log")
             return mode == current;
+        if (builder == WorkedBuilder::StationLog) {
+            // The station log's modes are whole labels.
+            if (choice == "CW")
+                return mode == "CW ";
+            if (choice == "DIG")
+                return mode == "DIG";
+            if (choice == "Phone")
+                return mode != "CW " && mode != "DIG";
+            return true;
+        }
         const bool c = StartsWith(mode, 'C'), d = StartsWith(mode, 'D'), f = StartsWith(mode, 'F');
         if (choice == "CW")
             return c;
@@ -129,6 +142,12 @@ struct ModeFilter {
     }
 };
 
+// The lists whose band choice has "HF" and "VHF+".
+bool ByMhzRange(WorkedBuilder builder)
+{
+    return builder == WorkedBuilder::AllBand || builder == WorkedBuilder::StationLog;
+}
+
 // The band choice in bytes.
 struct BandFilter {
     enum { All, Except, Selected, Hf, Vhf } kind = All;
@@ -145,9 +164,9 @@ struct BandFilter {
             kind = Except;
         else if (request.bandChoice == wxT("Selected"))
             kind = Selected;
-        else if (request.builder == WorkedBuilder::AllBand && request.bandChoice == wxT("HF"))
+        else if (ByMhzRange(request.builder) && request.bandChoice == wxT("HF"))
             kind = Hf;
-        else if (request.builder == WorkedBuilder::AllBand && request.bandChoice == wxT("VHF+"))
+        else if (ByMhzRange(request.builder) && request.bandChoice == wxT("VHF+"))
             kind = Vhf;
     }
 
@@ -211,6 +230,8 @@ wxString CountCell(WorkedBuilder builder, int count, bool marked, const std::str
         return marked ? wxString::Format(wxT("(%d)"), count) : wxString::Format(wxT(" %d"), count);
     case WorkedBuilder::OneBand:
         return marked ? wxString::Format(wxT(" (%d)"), count) : wxString::Format(wxT(" %d "), count);
+    case WorkedBuilder::StationLog:
+        return wxString::Format(wxT(" %d"), count);
     default: {
         const wxString bearing = Shown(bearingBytes);
         return marked ? wxString::Format(wxT(" (%d) %s"), count, bearing)
@@ -351,6 +372,13 @@ WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
         break;
     case WorkedBuilder::StationLog:
         layout.bandBoxId = WrkdStationLogBandBoxId;
+        layout.bandItems = Items({t::WrkdAll, t::WrkdHf, t::WrkdVhf, t::WrkdExcept, t::WrkdSelected});
+        layout.bandRestored = true;
+        layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdPhone, t::WrkdDig});
+        layout.modeKey = &Key::WrkdModePhone;
+        layout.modeTitle = t::WrkdModeBox;
+        layout.modeBoxX = 170;
+        layout.canWorkEnabled = false;
         break;
     }
     return layout;
@@ -520,8 +548,8 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
 {
     WorkedList list;
     const WorkedBuilder builder = request.builder;
-    if (builder == WorkedBuilder::StationLog)
-        return list;
+    // The station log has no verdicts: every contact counts.
+    const bool byStatus = builder != WorkedBuilder::StationLog;
     const WorkedPanelLayout panel = WorkedPanelFor(builder, request.contest);
 
     // Legend and the "CanWrk" box.
@@ -558,13 +586,13 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
     } else {
         std::vector<bool> carried(bandList.size(), false);
         const bool byMode = builder != WorkedBuilder::Hf;
-        const bool byRange = builder == WorkedBuilder::AllBand && (bands.kind == BandFilter::Hf || bands.kind == BandFilter::Vhf);
+        const bool byRange = bands.kind == BandFilter::Hf || bands.kind == BandFilter::Vhf;
         // Which bands carry a record does not depend on the order: the
         // records are taken as stored, which is quicker to walk.
         std::size_t left = bandList.size();
         for (std::size_t r = 0; r < records.size() && left > 0; ++r) {
             const RecordView rec = records.Stored(r);
-            if (Uncounted(rec.status))
+            if (byStatus && Uncounted(rec.status))
                 continue;
             if (byMode && !modes.Passes(ListMode(builder, rec.mode)))
                 continue;
@@ -621,7 +649,7 @@ WorkedList BuildList(const WorkedRequest& request, const Records& records)
 
     for (std::size_t r = 0; r < records.size(); ++r) {
         const RecordView rec = records.View(r);
-        if (Uncounted(rec.status))
+        if (byStatus && Uncounted(rec.status))
             continue;
         const std::string_view mode = ListMode(builder, rec.mode);
         if (!modes.Passes(mode))
@@ -705,19 +733,32 @@ std::vector<const char*> WorkedColumnsRead()
     return columns;
 }
 
+const char* WorkedTimeColumn(const WorkedRequest& request)
+{
+    // The station log lists a station's contacts by their start.
+    return request.builder == WorkedBuilder::StationLog ? "sql_bDTime" : "sql_zDTime";
+}
+
+std::vector<const char*> WorkedColumnsReadFor(const WorkedRequest& request)
+{
+    std::vector<const char*> columns = WorkedColumnsRead();
+    AddColumns(columns, {WorkedTimeColumn(request)});
+    return columns;
+}
+
 WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log)
 {
     RecordTable table{*log.rows, {}, {}};
     for (const char* column : RecordColumns)
         table.fields.push_back(log.Field(column));
-    table.order = OrderRows(*log.rows, {log.Field("sql_homeSign"), log.Field("sql_zDTime")});
+    table.order = OrderRows(*log.rows, {log.Field("sql_homeSign"), log.Field(WorkedTimeColumn(request))});
     return BuildList(request, table);
 }
 
 bool LoadWorkedList(const WorkedRequest& request, WorkedList& list)
 {
     LogSnapshot log;
-    if (!LoadLogSnapshot(WorkedColumnsRead(), wxT("worked"), log))
+    if (!LoadLogSnapshot(WorkedColumnsReadFor(request), wxT("worked"), log))
         return false;
     list = BuildWorkedListFromLog(request, log);
     return true;

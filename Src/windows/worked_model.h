@@ -45,6 +45,7 @@ struct WorkedPanelLayout {
     bool bandRestored = false;           // select "/Wrkd/rbband" when the box is made
     std::vector<wxString> modeItems;
     const SettingKey* modeKey = nullptr;  // null: the mode box starts at "All"
+    const char* modeTitle = nullptr;     // the mode box's title (null: "Modes on Display")
     int modeBoxX = 180;                  // at (x, h - 110)
     int canWorkX = 120;                  // at (x, h - 90)
     bool canWorkEnabled = true;          // greyed in contest 3
@@ -159,6 +160,11 @@ WorkedList BuildWorkedList(const WorkedRequest& request, const std::vector<Worke
 
 // The contLog columns the lists read.
 std::vector<const char*> WorkedColumnsRead();
+// The columns the list of `request` reads, its time column included (the
+// station log orders a station's contacts by their start, sql_bDTime).
+std::vector<const char*> WorkedColumnsReadFor(const WorkedRequest& request);
+// The time column that orders a station's contacts.
+const char* WorkedTimeColumn(const WorkedRequest& request);
 
 // The list from a snapshot of the log holding at least WorkedColumnsRead(),
 // taken in the order of home call, then time.

@@ -147,7 +147,7 @@ WrkdPanel::~WrkdPanel()
             WriteBandMask(*settings, *checkSet_.maskKey, CheckMask());
 }
 
-bool WrkdPanel::ReadsLog() const { return dispatch_.builder != WorkedBuilder::StationLog; }
+bool WrkdPanel::ReadsLog() const { return true; }
 
 const WorkedList& WrkdPanel::Shown() const
 {
@@ -157,10 +157,22 @@ const WorkedList& WrkdPanel::Shown() const
 
 void WrkdPanel::DoList(int, const wxString& caller)
 {
-    if (!ReadsLog()) {
+    if (dispatch_.builder == WorkedBuilder::StationLog) {
         ListSLWorked(caller);
         return;
     }
+    BuildFromLog();
+}
+
+void WrkdPanel::ListSLWorked(const wxString&)
+{
+    // The station log's list: its own bands, choices and columns, built by
+    // the worked-list model like the others.
+    BuildFromLog();
+}
+
+void WrkdPanel::BuildFromLog()
+{
     MakeControls();
     if (!LogWindowsCanRead()) {
         ShowList(BuildWorkedListFromLog(Request(), LogSnapshot{}));
@@ -180,13 +192,6 @@ bool WrkdPanel::AddToRefresh(LogRefreshRequest& request)
     request.worked = true;
     request.workedRequest = Request();
     return true;
-}
-
-void WrkdPanel::ListSLWorked(const wxString&)
-{
-    // The station log's own list (its band boxes, its columns and rows) is
-    // built with the station log's rules; until they are here the panel
-    // stays empty.
 }
 
 void WrkdPanel::MakeControls()
@@ -221,7 +226,7 @@ void WrkdPanel::MakeControls()
         // not fit the window.
         const int modeX = std::max({layout_.modeBoxX, legendRight + 8, canWorkRight + 8});
         auto makeModeBox = [&](int modeRows) {
-            return new wxRadioBox(this, WrkdModeBoxId, Text(wintexts::WrkdModesBox), wxPoint(modeX, h - 110),
+            return new wxRadioBox(this, WrkdModeBoxId, Text(layout_.modeTitle ? layout_.modeTitle : wintexts::WrkdModesBox), wxPoint(modeX, h - 110),
                                   wxDefaultSize, ArrayOf(layout_.modeItems), modeRows, wxRA_SPECIFY_ROWS,
                                   wxDefaultValidator, wxT("radioBox"));
         };
@@ -322,11 +327,18 @@ void WrkdPanel::ShowList(WorkedList list)
     ResizeGridTable(*grid, oldRows, oldColumns, rows, columns);
 
     grid->BeginBatch();
-    for (int c = 0; c < columns; ++c)
-        grid->SetColSize(c, c == 0 ? 90 : 50);
+    // 90 and 50 pixels, or as wide as a label needs in the toolkit's face
+    // ("2000 m").
+    int extra = 0;
     {
         wxClientDC dc(grid);
         dc.SetFont(grid->GetLabelFont());
+        for (int c = 0; c < columns; ++c) {
+            const int laidOut = c == 0 ? 90 : 50;
+            const int needed = std::max(laidOut, dc.GetTextExtent(table_->GetColLabelValue(c)).x + 8);
+            grid->SetColSize(c, needed);
+            extra += needed - laidOut;
+        }
         grid->SetColLabelSize(std::max(15, dc.GetTextExtent(wxT("Ag")).y + 4));
     }
     const wxString widest(wxT('8'), wxString::Format(wxT("%d"), std::max(rows, 1)).length());
@@ -336,10 +348,11 @@ void WrkdPanel::ShowList(WorkedList list)
     WorkedGridSize(size.x, h, std::max(columns - 1, 0), width, height);
     height = std::min(height, stripTop_ - 10);
     // The numbers of a long list need wider row labels than the usual 30.
-    width = std::min(size.x - 5, width + grid->GetRowLabelSize() - 30);
+    width = std::min(size.x - 5, width + extra + grid->GetRowLabelSize() - 30);
     grid->SetSize(0, 5, std::max(width, 1), std::max(height, 1));
 
-    if (rows > 0) {
+    // The station log's list is neither scrolled nor given a cursor.
+    if (rows > 0 && dispatch_.builder != WorkedBuilder::StationLog) {
         if (dispatch_.builder != WorkedBuilder::OneBand)
             grid->SetGridCursor(rows - 1, 0);
         grid->MakeCellVisible(rows - 1, 0);

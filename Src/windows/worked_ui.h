@@ -75,6 +75,8 @@ private:
     void RemoveBandChecks();
     unsigned long CheckMask() const;
     void ListSLWorked(const wxString& caller);
+    // Reads the log and shows the list of the current contest.
+    void BuildFromLog();
 
     int contest_ = 0;
     WorkedDispatch dispatch_;

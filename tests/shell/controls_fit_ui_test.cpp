@@ -109,6 +109,7 @@ const AllowedOverlap AllowedOverlaps[] = {
     {"contest 8 main window", "\"Recall Last\"", "\"Time to end\\nof 4 hrs block"},
     // The band-range box starts 5 pixels above the end of Edit QSO.
     {"contest 1 main window", "\"Edit  QSO\"", "\"Band Range\""},
+    {"contest 27 main window", "\"Edit  QSO\"", "\"Band Range\""},
     // The challenge's own entry controls (no sent field) are not made yet.
     {"contest 9 main window", "wxTextCtrl \"text '59'\"", "\"002Q\""},
     // The last line of the long notes of pages 14 and 22 reaches the tops

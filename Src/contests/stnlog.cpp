@@ -1,0 +1,445 @@
+#include "contests/stnlog.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/asker.h"
+#include "core/clock.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "shell/entry_keys.h"
+#include "core/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+
+const char* const SlModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+// The integer value of the leading digits of a MHz label ("    28" is 28);
+// -1 without digits.
+long MhzValue(const wxString& iBand)
+{
+    std::size_t i = 0;
+    while (i < iBand.length() && iBand[i] == ' ')
+        ++i;
+    long value = -1;
+    for (; i < iBand.length() && iBand[i] >= '0' && iBand[i] <= '9'; ++i)
+        value = (value < 0 ? 0 : value) * 10 + (iBand[i] - '0');
+    return value;
+}
+
+int IndexOf(const std::vector<wxString>& list, const wxString& item)
+{
+    const auto at = std::find(list.begin(), list.end(), item);
+    return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+// The base call of a logged call: the call itself when it carries no "/",
+// else as the call-sign parser finds it.
+wxString BaseOf(const wxString& callSign)
+{
+    if (!callSign.Contains(wxT("/")))
+        return Trimmed(callSign);
+    return arCall(Trimmed(callSign)).GetBaseCall();
+}
+
+const char* const ContactColumnsRead =
+    "sql_Seq, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_bDTime, sql_zDTime, sql_rptSent, "
+    "sql_rptRcvd, sql_Name";
+
+std::vector<SlContact> ReadContacts(wxSQLite3Statement& st)
+{
+    std::vector<SlContact> out;
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        SlContact c;
+        wxString* fields[] = {&c.seq,  &c.callSign, &c.homeSign, &c.band,    &c.iBand,  &c.mode,
+                              &c.bDTime, &c.zDTime, &c.rptSent,  &c.rptRcvd, &c.name};
+        int column = 0;
+        for (wxString* f : fields)
+            *f = rows.GetAsString(column++);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+bool InRange(const wxString& iBand, bool hf) { return hf ? SlMhzIsHf(iBand) : SlMhzIsVhf(iBand); }
+
+Answer AskSave(const char* text)
+{
+    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Band ranges and the entry controls.
+
+bool SlCategoryIsHf(const wxString& category) { return category.StartsWith(wxT("H F")); }
+
+std::vector<wxString> SlBandSet(bool hf)
+{
+    std::vector<wxString> bands;
+    if (hf)
+        for (const char* b : BandsHFWarc)
+            bands.push_back(T(b));
+    else
+        for (int i = 0; i < 14; ++i)
+            bands.push_back(T(BandsVHF[i]));
+    return bands;
+}
+
+wxString SlDefaultBand(bool hf) { return hf ? wxT(" 40 m ") : wxT("  2 m "); }
+
+bool SlMhzIsHf(const wxString& iBand)
+{
+    const long mhz = MhzValue(iBand);
+    return mhz >= 0 && mhz <= 30;
+}
+
+bool SlMhzIsVhf(const wxString& iBand) { return MhzValue(iBand) >= 30; }
+
+SlSetup SlSetupControls(ContestConfig& record)
+{
+    SlSetup s;
+    record.cf_TimeToGo = 0;
+    s.hf = SlCategoryIsHf(GetField(record.cf_Category));
+    s.bands = SlBandSet(s.hf);
+    const int stored = IndexOf(s.bands, GetField(record.cf_Band));
+    s.bandSelection = stored >= 0 ? stored : IndexOf(s.bands, SlDefaultBand(s.hf));
+    SetField(record.cf_Band, s.bands[static_cast<std::size_t>(s.bandSelection)]);
+    for (const char* m : SlModes)
+        s.modes.push_back(T(m));
+    const int mode = IndexOf(s.modes, GetField(record.cf_CurMode));
+    s.modeSelection = mode >= 0 ? mode : 1;
+    SetField(record.cf_CurMode, s.modes[static_cast<std::size_t>(s.modeSelection)]);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Reports.
+
+bool SlModeTakesRst(const wxString& mode) { return mode == wxT("CW ") || mode == wxT("DIG"); }
+
+bool SlReportValid(const wxString& report, const wxString& mode)
+{
+    const int plus = report.Find('+');
+    const wxString tested = plus == wxNOT_FOUND ? report : report.Left(static_cast<std::size_t>(plus));
+    const bool rst = SlModeTakesRst(mode);
+    if (tested.length() != (rst ? 3u : 2u))
+        return false;
+    // Readability 1-5, strength 1-9, tone 1-9.
+    static const char highest[3] = {'5', '9', '9'};
+    for (std::size_t i = 0; i < tested.length(); ++i) {
+        const wxUniChar c = tested[i];
+        if (c < '1' || c > highest[i])
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+wxString SlStartTime(const wxString& startDate, const wxString& startTime, const wxString& endTime)
+{
+    const wxString date = Trimmed(startDate).empty() ? endTime.Left(10) : startDate;
+    const wxString time = Trimmed(startTime).empty() ? endTime.Mid(11) : startTime;
+    return date + wxT(" ") + time;
+}
+
+std::vector<ContactColumn> SlContactColumns(const SlEntry& e, const wxString& seq)
+{
+    const wxString end = e.manualDate + wxT(" ") + e.manualTime;
+    const arCall call(Trimmed(e.callText));
+    return {
+        {"sql_zDTime", end},
+        {"sql_bDTime", SlStartTime(e.startDate, e.startTime, end)},
+        {"sql_Mode", e.mode},
+        {"sql_Band", e.band},
+        {"sql_iBand", BandToMHzAll(e.band)},
+        {"sql_Freq", e.freqText},
+        {"sql_callSign", Trimmed(call.GetCallSign())},
+        {"sql_homeSign", call.GetBaseCall()},
+        {"sql_rptSent", e.sent},
+        {"sql_rptRcvd", e.rcvd},
+        {"sql_Name", e.comment},
+        {"sql_Seq", seq},
+        {"sql_SeqNET", e.startSecs},
+    };
+}
+
+SlLogResult LogSL(const SlEntry& entry)
+{
+    SlLogResult r;
+    ShellState& shell = Shell();
+    const arCall call(Trimmed(entry.callText));
+    if (call.GetCall().empty())
+        return r;  // nothing typed: nothing stored, nothing said
+    auto refuse = [&](int key) {
+        r.pendingKey = key;
+        shell.PendingKey = key;
+        return r;
+    };
+    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall) != Answer::Yes) {
+        r.focusCall = true;
+        return refuse(keycode::FocusCall);
+    }
+    const bool rst = SlModeTakesRst(entry.mode);
+    if (!SlReportValid(entry.sent, entry.mode) &&
+        AskSave(rst ? texts::SlAskSentRst : texts::SlAskSentRs) != Answer::Yes)
+        return refuse(keycode::FocusSent);
+    if (!SlReportValid(entry.rcvd, entry.mode) &&
+        AskSave(rst ? texts::SlAskRcvdRst : texts::SlAskRcvdRs) != Answer::Yes)
+        return refuse(keycode::FocusReceived);
+
+    SlEntry e = entry;
+    if (Trimmed(e.manualDate).empty() || Trimmed(e.manualTime).empty()) {
+        // Before the clock's first tick: the clock itself.
+        const wxString now = FormatContactTime(UtcFromMillis(CurrentClock().NowMillis()));
+        e.manualDate = now.Left(10);
+        e.manualTime = now.Mid(11);
+    }
+    for (;;) {
+        try {
+            ContestDbUse use;
+            r.rowId = InsertContactColumns(use.db(), SlContactColumns(e, wxString()), CurrentClock().NowSeconds(),
+                                           &r.seq);
+            break;
+        } catch (const ContestDbCancelled&) {
+            return r;  // the operator stopped waiting: nothing stored, the entry stays
+        } catch (const wxSQLite3Exception& ex) {
+            if (IsBusyError(ex) && AskRetryBusy())
+                continue;
+            ReportException(ex, T(SlSourceName), __LINE__);
+        }
+    }
+    r.stored = true;
+    r.consumeStart = Trimmed(entry.startSecs).empty();
+    // Other stations read the log again after every stored contact.
+    r.countQso = true;
+    r.pendingKey = keycode::FocusCall;
+    shell.PendingKey = r.pendingKey;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+void SlCounts::Add(int at, const wxString& mode, int n)
+{
+    all += n;
+    if (at < 0 || static_cast<std::size_t>(at) >= total.size())
+        return;
+    const wxString m = Trimmed(mode);
+    std::vector<int>& column = m == wxT("CW") ? cw : m == wxT("FM") ? fm : m == wxT("DIG") ? dig : ssb;
+    column[static_cast<std::size_t>(at)] += n;
+    total[static_cast<std::size_t>(at)] += n;
+}
+
+std::vector<bool> SlDatesShown(const std::vector<SlContact>& shown, int rowCount)
+{
+    const std::size_t rows = static_cast<std::size_t>(std::max(1, rowCount));
+    std::vector<bool> out(shown.size(), false);
+    wxString last;
+    int repeat = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const wxString date = shown[i].bDTime.Left(10);
+        if (i == 0 || date != last || repeat == 5) {
+            out[i] = true;
+            last = date;
+            repeat = 0;
+        }
+        ++repeat;
+        if ((i + 1) % rows == 0)
+            repeat = 5;  // the first line of the next column shows its date
+    }
+    return out;
+}
+
+SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
+{
+    SlGridModel m;
+    m.hf = SlCategoryIsHf(input.category);
+    const std::vector<wxString> bands = SlBandSet(m.hf);
+    m.counts = SlCounts(bands.size());
+    m.bandIndex = IndexOf(bands, input.band);
+    m.modeColours = SlEntryColours(input.mode);
+
+    const arCall typed(Trimmed(input.callText));
+    m.callEntered = !typed.GetCall().empty();
+    m.typedBase = typed.GetBaseCall();
+
+    if (db.TableExists(wxT("contLog"))) {
+        const wxString columns = T(ContactColumnsRead);
+        if (!m.callEntered) {
+            // Every contact of the range counts; the band box's band is listed.
+            wxSQLite3Statement counts = ContestDbStatement(
+                db, wxT("SELECT sql_Band, sql_iBand, sql_Mode, count(*) FROM contLog "
+                        "GROUP BY sql_Band, sql_iBand, sql_Mode;"));
+            {
+                wxSQLite3ResultSet rows = counts.ExecuteQuery();
+                while (rows.NextRow()) {
+                    if (!InRange(rows.GetAsString(1), m.hf))
+                        continue;
+                    m.counts.Add(IndexOf(bands, rows.GetAsString(0)), rows.GetAsString(2), rows.GetInt(3));
+                }
+            }
+            counts.Reset();
+            wxSQLite3Statement st = ContestDbStatement(
+                db, wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
+                                     input.tableOrder == 0 ? wxT("sql_homeSign, sql_bDTime, sql_rowId")
+                                                           : wxT("sql_bDTime, sql_rowId")));
+            st.Bind(1, input.band);
+            for (SlContact& c : ReadContacts(st))
+                if (InRange(c.iBand, m.hf))
+                    m.shown.push_back(std::move(c));
+            st.Reset();
+        } else {
+            // The stations whose base call begins with the typed one, in call
+            // order; the listing ends at the first call of the range that
+            // does not begin with it.
+            wxSQLite3Statement st = ContestDbStatement(
+                db, wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
+                                         "ORDER BY sql_homeSign, sql_bDTime, sql_rowId;"),
+                                     columns));
+            st.Bind(1, m.typedBase);
+            st.Bind(2, PrefixEnd(m.typedBase));
+            std::vector<SlContact> rows = ReadContacts(st);
+            st.Reset();
+            for (SlContact& c : rows) {
+                const wxString base = BaseOf(c.callSign);
+                if (base == m.typedBase)
+                    m.others.push_back(c);
+                if (!InRange(c.iBand, m.hf))
+                    continue;
+                if (!base.StartsWith(m.typedBase))
+                    break;
+                m.counts.Add(IndexOf(bands, c.band), c.mode);
+                if (c.band == input.band)
+                    m.shown.push_back(std::move(c));
+            }
+        }
+    }
+    m.dateShown = SlDatesShown(m.shown, input.rowCount);
+    const GridLayout layout = LayOutGrid(m.shown.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
+    return m;
+}
+
+SlGridModel SlGrid(const SlGridInput& input)
+{
+    return ReadGridModel<SlGridModel>(
+        SlSourceName, __LINE__, [&](wxSQLite3Database& db) { return SlGrid(db, input); }, [](SlGridModel&) {});
+}
+
+wxString SlPadToPixels(const wxString& text, int pixels, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    wxString out = text;
+    // A face that draws blanks without width must not hang the painter.
+    for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
+        out += wxT(' ');
+    return out;
+}
+
+wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
+{
+    const wxString fields[7] = {wxT("    ") + c.callSign,
+                                showDate ? c.bDTime.Left(10) : wxString(wxT(' '), 10),
+                                c.bDTime.Mid(11, 5),
+                                c.zDTime.Mid(11, 5),
+                                c.mode,
+                                c.rptSent,
+                                c.rptRcvd};
+    wxString line;
+    for (int i = 0; i < 7; ++i)
+        line = SlPadToPixels(line + fields[i], SlColumnStops[i], width);
+    return line + c.name;
+}
+
+wxString SlColumnHeader(const TextWidth& width)
+{
+    wxString header;
+    for (int i = 0; i < 7; ++i)
+        header = SlPadToPixels(header + T(texts::SlColumnLabels[i]), SlColumnStops[i], width);
+    return header + T(texts::SlColumnLabels[7]);
+}
+
+std::optional<RgbColour> SlModeColour(const wxString& mode)
+{
+    const wxString m = Trimmed(mode);
+    if (m == wxT("CW"))
+        return CyanColour;
+    if (m == wxT("FM"))
+        return RgbColour{208, 237, 164};
+    if (m == wxT("DIG"))
+        return RgbColour{180, 210, 255};
+    return std::nullopt;
+}
+
+Colours SlEntryColours(const wxString& mode)
+{
+    Colours c;
+    if (const auto colour = SlModeColour(mode))
+        c.background = *colour;
+    return c;
+}
+
+std::vector<SummaryLine> SlSummary(const SlCounts& counts, bool hf, const wxString& currentBand,
+                                   const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    std::vector<SummaryLine> lines;
+    const std::vector<wxString> bands = SlBandSet(hf);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SummaryLine line;
+        line.current = !currentBand.empty() && bands[i].Contains(currentBand);
+        wxString label = bands[i];
+        if (line.current) {
+            label = wxT("=>") + label;
+            for (int guard = 0; w(label) < 45 && guard < 256; ++guard)
+                label.insert(2, wxT(" "));
+        } else {
+            label = PadFrontToPixels(label, 45, w);
+        }
+        line.text = label;
+        for (const std::vector<int>* column : {&counts.cw, &counts.ssb, &counts.fm, &counts.dig}) {
+            const int n = i < column->size() ? (*column)[i] : 0;
+            line.text += PadFrontToPixels(wxString::Format(wxT("%4d"), n), 30, w);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+wxString SlCountText(int all, int bandTotal) { return wxString::Format(T(texts::SlCountFormat), all, bandTotal); }
+
+wxString SlOtherContactLine(const SlContact& c, const TextWidth& width)
+{
+    wxString line = SlPadToPixels(PadFrontToPixels(c.band, 30, width), 40, width);
+    line = SlPadToPixels(line + c.bDTime.Left(10), 105, width);
+    line = SlPadToPixels(line + c.bDTime.Mid(11, 5), 145, width);
+    return line + c.mode + wxT("\n");
+}
+
+wxString SlOtherCommentLine(const SlContact& c)
+{
+    const wxString comment = Trimmed(c.name);
+    return comment.empty() ? wxString() : T(texts::SlCommentPrefix) + comment + wxT("\n");
+}

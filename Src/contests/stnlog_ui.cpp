@@ -1,0 +1,422 @@
+// The Station Log on the windows: the entry controls, Start QSO, Log QSO,
+// the newspaper grid of the logging window with its count box, the contacts
+// summary and the other contacts of the call being typed.  The rules are in
+// stnlog.cpp.
+#include "contests/contest_grid_ui.h"
+#include "contests/contest_texts.h"
+#include "contests/stnlog.h"
+#include "core/fonts_ui.h"
+#include "core/namedb.h"
+#include "core/text_field.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/label_ui.h"
+#include "shell/logging_rules.h"
+#include "shell/logging_ui.h"
+#include "shell/manual_time.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "core/shell_state.h"
+#include "windows/log_windows_ui.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
+
+// The label of every column of the logging grid, built at the set-up in the
+// bold face the grid's labels are drawn in.
+wxString SLColumnHeader;
+wxFont SLHeaderFont;
+
+// The width of a text in `font` as `window` draws it.
+TextWidth WidthIn(wxWindow* window, const wxFont& font)
+{
+    return [window, font](const wxString& text) {
+        int w = 0, h = 0;
+        window->GetTextExtent(text, &w, &h, nullptr, nullptr, &font);
+        return w;
+    };
+}
+
+// The logging grid's contents: the lines are made when the grid shows them,
+// so a band of many contacts costs no more than the cells on screen.
+class SlGridTable : public wxGridTableBase {
+public:
+    SlGridTable()
+    {
+        const std::optional<RgbColour> colours[] = {std::nullopt, SlModeColour(wxT("CW ")), SlModeColour(wxT("FM ")),
+                                                    SlModeColour(wxT("DIG"))};
+        for (const auto& colour : colours) {
+            auto* look = new wxGridCellAttr;
+            look->SetAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+            look->SetReadOnly();
+            if (colour)
+                look->SetBackgroundColour(ColourOf(*colour));
+            looks_.push_back(look);
+        }
+    }
+    ~SlGridTable() override
+    {
+        for (wxGridCellAttr* look : looks_)
+            look->DecRef();
+    }
+
+    void Show(SlGridModel model, int rows, const TextWidth& width)
+    {
+        model_ = std::move(model);
+        rows_ = std::max(1, rows);
+        width_ = width;
+        lines_.assign(model_.shown.size(), wxString());
+        made_.assign(model_.shown.size(), false);
+    }
+    const SlGridModel& Model() const { return model_; }
+
+    int GetNumberRows() override { return rows_; }
+    int GetNumberCols() override { return std::max(1, model_.columns); }
+    wxString GetValue(int row, int col) override
+    {
+        const std::size_t i = Index(row, col);
+        if (i >= model_.shown.size())
+            return wxString();
+        if (!made_[i]) {
+            lines_[i] = SlGridLine(model_.shown[i], model_.dateShown[i], width_);
+            made_[i] = true;
+        }
+        return lines_[i];
+    }
+    void SetValue(int, int, const wxString&) override {}
+    wxString GetColLabelValue(int) override { return SLColumnHeader; }
+    bool CanHaveAttributes() override { return true; }
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override
+    {
+        const std::size_t i = Index(row, col);
+        wxGridCellAttr* look = looks_[0];
+        if (i < model_.shown.size()) {
+            const wxString mode = model_.shown[i].mode;
+            look = mode.StartsWith(wxT("CW")) ? looks_[1] : mode.StartsWith(wxT("FM")) ? looks_[2]
+                 : mode.StartsWith(wxT("DIG"))                          ? looks_[3]
+                                                                         : looks_[0];
+        }
+        look->IncRef();
+        return look;
+    }
+
+private:
+    std::size_t Index(int row, int col) const
+    {
+        if (row < 0 || col < 0)
+            return static_cast<std::size_t>(-1);
+        return static_cast<std::size_t>(col) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(row);
+    }
+
+    SlGridModel model_;
+    int rows_ = 1;
+    TextWidth width_;
+    std::vector<wxString> lines_;
+    std::vector<bool> made_;
+    std::vector<wxGridCellAttr*> looks_;
+};
+
+// The station log's grid on the logging panel (made again when the panel
+// holds another contest's grid).
+SlGridTable* StationLogGrid(LgngPanel& panel, QuonFrame& frame)
+{
+    wxGrid*& grid = frame.logGrid;
+    if (grid) {
+        if (auto* table = dynamic_cast<SlGridTable*>(grid->GetTable()))
+            return table;
+        grid->Destroy();
+        grid = nullptr;
+    }
+    grid = new wxGrid(panel.panel, IdLogGrid, wxPoint(0, 5), panel.size, wxWANTS_CHARS, wxT("grid"));
+    auto* table = new SlGridTable;
+    grid->SetTable(table, true, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRowSize(20, false);
+    // The lines' pixel stops were laid out for an 8-point face.
+    grid->SetDefaultCellFont(PixelFont(8, wxFONTFAMILY_SWISS));
+    grid->SetLabelBackgroundColour(*wxGREEN);
+    grid->SetRowLabelSize(0);
+    if (SLHeaderFont.IsOk())
+        grid->SetLabelFont(SLHeaderFont);
+    int w = 0, h = 0;
+    const wxFont labelFont = grid->GetLabelFont();
+    grid->GetTextExtent(wxT("Ag"), &w, &h, nullptr, nullptr, &labelFont);
+    grid->SetColLabelSize(std::max(15, h + 4));
+    grid->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    grid->SetDefaultColSize(std::max(1, panel.size.x - 10));
+    grid->EnableEditing(false);
+    grid->DisableDragRowSize();
+    return table;
+}
+
+msTextCtrl* MakeEntryField(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const char* tip)
+{
+    auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
+                                 wxT("text"));
+    field->SetToolTip(T(tip));
+    field->SetMargins(2);
+    return field;
+}
+
+void ReplaceLabel(wxStaticText*& label, wxWindow* parent, const char* text, const wxPoint& pos)
+{
+    DestroyContestControl(label);
+    label = MakeLabel(parent, T(text), pos);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls
+
+void QuonFrame::CreateSLCtrls()
+{
+    ContestConfig& record = Config();
+    const SlSetup setup = SlSetupControls(record);
+    DestroyContestControl(timeToGoCheck);
+
+    leftPanel->SetFont(*FontWindow);
+    if (!startTimeLabel)
+        startTimeLabel = MakeLabel(leftPanel, T(texts::SlStartTimeText), wxPoint(30, 390));
+    qsoStartDate.clear();
+    qsoStartTime.clear();
+
+    ReplaceLabel(exchSentLabel, entryPanel, texts::SlSentLabel, wxPoint(390, 20));
+    ReplaceLabel(nmbRcvdLabel, entryPanel, texts::SlRcvdLabel, wxPoint(470, 20));
+    ReplaceLabel(nameCmntLabel, entryPanel, texts::SlCommentLabel, wxPoint(555, 20));
+    DestroyContestControl(infoLabel1);
+
+    // Free reports: any character, checked when the contact is stored.
+    DestroyContestControl(exchSent);
+    exchSent = MakeEntryField(entryPanel, IdExchSent, wxPoint(390, 40), wxSize(70, 25), texts::SlSentTip);
+    if (nmbRcvd) {
+        nmbRcvd->digitsOnly = 0;
+        nmbRcvd->SetToolTip(T(texts::SlRcvdTip));
+    }
+    if (record.cf_ReadOnly)
+        exchSent->Disable();
+
+    DestroyContestControl(bandRangeBox);
+    wxArrayString ranges;
+    ranges.Add(T(texts::RdBandRangeHf));
+    ranges.Add(T(texts::RdBandRangeVhf));
+    bandRangeBox = new wxRadioBox(leftPanel, IdBandRangeBox, T(texts::RdBandRange), wxPoint(10, 230),
+                                  wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+    bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
+    bandRangeBox->SetSelection(setup.hf ? 0 : 1);
+
+    DestroyContestControl(bandBox);
+    bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, setup.hf ? 300 : 285),
+                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
+    bandBox->SetToolTip(T(texts::RdBandTip));
+    bandBox->SetSelection(setup.bandSelection);
+
+    DestroyContestControl(modeBox);
+    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, -1),
+                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
+    modeBox->SetToolTip(T(texts::RdModeTip));
+    modeBox->SetSelection(setup.modeSelection);
+
+    // The grid's column label, in the frame's face (8 points, as the pixel
+    // stops were laid out for) made bold.
+    SLHeaderFont = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
+    SLColumnHeader = SlColumnHeader(WidthIn(this, SLHeaderFont));
+
+    DestroyContestControl(noticeLabel);
+    // The frame's layout puts Start QSO in place of Recall Last (and Start
+    // NET and Log NET beside it), also when the window keeps its size.
+    LayoutForSize();
+    FocusEntryField(callSign);
+}
+
+// ---------------------------------------------------------------------------
+// Start QSO and Log QSO
+
+void QuonFrame::MarkQsoStart()
+{
+    const QsoStartMark mark = MarkQsoStartTime(Shell(), false);
+    qsoStartDate = mark.date;
+    qsoStartTime = mark.time;
+    if (startTimeLabel)
+        SetLabelText(startTimeLabel, mark.timeLabel);
+    if (recallButton)
+        recallButton->SetBackgroundColour(*wxGREEN);
+    if (startNetButton)
+        startNetButton->Disable();
+    if (focusField)
+        focusField->SetFocus();
+}
+
+void QuonFrame::LogSLQso(wxCommandEvent&)
+{
+    msgText1.clear();
+    msgText2.clear();
+    if (msgLine1)
+        SetLabelText(msgLine1, wxEmptyString);
+    if (msgLine2)
+        SetLabelText(msgLine2, wxEmptyString);
+
+    const EntryFields fields = ContestEntryFields(*this);
+    SlEntry entry;
+    entry.callText = fields.callSign;
+    entry.sent = fields.exchSent;
+    entry.rcvd = fields.nmbRcvd;
+    entry.comment = fields.nameCmnt;
+    entry.band = fields.band;
+    entry.mode = fields.mode;
+    entry.freqText = fields.freqText;
+    entry.manualDate = manualDate;
+    entry.manualTime = manualTime;
+    entry.startDate = qsoStartDate;
+    entry.startTime = qsoStartTime;
+    entry.startSecs = Shell().QsoStartSecs;
+    const SlLogResult result = LogSL(entry);
+
+    if (result.focusCall)
+        FocusEntryField(callSign);
+    if (!result.stored)
+        return;
+    if (result.countQso)
+        ++qsoCounter;
+    for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt})
+        if (field)
+            field->ChangeValue(wxEmptyString);
+    if (result.consumeStart) {
+        qsoStartDate.clear();
+        qsoStartTime.clear();
+        if (startTimeLabel)
+            SetLabelText(startTimeLabel, wxEmptyString);
+        if (recallButton && clearButton)
+            recallButton->SetBackgroundColour(clearButton->GetBackgroundColour());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Logging grid
+
+void LgngPanel::DisplSLGrid(int row)
+{
+    (void)row;  // the dispatcher singles out no row
+    QuonFrame* frame = MainFrame;
+    if (!frame)
+        return;
+    frame->gridRowCount = GridRowCount(size.y);
+    SlGridTable* table = StationLogGrid(*this, *frame);
+    wxGrid* grid = frame->logGrid;
+
+    SlGridInput input;
+    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
+    input.category = GetField(Config().cf_Category);
+    input.band = SelectedBoxLabel(frame->bandBox);
+    input.mode = SelectedBoxLabel(frame->modeBox);
+    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
+    input.rowCount = frame->gridRowCount;
+    SlGridModel model = SlGrid(input);
+    if (frame->tableOrderBox)
+        frame->tableOrderBox->Enable(!model.callEntered);
+
+    grid->BeginBatch();
+    const int oldRows = table->GetNumberRows(), oldCols = table->GetNumberCols();
+    const TextWidth width = WidthIn(grid, grid->GetDefaultCellFont());
+    table->Show(std::move(model), frame->gridRowCount, width);
+    const SlGridModel& shown = table->Model();
+    ResizeGridTable(*grid, oldRows, oldCols, table->GetNumberRows(), table->GetNumberCols());
+    frame->logGridRows.Clear();
+    frame->logGridRows.Alloc(shown.shown.size());
+    for (const SlContact& c : shown.shown)
+        frame->logGridRows.Add(c.seq);
+    // Every column as wide as the label and the window.
+    int labelWidth = 0, labelHeight = 0;
+    const wxFont labelFont = grid->GetLabelFont();
+    grid->GetTextExtent(SLColumnHeader, &labelWidth, &labelHeight, nullptr, nullptr, &labelFont);
+    const int columnWidth = std::max(size.x - 10, labelWidth + 12);
+    for (int c = 0; c < table->GetNumberCols(); ++c)
+        grid->SetColSize(c, columnWidth);
+    grid->ForceRefresh();
+    grid->EndBatch();
+
+    int match = 0;
+    for (const SlContact& c : shown.others)
+        ShowSLOtherContacts(frame->layoutBottom - 170, c.band, shown.typedBase, ++match, c);
+    ShowRigStatusAndClock(*frame, 325, false, frame->layoutBottom - 80);
+    {
+        SetEntryColours colours(ColourOf(shown.modeColours.text), ColourOf(shown.modeColours.background));
+    }
+    if (shown.currentCell && shown.currentCell->row < grid->GetNumberRows() &&
+        shown.currentCell->column < grid->GetNumberCols()) {
+        grid->SetGridCursor(shown.currentCell->row, shown.currentCell->column);
+        grid->MakeCellVisible(shown.currentCell->row, shown.currentCell->column);
+    }
+    if (!shown.callEntered)
+        DisplSLSummary(60, shown.counts);
+    if (frame->focusField)
+        frame->focusField->SetFocus();
+    if (!shown.callEntered) {
+        const int bandTotal = shown.bandIndex >= 0 ? shown.counts.total[static_cast<std::size_t>(shown.bandIndex)] : 0;
+        ShowScoreLabel(*frame, SlCountText(shown.counts.all, bandTotal), 10, 300);
+    } else {
+        const wxString call = input.callText.Strip(wxString::both);
+        ShowCallCountry(*frame, call, 15, 80);
+        NameDB names(false);
+        const wxString name = names.Lookup(call, false).AfterFirst(';');
+        if (!name.Strip(wxString::both).empty() && frame->countryCtrls[1])
+            if (auto* text = dynamic_cast<wxStaticText*>(frame->countryCtrls[1]))
+                SetLabelText(text, text->GetLabelText() + T(texts::SlNamePrefix) + name);
+    }
+    for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt})
+        if (field)
+            field->Refresh();
+}
+
+void LgngPanel::DisplSLSummary(int top, const SlCounts& counts)
+{
+    QuonFrame* frame = MainFrame;
+    if (!frame)
+        return;
+    const TextWidth width = SummaryTextWidth(*frame);
+    static const SummaryBoxPlace place{texts::SlSummaryTitle, texts::SlSummaryHeader, 20, 40, wxSize(200, 200),
+                                       false};
+    const bool fresh = !frame->summaryTitle;
+    const bool hf = SlCategoryIsHf(GetField(Config().cf_Category));
+    ShowSummaryBox(*frame, top, place, SlSummary(counts, hf, SelectedBoxLabel(frame->bandBox), width), -1);
+    if (fresh && frame->summaryHeader)
+        frame->summaryHeader->Move(30, top + 20);
+}
+
+void LgngPanel::ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count,
+                                    const SlContact& contact)
+{
+    QuonFrame* frame = MainFrame;
+    if (!frame || !frame->rightPanel)
+        return;
+    // The header spaces its columns with blanks: the lines are measured in
+    // the face they are shown in.
+    const wxFont face = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
+    if (!frame->otherText) {
+        DestroyContestControl(ContestClockLabel);
+        delete frame->statusBox;
+        frame->statusBox = nullptr;
+        frame->otherTitle = MakeLabel(frame->rightPanel, wxT(" "), wxPoint(10, y));
+        frame->otherHeader = MakeLabel(frame->rightPanel, T(texts::SlOtherHeader), wxPoint(15, y + 15), &face);
+        frame->otherText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30),
+                                          wxSize(200, 150), wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
+        frame->otherText->SetFont(face);
+    }
+    SetLabelText(frame->otherTitle, OtherContactsTitle(call, count));
+    SlContact c = contact;
+    c.band = band;
+    frame->otherText->AppendText(SlOtherContactLine(c, WidthIn(frame->otherText, face)));
+    frame->otherText->AppendText(SlOtherCommentLine(c));
+}
