@@ -1,5 +1,6 @@
 #include "scoring/scans.h"
 
+#include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
@@ -46,6 +47,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 23:
+        ScanMeCase(table, context);
+        break;
     default:
         break;
     }
@@ -73,6 +77,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 23:
         return true;
     default:
         return false;

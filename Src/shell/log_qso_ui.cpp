@@ -171,6 +171,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 23:
+        LogMEQso();
+        break;
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso
@@ -188,7 +191,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 20:  // LogAAQso
     case 21:  // LogYBQso
     case 22:  // LogSAQso
-    case 23:  // LogMEQso
     case 24:  // LogWQQso
     case 25:  // LogWAQso
     case 27:  // LogSLQso(event)

@@ -248,6 +248,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 23:
+        DisplMEGrid(-1);
+        break;
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid
@@ -265,7 +268,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 20:  // DisplAAGrid
     case 21:  // DisplYBGrid
     case 22:  // DisplSAGrid
-    case 23:  // DisplMEGrid
     case 24:  // DisplWQGrid
     case 25:  // DisplWAGrid
     case 27:  // DisplSLGrid

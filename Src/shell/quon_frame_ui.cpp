@@ -447,6 +447,9 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 23:
+        CreateMECtrls();
+        break;
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls
@@ -464,7 +467,6 @@ void QuonFrame::CreateContestCtrls()
     case 20:  // CreateAACtrls
     case 21:  // CreateYBCtrls
     case 22:  // CreateSACtrls
-    case 23:  // CreateMECtrls
     case 24:  // CreateWQCtrls
     case 25:  // CreateWACtrls
     case 27:  // CreateSLCtrls

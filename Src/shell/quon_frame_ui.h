@@ -226,6 +226,9 @@ public:
     // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
     void CreateQXCtrls();
     void LogQXQso();
+    // --- NZART Memorial (Src/contests/memlc_ui.cpp) -------------------------
+    void CreateMECtrls();
+    void LogMEQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;
