@@ -48,7 +48,7 @@ inline constexpr const char* MeSourceName = "memlc";
 // outside the South Pacific ("PINK"), as the toolkit's colour database has
 // them.
 inline constexpr RgbColour TanColour{219, 147, 112};
-inline constexpr RgbColour DatabasePinkColour{188, 143, 143};
+inline constexpr RgbColour DatabasePinkColour{255, 192, 203};
 
 // ---------------------------------------------------------------------------
 // Entry controls (the core of QuonFrame::CreateMECtrls).
