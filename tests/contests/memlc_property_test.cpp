@@ -37,6 +37,11 @@ struct Params {
     const char* category;
 };
 
+void PrintTo(const Params& p, std::ostream* os)
+{
+    *os << "seed " << p.seed << ", " << p.own << (p.zlStation ? " in New Zealand, " : " elsewhere, ") << p.category;
+}
+
 class MemlcProperty : public AusLogTest<MeContestNumber>, public ::testing::WithParamInterface<Params> {};
 
 }  // namespace
