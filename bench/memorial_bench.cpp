@@ -268,6 +268,18 @@ int main(int argc, char** argv)
                 redraw.median / std::max(plain.median, 0.001), redraw.p99 / std::max(plain.p99, 0.001),
                 redraw.p99 < 250000 ? "stays" : "does NOT stay", redraw.p99 < 16000 ? "stays" : "does NOT stay");
 
+    // The redraw with the call field empty (after each logged contact): the
+    // hour's contacts and the score of the whole log.
+    const bench::Stats empty = bench::Measure(100, [&](int i) {
+        MeGridInput in;
+        in.mode = wxT("SSB");
+        in.now = typed[static_cast<std::size_t>(i) % typed.size()].now;
+        in.rowCount = 20;
+        cells += static_cast<double>(MeGrid(in).cells.size());
+    });
+    std::printf("grid redraw with the call field empty (score of the whole log): median %8.1f us  p99 %8.1f us\n",
+                empty.median, empty.p99);
+
     ResetContestDb();
     std::filesystem::remove_all(folder);
     return 0;

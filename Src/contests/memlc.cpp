@@ -221,11 +221,11 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
     return v;
 }
 
-MeTotals MeScore(wxSQLite3Database& db)
+namespace {
+
+MeTotals CountTotals(wxSQLite3Database& db)
 {
     MeTotals t;
-    if (!db.TableExists(wxT("contLog")))
-        return t;
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT count(*), "
                 "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
@@ -238,6 +238,24 @@ MeTotals MeScore(wxSQLite3Database& db)
         t.multipliers = rows.GetInt(2);
     }
     return t;
+}
+
+}  // namespace
+
+MeTotals MeScore(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return MeTotals{};
+    // The grid asks on every paint without a call: the totals are kept
+    // until the log changes.
+    static LogVersion counted;
+    static MeTotals totals;
+    const LogVersion now = LogVersionOf(db);
+    if (!(now == counted)) {
+        totals = CountTotals(db);
+        counted = now;
+    }
+    return totals;
 }
 
 ScoreBox MeScoreLabels(const MeTotals& totals)
