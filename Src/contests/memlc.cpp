@@ -208,8 +208,11 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
     if (key.empty())
         return v;
     if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;"));
+        // A key counts whatever blanks follow it ("ZL2 CW " and "ZL2 CW").
+        wxSQLite3Statement st =
+            ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) LIMIT 1;"));
         st.Bind(1, key);
+        st.Bind(2, Trimmed(key));
         wxSQLite3ResultSet rows = st.ExecuteQuery();
         bool held = false;
         while (rows.NextRow())
@@ -540,13 +543,14 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         return c != 0 ? c < 0 : x.rowId < y.rowId;
     });
 
-    // Keys held by contacts outside the selection stand as earlier ones.
+    // Keys taken, trailing blanks removed; those held by contacts outside
+    // the selection stand as earlier ones.
     std::unordered_set<std::string> keys;
     for (const ScanRow& row : table.rows)
         if (!row.selected && MeStatusScores(wxString::FromUTF8(row.stored[ScanStatus]))) {
             const wxString key = Trimmed(wxString::FromUTF8(row.stored[ScanNPref]));
             if (!key.empty())
-                keys.insert(std::string(row.stored[ScanNPref]));
+                keys.insert(std::string(key.utf8_str()));
         }
 
     // Station, mode and hour of every counted contact so far.
@@ -588,7 +592,9 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
                     std::string& key = keyOf[facts.prefix + '\n' + row.mode];
                     if (key.empty())
                         key = MeMultKey(wxString::FromUTF8(facts.prefix), wxString::FromUTF8(row.mode)).utf8_str();
-                    if (keys.insert(key).second)
+                    std::string trimmed = key;
+                    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+                    if (keys.insert(trimmed).second)
                         row.value[ScanNPref] = key;
                 }
             }

@@ -526,3 +526,17 @@ TEST_F(MemlcLog, RescoreOfStationsOutsideNewZealand)
                                           {3, "", "1", "VK2 SSB"},
                                           {4, "D", "", ""}}));
 }
+
+TEST_F(MemlcLog, AKeyCountsWhateverBlanksFollowIt)
+{
+    ASSERT_TRUE(Log("2026-08-01 08:00:00", "ZL2ABC", "CW ").stored);
+    // A log that lost the trailing blank of a CW key (written by another
+    // program): the key is still taken, live and in the re-score.
+    SetColumn(1, "sql_nPref", wxT("ZL2 CW"));
+    ASSERT_TRUE(Log("2026-08-01 08:01:00", "ZL2XYZ", "CW ").stored);
+    EXPECT_EQ(Column("sql_nPref")[1], wxT(" "));
+    const MeTotals live = Totals();
+    EXPECT_EQ(live.multipliers, 1);
+    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{wxT("ZL2 CW "), wxT("")}));
+}
