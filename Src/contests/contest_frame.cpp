@@ -490,6 +490,25 @@ std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString&
     return QueryContacts(st);
 }
 
+LogVersion LogVersionOf(wxSQLite3Database& db)
+{
+    LogVersion v;
+    v.connection = &db;
+    {
+        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
+        while (list.NextRow())
+            if (list.GetAsString(1) == wxT("main"))
+                v.file = list.GetAsString(2);
+    }
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
+    if (rs.NextRow()) {
+        v.changes = rs.GetInt64(0).GetValue();
+        v.rows = rs.GetInt64(1).GetValue();
+    }
+    v.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
+    return v;
+}
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 

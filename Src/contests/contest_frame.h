@@ -230,6 +230,23 @@ std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxStri
 std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
                                           int tableOrder);
 
+// The log as it stands, so that what was counted from the whole log can be
+// kept until the log changes: a write on this connection (its change count),
+// a commit by any other connection (its data version), another number of
+// contacts (a connection opened again), or another connection or file.
+struct LogVersion {
+    const void* connection = nullptr;
+    wxString file;
+    std::int64_t dataVersion = -1, changes = -1, rows = -1;
+    bool operator==(const LogVersion& o) const
+    {
+        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
+               rows == o.rows;
+    }
+};
+// Of a connection whose contLog table exists.
+LogVersion LogVersionOf(wxSQLite3Database& db);
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 

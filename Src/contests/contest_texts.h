@@ -113,4 +113,20 @@ inline constexpr const char* SlOtherHeader = "Band         Date            Time 
 inline constexpr const char* SlCommentPrefix = "Cmnt: ";
 inline constexpr const char* SlNamePrefix = "\n\n\nName:  ";
 
+// --- NZART Memorial -----------------------------------------------------------
+inline constexpr const char* MeErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/serial number!";
+inline constexpr const char* MeErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* MeModeTip = "Select mode of operation.";
+inline constexpr const char* MeCategoryCwOnly = "CW Only";
+inline constexpr const char* MeCategorySsbOnly = "SSB Only";
+inline constexpr const char* MeInvalidConsecutive = "INVALID: Consecutive contact!";
+inline constexpr const char* MeNewMultiplier = "New MULTIPLIER";
+inline constexpr const char* MeWarnNotPacific = "WARNING: May not be South Pacific call, but is counted!";
+inline constexpr const char* MeInvalidNotNz = "INVALID:Only NZ stations are allowed!";
+inline constexpr const char* MeWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* MeGridCallTemplate = "VK0QZX/PQ  ";
+inline constexpr const char* MeScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* MeScorePoints = "Pnts:    Mlts:\n%4d      %4d";
+inline constexpr const char* MeScoreTotal = "          Score:\n      %8d";
+
 }  // namespace texts

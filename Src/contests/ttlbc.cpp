@@ -221,41 +221,6 @@ TtCounts::Block TtCounts::BlockAt(std::int64_t block) const
 
 namespace {
 
-// Counting reads the whole log; the grid asks on every paint without a call,
-// so the counters of the log as it was last counted are kept until it
-// changes: a write on this connection (its change count), a commit by any
-// other connection (its data version), another number of contacts (a
-// connection opened again), or another connection or file.
-struct LogState {
-    const void* connection = nullptr;
-    wxString file;
-    std::int64_t dataVersion = -1, changes = -1, rows = -1;
-    bool operator==(const LogState& o) const
-    {
-        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
-               rows == o.rows;
-    }
-};
-
-LogState StateOf(wxSQLite3Database& db)
-{
-    LogState s;
-    s.connection = &db;
-    {
-        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
-        while (list.NextRow())
-            if (list.GetAsString(1) == wxT("main"))
-                s.file = list.GetAsString(2);
-    }
-    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
-    if (rs.NextRow()) {
-        s.changes = rs.GetInt64(0).GetValue();
-        s.rows = rs.GetInt64(1).GetValue();
-    }
-    s.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
-    return s;
-}
-
 TtCounts CountAll(wxSQLite3Database& db);
 
 }  // namespace
@@ -264,9 +229,11 @@ TtCounts TtCountContacts(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return TtCounts{};
-    static LogState counted;
+    // Counting reads the whole log; the grid asks on every paint without a
+    // call, so the counters are kept until the log changes.
+    static LogVersion counted;
     static TtCounts counts;
-    const LogState now = StateOf(db);
+    const LogVersion now = LogVersionOf(db);
     if (!(now == counted)) {
         counts = CountAll(db);
         counted = now;

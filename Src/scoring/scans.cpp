@@ -1,5 +1,6 @@
 #include "scoring/scans.h"
 
+#include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
@@ -156,6 +157,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 23:
+        ScanMeCase(table, context);
+        break;
     case 25:
         ScanWaCase(table, context);
         break;
@@ -186,6 +190,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 23:
     case 25:
         return true;
     default:
@@ -246,6 +251,12 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
         at += length;
     }
     return columns;
+}
+
+wxString ScanTable::StoredText(const ScanRow& row, int column) const
+{
+    const std::string_view text = Stored(row)[column];
+    return wxString::FromUTF8(text.data(), text.size());
 }
 
 void ClearScanValues(ScanTable& table)

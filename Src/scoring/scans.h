@@ -62,6 +62,8 @@ struct ScanTable {
 
     // The scoring columns of a row as read.
     std::array<std::string_view, ScanColumnCount> Stored(const ScanRow& row) const;
+    // One of them as a text.
+    wxString StoredText(const ScanRow& row, int column) const;
 };
 
 // What a case knows besides the rows.

@@ -171,6 +171,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 23:
+        LogMEQso();
+        break;
     case 25:
         LogWAQso();
         break;
@@ -191,7 +194,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 20:  // LogAAQso
     case 21:  // LogYBQso
     case 22:  // LogSAQso
-    case 23:  // LogMEQso
     case 24:  // LogWQQso
         break;
     case 27:

@@ -248,6 +248,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 23:
+        DisplMEGrid(-1);
+        break;
     case 25:
         DisplWAGrid(-1);
         break;
@@ -268,7 +271,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 20:  // DisplAAGrid
     case 21:  // DisplYBGrid
     case 22:  // DisplSAGrid
-    case 23:  // DisplMEGrid
     case 24:  // DisplWQGrid
         break;
     case 27:

@@ -123,6 +123,8 @@ public:
     void DisplSLGrid(int row);
     void DisplSLSummary(int top, const SlCounts& counts);
     void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
+    // NZART Memorial (Src/contests/memlc_ui.cpp).
+    void DisplMEGrid(int row);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

@@ -452,6 +452,9 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 23:
+        CreateMECtrls();
+        break;
     case 25:
         CreateWACtrls();
         break;
@@ -472,7 +475,6 @@ void QuonFrame::CreateContestCtrls()
     case 20:  // CreateAACtrls
     case 21:  // CreateYBCtrls
     case 22:  // CreateSACtrls
-    case 23:  // CreateMECtrls
     case 24:  // CreateWQCtrls
         CreateGenericCtrls();
         break;

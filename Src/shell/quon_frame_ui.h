@@ -241,6 +241,9 @@ public:
     void LogSLQso(wxCommandEvent& event);
     // Start QSO: the start of the next contact is now (Recall Last and F2).
     void MarkQsoStart();
+    // --- NZART Memorial (Src/contests/memlc_ui.cpp) -------------------------
+    void CreateMECtrls();
+    void LogMEQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

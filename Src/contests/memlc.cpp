@@ -1,0 +1,609 @@
+#include "contests/memlc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+const wxString CwMode = wxT("CW ");
+const wxString SsbMode = wxT("SSB");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+std::vector<wxString> MeCategoryModes(const wxString& category)
+{
+    if (category.Contains(T(texts::MeCategoryCwOnly)))
+        return {CwMode};
+    if (category.Contains(T(texts::MeCategorySsbOnly)))
+        return {SsbMode};
+    return {CwMode, SsbMode};
+}
+
+MeSetup MeSetupControls(ContestConfig& record)
+{
+    MeSetup s;
+    for (const char* b : Band80)
+        s.bands.push_back(T(b));
+    s.bandSelection = 0;
+    SetField(record.cf_Band, s.bands[0]);
+    s.modes = MeCategoryModes(GetField(record.cf_Category));
+    const wxString stored = GetField(record.cf_CurMode);
+    s.modeSelection = 0;
+    for (std::size_t i = 0; i < s.modes.size(); ++i)
+        if (s.modes[i] == stored) {
+            s.modeSelection = static_cast<int>(i);
+            break;
+        }
+    const wxString& mode = s.modes[s.modeSelection];
+    SetField(record.cf_CurMode, mode);
+    s.modeSel = mode == CwMode ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.infoLine = SerialDisplayText(MeContestNumber, Shell().NextSerial, 0);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+int MePoints(const wxString& mode) { return mode.StartsWith(wxT("C")) ? 2 : 1; }
+
+bool MeStatusScores(const wxString& status)
+{
+    const wxString s = Trimmed(status);
+    return s.empty() || s == wxT("S");
+}
+
+wxString MeMultKey(const wxString& wpxPrefix, const wxString& mode)
+{
+    if (wpxPrefix.empty())
+        return wxString();
+    return wpxPrefix + wxT(" ") + mode;
+}
+
+wxString MeHourOf(const wxString& zDTime) { return zDTime.Left(13); }
+
+MeArea MeAreaRule(arCall& call, bool zlStation, MeCallUse use)
+{
+    if (use == MeCallUse::Typing && call.WpxPrefix().empty())
+        return MeArea::Allowed;
+    if (zlStation)
+        return call.IsVkZlPacific() ? MeArea::Allowed : MeArea::OutsidePacific;
+    return call.IsZl() ? MeArea::Allowed : MeArea::NotZl;
+}
+
+wxString MeOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
+
+bool MeZlStation() { return Config().cf_ZlStn != 0; }
+
+MeMark MeMarkOf(const MeFacts& f)
+{
+    if (f.consecutive)
+        return MeMark::Consecutive;
+    if (f.noStation || f.ownCall || f.area == MeArea::NotZl)
+        return MeMark::Invalid;
+    if (f.repeat)
+        return MeMark::Duplicate;
+    if (f.area == MeArea::OutsidePacific)
+        return MeMark::OutsidePacific;
+    return MeMark::Counts;
+}
+
+wxString MeStatusText(MeMark mark)
+{
+    switch (mark) {
+    case MeMark::OutsidePacific:
+        return wxT("S");
+    case MeMark::Consecutive:
+        return wxT("C");
+    case MeMark::Duplicate:
+        return wxT("D");
+    case MeMark::Invalid:
+        return wxT("I");
+    case MeMark::Counts:
+        break;
+    }
+    return wxString();
+}
+
+MeMark MeMarkOfStatus(const wxString& status)
+{
+    const wxString s = Trimmed(status);
+    if (s.empty())
+        return MeMark::Counts;
+    switch (static_cast<char>(s[0].GetValue())) {
+    case 'S':
+        return MeMark::OutsidePacific;
+    case 'C':
+        return MeMark::Consecutive;
+    case 'D':
+        return MeMark::Duplicate;
+    default:
+        return MeMark::Invalid;
+    }
+}
+
+bool MeMarkScores(MeMark mark) { return mark == MeMark::Counts || mark == MeMark::OutsidePacific; }
+
+bool MeConsecutive(const std::string& base, const std::string& mode, const std::string& hour,
+                   const std::string& prevBase, const std::string& prevMode, const std::string& prevHour,
+                   MeMark prevMark)
+{
+    return !base.empty() && prevBase == base && prevMode != mode && prevHour == hour && prevMark != MeMark::Duplicate &&
+           prevMark != MeMark::Invalid;
+}
+
+MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, const wxString& zDTime,
+                  const wxString& ownBaseCall, bool zlStation, MeCallUse use)
+{
+    MeVerdict v;
+    const wxString base = call.GetBaseCall();
+    const wxString hour = MeHourOf(zDTime);
+    v.facts.noStation = use == MeCallUse::Stored && call.IsEmpty();
+    v.facts.ownCall = !ownBaseCall.empty() && base == ownBaseCall;
+    v.facts.area = MeAreaRule(call, zlStation, use);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    if (haveLog && !call.IsEmpty()) {
+        // The neighbour just before in time order.
+        wxSQLite3Statement prev = ContestDbStatement(
+            db, wxT("SELECT sql_callSign, sql_Mode, sql_zDTime, sql_Status FROM contLog WHERE sql_zDTime <= ? "
+                    "ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;"));
+        prev.Bind(1, zDTime);
+        // Each statement is read to its end: it stays with the connection.
+        wxSQLite3ResultSet before = prev.ExecuteQuery();
+        while (before.NextRow()) {
+            const auto bytes = [](const wxString& text) { return std::string(text.utf8_str()); };
+            v.facts.consecutive =
+                MeConsecutive(bytes(base), bytes(mode), bytes(hour), bytes(arCall(before.GetAsString(0)).GetBaseCall()),
+                              bytes(before.GetAsString(1)), bytes(MeHourOf(before.GetAsString(2))),
+                              MeMarkOfStatus(before.GetAsString(3)));
+        }
+
+        // A counted contact of the station in this mode and hour.
+        wxSQLite3Statement same = ContestDbStatement(
+            db, wxT("SELECT sql_callSign, sql_Status, sql_zDTime FROM contLog WHERE sql_homeSign = ? AND "
+                    "sql_Mode = ? AND sql_zDTime >= ? AND sql_zDTime < ?;"));
+        same.Bind(1, base);
+        same.Bind(2, mode);
+        same.Bind(3, hour);
+        same.Bind(4, PrefixEnd(hour));
+        wxSQLite3ResultSet rows = same.ExecuteQuery();
+        while (rows.NextRow())
+            if (!v.facts.repeat && MeStatusScores(rows.GetAsString(1)) && MeHourOf(rows.GetAsString(2)) == hour &&
+                arCall(rows.GetAsString(0)).GetBaseCall() == base)
+                v.facts.repeat = true;
+    }
+    v.mark = MeMarkOf(v.facts);
+    if (!MeMarkScores(v.mark))
+        return v;
+    const wxString key = MeMultKey(call.WpxPrefix(), mode);
+    if (key.empty())
+        return v;
+    if (haveLog) {
+        // A key counts whatever blanks follow it ("ZL2 CW " and "ZL2 CW").
+        wxSQLite3Statement st =
+            ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) LIMIT 1;"));
+        st.Bind(1, key);
+        st.Bind(2, Trimmed(key));
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        bool held = false;
+        while (rows.NextRow())
+            held = true;
+        if (held)
+            return v;
+    }
+    v.key = key;
+    return v;
+}
+
+namespace {
+
+MeTotals CountTotals(wxSQLite3Database& db)
+{
+    MeTotals t;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT count(*), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') AND rtrim(ifnull(sql_nPref,'')) <> '' "
+                "THEN 1 ELSE 0 END) FROM contLog;"));
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    if (rows.NextRow()) {
+        t.qsos = rows.GetInt(0);
+        t.points = rows.GetInt64(1).GetValue();
+        t.multipliers = rows.GetInt(2);
+    }
+    return t;
+}
+
+}  // namespace
+
+MeTotals MeScore(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return MeTotals{};
+    // The grid asks on every paint without a call: the totals are kept
+    // until the log changes.
+    static LogVersion counted;
+    static MeTotals totals;
+    const LogVersion now = LogVersionOf(db);
+    if (!(now == counted)) {
+        totals = CountTotals(db);
+        counted = now;
+    }
+    return totals;
+}
+
+ScoreBox MeScoreLabels(const MeTotals& totals)
+{
+    ScoreBox box;
+    box.labels.push_back({wxString::Format(T(texts::MeScoreQsos), totals.qsos), std::nullopt});
+    box.labels.push_back({wxString::Format(T(texts::MeScorePoints), static_cast<int>(totals.points),
+                                           totals.multipliers),
+                          std::nullopt});
+    box.labels.push_back({wxString::Format(T(texts::MeScoreTotal), static_cast<int>(totals.Score())), std::nullopt});
+    return box;
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck MeCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    // The sent field holds the report alone; the received one report and
+    // serial typed together.
+    const RptSerial sent(Trimmed(entry.exchSent), wxT("0"), entry.mode, 3);
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok)
+        check.Line2(texts::MeErrInvalidRcvd, keycode::FocusReceived);
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    else if (!sent.ok)
+        check.Line1(texts::MeErrInvalidSent, keycode::FocusSent);
+    return check;
+}
+
+LogResult LogME(const EntryFields& entry, wxString* serialText)
+{
+    const wxString own = MeOwnBaseCall();
+    const bool zl = MeZlStation();
+
+    LogSteps steps;
+    steps.sourceName = MeSourceName;
+    steps.check = MeCheckEntry;
+    steps.build = [](const EntryFields& e, ContactRow& row) {
+        const RptSerial sent(Trimmed(e.exchSent), wxT("0"), e.mode, 3);
+        row.rptSent = sent.report;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.serial;
+        row.Name = e.nameCmnt;
+    };
+    MeVerdict verdict;
+    bool noPrefix = false;
+    steps.judge = [&own, zl, &verdict, &noPrefix](wxSQLite3Database& db, ContactRow& row) {
+        arCall call(row.callSign);
+        noPrefix = call.WpxPrefix().empty();
+        verdict = MeJudge(db, call, row.Mode, row.zDTime, own, zl, MeCallUse::Stored);
+        row.Status = MeStatusText(verdict.mark);
+        row.Points = MeMarkScores(verdict.mark) ? wxString::Format(wxT("%d"), MePoints(row.Mode)) : wxString();
+        row.nPref = verdict.key.empty() ? wxString(wxT(" ")) : verdict.key;
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (!result.stored)
+        return result;
+    // The grid does not judge the area of a call without a WPX prefix while
+    // it is typed; once stored, the operator is told why it is marked.
+    if (noPrefix && !verdict.facts.consecutive) {
+        if (verdict.mark == MeMark::Invalid && verdict.facts.area == MeArea::NotZl) {
+            result.msgLine1 = T(texts::MeInvalidNotNz);
+            result.beep = true;
+        } else if (verdict.mark == MeMark::OutsidePacific) {
+            result.msgLine1 = T(texts::MeWarnNotPacific);
+            result.beep = true;
+        }
+    }
+    ShellState& shell = Shell();
+    ++shell.NextSerial;
+    if (serialText)
+        *serialText = SerialDisplayText(MeContestNumber, shell.NextSerial, 0);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell MeGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = Trimmed(contact.nPref).empty() ? wxT("  ") : wxT("*");
+    text = PadToWidthOf(text + contact.callSign, T(texts::MeGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
+                             LeadingInteger(contact.nmbRcvd));
+    text += contact.name.Left(1);
+    cell.text = text;
+    if (contact.mode.StartsWith(wxT("C")))
+        cell.background = CyanColour;
+    else if (contact.mode.StartsWith(wxT("F")))
+        cell.background = LightGreenColour;
+    if (contact.status.StartsWith(wxT("D"))) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    } else if (contact.status.StartsWith(wxT("I"))) {
+        cell.background = YellowColour;
+    } else if (contact.status.StartsWith(wxT("C"))) {
+        cell.background = TanColour;
+    } else if (contact.status.StartsWith(wxT("S"))) {
+        cell.background = DatabasePinkColour;
+    }
+    cell.seq = contact.seq;
+    return cell;
+}
+
+namespace {
+
+// Reads what the grid shows; the cells, which measure text, are made after
+// the database is given back.
+MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vector<LoggedContact>& shown)
+{
+    MeGridModel m;
+    arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(input.mode);
+    const wxString now = FormatContactTime(input.now);
+    // The contacts of the current clock hour.
+    const wxString hour = MeHourOf(now);
+    const wxString columns = T(LoggedContactColumns());
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    if (haveLog && m.callEntered) {
+        // ... of every station whose base call begins with the typed one, in
+        // call order, and every contact of exactly that station.
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? AND sql_homeSign >= ? "
+                "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            columns));
+        st.Bind(1, hour);
+        st.Bind(2, PrefixEnd(hour));
+        st.Bind(3, m.enteredBase);
+        st.Bind(4, PrefixEnd(m.enteredBase));
+        for (LoggedContact& c : QueryContacts(st))
+            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
+                shown.push_back(std::move(c));
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    } else if (haveLog) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? ORDER BY %s;"), columns,
+            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+        st.Bind(1, hour);
+        st.Bind(2, PrefixEnd(hour));
+        shown = QueryContacts(st);
+        m.totals = MeScore(db);
+    }
+
+    if (!m.callEntered) {
+        m.showScore = true;
+        m.score = MeScoreLabels(m.totals);
+        return m;
+    }
+
+    // The verdict on the typed call, its colours and its message.
+    const MeVerdict v = MeJudge(db, call, input.mode, now, MeOwnBaseCall(), MeZlStation(), MeCallUse::Typing);
+    m.entryStatus = v.mark == MeMark::Counts ? wxString(wxT(" ")) : MeStatusText(v.mark);
+    switch (v.mark) {
+    case MeMark::Duplicate:
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        break;
+    case MeMark::Consecutive:
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.message = T(texts::MeInvalidConsecutive);
+        break;
+    case MeMark::Invalid:
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.message = T(v.facts.area == MeArea::NotZl ? texts::MeInvalidNotNz : texts::MeWarnOwnCall);
+        break;
+    case MeMark::OutsidePacific:
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.message = T(texts::MeWarnNotPacific);
+        break;
+    case MeMark::Counts:
+        if (!v.key.empty())
+            m.message = T(texts::MeNewMultiplier);
+        break;
+    }
+    m.beep = m.entryStatusColour.has_value();
+    return m;
+}
+
+void FinishMeGrid(MeGridModel& m, const MeGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    m.cells.reserve(shown.size());
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(MeGridCell(c, input.width));
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
+}
+
+}  // namespace
+
+MeGridModel MeGrid(wxSQLite3Database& db, const MeGridInput& input)
+{
+    return BuildGridModel(db, input, ReadMeGrid, FinishMeGrid);
+}
+
+MeGridModel MeGrid(const MeGridInput& input)
+{
+    return BuildGridModel(MeSourceName, __LINE__, input, ReadMeGrid, FinishMeGrid);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatMEHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows = ReadContestStatRows(MeSourceName);
+    // Contacts outside the South Pacific count like the others.
+    for (StatRow& row : rows)
+        if (MeMarkOfStatus(wxString::FromUTF8(row.status)) == MeMark::OutsidePacific)
+            row.status.clear();
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Multipliers;
+    rules.newMultipliers = [](const StatRow& row) {
+        return Trimmed(wxString::FromUTF8(row.nPref)).empty() ? 0 : 1;
+    };
+    rules.passes = [](const wxString& band, const wxString& c) {
+        if (c != wxT("All") && band != c)
+            return false;
+        for (const char* hf : BandsHF)
+            if (band == T(hf))
+                return true;
+        return false;
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    bins.SetPeriod(8, 11, 32, 35);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanMeCase(ScanTable& table, const ScanContext& context)
+{
+    const bool zl = MeZlStation();
+    // The rules are asked once for each distinct call.
+    struct CallFacts {
+        std::string base;
+        MeFacts facts;  // own call, area and whether it is a station at all
+        std::string prefix;
+    };
+    std::unordered_map<std::string, CallFacts> calls;
+    auto factsOf = [&](const std::string& callSign) -> const CallFacts& {
+        auto c = calls.find(callSign);
+        if (c == calls.end()) {
+            arCall parsed(wxString::FromUTF8(callSign));
+            CallFacts f;
+            const wxString base = parsed.GetBaseCall();
+            f.base = std::string(base.utf8_str());
+            f.facts.noStation = parsed.IsEmpty();
+            f.facts.ownCall = !context.ownBaseCall.empty() && base == context.ownBaseCall;
+            f.facts.area = MeAreaRule(parsed, zl, MeCallUse::Stored);
+            f.prefix = std::string(parsed.WpxPrefix().utf8_str());
+            c = calls.emplace(callSign, std::move(f)).first;
+        }
+        return c->second;
+    };
+
+    // Every contact in time order; contacts stored at the same time in the
+    // order they were stored.
+    std::vector<std::size_t> order(table.rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const ScanRow& x = table.rows[a];
+        const ScanRow& y = table.rows[b];
+        const int c = x.zDTime.compare(y.zDTime);
+        return c != 0 ? c < 0 : x.rowId < y.rowId;
+    });
+
+    // Keys taken, trailing blanks removed; those held by contacts outside
+    // the selection stand as earlier ones.
+    std::unordered_set<std::string> keys;
+    for (const ScanRow& row : table.rows)
+        if (!row.selected && MeStatusScores(table.StoredText(row, ScanStatus))) {
+            const wxString key = Trimmed(table.StoredText(row, ScanNPref));
+            if (!key.empty())
+                keys.insert(std::string(key.utf8_str()));
+        }
+
+    // Station, mode and hour of every counted contact so far.
+    std::unordered_set<std::string> counted;
+    std::unordered_map<std::string, std::string> pointsOf;  // by mode
+    std::unordered_map<std::string, std::string> keyOf;     // by prefix and mode
+    const ScanRow* prev = nullptr;
+    const CallFacts* prevFacts = nullptr;
+    MeMark prevMark = MeMark::Counts;
+    for (const std::size_t r : order) {
+        ScanRow& row = table.rows[r];
+        const CallFacts& facts = factsOf(row.callSign);
+        const std::string hour = row.zDTime.substr(0, 13);
+        std::string group = facts.base;
+        group += '\n';
+        group += row.mode;
+        group += '\n';
+        group += hour;
+        MeMark mark;
+        if (!row.selected) {
+            mark = MeMarkOfStatus(table.StoredText(row, ScanStatus));
+        } else {
+            MeFacts f = facts.facts;
+            f.consecutive = prev && MeConsecutive(facts.base, row.mode, hour, prevFacts->base, prev->mode,
+                                                  prev->zDTime.substr(0, 13), prevMark);
+            f.repeat = counted.count(group) != 0;
+            mark = MeMarkOf(f);
+            if (mark != MeMark::Counts)
+                row.value[ScanStatus] = std::string(MeStatusText(mark).utf8_str());
+            if (MeMarkScores(mark)) {
+                auto p = pointsOf.find(row.mode);
+                if (p == pointsOf.end())
+                    p = pointsOf.emplace(row.mode, std::to_string(MePoints(wxString::FromUTF8(row.mode)))).first;
+                row.value[ScanPoints] = p->second;
+                // The first counted contact of a key carries it; the later
+                // ones carry none.
+                row.value[ScanNPref].clear();
+                if (!facts.prefix.empty()) {
+                    std::string& key = keyOf[facts.prefix + '\n' + row.mode];
+                    if (key.empty())
+                        key = MeMultKey(wxString::FromUTF8(facts.prefix), wxString::FromUTF8(row.mode)).utf8_str();
+                    std::string trimmed = key;
+                    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+                    if (keys.insert(trimmed).second)
+                        row.value[ScanNPref] = key;
+                }
+            }
+            context.Pulse();
+        }
+        if (MeMarkScores(mark))
+            counted.insert(group);
+        prev = &row;
+        prevFacts = &facts;
+        prevMark = mark;
+    }
+}
