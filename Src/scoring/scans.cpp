@@ -1,5 +1,6 @@
 #include "scoring/scans.h"
 
+#include "contests/alarac.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
@@ -46,6 +47,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 11:
+        ScanAlCase(table, context);
+        break;
     default:
         break;
     }
@@ -73,6 +77,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 11:
         return true;
     default:
         return false;
@@ -84,6 +89,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     wxString sql = wxT("SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime");
     for (const char* name : ScanColumnNames)
         sql += wxT(", ") + wxString::FromUTF8(name);
+    sql += wxT(", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd");
     sql += wxT(" FROM contLog");
     if (!allBands)
         sql += wxT(" WHERE sql_Band = ?");
@@ -105,6 +111,10 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         row.zDTime = Bytes(rows, 5);
         for (int c = 0; c < ScanColumnCount; ++c)
             row.stored[c] = Bytes(rows, 6 + c);
+        row.name = Bytes(rows, 6 + ScanColumnCount);
+        row.nmbSent = Bytes(rows, 7 + ScanColumnCount);
+        row.rptRcvd = Bytes(rows, 8 + ScanColumnCount);
+        row.nmbRcvd = Bytes(rows, 9 + ScanColumnCount);
         row.value = row.stored;
     }
     return table;

@@ -171,13 +171,15 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 11:
+        LogALQso();
+        break;
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso
     case 8:   // LogVSQso
     case 9:   // LogPOQso
     case 10:  // LogODQso
-    case 11:  // LogALQso
     case 12:  // LogWWQso
     case 13:  // LogWPQso
     case 14:  // LogARQso

@@ -248,13 +248,15 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 11:
+        DisplALGrid(-1);
+        break;
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid
     case 8:   // DisplVSGrid
     case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
-    case 11:  // DisplALGrid
     case 12:  // DisplWWGrid
     case 13:  // DisplWPGrid
     case 14:  // DisplARGrid

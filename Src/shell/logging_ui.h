@@ -114,6 +114,8 @@ public:
     void DisplTTSummary(int top, const TtCounts& counts);
     // 80 m sprint (Src/contests/qxsc_ui.cpp).
     void DisplQXGrid(int row);
+    // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
+    void DisplALGrid(int row);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

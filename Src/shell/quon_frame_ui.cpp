@@ -447,13 +447,15 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 11:
+        CreateALCtrls();
+        break;
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls
     case 8:   // CreateVSCtrls
     case 9:   // CreatePOCtrls
     case 10:  // CreateODCtrls
-    case 11:  // CreateALCtrls
     case 12:  // CreateWWCtrls
     case 13:  // CreateWPCtrls
     case 14:  // CreateARCtrls

@@ -226,6 +226,9 @@ public:
     // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
     void CreateQXCtrls();
     void LogQXQso();
+    // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
+    void CreateALCtrls();
+    void LogALQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;
