@@ -541,7 +541,16 @@ void StatALHours(StatBins& bins, const wxString& choice)
 void ScanAlCase(ScanTable& table, const ScanContext& context)
 {
     const wxString ownCategory = GetField(Config().cf_Category);
+    // The rules are asked once for each distinct text: a log repeats its
+    // modes, exchanges, letters and calls many times.
     std::unordered_map<std::string, std::string> bases;  // base call of each call text
+    std::unordered_map<std::string, bool> exchangeValid;  // by mode, report and serial
+    std::unordered_map<std::string, AlModeGroup> groups;  // by mode
+    std::unordered_map<std::string, std::string> points;  // by letter and mode
+    int breaksOm[256];
+    std::fill(std::begin(breaksOm), std::end(breaksOm), -1);
+    auto letterOf = [](const std::string& name) { return name.empty() ? std::string() : name.substr(0, 1); };
+
     struct Item {
         std::size_t row;
         AlModeGroup group;
@@ -553,10 +562,23 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        const wxString mode = wxString::FromUTF8(row.mode);
-        const wxString name = wxString::FromUTF8(row.name);
-        if (AlBreaksOmRule(ownCategory, name) ||
-            !AlStoredExchangeValid(wxString::FromUTF8(row.rptRcvd), wxString::FromUTF8(row.nmbRcvd), mode)) {
+        const unsigned char first = row.name.empty() ? 0 : static_cast<unsigned char>(row.name[0]);
+        int& om = breaksOm[first];
+        if (om < 0)
+            om = AlBreaksOmRule(ownCategory, wxString::FromUTF8(letterOf(row.name))) ? 1 : 0;
+        std::string exchange = row.mode;
+        exchange += '\n';
+        exchange += row.rptRcvd;
+        exchange += '\n';
+        exchange += row.nmbRcvd;
+        auto valid = exchangeValid.find(exchange);
+        if (valid == exchangeValid.end())
+            valid = exchangeValid
+                        .emplace(exchange, AlStoredExchangeValid(wxString::FromUTF8(row.rptRcvd),
+                                                                 wxString::FromUTF8(row.nmbRcvd),
+                                                                 wxString::FromUTF8(row.mode)))
+                        .first;
+        if (om != 0 || !valid->second) {
             row.value[ScanStatus] = "I";
             context.Pulse();
             continue;
@@ -566,10 +588,13 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
             base = bases.emplace(row.callSign,
                                  std::string(arCall(wxString::FromUTF8(row.callSign)).GetBaseCall().utf8_str()))
                        .first;
+        auto group = groups.find(row.mode);
+        if (group == groups.end())
+            group = groups.emplace(row.mode, AlModeGroupOf(wxString::FromUTF8(row.mode))).first;
         std::string key = row.band;
         key += '\n';
         key += base->second;
-        stations[key].push_back({r, AlModeGroupOf(mode), ContactMinute(row.zDTime.data(), row.zDTime.size())});
+        stations[key].push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size())});
     }
 
     for (auto& entry : stations) {
@@ -593,9 +618,17 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
             } else {
                 if (item.minute)
                     last = item.minute;
-                const wxString name = wxString::FromUTF8(row.name);
-                row.value[ScanPoints] =
-                    std::to_string(AlPoints(AlCategoryLetter(name), wxString::FromUTF8(row.mode)));
+                const std::string letter = letterOf(row.name);
+                const std::string pointsKey = letter + '\n' + row.mode;
+                auto p = points.find(pointsKey);
+                if (p == points.end()) {
+                    const wxString name = wxString::FromUTF8(letter);
+                    p = points
+                            .emplace(pointsKey,
+                                     std::to_string(AlPoints(AlCategoryLetter(name), wxString::FromUTF8(row.mode))))
+                            .first;
+                }
+                row.value[ScanPoints] = p->second;
             }
             context.Pulse();
         }
