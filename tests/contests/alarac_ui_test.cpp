@@ -85,7 +85,8 @@ protected:
             Click(d->saveButton);
         });
         driver.Start(100);
-        frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
+        // Wide enough for the worked-type box right of the entry fields.
+        frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(1024, 700),
                               wxDEFAULT_FRAME_STYLE);
         frame->tickTimer.Stop();
         frame->Show();
