@@ -10,6 +10,7 @@
 // bands; its bare run is one SELECT of every row.
 //
 //   build/bench/alara_bench [contacts]      (default 100000)
+#include "bench_log.h"
 #include "contests/alarac.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -37,7 +38,10 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::Measure;
+using bench::Stats;
+using bench::Typed;
+
 
 const char* const Bands[] = {" 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m ", " E/Lnk"};
 const char* const Modes[] = {"CW ", "SSB", "AM ", "FM "};
@@ -90,118 +94,18 @@ void Generate(int contacts)
     db.Commit();
 }
 
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
-}
-
-struct Stats {
-    double median, p99;
-};
-
-Stats Measure(int runs, const std::function<void(int)>& op)
-{
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = SteadyClock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
-}
-
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelectAll(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    long long bytes = 0;
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-    });
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
-    return ms;
-}
-
-struct Typed {
-    wxString call, band;
-};
-
-// The two SELECTs of the grid for a typed call, on an open connection.
-void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
-{
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(typed.call).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    st.Bind(1, typed.band);
-    st.Bind(2, window.from);
-    st.Bind(3, window.to);
-    st.Bind(4, base);
-    st.Bind(5, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-    }
-    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    others.Bind(1, base);
-    wxSQLite3ResultSet rows = others.ExecuteQuery();
-    while (rows.NextRow()) {
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-alara-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    const std::string folder = bench::OpenBenchLog("alara", AlContestNumber);
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
     SetField(Config().cf_Category, wxT("YL Member"));
-    Config().cf_ContestNo = AlContestNumber;
-    Shell().ContestNumber = AlContestNumber;
-    OpenLogTable();
-    FreeContestDb();
     Generate(contacts);
-    const std::string path = std::string(ContestDbPath().utf8_str());
-
-    // The re-score: once on the imported log (every row written), once more
-    // on the scored log.
-    BareSelectAll(path);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelectAll(path));
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(AlContestNumber, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(AlContestNumber, wxT("All")); });
+    const bench::RescoreTimes rescore = bench::TimeRescore(AlContestNumber);
     AlCounts counts;
     int repeats = 0, invalid = 0;
     {
@@ -235,12 +139,7 @@ int main(int argc, char** argv)
         in.band = t.band;
         cells += AlGrid(in).cells.size();
     });
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const Stats bareGrid =
-        Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
-    plain.Close();
+    const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call: the summary counts the whole log.
     in.callText.clear();
     in.band = wxT(" 20 m ");
@@ -248,21 +147,13 @@ int main(int argc, char** argv)
 
     std::printf("ALARA log of %d contacts (%d repeats, %d not counted, score %lld), rescored %s\n", contacts,
                 repeats, invalid, static_cast<long long>(counts.score),
-                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
-    std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f  (target 5)\n", first, first / bare);
-    std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f  (target 5)\n", again, again / bare);
+                rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+    bench::PrintRescore(rescore, "  (target 5)");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
-    std::printf("  AlGrid (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us  (target: one tick)\n",
-                grid.median, grid.p99);
-    std::printf("  bare SELECTs of the same rows:                       median %8.1f us  p99 %8.1f us\n",
-                bareGrid.median, bareGrid.p99);
-    std::printf("  ratio: median %.2f  p99 %.2f\n", grid.median / std::max(bareGrid.median, 0.001),
-                grid.p99 / std::max(bareGrid.p99, 0.001));
+    bench::PrintGridRatio("AlGrid", grid, bareGrid, "  (target: one tick)");
     std::printf("grid with an empty call (summary and score box): median %8.1f us  p99 %8.1f us\n", scoreBox.median,
                 scoreBox.p99);
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }
