@@ -594,6 +594,10 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         std::string key = row.band;
         key += '\n';
         key += base->second;
+        // A call without a base call is no station: it repeats nothing, as
+        // at the store.
+        if (base->second.empty())
+            key += '\n' + std::to_string(r);
         stations[key].push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size())});
     }
 
