@@ -10,6 +10,7 @@
 // bands; its bare run is one SELECT of every row.
 //
 //   build/bench/ttlb_bench [contacts]      (default 100000)
+#include "bench_log.h"
 #include "contests/ttlbc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -37,7 +38,10 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::Measure;
+using bench::Stats;
+using bench::Typed;
+
 
 const char* const Bands[] = {"160 m ", " 80 m ", " 40 m "};
 const char* const Modes[] = {"CW ", "SSB", "DIG"};
@@ -87,117 +91,17 @@ void Generate(int contacts)
     db.Commit();
 }
 
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
-}
-
-struct Stats {
-    double median, p99;
-};
-
-Stats Measure(int runs, const std::function<void(int)>& op)
-{
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = SteadyClock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
-}
-
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelectAll(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    long long bytes = 0;
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-    });
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
-    return ms;
-}
-
-struct Typed {
-    wxString call, band;
-};
-
-// The two SELECTs of the grid for a typed call, on an open connection.
-void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
-{
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(typed.call).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    st.Bind(1, typed.band);
-    st.Bind(2, window.from);
-    st.Bind(3, window.to);
-    st.Bind(4, base);
-    st.Bind(5, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-    }
-    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    others.Bind(1, base);
-    wxSQLite3ResultSet rows = others.ExecuteQuery();
-    while (rows.NextRow()) {
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-ttlb-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    const std::string folder = bench::OpenBenchLog("ttlb", TtContestNumber);
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
-    Config().cf_ContestNo = TtContestNumber;
-    Shell().ContestNumber = TtContestNumber;
-    OpenLogTable();
-    FreeContestDb();
     Generate(contacts);
-    const std::string path = std::string(ContestDbPath().utf8_str());
-
-    // The re-score: once on the imported log (every row written), once more
-    // on the scored log.
-    BareSelectAll(path);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelectAll(path));
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(TtContestNumber, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(TtContestNumber, wxT("All")); });
+    const bench::RescoreTimes rescore = bench::TimeRescore(TtContestNumber);
     std::int64_t score = 0;
     int repeats = 0, invalid = 0, keys = 0;
     {
@@ -230,12 +134,7 @@ int main(int argc, char** argv)
         in.band = t.band;
         cells += TtGrid(in).cells.size();
     });
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const Stats bareGrid =
-        Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
-    plain.Close();
+    const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call: its block score reads the whole log.
     in.callText.clear();
     const Stats scoreBox = Measure(50, [&](int) { TtGrid(in); });
@@ -246,23 +145,15 @@ int main(int argc, char** argv)
 
     std::printf("Trans-Tasman log of %d contacts (%d repeats, %d not counted, %d keys, score %lld), rescored %s\n",
                 contacts, repeats, invalid, keys, static_cast<long long>(score),
-                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
-    std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f\n", first, first / bare);
-    std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
+                rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+    bench::PrintRescore(rescore, "");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
-    std::printf("  TtGrid (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us\n",
-                grid.median, grid.p99);
-    std::printf("  bare SELECTs of the same rows:                       median %8.1f us  p99 %8.1f us\n",
-                bareGrid.median, bareGrid.p99);
-    std::printf("  ratio: median %.2f  p99 %.2f\n", grid.median / std::max(bareGrid.median, 0.001),
-                grid.p99 / std::max(bareGrid.p99, 0.001));
+    bench::PrintGridRatio("TtGrid", grid, bareGrid, "");
     std::printf("grid with an empty call (score box and summary): median %8.1f us  p99 %8.1f us\n",
                 scoreBox.median, scoreBox.p99);
     std::printf("  of which the block score and summary counters:  median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }

@@ -129,4 +129,28 @@ inline constexpr const char* MeScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* MeScorePoints = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* MeScoreTotal = "          Score:\n      %8d";
 
+// --- ALARA ---------------------------------------------------------------------
+inline constexpr const char* AlNameLabel = "[OMN]: Name";
+inline constexpr const char* AlNameTip = "Enter first letter of operator category (M N or O), space, and then name.";
+inline constexpr const char* AlBandTip = "Select frequency band for operation.";
+inline constexpr const char* AlModeTip = "Select mode of operation.";
+inline constexpr const char* AlWorkedTypeLabel = "OM   / Mbr / Non";
+inline constexpr const char* AlWorkedTypeKeys = "F10x2  F11   F12";
+inline constexpr const char* AlErrNoName = "ERR: No Name!";
+inline constexpr const char* AlErrSentReport = "ERR: NO / Invalid Sent Signal Report! (Use default)";
+inline constexpr const char* AlErrRcvdNumber = "ERR: NO / Invalid Received report/serial number!";
+inline constexpr const char* AlErrRcvdExchange = "ERR: NO / invalid received exchange!";
+inline constexpr const char* AlErrOmContact = "ERR: Invalid contact for OM";
+inline constexpr const char* AlSaveQuestion = "Save anyway?";
+inline constexpr const char* AlSaveCaption = "ALARA Contest Save Check!";
+inline constexpr const char* AlEchoLink = "EchoLink";
+inline constexpr const char* AlSummaryTitle = "Contacts Summary:";
+inline constexpr const char* AlSummaryHeader = "Band            CW    Ph     VoIP    Pnts";
+inline constexpr const char* AlScoreFormat = "QSOs:\n  %5d\n\nScore:\n   %9d";
+inline constexpr const char* AlGridCallTemplate = "VK0QZX/PQ  ";
+inline constexpr const char* AlCategoryMember = "YL Member";
+inline constexpr const char* AlCategoryNonMember = "YL Non-Member";
+inline constexpr const char* AlCategoryLineMember = "Mbr";
+inline constexpr const char* AlCategoryLineNonMember = "Non";
+
 }  // namespace texts

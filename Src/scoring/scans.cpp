@@ -1,5 +1,6 @@
 #include "scoring/scans.h"
 
+#include "contests/alarac.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -157,6 +158,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 11:
+        ScanAlCase(table, context);
+        break;
     case 23:
         ScanMeCase(table, context);
         break;
@@ -190,6 +194,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 11:
     case 23:
     case 25:
         return true;
@@ -203,7 +208,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
         sql += std::string(", ") + name;
-    sql += ", sql_Name FROM contLog";
+    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd FROM contLog";
     if (!allBands)
         sql += " WHERE sql_Band = ?";
     sql += " ORDER BY sql_rowId;";
@@ -233,6 +238,9 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         for (int c = 0; c < ScanColumnCount; ++c)
             st.Append(6 + c, table.stored);
         st.Read(6 + ScanColumnCount, row.name);
+        st.Read(7 + ScanColumnCount, row.nmbSent);
+        st.Read(8 + ScanColumnCount, row.rptRcvd);
+        st.Read(9 + ScanColumnCount, row.nmbRcvd);
     }
     return table;
 }

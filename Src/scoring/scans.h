@@ -48,7 +48,9 @@ extern const char* const ScanColumnNames[ScanColumnCount];
 struct ScanRow {
     std::int64_t rowId = 0;
     std::string callSign, homeSign, band, mode, zDTime;
-    std::string name;  // sql_Name
+    // The worked operator's name and the exchanges, for the cases that
+    // check them again.
+    std::string name, nmbSent, rptRcvd, nmbRcvd;
     std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
     std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored

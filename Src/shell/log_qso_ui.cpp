@@ -171,6 +171,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 11:
+        LogALQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -183,7 +186,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 8:   // LogVSQso
     case 9:   // LogPOQso
     case 10:  // LogODQso
-    case 11:  // LogALQso
     case 12:  // LogWWQso
     case 13:  // LogWPQso
     case 14:  // LogARQso

@@ -248,6 +248,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 11:
+        DisplALGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -260,7 +263,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 8:   // DisplVSGrid
     case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
-    case 11:  // DisplALGrid
     case 12:  // DisplWWGrid
     case 13:  // DisplWPGrid
     case 14:  // DisplARGrid

@@ -125,6 +125,8 @@ public:
     void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
     // NZART Memorial (Src/contests/memlc_ui.cpp).
     void DisplMEGrid(int row);
+    // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
+    void DisplALGrid(int row);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

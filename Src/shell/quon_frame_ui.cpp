@@ -452,6 +452,9 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 11:
+        CreateALCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -464,7 +467,6 @@ void QuonFrame::CreateContestCtrls()
     case 8:   // CreateVSCtrls
     case 9:   // CreatePOCtrls
     case 10:  // CreateODCtrls
-    case 11:  // CreateALCtrls
     case 12:  // CreateWWCtrls
     case 13:  // CreateWPCtrls
     case 14:  // CreateARCtrls

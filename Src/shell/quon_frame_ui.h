@@ -244,6 +244,9 @@ public:
     // --- NZART Memorial (Src/contests/memlc_ui.cpp) -------------------------
     void CreateMECtrls();
     void LogMEQso();
+    // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
+    void CreateALCtrls();
+    void LogALQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

@@ -1,6 +1,7 @@
 #include "windows/stat_bins.h"
 
 #include "contests/contest_frame.h"
+#include "contests/alarac.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -204,6 +205,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 4:
         StatQXHours(bins, choice);
+        break;
+    case 11:
+        StatALHours(bins, choice);
         break;
     case 23:
         StatMEHours(bins, choice);

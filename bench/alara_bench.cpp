@@ -1,0 +1,159 @@
+// ALARA on a generated log: the logging grid's model for a typed call and
+// the re-score of the whole log, each beside a bare SELECT of the same rows
+// in the same run, with their ratio.
+//
+// The grid run is the program's own AlGrid for a typed call (the contacts of
+// the last hour on the band of every station whose base call begins with
+// the typed one, every contact of exactly that station, the verdict); its
+// bare run sends the two SELECTs of those rows on an open connection and
+// steps through them.  The re-score is the program's own pass over all
+// bands; its bare run is one SELECT of every row.
+//
+//   build/bench/alara_bench [contacts]      (default 100000)
+#include "bench_log.h"
+#include "contests/alarac.h"
+#include "core/arcall.h"
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/text_field.h"
+#include "scoring/scans.h"
+#include "core/shell_state.h"
+
+#include <wx/init.h>
+#include <wx/wxsqlite3.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using bench::Measure;
+using bench::Stats;
+using bench::Typed;
+
+
+const char* const Bands[] = {" 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m ", " E/Lnk"};
+const char* const Modes[] = {"CW ", "SSB", "AM ", "FM "};
+const char* const Names[] = {"M: Ann", "N: Bea", "O: Cyd"};
+const char* const Areas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "VK9",
+                             "ZL1", "ZL2", "ZL3", "ZL4", "ZL7", "P29", "JA1"};
+constexpr int DistinctCalls = 20000;
+constexpr int Hours = 24;
+constexpr std::int64_t Start = 1786176000;  // 2026-08-08 06:00:00 UTC
+
+wxString CallOf(int n)
+{
+    return wxString::Format(wxT("%s%c%c%c"), Areas[n % 16], 'A' + n % 26, 'A' + (n / 26) % 26,
+                            'A' + (n / 676) % 26);
+}
+
+// A log as an import leaves it: blank status, no points, a day of
+// contacts in time order; a few exchanges refused at entry (no report).
+void Generate(int contacts)
+{
+    std::mt19937 rng(11);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
+    for (int i = 0; i < contacts; ++i) {
+        const std::int64_t t = Start + static_cast<std::int64_t>(i) * Hours * 3600 / contacts;
+        ContactRow r;
+        r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
+        r.Band = wxString::FromUTF8(Bands[rng() % 6]);
+        r.iBand = BandToMHz(r.Band);
+        r.Mode = r.Band == wxT(" E/Lnk") ? wxString(wxT("VoI")) : wxString::FromUTF8(Modes[rng() % 4]);
+        r.callSign = CallOf(static_cast<int>(rng() % DistinctCalls));
+        if (rng() % 10 == 0)
+            r.callSign += wxT("/P");
+        r.homeSign = arCall(r.callSign).GetBaseCall();
+        r.Status = wxT(" ");
+        r.Points = wxT(" ");
+        const bool cw = r.Mode == wxT("CW ");
+        r.rptSent = cw ? wxT("599") : wxT("59");
+        r.nmbSent = wxString::Format(wxT("%.03d"), i % 1000);
+        r.rptRcvd = rng() % 50 == 0 ? wxString() : r.rptSent;
+        r.nmbRcvd = rng() % 20 == 0 ? wxString(wxT("A")) : wxString::Format(wxT("%.03d"), static_cast<int>(rng() % 900));
+        r.Name = wxString::FromUTF8(Names[rng() % 3]);
+        r.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(Start + i));
+        BindContactRow(st, r);
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    const std::string folder = bench::OpenBenchLog("alara", AlContestNumber);
+    if (folder.empty())
+        return 1;
+    SetField(Config().cf_Category, wxT("YL Member"));
+    Generate(contacts);
+    const bench::RescoreTimes rescore = bench::TimeRescore(AlContestNumber);
+    AlCounts counts;
+    int repeats = 0, invalid = 0;
+    {
+        ContestDbUse use;
+        counts = AlCount(use.db());
+        repeats = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'D';");
+        invalid = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'I';");
+    }
+
+    // The grid for a typed call: "now" is in the last hour of the log; the
+    // typed calls are the first 3 to 6 characters of calls of the log.
+    const std::int64_t nowSeconds = Start + Hours * 3600 - 600;
+    AlGridInput in;
+    in.now = UtcFromMillis(nowSeconds * 1000);
+    in.mode = wxT("SSB");
+    in.workedType = wxT("M");
+    in.tableOrder = 1;
+    in.rowCount = 20;
+    std::mt19937 rnd(7);
+    std::vector<Typed> typed;
+    for (int i = 0; i < 400; ++i) {
+        const wxString call = CallOf(static_cast<int>(rnd() % DistinctCalls));
+        typed.push_back({call.Left(3 + rnd() % (call.length() - 2)), wxString::FromUTF8(Bands[rnd() % 5])});
+    }
+    const TimeRange window = MinuteWindowRange(nowSeconds / 60, AlRepeatMinutes);
+    std::size_t cells = 0;
+    const int runs = 2000;
+    const Stats grid = Measure(runs, [&](int i) {
+        const Typed& t = typed[static_cast<std::size_t>(i) % typed.size()];
+        in.callText = t.call;
+        in.band = t.band;
+        cells += AlGrid(in).cells.size();
+    });
+    const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
+    // The grid with an empty call: the summary counts the whole log.
+    in.callText.clear();
+    in.band = wxT(" 20 m ");
+    const Stats scoreBox = Measure(50, [&](int) { AlGrid(in); });
+
+    std::printf("ALARA log of %d contacts (%d repeats, %d not counted, score %lld), rescored %s\n", contacts,
+                repeats, invalid, static_cast<long long>(counts.score),
+                rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+    bench::PrintRescore(rescore, "  (target 5)");
+    std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
+    bench::PrintGridRatio("AlGrid", grid, bareGrid, "  (target: one tick)");
+    std::printf("grid with an empty call (summary and score box): median %8.1f us  p99 %8.1f us\n", scoreBox.median,
+                scoreBox.p99);
+
+    bench::CloseBenchLog(folder);
+    return 0;
+}

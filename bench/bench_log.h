@@ -1,0 +1,168 @@
+// What the contest benchmarks share on a generated log: timing one
+// operation, the bare SELECT of every row (the baseline of a re-score) and
+// the bare SELECTs of a logging grid for a typed call (the baseline of a
+// grid redraw).
+#pragma once
+
+#include "bench_timing.h"
+#include "contests/contest_frame.h"
+#include "core/arcall.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "core/text_field.h"
+#include "scoring/scans.h"
+#include "core/shell_state.h"
+
+#include <wx/wxsqlite3.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+// Milliseconds one call of `op` takes.
+inline double Millis(const std::function<void()>& op)
+{
+    using SteadyClock = std::chrono::steady_clock;
+    const auto t0 = SteadyClock::now();
+    op();
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
+}
+
+// One SELECT of every row, every column touched, on a connection of its own.
+inline double BareSelectAll(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    long long bytes = 0;
+    const double ms = Millis([&]() {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
+        const int columns = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_column_text(st, c);
+                bytes += sqlite3_column_bytes(st, c);
+            }
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(db);
+    if (bytes < 0)
+        std::printf("?");
+    return ms;
+}
+
+struct Typed {
+    wxString call, band;
+};
+
+// The two SELECTs of the grid for a typed call, on an open connection.
+inline void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
+{
+    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
+    const wxString base = arCall(typed.call).GetBaseCall();
+    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+        columns));
+    st.Bind(1, typed.band);
+    st.Bind(2, window.from);
+    st.Bind(3, window.to);
+    st.Bind(4, base);
+    st.Bind(5, base + wxUniChar(0x10FFFF));
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+    }
+    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+    others.Bind(1, base);
+    wxSQLite3ResultSet rows = others.ExecuteQuery();
+    while (rows.NextRow()) {
+    }
+}
+
+
+// A fresh contest folder under /tmp ("quon-<tag>-bench-XXXXXX") with an
+// empty log of `contest`, for the station VK2OWN; empty when it cannot be
+// made.
+inline std::string OpenBenchLog(const char* tag, int contest)
+{
+    std::string pattern = std::string("/tmp/quon-") + tag + "-bench-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) {
+        std::perror("mkdtemp");
+        return std::string();
+    }
+    const std::string folder = name.data();
+    ResetShellState();
+    Shell().ContestFolder = wxString::FromUTF8(folder);
+    SetField(Config().cf_DbType, wxT("Locl"));
+    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
+    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
+    Config().cf_ContestNo = contest;
+    Shell().ContestNumber = contest;
+    OpenLogTable();
+    FreeContestDb();
+    return folder;
+}
+
+inline void CloseBenchLog(const std::string& folder)
+{
+    ResetContestDb();
+    std::filesystem::remove_all(folder);
+}
+
+// The re-score beside the bare SELECT of every row: once on the imported
+// log (every row written), once more on the scored log.
+struct RescoreTimes {
+    double bare = 1e9, first = 0, again = 0;
+    ScanOutcome outcome = ScanOutcome::NoCase;
+};
+inline RescoreTimes TimeRescore(int contest)
+{
+    const std::string path = std::string(ContestDbPath().utf8_str());
+    RescoreTimes t;
+    BareSelectAll(path);  // warm the file cache for both
+    for (int i = 0; i < 3; ++i)
+        t.bare = std::min(t.bare, BareSelectAll(path));
+    t.first = Millis([&]() { t.outcome = RunScanDups(contest, wxT("All")); });
+    t.again = Millis([&]() { RunScanDups(contest, wxT("All")); });
+    return t;
+}
+inline void PrintRescore(const RescoreTimes& t, const char* target)
+{
+    std::printf("bare SELECT of all rows          %8.1f ms\n", t.bare);
+    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f%s\n", t.first, t.first / t.bare, target);
+    std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f%s\n", t.again, t.again / t.bare, target);
+}
+
+// The bare SELECTs of the grid for each typed call in turn, on a connection
+// of their own.
+inline Stats TimeBareGrid(int runs, const std::vector<Typed>& typed, const TimeRange& window)
+{
+    wxSQLite3Database plain;
+    plain.Open(ContestDbPath());
+    PrepareContestConnection(plain);
+    const Stats s = Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
+    plain.Close();
+    return s;
+}
+inline void PrintGridRatio(const char* member, const Stats& grid, const Stats& bare, const char* target)
+{
+    std::printf("  %s (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us%s\n", member,
+                grid.median, grid.p99, target);
+    std::printf("  bare SELECTs of the same rows:                       median %8.1f us  p99 %8.1f us\n",
+                bare.median, bare.p99);
+    std::printf("  ratio: median %.2f  p99 %.2f\n", grid.median / std::max(bare.median, 0.001),
+                grid.p99 / std::max(bare.p99, 0.001));
+}
+
+}  // namespace bench
