@@ -4,6 +4,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
+#include "contests/vkshir.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
@@ -46,6 +47,22 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 8:
+        ScanVsCase(table, context);
+        break;
+    default:
+        break;
+    }
+}
+
+// What a case needs before the pass takes the database (questions and
+// notices to the operator).
+void PrepareCase(int contest)
+{
+    switch (contest) {
+    case 8:
+        PrepareVsScan();
+        break;
     default:
         break;
     }
@@ -56,7 +73,8 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {
     switch (contest) {
-    case 3: {
+    case 3:
+    case 8: {
         const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
                                                   : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
         return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(texts::TtScanWait)};
@@ -73,6 +91,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 8:
         return true;
     default:
         return false;
@@ -84,6 +103,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     wxString sql = wxT("SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime");
     for (const char* name : ScanColumnNames)
         sql += wxT(", ") + wxString::FromUTF8(name);
+    sql += wxT(", sql_nmbSent, sql_nmbRcvd");
     sql += wxT(" FROM contLog");
     if (!allBands)
         sql += wxT(" WHERE sql_Band = ?");
@@ -105,6 +125,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         row.zDTime = Bytes(rows, 5);
         for (int c = 0; c < ScanColumnCount; ++c)
             row.stored[c] = Bytes(rows, 6 + c);
+        row.nmbSent = Bytes(rows, 6 + ScanColumnCount);
+        row.nmbRcvd = Bytes(rows, 7 + ScanColumnCount);
         row.value = row.stored;
     }
     return table;
@@ -247,6 +269,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     context.ownBaseCall = GetField(Config().cf_BaseCall);
     context.ownBaseCall.Trim(true);
     context.zone = LocalZone::FromSettings();
+    PrepareCase(contest);
 
     using SteadyClock = std::chrono::steady_clock;
     for (;;) {

@@ -47,6 +47,7 @@ extern const char* const ScanColumnNames[ScanColumnCount];
 struct ScanRow {
     std::int64_t rowId = 0;
     std::string callSign, homeSign, band, mode, zDTime;
+    std::string nmbSent, nmbRcvd;  // the sent and received exchange
     std::array<std::string, ScanColumnCount> stored;  // as read
     std::array<std::string, ScanColumnCount> value;   // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)

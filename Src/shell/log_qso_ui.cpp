@@ -174,7 +174,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso
-    case 8:   // LogVSQso
+    case 8:
+        LogVSQso();
+        break;
     case 9:   // LogPOQso
     case 10:  // LogODQso
     case 11:  // LogALQso

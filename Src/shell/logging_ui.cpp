@@ -251,7 +251,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid
-    case 8:   // DisplVSGrid
+    case 8:
+        DisplVSGrid(-1);
+        break;
     case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
     case 11:  // DisplALGrid

@@ -25,6 +25,7 @@ class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
 struct RdCounts;  // contests/rdc.h
 struct TtCounts;  // contests/ttlbc.h
+struct VsCounts;  // contests/vkshir.h
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -114,6 +115,9 @@ public:
     void DisplTTSummary(int top, const TtCounts& counts);
     // 80 m sprint (Src/contests/qxsc_ui.cpp).
     void DisplQXGrid(int row);
+    // VK Shires (Src/contests/vkshir_ui.cpp).
+    void DisplVSGrid(int row);
+    void DisplVSSummary(const VsCounts& counts);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

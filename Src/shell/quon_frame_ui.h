@@ -226,6 +226,11 @@ public:
     // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
     void CreateQXCtrls();
     void LogQXQso();
+    // --- VK Shires (Src/contests/vkshir_ui.cpp) -----------------------------
+    void CreateVSCtrls();
+    void LogVSQso();
+    void CreateVSActvChoice(int height);
+    void OnButtonShir(wxCommandEvent& event);
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

@@ -5,6 +5,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
+#include "contests/vkshir.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -202,6 +203,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 4:
         StatQXHours(bins, choice);
+        break;
+    case 8:
+        StatVSHours(bins, choice);
         break;
     default:
         // Contests whose collector is not there (or that have none) show
