@@ -490,6 +490,25 @@ std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString&
     return QueryContacts(st);
 }
 
+LogStamp StampOfLog(wxSQLite3Database& db)
+{
+    LogStamp s;
+    s.connection = &db;
+    {
+        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
+        while (list.NextRow())
+            if (list.GetAsString(1) == wxT("main"))
+                s.file = list.GetAsString(2);
+    }
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
+    if (rs.NextRow()) {
+        s.changes = rs.GetInt64(0).GetValue();
+        s.rows = rs.GetInt64(1).GetValue();
+    }
+    s.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
+    return s;
+}
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 

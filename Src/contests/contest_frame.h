@@ -230,6 +230,25 @@ std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxStri
 std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
                                           int tableOrder);
 
+// Whether the log has changed since a moment: a write on this connection (its
+// change count), a commit by any other connection (its data version),
+// another number of contacts (a connection opened again), or another
+// connection or file.  Totals counted from the whole log are kept until
+// the stamp differs.
+struct LogStamp {
+    const void* connection = nullptr;
+    wxString file;
+    std::int64_t dataVersion = -1, changes = -1, rows = -1;
+    bool operator==(const LogStamp& o) const
+    {
+        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
+               rows == o.rows;
+    }
+    bool operator!=(const LogStamp& o) const { return !(*this == o); }
+};
+// The stamp of the log on `db` now (contLog must exist).
+LogStamp StampOfLog(wxSQLite3Database& db);
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 

@@ -279,11 +279,33 @@ VsVerdict VsJudge(wxSQLite3Database& db, const VsContact& contact, bool vkStatio
     return v;
 }
 
+namespace {
+
+VsCounts CountAll(wxSQLite3Database& db);
+
+}  // namespace
+
 VsCounts VsCountContacts(wxSQLite3Database& db)
 {
-    VsCounts counts;
     if (!db.TableExists(wxT("contLog")))
-        return counts;
+        return VsCounts{};
+    // Counting reads the whole log; the grid asks on every paint without a
+    // call, so the counters are kept until the log changes.
+    static LogStamp counted;
+    static VsCounts counts;
+    const LogStamp now = StampOfLog(db);
+    if (now != counted) {
+        counts = CountAll(db);
+        counted = now;
+    }
+    return counts;
+}
+
+namespace {
+
+VsCounts CountAll(wxSQLite3Database& db)
+{
+    VsCounts counts;
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_Band, substr(sql_Mode,1,1) = 'C', substr(ifnull(sql_nCtry,''),1,1), count(*), "
                 "sum(CAST(sql_Points AS INTEGER)) FROM contLog GROUP BY 1, 2, 3;"));
@@ -306,6 +328,8 @@ VsCounts VsCountContacts(wxSQLite3Database& db)
     }
     return counts;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Log QSO.
