@@ -146,8 +146,6 @@ void LgngPanel::DisplVSGrid(int row)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
-    const ContestConfig& record = Config();
-    const bool vkStation = record.cf_VkStn != 0;
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     VsGridInput input;
@@ -169,7 +167,7 @@ void LgngPanel::DisplVSGrid(int row)
     ShowRigStatusAndClock(*frame, 290, false, 370);
 
     // The entry colours and the warnings of the typed contact.
-    auto line = [frame](wxStaticText* label, wxString& text, const wxString& value) {
+    auto line = [](wxStaticText* label, wxString& text, const wxString& value) {
         text = value;
         if (label)
             SetLabelText(label, value);
@@ -239,7 +237,6 @@ void LgngPanel::DisplVSGrid(int row)
         DestroyContestControl(frame->noticeLabel);
         DestroyContestControl(frame->countryCtrls[1]);
     }
-    (void)vkStation;
     if (frame->focusField)
         frame->focusField->SetFocus();
 }
