@@ -110,6 +110,16 @@ TEST_F(VsWindowTest, PortableVkStationLogsShiresAndZones)
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W("          Score:\n             0"));
     ASSERT_NE(frame->summaryHeader, nullptr);
     EXPECT_EQ(frame->summaryHeader->GetLabel(), W(texts::VsSummaryHeaderVk));
+    // The pair keeps its place above the bottom of a resized window.
+    frame->SetClientSize(wxSize(900, 720));
+    PumpEvents(300);
+    const int bottom = std::max(frame->GetClientSize().y, 500);
+    EXPECT_EQ(bottom, 720);
+    ASSERT_NE(ActivationLabel, nullptr);
+    EXPECT_EQ(ActivationLabel->GetPosition().y, bottom - 155);
+    ASSERT_NE(ActivationChoice, nullptr);
+    EXPECT_EQ(ActivationChoice->GetPosition().y, bottom - 130);
+    EXPECT_EQ(ActivationChoice->GetStringSelection(), W("SYD"));
 
     KeyIn("2026-06-06 04:10:00", "vk3abc", "57mel");
     EXPECT_EQ(frame->callSign->GetValue(), wxString());
