@@ -1,16 +1,25 @@
-// Per-keystroke lookups and the store of one contact on a generated
-// 100,000-contact log, each beside the same query (or INSERT) done bare on an
-// open SQLite connection.  Prints median and p99 per operation and the ratio.
+// The per-keystroke verdict and the store of one contact, through the
+// program's own functions, on generated Remembrance Day logs of 10,000 and
+// 100,000 contacts, each beside the same rows read (or the same INSERT done)
+// bare on an open SQLite connection.  Prints median and p99 per operation,
+// the ratio and the load of the computer.
+//  - the duplicate verdict on a typed call: RdJudge, which the grid and Log
+//    QSO call, on the shared connection;
+//  - the country of a call: DXCCDB::LookupCountry;
+//  - Log QSO: LogRD (entry checks, verdict, durable insert, reset).
+// The grid redraw itself is timed by grid_redraw_bench.
 //
 // Run from a folder that holds DXCC.db3 (build/run) to include the country
-// lookup:  cd build/run && ../bench/keystroke_bench [contacts]
-#include "bench_timing.h"
+// lookup:  cd build/run && ../bench/keystroke_bench [contacts...]
+#include "bench_support.h"
+#include "contests/rdc.h"
+#include "core/arcall.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -27,12 +36,28 @@
 
 namespace {
 
-using bench::Measure;
-using bench::Stats;
+using Clock = std::chrono::steady_clock;
 
 const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "};
 const char* const Modes[] = {"CW ", "SSB", "DIG"};
 const char* const Prefixes[] = {"VK", "ZL", "JA", "W", "K", "DL", "G", "F", "I", "SM", "VE", "PY", "LU", "UA", "BY"};
+
+struct Stats {
+    double median, p99;
+};
+
+Stats Measure(int runs, const std::function<void(int)>& op)
+{
+    std::vector<double> us;
+    us.reserve(runs);
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        op(i);
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
+}
 
 void Print(const char* what, Stats quon, Stats bare)
 {
@@ -71,102 +96,75 @@ void RunSuite(const char* dbType, int contacts, const std::string& folder)
     ResetShellState();
     Shell().ContestFolder = wxString::FromUTF8(folder);
     SetField(Config().cf_DbType, wxString::FromUTF8(dbType));
+    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
+    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
+    Config().cf_Exchange = 12;
+    Config().cf_ContestNo = RdContestNumber;
+    Shell().ContestNumber = RdContestNumber;
     std::filesystem::remove(folder + "/QuonLog.db3");
     OpenLogTable();
     FreeContestDb();
     Generate(contacts);
+    ResetContestDb();
 
     wxSQLite3Database bare;
     bare.Open(ContestDbPath());
     PrepareContestConnection(bare);
 
-    std::printf("\n%s database, %d contacts (%s)\n", dbType, contacts, folder.c_str());
+    std::printf("\n%s database, %d contacts (load average %s)\n", dbType, contacts, LoadAverage().c_str());
     const int runs = 2000;
     std::mt19937 rnd(7);
-    auto pick = [&](int i) { (void)i; return CallOf(static_cast<int>(rnd() % 40000)); };
+    auto pick = [&]() { return CallOf(static_cast<int>(rnd() % 40000)); };
+    // "Now": a minute after the last contact.
+    const int lastSecs = (contacts - 1) * 2 + 60;
+    const std::int64_t now = *ContactMinute(wxT("2026-11-01 00:00:00")) + lastSecs / 60;
+    const TimeRange window = MinuteWindowRange(now, RdRepeatMinutes);
+    const wxString own = RdOwnBaseCall();
 
-    struct Lookup {
-        const char* name;
-        const char* sql;
-        int params;  // 0: none, 1: call, 3: call band mode, 2: prefix band, 4: band
-    } lookups[] = {
-        {"earlier contacts of a call",
-         "SELECT * FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime;", 1},
-        {"earlier contacts of a call on band and mode",
-         "SELECT * FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? ORDER BY sql_zDTime;", 3},
-        {"multiplier probe (prefix on band)",
-         "SELECT count(*) FROM contLog WHERE sql_nPref = ? AND sql_Band = ?;", 2},
-        {"newest contact overall", "SELECT * FROM contLog ORDER BY sql_zDTime DESC LIMIT 1;", 0},
-        {"newest contact on a band",
-         "SELECT * FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;", 4},
-    };
-    for (const Lookup& l : lookups) {
-        auto run = [&](wxSQLite3Database& db, int i) {
-            wxSQLite3Statement st = db.PrepareStatement(l.sql);
-            const wxString call = pick(i);
-            switch (l.params) {
-            case 1:
-                st.Bind(1, call);
-                break;
-            case 3:
-                st.Bind(1, call);
-                st.Bind(2, wxString::FromUTF8(Bands[i % 6]));
-                st.Bind(3, wxString::FromUTF8(Modes[i % 3]));
-                break;
-            case 2:
-                st.Bind(1, wxString::Format(wxT("%s%d"), Prefixes[i % 15], i % 10));
-                st.Bind(2, wxString::FromUTF8(Bands[i % 6]));
-                break;
-            case 4:
-                st.Bind(1, wxString::FromUTF8(Bands[i % 6]));
-                break;
-            }
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            while (rs.NextRow()) {
-            }
-        };
-        const Stats quon = Measure(runs, [&](int i) {
-            ContestDbUse use;
-            run(use.db(), i);
-        });
-        const Stats plain = Measure(runs, [&](int i) { run(bare, i); });
-        Print(l.name, quon, plain);
-    }
+    // The verdict on a typed call.
+    const Stats verdict = Measure(runs, [&](int i) {
+        arCall call(pick());
+        ContestDbUse use;
+        (void)RdJudge(use.db(), call, wxString::FromUTF8(Bands[i % 6]), wxString::FromUTF8(Modes[i % 3]), now, own);
+    });
+    const Stats verdictBare = Measure(runs, [&](int i) {
+        wxSQLite3Statement st = bare.PrepareStatement(
+            "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_Status FROM contLog WHERE sql_homeSign = ? "
+            "AND sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
+        st.Bind(1, pick());
+        st.Bind(2, wxString::FromUTF8(Bands[i % 6]));
+        st.Bind(3, window.from);
+        st.Bind(4, window.to);
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+        }
+    });
+    Print("duplicate verdict on a typed call (RdJudge)", verdict, verdictBare);
 
-    // One whole store against a bare durable INSERT.
+    // Log QSO, durable, beside a bare durable INSERT.
     int stored = 0;
     const Stats store = Measure(300, [&](int i) {
-        ContestDbUse use;
-        wxSQLite3Database& db = use.db();
-        {
-            wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime DESC LIMIT 1;");
-            rs.NextRow();
-        }
-        ContactRow r;
-        r.callSign = r.homeSign = pick(i);
-        r.Band = wxString::FromUTF8(Bands[i % 6]);
-        {
-            wxSQLite3Statement st = db.PrepareStatement(
-                "SELECT * FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? ORDER BY sql_zDTime;");
-            st.Bind(1, r.homeSign);
-            st.Bind(2, r.Band);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            while (rs.NextRow()) {
-            }
-        }
-        InsertContact(db, r, 1790000000 + contacts + stored++);
+        Shell().UtcNow = UtcFromMillis((*ContactSeconds(wxT("2026-11-01 00:00:00")) + lastSecs + stored++) * 1000);
+        EntryFields e;
+        e.callSign = pick();
+        e.band = wxString::FromUTF8(Bands[i % 6]);
+        e.mode = wxString::FromUTF8(Modes[i % 3]);
+        const bool cw = e.mode != wxT("SSB");
+        e.exchSent = cw ? wxT("599") : wxT("59");
+        e.nmbRcvd = cw ? wxT("599025") : wxT("59025");
+        (void)LogRD(e);
     });
     const Stats bareInsert = Measure(300, [&](int i) {
         bare.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
         wxSQLite3Statement st = bare.PrepareStatement(InsertContactSql());
         ContactRow r;
-        r.callSign = r.homeSign = pick(i);
+        r.callSign = r.homeSign = pick();
         r.Seq = wxString::Format(wxT("%d"), 1890000000 + i);
         BindContactRow(st, r);
         st.ExecuteUpdate();
         bare.Commit();
     });
-    Print("store one contact (durable)", store, bareInsert);
+    Print("Log QSO, one durable contact (LogRD)", store, bareInsert);
     bare.Close();
 
     if (wxFileName::FileExists(wxT("DXCC.db3"))) {
@@ -182,7 +180,7 @@ void RunSuite(const char* dbType, int contacts, const std::string& folder)
             while (rs.NextRow()) {
             }
         });
-        Print("country of a call (full country file)", quon, plain);
+        Print("country of a call (DXCCDB::LookupCountry)", quon, plain);
     } else {
         std::printf("country lookup skipped: no DXCC.db3 in the working folder\n");
     }
@@ -194,12 +192,13 @@ void RunSuite(const char* dbType, int contacts, const std::string& folder)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    const int contacts = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string folder = (std::filesystem::temp_directory_path() / "quon-bench").string();
     std::filesystem::create_directories(folder);
     std::printf("Targets: every lookup p99 at most 1000 us; a store at most 2x the bare durable INSERT.\n");
-    RunSuite("Locl", contacts, folder);
-    RunSuite("Mstr", contacts, folder);
+    for (int contacts : LogSizes(argc, argv, 1, 1000)) {
+        RunSuite("Locl", contacts, folder);
+        RunSuite("Mstr", contacts, folder);
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }

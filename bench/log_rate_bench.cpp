@@ -13,7 +13,7 @@
 #include "core/dbmngr.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>

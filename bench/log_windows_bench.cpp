@@ -1,5 +1,5 @@
-// A full refresh of the three log windows on a generated 100,000-contact log:
-// one reading of the log for the all-log grid and the worked list, both
+// A full refresh of the three log windows on generated logs of 10,000 and
+// 100,000 contacts: one reading of the log for the all-log grid and the worked list, both
 // models (and the grid's row keys) built from it while the statistics bins
 // are collected and the chart's picture made, then the cells of one screen
 // of the grid and of the list.  Beside it, in the same run,
@@ -7,12 +7,15 @@
 // row and column on an open connection.  Prints median and worst of each and
 // their ratio.  Target: a full refresh under 200 ms.
 //
-//   build/bench/log_windows_bench [contacts]
+// Runs on logs of 10,000 and 100,000 contacts unless sizes are given.
+//
+//   build/bench/log_windows_bench [contacts...]
+#include "bench_support.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/stat_bins.h"
 #include "windows/log_refresh.h"
 #include "windows/stat_chart.h"
@@ -95,10 +98,8 @@ void Generate(int contacts)
 
 }  // namespace
 
-int main(int argc, char** argv)
+void RunLog(int contacts)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string folder = (std::filesystem::temp_directory_path() / "quon-log-windows-bench").string();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -201,8 +202,8 @@ int main(int argc, char** argv)
     const Stats collecting = Measure(runs, collectOnly);
     bare.Close();
 
-    std::printf("%d contacts: all-log grid %zu rows, worked list %zu stations (Remembrance Day)\n", contacts,
-                shownRows, stations);
+    std::printf("%d contacts: all-log grid %zu rows, worked list %zu stations (Remembrance Day; load average %s)\n",
+                contacts, shownRows, stations, LoadAverage().c_str());
     std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", "full refresh of the three log windows", quon.median,
                 quon.worst);
     std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", "  of it: one reading of the log (snapshot)",
@@ -218,5 +219,12 @@ int main(int argc, char** argv)
 
     ResetContestDb();
     std::filesystem::remove_all(folder);
+}
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    for (int contacts : LogSizes(argc, argv, 1, 100))
+        RunLog(contacts);
     return 0;
 }

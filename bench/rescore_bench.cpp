@@ -1,10 +1,14 @@
-// Re-score of a generated Remembrance Day log beside one bare SELECT of all
-// its rows, in the same run and on the same file.  Prints each time and the
-// ratio (target: at most 5x).  The first re-score of a log that was never
-// re-scored writes the ten scoring columns of every row; later ones write
-// only the rows whose score changed.
+// The program's re-score (RunScanDups) of generated Remembrance Day logs of
+// 10,000 and 100,000 contacts, beside one bare SELECT of all their rows, in
+// the same run and on the same file.  Prints each time and its ratio to the
+// bare SELECT (targets: at most 3x for a scored log, 5x for the first pass),
+// and the load of the computer.  The first re-score of a log that was never
+// re-scored writes the ten scoring columns of every row; a bare UPDATE that
+// clears them all in one statement is printed beside it for reference.
+// Later re-scores write only the rows whose score changed.
 //
-//   build/bench/rescore_bench [contacts]      (default 100000)
+//   build/bench/rescore_bench [contacts...]      (default 10000 100000)
+#include "bench_support.h"
 #include "contests/rdc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -13,7 +17,7 @@
 #include "core/dbmngr.h"
 #include "core/text_field.h"
 #include "scoring/scans.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -135,12 +140,9 @@ double BareClear(const std::string& path)
     return ms;
 }
 
-}  // namespace
 
-int main(int argc, char** argv)
+void RunLog(int contacts)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string folder = (std::filesystem::temp_directory_path() / "quon-rescore-bench").string();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -191,6 +193,7 @@ int main(int argc, char** argv)
     std::printf("Remembrance Day log of %lld contacts (%d repeats, %d not counted, score %lld), rescored %s\n", rows,
                 duplicates, invalid, static_cast<long long>(score),
                 outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+    std::printf("load average %s\n", LoadAverage().c_str());
     std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
     std::printf("bare clearing UPDATE of all rows %8.1f ms  ratio %5.2f  (for comparison)\n", clear, clear / bare);
     std::printf("re-score, every row written      %8.1f ms  ratio %5.2f  (progress told %d times)\n", first,
@@ -198,9 +201,19 @@ int main(int argc, char** argv)
     std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
     std::printf("re-score after 100 edits         %8.1f ms  ratio %5.2f\n", edited, edited / bare);
     std::printf("re-score of one band             %8.1f ms  ratio %5.2f\n", band, band / bare);
-    std::printf("Target: at most 5x the bare SELECT.\n");
 
     ResetContestDb();
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    const std::vector<int> sizes = LogSizes(argc, argv, 1, 100);
+    for (int contacts : sizes)
+        RunLog(contacts);
+    std::printf("Targets: the scored log at most 3x the bare SELECT, the first pass at most 5x.\n");
     return 0;
 }

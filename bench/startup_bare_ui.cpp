@@ -1,11 +1,14 @@
 // The baseline of the start-up benchmark: the toolkit's own frame of the main
-// window's size with one panel, shown and closed after QUON_TEST_AUTOCLOSE_MS
-// milliseconds, as the program does under the benchmark.
+// window's size with one panel and one text field, shown and closed after
+// QUON_TEST_AUTOCLOSE_MS milliseconds, as the program does under the
+// benchmark.  Like the program, it writes one byte to the descriptor named by
+// QUON_TEST_READY_FD when it is drawn and its field takes keys.
 #include <wx/panel.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +26,19 @@ public:
     bool OnInit() override
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("bare"), wxPoint(100, 100), wxSize(850, 650));
-        new wxPanel(frame);
+        auto* panel = new wxPanel(frame);
+        auto* field = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(150, -1));
         frame->Show();
+        field->SetFocus();
+        if (const char* fd = std::getenv("QUON_TEST_READY_FD")) {
+            const int ready = std::atoi(fd);
+            frame->Update();
+            CallAfter([ready]() {
+                if (::write(ready, "R", 1) < 0) {
+                }
+                ::close(ready);
+            });
+        }
         const char* ms = std::getenv("QUON_TEST_AUTOCLOSE_MS");
         timer_ = new CloseTimer(frame);
         timer_->StartOnce(ms ? std::max(1, std::atoi(ms)) : 1000);

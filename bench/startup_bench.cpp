@@ -1,16 +1,19 @@
-// Start-up of the program to a shown main window, with a contest folder whose
-// log holds 100,000 contacts, beside a bare frame of the toolkit started the
-// same way.  A window counts as shown when the X server maps it.  The program
-// closes itself shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is
-// not counted.
+// Start-up of the program until the operator can work, with a contest folder
+// whose log holds 10,000 and 100,000 contacts, beside a bare frame of the
+// toolkit with one text field started the same way.  The clock stops when
+// the program says (QUON_TEST_READY_FD) that the logging grid has been drawn
+// for the first time and the call field takes keys; the first map of a
+// window by the X server is printed beside it.  The program closes itself
+// shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is not counted.
 //
-// Needs a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [contacts] [runs]
+// Needs a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [runs] [contacts...]
+#include "bench_support.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -25,6 +28,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -82,10 +86,16 @@ void MakeContestFolder(const std::string& folder, int contacts)
 
 // The X side, at the end of the file (its macros clash with the database
 // headers).  Milliseconds from the start of `program` in `cwd` until the X
-// server maps a top-level window; -1 when none is mapped within 20 s.
+// server maps a top-level window (`shown`) and until the program writes its
+// ready byte (`ready`); -1 for what did not come within 20 s.
+struct StartTimes {
+    double shown = -1, ready = -1;
+    double peakMb = -1;  // the process's peak resident memory over its whole run
+};
 void* OpenDisplay();
 void CloseDisplay(void* display);
-double TimeToShown(void* display, const std::string& program, const std::string& cwd);
+StartTimes TimeToReady(void* display, const std::string& program, const std::string& cwd);
+
 
 double Median(std::vector<double> v)
 {
@@ -98,8 +108,8 @@ double Median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    const int contacts = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::vector<int> sizes = LogSizes(argc, argv, 2, 0);
     void* display = OpenDisplay();
     if (!display) {
         std::fprintf(stderr, "No display: run under xvfb-run.\n");
@@ -109,47 +119,67 @@ int main(int argc, char** argv)
     const std::string quon = (bench.parent_path() / "quon").string();
     const std::string bare = (bench / "startup_bare").string();
 
-    char tmpl[] = "/tmp/quon-startup-XXXXXX";
-    const std::string root = ::mkdtemp(tmpl);
-    const std::string contest = root + "/contest", station = root + "/station", empty = root + "/bare";
-    for (const std::string& d : {contest, station, empty})
-        std::filesystem::create_directories(d);
-    MakeContestFolder(contest, contacts);
-    ResetContestDb();
-    std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
+    bool inTime = true;
+    for (int contacts : sizes) {
+        char tmpl[] = "/tmp/quon-startup-XXXXXX";
+        const std::string root = ::mkdtemp(tmpl);
+        const std::string contest = root + "/contest", station = root + "/station", empty = root + "/bare";
+        for (const std::string& d : {contest, station, empty})
+            std::filesystem::create_directories(d);
+        MakeContestFolder(contest, contacts);
+        ResetContestDb();
+        std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
 
-    std::vector<double> quonTimes, bareTimes;
-    for (int i = 0; i < runs; ++i) {
-        bareTimes.push_back(TimeToShown(display, bare, empty));
-        quonTimes.push_back(TimeToShown(display, quon, station));
+        std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
+        for (int i = 0; i < runs; ++i) {
+            const StartTimes b = TimeToReady(display, bare, empty);
+            const StartTimes q = TimeToReady(display, quon, station);
+            bareReady.push_back(b.ready);
+            bareShown.push_back(b.shown);
+            quonReady.push_back(q.ready);
+            quonShown.push_back(q.shown);
+            quonPeak.push_back(q.peakMb);
+            barePeak.push_back(b.peakMb);
+        }
+        const double q = Median(quonReady), b = Median(bareReady);
+        std::printf("Start-up with a %d-contact log, median of %d runs (load average %s)\n", contacts, runs,
+                    LoadAverage().c_str());
+        std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "quon: grid drawn, call field takes keys", q,
+                    Median(quonShown));
+        std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "bare toolkit frame: drawn, field takes keys",
+                    b, Median(bareShown));
+        std::printf("  %-46s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
+        const double qm = Median(quonPeak), bm = Median(barePeak);
+        std::printf("  %-46s %8.1f MB\n", "quon: peak resident memory", qm);
+        std::printf("  %-46s %8.1f MB\n", "bare toolkit frame: peak resident memory", bm);
+        std::printf("  %-46s %8.1f MB  (goal: at most 40 MB)\n", "difference", qm - bm);
+        inTime = inTime && q >= 0 && q < 1000;
+        std::filesystem::remove_all(root);
     }
-    const double q = Median(quonTimes), b = Median(bareTimes);
-    std::printf("Start-up to a shown main window, median of %d runs (target: under 1000 ms)\n", runs);
-    const std::string what = "quon with a " + std::to_string(contacts) + "-contact log";
-    std::printf("  %-34s %8.1f ms\n", what.c_str(), q);
-    std::printf("  %-34s %8.1f ms\n", "bare toolkit frame", b);
-    std::printf("  %-34s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
-
+    std::printf("Goals: at most 500 ms and at most 40 MB above the bare frame with 100,000 contacts.\n");
     CloseDisplay(display);
-    std::filesystem::remove_all(root);
-    return q >= 0 && q < 1000 ? 0 : 2;
+    return inTime ? 0 : 2;
 }
 
 #include <X11/Xlib.h>
 
 namespace {
 
-double TimeToShown(void* handle, const std::string& program, const std::string& cwd)
+StartTimes TimeToReady(void* handle, const std::string& program, const std::string& cwd)
 {
     Display* display = static_cast<Display*>(handle);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);  // drop what came before
 
+    int ready[2] = {-1, -1};
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return {};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    env.emplace_back("QUON_TEST_AUTOCLOSE_MS=300");
+    env.emplace_back("QUON_TEST_AUTOCLOSE_MS=2000");  // well after it is ready
+    env.emplace_back("QUON_TEST_READY_FD=3");
     std::vector<char*> cenv;
     for (std::string& s : env)
         cenv.push_back(s.data());
@@ -160,31 +190,45 @@ double TimeToShown(void* handle, const std::string& program, const std::string& 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);  // the child's 3, without close-on-exec
 
+    StartTimes times;
     const auto start = SteadyClock::now();
     pid_t pid = -1;
-    if (posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, cenv.data()) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return -1;
-    }
+    const bool spawned = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, cenv.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    if (!spawned) {
+        ::close(ready[0]);
+        return times;
+    }
 
-    double shown = -1;
     const auto limit = start + std::chrono::seconds(20);
-    while (shown < 0 && SteadyClock::now() < limit) {
+    auto since = [&]() { return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count(); };
+    while (times.ready < 0 && SteadyClock::now() < limit) {
         while (XPending(display)) {
             XEvent ev;
             XNextEvent(display, &ev);
-            if (ev.type == MapNotify && shown < 0)
-                shown = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+            if (ev.type == MapNotify && times.shown < 0)
+                times.shown = since();
         }
-        pollfd p{ConnectionNumber(display), POLLIN, 0};
-        ::poll(&p, 1, 5);
+        pollfd p[2] = {{ConnectionNumber(display), POLLIN, 0}, {ready[0], POLLIN, 0}};
+        ::poll(p, 2, 5);
+        if (p[1].revents & (POLLIN | POLLHUP)) {
+            char byte = 0;
+            if (::read(ready[0], &byte, 1) == 1)
+                times.ready = since();
+            else
+                break;  // closed without a word
+        }
     }
+    ::close(ready[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) == pid)
+        times.peakMb = usage.ru_maxrss / 1024.0;
     XSelectInput(display, root, NoEventMask);
-    return shown;
+    return times;
 }
 
 void* OpenDisplay() { return XOpenDisplay(nullptr); }

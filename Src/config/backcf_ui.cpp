@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "core/text_field.h"
 
 #include <wx/button.h>

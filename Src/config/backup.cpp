@@ -5,8 +5,8 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/file_replace.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

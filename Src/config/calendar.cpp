@@ -4,8 +4,8 @@
 #include "core/ctables.h"
 #include "core/globls.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,7 +7,7 @@
 #include "core/ctables.h"
 #include "core/dxccdb.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 namespace {
 

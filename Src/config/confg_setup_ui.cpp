@@ -8,7 +8,7 @@
 #include "core/text_field.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "windows/log_windows_ui.h"
 

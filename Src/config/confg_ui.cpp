@@ -23,7 +23,7 @@
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/station_network.h"
 
 #include <wx/app.h>

@@ -13,7 +13,7 @@
 #include "config/config_pages.h"
 #include "config/contest_radar.h"
 #include "config/save_checks.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/dialog.h>
 #include <wx/font.h>

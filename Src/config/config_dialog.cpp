@@ -5,7 +5,7 @@
 #include "config/config_pages.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/master_host.h"
 
 #include <wx/file.h>

@@ -11,7 +11,7 @@
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

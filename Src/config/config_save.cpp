@@ -12,7 +12,7 @@
 #include "core/loctrs.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

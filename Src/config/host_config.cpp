@@ -7,7 +7,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/master_host.h"
 
 #include <wx/filename.h>

@@ -10,7 +10,7 @@
 #include "core/loctrs.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <climits>
 #include <cstdlib>

@@ -563,11 +563,38 @@ int CharacterWidth(const wxString& text) { return static_cast<int>(text.length()
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    const int target = w(widthTemplate);
-    wxString out = text;
-    // A font that draws blanks without width must not hang the painter.
-    for (int guard = 0; w(out) < target && guard < 256; ++guard)
-        out += wxT(' ');
+    return PadToWidth(text, w(widthTemplate), w(wxT(" ")), w);
+}
+
+wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int own = w(text);
+    if (own >= templateWidth)
+        return text;
+    // As many blanks as the fewest that reach the template's width.  The
+    // painter measures in a real face, so a text is measured a few times
+    // instead of once per blank: the count is estimated from the width of
+    // one blank and then corrected by measuring.  A font that draws blanks
+    // without width must not hang the painter.
+    constexpr int MaxBlanks = 256;
+    int blanks = blankWidth > 0 ? std::min(MaxBlanks, (templateWidth - own + blankWidth - 1) / blankWidth) : 0;
+    auto padded = [&](int n) { return text + wxString(wxT(' '), static_cast<size_t>(n)); };
+    wxString out = padded(blanks);
+    if (w(out) >= templateWidth) {
+        while (blanks > 0) {
+            wxString shorter = padded(blanks - 1);
+            if (w(shorter) < templateWidth)
+                break;
+            out = shorter;
+            --blanks;
+        }
+    } else {
+        while (blanks < MaxBlanks && w(out) < templateWidth) {
+            out += wxT(' ');
+            ++blanks;
+        }
+    }
     return out;
 }
 

@@ -22,7 +22,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "shell/logging_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -307,6 +307,9 @@ GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder);
 // Appends blanks, one at a time, until the text is at least as wide as the
 // template.
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width);
+// The same with the template's width and the width of one blank measured
+// already (a painter that pads many cells measures them once).
+wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width);
 // Puts blanks in front until the text is at least `pixels` wide.
 wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
 // One line of a contest's summary box: the current band's line is blue on

@@ -6,6 +6,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
@@ -199,6 +200,17 @@ wxString QhScoreText(std::int64_t score)
 
 namespace {
 
+// The score from the totals kept with the log: the points of the contacts
+// whose status is blank (nothing but blanks, as rtrim sees it).
+std::int64_t KeptScore(wxSQLite3Database& db)
+{
+    std::int64_t score = 0;
+    for (const LogTotalsGroup& g : ReadLogTotals(db))
+        if (g.status.find_first_not_of(wxT(' ')) == wxString::npos)
+            score += g.points;
+    return score;
+}
+
 QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vector<LoggedContact>& shown)
 {
     QhGridModel m;
@@ -217,7 +229,7 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     } else if (haveLog) {
         shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
         m.showScore = true;
-        m.scoreText = QhScoreText(QhScore(db));
+        m.scoreText = QhScoreText(KeptScore(db));
     } else {
         m.showScore = !m.callEntered;
         m.scoreText = QhScoreText(0);

@@ -328,8 +328,11 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         // Rows outside the band selection keep their marks; the counting ones
         // still stand in the way of a repeat.
-        if (!row.selected && !StatusBlank(wxString::FromUTF8(row.stored[ScanStatus])))
-            continue;
+        if (!row.selected) {
+            const std::string_view status = table.Stored(row)[ScanStatus];
+            if (!StatusBlank(wxString::FromUTF8(status.data(), status.size())))
+                continue;
+        }
         seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
         std::string key = row.homeSign;
         key += '\n';

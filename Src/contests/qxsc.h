@@ -14,7 +14,7 @@
 #pragma once
 
 #include "contests/contest_frame.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
@@ -16,6 +17,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <unordered_map>
 
 const char* const RdModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
@@ -269,47 +272,105 @@ LogResult LogRD(const EntryFields& entry)
 // ---------------------------------------------------------------------------
 // Live grid.
 
-GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
+namespace {
+
+// What every cell of one redraw shares, measured once.
+struct CellWidths {
+    int callTemplate = 0;
+    int blank = 0;
+};
+
+CellWidths MeasureCells(const RdGridInput& input)
 {
-    GridCell cell;
-    wxString text = PadToWidthOf(contact.callSign, wxString::FromUTF8(texts::GridCallTemplate), input.width);
-    const auto minute = ContactMinute(contact.zDTime);
+    const TextWidth& w = input.width ? input.width : TextWidth(CharacterWidth);
+    return {w(wxString::FromUTF8(texts::GridCallTemplate)), w(wxT(" "))};
+}
+
+// Fills `cell` in place (a cell holds texts, which a move would copy).
+void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<std::int64_t> minute,
+                    const RdGridInput& input, const CellWidths& widths)
+{
+    wxString text = PadToWidth(contact.callSign, widths.callTemplate, widths.blank, input.width);
     if (input.timeToGo && minute) {
         const std::int64_t left = 180 - (MinuteOfUtc(input.now) - *minute);
         text += wxString::Format(wxT("-%.02d:%.02d"), static_cast<int>(left / 60), static_cast<int>(left % 60));
     } else {
-        text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+        text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    text += wxString::Format(wxT("     %.03d     %.03d"), LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
-    cell.text = text;
+    // The numbers as "%.03d" does, formatted without the toolkit's wide
+    // printf (a redraw makes a thousand cells).
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "     %.03d     %.03d", LeadingInteger(contact.nmbSent),
+                  LeadingInteger(contact.nmbRcvd));
+    text += wxString::FromAscii(numbers);
+    cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;
+}
+
+}  // namespace
+
+GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
+{
+    GridCell cell;
+    FillRdGridCell(cell, contact, ContactMinute(contact.zDTime), input, MeasureCells(input));
     return cell;
 }
 
 namespace {
 
+// The contacts a redraw shows.  A deque, since a contact (fifteen texts)
+// costs a copy each time a vector grows.
+using ShownContacts = std::deque<LoggedContact>;
+
+// The columns a grid cell shows: a redraw reads some thousand rows, so no
+// more than these.
+const char* const CellColumns = "sql_rowId, sql_zDTime, sql_Mode, sql_callSign, sql_Status, sql_nmbSent, "
+                                "sql_nmbRcvd, sql_Seq";
+
+// The rows of a cell query, read into `into` where they stay (a contact is
+// never copied: the list only grows).  With `basePrefix`, only the rows
+// whose call has a base call that begins with it.
+void QueryCells(wxSQLite3Statement& st, ShownContacts& into, const wxString* basePrefix = nullptr)
+{
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        wxString call = rows.GetAsString(3);
+        if (basePrefix && !arCall(call).GetBaseCall().StartsWith(*basePrefix))
+            continue;
+        LoggedContact& c = into.emplace_back();
+        c.callSign.swap(call);
+        c.rowId = rows.GetInt64(0).GetValue();
+        c.zDTime = rows.GetAsString(1);
+        c.mode = rows.GetAsString(2);
+        c.status = rows.GetAsString(4);
+        c.nmbSent = rows.GetAsString(5);
+        c.nmbRcvd = rows.GetAsString(6);
+        c.seq = rows.GetAsString(7);
+    }
+}
+
+// The counters of the counting contacts (status beginning with a blank),
+// from the totals kept with the log.
 void CountContacts(wxSQLite3Database& db, RdCounts& counts)
 {
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT sql_Band, substr(sql_Mode,1,1), count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
-        "WHERE substr(sql_Status,1,1) = ' ' GROUP BY sql_Band, substr(sql_Mode,1,1);");
-    while (rows.NextRow()) {
-        const int n = rows.GetInt(2);
+    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+        if (!g.status.StartsWith(wxT(" ")))
+            continue;
+        const int n = static_cast<int>(g.contacts);
         counts.qsos += n;
-        counts.points += rows.GetInt64(3).GetValue();
-        const int i = SummaryBandIndex(rows.GetAsString(0));
+        counts.points += g.points;
+        const int i = SummaryBandIndex(g.band);
         if (i >= RdSummaryBands)
             continue;
         counts.total[i] += n;
-        const wxString letter = rows.GetAsString(1);
-        if (letter == wxT("C"))
+        const wxUniChar letter = g.mode.empty() ? wxUniChar(' ') : g.mode[0];
+        if (letter == 'C')
             counts.cw[i] += n;
-        else if (letter == wxT("D"))
+        else if (letter == 'D')
             counts.dig[i] += n;
-        else if (letter == wxT("F"))
+        else if (letter == 'F')
             counts.fm[i] += n;
         else
             counts.ssb[i] += n;
@@ -323,7 +384,7 @@ namespace {
 // Reads what the grid shows; the cells, which measure text, are made after
 // the database is given back (FinishRdGrid), so other stations never wait on
 // text measuring.
-RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vector<LoggedContact>& shown)
+RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownContacts& shown)
 {
     RdGridModel m;
     arCall call(Trimmed(input.callText));
@@ -337,11 +398,27 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        shown = BandContactsBeginningWith(db, input.band, recent, m.enteredBase);
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+                "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            CellColumns));
+        st.Bind(1, input.band);
+        st.Bind(2, recent.from);
+        st.Bind(3, recent.to);
+        st.Bind(4, m.enteredBase);
+        st.Bind(5, PrefixEnd(m.enteredBase));
+        QueryCells(st, shown, &m.enteredBase);
+
         // Every contact of exactly this station, for the other-contacts box.
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        shown = BandContactsIn(db, input.band, recent, input.tableOrder);
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
+            CellColumns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+        st.Bind(1, input.band);
+        st.Bind(2, recent.from);
+        st.Bind(3, recent.to);
+        QueryCells(st, shown);
         CountContacts(db, m.counts);
     }
 
@@ -401,14 +478,16 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, std::vec
     return m;
 }
 
-void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<LoggedContact>& shown)
+void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const ShownContacts& shown)
 {
     const std::int64_t now = MinuteOfUtc(input.now);
+    const CellWidths widths = MeasureCells(input);
+    m.cells.reserve(shown.size());
     for (const LoggedContact& c : shown) {
         const auto minute = ContactMinute(c.zDTime);
         if (!minute || !RdWithinRepeat(*minute, now))
             continue;
-        m.cells.push_back(RdGridCell(c, input));
+        FillRdGridCell(m.cells.emplace_back(), c, minute, input, widths);
     }
     const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
     m.columns = layout.columns;
@@ -419,12 +498,28 @@ void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const std::vector<Lo
 
 RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 {
-    return BuildGridModel(db, input, ReadRdGrid, FinishRdGrid);
+    ShownContacts shown;
+    RdGridModel m = ReadRdGrid(db, input, shown);
+    FinishRdGrid(m, input, shown);
+    return m;
 }
 
 RdGridModel RdGrid(const RdGridInput& input)
 {
-    return BuildGridModel(RdSourceName, __LINE__, input, ReadRdGrid, FinishRdGrid);
+    try {
+        ShownContacts shown;
+        RdGridModel m;
+        {
+            ContestDbUse use;
+            m = ReadRdGrid(use.db(), input, shown);
+        }
+        FinishRdGrid(m, input, shown);
+        return m;
+    } catch (const ContestDbCancelled&) {
+        return RdGridModel{};
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
+    }
 }
 
 RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width)
@@ -488,7 +583,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
     std::vector<wxString> modeNames, bandNames;
     std::vector<int> modeClass;  // class id of each mode id
     auto intern = [](std::unordered_map<std::string, int>& ids, const std::string& key, bool& added) {
-        const auto it = ids.emplace(key, static_cast<int>(ids.size()));
+        const auto it = ids.try_emplace(key, static_cast<int>(ids.size()));
         added = it.second;
         return it.first->second;
     };

@@ -1,7 +1,7 @@
 #include "core/arcall.h"
 
 #include "core/dxccdb.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 const char* const arCall::VkPrefixes = "AX,VH,VI,VJ,VK,VL,VM,VN,VZ";
 const char* const arCall::ZlPrefixes =

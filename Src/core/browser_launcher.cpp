@@ -1,7 +1,7 @@
 #include "core/browser_launcher.h"
 
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <cerrno>
 #include <spawn.h>

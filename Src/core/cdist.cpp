@@ -3,7 +3,7 @@
 #include "core/globls.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "core/contest_schema.h"
 
+#include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 
@@ -55,6 +56,13 @@ const LookupIndex LookupIndexes[] = {
      "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
 };
 
+// A database gets our mark with our first table in it.
+void MarkNewDatabase(wxSQLite3Database& db)
+{
+    if (ReadDbOwner(db) == DbOwner::Unmarked)
+        MarkDbOurs(db);
+}
+
 }  // namespace
 
 wxString ContestTableSql() { return wxString::FromUTF8(ContestCreate); }
@@ -87,8 +95,10 @@ wxSQLite3Database* OpenContestTable()
         db = GetContestDb();
         if (!db->TableExists(wxT("Contest"))) {
             db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-            if (!db->TableExists(wxT("Contest")))
+            if (!db->TableExists(wxT("Contest"))) {
                 db->ExecuteUpdate(ContestTableSql());
+                MarkNewDatabase(*db);
+            }
             db->Commit();
         }
     } catch (wxSQLite3Exception& e) {
@@ -111,6 +121,7 @@ wxSQLite3Database* OpenLogTable()
                 for (const char* sql : LogIndexes)
                     db->ExecuteUpdate(sql);
                 CreateLookupIndexes(*db);
+                MarkNewDatabase(*db);
             }
             db->Commit();
         }

@@ -23,6 +23,12 @@ inline constexpr const char* RevisionLine2 = "level created by an earlier Versio
 inline constexpr const char* RevisionLine3 = "To open the database you need Quon version:   ";
 inline constexpr const char* RevisionLine4 = "If you need a copy of that version, email to:";
 inline constexpr const char* SupportEmail = "support@quon-logger.example";
+// %s the database file, %s what SQLite finds wrong.
+inline constexpr const char* DatabaseDamaged =
+    "The contest database is damaged!!\n\nPath: %s\n\n%s\n\nNothing is written into it.";
+// %s the database file.
+inline constexpr const char* DatabaseForeign =
+    "The file\n\nPath: %s\n\nis NOT a Quon contest database!!\n\nNothing is written into it.";
 
 // Time-order check.
 inline constexpr const char* TimeOrderQuestion = "Next contact date/time should be later than previous!\n\nContinue?";
@@ -39,5 +45,15 @@ inline constexpr const char* DxccUnreadable =
 inline constexpr const char* DxccForeign =
     "The country database\n\n%s\n\nbelongs to another program (application id %s).\n\n"
     "It is not read, and Prefix.txt is not imported into it.";
+
+// The configuration record.
+inline constexpr const char* NotConfigFile = "NOT a Quon Configuration File -- Abort!!";
+// %s the file, %d the bytes it holds, %d the bytes of a record.
+inline constexpr const char* ConfigFileDamaged =
+    "The Quon Configuration File is damaged!!\n\nPath: %s\n\nIt holds %d of the %d bytes of a record.\n\n"
+    "The file is left as it is -- please set up the configuration.";
+inline constexpr const char* UnknownContestTail =
+    "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
+    "Please make sure you are using the latest version of Quon.";
 
 }  // namespace texts

@@ -3,10 +3,11 @@
 #include "core/asker.h"
 #include "core/contest_schema.h"
 #include "core/core_texts.h"
+#include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
@@ -53,21 +54,139 @@ const Upgrade Upgrades[] = {
     {false, "cont_SoapBox", "ALTER TABLE Contest ADD COLUMN cont_SoapBox BLOB"},
 };
 
+// The columns of our two tables, as their creation statements make them.
+struct OurColumns {
+    wxArrayString contest, log;
+};
+
+const OurColumns& Ours()
+{
+    static const OurColumns columns = [] {
+        OurColumns c;
+        wxSQLite3Database db;
+        db.Open(wxT(":memory:"));
+        db.ExecuteUpdate(ContestTableSql());
+        db.ExecuteUpdate(LogTableSql());
+        for (auto [table, names] : {std::pair<const char*, wxArrayString*>{"Contest", &c.contest},
+                                    std::pair<const char*, wxArrayString*>{"contLog", &c.log}}) {
+            wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(wxT("PRAGMA table_info(%s);"), table));
+            while (rs.NextRow())
+                names->Add(rs.GetAsString(1));
+        }
+        db.Close();
+        return c;
+    }();
+    return columns;
+}
+
+// Every column of `table` is one of `known`.
+bool ColumnsKnown(wxSQLite3Database& db, const wxString& table, const wxArrayString& known)
+{
+    wxSQLite3Statement st = db.PrepareStatement("SELECT name FROM pragma_table_info(?);");
+    st.Bind(1, table);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow())
+        if (known.Index(rs.GetAsString(0)) == wxNOT_FOUND)
+            return false;
+    return true;
+}
+
+// An unmarked database is ours when it holds our tables and nothing else
+// (SQLite's own tables and indexes aside), each with none but our columns.
+// A log table of an older revision of ours ("sql_1", no revision marker)
+// counts as ours too: the revision test refuses it with its own message.
+bool OnlyOurTables(wxSQLite3Database& db)
+{
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT type, name, sql FROM sqlite_master;");
+    while (rs.NextRow()) {
+        const wxString type = rs.GetAsString(0);
+        const wxString name = rs.GetAsString(1);
+        if (type == wxT("index"))
+            continue;
+        if (type != wxT("table"))
+            return false;  // views and triggers are none of ours
+        if (name.StartsWith(wxT("sqlite_")))
+            continue;
+        if (name == wxT("contLog")) {
+            const wxString text = rs.GetAsString(2);
+            const bool olderRevision =
+                !text.Contains(wxString::FromUTF8(LogRevisionColumn)) && text.Contains(wxT("sql_1"));
+            if (!olderRevision && !ColumnsKnown(db, name, Ours().log))
+                return false;
+        } else if (name == wxT("Contest")) {
+            if (!ColumnsKnown(db, name, Ours().contest))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// SQLite's own words in an exception's message (after "[code]: ").
+wxString SqliteWords(const wxSQLite3Exception& e)
+{
+    const wxString message = e.GetMessage();
+    const int bracket = message.Find(wxT(']'), true);
+    wxString text = bracket == wxNOT_FOUND ? message : message.Mid(bracket + 1);
+    if (text.StartsWith(wxT(":")))
+        text = text.Mid(1);
+    return text.Trim(false).Trim(true);
+}
+
 }  // namespace
 
-bool ContestDatabaseExists(const wxString& path)
+ContestDbInspection InspectContestDatabase(const wxString& path)
 {
+    ContestDbInspection found;
     if (!wxFileName::FileExists(path))
-        return false;
+        return found;
     try {
         wxSQLite3Database db;
-        OpenForCheck(db, path, false);
-        const int tables = db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table';");
+        // Read-write without create: a missing file is never made, and a
+        // journal left by a crash is rolled back by SQLite as at any open.
+        // Nothing of ours is written.
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+
+        // The first faults SQLite finds, a few lines at most.
+        wxString faults;
+        {
+            wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA quick_check(3);");
+            while (rs.NextRow()) {
+                const wxString line = rs.GetAsString(0);
+                if (line == wxT("ok"))
+                    continue;
+                if (!faults.empty())
+                    faults += wxT("\n");
+                faults += line;
+            }
+        }
+        if (!faults.empty()) {
+            found.kind = ContestDbKind::Damaged;
+            found.detail = faults;
+            return found;
+        }
+
+        const DbOwner owner = ReadDbOwner(db);
+        const int tables = db.ExecuteScalar(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';");
+        if (owner == DbOwner::Foreign)
+            found.kind = ContestDbKind::Foreign;
+        else if (tables == 0)
+            found.kind = ContestDbKind::None;
+        else if (owner == DbOwner::Ours)
+            found.kind = ContestDbKind::Ours;
+        else
+            found.kind = OnlyOurTables(db) ? ContestDbKind::Unmarked : ContestDbKind::Foreign;
         db.Close();
-        return tables > 0;
     } catch (wxSQLite3Exception& e) {
-        ReportException(e, wxT("dbchk"), __LINE__);
+        if (IsBusyError(e))
+            throw;
+        found.kind = ContestDbKind::Damaged;
+        found.detail = SqliteWords(e);
     }
+    return found;
 }
 
 DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
@@ -77,7 +196,24 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
     const wxString path = wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
     const wxString caption = T(texts::StartErrorCaption);
 
-    if (folder.empty() || !ContestDatabaseExists(path)) {
+    ContestDbInspection found;
+    if (!folder.empty()) {
+        try {
+            found = InspectContestDatabase(path);
+        } catch (wxSQLite3Exception& e) {
+            ReportException(e, wxT("dbchk"), __LINE__);
+        }
+    }
+    if (found.kind == ContestDbKind::Damaged) {
+        CurrentAsker().Ask(wxString::Format(T(texts::DatabaseDamaged), path, found.detail), caption,
+                           AskOk | AskIconError);
+        return;
+    }
+    if (found.kind == ContestDbKind::Foreign) {
+        CurrentAsker().Ask(wxString::Format(T(texts::DatabaseForeign), path), caption, AskOk | AskIconError);
+        return;
+    }
+    if (found.kind == ContestDbKind::None) {
         if (isRemote) {
             if (CurrentAsker().Ask(T(texts::NoRemoteDatabase) + folder + T(texts::StartConfigQuestion), caption,
                                    AskYesNo | AskIconError) == Answer::Yes)
@@ -148,10 +284,14 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
             db.ExecuteUpdate(u.statement);
             db.Close();
         }
-        if (!logText.empty()) {
+        if (!logText.empty() || found.kind == ContestDbKind::Unmarked) {
             wxSQLite3Database db;
             OpenForCheck(db, path, true);
-            CreateLookupIndexes(db);
+            if (!logText.empty())
+                CreateLookupIndexes(db);
+            // Ours from before the mark: it carries the mark from now on.
+            if (found.kind == ContestDbKind::Unmarked)
+                MarkDbOurs(db);
             db.Close();
         }
         ok = true;

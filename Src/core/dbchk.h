@@ -1,6 +1,8 @@
 // The check of a contest folder's database before the program works on it:
-// a remote folder must hold a master's database, every database must be of
-// the current table revision, and columns added since are added in place.
+// the file must be sound and ours (nothing is written into a damaged or a
+// foreign one), a remote folder must hold a master's database, every
+// database must be of the current table revision, and columns added since
+// are added in place (a database of ours from before the mark gets it then).
 #pragma once
 
 #include <wx/string.h>
@@ -19,6 +21,21 @@ public:
     bool configReset = false;
 };
 
-// True when `path` names a database file that holds at least one table.
-// A missing file, or one with no tables, is no database.
-bool ContestDatabaseExists(const wxString& path);
+// What a contest database file is, found without writing into it.
+enum class ContestDbKind {
+    None,      // no file, or a sound one without tables: made at the first save
+    Ours,      // carries our mark
+    Unmarked,  // no mark, but only our tables: ours from before the mark
+    Damaged,   // cannot be read, or the integrity check finds faults
+    Foreign,   // another program's database
+};
+
+struct ContestDbInspection {
+    ContestDbKind kind = ContestDbKind::None;
+    wxString detail;  // for Damaged: what is wrong, in SQLite's words
+};
+
+// Looks at the database file at `path`: opens it (a missing file is not
+// made), runs SQLite's quick integrity check and reads its mark and its
+// tables.  Throws wxSQLite3Exception only when the file is busy.
+ContestDbInspection InspectContestDatabase(const wxString& path);

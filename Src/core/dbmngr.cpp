@@ -1,7 +1,7 @@
 #include "core/dbmngr.h"
 
 #include "core/fatal_report.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

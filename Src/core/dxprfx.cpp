@@ -7,7 +7,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

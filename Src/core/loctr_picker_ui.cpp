@@ -6,7 +6,7 @@
 #include "core/loctrs.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/button.h>
 #include <wx/html/helpctrl.h>

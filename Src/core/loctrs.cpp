@@ -3,7 +3,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

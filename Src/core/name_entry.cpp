@@ -6,7 +6,7 @@
 #include "core/globls.h"
 #include "core/namedb.h"
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 

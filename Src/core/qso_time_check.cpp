@@ -4,7 +4,7 @@
 #include "core/core_texts.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 #include <tuple>

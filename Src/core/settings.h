@@ -89,7 +89,9 @@ inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
 
 class Settings {
 public:
-    // Opens (or starts) the settings file at `path`.
+    // Opens (or starts) the settings file at `path`.  A file that cannot be
+    // read whole (lines that are no INI, no access) is marked damaged; the
+    // reader's own complaints are not shown.
     explicit Settings(const wxString& path);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -101,11 +103,26 @@ public:
     void Write(const SettingKey& key, long value);
     bool Exists(const SettingKey& key) const;
 
-    // Writes the file now.  False when it could not be written.
+    // Writes the file now: the operator changed a setting.  Also over a
+    // damaged file, whose unreadable lines are written back as they stood;
+    // the file counts as sound afterwards.  False when it could not be
+    // written.
     bool Flush();
+
+    // Writes what the program keeps by itself (window places, notes of
+    // failures, the settings at the end of the run), but never over a
+    // damaged file: that stays as it is until the operator changes a
+    // setting.  False when nothing was written for that reason or the write
+    // failed.
+    bool FlushIfSound();
+
+    // The file could not be read whole when it was opened.
+    bool Damaged() const { return damaged_; }
+
     const wxString& Path() const { return path_; }
 
 private:
     wxString path_;
     std::unique_ptr<wxFileConfig> config_;
+    bool damaged_ = false;
 };

@@ -4,7 +4,7 @@
 #include "core/globls.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <climits>
 

@@ -7,14 +7,20 @@
 #include "contests/vkshir.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points", "sql_Multpl", "sql_ALctr4",
@@ -23,13 +29,116 @@ const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points"
 
 namespace {
 
-// A column as its stored bytes; NULL reads as the empty text.
-std::string Bytes(wxSQLite3ResultSet& rows, int column)
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
 {
-    int length = 0;
-    const unsigned char* p = rows.GetBlob(column, length);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)) : std::string();
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    throw wxSQLite3Exception(code ? code : rc, wxString::FromUTF8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
 }
+
+// A statement on the connection's own handle: the pass reads and writes
+// every row, and the bytes go straight between SQLite and the rows.
+class RawStatement {
+public:
+    RawStatement(sqlite3* db, const std::string& sql) : db_(db)
+    {
+        const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(db, rc);
+    }
+    ~RawStatement() { sqlite3_finalize(st_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    // True while a row is there.
+    bool Step()
+    {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            ThrowSqlite(db_, rc);
+        return false;
+    }
+    void Run()
+    {
+        Step();
+        sqlite3_reset(st_);
+    }
+    // A column as its stored bytes; NULL reads as the empty text.
+    void Read(int column, std::string& to)
+    {
+        const unsigned char* p = sqlite3_column_text(st_, column);
+        to.assign(p ? reinterpret_cast<const char*>(p) : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
+    }
+    // The same, appended as its length (four bytes) and its bytes.
+    void Append(int column, std::string& to)
+    {
+        const unsigned char* p = sqlite3_column_text(st_, column);
+        const std::uint32_t length = p ? static_cast<std::uint32_t>(sqlite3_column_bytes(st_, column)) : 0;
+        to.append(reinterpret_cast<const char*>(&length), sizeof length);
+        if (length)
+            to.append(reinterpret_cast<const char*>(p), length);
+    }
+    std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
+    // The text stays the caller's until the statement has run.
+    void Bind(int parameter, const std::string& text)
+    {
+        Check(sqlite3_bind_text(st_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
+    void Bind(int parameter, std::int64_t value) { Check(sqlite3_bind_int64(st_, parameter, value)); }
+
+private:
+    void Check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            ThrowSqlite(db_, rc);
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// The SQLite handle under a connection (the wrapper keeps it to its heirs).
+struct HandleAccess : wxSQLite3Database {
+    static sqlite3* Of(wxSQLite3Database& db)
+    {
+        void* (wxSQLite3Database::*handle)() = &HandleAccess::GetDatabaseHandle;
+        return static_cast<sqlite3*>((db.*handle)());
+    }
+};
+
+sqlite3* HandleOf(wxSQLite3Database& db) { return HandleAccess::Of(db); }
+
+// A page cache that holds the pages a whole pass writes, for the life of the
+// pass: rows and index entries are changed in memory and written once at
+// the commit, instead of being spilled (with a sync of the journal) while
+// the pass goes on.  The connection's own size comes back afterwards.
+class WideCache {
+public:
+    explicit WideCache(wxSQLite3Database& db) : db_(db)
+    {
+        RawStatement size(HandleOf(db), "PRAGMA cache_size;");
+        if (size.Step())
+            before_ = size.Int(0);
+        // Negative: KiB; positive: pages (of 4 KiB by default).
+        widen_ = before_ < 0 ? before_ > PassCacheSize : before_ * 4 < -PassCacheSize;
+        if (widen_)
+            RawStatement(HandleOf(db), "PRAGMA cache_size = " + std::to_string(PassCacheSize) + ";").Run();
+    }
+    ~WideCache()
+    {
+        if (widen_)
+            sqlite3_exec(HandleOf(db_), ("PRAGMA cache_size = " + std::to_string(before_) + ";").c_str(), nullptr,
+                         nullptr, nullptr);
+    }
+    WideCache(const WideCache&) = delete;
+    WideCache& operator=(const WideCache&) = delete;
+
+private:
+    static constexpr std::int64_t PassCacheSize = -65536;  // KiB: 64 MiB at most, taken as needed
+    wxSQLite3Database& db_;
+    std::int64_t before_ = 0;
+    bool widen_ = false;
+};
 
 // The case of each contest.  Only the numbers listed have one here.
 void RunCase(int contest, ScanTable& table, const ScanContext& context)
@@ -100,36 +209,59 @@ bool HasScanCase(int contest)
 
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands)
 {
-    wxString sql = wxT("SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime");
+    std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
-        sql += wxT(", ") + wxString::FromUTF8(name);
-    sql += wxT(", sql_nmbSent, sql_nmbRcvd");
-    sql += wxT(" FROM contLog");
+        sql += std::string(", ") + name;
+    sql += ", sql_nmbSent, sql_nmbRcvd";
+    sql += " FROM contLog";
     if (!allBands)
-        sql += wxT(" WHERE sql_Band = ?");
-    sql += wxT(" ORDER BY sql_rowId;");
-    wxSQLite3Statement st = db.PrepareStatement(sql);
+        sql += " WHERE sql_Band = ?";
+    sql += " ORDER BY sql_rowId;";
+    RawStatement st(HandleOf(db), sql);
+    const std::string bandText(band.utf8_str());
     if (!allBands)
-        st.Bind(1, band);
+        st.Bind(1, bandText);
 
     ScanTable table;
-    table.rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
+    {
+        RawStatement count(HandleOf(db), "SELECT max(sql_rowId) - min(sql_rowId) + 1 FROM contLog;");
+        if (count.Step()) {
+            const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 22));
+            table.rows.reserve(rows);
+            table.stored.reserve(rows * ScanColumnCount * 6);
+        }
+    }
+    while (st.Step()) {
         ScanRow& row = table.rows.emplace_back();
-        row.rowId = rows.GetInt64(0).GetValue();
-        row.callSign = Bytes(rows, 1);
-        row.homeSign = Bytes(rows, 2);
-        row.band = Bytes(rows, 3);
-        row.mode = Bytes(rows, 4);
-        row.zDTime = Bytes(rows, 5);
+        row.rowId = st.Int(0);
+        st.Read(1, row.callSign);
+        st.Read(2, row.homeSign);
+        st.Read(3, row.band);
+        st.Read(4, row.mode);
+        st.Read(5, row.zDTime);
+        row.storedAt = table.stored.size();
         for (int c = 0; c < ScanColumnCount; ++c)
-            row.stored[c] = Bytes(rows, 6 + c);
-        row.nmbSent = Bytes(rows, 6 + ScanColumnCount);
-        row.nmbRcvd = Bytes(rows, 7 + ScanColumnCount);
-        row.value = row.stored;
+            st.Append(6 + c, table.stored);
+        st.Read(6 + ScanColumnCount, row.nmbSent);
+        st.Read(7 + ScanColumnCount, row.nmbRcvd);
     }
     return table;
+}
+
+std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& row) const
+{
+    std::array<std::string_view, ScanColumnCount> columns;
+    std::size_t at = row.storedAt;
+    for (std::string_view& column : columns) {
+        std::uint32_t length = 0;
+        if (at + sizeof length > stored.size())
+            break;  // a row that was not read: every column empty
+        std::memcpy(&length, stored.data() + at, sizeof length);
+        at += sizeof length;
+        column = std::string_view(stored).substr(at, length);
+        at += length;
+    }
+    return columns;
 }
 
 void ClearScanValues(ScanTable& table)
@@ -139,116 +271,82 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(" ");
 }
 
-namespace {
-
-// An index of contLog as the schema holds it.
-struct TableIndex {
-    wxString name, sql;
-    std::vector<wxString> columns;
-};
-
-std::vector<TableIndex> LogIndexes(wxSQLite3Database& db)
-{
-    std::vector<TableIndex> indexes;
-    {
-        wxSQLite3ResultSet rs = db.ExecuteQuery(
-            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'contLog' AND sql IS NOT NULL;");
-        while (rs.NextRow())
-            indexes.push_back({rs.GetAsString(0), rs.GetAsString(1), {}});
-    }
-    for (TableIndex& index : indexes) {
-        wxSQLite3Statement st = db.PrepareStatement("SELECT name FROM pragma_index_info(?);");
-        st.Bind(1, index.name);
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        while (rs.NextRow())
-            index.columns.push_back(rs.GetAsString(0));
-    }
-    return indexes;
-}
-
-wxString QuotedName(const wxString& name)
-{
-    wxString quoted = name;
-    quoted.Replace(wxT("\""), wxT("\"\""));
-    return wxT("\"") + quoted + wxT("\"");
-}
-
-}  // namespace
-
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
-    std::vector<std::pair<const ScanRow*, unsigned>> changes;
-    int perColumn[ScanColumnCount] = {};
+    // The rows that change the same columns to the same values (a pass
+    // gives most contacts one of a few scores) are written together: one
+    // UPDATE of those columns for the list of their rows.  A statement per
+    // row would open the table and every index again for each row.
+    //
+    // Only the columns that changed are named: SQLite moves the index
+    // entries of every indexed column an UPDATE names, even when its value
+    // stays.  The indexes stay as they are.
+    struct Group {
+        unsigned mask = 0;
+        const ScanRow* values = nullptr;  // the first row of the group
+        std::string rowIds;               // a JSON array, bound as a parameter
+    };
+    std::unordered_map<std::string, Group> groups;
+    std::vector<Group*> order;  // as first met, so that the writes go in row order
+    int written = 0;
+    std::string key;
     for (const ScanRow& row : table.rows) {
         if (!row.selected)
             continue;
+        const auto stored = table.Stored(row);
         unsigned mask = 0;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != row.stored[c]) {
+            if (row.value[c] != stored[c])
                 mask |= 1u << c;
-                ++perColumn[c];
+        if (mask == 0)
+            continue;
+        key.assign(reinterpret_cast<const char*>(&mask), sizeof mask);
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if (mask & (1u << c)) {
+                const std::uint32_t length = static_cast<std::uint32_t>(row.value[c].size());
+                key.append(reinterpret_cast<const char*>(&length), sizeof length);
+                key += row.value[c];
             }
-        if (mask != 0)
-            changes.emplace_back(&row, mask);
-    }
-    if (changes.empty())
-        return 0;
-
-    // When a column changes in a large part of the log, moving each entry of
-    // its indexes costs more than building them again: such indexes are
-    // dropped for the writes and made again from their own statement, inside
-    // the same transaction.
-    std::vector<TableIndex> rebuilt;
-    const int logRows = db.ExecuteScalar("SELECT count(*) FROM contLog;");
-    std::vector<wxString> heavy;
-    for (int c = 0; c < ScanColumnCount; ++c)
-        if (perColumn[c] >= 2000 && perColumn[c] * 4 >= logRows)
-            heavy.push_back(wxString::FromUTF8(ScanColumnNames[c]));
-    if (!heavy.empty()) {
-        for (TableIndex& index : LogIndexes(db)) {
-            bool touched = false;
-            for (const wxString& column : index.columns)
-                touched = touched || std::find(heavy.begin(), heavy.end(), column) != heavy.end();
-            if (touched) {
-                db.ExecuteUpdate(wxT("DROP INDEX ") + QuotedName(index.name) + wxT(";"));
-                rebuilt.push_back(std::move(index));
-            }
+        auto [it, added] = groups.try_emplace(key);
+        Group& group = it->second;
+        if (added) {
+            group.mask = mask;
+            group.values = &row;
+            group.rowIds = "[";
+            order.push_back(&group);
+        } else {
+            group.rowIds += ',';
         }
+        group.rowIds += std::to_string(row.rowId);
+        ++written;
     }
 
-    // One statement per set of changed columns, so that an UPDATE touches
-    // only the indexes of the columns it changes.
-    std::map<unsigned, wxSQLite3Statement> statements;
-    for (const auto& [rowPtr, mask] : changes) {
-        const ScanRow& row = *rowPtr;
-        auto it = statements.find(mask);
-        if (it == statements.end()) {
-            wxString sql = wxT("UPDATE contLog SET ");
-            bool first = true;
+    sqlite3* handle = HandleOf(db);
+    std::map<unsigned, std::unique_ptr<RawStatement>> statements;
+    for (Group* group : order) {
+        std::unique_ptr<RawStatement>& st = statements[group->mask];
+        if (!st) {
+            std::string sql = "UPDATE contLog SET ";
+            const char* separator = "";
             for (int c = 0; c < ScanColumnCount; ++c)
-                if (mask & (1u << c)) {
-                    if (!first)
-                        sql += wxT(", ");
-                    sql += wxString::FromUTF8(ScanColumnNames[c]) + wxT(" = ?");
-                    first = false;
+                if (group->mask & (1u << c)) {
+                    sql += separator;
+                    sql += ScanColumnNames[c];
+                    sql += " = ?";
+                    separator = ", ";
                 }
-            sql += wxT(" WHERE sql_rowId = ?;");
-            it = statements.emplace(mask, db.PrepareStatement(sql)).first;
+            sql += " WHERE sql_rowId IN (SELECT value FROM json_each(?));";
+            st = std::make_unique<RawStatement>(handle, sql);
         }
-        wxSQLite3Statement& st = it->second;
+        group->rowIds += ']';
         int p = 1;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (mask & (1u << c))
-                st.Bind(p++, wxString::FromUTF8(row.value[c].data(), row.value[c].size()));
-        st.Bind(p, wxLongLong(row.rowId));
-        st.ExecuteUpdate();
-        st.Reset();
+            if (group->mask & (1u << c))
+                st->Bind(p++, group->values->value[c]);
+        st->Bind(p, group->rowIds);
+        st->Run();
     }
-    statements.clear();
-
-    for (const TableIndex& index : rebuilt)
-        db.ExecuteUpdate(index.sql);
-    return static_cast<int>(changes.size());
+    return written;
 }
 
 ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress)
@@ -280,8 +378,13 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
                 return ScanOutcome::NoLog;
             // One write transaction from the first read to the last write: the
             // log is re-scored whole or not at all.
+            WideCache cache(db);
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
+                // The pass writes the log at once: the totals kept with it
+                // are counted again at their next read instead of following
+                // every row written.
+                DropLogTotals(db);
                 ScanTable table = LoadScanTable(db, band, context.allBands);
                 ClearScanValues(table);
                 int total = 0;

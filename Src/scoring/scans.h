@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxSQLite3Database;
@@ -48,13 +49,19 @@ struct ScanRow {
     std::int64_t rowId = 0;
     std::string callSign, homeSign, band, mode, zDTime;
     std::string nmbSent, nmbRcvd;  // the sent and received exchange
-    std::array<std::string, ScanColumnCount> stored;  // as read
-    std::array<std::string, ScanColumnCount> value;   // as the pass leaves them
+    std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
+    std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
 };
 
 struct ScanTable {
     std::vector<ScanRow> rows;
+    // The scoring columns of every row as read, row after row, each as its
+    // length (four bytes) and its bytes: one block instead of ten texts a row.
+    std::string stored;
+
+    // The scoring columns of a row as read.
+    std::array<std::string_view, ScanColumnCount> Stored(const ScanRow& row) const;
 };
 
 // What a case knows besides the rows.

@@ -6,7 +6,7 @@
 #include "shell/app_art_ui.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/verchk.h"
 #include "shell/verchk_net.h"

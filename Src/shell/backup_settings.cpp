@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "shell/entry_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/tokenzr.h>
 

@@ -6,7 +6,7 @@
 #include "shell/command_texts.h"
 #include "shell/entry_rules.h"
 #include "shell/serial_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 
 namespace {

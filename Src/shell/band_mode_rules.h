@@ -6,7 +6,7 @@
 // every record and shell value is written here.
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <vector>

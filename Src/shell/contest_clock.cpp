@@ -7,7 +7,7 @@
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/periodic.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/clock.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>

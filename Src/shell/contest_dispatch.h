@@ -5,7 +5,7 @@
 // own dispatch is.
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // from what this returns.
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <vector>

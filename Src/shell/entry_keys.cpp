@@ -1,6 +1,6 @@
 #include "shell/entry_keys.h"
 
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <algorithm>
 

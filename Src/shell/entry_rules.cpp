@@ -3,7 +3,7 @@
 #include "core/arcall.h"
 #include "core/globls.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // of these and shows what it returns.
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>

@@ -24,7 +24,7 @@
 #include "shell/recall.h"
 #include "shell/serial_dialog_ui.h"
 #include "shell/serial_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

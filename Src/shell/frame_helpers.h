@@ -5,7 +5,7 @@
 // show the result.
 #pragma once
 
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/string.h>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/core_texts.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <algorithm>
 #include <climits>

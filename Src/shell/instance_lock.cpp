@@ -26,7 +26,7 @@ bool InstanceLock::Take(const wxString& path)
         if (::fstat(fd, &held) == 0 && ::stat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino) {
             fd_ = fd;
-            path_ = path;
+            path_ = p;
             return true;
         }
         ::close(fd);
@@ -39,7 +39,7 @@ void InstanceLock::Release()
     if (fd_ < 0)
         return;
     // Removed while still held, so no other start can take the old file.
-    ::unlink(std::string(path_.fn_str()).c_str());
+    ::unlink(path_.c_str());
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;

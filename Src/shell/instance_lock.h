@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class InstanceLock {
 public:
     InstanceLock() = default;
@@ -23,7 +25,9 @@ public:
 
 private:
     int fd_ = -1;
-    wxString path_;
+    // The file's name as the system spells it, kept as plain bytes: the
+    // release may come after the toolkit has ended (a static object's end).
+    std::string path_;
 };
 
 // The lock of this process.

@@ -10,7 +10,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/recall.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/entry_keys.h"
 

@@ -1,4 +1,13 @@
 // The program's entry point: the application object lives in quon_app_ui.cpp.
+// A start that ends before the main window exits with a status that says
+// why (see StartEnd).
 #include "shell/quon_app_ui.h"
 
-wxIMPLEMENT_APP(QuonApp);
+wxIMPLEMENT_APP_NO_MAIN(QuonApp);
+
+int main(int argc, char** argv)
+{
+    const int status = wxEntry(argc, argv);
+    // The application object is gone by now; its verdict was kept.
+    return QuonStartEnd >= 0 ? QuonStartEnd : status;
+}

@@ -4,7 +4,7 @@
 #include "core/globls.h"
 #include "shell/command_texts.h"
 #include "shell/periodic.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/clock.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 
 #include <wx/string.h>
 #include <cstdint>

@@ -18,7 +18,7 @@
 #include "shell/message_asker_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
@@ -193,6 +193,8 @@ private:
 
 }  // namespace
 
+int QuonStartEnd = -1;
+
 QuonApp::QuonApp() = default;
 QuonApp::~QuonApp() = default;
 
@@ -213,9 +215,7 @@ bool QuonApp::OnInit()
 
     if (!InstanceLockHandle.Take(wxFileName(wxFileName::GetCwd(), T(InstanceLockFileName)).GetFullPath())) {
         CurrentAsker().Ask(T(texts::AlreadyStarted), T(texts::AlreadyStartedCaption), AskOk | AskIconInformation);
-        shell.AppConfig = nullptr;
-        settings_.reset();  // nothing was changed, so nothing is written
-        return false;
+        return EndStart(StartEnd::AlreadyStarted);
     }
     // After a database error the program still writes what it can.
     // A station that waits for another station's database lock says so.
@@ -233,7 +233,7 @@ bool QuonApp::OnInit()
             CurrentAsker().Ask(T(texts::NewVersionQuestion), T(texts::NewVersionCaption),
                                AskYesNo | AskIconExclamation) == Answer::Yes) {
             OpenDownloadPage();
-            return false;
+            return EndStart(StartEnd::DownloadPage);
         }
     }
 
@@ -246,14 +246,16 @@ bool QuonApp::OnInit()
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
     };
     wxCmdLineParser parser(switches, argc, argv);
-    if (parser.Parse(true) != 0)
-        return false;
+    // The toolkit shows the usage, for "-h" and for an option it does not know.
+    const int parsed = parser.Parse(true);
+    if (parsed != 0)
+        return EndStart(parsed < 0 ? StartEnd::HelpShown : StartEnd::BadCommandLine);
     shell.CabrilloImportSwitch = parser.Found(wxT("c")) ? 1 : 0;
     shell.ZqfdSwitch = parser.Found(wxT("m")) ? 1 : 0;
     const bool scrollBars = parser.Found(wxT("s"));
 
-    if (!LoadStartupConfiguration(*settings_))
-        return false;
+    if (const StartEnd end = LoadStartupConfiguration(*settings_); end != StartEnd::None)
+        return EndStart(end);
 
     const wxRect primary = wxDisplay(0u).GetGeometry();
     settings_->Write(Key::ScreenSize, FormatSizeValue(primary.width, primary.height));
@@ -295,6 +297,22 @@ bool QuonApp::OnInit()
         autoClose_->StartOnce(static_cast<int>(std::max(1L, autoCloseMs)));
     }
     return true;
+}
+
+bool QuonApp::EndStart(StartEnd why)
+{
+    QuonStartEnd = static_cast<int>(why);
+    // The toolkit calls no OnExit after a start that failed: what the start
+    // took is given back here, in the order of the end of a run.  The
+    // settings file is written only when the start changed a setting.
+    SetFatalShutdownDuties(nullptr);
+    SetContestDbWaitObserver(nullptr);
+    Shell().AppConfig = nullptr;
+    settings_.reset();
+    InstanceLockHandle.Release();
+    FreeSharedFonts();
+    SetAsker(nullptr);
+    return false;
 }
 
 bool QuonApp::OnExceptionInMainLoop() { return IsCancelledDbWait() || wxApp::OnExceptionInMainLoop(); }

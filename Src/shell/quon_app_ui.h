@@ -3,6 +3,8 @@
 // main window) and the end of the run.
 #pragma once
 
+#include "shell/startup.h"
+
 #include <wx/app.h>
 #include <wx/thread.h>
 
@@ -28,12 +30,21 @@ public:
     bool gpio8Running = false;
 
 private:
+    // Ends the start before the main window: gives back what the start took
+    // (settings, the single-instance lock, fonts), in order, and keeps `why`
+    // for the exit status.  Returns false, for OnInit to return.
+    bool EndStart(StartEnd why);
+
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<wxTimer> autoClose_;
     std::unique_ptr<wxTimer> testReport_;
 };
 
 wxDECLARE_APP(QuonApp);
+
+// Why the start ended before the main window (a StartEnd value), kept past
+// the application object for the exit status; -1 when it did not.
+extern int QuonStartEnd;
 
 // Name of the environment variable that makes the program close its main
 // window by itself after that many milliseconds, with every message written

@@ -18,7 +18,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/recall.h"
 #include "shell/refresh.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/station_network_ui.h"
@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 
 QuonFrame* MainFrame = nullptr;
 wxHtmlHelpController* HelpController = nullptr;
@@ -285,6 +286,10 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ReopenLogWindows(*this);
 
     tickTimer.Start(250);
+    // The first run of the periodic routine (the clock, the first grid) comes
+    // with the first idle moment instead of a quarter second later.
+    ticks_.Tick();
+    wxWakeUpIdle();
     if (shell.ConfigLoaded == 0) {
         setupTimer.StartOnce(750);
     } else {
@@ -322,7 +327,7 @@ QuonFrame::~QuonFrame()
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
-        CopySettingsFile(settings->Path());
+        CopySettingsAtShutdown(*settings);
     // The aerial relay and the transverter board are switched off here.
     StationNetwork().Close();
     InstanceLockHandle.Release();
@@ -639,6 +644,29 @@ void QuonFrame::ReInitGridDo()
         RedrawLogWindows();
     if (focusField)
         focusField->SetFocus();
+    TellReadyOnce();
+}
+
+void QuonFrame::TellReadyOnce()
+{
+    // The start-up benchmark's hook (ReadyFdVariable): once, when the
+    // logging grid has been drawn and the call field is there to type in.
+    static bool told = false;
+    if (told || !logGrid || !callSign)
+        return;
+    told = true;
+    const char* fdText = std::getenv(ReadyFdVariable);
+    if (!fdText || !*fdText)
+        return;
+    const int fd = static_cast<int>(std::strtol(fdText, nullptr, 10));
+    logGrid->Update();  // paint what is pending now
+    // The event loop takes keys again when it runs what was queued.
+    CallAfter([fd]() {
+        if (::write(fd, "R", 1) < 0) {
+            // the benchmark went away: nothing to tell
+        }
+        ::close(fd);
+    });
 }
 
 void QuonFrame::RedrawLoggingGrid()

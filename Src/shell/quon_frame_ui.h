@@ -96,6 +96,12 @@ enum QuonFrameId : int {
     IdSetupTimer = 6420,
 };
 
+// QUON_TEST_READY_FD=<descriptor>: the program writes one byte to that open
+// descriptor, and closes it, once the logging grid has been drawn for the
+// first time and the call field takes keys (the start-up benchmark's finish
+// line).
+inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
+
 class QuonFrame : public wxFrame {
 public:
     QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -139,6 +145,7 @@ public:
     void RequestRefresh(bool all, const wxString& debugName);
     // Performs the pending redraw, if any.
     void ReInitGridDo();
+    void TellReadyOnce();
 
     // --- Layout and title --------------------------------------------------
     void OnSize(wxSizeEvent& event);

@@ -9,7 +9,7 @@
 #include "shell/contest_dispatch.h"
 #include "shell/entry_rules.h"
 #include "shell/serial_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/entry_keys.h"
 
 #include <wx/wxsqlite3.h>

@@ -11,7 +11,7 @@
 // gives the row up (DiscardPendingRecall).
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -1,6 +1,6 @@
 #include "shell/refresh.h"
 
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 void NoteRefreshRequest(ShellState& shell, bool all)
 {

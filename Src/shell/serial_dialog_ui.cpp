@@ -2,11 +2,11 @@
 
 #include "core/fonts_ui.h"
 #include "shell/command_texts.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/serial_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>

@@ -5,7 +5,7 @@
 #include "core/fatal_report.h"
 #include "shell/command_texts.h"
 #include "shell/entry_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 

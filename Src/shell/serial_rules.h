@@ -4,7 +4,7 @@
 // frame read their controls, call these and show what they return.
 #pragma once
 
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>

@@ -3,10 +3,10 @@
 
 namespace texts {
 
-inline constexpr const char* NotConfigFile = "NOT a Quon Configuration File -- Abort!!";
-inline constexpr const char* UnknownContestTail =
-    "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
-    "Please make sure you are using the latest version of Quon.";
+// %s the settings file.
+inline constexpr const char* SettingsFileDamaged =
+    "The Quon Settings File cannot be read whole!!\n\nPath: %s\n\n"
+    "Settings that cannot be read take their defaults.\nThe file is left as it is until a setting is changed.";
 
 // Start-up.
 inline constexpr const char* AlreadyStarted = "Contest Logger is already started!!";

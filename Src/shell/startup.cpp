@@ -3,13 +3,15 @@
 #include "core/file_replace.h"
 
 #include "core/asker.h"
+#include "core/core_texts.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
+#include "shell/shell_texts.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
@@ -20,20 +22,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool LoadStartupConfiguration(Settings& settings)
+StartEnd LoadStartupConfiguration(Settings& settings)
 {
     ShellState& shell = Shell();
     shell.AppConfig = &settings;
+    if (settings.Damaged())
+        CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::SettingsFileDamaged), settings.Path()),
+                           wxString::FromUTF8(texts::StartErrorCaption), AskOk | AskIconExclamation);
     ContestConfig& record = Config();
     record.Clear();
     shell.ConfigFolder = settings.Read(Key::ConfigPath);
 
     switch (LoadConfigRecord(shell.ConfigFolder, record, shell.ContestNumber, shell.ConfigLoaded, CurrentAsker())) {
     case ConfigLoadOutcome::NoFile:
+    case ConfigLoadOutcome::Damaged:
         SetConfigDefaults(record);
-        return true;
+        return StartEnd::None;
     case ConfigLoadOutcome::Abort:
-        return false;
+        return StartEnd::RecordRefused;
     case ConfigLoadOutcome::Loaded:
         break;
     }
@@ -44,12 +50,12 @@ bool LoadStartupConfiguration(Settings& settings)
 
     DbCheck check(shell.ContestFolder, shell.ContestFolder != shell.ConfigFolder, nullptr);
     if (check.ok)
-        return true;
+        return StartEnd::None;
     if (check.configReset) {
         SetConfigDefaults(record);
-        return true;
+        return StartEnd::None;
     }
-    return false;
+    return StartEnd::DatabaseRefused;
 }
 
 void SaveConfigAtShutdown()
@@ -87,10 +93,15 @@ bool CopySettingsFile(const wxString& settingsPath)
     return ReplaceFileWhole(copyName.GetFullPath(), bytes);
 }
 
+bool CopySettingsAtShutdown(const Settings& settings)
+{
+    return !settings.Damaged() && CopySettingsFile(settings.Path());
+}
+
 void WriteRecordAndSettings()
 {
     ShellState& shell = Shell();
     WriteConfigFile(shell.ConfigFolder, Config(), false, false);
     if (shell.AppConfig)
-        shell.AppConfig->Flush();
+        shell.AppConfig->FlushIfSound();
 }

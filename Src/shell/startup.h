@@ -7,12 +7,26 @@
 
 class Settings;
 
-// At start: zeroes the record, reads the configuration folder from the
-// settings, loads "QuonLog.CF3" (defaults when there is none), picks the
+// Why a start ends before the main window exists, given as the process's
+// exit status; None while the start goes on.  (Status 1 is the end after a
+// database error, whenever it comes.)
+enum class StartEnd : int {
+    None = -1,
+    HelpShown = 0,        // "-h": the usage was shown
+    DownloadPage = 0,     // the operator went to fetch the new version
+    BadCommandLine = 2,   // an option that is not known; the usage was shown
+    AlreadyStarted = 3,   // another instance holds "Quon.Loc"
+    RecordRefused = 4,    // the configuration file cannot be worked with
+    DatabaseRefused = 5,  // the contest database cannot be used
+};
+
+// At start: says once when the settings file could not be read, zeroes the
+// record, reads the configuration folder from the settings, loads
+// "QuonLog.CF3" (defaults when there is none or it is damaged), picks the
 // database folder (the record's host folder, else the configuration folder)
-// and checks the database there.  False when the program must end; the
-// messages have been shown then.
-bool LoadStartupConfiguration(Settings& settings);
+// and checks the database there.  StartEnd::None when the start goes on;
+// otherwise why it ends, the message shown and nothing written.
+StartEnd LoadStartupConfiguration(Settings& settings);
 
 // At shut-down: rewrites the existing "QuonLog.CF3" with the record (a
 // missing file is not created); unless the station is remote ("Rmte"),
@@ -25,6 +39,10 @@ void SaveConfigAtShutdown();
 // "Quon4_Copy.ini" beside it (never world-writable).  False when there is no
 // settings file or the copy could not be written whole.
 bool CopySettingsFile(const wxString& settingsPath);
+
+// The copy at the end of the run: made unless the settings file could not be
+// read (the copy then keeps the last sound settings).
+bool CopySettingsAtShutdown(const Settings& settings);
 
 // What a fatal end still writes: the record to its existing file and the
 // settings to theirs.

@@ -3,9 +3,10 @@
 #include "core/clock.h"
 #include "core/ctables.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/utils.h>
 
@@ -346,7 +347,7 @@ void StationNet::RecordFailure(const char* keyFormat, std::int64_t now, int quer
     if (lineEnd != wxNOT_FOUND)
         text.Truncate(static_cast<size_t>(lineEnd));
     settings->Write(SettingKey{pathBytes.c_str(), ""}, text);
-    settings->Flush();
+    settings->FlushIfSound();
 }
 
 bool StationNet::ReceiveStatus(std::int64_t now)
@@ -439,6 +440,10 @@ NetTick StationNet::OnTick(std::int64_t now, const StationView& view, std::int32
     }
     if (update_)
         tick.refreshAll = ReceiveUpdate(now);
+    // Another station has stored or changed contacts: the totals kept with
+    // the log are counted again before they are shown.
+    if (tick.refreshAll)
+        MarkLogTotalsStale();
     return tick;
 }
 

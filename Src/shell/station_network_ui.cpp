@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/radiobox.h>
 

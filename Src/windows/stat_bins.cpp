@@ -10,7 +10,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 

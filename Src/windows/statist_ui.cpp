@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/windows_texts.h"
 
 #include <wx/checkbox.h>

@@ -4,7 +4,7 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/log_choices.h"
 #include "windows/log_refresh.h"
 #include "windows/text_rows.h"

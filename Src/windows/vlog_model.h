@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/text_rows.h"
 
 #include <wx/string.h>

@@ -5,7 +5,7 @@
 #include "core/text_field.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "windows/log_choices.h"
 #include "windows/log_refresh.h"
 #include "windows/text_rows.h"

@@ -5,8 +5,8 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

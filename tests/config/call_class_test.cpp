@@ -5,7 +5,7 @@
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "config/config_dialog.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "core/dbmngr.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -156,6 +156,32 @@ TEST(ContestFrameCells, PaddingMeasuresWithThePaintersWidth)
     EXPECT_GT(padded.length(), 1u);
 }
 
+TEST(ContestFrameCells, PaddingGivesTheFewestBlanksWhateverTheFont)
+{
+    // The padding estimates the blanks from the width of one and corrects
+    // by measuring; it must end where adding one blank at a time ends.
+    auto oneAtATime = [](const wxString& text, const wxString& tmpl, const TextWidth& w) {
+        wxString out = text;
+        for (int guard = 0; w(out) < w(tmpl) && guard < 256; ++guard)
+            out += wxT(' ');
+        return out;
+    };
+    const struct Font {
+        const char* name;
+        TextWidth width;
+    } fonts[] = {
+        {"blanks narrower", [](const wxString& t) { int w = 0; for (wxUniChar c : t) w += c == ' ' ? 3 : 7; return w; }},
+        {"long texts kerned tighter", [](const wxString& t) { const int n = static_cast<int>(t.length()); return 6 * n - (n > 8 ? 5 : 0); }},
+        {"long texts wider", [](const wxString& t) { const int n = static_cast<int>(t.length()); return 6 * n + (n > 8 ? 7 : 0); }},
+        {"trailing blanks count half", [](const wxString& t) { const wxString s = wxString(t).Trim(); return static_cast<int>(2 * s.length() + (t.length() - s.length())); }},
+    };
+    for (const Font& f : fonts)
+        for (const char* call : {"", "VK2AB", "VK3ABC/P", "VK0QZX/PQ", "VK0QZX/PQXYZ12345"}) {
+            const wxString text = wxString::FromUTF8(call), tmpl = wxT("VK0QZX/PQ     ");
+            EXPECT_EQ(PadToWidthOf(text, tmpl, f.width), oneAtATime(text, tmpl, f.width)) << f.name << " '" << call << "'";
+        }
+}
+
 class ContestFrameStore : public RdLogTest {};
 
 TEST_F(ContestFrameStore, JudgeSeesTheLogAndAFailureStoresNothing)

@@ -12,7 +12,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 

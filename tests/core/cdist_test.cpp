@@ -1,7 +1,7 @@
 #include "core/cdist.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "core/contest_schema.h"
+#include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "support/db_fixture.h"
 
@@ -53,4 +54,16 @@ TEST_F(ContestSchema, NewDatabaseGetsBothTablesInColumnOrderWithTheirIndexes)
     FreeContestDb();
     FreeContestDb();
     EXPECT_EQ(ContestDbUseCount(), 0);
+}
+
+// Either table, made first in an empty file, marks the file as ours.
+TEST_F(ContestSchema, TheFirstTableMarksTheDatabaseAsOurs)
+{
+    for (auto open : {&OpenContestTable, &OpenLogTable}) {
+        ResetContestDb();
+        ::unlink(dir.file("QuonLog.db3").c_str());
+        wxSQLite3Database* db = open();
+        EXPECT_EQ(ReadDbOwner(*db), DbOwner::Ours);
+        FreeContestDb();
+    }
 }

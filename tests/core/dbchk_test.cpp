@@ -1,10 +1,13 @@
 #include "core/contest_schema.h"
+#include "core/db_identity.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>
+
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -154,7 +157,7 @@ TEST_F(Dbchk, OtherRevisionIsRefusedNamingTheVersionNeeded)
         const char* version;
     } cases[] = {
         {"CREATE TABLE contLog (sql_1 TEXT, sql_zDTime TEXT);", "Ver4.1"},
-        {"CREATE TABLE contLog (c_one TEXT);", "Unknown!"},
+        {"CREATE TABLE contLog (sql_zDTime TEXT, sql_callSign TEXT);", "Unknown!"},
     };
     for (const Case& c : cases) {
         ::unlink(dir.file("QuonLog.db3").c_str());
@@ -178,4 +181,153 @@ TEST_F(Dbchk, ARevisionMarkerInsideAnotherNamePasses)
                     "sql_Radio TEXT, sql_Edited TEXT, sql_txPower TEXT);");
     DbCheck check(dir.wxPath(), false, nullptr);
     EXPECT_TRUE(check.ok);
+}
+
+namespace {
+
+// A sound database of ours with enough contacts to fill several pages.
+void FillLog(const std::string& folder)
+{
+    wxSQLite3Database* db = OpenLogTable();
+    db->Begin();
+    wxSQLite3Statement st = db->PrepareStatement("INSERT INTO contLog (sql_callSign, sql_Name) VALUES (?, ?);");
+    for (int i = 0; i < 400; ++i) {
+        st.Bind(1, wxString::Format(wxT("VK%dAB"), i));
+        st.Bind(2, wxString(wxT('n'), 60));
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db->Commit();
+    FreeContestDb();
+    ResetContestDb();
+    (void)folder;
+}
+
+DbOwner OwnerOf(const std::string& path)
+{
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(path), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    return ReadDbOwner(db);
+}
+
+}  // namespace
+
+// A database that SQLite cannot read, or whose pages its integrity check
+// finds faulty, is named with what is wrong; the check writes nothing into
+// it and the folder is not used.
+TEST_F(Dbchk, DamagedDatabaseIsNamedAndLeftAsItIs)
+{
+    FatalThrows noFatalEnd;
+    const std::string path = dir.file("QuonLog.db3");
+    FillLog(dir.path());
+    const std::string sound = ReadFile(path);
+    ASSERT_GT(sound.size(), 8u * 4096);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"random bytes", PseudoRandomBytes(5000, 1)},
+        {"truncated", sound.substr(0, sound.size() / 2)},
+        {"a corrupted page", WithPageOverwritten(sound, 3)},
+        {"a bare header", sound.substr(0, 100)},
+    };
+    for (const Case& c : cases) {
+        ResetContestDb();
+        WriteFile(path, c.bytes);
+        asker.asked.clear();
+        for (const bool remote : {false, true}) {
+            DbCheck check(dir.wxPath(), remote, nullptr);
+            EXPECT_FALSE(check.ok) << c.name;
+            EXPECT_FALSE(check.configReset) << c.name;
+        }
+        EXPECT_EQ(ReadFile(path), c.bytes) << c.name;
+        EXPECT_FALSE(FileExists(path + "-journal")) << c.name;
+        ASSERT_EQ(asker.asked.size(), 2u) << c.name;
+        const wxString& text = asker.asked[0].text;
+        const wxString head = wxT("The contest database is damaged!!\n\nPath: ") + wxString::FromUTF8(path) + wxT("\n\n");
+        const wxString tail = wxT("\n\nNothing is written into it.");
+        EXPECT_TRUE(text.StartsWith(head)) << c.name << ": " << text;
+        EXPECT_TRUE(text.EndsWith(tail)) << c.name << ": " << text;
+        // What SQLite finds wrong stands between the two.
+        EXPECT_GT(text.length(), head.length() + tail.length()) << c.name;
+        EXPECT_EQ(asker.asked[0].caption, wxT("Quon Start Error!"));
+    }
+}
+
+// A file of another program (its own mark, or no mark and tables or columns
+// that are none of ours) is refused; nothing is added to it.
+TEST_F(Dbchk, ForeignDatabaseIsRefusedAndLeftAsItIs)
+{
+    FatalThrows noFatalEnd;
+    const std::string path = dir.file("QuonLog.db3");
+    const char* const cases[] = {
+        // another program's mark over tables like ours
+        "PRAGMA application_id = 1234; CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT);",
+        // another program's mark, no tables yet
+        "PRAGMA application_id = 1234;",
+        // a log table with a column of someone else's
+        "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT, qso_call TEXT);",
+        // our tables beside another one
+        "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT); CREATE TABLE photos (id INTEGER);",
+        // a Contest table of another kind
+        "CREATE TABLE Contest (name TEXT, year INTEGER);",
+        // a view of ours it is not
+        "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT); CREATE VIEW v AS SELECT 1;",
+    };
+    for (const char* sql : cases) {
+        const std::string before = DatabaseBytes(sql);
+        WriteFile(path, before);
+        asker.asked.clear();
+        for (const bool remote : {false, true}) {
+            DbCheck check(dir.wxPath(), remote, nullptr);
+            EXPECT_FALSE(check.ok) << sql;
+            EXPECT_FALSE(check.configReset) << sql;
+        }
+        EXPECT_EQ(ReadFile(path), before) << sql;
+        ASSERT_EQ(asker.asked.size(), 2u) << sql;
+        EXPECT_EQ(asker.asked[0].text, wxT("The file\n\nPath: ") + wxString::FromUTF8(path) +
+                                           wxT("\n\nis NOT a Quon contest database!!\n\nNothing is written into it."))
+            << sql;
+    }
+}
+
+// A database of ours made before the mark (our tables, our columns) passes,
+// and the upgrade marks it; one that carries the mark keeps it.
+TEST_F(Dbchk, OurDatabaseFromBeforeTheMarkGetsIt)
+{
+    MakeOldDatabase(
+        "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT, sql_zDTime DATETIME, sql_callSign TEXT);");
+    const std::string path = dir.file("QuonLog.db3");
+    ASSERT_EQ(OwnerOf(path), DbOwner::Unmarked);
+    DbCheck check(dir.wxPath(), false, nullptr);
+    EXPECT_TRUE(check.ok);
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
+    DbCheck again(dir.wxPath(), false, nullptr);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
+}
+
+// An empty file, or a sound one without tables, is no database yet: it gets
+// our tables and our mark at the first save.
+TEST_F(Dbchk, AnEmptyFileIsOursToFill)
+{
+    const std::string path = dir.file("QuonLog.db3");
+    {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(path));
+        db.ExecuteUpdate("PRAGMA user_version = 3;");  // a header, no tables
+        db.Close();
+    }
+    const std::string before = ReadFile(path);
+    DbCheck check(dir.wxPath(), false, nullptr);
+    EXPECT_TRUE(check.ok);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(InspectContestDatabase(wxString::FromUTF8(path)).kind, ContestDbKind::None);
+    OpenLogTable();
+    FreeContestDb();
+    ResetContestDb();
+    EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
 }

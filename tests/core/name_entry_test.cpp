@@ -4,7 +4,7 @@
 #include "core/fatal_report.h"
 #include "core/names_list.h"
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

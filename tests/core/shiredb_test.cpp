@@ -2,7 +2,7 @@
 #include "core/fatal_report.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

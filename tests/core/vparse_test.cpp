@@ -1,7 +1,7 @@
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/asker.h"
 #include "core/text_field.h"
 #include "fuzz_support.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <cstring>
 

@@ -157,7 +157,7 @@ TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
     EXPECT_EQ(WriteScanTable(use.db(), table), 0);
 }
 
-TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
+TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
 {
     {
         ContestDbUse use;
@@ -188,7 +188,7 @@ TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
     const wxString before = schema();
     ASSERT_TRUE(before.Contains(wxT("sql_nPref_Band")));
 
-    // A failure after the indexes were dropped puts them back with the rows.
+    // A failure late in the pass leaves rows and indexes as they were.
     {
         FatalThrows fatal;
         ScriptedAsker asker;
@@ -210,10 +210,54 @@ TEST_F(Scans, IndexesRebuiltForALargeRewriteStayAsTheyWere)
     ContestDbUse use;
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_nPref = ' ' AND sql_Heading = ' ';"),
               3000);
-    // The rebuilt index holds the new values.
+    // The index holds the new values.
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog INDEXED BY sql_nPref_Band WHERE sql_nPref = ' ';"),
               3000);
     wxSQLite3ResultSet check = use.db().ExecuteQuery("PRAGMA integrity_check;");
     ASSERT_TRUE(check.NextRow());
     EXPECT_EQ(check.GetAsString(0), wxT("ok"));
+}
+
+TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
+{
+    std::vector<std::int64_t> rows;
+    for (int i = 0; i < 8; ++i)
+        rows.push_back(Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", i == 7 ? "D" : " ", "5"));
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Heading = NULL;");
+    }
+    // Per row: status, points, heading as the pass leaves them.  Rows share
+    // some values and not others; values whose bytes run together alike
+    // ("X" "12" and "X1" "2") must not be taken for one another.
+    const char* const wanted[8][3] = {
+        {" ", "1", " "}, {"X", "12", " "}, {"X1", "2", " "}, {"D", "1", " "},
+        {" ", "11", "2"}, {" ", "1", " "}, {"I", "", "045/12"}, {"D", "1", " "},
+    };
+    ContestDbUse use;
+    ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
+    ASSERT_EQ(table.rows.size(), 8u);
+    ClearScanValues(table);
+    for (std::size_t r = 0; r < 8; ++r) {
+        table.rows[r].value[ScanStatus] = wanted[r][0];
+        table.rows[r].value[ScanPoints] = wanted[r][1];
+        table.rows[r].value[ScanHeading] = wanted[r][2];
+    }
+    EXPECT_EQ(WriteScanTable(use.db(), table), 8);  // every heading was NULL
+    for (std::size_t r = 0; r < 8; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Column(rows[r], "sql_Status"), wxString::FromUTF8(wanted[r][0]));
+        EXPECT_EQ(Column(rows[r], "sql_Points"), wxString::FromUTF8(wanted[r][1]));
+        EXPECT_EQ(Column(rows[r], "sql_Heading"), wxString::FromUTF8(wanted[r][2]));
+        EXPECT_EQ(Column(rows[r], "sql_nPref"), wxT(" "));
+    }
+    // Read again, the same values write nothing.
+    table = LoadScanTable(use.db(), wxT("All"), true);
+    ClearScanValues(table);
+    for (std::size_t r = 0; r < 8; ++r) {
+        table.rows[r].value[ScanStatus] = wanted[r][0];
+        table.rows[r].value[ScanPoints] = wanted[r][1];
+        table.rows[r].value[ScanHeading] = wanted[r][2];
+    }
+    EXPECT_EQ(WriteScanTable(use.db(), table), 0);
 }

@@ -1,7 +1,7 @@
 #include "core/browser_launcher.h"
 #include "core/settings.h"
 #include "shell/about_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/local_http_server.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"

@@ -1,7 +1,7 @@
 #include "shell/backup_settings.h"
 
 #include "core/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

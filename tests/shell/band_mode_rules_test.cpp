@@ -4,7 +4,7 @@
 #include "core/contest_schema.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/db_fixture.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>

@@ -1,5 +1,5 @@
 #include "shell/entry_keys.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/defs.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "shell/entry_rules.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "core/text_field.h"
 

@@ -10,7 +10,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/entry_keys.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"

@@ -13,7 +13,7 @@
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
 #include "shell/serial_dialog_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"

@@ -1,5 +1,5 @@
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/frame_layout.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "shell/help_book_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "support/operator_events_ui.h"
 #include "support/test_support.h"

@@ -1,6 +1,6 @@
 #include "shell/manual_time.h"
 
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

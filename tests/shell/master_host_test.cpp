@@ -2,7 +2,7 @@
 #include "shell/master_host.h"
 
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

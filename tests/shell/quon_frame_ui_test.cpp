@@ -4,7 +4,7 @@
 #include "shell/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 

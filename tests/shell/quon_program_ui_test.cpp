@@ -4,8 +4,8 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
-#include "shell/shell_state.h"
+#include "core/config_record.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -105,7 +105,7 @@ TEST(QuonProgram, ASecondStartSaysSoAndWritesNothing)
     ChildProcess second({Quon()}, dir.path(), AutoClose(500));
     const ChildResult refused = second.Wait(15000);
     ASSERT_TRUE(refused.exited);
-    EXPECT_NE(refused.status, 0);
+    EXPECT_EQ(refused.status, 3);  // another instance holds the lock
     EXPECT_NE(refused.errors.find("[Contest Logger Start Error!] Contest Logger is already started!!"),
               std::string::npos)
         << refused.errors;

@@ -1,5 +1,5 @@
 #include "shell/refresh.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <gtest/gtest.h>
 

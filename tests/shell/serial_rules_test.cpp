@@ -2,7 +2,7 @@
 
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>

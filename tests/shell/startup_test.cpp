@@ -2,9 +2,9 @@
 #include "core/dbmngr.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "shell/instance_lock.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
 
@@ -64,19 +64,19 @@ protected:
 
 TEST_F(StartupTest, WithoutAFolderSettingTheDefaultsAreUsed)
 {
-    ASSERT_TRUE(LoadStartupConfiguration(*settings));
+    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);
     EXPECT_EQ(Shell().ConfigLoaded, 0);
     EXPECT_TRUE(Shell().ContestFolder.empty());
     EXPECT_EQ(GetField(Config().cf_Contest), wxT("(Select Contest)         "));
     EXPECT_EQ(Config().cf_BandMode[19], -1);
-    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_TRUE(asker.asked.empty()) << (asker.asked.empty() ? wxString() : asker.asked[0].text);
 }
 
 TEST_F(StartupTest, ARecordInTheFolderIsLoadedAndItsDatabaseChecked)
 {
     MakeContestFolder(ContestDir(), SampleRecord("Mstr"));
     settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
-    ASSERT_TRUE(LoadStartupConfiguration(*settings));
+    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);
     EXPECT_EQ(Shell().ConfigLoaded, 1);
     EXPECT_EQ(Shell().ContestNumber, 1);
     EXPECT_EQ(Shell().ContestFolder, wxString::FromUTF8(ContestDir()));
@@ -90,7 +90,7 @@ TEST_F(StartupTest, AWrongTagEndsTheStart)
     fs::create_directories(ContestDir());
     WriteFile(ContestDir() + "/QuonLog.CF3", Bytes(r));
     settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
-    EXPECT_FALSE(LoadStartupConfiguration(*settings));
+    EXPECT_EQ(LoadStartupConfiguration(*settings), StartEnd::RecordRefused);
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, wxT("NOT a Quon Configuration File -- Abort!!"));
 }
@@ -103,11 +103,11 @@ TEST_F(StartupTest, AMissingRemoteDatabaseEndsTheStartOrResetsTheConfiguration)
     WriteFile(ContestDir() + "/QuonLog.CF3", Bytes(r));
     settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
 
-    EXPECT_FALSE(LoadStartupConfiguration(*settings));  // the operator says No
+    EXPECT_EQ(LoadStartupConfiguration(*settings), StartEnd::DatabaseRefused);  // the operator says No
     EXPECT_EQ(Shell().ContestFolder, wxString::FromUTF8(dir.file("nowhere")));  // trailing blanks cut
 
     asker.Queue(Answer::Yes);
-    ASSERT_TRUE(LoadStartupConfiguration(*settings));  // Yes: start with the defaults
+    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);  // Yes: start with the defaults
     EXPECT_EQ(Shell().ConfigLoaded, 0);
     EXPECT_TRUE(Shell().ConfigFolder.empty());
     EXPECT_EQ(GetField(Config().cf_Contest), wxT("(Select Contest)         "));
@@ -182,4 +182,121 @@ TEST(InstanceLock, OneHolderAtATimeAndTheFileGoesWithTheRelease)
     second.Release();
     second.Release();  // twice is harmless
     EXPECT_FALSE(FileExists(dir.file("Quon.Loc")));
+}
+
+namespace {
+
+enum class Damaged { Record, Database, SettingsFile };
+
+struct DamageCase {
+    const char* name;
+    Damaged file;
+    std::string bytes;
+    StartEnd end;         // how the start ends (None: it goes on)
+    const char* message;  // the start of the one message shown
+};
+
+}  // namespace
+
+// One damaged file at a time, the others sound: the start says what is wrong
+// once, ends or goes on, and neither the start nor the end of the run writes
+// into the damaged file (nor, when the start ends, into any other).
+TEST_F(StartupTest, DamagedFilesAreNamedAndLeftAsTheyAre)
+{
+    FatalThrows noFatalEnd;
+    const ContestConfig sound = SampleRecord("Locl");
+    const std::string soundRecord = Bytes(sound);
+    std::string soundDatabase;
+    {
+        TempWorkDir scratch;
+        MakeContestFolder(scratch.file("c"), sound);
+        soundDatabase = ReadFile(scratch.file("c/QuonLog.db3"));
+    }
+    const std::string foreignDatabase =
+        DatabaseBytes("PRAGMA application_id = 42; CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY);");
+    const char* const damagedRecord = "The Quon Configuration File is damaged!!";
+    const char* const damagedDatabase = "The contest database is damaged!!";
+    const char* const damagedSettings = "The Quon Settings File cannot be read whole!!";
+    const DamageCase cases[] = {
+        {"empty record", Damaged::Record, "", StartEnd::None, damagedRecord},
+        {"tag only", Damaged::Record, "Ver3a", StartEnd::None, damagedRecord},
+        {"truncated record", Damaged::Record, soundRecord.substr(0, 1620), StartEnd::None, damagedRecord},
+        {"short random record", Damaged::Record, PseudoRandomBytes(100, 2), StartEnd::None, damagedRecord},
+        {"random record", Damaged::Record, PseudoRandomBytes(ConfigRecordSize, 3), StartEnd::RecordRefused,
+         "NOT a Quon Configuration File -- Abort!!"},
+        {"random database", Damaged::Database, PseudoRandomBytes(8192, 4), StartEnd::DatabaseRefused,
+         damagedDatabase},
+        {"truncated database", Damaged::Database, soundDatabase.substr(0, soundDatabase.size() / 2),
+         StartEnd::DatabaseRefused, damagedDatabase},
+        {"database with a corrupted page", Damaged::Database, WithPageOverwritten(soundDatabase, 2),
+         StartEnd::DatabaseRefused, damagedDatabase},
+        {"foreign database", Damaged::Database, foreignDatabase, StartEnd::DatabaseRefused, "The file\n\nPath: "},
+        {"random settings", Damaged::SettingsFile, PseudoRandomBytes(600, 5), StartEnd::None, damagedSettings},
+        {"truncated settings", Damaged::SettingsFile, "[Frame]\nwindow=X 1 Y 2 W 900 H 700\n[Fra", StartEnd::None,
+         damagedSettings},
+    };
+    for (const DamageCase& c : cases) {
+        TempWorkDir scratch;
+        const std::string contest = scratch.file("contest");
+        const std::string work = scratch.file("work");
+        fs::create_directories(work);
+        MakeContestFolder(contest, sound);
+        WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n");
+        const std::string damaged = c.file == Damaged::Record     ? contest + "/QuonLog.CF3"
+                                    : c.file == Damaged::Database ? contest + "/QuonLog.db3"
+                                                                  : work + "/Quon4.ini";
+        if (c.file == Damaged::SettingsFile)  // the folder is named after the damaged part
+            WriteFile(damaged, "[Config]\ncfPath=" + contest + "\n" + c.bytes);
+        else
+            WriteFile(damaged, c.bytes);
+        const std::string before = ReadFile(damaged);
+        const std::string record = ReadFile(contest + "/QuonLog.CF3");
+        const std::string database = ReadFile(contest + "/QuonLog.db3");
+
+        ResetShellState();
+        asker.asked.clear();
+        auto ownSettings = std::make_unique<Settings>(wxString::FromUTF8(work + "/Quon4.ini"));
+        const StartEnd end = LoadStartupConfiguration(*ownSettings);
+        EXPECT_EQ(end, c.end) << c.name;
+        ASSERT_EQ(asker.asked.size(), 1u) << c.name;
+        EXPECT_TRUE(asker.asked[0].text.StartsWith(wxString::FromUTF8(c.message))) << c.name << ": "
+                                                                                    << asker.asked[0].text;
+        if (c.end != StartEnd::RecordRefused) {  // that message names no file
+            EXPECT_NE(asker.asked[0].text.Find(wxString::FromUTF8(damaged)), wxNOT_FOUND) << c.name;
+        }
+
+        if (end == StartEnd::None) {
+            // The run ends as the main window's end does.
+            ownSettings->Write(Key::FrameWindow, wxT("X 10 Y 10 W 900 H 700"));
+            SaveConfigAtShutdown();
+            CopySettingsAtShutdown(*ownSettings);
+            WriteRecordAndSettings();
+        }
+        Shell().AppConfig = nullptr;
+        ownSettings.reset();
+        EXPECT_EQ(ReadFile(damaged), before) << c.name;
+        if (c.file == Damaged::SettingsFile) {
+            EXPECT_FALSE(FileExists(work + "/Quon4_Copy.ini")) << c.name;
+        } else {
+            EXPECT_EQ(ReadFile(contest + "/QuonLog.CF3"), record) << c.name;
+            EXPECT_EQ(ReadFile(contest + "/QuonLog.db3"), database) << c.name;
+        }
+        EXPECT_FALSE(FileExists(contest + "/DB3.loc")) << c.name;
+        EXPECT_FALSE(FileExists(contest + "/QuonLog.db3-journal")) << c.name;
+        Shell().AppConfig = settings.get();
+    }
+}
+
+// An empty database file is no database yet: the start goes on without a
+// word, and the end of the run puts nothing into it.
+TEST_F(StartupTest, AnEmptyDatabaseFileIsNoDatabase)
+{
+    MakeContestFolder(ContestDir(), SampleRecord("Locl"));
+    WriteFile(ContestDir() + "/QuonLog.db3", "");
+    settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
+    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_EQ(Shell().ConfigLoaded, 1);
+    SaveConfigAtShutdown();
+    EXPECT_EQ(ReadFile(ContestDir() + "/QuonLog.db3"), "");
 }

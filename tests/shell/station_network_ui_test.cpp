@@ -8,7 +8,7 @@
 #include "core/text_field.h"
 #include "shell/lock_wait_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/station_network.h"
 #include "shell/station_network_ui.h"
 #include "support/db_fixture.h"

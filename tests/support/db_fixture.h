@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/dbmngr.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/test_support.h"
 #include "core/text_field.h"
 

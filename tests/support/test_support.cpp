@@ -4,10 +4,12 @@
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -73,6 +75,41 @@ FatalThrows::FatalThrows()
 }
 
 FatalThrows::~FatalThrows() { SetFatalExit([](int) {}); }
+
+std::string PseudoRandomBytes(std::size_t n, unsigned seed)
+{
+    std::string bytes(n, '\0');
+    std::uint32_t x = seed * 2654435761u + 1u;
+    for (char& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<char>(x & 0xff);
+    }
+    return bytes;
+}
+
+std::string WithPageOverwritten(const std::string& database, std::size_t page)
+{
+    std::string bytes = database;
+    const std::size_t from = page * 4096;
+    if (from < bytes.size())
+        bytes.replace(from, std::min<std::size_t>(4096, bytes.size() - from),
+                      PseudoRandomBytes(std::min<std::size_t>(4096, bytes.size() - from), 77));
+    return bytes;
+}
+
+std::string DatabaseBytes(const char* sql)
+{
+    TempWorkDir scratch;
+    {
+        wxSQLite3Database db;
+        db.Open(scratch.wxPath() + wxT("/made.db3"));
+        db.ExecuteUpdate(wxString::FromUTF8(sql));
+        db.Close();
+    }
+    return ReadFile(scratch.file("made.db3"));
+}
 
 std::string FixturePath(const std::string& name) { return std::string(QUON_FIXTURES_DIR) + "/" + name; }
 

@@ -4,9 +4,10 @@
 
 #include "core/asker.h"
 #include "core/clock.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/string.h>
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ ContestConfig RemembranceDayRecord(const char* call, const char* dbType);
 // `contestRowDbType`.  Leaves the shell state and the connection reset.
 void MakeContestFolder(const std::string& folder, const ContestConfig& record,
                        const char* contestRowDbType = "Mstr");
+
+// Damaged files of the malformation tests: `n` bytes that follow no format
+// (the same ones for the same seed), and a database with its page `page`
+// (counted from 0, 4096 bytes each) overwritten so.
+std::string PseudoRandomBytes(std::size_t n, unsigned seed);
+std::string WithPageOverwritten(const std::string& database, std::size_t page);
+
+// The bytes of a database file made by running `sql` in a new one.
+std::string DatabaseBytes(const char* sql);
 
 std::string FixturePath(const std::string& name);
 std::string BuildPath(const std::string& name);

@@ -1,5 +1,5 @@
 #include "core/text_field.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -104,18 +104,53 @@ TEST(ConfigRecord, MissingFolderOrFileIsNoFile)
     EXPECT_TRUE(asker.asked.empty());
 }
 
-TEST(ConfigRecord, ShortFileLoadsWithTheRestZero)
+// A record cut short (a full disk, a copy broken off) is damaged: the
+// operator is told, the start goes on as without a file, and no writer that
+// only rewrites an existing record puts zeros into the missing fields.
+TEST(ConfigRecord, ShortFileIsDamagedAndLeftAsItIs)
+{
+    ContestConfig full = RecordWith("Ver3a", "Remembrance Day");
+    SetField(full.cf_OwnCall, wxT("VK3ABC"));
+    full.cf_Exchange = 12;
+    const std::string whole = RecordBytes(full);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{100}, std::size_t{1620},
+                                   ConfigRecordSize - 1}) {
+        TempWorkDir dir;
+        ScriptedAsker asker;
+        const std::string cut = whole.substr(0, size);
+        WriteFile(dir.file("QuonLog.CF3"), cut);
+        Loaded l = LoadFrom(dir, asker);
+        EXPECT_EQ(l.outcome, ConfigLoadOutcome::Damaged) << size;
+        EXPECT_EQ(l.configLoaded, 0) << size;
+        EXPECT_EQ(l.contestNumber, -7) << size;
+        EXPECT_EQ(RecordBytes(l.record), std::string(ConfigRecordSize, '\0')) << size;
+        ASSERT_EQ(asker.asked.size(), 1u) << size;
+        EXPECT_EQ(asker.asked[0].text,
+                  wxString::Format(wxT("The Quon Configuration File is damaged!!\n\nPath: %s\n\nIt holds %d of "
+                                       "the 3240 bytes of a record.\n\nThe file is left as it is -- please set up "
+                                       "the configuration."),
+                                   dir.wxPath() + wxT("/QuonLog.CF3"), static_cast<int>(size)));
+        EXPECT_EQ(asker.asked[0].caption, wxT("Quon Start Error!"));
+
+        // The end of the run and the Config button rewrite only a record.
+        EXPECT_FALSE(WriteConfigFile(dir.wxPath(), full, false, false)) << size;
+        EXPECT_EQ(ReadFile(dir.file("QuonLog.CF3")), cut) << size;
+        // The configuration dialog's save replaces it.
+        EXPECT_TRUE(WriteConfigFile(dir.wxPath(), full, true, true)) << size;
+        EXPECT_EQ(ReadFile(dir.file("QuonLog.CF3")), whole) << size;
+    }
+}
+
+// A whole file without the record tag is no record: it is refused at start,
+// and never rewritten by the writers that only rewrite a record.
+TEST(ConfigRecord, AFileWithoutTheTagIsNotRewritten)
 {
     TempWorkDir dir;
-    ScriptedAsker asker;
+    const std::string foreign(ConfigRecordSize, 'x');
+    WriteFile(dir.file("QuonLog.CF3"), foreign);
     ContestConfig r = RecordWith("Ver3a", "Remembrance Day");
-    r.cf_ContestNo = 99;  // past the 100 bytes written
-    WriteFile(dir.file("QuonLog.CF3"), RecordBytes(r).substr(0, 100));
-    Loaded l = LoadFrom(dir, asker);
-    ASSERT_EQ(l.outcome, ConfigLoadOutcome::Loaded);
-    EXPECT_EQ(l.record.cf_Exchange, 0);
-    EXPECT_EQ(l.record.cf_ContestNo, 1);
-    EXPECT_EQ(l.record.cf_HostFolder[0], '\0');
+    EXPECT_FALSE(WriteConfigFile(dir.wxPath(), r, false, false));
+    EXPECT_EQ(ReadFile(dir.file("QuonLog.CF3")), foreign);
 }
 
 TEST(ConfigRecord, TagVer3bBecomesVer3aAndTheBaseCallIsRecomputed)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/clock.h"
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "shell/config_record.h"
+#include "core/config_record.h"
 
 #include "core/file_replace.h"
 
@@ -7,7 +7,6 @@
 #include "core/core_texts.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
-#include "shell/shell_texts.h"
 
 #include <wx/filename.h>
 
@@ -135,6 +134,19 @@ namespace {
 const char* const PortableChallengeLongName = "PORTABLE OPERATIONS CHALLENGE";
 const char* const PortableChallengeName = "Portable Opr Challenge   ";
 
+// The tag of the third record version, somewhere in the first field.
+bool HasRecordTag(const char* tag, std::size_t width)
+{
+    const std::string text(tag, ::strnlen(tag, width));
+    return text.find("Ver3") != std::string::npos;
+}
+
+// A file the rewriting writers may replace: a whole record with its tag.
+bool IsWholeRecord(const std::string& bytes)
+{
+    return bytes.size() >= ConfigRecordSize && HasRecordTag(bytes.data(), sizeof(ContestConfig::cf_Version));
+}
+
 }  // namespace
 
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
@@ -158,11 +170,21 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
+
+    // A record cut short is damaged: its missing fields would read as zero
+    // and be written back so at the end of the run.
+    if (got < ConfigRecordSize) {
+        record.Clear();
+        asker.Ask(wxString::Format(wxString::FromUTF8(texts::ConfigFileDamaged), ConfigFilePath(configFolder),
+                                   static_cast<int>(got), static_cast<int>(ConfigRecordSize)),
+                  wxString::FromUTF8(texts::StartErrorCaption), AskOk | AskIconError);
+        return ConfigLoadOutcome::Damaged;
+    }
     configLoaded = 1;
 
     // The tag must name the third record version.
     const wxString tag = GetField(record.cf_Version);
-    if (!tag.Contains(wxT("Ver3"))) {
+    if (!HasRecordTag(record.cf_Version, sizeof record.cf_Version)) {
         asker.Ask(wxString::FromUTF8(texts::NotConfigFile), wxString::FromUTF8(texts::StartErrorCaption),
                   AskOk | AskIconError);
         return ConfigLoadOutcome::Abort;
@@ -215,6 +237,8 @@ bool WriteConfigFile(const wxString& configFolder, ContestConfig& record, bool c
     if (!exists && !createIfMissing)
         return false;
     if (exists && !ReadFileWhole(path, old))
+        return false;
+    if (exists && !createIfMissing && !IsWholeRecord(old))
         return false;
     if (stampVersion)
         SetField(record.cf_Version, wxT("Ver3a"));

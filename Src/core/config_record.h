@@ -116,12 +116,15 @@ struct ContestConfig {
 inline constexpr std::size_t ConfigRecordSize = 3240;
 static_assert(sizeof(ContestConfig) == ConfigRecordSize, "record size");
 
-// How loading the record at start-up ended.
-enum class ConfigLoadOutcome { NoFile, Loaded, Abort };
+// How loading the record at start-up ended.  Damaged: the file is shorter
+// than a record; it has been said, the file is left as it is and the start
+// goes on as without a file.
+enum class ConfigLoadOutcome { NoFile, Loaded, Abort, Damaged };
 
 // Loads "QuonLog.CF3" from `configFolder` into `record` (which the caller has
 // zeroed).  Sets `contestNumber` and `configLoaded` as the shell keeps them.
-// Problems with the tag or the contest name are told through `asker`.
+// A damaged file, a wrong tag or an unknown contest name is told through
+// `asker`; after a damaged file the record is zero again.
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
                                    std::int32_t& contestNumber, std::int32_t& configLoaded,
                                    Asker& asker);
@@ -130,7 +133,9 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
 void SetConfigDefaults(ContestConfig& record);
 
 // Writes the whole record to "QuonLog.CF3" in `configFolder`.  With
-// `createIfMissing` false a missing file is not created (returns false).
+// `createIfMissing` false only an existing record is rewritten: a missing
+// file is not created, and a file that is no whole record (too short, no
+// record tag) is left as it is (both return false).
 // With `stampVersion` the tag "Ver3a" is put into the record first.
 // The file is replaced whole (temporary file, then rename); bytes a longer
 // file holds after the record are kept.  True only when every write, the

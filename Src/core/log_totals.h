@@ -1,0 +1,62 @@
+// The totals of the log, kept with the connection: contacts and points of
+// contLog by band, mode and status.  The empty-call grid and the score boxes
+// read them on every refresh, so they must not cost a pass over the log.
+//
+// They live in the connection's temporary schema (never in the database
+// file, so no other reader sees them): a table of totals, triggers that
+// follow every insert, update and delete made on this connection (Log QSO,
+// recall, the editor, imports), and the stamp of the log they were counted
+// from.  A write that is rolled back rolls its totals back with it.
+//
+// They are counted afresh:
+//  - at the first read on a connection (at start-up, the first grid);
+//  - when another connection has written to the database since they were
+//    counted (another station on a shared folder, another program): SQLite's
+//    data_version tells, on every read;
+//  - when the log table was made anew (the schema changed);
+//  - after MarkLogTotalsStale (the station network's update message) or
+//    DropLogTotals (the re-score, which rewrites the log at once and so
+//    leaves the triggers out of its writes).
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class wxSQLite3Database;
+
+// One group of contacts.  A NULL band, mode or status counts as the empty
+// text; points are the sum of sql_Points read as integers (as CAST does).
+struct LogTotalsGroup {
+    wxString band, mode, status;
+    std::int64_t contacts = 0;
+    std::int64_t points = 0;
+
+    bool operator==(const LogTotalsGroup& o) const
+    {
+        return band == o.band && mode == o.mode && status == o.status && contacts == o.contacts &&
+               points == o.points;
+    }
+};
+
+// The groups in band, mode, status order; groups without contacts are left
+// out.  Empty when there is no contLog table.
+using LogTotals = std::vector<LogTotalsGroup>;
+
+// The kept totals of `db`, counted afresh when they are missing or stale (see
+// above).  Throws wxSQLite3Exception.
+LogTotals ReadLogTotals(wxSQLite3Database& db);
+
+// The totals counted from the log itself, nothing kept (the check of the
+// kept ones).
+LogTotals CountLogTotals(wxSQLite3Database& db);
+
+// The next read, on whatever connection, counts afresh.
+void MarkLogTotalsStale();
+
+// Stops keeping the totals on `db` (inside the caller's transaction, if
+// any): the triggers go and the totals are emptied, so the writes that
+// follow cost nothing extra and the next read counts afresh.  Works while
+// other statements of the connection are still being read.
+void DropLogTotals(wxSQLite3Database& db);

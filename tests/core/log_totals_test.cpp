@@ -1,0 +1,241 @@
+#include "core/log_totals.h"
+
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "support/db_fixture.h"
+
+#include <wx/wxsqlite3.h>
+
+using namespace testing_support;
+
+namespace {
+
+class LogTotalsTest : public ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        OpenLogTable();
+        FreeContestDb();
+    }
+
+    std::int64_t Store(const char* band, const char* mode, const char* status, const char* points)
+    {
+        ContestDbUse use;
+        ContactRow row;
+        row.zDTime = wxT("2026-08-15 02:00:00");
+        row.callSign = row.homeSign = wxT("VK3ABC");
+        row.Band = wxString::FromUTF8(band);
+        row.Mode = wxString::FromUTF8(mode);
+        row.Status = wxString::FromUTF8(status);
+        row.Points = wxString::FromUTF8(points);
+        return InsertContact(use.db(), row, 1786000000);
+    }
+
+    void Run(const char* sql)
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate(sql);
+    }
+
+    // The kept totals must be what a count of the log gives.
+    void ExpectKeptEqualsCount(const char* after)
+    {
+        ContestDbUse use;
+        const LogTotals kept = ReadLogTotals(use.db());
+        const LogTotals counted = CountLogTotals(use.db());
+        EXPECT_TRUE(kept == counted) << "after " << after << ": " << kept.size() << " kept groups, "
+                                     << counted.size() << " counted";
+    }
+
+    std::int64_t Contacts()
+    {
+        ContestDbUse use;
+        std::int64_t n = 0;
+        for (const LogTotalsGroup& g : ReadLogTotals(use.db()))
+            n += g.contacts;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(LogTotalsTest, FollowEveryWriteOfTheConnection)
+{
+    {
+        ContestDbUse use;
+        EXPECT_TRUE(ReadLogTotals(use.db()).empty());
+    }
+    const auto a = Store(" 20 m ", "SSB", " ", "3");
+    ExpectKeptEqualsCount("the first store");
+    Store(" 20 m ", "SSB", " ", "12");
+    Store(" 40 m ", "CW ", "D", " ");
+    const auto d = Store(" 40 m ", "CW ", " ", "2");
+    ExpectKeptEqualsCount("stores");
+    {
+        ContestDbUse use;
+        const LogTotals t = ReadLogTotals(use.db());
+        ASSERT_EQ(t.size(), 3u);  // by band, mode and status
+        EXPECT_EQ(t[0].band, wxT(" 20 m "));
+        EXPECT_EQ(t[0].contacts, 2);
+        EXPECT_EQ(t[0].points, 15);
+        EXPECT_EQ(t[1].status, wxT(" "));
+        EXPECT_EQ(t[2].status, wxT("D"));
+        EXPECT_EQ(t[2].points, 0);
+    }
+
+    struct Step {
+        const char* what;
+        std::string sql;
+    } steps[] = {
+        {"an edit of band and mode", "UPDATE contLog SET sql_Band = ' 80 m ', sql_Mode = 'DIG' WHERE sql_rowId = " +
+                                         std::to_string(a) + ";"},
+        {"an edit of status and points", "UPDATE contLog SET sql_Status = 'I', sql_Points = ' ' WHERE sql_rowId = " +
+                                             std::to_string(d) + ";"},
+        {"an edit of other columns", "UPDATE contLog SET sql_Name = 'Bob', sql_Status = sql_Status;"},
+        {"NULL texts", "UPDATE contLog SET sql_Status = NULL, sql_Points = NULL WHERE sql_rowId = " +
+                           std::to_string(a) + ";"},
+        {"a delete", "DELETE FROM contLog WHERE sql_rowId = " + std::to_string(d) + ";"},
+        {"a plain insert", "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                           "VALUES (' 20 m ', 'SSB', ' ', '4x');"},
+    };
+    for (const Step& s : steps) {
+        Run(s.sql.c_str());
+        ExpectKeptEqualsCount(s.what);
+    }
+    EXPECT_EQ(Contacts(), 4);
+}
+
+TEST_F(LogTotalsTest, AWriteRolledBackTakesItsTotalsBack)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    ExpectKeptEqualsCount("the store");
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D';");
+        use.db().ExecuteUpdate("INSERT INTO contLog (sql_Band) VALUES (' 40 m ');");
+        use.db().Rollback();
+    }
+    ExpectKeptEqualsCount("a rollback");
+    // A use that leaves its transaction open is rolled back at the last give-back.
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        use.db().ExecuteUpdate("DELETE FROM contLog;");
+    }
+    ExpectKeptEqualsCount("a transaction left open");
+    EXPECT_EQ(Contacts(), 1);
+}
+
+TEST_F(LogTotalsTest, AnotherConnectionsWriteIsCountedAgain)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    ExpectKeptEqualsCount("the store");
+    // Another station on the shared folder: its own connection, no triggers.
+    wxSQLite3Database other;
+    other.Open(ContestDbPath());
+    other.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                        "VALUES (' 20 m ', 'SSB', ' ', '2');");
+    ExpectKeptEqualsCount("another connection's insert");
+    EXPECT_EQ(Contacts(), 2);
+    other.ExecuteUpdate("UPDATE contLog SET sql_Status = 'D';");
+    ExpectKeptEqualsCount("another connection's edit");
+    other.ExecuteUpdate("DELETE FROM contLog;");
+    EXPECT_EQ(Contacts(), 0);
+    other.Close();
+}
+
+TEST_F(LogTotalsTest, ALogTableMadeAnewIsCountedAgain)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    ExpectKeptEqualsCount("the store");
+    Run("DROP TABLE contLog;");
+    {
+        ContestDbUse use;
+        EXPECT_TRUE(ReadLogTotals(use.db()).empty());
+    }
+    OpenLogTable();
+    FreeContestDb();
+    Store(" 40 m ", "CW ", " ", "2");
+    ExpectKeptEqualsCount("a new table");
+    EXPECT_EQ(Contacts(), 1);
+}
+
+TEST_F(LogTotalsTest, DroppedOrMarkedStaleTheyAreCountedAgain)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    ExpectKeptEqualsCount("the store");
+    {
+        // Writes made while the totals are dropped are not followed ...
+        ContestDbUse use;
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Points = '5';");
+        use.db().Commit();
+    }
+    // ... but the next read counts them.
+    ExpectKeptEqualsCount("a drop");
+
+    // A stale mark makes the next read count, even when nothing tells a
+    // change (here: the kept table itself is tampered with).
+    Run("UPDATE temp.quon_log_totals SET contacts = 99;");
+    MarkLogTotalsStale();
+    ExpectKeptEqualsCount("a stale mark");
+    EXPECT_EQ(Contacts(), 1);
+
+    // A drop rolled back leaves the totals kept and following.
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().Rollback();
+    }
+    Store(" 20 m ", "SSB", " ", "1");
+    ExpectKeptEqualsCount("a drop rolled back");
+    EXPECT_EQ(Contacts(), 2);
+}
+
+TEST_F(LogTotalsTest, CountedAfreshTheyGroupAsTheTriggersDo)
+{
+    // Odd values as an import may leave them: a number for a band, bytes
+    // that are no UTF-8, NULLs, points that are no whole number.
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES "
+        "(20, CAST(x'ff41' AS TEXT), ' ', 3.7), ('20', CAST(x'ff41' AS TEXT), ' ', '2'), "
+        "(NULL, NULL, NULL, NULL), ('', '', '', ''), (' 40 m ', 'CW ', ' D', '-4');");
+    ExpectKeptEqualsCount("the first count");
+    Store(" 40 m ", "CW ", " D", "6");
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (20, CAST(x'ff41' AS TEXT), ' ', 1);");
+    const LogTotals followed = [&] {
+        ContestDbUse use;
+        return ReadLogTotals(use.db());
+    }();
+    MarkLogTotalsStale();
+    {
+        ContestDbUse use;
+        EXPECT_TRUE(ReadLogTotals(use.db()) == followed);
+    }
+    ExpectKeptEqualsCount("a count afresh");
+    EXPECT_EQ(Contacts(), 7);
+}
+
+TEST_F(LogTotalsTest, AStatementLeftReadingDoesNotStopThem)
+{
+    // A use may hold a statement it has not read to the end (the last
+    // give-back resets it); counting, dropping and following go on.
+    Store(" 20 m ", "SSB", " ", "1");
+    Store(" 20 m ", "SSB", " ", "2");
+    ContestDbUse use;
+    wxSQLite3Statement reading = ContestDbStatement(use.db(), wxT("SELECT sql_rowId FROM contLog;"));
+    wxSQLite3ResultSet rows = reading.ExecuteQuery();
+    ASSERT_TRUE(rows.NextRow());
+    MarkLogTotalsStale();
+    EXPECT_NO_THROW(ReadLogTotals(use.db()));
+    use.db().Begin();
+    EXPECT_NO_THROW(DropLogTotals(use.db()));
+    use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_Points = '1';");
+    use.db().Commit();
+    EXPECT_NO_THROW(ReadLogTotals(use.db()));
+    EXPECT_TRUE(rows.NextRow());  // the reading statement goes on
+    EXPECT_TRUE(ReadLogTotals(use.db()) == CountLogTotals(use.db()));
+}

@@ -1,0 +1,163 @@
+// The built program started on damaged files and with command lines it does
+// not run with: it says why once, ends with a status that says why (or goes
+// on), leaves every damaged file as it was and no lock file behind.
+// QUON_TEST_AUTOCLOSE_MS writes its messages to standard error and closes
+// the window (and a configuration dialog) by itself.
+#include "core/text_field.h"
+#include "core/config_record.h"
+#include "support/test_support.h"
+#include "support/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quon() { return BuildPath("quon"); }
+
+std::map<std::string, std::string> AutoClose() { return {{"QUON_TEST_AUTOCLOSE_MS", "1500"}}; }
+
+// Every file below `folder` with its bytes.
+std::map<std::string, std::string> Contents(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), folder).string()] = ReadFile(e.path().string());
+    return files;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// A station's working folder with its settings naming a contest folder that
+// holds a sound record and database.
+struct Station {
+    TempWorkDir dir;
+    std::string work = dir.file("work");
+    std::string contest = dir.file("contest");
+    Station()
+    {
+        fs::create_directories(work);
+        MakeContestFolder(contest, RemembranceDayRecord("VK2STA", "Locl"));
+        WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n");
+    }
+};
+
+void ExpectNoToolkitComplaint(const ChildResult& end)
+{
+    EXPECT_EQ(end.errors.find("Gtk-CRITICAL"), std::string::npos) << end.errors;
+    EXPECT_EQ(end.errors.find("Gtk-WARNING"), std::string::npos) << end.errors;
+    EXPECT_EQ(end.errors.find("Segmentation"), std::string::npos) << end.errors;
+}
+
+}  // namespace
+
+// "-h" shows the usage and ends well; an option the program does not know
+// shows the usage and ends with status 2.  Nothing is left in the folder.
+TEST(QuonStartEnds, CommandLinesThatDoNotRunTheProgram)
+{
+    struct Case {
+        const char* option;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"-h", 0, "Usage: "},
+        {"--help", 0, "Usage: "},
+        {"--bogus", 2, "Unknown long option 'bogus'"},
+        {"-x", 2, "Unknown option 'x'"},
+    };
+    for (const Case& c : cases) {
+        Station station;
+        const auto before = Contents(station.dir.path());
+        ChildProcess quon({Quon(), c.option}, station.work, AutoClose());
+        ASSERT_TRUE(quon.Started());
+        const ChildResult end = quon.Wait(30000);
+        ASSERT_TRUE(end.exited) << c.option << end.errors;
+        EXPECT_EQ(end.status, c.status) << c.option << end.errors;
+        EXPECT_NE(end.errors.find(c.said), std::string::npos) << c.option << end.errors;
+        EXPECT_EQ(Contents(station.dir.path()), before) << c.option;
+        EXPECT_FALSE(FileExists(station.work + "/Quon.Loc")) << c.option;
+        ExpectNoToolkitComplaint(end);
+    }
+}
+
+// One damaged file at a time.  A start that ends leaves every file as it
+// was; a start that goes on leaves the damaged file as it was.
+TEST(QuonStartEnds, DamagedFilesAreNamedOnceAndLeftAsTheyAre)
+{
+    enum Where { Record, Database, SettingsFile };
+    std::string soundDatabase;
+    {
+        Station sample;
+        soundDatabase = ReadFile(sample.contest + "/QuonLog.db3");
+    }
+    const std::string foreignDatabase =
+        DatabaseBytes("CREATE TABLE contLog (id INTEGER PRIMARY KEY, call TEXT, band TEXT);");
+    const ContestConfig record = RemembranceDayRecord("VK2STA", "Locl");
+    const std::string recordBytes(reinterpret_cast<const char*>(&record), sizeof record);
+
+    struct Case {
+        const char* name;
+        Where where;
+        std::string bytes;
+        int status;           // -1: the start goes on (and the window closes by itself: 0)
+        const char* message;  // what standard error shows once
+    };
+    const Case cases[] = {
+        {"empty record", Record, "", -1, "[Quon Start Error!] The Quon Configuration File is damaged!!"},
+        {"truncated record", Record, recordBytes.substr(0, 1620), -1,
+         "[Quon Start Error!] The Quon Configuration File is damaged!!"},
+        {"random record", Record, PseudoRandomBytes(ConfigRecordSize, 11), 4,
+         "[Quon Start Error!] NOT a Quon Configuration File -- Abort!!"},
+        {"random database", Database, PseudoRandomBytes(6000, 12), 5,
+         "[Quon Start Error!] The contest database is damaged!!"},
+        {"truncated database", Database, soundDatabase.substr(0, soundDatabase.size() / 2), 5,
+         "[Quon Start Error!] The contest database is damaged!!"},
+        {"database with a corrupted page", Database, WithPageOverwritten(soundDatabase, 2), 5,
+         "[Quon Start Error!] The contest database is damaged!!"},
+        {"foreign database", Database, foreignDatabase, 5, "is NOT a Quon contest database!!"},
+        {"random settings", SettingsFile, PseudoRandomBytes(700, 13), -1,
+         "[Quon Start Error!] The Quon Settings File cannot be read whole!!"},
+        {"truncated settings", SettingsFile, "[Frame]\nwindow=X 1 Y 2 W 900 H 700\n[Fra", -1,
+         "[Quon Start Error!] The Quon Settings File cannot be read whole!!"},
+    };
+    for (const Case& c : cases) {
+        Station station;
+        const std::string damaged = c.where == Record     ? station.contest + "/QuonLog.CF3"
+                                    : c.where == Database ? station.contest + "/QuonLog.db3"
+                                                          : station.work + "/Quon4.ini";
+        WriteFile(damaged, c.bytes);
+        const auto before = Contents(station.dir.path());
+
+        ChildProcess quon({Quon()}, station.work, AutoClose());
+        ASSERT_TRUE(quon.Started());
+        const ChildResult end = quon.Wait(30000);
+        ASSERT_TRUE(end.exited) << c.name << end.errors;
+        EXPECT_EQ(end.status, c.status < 0 ? 0 : c.status) << c.name << end.errors;
+        EXPECT_EQ(Occurrences(end.errors, c.message), 1u) << c.name << end.errors;
+        if (c.status >= 0) {
+            EXPECT_EQ(Contents(station.dir.path()), before) << c.name;
+        }
+        EXPECT_EQ(ReadFile(damaged), c.bytes) << c.name;
+        if (c.where == SettingsFile) {
+            EXPECT_FALSE(FileExists(station.work + "/Quon4_Copy.ini")) << c.name;
+        }
+        if (c.where == Record) {
+            EXPECT_EQ(ReadFile(station.contest + "/QuonLog.db3"), before.at("contest/QuonLog.db3")) << c.name;
+        }
+        EXPECT_FALSE(FileExists(station.work + "/Quon.Loc")) << c.name;
+        EXPECT_FALSE(FileExists(station.contest + "/DB3.loc")) << c.name;
+        ExpectNoToolkitComplaint(end);
+    }
+}
