@@ -680,6 +680,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     };
     std::unordered_map<std::string, std::vector<Counted>> groups;
     std::unordered_map<std::string, bool> marks;
+    std::unordered_map<std::string, std::string> flags;
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
         const CallFacts& facts = *item.facts;
@@ -712,9 +713,16 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         if (group)
             group->push_back({facts.vk, &row.nmbSent, &row.nmbRcvd});
         row.value[ScanPoints] = "1";
-        const wxString flag = VsExchangeFlag(facts.vk, wxString::FromUTF8(row.nmbRcvd), shires);
-        row.value[ScanMultpl] = std::string(flag.utf8_str());
-        if (StatusBlank(flag)) {
+        // The check of each distinct received exchange is made once.
+        std::string exchange(1, facts.vk ? 'S' : 'Z');
+        exchange += row.nmbRcvd;
+        auto flag = flags.find(exchange);
+        if (flag == flags.end()) {
+            const wxString text = VsExchangeFlag(facts.vk, wxString::FromUTF8(row.nmbRcvd), shires);
+            flag = flags.emplace(std::move(exchange), std::string(text.utf8_str())).first;
+        }
+        row.value[ScanMultpl] = flag->second;
+        if (flag->second == " ") {
             std::string key = row.nmbSent;
             key += '\n';
             key += row.band;
