@@ -196,7 +196,7 @@ void LgngPanel::DisplVSGrid(int row)
         frame->focusField = frame->nmbRcvd;
     }
     if (model.needShire) {
-        if (frame->msgText1.empty())
+        if (frame->msgLine1 && frame->msgLine1->GetLabel().empty())
             line(frame->msgLine1, frame->msgText1, T(texts::VsWarnNeedShire));
         Colour(frame->nmbRcvd, *wxYELLOW);
     }
