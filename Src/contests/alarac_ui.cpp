@@ -96,20 +96,7 @@ void QuonFrame::CreateALCtrls()
         workedTypeKeys = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
     }
 
-    // The serial and, below it, the own category share the narrow room
-    // between the sent and the received fields, above the key hints, in a
-    // face small enough for two lines.  A category text wider than that room
-    // (one that is none of the contest's) is left out: the title names it.
-    const wxFont smallFace = PixelFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
-    if (infoLabel1) {
-        infoLabel1->SetFont(smallFace);
-        SetLabelText(infoLabel1, setup.infoLine);
-        infoLabel1->Move(430, 40);
-    }
-    DestroyContestControl(infoLabel2);
-    const bool fits = DrawnTextWidth(entryPanel, setup.categoryLine, smallFace) <= 36;
-    const int categoryTop = infoLabel1 ? infoLabel1->GetRect().GetBottom() + 1 : 55;
-    infoLabel2 = MakeLabel(entryPanel, fits ? setup.categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
+    ShowSerialAndCategory(*this, setup.infoLine, setup.categoryLine);
     qsoCountry.clear();
     if (workedListButton)
         workedListButton->Disable();

@@ -243,6 +243,7 @@ struct LogVersion {
         return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
                rows == o.rows;
     }
+    bool operator!=(const LogVersion& o) const { return !(*this == o); }
 };
 // Of a connection whose contLog table exists.
 LogVersion LogVersionOf(wxSQLite3Database& db);

@@ -259,6 +259,23 @@ void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, 
     frame.modeBox->SetSelection(modeSelection);
 }
 
+void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const wxString& categoryLine)
+{
+    const wxFont smallFace = PixelFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
+    if (frame.infoLabel1) {
+        frame.infoLabel1->SetFont(smallFace);
+        SetLabelText(frame.infoLabel1, serialLine);
+        frame.infoLabel1->Move(430, 40);
+    }
+    DestroyContestControl(frame.infoLabel2);
+    if (!frame.entryPanel)
+        return;
+    const bool fits = DrawnTextWidth(frame.entryPanel, categoryLine, smallFace) <= 36;
+    const int categoryTop = frame.infoLabel1 ? frame.infoLabel1->GetRect().GetBottom() + 1 : 55;
+    frame.infoLabel2 =
+        MakeLabel(frame.entryPanel, fits ? categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
+}
+
 void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
 {
     if (frame.exchSent)

@@ -78,6 +78,12 @@ void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y);
 void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
                           const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
                           const char* modeTip);
+// The serial (information line 1) and, below it, the own category
+// (information line 2), in the narrow room between the sent and the received
+// fields, in a face small enough for two lines.  A category text wider than
+// that room (one that is none of the contest's) is left out: the title
+// names it.
+void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const wxString& categoryLine);
 // The end of a set-up: the sent report and the information line shown, a
 // notice of the previous contest gone, the focus in the call field.
 void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine);

@@ -153,4 +153,36 @@ inline constexpr const char* AlCategoryNonMember = "YL Non-Member";
 inline constexpr const char* AlCategoryLineMember = "Mbr";
 inline constexpr const char* AlCategoryLineNonMember = "Non";
 
+// --- VK Shires -----------------------------------------------------------------
+inline constexpr const char* VsContestName = "VK Shires                ";
+inline constexpr const char* VsErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* VsErrNoExchange = "ERR: Invalid/NO Sent Exchange!";
+inline constexpr const char* VsWarnNoPoints = "ONLY VK1->8 contacts earn points!";
+inline constexpr const char* VsWarnUnknownShire = "WARNING: Unknown shire!";
+inline constexpr const char* VsWarnNeedShire = "WARNING: Need new shire code!";
+inline constexpr const char* VsShireNameShown = "Shire: ";
+inline constexpr const char* VsShireNameFound = "Shire:- ";
+inline constexpr const char* VsNameLabel = "Comnt:";
+inline constexpr const char* VsBandTip = "Select frequency band for operation.";
+inline constexpr const char* VsModeTip = "Select mode of operation.";
+inline constexpr const char* VsNetStat = "N/w Stat";
+inline constexpr const char* VsNetStatTip = "Check to display network status.";
+inline constexpr const char* VsActivatedLabel = "Activated Shire:";
+inline constexpr const char* VsActivatedTip = "Select activated shire.";
+inline constexpr const char* VsShireButton = "Select Worked Shire";
+// Width template of the call column of the grid.
+inline constexpr const char* VsGridCallTemplate = "* VK0XQQ   ";
+inline constexpr const char* VsScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* VsScoreMultsVk = "Shirs      Zons\n%6d     %5d";
+inline constexpr const char* VsScoreMultsDx = "Shires\n%6d";
+inline constexpr const char* VsScoreTotal = "          Score:\n      %8d";
+inline constexpr const char* VsSummaryHeaderVk = "Band        CW      SSB     Shirs   Zons";
+inline constexpr const char* VsSummaryHeaderDx = "Band        CW      SSB     Shires";
+// Told once per run when no shire list is loaded.
+inline constexpr const char* VsShireListMissing =
+    "No shire list is loaded (Shire.db3 with its shire table and codes).\n\n"
+    "Shire codes are stored as received and not checked.\n"
+    "Load the organiser's shire list and re-score the log to check them.";
+inline constexpr const char* VsShireListCaption = "VK Shires";
+
 }  // namespace texts

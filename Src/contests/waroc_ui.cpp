@@ -57,10 +57,9 @@ void QuonFrame::CreateWACtrls()
 
     if (entryPanel) {
         entryPanel->SetFont(*Font11ArialBold);
-        DestroyContestControl(infoLabel1);
-        infoLabel1 = MakeLabel(entryPanel, setup.serialText, wxPoint(430, 38), Font11ArialBold);
-        DestroyContestControl(infoLabel2);
-        infoLabel2 = MakeLabel(entryPanel, setup.categoryText, wxPoint(432, 53), Font11ArialBold);
+        if (!infoLabel1)
+            infoLabel1 = MakeLabel(entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
+        ShowSerialAndCategory(*this, setup.serialText, setup.categoryText);
         DestroyContestControl(nameCmntLabel);
         nameCmntLabel = MakeLabel(entryPanel, T(texts::WaNameLabel), wxPoint(555, 20), Font11ArialBold);
         if (nameCmnt)

@@ -67,6 +67,27 @@ int LookupShireName(wxString code, wxString* name)
     return found;
 }
 
+bool ShireListLoaded()
+{
+    if (!wxFileExists(ShireDbFile))
+        return false;
+    try {
+        wxSQLite3Database db;
+        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        bool loaded = false;
+        if (db.TableExists(wxT("shireTbl"))) {
+            wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT 1 FROM shireTbl LIMIT 1;");
+            loaded = rows.NextRow();
+            rows.Finalize();
+        }
+        db.Close();
+        return loaded;
+    } catch (wxSQLite3Exception&) {
+        // A file that is no database is no list either.
+        return false;
+    }
+}
+
 wxString ReadActivatedShires(const wxString& folder, wxString* copy)
 {
     const wxString result = ReadContestListColumn(folder, "cont_Shires", wxT("shiredb"));

@@ -25,6 +25,10 @@ inline constexpr const char* ShireDbCaption = "Shire Database";
 // Other database errors end the program through ReportException.
 int LookupShireName(wxString code, wxString* name = nullptr);
 
+// Whether a shire list is loaded: "Shire.db3" exists with its shire table
+// and at least one code.  Reads only, tells nothing, creates no file.
+bool ShireListLoaded();
+
 // Forgets that the missing-database notice was given (a fresh start; tests).
 void ResetShireDbNotice();
 

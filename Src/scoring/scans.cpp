@@ -7,6 +7,7 @@
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
+#include "contests/vkshir.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -158,6 +159,9 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 8:
+        ScanVsCase(table, context);
+        break;
     case 11:
         ScanAlCase(table, context);
         break;
@@ -172,12 +176,26 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     }
 }
 
+// What a case needs before the pass takes the database (questions and
+// notices to the operator).
+void PrepareCase(int contest)
+{
+    switch (contest) {
+    case 8:
+        PrepareVsScan();
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {
     switch (contest) {
-    case 3: {
+    case 3:
+    case 8: {
         const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
                                                   : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
         return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(texts::TtScanWait)};
@@ -194,6 +212,7 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 8:
     case 11:
     case 23:
     case 25:
@@ -370,6 +389,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     context.ownBaseCall = GetField(Config().cf_BaseCall);
     context.ownBaseCall.Trim(true);
     context.zone = LocalZone::FromSettings();
+    PrepareCase(contest);
 
     using SteadyClock = std::chrono::steady_clock;
     for (;;) {

@@ -171,6 +171,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 8:
+        LogVSQso();
+        break;
     case 11:
         LogALQso();
         break;
@@ -183,7 +186,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 5:   // LogZQQso
     case 6:   // LogXWQso
     case 7:   // LogVUQso
-    case 8:   // LogVSQso
     case 9:   // LogPOQso
     case 10:  // LogODQso
     case 12:  // LogWWQso

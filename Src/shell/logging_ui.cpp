@@ -248,6 +248,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 8:
+        DisplVSGrid(-1);
+        break;
     case 11:
         DisplALGrid(-1);
         break;
@@ -260,7 +263,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 5:   // DisplZQGrid
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid
-    case 8:   // DisplVSGrid
     case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
     case 12:  // DisplWWGrid

@@ -27,6 +27,7 @@ struct RdCounts;  // contests/rdc.h
 struct TtCounts;  // contests/ttlbc.h
 struct SlCounts;  // contests/stnlog.h
 struct SlContact;
+struct VsCounts;  // contests/vkshir.h
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -127,6 +128,9 @@ public:
     void DisplMEGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
     void DisplALGrid(int row);
+    // VK Shires (Src/contests/vkshir_ui.cpp).
+    void DisplVSGrid(int row);
+    void DisplVSSummary(const VsCounts& counts);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

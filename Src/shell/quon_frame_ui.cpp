@@ -105,6 +105,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_COMMAND_RANGE(IdShowAllCheck, IdEchoLinkCheck, wxEVT_CHECKBOX, QuonFrame::OnCheckBox)
     EVT_CHOICE(IdMdnhdChoice, QuonFrame::OnMdnhdChoice)
     EVT_CHOICE(IdShireChoice, QuonFrame::OnShireChoice)
+    EVT_BUTTON(IdShireButton, QuonFrame::OnButtonShir)
     EVT_CHOICE(IdSpListChoice, QuonFrame::OnSPListChoice)
     EVT_BUTTON(IdRecallButton, QuonFrame::OnButtonRecall)
     EVT_BUTTON(IdEditQsoButton, QuonFrame::OnButtonEdit)
@@ -452,6 +453,9 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 8:
+        CreateVSCtrls();
+        break;
     case 11:
         CreateALCtrls();
         break;
@@ -464,7 +468,6 @@ void QuonFrame::CreateContestCtrls()
     case 5:   // CreateZQCtrls
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls
-    case 8:   // CreateVSCtrls
     case 9:   // CreatePOCtrls
     case 10:  // CreateODCtrls
     case 12:  // CreateWWCtrls
@@ -847,6 +850,8 @@ void QuonFrame::LayoutForSize()
         }
         // Otherwise the activated locator or shire choice is rebuilt at the
         // new height by its contest (6 XW, 7 VU, 8 VS, 9 PO).
+        if (record.cf_ContestNo == 8 && ActivationLabel)
+            CreateVSActvChoice(l.height);
     }
 
     topPanel->SetFont(*Font8Light);

@@ -247,6 +247,11 @@ public:
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();
+    // --- VK Shires (Src/contests/vkshir_ui.cpp) -----------------------------
+    void CreateVSCtrls();
+    void LogVSQso();
+    void CreateVSActvChoice(int height);
+    void OnButtonShir(wxCommandEvent& event);
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

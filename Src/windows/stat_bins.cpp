@@ -8,6 +8,7 @@
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
+#include "contests/vkshir.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -205,6 +206,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 4:
         StatQXHours(bins, choice);
+        break;
+    case 8:
+        StatVSHours(bins, choice);
         break;
     case 11:
         StatALHours(bins, choice);

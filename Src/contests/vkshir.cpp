@@ -1,0 +1,738 @@
+#include "contests/vkshir.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/asker.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/namedb.h"
+#include "core/shiredb.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <set>
+
+const char* const VsModes[2] = {"CW ", "SSB"};
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+constexpr int BlockMinutes = 240;
+
+// Position of a band among the six HF bands; VsBandCount when not there.
+int HfBandIndex(const wxString& band)
+{
+    for (int i = 0; i < VsBandCount; ++i)
+        if (band == T(BandsHF[i]))
+            return i;
+    return VsBandCount;
+}
+
+int FindNoCase(const std::vector<wxString>& items, const wxString& text)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].IsSameAs(text, false))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool shireNoticeGiven = false;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+VsSetup VsSetupControls(ContestConfig& record, bool statusSlotOpen)
+{
+    VsSetup s;
+    for (const char* b : BandsHF)
+        s.bands.push_back(T(b));
+    s.bandSelection = std::max(0, FindNoCase(s.bands, GetField(record.cf_Band)));
+    SetField(record.cf_Band, s.bands[s.bandSelection]);
+
+    s.netStatBox = record.cf_MultiOp != 0 && statusSlotOpen;
+    s.netStatTicked = s.netStatBox && record.cf_NetStatus != 0;
+
+    for (const char* m : VsModes)
+        s.modes.push_back(T(m));
+    s.modeSelection = std::max(0, FindNoCase(s.modes, GetField(record.cf_CurMode)));
+    SetField(record.cf_CurMode, s.modes[s.modeSelection]);
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+
+    s.modeSel = s.modes[s.modeSelection].Contains(wxT("CW")) ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.vkStation = record.cf_VkStn != 0;
+    return s;
+}
+
+wxString VsInfoLine(const ContestConfig& record)
+{
+    if (record.cf_VkStn != 0)
+        return GetField(record.cf_ActvShire);
+    const wxString zone = wxString::Format(wxT("%.02d"), static_cast<int>(record.cf_CqZone));
+    return zone.Left(1) + wxT(" ") + zone.Mid(1, 1);
+}
+
+VsActivationChoice VsActivatedShireChoice(ContestConfig& record, const wxArrayString& shires)
+{
+    VsActivationChoice c;
+    if (record.cf_PortStn == 0) {
+        SetField(record.cf_ActvShire, shires.empty() ? wxString() : shires[0].Left(3));
+        return c;
+    }
+    c.shown = true;
+    for (const wxString& s : shires)
+        c.items.push_back(s);
+    const int found = FindNoCase(c.items, GetField(record.cf_ActvShire));
+    if (found >= 0) {
+        c.selection = found;
+    } else if (!c.items.empty()) {
+        c.selection = 0;
+        SetField(record.cf_ActvShire, c.items[0].Upper().Left(3));
+    } else {
+        SetField(record.cf_ActvShire, wxString());
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+wxString VsOwnBaseCall() { return arCall(Trimmed(GetField(Config().cf_OwnCall))).GetBaseCall(); }
+
+wxString VsSentExchange(const ContestConfig& record)
+{
+    if (record.cf_VkStn != 0)
+        return Trimmed(GetField(record.cf_ActvShire));
+    return wxString::Format(wxT("%.02d"), static_cast<int>(record.cf_CqZone));
+}
+
+std::int64_t VsBlockOf(std::int64_t minute) { return FloorDiv(minute, BlockMinutes); }
+
+TimeRange VsBlockRange(std::int64_t minute)
+{
+    const std::int64_t first = VsBlockOf(minute) * BlockMinutes;
+    return {MinuteText(first, 0), MinuteText(first + BlockMinutes - 1, 59)};
+}
+
+bool VsCallCounts(const arCall& call, const wxString& ownBaseCall, bool vkStation)
+{
+    if (!ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall)
+        return false;
+    return vkStation || call.IsVk();
+}
+
+bool VsSameExchange(bool vkStation, bool earlierVk, const wxString& earlierSent, const wxString& earlierRcvd,
+                    const wxString& sent, const wxString& rcvd)
+{
+    if (!vkStation)
+        return rcvd == earlierRcvd;
+    if (earlierVk)
+        return sent == earlierSent && rcvd == earlierRcvd;
+    return sent == earlierSent;
+}
+
+VsReceived VsParseReceived(bool vkCall, const wxString& text, const wxString& mode)
+{
+    VsReceived r;
+    if (!vkCall) {
+        const RptZone zone(text, mode, true);
+        r.report = zone.GetReport();
+        r.exchange = zone.GetZone();
+        return r;
+    }
+    // The shire form of RptZone without its lookup: the list is asked apart,
+    // before the database is taken.
+    const wxString t = Trimmed(text);
+    if (t.empty())
+        return r;
+    const int cw = mode == wxT("CW ") ? 1 : 0;
+    r.report = DefaultReport(cw);
+    std::size_t n = 0;
+    while (n < t.length() && t[n] >= '0' && t[n] <= '9')
+        ++n;
+    if (n > 0) {
+        const int value = LeadingInteger(t.Left(std::min<std::size_t>(n, 6)));
+        if (value > 0 && value <= (cw ? 599 : 59))
+            r.report = wxString::Format(cw ? wxT("%.03d") : wxT("%.02d"), value);
+    }
+    r.exchange = t.Mid(n);
+    return r;
+}
+
+bool VsZoneFails(const wxString& received)
+{
+    const int zone = LeadingInteger(received);
+    return zone <= 0 || zone > 40;
+}
+
+VsShireCheck::VsShireCheck(bool tell) : loaded_(ShireListLoaded())
+{
+    if (!loaded_ && tell && !shireNoticeGiven) {
+        shireNoticeGiven = true;
+        CurrentAsker().Ask(T(texts::VsShireListMissing), T(texts::VsShireListCaption), AskOk | AskIconExclamation);
+    }
+}
+
+int VsShireCheck::Lookup(const wxString& code, wxString* name)
+{
+    if (!loaded_) {
+        wxString t = code;
+        t.Trim(true);
+        return t.length() < 3 ? 0 : 1;
+    }
+    if (name)
+        return LookupShireName(code, name);
+    const std::string key(code.utf8_str());
+    const auto known = known_.find(key);
+    if (known != known_.end())
+        return known->second;
+    const int result = LookupShireName(code, nullptr);
+    known_.emplace(key, result);
+    return result;
+}
+
+void ResetVsShireNotice() { shireNoticeGiven = false; }
+
+wxString VsExchangeFlag(bool vkCall, const wxString& received, VsShireCheck& shires)
+{
+    if (vkCall)
+        return shires.Fails(received) ? wxT("S") : wxT(" ");
+    return VsZoneFails(received) ? wxT("Z") : wxT(" ");
+}
+
+namespace {
+
+// Whether a counted contact with this multiplier key already carries the
+// mark.
+bool MarkTaken(wxSQLite3Database& db, const VsContact& c)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT 1 FROM contLog WHERE sql_nmbSent = ? AND sql_Band = ? AND sql_Mode = ? AND sql_nmbRcvd = ? "
+                "AND rtrim(ifnull(sql_nCtry,'')) <> '' LIMIT 1;"));
+    st.Bind(1, c.sent);
+    st.Bind(2, c.band);
+    st.Bind(3, c.mode);
+    st.Bind(4, c.rcvd);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    return rows.NextRow();
+}
+
+}  // namespace
+
+VsVerdict VsJudge(wxSQLite3Database& db, const VsContact& contact, bool vkStation, const wxString& ownBaseCall,
+                  bool stored)
+{
+    VsVerdict v;
+    const arCall call(contact.callSign);
+    const auto minute = ContactMinute(contact.zDTime);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    if (!call.IsEmpty() && minute && haveLog) {
+        const wxString base = call.GetBaseCall();
+        for (const LoggedContact& c : CountingStationContacts(db, base, contact.band, VsBlockRange(*minute))) {
+            if (!StatusBlank(c.status) || c.mode != contact.mode)
+                continue;
+            const arCall earlier(c.callSign);
+            if (earlier.GetBaseCall() != base)
+                continue;
+            if (VsSameExchange(vkStation, earlier.IsVk(), c.nmbSent, c.nmbRcvd, contact.sent, contact.rcvd)) {
+                v.status = QsoStatus::Duplicate;
+                return v;
+            }
+        }
+    }
+    if (!stored)
+        return v;
+    if (call.IsEmpty() || !VsCallCounts(call, ownBaseCall, vkStation)) {
+        v.status = QsoStatus::Invalid;
+        return v;
+    }
+    if (StatusBlank(contact.flag) && (!haveLog || !MarkTaken(db, contact)))
+        v.mark = call.IsVk() ? wxT("S") : wxT("Z");
+    return v;
+}
+
+namespace {
+
+VsCounts CountAll(wxSQLite3Database& db);
+
+}  // namespace
+
+VsCounts VsCountContacts(wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return VsCounts{};
+    // Counting reads the whole log; the grid asks on every paint without a
+    // call, so the counters are kept until the log changes.
+    static LogVersion counted;
+    static VsCounts counts;
+    const LogVersion now = LogVersionOf(db);
+    if (now != counted) {
+        counts = CountAll(db);
+        counted = now;
+    }
+    return counts;
+}
+
+namespace {
+
+VsCounts CountAll(wxSQLite3Database& db)
+{
+    VsCounts counts;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_Band, substr(sql_Mode,1,1) = 'C', substr(ifnull(sql_nCtry,''),1,1), count(*), "
+                "sum(CAST(sql_Points AS INTEGER)) FROM contLog GROUP BY 1, 2, 3;"));
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        const int n = rows.GetInt(3);
+        const wxString mark = rows.GetAsString(2);
+        counts.qsos += n;
+        const bool zone = mark == wxT("Z");
+        const bool shire = !zone && mark == wxT("S");
+        counts.zones += zone ? n : 0;
+        counts.shires += shire ? n : 0;
+        const int i = HfBandIndex(rows.GetAsString(0));
+        if (i >= VsBandCount)
+            continue;
+        (rows.GetInt(1) != 0 ? counts.cw : counts.ssb)[i] += n;
+        counts.bandZones[i] += zone ? n : 0;
+        counts.bandShires[i] += shire ? n : 0;
+        counts.points += rows.GetInt64(4).GetValue();
+    }
+    return counts;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck VsCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    if (!RptSerial(entry.exchSent, wxT("0"), entry.mode, 3).ok)
+        check.msgText2 = T(texts::VsErrInvalidSent);
+    if (!check.Failed() && arCall(Trimmed(entry.callSign)).IsVk() && Trimmed(entry.nmbRcvd).empty())
+        check.msgText2 = T(texts::VsErrNoExchange);
+    return check;
+}
+
+LogResult LogVS(const EntryFields& entry)
+{
+    const ContestConfig& record = Config();
+    const bool vkStation = record.cf_VkStn != 0;
+    const wxString own = VsOwnBaseCall();
+    LogSteps steps;
+    steps.sourceName = VsSourceName;
+    steps.check = VsCheckEntry;
+    VsContact contact;
+    steps.build = [&](const EntryFields& e, ContactRow& row) {
+        const bool vkCall = arCall(row.callSign).IsVk();
+        row.rptSent = e.exchSent;
+        row.nmbSent = VsSentExchange(record);
+        const VsReceived received = VsParseReceived(vkCall, e.nmbRcvd, e.mode);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.exchange;
+        row.Name = e.nameCmnt;
+        // The shire list is asked before the database is taken.
+        VsShireCheck shires(true);
+        contact.flag = VsExchangeFlag(vkCall, row.nmbRcvd, shires);
+    };
+    steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
+        contact.callSign = row.callSign;
+        contact.band = row.Band;
+        contact.mode = row.Mode;
+        contact.zDTime = row.zDTime;
+        contact.sent = row.nmbSent;
+        contact.rcvd = row.nmbRcvd;
+        const VsVerdict v = VsJudge(db, contact, vkStation, own, true);
+        const bool counts = v.status == QsoStatus::Counts;
+        row.Status = StatusText(v.status);
+        row.Points = PointsText(v.status, 1);
+        row.Multpl = counts ? contact.flag : wxString(wxT(" "));
+        row.nCtry = v.mark;
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    return LogContact(entry, steps);
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+wxString VsTypedCode(const wxString& rcvdText)
+{
+    const wxString t = Trimmed(rcvdText);
+    std::size_t n = 0;
+    while (n < t.length() && t[n] >= '0' && t[n] <= '9')
+        ++n;
+    return t.Mid(n);
+}
+
+GridCell VsGridCell(const LoggedContact& contact, bool flagged, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.callSign), T(texts::VsGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text = Trimmed(text + wxT("     ") + contact.nmbSent);
+    text = Trimmed(text + wxT("     ") + contact.nmbRcvd);
+    if (contact.nCtry.StartsWith(wxT("Z")))
+        text += wxT("    *");
+    else if (contact.nCtry.StartsWith(wxT("S")))
+        text += wxT(" *");
+    else
+        text += wxT(" ");
+    cell.text = text;
+    if (contact.mode.StartsWith(wxT("C")))
+        cell.background = CyanColour;
+    if (contact.status.StartsWith(wxT("D"))) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    } else if (flagged || contact.status.StartsWith(wxT("I"))) {
+        cell.background = YellowColour;
+    }
+    cell.seq = contact.seq;
+    return cell;
+}
+
+std::vector<SummaryLine> VsSummary(const VsCounts& counts, const wxString& currentBand, bool vkStation,
+                                   const TextWidth& width)
+{
+    std::vector<SummaryLine> lines;
+    for (int i = 0; i < VsBandCount; ++i) {
+        SummaryLine entry;
+        entry.current = currentBand == T(BandsHF[i]);
+        wxString line = T(BandsHF[i]) + (entry.current ? wxT(">") : wxT(""));
+        auto column = [&](int value) {
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), value), 33, width);
+        };
+        // The band label is padded to 40 pixels before the columns.
+        const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+        for (int guard = 0; w(line) < 40 && guard < 64; ++guard)
+            line += wxT(' ');
+        column(counts.cw[i]);
+        column(counts.ssb[i]);
+        column(counts.bandShires[i]);
+        if (vkStation)
+            column(counts.bandZones[i]);
+        entry.text = line;
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+wxString VsNameNotice(const wxString& callSign)
+{
+    NameDB names(false);
+    const wxString answer = names.Lookup(callSign, false);
+    const int semi = answer.Find(wxT(';'));
+    if (semi == wxNOT_FOUND)
+        return wxString();
+    wxString name = answer.Mid(static_cast<std::size_t>(semi) + 1);
+    const int next = name.Find(wxT(';'));
+    if (next != wxNOT_FOUND)
+        name = name.Left(static_cast<std::size_t>(next));
+    wxString trimmed = name;
+    trimmed.Trim(true).Trim(false);
+    return trimmed.empty() ? wxString() : name;
+}
+
+namespace {
+
+// The contacts on a band in a time range whose received exchange is flagged
+// (sql_Multpl not beginning with a blank).
+std::set<std::int64_t> FlaggedRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    std::set<std::int64_t> rows;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_rowId FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+                "AND substr(ifnull(sql_Multpl,' '),1,1) NOT IN (' ', '');"));
+    st.Bind(1, band);
+    st.Bind(2, range.from);
+    st.Bind(3, range.to);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow())
+        rows.insert(rs.GetInt64(0).GetValue());
+    return rows;
+}
+
+VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vector<LoggedContact>& shown)
+{
+    VsGridModel m;
+    const ContestConfig& record = Config();
+    const bool vkStation = record.cf_VkStn != 0;
+    const wxString actvShire = Trimmed(GetField(record.cf_ActvShire));
+    const arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    const bool vkCall = call.IsVk();
+    m.vkCallTyped = m.callEntered && m.enteredBase.length() > 2 && vkCall;
+    m.modeColours = ModeEntryColours(input.mode == wxT("SSB") ? wxString(wxT("SSB")) : wxString(wxT("CW ")));
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const TimeRange block = VsBlockRange(now);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    // The contacts of the current block on this band, from the activated
+    // shire of a VK station, and while a call is typed of its stations in
+    // the selected mode.
+    auto show = [&](const LoggedContact& c) {
+        return (!vkStation || c.nmbSent == actvShire) && (!m.callEntered || c.mode == input.mode);
+    };
+    if (haveLog && m.callEntered) {
+        for (LoggedContact& c : BandContactsBeginningWith(db, input.band, block, m.enteredBase))
+            if (show(c))
+                shown.push_back(std::move(c));
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    } else if (haveLog) {
+        for (LoggedContact& c : BandContactsIn(db, input.band, block, input.tableOrder))
+            if (show(c))
+                shown.push_back(std::move(c));
+        m.counts = VsCountContacts(db);
+    }
+
+    if (haveLog && !shown.empty())
+        m.flagged = FlaggedRows(db, input.band, block);
+
+    if (m.callEntered) {
+        const bool earns = vkStation || m.enteredBase.length() < 3 || vkCall;
+        if (!earns) {
+            m.noPoints = true;
+            m.warningBeep = true;
+        } else {
+            VsContact typed;
+            typed.callSign = Trimmed(input.callText);
+            typed.band = input.band;
+            typed.mode = input.mode;
+            typed.zDTime = FormatContactTime(input.now);
+            typed.sent = VsSentExchange(record);
+            typed.rcvd = VsParseReceived(vkCall, input.rcvdText, input.mode).exchange;
+            if (VsJudge(db, typed, vkStation, VsOwnBaseCall(), false).status == QsoStatus::Duplicate) {
+                m.entryStatus = 1;
+                m.duplicate = true;
+            } else if (vkCall) {
+                const wxString name = Trimmed(input.shireName);
+                if (input.codeLookup == 0) {
+                    m.entryStatus = -1;
+                    // Only with the station's contacts in view is a code asked for.
+                    if (!shown.empty()) {
+                        m.needShire = true;
+                        m.warningBeep = true;
+                    }
+                } else if (input.codeLookup != 1) {
+                    m.entryStatus = -2;
+                    m.unknownShire = true;
+                    m.warningBeep = true;
+                    m.line2 = T(texts::VsWarnUnknownShire);
+                } else if (!name.empty()) {
+                    m.line2 = T(shown.empty() ? texts::VsShireNameFound : texts::VsShireNameShown) + name;
+                }
+            }
+        }
+    } else {
+        m.showScore = true;
+        const VsCounts& c = m.counts;
+        m.score1 = wxString::Format(T(texts::VsScoreQsos), c.qsos);
+        m.score2 = vkStation ? wxString::Format(T(texts::VsScoreMultsVk), c.shires, c.zones)
+                             : wxString::Format(T(texts::VsScoreMultsDx), c.shires);
+        m.score3 = wxString::Format(T(texts::VsScoreTotal), static_cast<int>(c.Score()));
+    }
+    return m;
+}
+
+void FinishVsGrid(VsGridModel& m, const VsGridInput& input, const std::vector<LoggedContact>& shown)
+{
+    for (const LoggedContact& c : shown)
+        m.cells.push_back(VsGridCell(c, m.flagged.count(c.rowId) != 0, input.width));
+    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
+    m.columns = layout.columns;
+    m.currentCell = layout.current;
+}
+
+}  // namespace
+
+VsGridModel VsGrid(wxSQLite3Database& db, const VsGridInput& input)
+{
+    return BuildGridModel(db, input, ReadVsGrid, FinishVsGrid);
+}
+
+VsGridModel VsGrid(VsGridInput input)
+{
+    // The shire list is asked before the database is taken.
+    if (arCall(Trimmed(input.callText)).IsVk()) {
+        VsShireCheck shires(true);
+        input.shireName.clear();
+        input.codeLookup = shires.Lookup(VsTypedCode(input.rcvdText), &input.shireName);
+    }
+    return BuildGridModel(VsSourceName, __LINE__, input, ReadVsGrid, FinishVsGrid);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatVSHours(StatBins& bins, const wxString& choice)
+{
+    std::vector<StatRow> rows = ReadContestStatRows(VsSourceName);
+    // Every counted contact is one contact of the running score.
+    for (StatRow& row : rows)
+        row.points = 1;
+    CollectorRules rules;
+    rules.counts = StatCountRule::LeadingBlank;
+    rules.scoring = StatScoring::Multipliers;
+    rules.passes = [](const wxString& band, const wxString& c) {
+        return (c == wxT("All") || band == c) && HfBandIndex(band) < VsBandCount;
+    };
+    rules.newMultipliers = [](const StatRow& row) {
+        return !row.nCtry.empty() && (row.nCtry[0] == 'S' || row.nCtry[0] == 'Z') ? 1 : 0;
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    const int start = ContestStartHour(VsContestNumber);
+    bins.SetPeriod(start, 0, 0, start + ContestLength(VsContestNumber));
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void PrepareVsScan() { VsShireCheck shires(true); }
+
+void ScanVsCase(ScanTable& table, const ScanContext& context)
+{
+    const ContestConfig& record = Config();
+    const bool vkStation = record.cf_VkStn != 0;
+    const wxString own = VsOwnBaseCall();
+    VsShireCheck shires(false);
+
+    struct CallFacts {
+        std::string base;
+        bool vk = false, counts = false;
+    };
+    std::unordered_map<std::string, CallFacts> calls;
+    struct Item {
+        std::size_t row;
+        const CallFacts* facts;
+        std::optional<std::int64_t> minute;
+    };
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        auto c = calls.find(row.callSign);
+        if (c == calls.end()) {
+            const arCall parsed(wxString::FromUTF8(row.callSign));
+            CallFacts facts;
+            facts.base = std::string(parsed.GetBaseCall().utf8_str());
+            facts.vk = parsed.IsVk();
+            facts.counts = !parsed.IsEmpty() && VsCallCounts(parsed, own, vkStation);
+            c = calls.emplace(row.callSign, facts).first;
+        }
+        items.push_back({r, &c->second, ContactMinute(row.zDTime.data(), row.zDTime.size())});
+    }
+    // In time order; a contact whose time cannot be read goes last and is
+    // never a repeat.
+    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+        const ScanRow& a = table.rows[x.row];
+        const ScanRow& b = table.rows[y.row];
+        if (x.minute.has_value() != y.minute.has_value())
+            return x.minute.has_value();
+        if (a.zDTime != b.zDTime)
+            return a.zDTime < b.zDTime;
+        return a.rowId < b.rowId;
+    });
+
+    // The counted contacts of a station on a band in a mode and block.
+    struct Counted {
+        bool vk;
+        const std::string* sent;
+        const std::string* rcvd;
+    };
+    std::unordered_map<std::string, std::vector<Counted>> groups;
+    std::unordered_map<std::string, bool> marks;
+    std::unordered_map<std::string, std::string> flags;
+    for (const Item& item : items) {
+        ScanRow& row = table.rows[item.row];
+        const CallFacts& facts = *item.facts;
+        std::vector<Counted>* group = nullptr;
+        if (item.minute) {
+            std::string key = facts.base;
+            key += '\n';
+            key += row.band;
+            key += '\n';
+            key += row.mode;
+            key += '\n';
+            key += std::to_string(VsBlockOf(*item.minute));
+            group = &groups[key];
+            const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
+                if (!vkStation)
+                    return *c.rcvd == row.nmbRcvd;
+                if (c.vk)
+                    return *c.sent == row.nmbSent && *c.rcvd == row.nmbRcvd;
+                return *c.sent == row.nmbSent;
+            });
+            if (repeat) {
+                row.value[ScanStatus] = "D";
+                continue;
+            }
+        }
+        if (!facts.counts) {
+            row.value[ScanStatus] = "I";
+            continue;
+        }
+        if (group)
+            group->push_back({facts.vk, &row.nmbSent, &row.nmbRcvd});
+        row.value[ScanPoints] = "1";
+        // The check of each distinct received exchange is made once.
+        std::string exchange(1, facts.vk ? 'S' : 'Z');
+        exchange += row.nmbRcvd;
+        auto flag = flags.find(exchange);
+        if (flag == flags.end()) {
+            const wxString text = VsExchangeFlag(facts.vk, wxString::FromUTF8(row.nmbRcvd), shires);
+            flag = flags.emplace(std::move(exchange), std::string(text.utf8_str())).first;
+        }
+        row.value[ScanMultpl] = flag->second;
+        if (flag->second == " ") {
+            std::string key = row.nmbSent;
+            key += '\n';
+            key += row.band;
+            key += '\n';
+            key += row.mode;
+            key += '\n';
+            key += row.nmbRcvd;
+            if (marks.emplace(key, true).second)
+                row.value[ScanNCtry] = facts.vk ? "S" : "Z";
+        }
+        context.Pulse();
+    }
+}
