@@ -5,14 +5,21 @@
 # build-fuzz/findings/<target>-crash-... and makes the script fail.
 #
 #   tools/fuzz.sh [seconds] [target ...]     (default: 60 seconds, every target)
+#   tools/fuzz.sh --build-only
 set -euo pipefail
 cd "$(dirname "$0")/.."
+buildOnly=0
+if [ "${1:-}" = --build-only ]; then
+  buildOnly=1
+  shift
+fi
 seconds="${1:-60}"
 shift || true
 case "$seconds" in '' | *[!0-9]*) echo "usage: $0 [seconds] [target ...]" >&2; exit 2 ;; esac
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
+[ "$buildOnly" -eq 1 ] && exit 0
 
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then

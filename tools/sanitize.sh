@@ -3,11 +3,19 @@
 # UndefinedBehaviorSanitizer (with GCC also link-time type checks: a type
 # defined twice differently stops the build) into ./build-san and runs them.
 # Any finding fails the test that made it.
+#
+#   tools/sanitize.sh [build|test]     (default: both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_SANITIZE=ON >/dev/null
-cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests
-cd build-san
-export TZ=UTC LC_ALL=C
-# The window tests are not part of this build.
-ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE ui -E '_NOT_BUILT$'
+step="${1:-all}"
+case "$step" in all | build | test) ;; *) echo "usage: $0 [build|test]" >&2; exit 2 ;; esac
+if [ "$step" != test ]; then
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_SANITIZE=ON >/dev/null
+  cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests
+fi
+if [ "$step" != build ]; then
+  cd build-san
+  export TZ=UTC LC_ALL=C
+  # The window tests are not part of this build.
+  ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE ui -E '_NOT_BUILT$'
+fi
