@@ -1,6 +1,7 @@
 #include "contests/memlc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -13,12 +14,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class MemlcLog : public AusLogTest<MeContestNumber> {
 protected:
@@ -440,10 +435,7 @@ TEST_F(MemlcLog, StatisticsBinsAndPeriod)
             InsertContact(use.db(), row, 1786000000);
         }
     }
-    auto bin = [](const StatBins& b, int i) {
-        const StatHour& h = b.hours[i];
-        return std::vector<int>{h.qsos, h.points, h.runPoints, h.runTotal};
-    };
+    const auto bin = StatBin;
     StatBins bins;
     CollectContestStats(MeContestNumber, wxT("All"), bins);
     EXPECT_EQ(bin(bins, 22), (std::vector<int>{1, 1, 2, 2}));  // 1 multiplier x 2 points

@@ -1,6 +1,7 @@
 #include "contests/ttlbc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/settings.h"
@@ -15,12 +16,6 @@ namespace {
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
 std::int64_t Minute(const char* time) { return *ContactMinute(W(time)); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class TtlbcLog : public AusLogTest<TtContestNumber> {
 protected:
