@@ -1,15 +1,29 @@
-// Checks the contest tests share on what the rules hand to the window: a
-// cell colour as text, and one hour of the statistics bins.
+// Checks the contest tests share on what the rules hand to the window: the
+// entry check's messages and focus, a cell colour as text, and one hour of
+// the statistics bins.
 #pragma once
 
 #include "contests/contest_frame.h"
 #include "windows/stat_bins.h"
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// The two message lines and the field to focus of an entry check; `what`
+// names the case in a failure.
+inline void ExpectEntryCheck(const EntryCheck& check, const char* line1, const char* line2, int key,
+                             const std::string& what)
+{
+    EXPECT_EQ(check.msgText1, wxString::FromUTF8(line1)) << what;
+    EXPECT_EQ(check.msgText2, wxString::FromUTF8(line2)) << what;
+    EXPECT_EQ(check.pendingKey, key) << what;
+}
 
 // A cell colour as text ("none" when the grid's default stays).
 inline std::string Rgb(const std::optional<RgbColour>& c)

@@ -122,10 +122,8 @@ TEST(MemlcRules, ReceivedFormsAndRefusals)
         e.exchSent = W(c.sent);
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
-        const EntryCheck check = MeCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.sent << "/" << c.received;
+        ExpectEntryCheck(MeCheckEntry(e), c.line1, c.line2, c.key,
+                         std::string(c.call) + "/" + c.sent + "/" + c.received);
     }
 }
 

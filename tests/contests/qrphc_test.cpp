@@ -46,10 +46,7 @@ TEST(QrphcRules, EntryChecksAndTheirFocus)
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
         e.exchSent = wxT("5nn");  // any sent text is taken as typed
-        const EntryCheck check = QhCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(QhCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 

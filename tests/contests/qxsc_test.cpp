@@ -55,10 +55,7 @@ TEST(QxscRules, ReceivedFormsAndRefusals)
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
         e.exchSent = wxT("5nn");  // the sent report is not judged
-        const EntryCheck check = QxCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(QxCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 

@@ -74,10 +74,8 @@ TEST(TtlbcRules, EntryChecksAndTheirFocus)
         e.exchSent = W(c.sent);
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
-        const EntryCheck check = TtCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.sent << "/" << c.received;
+        ExpectEntryCheck(TtCheckEntry(e), c.line1, c.line2, c.key,
+                         std::string(c.call) + "/" + c.sent + "/" + c.received);
     }
 }
 

@@ -205,10 +205,7 @@ TEST(WaroRules, EntryChecksAndFocus)
         e.nmbRcvd = W(c.received);
         e.nameCmnt = W(c.name);
         e.mode = W(c.mode);
-        const EntryCheck check = WaCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(WaCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 
