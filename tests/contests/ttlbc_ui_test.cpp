@@ -107,12 +107,6 @@ protected:
         }
         return rows;
     }
-    void Paint(const char* call)
-    {
-        frame->callSign->ChangeValue(W(call));
-        frame->RequestRefresh(false, wxT("test"));
-        frame->ReInitGridDo();
-    }
     // The summary line of a band, its words (the blanks that line up the
     // columns in the window face left out).
     std::vector<wxString> SummaryWords(const char* band)
@@ -210,7 +204,7 @@ TEST_F(TtWindowTest, TypedContactsAreStoredWithStatusPointsKeysAndSerials)
     // The score box with an empty call at 10:05: nothing yet in block 10,
     // 3 contacts x 3 multipliers in block 8.
     At("2026-07-04 10:05:00");
-    Paint("");
+    Enter("");
     EXPECT_EQ(frame->scoreLabel1->GetLabel(),
               W("Cur Block\nQSOs    Mlts.\n   0         0\n----------------\nScore:\nBlk     Tot\n   0         9"));
     EXPECT_EQ(settings->Read(Key::TtlbScore), W("9"));
@@ -224,7 +218,7 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
     TypeContact("2026-07-04 09:57:00", "vk4def", "599030");
     TypeContact("2026-07-04 09:58:00", "vk4def", "599031");  // a repeat
     At("2026-07-04 10:01:00");
-    Paint("");
+    Enter("");
     wxGrid* grid = frame->logGrid;
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetColLabelValue(0), W("Call               Time     Sent    Rcvd"));
@@ -236,12 +230,12 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
     EXPECT_EQ(grid->GetCellTextColour(1, 0), wxColour(255, 255, 255));
 
     // The call typed in the first minutes of the next block: a repeat, red.
-    Paint("VK4DEF");
+    Enter("VK4DEF");
     EXPECT_EQ(CallBackground(), wxColour(255, 0, 0));
     EXPECT_EQ(frame->summaryTitle, nullptr);
     EXPECT_NE(frame->otherText, nullptr);
     At("2026-07-04 10:02:00");
-    Paint("VK4DEF");
+    Enter("VK4DEF");
     EXPECT_EQ(CallBackground(), wxColour(0, 255, 255));  // CW
 
     struct Warn {
@@ -251,11 +245,11 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
         {"VK2OWN", "WARNING: Own callsign!"},
     };
     for (const Warn& w : warns) {
-        Paint(w.call);
+        Enter(w.call);
         EXPECT_EQ(frame->msgLine1->GetLabel(), W(w.line1)) << w.call;
         EXPECT_EQ(CallBackground(), wxColour(255, 255, 0)) << w.call;
     }
-    Paint("ZL7AA");
+    Enter("ZL7AA");
     EXPECT_EQ(frame->msgLine1->GetLabel(), wxString());
     EXPECT_EQ(CallBackground(), wxColour(0, 255, 255));
 }
