@@ -63,20 +63,23 @@ struct Typed {
     wxString call, band;
 };
 
-// The two SELECTs of the grid for a typed call, on an open connection.
-inline void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
+// The two SELECTs of the grid for a typed call on `band` (every band when
+// null), on an open connection.
+inline void BareGridOn(wxSQLite3Database& db, const wxString& call, const wxString* band, const TimeRange& window)
 {
     const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(typed.call).GetBaseCall();
+    const wxString base = arCall(call).GetBaseCall();
     wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+        wxT("SELECT %s FROM contLog WHERE %ssql_zDTime >= ? AND sql_zDTime <= ? "
             "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    st.Bind(1, typed.band);
-    st.Bind(2, window.from);
-    st.Bind(3, window.to);
-    st.Bind(4, base);
-    st.Bind(5, base + wxUniChar(0x10FFFF));
+        columns, band ? wxT("sql_Band = ? AND ") : wxT("")));
+    int n = 0;
+    if (band)
+        st.Bind(++n, *band);
+    st.Bind(++n, window.from);
+    st.Bind(++n, window.to);
+    st.Bind(++n, base);
+    st.Bind(++n, base + wxUniChar(0x10FFFF));
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow()) {
     }
@@ -88,11 +91,17 @@ inline void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange&
     }
 }
 
+// The same for a typed call on its band.
+inline void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
+{
+    BareGridOn(db, typed.call, &typed.band, window);
+}
+
 
 // A fresh contest folder under /tmp ("quon-<tag>-bench-XXXXXX") with an
-// empty log of `contest`, for the station VK2OWN; empty when it cannot be
-// made.
-inline std::string OpenBenchLog(const char* tag, int contest)
+// empty log of `contest`, for the station `ownCall` (null: the calls of the
+// record are left as they are); empty when it cannot be made.
+inline std::string OpenBenchLog(const char* tag, int contest, const char* ownCall)
 {
     std::string pattern = std::string("/tmp/quon-") + tag + "-bench-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -105,14 +114,19 @@ inline std::string OpenBenchLog(const char* tag, int contest)
     ResetShellState();
     Shell().ContestFolder = wxString::FromUTF8(folder);
     SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
+    if (ownCall) {
+        SetField(Config().cf_BaseCall, wxString::FromUTF8(ownCall));
+        SetField(Config().cf_OwnCall, wxString::FromUTF8(ownCall));
+    }
     Config().cf_ContestNo = contest;
     Shell().ContestNumber = contest;
     OpenLogTable();
     FreeContestDb();
     return folder;
 }
+
+// The same for the station VK2OWN.
+inline std::string OpenBenchLog(const char* tag, int contest) { return OpenBenchLog(tag, contest, "VK2OWN"); }
 
 inline void CloseBenchLog(const std::string& folder)
 {
@@ -152,6 +166,18 @@ inline Stats TimeBareGrid(int runs, const std::vector<Typed>& typed, const TimeR
     plain.Open(ContestDbPath());
     PrepareContestConnection(plain);
     const Stats s = Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
+    plain.Close();
+    return s;
+}
+// The same for typed calls on every band.
+inline Stats TimeBareGrid(int runs, const std::vector<wxString>& calls, const TimeRange& window)
+{
+    wxSQLite3Database plain;
+    plain.Open(ContestDbPath());
+    PrepareContestConnection(plain);
+    const Stats s = Measure(runs, [&](int i) {
+        BareGridOn(plain, calls[static_cast<std::size_t>(i) % calls.size()], nullptr, window);
+    });
     plain.Close();
     return s;
 }

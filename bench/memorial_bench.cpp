@@ -6,7 +6,7 @@
 // Prints each time and the ratio.
 //
 //   build/bench/memorial_bench [contacts]      (default 100000)
-#include "bench_timing.h"
+#include "bench_log.h"
 #include "contests/memlc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -32,8 +32,6 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 const char* const Areas[] = {"ZL1", "ZL2", "ZL3", "ZL4", "ZM1", "ZM2", "VK2", "VK3", "FK8", "W1", "JA1"};
 constexpr int AreaCount = static_cast<int>(sizeof(Areas) / sizeof(Areas[0]));
 constexpr int DistinctCalls = 30000;
@@ -44,13 +42,6 @@ wxString BaseOf(int n)
 {
     return wxString::Format(wxT("%s%c%c%c"), Areas[n % AreaCount], 'A' + n % 26, 'A' + (n / 26) % 26,
                             'A' + (n / 676) % 26);
-}
-
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
 }
 
 // A log as an import leaves it: every contact with a blank status, no points
@@ -94,29 +85,6 @@ void Generate(int contacts)
         st.Reset();
     }
     db.Commit();
-}
-
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelect(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        long long bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-        if (bytes < 0)
-            std::printf("?");
-    });
-    sqlite3_close(db);
-    return ms;
 }
 
 struct Typed {
@@ -191,37 +159,16 @@ int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-memorial-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    const std::string folder = bench::OpenBenchLog("memorial", MeContestNumber, "ZL2OWN");
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_OwnCall, wxT("ZL2OWN"));
-    SetField(Config().cf_BaseCall, wxT("ZL2OWN"));
     Config().cf_ZlStn = 1;
-    Config().cf_ContestNo = MeContestNumber;
-    Shell().ContestNumber = MeContestNumber;
-    OpenLogTable();
-    FreeContestDb();
-    const std::string path = std::string(ContestDbPath().utf8_str());
     std::printf("NZART Memorial, %d contacts; load %s\n\n", contacts, bench::LoadAverage().c_str());
 
     Generate(contacts);
 
     // The re-score beside one bare SELECT of all rows.
-    BareSelect(path);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelect(path));
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(MeContestNumber, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(MeContestNumber, wxT("All")); });
+    const bench::RescoreTimes rescore = bench::TimeRescore(MeContestNumber);
     {
         ContestDbUse use;
         wxSQLite3Database& db = use.db();
@@ -231,11 +178,13 @@ int main(int argc, char** argv)
                     db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'I';"),
                     db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'S';"),
                     db.ExecuteScalar("SELECT count(*) FROM contLog WHERE rtrim(sql_nPref) <> '';"),
-                    outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
+                    rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
     }
-    std::printf("  bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f  (target 5)\n", first, first / bare);
-    std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n\n", again, again / bare);
+    std::printf("  bare SELECT of all rows          %8.1f ms\n", rescore.bare);
+    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f  (target 5)\n", rescore.first,
+                rescore.first / rescore.bare);
+    std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n\n", rescore.again,
+                rescore.again / rescore.bare);
 
     // The grid redraw for a typed call.
     const std::vector<Typed> typed = TypedCalls();
@@ -280,7 +229,6 @@ int main(int argc, char** argv)
     std::printf("grid redraw with the call field empty (score of the whole log): median %8.1f us  p99 %8.1f us\n",
                 empty.median, empty.p99);
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }

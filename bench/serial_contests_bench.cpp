@@ -5,6 +5,7 @@
 // each time and the ratio.
 //
 //   build/bench/serial_contests_bench [contacts]      (default 100000)
+#include "bench_log.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "core/arcall.h"
@@ -32,34 +33,11 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::Measure;
+using bench::Stats;
 
 const char* const Areas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "ZL1", "ZL2", "ZL3", "P29", "JA1"};
 constexpr int DistinctCalls = 40000;
-
-struct Stats {
-    double median, p99;
-};
-
-Stats Measure(int runs, const std::function<void(int)>& op)
-{
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = SteadyClock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
-}
-
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
-}
 
 wxString BaseOf(int n)
 {
@@ -115,29 +93,6 @@ void Generate(int contacts, const std::vector<wxString>& bands, const std::vecto
     db.Commit();
 }
 
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelect(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        long long bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-        if (bytes < 0)
-            std::printf("?");
-    });
-    sqlite3_close(db);
-    return ms;
-}
-
 // The typed calls: the first 3 to 6 characters of calls in the log.
 std::vector<wxString> TypedCalls()
 {
@@ -190,15 +145,9 @@ void Report(const char* what, const Stats& redraw, const Stats& bare, double cel
                 redraw.p99 < 16000 ? "stays" : "does NOT stay");
 }
 
-void Rescore(const char* what, int contest, const std::string& path)
+void Rescore(const char* what, int contest)
 {
-    BareSelect(path);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelect(path));
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(contest, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(contest, wxT("All")); });
+    const bench::RescoreTimes t = bench::TimeRescore(contest);
     int duplicates = 0, invalid = 0;
     {
         ContestDbUse use;
@@ -206,10 +155,10 @@ void Rescore(const char* what, int contest, const std::string& path)
         invalid = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'I';");
     }
     std::printf("%s: re-score (%d repeats, %d not counted), %s\n", what, duplicates, invalid,
-                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
-    std::printf("  bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f\n", first, first / bare);
-    std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
+                t.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
+    std::printf("  bare SELECT of all rows          %8.1f ms\n", t.bare);
+    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f\n", t.first, t.first / t.bare);
+    std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n", t.again, t.again / t.bare);
 }
 
 }  // namespace
@@ -218,22 +167,11 @@ int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-serial-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    // The log is made for the first contest; each contest below takes it
+    // over and fills it anew.
+    const std::string folder = bench::OpenBenchLog("serial", QhContestNumber);
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    OpenLogTable();
-    FreeContestDb();
-    const std::string path = std::string(ContestDbPath().utf8_str());
     const std::vector<wxString> typed = TypedCalls();
     const int runs = 1000;
     std::printf("%d contacts, %d runs of typed calls of 3 to 6 characters\n\n", contacts, runs);
@@ -244,7 +182,7 @@ int main(int argc, char** argv)
     Config().cf_ContestNo = QhContestNumber;
     Shell().ContestNumber = QhContestNumber;
     Generate(contacts, {wxT(" 80 m "), wxT(" 40 m ")}, {wxT("CW "), wxT("SSB"), wxT("DIG")});
-    Rescore("QRP Hours", QhContestNumber, path);
+    Rescore("QRP Hours", QhContestNumber);
     {
         double cells = 0;
         const Stats redraw = Measure(runs, [&](int i) {
@@ -272,7 +210,7 @@ int main(int argc, char** argv)
     Config().cf_ContestNo = QxContestNumber;
     Shell().ContestNumber = QxContestNumber;
     Generate(contacts, {wxT(" 80 m ")}, {wxT("CW "), wxT("SSB")});
-    Rescore("80 m sprint", QxContestNumber, path);
+    Rescore("80 m sprint", QxContestNumber);
     {
         double cells = 0;
         const Stats redraw = Measure(runs, [&](int i) {
@@ -294,7 +232,6 @@ int main(int argc, char** argv)
         Report("80 m sprint", redraw, plain, cells / runs);
     }
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }

@@ -21,7 +21,7 @@
 #include "core/shell_state.h"
 #include "windows/worked_model.h"
 
-#include "bench_timing.h"
+#include "bench_log.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -136,21 +136,9 @@ int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-stnlog-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    const std::string folder = bench::OpenBenchLog("stnlog", SlContestNumber, nullptr);
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    Config().cf_ContestNo = SlContestNumber;
-    Shell().ContestNumber = SlContestNumber;
-    OpenLogTable();
-    FreeContestDb();
     Generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
 
@@ -219,7 +207,6 @@ int main(int argc, char** argv)
     std::printf("  bare SELECT of its columns:      best   %8.1f ms\n", bareList);
     std::printf("  ratio: %.2f\n", worked.median / 1000 / std::max(bareList, 0.001));
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }

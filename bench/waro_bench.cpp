@@ -10,7 +10,7 @@
 // SELECT of every row.
 //
 //   build/bench/waro_bench [contacts]      (default 100000)
-#include "bench_timing.h"
+#include "bench_log.h"
 #include "contests/waroc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -37,8 +37,6 @@
 #include <vector>
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 const char* const Modes[] = {"CW ", "SSB"};
 const char* const Areas[] = {"ZL1", "ZL2", "ZL3", "ZL4", "ZM1", "ZM2", "ZL6", "ZL0", "ZL1", "ZL2",
@@ -91,96 +89,18 @@ void Generate(int contacts)
     db.Commit();
 }
 
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
-}
-
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelectAll(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    long long bytes = 0;
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-    });
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
-    return ms;
-}
-
-// The two SELECTs of the grid for a typed call, on an open connection.
-void BareGrid(wxSQLite3Database& db, const wxString& call, const TimeRange& window)
-{
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(call).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime <= ? "
-            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    st.Bind(1, window.from);
-    st.Bind(2, window.to);
-    st.Bind(3, base);
-    st.Bind(4, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-    }
-    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    others.Bind(1, base);
-    wxSQLite3ResultSet rows = others.ExecuteQuery();
-    while (rows.NextRow()) {
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer init;
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    char folderTemplate[] = "/tmp/quon-waro-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    const std::string folder = bench::OpenBenchLog("waro", WaContestNumber, "ZL2OWN");
+    if (folder.empty())
         return 1;
-    }
-    const std::string folder = made;
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("ZL2OWN"));
-    SetField(Config().cf_OwnCall, wxT("ZL2OWN"));
     Config().cf_ZlStn = 0;  // a station outside New Zealand: the area rule works too
-    Config().cf_ContestNo = WaContestNumber;
-    Shell().ContestNumber = WaContestNumber;
-    OpenLogTable();
-    FreeContestDb();
     Generate(contacts);
-    const std::string path = std::string(ContestDbPath().utf8_str());
-
-    // The re-score: once on the imported log (every row written), once more
-    // on the scored log.
-    BareSelectAll(path);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelectAll(path));
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(WaContestNumber, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(WaContestNumber, wxT("All")); });
+    const bench::RescoreTimes rescore = bench::TimeRescore(WaContestNumber);
     WaTotals totals;
     int repeats = 0, invalid = 0, keys = 0;
     {
@@ -211,12 +131,7 @@ int main(int argc, char** argv)
         in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
         cells += WaGrid(in).cells.size();
     });
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const bench::Stats bareGrid =
-        bench::Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
-    plain.Close();
+    const bench::Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call: its score reads the whole log.
     in.callText.clear();
     const bench::Stats scoreBox = bench::Measure(50, [&](int) { WaGrid(in); });
@@ -227,24 +142,16 @@ int main(int argc, char** argv)
 
     std::printf("WARO log of %d contacts (%d repeats, %d not counted, %d keys, score %lld), rescored %s\n",
                 contacts, repeats, invalid, keys, static_cast<long long>(totals.points) * totals.multipliers,
-                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+                rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
     std::printf("load average: %s\n", bench::LoadAverage().c_str());
-    std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f\n", first, first / bare);
-    std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
+    bench::PrintRescore(rescore, "");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
-    std::printf("  WaGrid (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us\n",
-                grid.median, grid.p99);
-    std::printf("  bare SELECTs of the same rows:                       median %8.1f us  p99 %8.1f us\n",
-                bareGrid.median, bareGrid.p99);
-    std::printf("  ratio: median %.2f  p99 %.2f\n", grid.median / std::max(bareGrid.median, 0.001),
-                grid.p99 / std::max(bareGrid.p99, 0.001));
+    bench::PrintGridRatio("WaGrid", grid, bareGrid, "");
     std::printf("grid with an empty call (score box):               median %8.1f us  p99 %8.1f us\n",
                 scoreBox.median, scoreBox.p99);
     std::printf("  of which the score of the whole log:             median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);
 
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    bench::CloseBenchLog(folder);
     return 0;
 }

@@ -476,9 +476,7 @@ void FinishAlGrid(AlGridModel& m, const AlGridInput& input, const std::vector<Lo
             continue;
         m.cells.push_back(AlGridCell(c, input));
     }
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 
 }  // namespace

@@ -65,18 +65,9 @@ void QuonFrame::CreateALCtrls()
     timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
     timeToGoCheck->SetValue(setup.timeToGoTicked);
 
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetToolTip(T(texts::AlBandTip));
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
+    MakeBandBox(*this, setup.bands, setup.bandSelection, texts::AlBandTip, IdBandBox, 285);
     const int modeItems = static_cast<int>(setup.modes.size());
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370),
-                             wxSize(70, std::max(120, 12 + 24 * modeItems)), BoxLabels(setup.modes), 1,
-                             wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::AlModeTip));
-    modeBox->SetSelection(setup.modeSelection);
+    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::AlModeTip, ListedModeBoxHeight(setup.modes.size()));
     // VoIP comes only with EchoLink, never from the box itself.
     modeBox->Enable(modeItems - 1, false);
     if (!setup.modeBoxEnabled)
@@ -142,25 +133,18 @@ void LgngPanel::DisplALGrid(int row)
     ALKeepMessages = false;
 
     AlGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
+    const GridEntry entry = GridEntryOf(*frame);
+    SetGridEntry(input, entry, width);
     input.nameText = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
     input.workedType = SelectedBoxLabel(frame->workedTypeBox);
-    input.band = SelectedBoxLabel(frame->bandBox);
-    input.mode = SelectedBoxLabel(frame->modeBox);
+    input.band = entry.band;
     input.now = ContestContactClock();
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
     input.timeToGo = frame->timeToGoCheck && frame->timeToGoCheck->GetValue();
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
     const AlGridModel model = AlGrid(input);
     ALEntryStatus = model.entryStatus;
     ALEntryError = model.entryError;
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    const wxString storedName =
-        ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, T(AlPainterName));
+    const wxString storedName = ShowGridModel(*this, *frame, model, width, T(AlPainterName));
     // The station's stored name (with its letter) comes back into the name
     // field, unless the operator is typing there.
     if (!model.otherContacts.empty() && frame->nameCmnt && frame->focusField != frame->nameCmnt) {

@@ -23,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -185,6 +186,27 @@ wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vect
     return name;
 }
 
+GridEntry GridEntryOf(const QuonFrame& frame)
+{
+    GridEntry entry;
+    entry.callText = frame.callSign ? frame.callSign->GetValue() : wxString();
+    entry.band = SelectedBoxLabel(frame.bandBox);
+    entry.mode = SelectedBoxLabel(frame.modeBox);
+    entry.tableOrder = frame.tableOrderBox ? frame.tableOrderBox->GetSelection() : -1;
+    entry.rowCount = frame.gridRowCount;
+    return entry;
+}
+
+wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
+                       int columns, const std::optional<GridPosition>& current, const TextWidth& width,
+                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName)
+{
+    if (frame.tableOrderBox)
+        frame.tableOrderBox->Enable(!callEntered);
+    FillLogGrid(panel, frame, cells, columns, current, width);
+    return ShowOtherContactsOf(panel, frame, others, base, painterName);
+}
+
 void ShowRigStatusAndClock(QuonFrame& frame, int statusY, bool digCheck, int clockY)
 {
     const ShellState& shell = Shell();
@@ -230,6 +252,29 @@ void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y)
     frame.leftPanel->SetFont(*FontWindow);
 }
 
+void ShowScoreLabels(QuonFrame& frame, const std::vector<wxString>& texts, int x, int top, int step)
+{
+    if (!frame.leftPanel)
+        return;
+    frame.leftPanel->SetFont(*Font11ArialBold);
+    wxStaticText** labels[] = {&frame.scoreLabel1, &frame.scoreLabel2, &frame.scoreLabel3};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        DestroyContestControl(*labels[i]);
+        if (i < texts.size())
+            *labels[i] = MakeLabel(frame.leftPanel, texts[i], wxPoint(x, top + step * static_cast<int>(i)),
+                                   Font11ArialBold);
+    }
+    frame.leftPanel->SetFont(*FontWindow);
+}
+
+void ShowScoreLabels(QuonFrame& frame, const ScoreBox& score, int x, int top, int step)
+{
+    std::vector<wxString> texts;
+    for (const ScoreLabel& label : score.labels)
+        texts.push_back(label.text);
+    ShowScoreLabels(frame, texts, x, top, step);
+}
+
 void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
 {
     if (!frame.rightPanel)
@@ -247,16 +292,8 @@ void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, 
                           const char* modeTip)
 {
     frame.leftPanel->SetFont(*FontWindow);
-    DestroyContestControl(frame.bandBox);
-    frame.bandBox = new wxRadioBox(frame.leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
-                                   BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
-    frame.bandBox->SetToolTip(wxString::FromUTF8(bandTip));
-    frame.bandBox->SetSelection(bandSelection);
-    DestroyContestControl(frame.modeBox);
-    frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                                   BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
-    frame.modeBox->SetToolTip(wxString::FromUTF8(modeTip));
-    frame.modeBox->SetSelection(modeSelection);
+    MakeBandBox(frame, bands, bandSelection, bandTip, IdBandBox, 285);
+    MakeModeBox(frame, modes, modeSelection, modeTip);
 }
 
 void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const wxString& categoryLine)
@@ -275,6 +312,29 @@ void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const w
     frame.infoLabel2 =
         MakeLabel(frame.entryPanel, fits ? categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
 }
+
+void MakeBandBox(QuonFrame& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
+                 int height)
+{
+    DestroyContestControl(frame.bandBox);
+    frame.bandBox = new wxRadioBox(frame.leftPanel, id, wxEmptyString, wxPoint(110, 20), wxSize(70, height),
+                                   BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
+    if (tip)
+        frame.bandBox->SetToolTip(wxString::FromUTF8(tip));
+    frame.bandBox->SetSelection(selection);
+}
+
+void MakeModeBox(QuonFrame& frame, const std::vector<wxString>& modes, int selection, const char* tip, int height)
+{
+    DestroyContestControl(frame.modeBox);
+    frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, height),
+                                   BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
+    if (tip)
+        frame.modeBox->SetToolTip(wxString::FromUTF8(tip));
+    frame.modeBox->SetSelection(selection);
+}
+
+int ListedModeBoxHeight(std::size_t items) { return std::max(120, 12 + 24 * static_cast<int>(items)); }
 
 void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
 {

@@ -52,6 +52,41 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate = fal
 void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
                  const std::optional<GridPosition>& current, const TextWidth& width);
 
+// What every contest's grid input takes from the window: the call field, the
+// band and mode boxes, the Table Order box (-1 without it) and the grid's
+// rows.
+struct GridEntry {
+    wxString callText, band, mode;
+    int tableOrder = -1;
+    int rowCount = 1;
+};
+GridEntry GridEntryOf(const QuonFrame& frame);
+// The fields of a contest's grid input that every contest has, with the
+// cells' text width.
+template <typename Input>
+void SetGridEntry(Input& input, const GridEntry& entry, const TextWidth& width)
+{
+    input.callText = entry.callText;
+    input.mode = entry.mode;
+    input.tableOrder = entry.tableOrder;
+    input.rowCount = entry.rowCount;
+    input.width = width;
+}
+
+// A grid model on the panel: the Table Order box disabled while a call is
+// typed, the cells (FillLogGrid) and the earlier contacts of the typed call
+// (ShowOtherContactsOf, whose name it returns).
+wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
+                       int columns, const std::optional<GridPosition>& current, const TextWidth& width,
+                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName);
+template <typename Model>
+wxString ShowGridModel(LgngPanel& panel, QuonFrame& frame, const Model& model, const TextWidth& width,
+                       const wxString& painterName)
+{
+    return ShowGridCells(panel, frame, model.callEntered, model.cells, model.columns, model.currentCell, width,
+                         model.otherContacts, model.enteredBase, painterName);
+}
+
 // The earlier contacts of the typed call in the other-contacts box.
 // Returns the last one's name.
 wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vector<LoggedContact>& contacts,
@@ -69,8 +104,26 @@ void ColourEntryFields(const std::optional<int>& statusColour, const Colours& mo
 // The score label of the left panel, made again at `pos`.
 void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y);
 
+// The three score labels of the left panel made again, the first at (x,
+// top), each next one `step` pixels lower; a label without a text is gone.
+void ShowScoreLabels(QuonFrame& frame, const std::vector<wxString>& texts, int x, int top, int step);
+void ShowScoreLabels(QuonFrame& frame, const ScoreBox& score, int x, int top, int step);
+
 // The country of the typed call on the right strip at `pos`.
 void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y);
+
+// The band box at (110, 20) of the left panel, `height` pixels high, made
+// again with its items, selection and tooltip (none when `tip` is null).  A
+// contest of one band gives it no identifier of its own (wxID_ANY), so that
+// no band handler runs; the others give IdBandBox.
+void MakeBandBox(QuonFrame& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
+                 int height);
+// The mode box at (110, 370) of the left panel, the same way (height -1: as
+// high as the toolkit needs for its items).
+void MakeModeBox(QuonFrame& frame, const std::vector<wxString>& modes, int selection, const char* tip,
+                 int height = 90);
+// The height of a mode box that lists each item in 24 pixels, at least 120.
+int ListedModeBoxHeight(std::size_t items);
 
 // The band box at (110, 20) and the mode box at (110, 370) of the left panel,
 // made again with their items, selections and tooltips (the panel in the

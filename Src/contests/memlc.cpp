@@ -452,12 +452,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
 
 void FinishMeGrid(MeGridModel& m, const MeGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    m.cells.reserve(shown.size());
-    for (const LoggedContact& c : shown)
-        m.cells.push_back(MeGridCell(c, input.width));
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return MeGridCell(c, input.width); });
 }
 
 }  // namespace

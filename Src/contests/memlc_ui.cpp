@@ -16,42 +16,13 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-// The three score labels of the left panel, one under the other.
-void ShowMeScore(QuonFrame& frame, const ScoreBox& score)
-{
-    if (!frame.leftPanel)
-        return;
-    frame.leftPanel->SetFont(*Font11ArialBold);
-    wxStaticText** labels[] = {&frame.scoreLabel1, &frame.scoreLabel2, &frame.scoreLabel3};
-    for (std::size_t i = 0; i < std::size(labels); ++i) {
-        DestroyContestControl(*labels[i]);
-        if (i < score.labels.size())
-            *labels[i] = MakeLabel(frame.leftPanel, score.labels[i].text, wxPoint(10, 250 + 40 * static_cast<int>(i)),
-                                   Font11ArialBold);
-    }
-    frame.leftPanel->SetFont(*FontWindow);
-}
-
-}  // namespace
-
 void QuonFrame::CreateMECtrls()
 {
     const MeSetup setup = MeSetupControls(Config());
     leftPanel->SetFont(*FontWindow);
     // The one band needs no band handler: the box has no identifier of its own.
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, wxID_ANY, wxEmptyString, wxPoint(110, 20), wxSize(70, 205),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::MeModeTip));
-    modeBox->SetSelection(setup.modeSelection);
+    MakeBandBox(*this, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 205);
+    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::MeModeTip);
     qsoCountry.clear();
     EndContestSetup(*this, setup.sentReport, setup.infoLine);
 }
@@ -72,18 +43,11 @@ void LgngPanel::DisplMEGrid(int row)
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     MeGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
-    input.mode = SelectedBoxLabel(frame->modeBox);
+    SetGridEntry(input, GridEntryOf(*frame), width);
     input.now = ContestContactClock();
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
     const MeGridModel model = MeGrid(input);
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, wxT("LgngPanel::DisplMEGrid"));
+    ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplMEGrid"));
     if (model.callEntered && frame->msgLine1) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
@@ -91,7 +55,7 @@ void LgngPanel::DisplMEGrid(int row)
     ShowRigStatusAndClock(*frame, 290, false, 370);
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (model.showScore)
-        ShowMeScore(*frame, model.score);
+        ShowScoreLabels(*frame, model.score, 10, 250, 40);
     if (model.callEntered)
         ShowCallCountry(*frame, input.callText, 15, 80);
     if (frame->focusField)

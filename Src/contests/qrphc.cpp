@@ -253,11 +253,7 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
 
 void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    for (const LoggedContact& c : shown)
-        m.cells.push_back(QhGridCell(c, input.width));
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return QhGridCell(c, input.width); });
 }
 
 }  // namespace

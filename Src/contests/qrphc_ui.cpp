@@ -46,22 +46,16 @@ void LgngPanel::DisplQHGrid(int row)
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     QhGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
-    input.band = SelectedBoxLabel(frame->bandBox);
-    input.mode = SelectedBoxLabel(frame->modeBox);
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
+    const GridEntry entry = GridEntryOf(*frame);
+    SetGridEntry(input, entry, width);
+    input.band = entry.band;
     const QhGridModel model = QhGrid(input);
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
+    ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplQHGrid"));
     if (frame->msgLine1) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, wxT("LgngPanel::DisplQHGrid"));
     ShowRigStatusAndClock(*frame, 310, true, 370);
 
     if (model.showScore)

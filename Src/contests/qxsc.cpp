@@ -263,12 +263,7 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
 
 void FinishQxGrid(QxGridModel& m, const QxGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    m.cells.reserve(shown.size());
-    for (const LoggedContact& c : shown)
-        m.cells.push_back(QxGridCell(c, input.width));
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return QxGridCell(c, input.width); });
 }
 
 }  // namespace
@@ -289,14 +284,7 @@ QxGridModel QxGrid(const QxGridInput& input)
 void StatQXHours(StatBins& bins, const wxString& choice)
 {
     bins.ZeroHours();
-    std::vector<StatRow> rows;
-    try {
-        ContestDbUse use;
-        rows = ReadStatRows(use.db());
-    } catch (const ContestDbCancelled&) {
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, T(QxSourceName), __LINE__);
-    }
+    const std::vector<StatRow> rows = ReadContestStatRows(QxSourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Points;

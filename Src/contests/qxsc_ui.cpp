@@ -15,33 +15,14 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-}  // namespace
-
 void QuonFrame::CreateQXCtrls()
 {
     const QxSetup setup = QxSetupControls(Config());
     leftPanel->SetFont(*FontWindow);
     // The one band needs no band handler: the box has no identifier of its own.
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, wxID_ANY, wxEmptyString, wxPoint(110, 20), wxSize(70, 205),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetToolTip(T(texts::QxBandTip));
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::QxModeTip));
-    modeBox->SetSelection(setup.modeSelection);
-    if (exchSent)
-        exchSent->ChangeValue(setup.sentReport);
-    if (infoLabel1)
-        SetLabelText(infoLabel1, setup.infoLine);
-    DestroyContestControl(noticeLabel);
-    FocusEntryField(callSign);
+    MakeBandBox(*this, setup.bands, setup.bandSelection, texts::QxBandTip, wxID_ANY, 205);
+    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::QxModeTip);
+    EndContestSetup(*this, setup.sentReport, setup.infoLine);
 }
 
 void QuonFrame::LogQXQso()
@@ -61,17 +42,10 @@ void LgngPanel::DisplQXGrid(int row)
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     QxGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
-    input.mode = SelectedBoxLabel(frame->modeBox);
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
+    SetGridEntry(input, GridEntryOf(*frame), width);
     const QxGridModel model = QxGrid(input);
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, wxT("LgngPanel::DisplQXGrid"));
+    ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplQXGrid"));
     ShowRigStatusAndClock(*frame, 290, false, 370);
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (model.showScore)

@@ -489,37 +489,19 @@ void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const ShownContacts&
             continue;
         FillRdGridCell(m.cells.emplace_back(), c, minute, input, widths);
     }
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 
 }  // namespace
 
 RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input)
 {
-    ShownContacts shown;
-    RdGridModel m = ReadRdGrid(db, input, shown);
-    FinishRdGrid(m, input, shown);
-    return m;
+    return BuildGridModel(db, input, ReadRdGrid, FinishRdGrid);
 }
 
 RdGridModel RdGrid(const RdGridInput& input)
 {
-    try {
-        ShownContacts shown;
-        RdGridModel m;
-        {
-            ContestDbUse use;
-            m = ReadRdGrid(use.db(), input, shown);
-        }
-        FinishRdGrid(m, input, shown);
-        return m;
-    } catch (const ContestDbCancelled&) {
-        return RdGridModel{};
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(RdSourceName), __LINE__);
-    }
+    return BuildGridModel(RdSourceName, __LINE__, input, ReadRdGrid, FinishRdGrid);
 }
 
 RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width)

@@ -217,17 +217,8 @@ void QuonFrame::CreateSLCtrls()
     bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
     bandRangeBox->SetSelection(setup.hf ? 0 : 1);
 
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, setup.hf ? 300 : 285),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetToolTip(T(texts::RdBandTip));
-    bandBox->SetSelection(setup.bandSelection);
-
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, -1),
-                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::RdModeTip));
-    modeBox->SetSelection(setup.modeSelection);
+    MakeBandBox(*this, setup.bands, setup.bandSelection, texts::RdBandTip, IdBandBox, setup.hf ? 300 : 285);
+    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::RdModeTip, -1);
 
     // The grid's column label, in the frame's face (8 points, as the pixel
     // stops were laid out for) made bold.

@@ -441,12 +441,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
 
 void FinishTtGrid(TtGridModel& m, const TtGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    for (const LoggedContact& c : shown)
-        m.cells.push_back(TtGridCell(c, input.width));
-    const int rows = std::max(1, input.rowCount);
-    m.columns = 1 + static_cast<int>(m.cells.size()) / rows;
-    if (input.tableOrder != 0)
-        m.currentCell = GridCellPosition(static_cast<int>(m.cells.size()), rows);
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return TtGridCell(c, input.width); });
     if (m.showScore)
         StoreTtScore(m.score);
 }

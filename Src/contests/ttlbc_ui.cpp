@@ -60,19 +60,13 @@ void LgngPanel::DisplTTGrid(int row)
     }
 
     TtGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
-    input.band = SelectedBoxLabel(frame->bandBox);
-    input.mode = SelectedBoxLabel(frame->modeBox);
+    const GridEntry entry = GridEntryOf(*frame);
+    SetGridEntry(input, entry, width);
+    input.band = entry.band;
     input.now = ContestContactClock();
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
     const TtGridModel model = TtGrid(input);
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, T(TtPainterName));
+    ShowGridModel(*this, *frame, model, width, T(TtPainterName));
     ShowRigStatusAndClock(*frame, 310, true, frame->layoutBottom - 80);
 
     // A repeat (white on red) or a warning (black on yellow), with the beep;

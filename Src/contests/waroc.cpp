@@ -377,9 +377,7 @@ void FinishWaGrid(WaGridModel& m, const WaGridInput& input, const std::vector<Lo
     m.cells.reserve(shown.size());
     for (const LoggedContact& c : shown)
         m.cells.push_back(WaGridCell(c, input.width));
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, m.callEntered ? 0 : input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    LayOutGridModel(m, input.rowCount, m.callEntered ? 0 : input.tableOrder);
 }
 
 }  // namespace

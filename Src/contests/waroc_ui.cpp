@@ -28,15 +28,8 @@ void QuonFrame::CreateWACtrls()
     const WaSetup setup = WaSetupControls(Config());
     leftPanel->SetFont(*FontWindow);
     // The one band needs no band handler: the box has no identifier of its own.
-    DestroyContestControl(bandBox);
-    bandBox = new wxRadioBox(leftPanel, wxID_ANY, wxEmptyString, wxPoint(110, 20), wxSize(70, 285),
-                             BoxLabels(setup.bands), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetSelection(setup.bandSelection);
-    DestroyContestControl(modeBox);
-    modeBox = new wxRadioBox(leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, 90),
-                             BoxLabels(setup.modes), 1, wxRA_SPECIFY_COLS);
-    modeBox->SetToolTip(T(texts::WaModeTip));
-    modeBox->SetSelection(setup.modeSelection);
+    MakeBandBox(*this, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 285);
+    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::WaModeTip);
     if (exchSent)
         exchSent->ChangeValue(setup.sentReport);
 
@@ -87,18 +80,11 @@ void LgngPanel::DisplWAGrid(int row)
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     WaGridInput input;
-    input.callText = frame->callSign ? frame->callSign->GetValue() : wxString();
-    input.mode = SelectedBoxLabel(frame->modeBox);
+    SetGridEntry(input, GridEntryOf(*frame), width);
     input.now = ContestContactClock();
-    input.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
-    input.rowCount = frame->gridRowCount;
-    input.width = width;
     const WaGridModel model = WaGrid(input);
 
-    if (frame->tableOrderBox)
-        frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
-    ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, wxT("LgngPanel::DisplWAGrid"));
+    ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplWAGrid"));
     ShowRigStatusAndClock(*frame, 290, false, 370);
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (!model.warning.empty() && frame->msgLine1) {
@@ -106,16 +92,9 @@ void LgngPanel::DisplWAGrid(int row)
         SetLabelText(frame->msgLine1, model.warning);
     }
 
-    if (model.showScore && frame->leftPanel) {
-        frame->leftPanel->SetFont(*Font11ArialBold);
-        wxStaticText** labels[] = {&frame->scoreLabel1, &frame->scoreLabel2, &frame->scoreLabel3};
-        const int tops[] = {250, 290, 330};
-        for (std::size_t i = 0; i < 3 && i < model.scoreTexts.size(); ++i) {
-            DestroyContestControl(*labels[i]);
-            *labels[i] = MakeLabel(frame->leftPanel, model.scoreTexts[i], wxPoint(10, tops[i]), Font11ArialBold);
-        }
-        frame->leftPanel->SetFont(*FontWindow);
-    }
+    // The score texts are always three.
+    if (model.showScore)
+        ShowScoreLabels(*frame, model.scoreTexts, 10, 250, 40);
     if (frame->callSign)
         ShowCallCountry(*frame, frame->callSign->GetValue(), 10, 80);
 

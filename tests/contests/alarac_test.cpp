@@ -4,6 +4,7 @@
 #include "contests/alarac.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/text_field.h"
 #include "scoring/scans.h"
@@ -14,14 +15,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-// A colour as text ("none" when not set), so that failures show it.
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    if (!c)
-        return "none";
-    return std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue);
-}
 
 class AlaraTest : public AusLogTest<AlContestNumber> {
 protected:

@@ -174,6 +174,22 @@ protected:
         return rows;
     }
     wxColour CallBackground() const { return frame->callSign->GetBackgroundColour(); }
+    // The contest set up again from the record, as the set-up timer does it,
+    // and the new logging window settled.
+    void RunContestSetup()
+    {
+        wxTimerEvent setup(frame->setupTimer);
+        frame->ContestSetup(setup);
+        PumpEvents(300);
+    }
+    // The labels of the mode box, in its order.
+    std::vector<wxString> Modes() const
+    {
+        std::vector<wxString> labels;
+        for (unsigned i = 0; i < frame->modeBox->GetCount(); ++i)
+            labels.push_back(frame->modeBox->GetString(i));
+        return labels;
+    }
 
     TempWorkDir dir;
     FixedClock clock;

@@ -3,6 +3,7 @@
 #include "contests/memlc.h"
 
 #include "aus_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <algorithm>
@@ -18,16 +19,7 @@ const char* const Stations[] = {"ZL1AA", "ZL2BB",  "ZL3CC", "ZL4DD", "ZM1EE", "Z
 
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return wxT("ZL1/") + base;
-    case 2:
-        return base + wxT("/P");
-    case 3:
-        return base + wxT("/M");
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"ZL1/", "/P", "/M"});
 }
 
 struct Params {
@@ -54,15 +46,12 @@ TEST_P(MemlcProperty, LiveScoringAndRescoreAgree)
     SetField(Config().cf_BaseCall, own);
     Config().cf_ZlStn = p.zlStation ? 1 : 0;
     const std::vector<wxString> modes = MeCategoryModes(wxString::FromUTF8(p.category));
-    std::mt19937 rng(p.seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(p.seed);
     std::int64_t t = *ContactSeconds(wxT("2026-08-01 08:00:00"));
     wxString lastBase;
     wxString lastMode = modes.front();
     for (int i = 0; i < 400; ++i) {
-        wxString base = wxString::FromUTF8(Stations[pick(std::size(Stations))]);
-        if (base == wxT("OWN"))
-            base = own;
+        wxString base = PickStation(pick, Stations, own);
         wxString mode = modes[static_cast<std::size_t>(pick(static_cast<int>(modes.size())))];
         // Often the station just worked again, in the other mode.
         if (!lastBase.empty() && pick(4) == 0) {

@@ -1,6 +1,7 @@
 #include "contests/memlc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -13,12 +14,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class MemlcLog : public AusLogTest<MeContestNumber> {
 protected:
@@ -127,10 +122,8 @@ TEST(MemlcRules, ReceivedFormsAndRefusals)
         e.exchSent = W(c.sent);
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
-        const EntryCheck check = MeCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.sent << "/" << c.received;
+        ExpectEntryCheck(MeCheckEntry(e), c.line1, c.line2, c.key,
+                         std::string(c.call) + "/" + c.sent + "/" + c.received);
     }
 }
 
@@ -440,10 +433,7 @@ TEST_F(MemlcLog, StatisticsBinsAndPeriod)
             InsertContact(use.db(), row, 1786000000);
         }
     }
-    auto bin = [](const StatBins& b, int i) {
-        const StatHour& h = b.hours[i];
-        return std::vector<int>{h.qsos, h.points, h.runPoints, h.runTotal};
-    };
+    const auto bin = StatBin;
     StatBins bins;
     CollectContestStats(MeContestNumber, wxT("All"), bins);
     EXPECT_EQ(bin(bins, 22), (std::vector<int>{1, 1, 2, 2}));  // 1 multiplier x 2 points

@@ -29,13 +29,6 @@ protected:
         SetField(Config().cf_BaseCall, W(call));
         Config().cf_ZlStn = zl ? 1 : 0;
     }
-    std::vector<wxString> Modes() const
-    {
-        std::vector<wxString> labels;
-        for (unsigned i = 0; i < frame->modeBox->GetCount(); ++i)
-            labels.push_back(frame->modeBox->GetString(i));
-        return labels;
-    }
     // A call typed key by key, and the grid's verdict on it.
     void TypeCall(const char* utc, const char* call)
     {
@@ -84,9 +77,7 @@ TEST_F(MeWindowTest, SectionDecidesTheModesOnOffer)
     for (const Case& c : cases) {
         SetField(Config().cf_Category, W(c.category));
         SetField(Config().cf_CurMode, W(c.curMode));
-        wxTimerEvent setup(frame->setupTimer);
-        frame->ContestSetup(setup);
-        PumpEvents(300);
+        RunContestSetup();
         Paint();
         ASSERT_NE(frame->bandBox, nullptr);
         EXPECT_EQ(frame->bandBox->GetCount(), 1u);

@@ -3,6 +3,7 @@
 #include "contests/qrphc.h"
 
 #include "aus_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -18,18 +19,7 @@ const char* const Modes[] = {"CW ", "SSB", "DIG"};
 
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return wxT("VK3/") + base;
-    case 2:
-        return base + wxT("/P");
-    case 3:
-        return base + wxT("/QRP");
-    case 4:
-        return base + wxT("/Q");
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"VK3/", "/P", "/QRP", "/Q"});
 }
 
 struct Params {
@@ -49,13 +39,10 @@ TEST_P(QrphcProperty, LiveScoringAndRescoreAgree)
     SetField(Config().cf_OwnCall, own);
     SetField(Config().cf_BaseCall, own);
     Config().cf_Qrp = p.qrp ? 1 : 0;
-    std::mt19937 rng(p.seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(p.seed);
     std::int64_t t = *ContactSeconds(wxT("2026-06-06 09:00:00"));
     for (int i = 0; i < 300; ++i) {
-        wxString base = wxString::FromUTF8(Stations[pick(std::size(Stations))]);
-        if (base == wxT("OWN"))
-            base = own;
+        wxString base = PickStation(pick, Stations, own);
         t += pick(3) == 0 ? 0 : pick(120);
         At(MinuteText(t / 60, static_cast<int>(t % 60)));
         EntryFields e = Entry(CallForm(base, pick(10) < 5 ? 0 : pick(5)), wxString::FromUTF8(Bands[pick(2)]),

@@ -1,6 +1,7 @@
 #include "contests/qrphc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "scoring/scans.h"
@@ -11,13 +12,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-// A cell colour as text ("none" when the grid's default stays).
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class QrphcLog : public AusLogTest<QhContestNumber> {
 protected:
@@ -52,10 +46,7 @@ TEST(QrphcRules, EntryChecksAndTheirFocus)
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
         e.exchSent = wxT("5nn");  // any sent text is taken as typed
-        const EntryCheck check = QhCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(QhCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 

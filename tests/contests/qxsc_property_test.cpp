@@ -3,6 +3,7 @@
 #include "contests/qxsc.h"
 
 #include "aus_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -16,18 +17,7 @@ const char* const Stations[] = {"VK2ABC", "VK3XY", "VK4AAA", "AX2BB",  "VL3ZZ", 
 
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return wxT("VK3/") + base;
-    case 2:
-        return base + wxT("/P");
-    case 3:
-        return base + wxT("/QRP");
-    case 4:
-        return base + wxT("/M");
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"VK3/", "/P", "/QRP", "/M"});
 }
 
 struct Params {
@@ -47,13 +37,10 @@ TEST_P(QxscProperty, LiveScoringAndRescoreAgree)
     SetField(Config().cf_OwnCall, own);
     SetField(Config().cf_BaseCall, own);
     const std::vector<wxString> modes = QxCategoryModes(wxString::FromUTF8(p.category));
-    std::mt19937 rng(p.seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(p.seed);
     std::int64_t t = *ContactSeconds(wxT("2026-08-08 10:00:00"));
     for (int i = 0; i < 300; ++i) {
-        wxString base = wxString::FromUTF8(Stations[pick(std::size(Stations))]);
-        if (base == wxT("OWN"))
-            base = own;
+        wxString base = PickStation(pick, Stations, own);
         t += pick(3) == 0 ? 0 : pick(40);
         At(MinuteText(t / 60, static_cast<int>(t % 60)));
         const wxString mode = modes[static_cast<std::size_t>(pick(static_cast<int>(modes.size())))];

@@ -1,6 +1,7 @@
 #include "contests/qxsc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/contact_store.h"
 #include "scoring/scans.h"
@@ -12,12 +13,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class QxscLog : public AusLogTest<QxContestNumber> {
 protected:
@@ -60,10 +55,7 @@ TEST(QxscRules, ReceivedFormsAndRefusals)
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
         e.exchSent = wxT("5nn");  // the sent report is not judged
-        const EntryCheck check = QxCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(QxCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 
@@ -319,10 +311,7 @@ TEST_F(QxscLog, StatisticsBinsAndPeriod)
             InsertContact(use.db(), row, 1786000000);
         }
     }
-    auto bin = [](const StatBins& b, int i) {
-        const StatHour& h = b.hours[i];
-        return std::vector<int>{h.qsos, h.points, h.runPoints, h.runTotal};
-    };
+    const auto bin = StatBin;
     StatBins bins;
     CollectContestStats(QxContestNumber, wxT("All"), bins);
     EXPECT_EQ(bin(bins, 10), (std::vector<int>{1, 2, 2, 2}));

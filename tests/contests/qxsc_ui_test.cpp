@@ -23,13 +23,6 @@ protected:
         // Saturday evening in eastern Australia.
         SetUpContest(QxContestNumber, "Dorrimond Sprint         ", "Mixed", " 80 m ", "CW ", "2026-08-08 10:00:00");
     }
-    std::vector<wxString> Modes() const
-    {
-        std::vector<wxString> labels;
-        for (unsigned i = 0; i < frame->modeBox->GetCount(); ++i)
-            labels.push_back(frame->modeBox->GetString(i));
-        return labels;
-    }
 };
 
 }  // namespace
@@ -49,9 +42,7 @@ TEST_F(QxWindowTest, CategoryDecidesTheModesOnOffer)
     for (const Case& c : cases) {
         SetField(Config().cf_Category, W(c.category));
         SetField(Config().cf_CurMode, W(c.curMode));
-        wxTimerEvent setup(frame->setupTimer);
-        frame->ContestSetup(setup);
-        PumpEvents(300);  // the new logging window settles
+        RunContestSetup();
         Paint();
         ASSERT_NE(frame->bandBox, nullptr);
         EXPECT_EQ(frame->bandBox->GetCount(), 1u);

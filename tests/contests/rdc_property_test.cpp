@@ -3,6 +3,7 @@
 #include "contests/rdc.h"
 
 #include "rd_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -25,16 +26,7 @@ struct Contact {
 // prefix before it, /P, or /QRP.
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return wxT("VK3/") + base;
-    case 2:
-        return base + wxT("/P");
-    case 3:
-        return base + wxT("/QRP");
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"VK3/", "/P", "/QRP"});
 }
 
 // The other mode of the same class, or the mode itself.
@@ -48,8 +40,7 @@ wxString SameClassMode(const wxString& mode, int pick)
 
 std::vector<Contact> RandomLog(unsigned seed, int count)
 {
-    std::mt19937 rng(seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(seed);
     std::int64_t t = *ContactSeconds(wxT("2026-08-15 00:00:00")) + pick(86400);
     std::vector<Contact> log;
     std::vector<std::int64_t> times;

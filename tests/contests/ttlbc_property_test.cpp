@@ -3,6 +3,7 @@
 #include "contests/ttlbc.h"
 
 #include "aus_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -21,18 +22,7 @@ const char* const Modes[] = {"CW ", "SSB", "DIG"};
 
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return wxT("VK3/") + base;
-    case 2:
-        return base + wxT("/P");
-    case 3:
-        return base + wxT("/QRP");
-    case 4:
-        return wxT("ZL2/") + base;
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"VK3/", "/P", "/QRP", "ZL2/"});
 }
 
 struct Params {
@@ -51,8 +41,7 @@ TEST_P(TtlbcProperty, LiveScoringAndRescoreAgree)
     const wxString own = wxString::FromUTF8(p.own);
     SetField(Config().cf_OwnCall, own);
     SetField(Config().cf_BaseCall, own);
-    std::mt19937 rng(p.seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(p.seed);
     // From 07:50, so that the contacts cross the block edges at 08:00, 10:00
     // and 12:00 and land often in the last and first minutes of a block.
     std::int64_t t = *ContactSeconds(wxT("2026-07-04 07:50:00"));
@@ -61,9 +50,7 @@ TEST_P(TtlbcProperty, LiveScoringAndRescoreAgree)
         // Often the station, band and mode of the contact before: repeats,
         // some of them across a block edge.
         if (i == 0 || pick(4) != 0) {
-            base = wxString::FromUTF8(Stations[pick(std::size(Stations))]);
-            if (base == wxT("OWN"))
-                base = own;
+            base = PickStation(pick, Stations, own);
             band = wxString::FromUTF8(Bands[pick(3)]);
             mode = wxString::FromUTF8(Modes[pick(3)]);
         }

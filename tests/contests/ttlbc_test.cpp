@@ -1,6 +1,7 @@
 #include "contests/ttlbc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/settings.h"
@@ -15,12 +16,6 @@ namespace {
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
 std::int64_t Minute(const char* time) { return *ContactMinute(W(time)); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
-std::string Rgb(const RgbColour& c) { return Rgb(std::optional<RgbColour>(c)); }
 
 class TtlbcLog : public AusLogTest<TtContestNumber> {
 protected:
@@ -79,10 +74,8 @@ TEST(TtlbcRules, EntryChecksAndTheirFocus)
         e.exchSent = W(c.sent);
         e.nmbRcvd = W(c.received);
         e.mode = W(c.mode);
-        const EntryCheck check = TtCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.sent << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.sent << "/" << c.received;
+        ExpectEntryCheck(TtCheckEntry(e), c.line1, c.line2, c.key,
+                         std::string(c.call) + "/" + c.sent + "/" + c.received);
     }
 }
 

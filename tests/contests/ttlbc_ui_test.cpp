@@ -3,6 +3,7 @@
 // the stored rows, the serial line, the logging grid's colours and warnings,
 // the block score box and the band summary.  The clock is pinned; the test
 // runs the ticks.
+#include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/ttlbc.h"
 #include "core/contest_schema.h"
@@ -36,11 +37,13 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-struct StoredRow {
+struct TtRow {
     wxString call, band, mode, status, points, rptSent, nmbSent, rptRcvd, nmbRcvd, key;
 };
 
-class TtWindowTest : public ::testing::Test {
+// The shared window fixture with this contest's own record: no local zone
+// setting, CW remembered for 80 m, the serial sequence at 1.
+class TtWindowTest : public ContestWindowTest {
 protected:
     void SetUp() override
     {
@@ -67,93 +70,10 @@ protected:
         FreeContestDb();
         At("2026-07-04 09:50:00");
     }
-    void TearDown() override
-    {
-        if (frame) {
-            frame->tickTimer.Stop();
-            frame->Destroy();
-            frame = nullptr;
-            PumpEvents(50);
-        }
-        ResetContestDb();
-        Shell().AppConfig = nullptr;
-        ResetShellState();
-    }
-
-    void Open()
-    {
-        frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
-                              wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
-        frame->Show();
-        PumpEvents(300);
-        Tick();
-        PumpEvents(200);
-    }
-    void Tick()
-    {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
-    }
-    void At(const char* utc)
-    {
-        wxDateTime t;
-        t.ParseFormat(W(utc), wxT("%Y-%m-%d %H:%M:%S"));
-        clock.now = t.FromTimezone(wxDateTime::UTC).GetValue().GetValue();
-        Shell().UtcNow = UtcFromMillis(clock.now);
-        Shell().NowDateTime = wxDateTime(static_cast<wxLongLong>(clock.now));
-    }
-    void Select(wxRadioBox* box, const char* label)
-    {
-        ASSERT_NE(box, nullptr);
-        const int item = box->FindString(W(label), true);
-        ASSERT_NE(item, wxNOT_FOUND) << label;
-        box->SetSelection(item);
-    }
-    // Puts the pointer on `field` (keys go to the window under the pointer
-    // when no window manager runs) and gives it the focus.
-    void FocusOn(msTextCtrl* field)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(field->GetScreenPosition() + wxPoint(5, 5));
-        PumpEvents(50);
-        field->SetFocus();
-        for (int waited = 0; waited < 3000 && !field->hasFocus; waited += 25)
-            PumpEvents(25);
-        PumpEvents(50);
-    }
-    // Simulated keys reach the program through the X server, late when the
-    // machine is busy: wait until the focused field has taken them.
-    static void SettleField(wxTextCtrl* field, const wxString& before)
-    {
-        wxString last = field ? field->GetValue() : wxString();
-        int steady = 0;
-        for (int waited = 0; waited < 3000; waited += 50) {
-            PumpEvents(50);
-            const wxString now = field ? field->GetValue() : wxString();
-            steady = (now == last) ? steady + 50 : 0;
-            last = now;
-            if (steady >= (now != before ? 150 : 1500))
-                break;
-        }
-    }
-    void Type(const char* text)
-    {
-        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-        const wxString before = field ? field->GetValue() : wxString();
-        wxUIActionSimulator sim;
-        sim.Text(text);
-        SettleField(field, before);
-    }
+    // A key pressed, then the program's tick and refresh.
     void Press(int key)
     {
-        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-        const wxString before = field ? field->GetValue() : wxString();
-        wxUIActionSimulator sim;
-        sim.Char(key);
-        SettleField(field, before);
+        PressKey(key);
         Tick();
         PumpEvents(100);
     }
@@ -162,23 +82,23 @@ protected:
     void TypeContact(const char* utc, const char* call, const char* received)
     {
         At(utc);
-        FocusOn(frame->callSign);
-        Type(call);
+        FocusField(frame->callSign);
+        TypeKeys(call);
         Press(WXK_RETURN);
-        Type(received);
+        TypeKeys(received);
         Press(WXK_RETURN);
         Tick();
         PumpEvents(100);
     }
-    std::vector<StoredRow> Rows()
+    std::vector<TtRow> Rows()
     {
         ContestDbUse use;
-        std::vector<StoredRow> rows;
+        std::vector<TtRow> rows;
         wxSQLite3ResultSet rs = use.db().ExecuteQuery(
             "SELECT sql_callSign, sql_Band, sql_Mode, sql_Status, sql_Points, sql_rptSent, sql_nmbSent, "
             "sql_rptRcvd, sql_nmbRcvd, sql_nPref FROM contLog ORDER BY sql_rowId;");
         while (rs.NextRow()) {
-            StoredRow r;
+            TtRow r;
             wxString* cols[] = {&r.call, &r.band, &r.mode, &r.status, &r.points, &r.rptSent, &r.nmbSent,
                                 &r.rptRcvd, &r.nmbRcvd, &r.key};
             for (int i = 0; i < 10; ++i)
@@ -187,13 +107,6 @@ protected:
         }
         return rows;
     }
-    void Paint(const char* call)
-    {
-        frame->callSign->ChangeValue(W(call));
-        frame->RequestRefresh(false, wxT("test"));
-        frame->ReInitGridDo();
-    }
-    wxColour CallBackground() const { return frame->callSign->GetBackgroundColour(); }
     // The summary line of a band, its words (the blanks that line up the
     // columns in the window face left out).
     std::vector<wxString> SummaryWords(const char* band)
@@ -210,11 +123,6 @@ protected:
         }
         return words;
     }
-
-    TempWorkDir dir;
-    FixedClock clock;
-    std::unique_ptr<Settings> settings;
-    QuonFrame* frame = nullptr;
 };
 
 }  // namespace
@@ -274,11 +182,11 @@ TEST_F(TtWindowTest, TypedContactsAreStoredWithStatusPointsKeysAndSerials)
         {"VK4DEF", "D", "", "599", "004", "599", "031", ""},
         {"JA1ABC", "I", "", "599", "005", "599", "001", ""},
     };
-    const std::vector<StoredRow> rows = Rows();
+    const std::vector<TtRow> rows = Rows();
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Expected& e = expected[i];
-        const StoredRow& r = rows[i];
+        const TtRow& r = rows[i];
         EXPECT_EQ(r.call, W(e.call)) << i;
         EXPECT_EQ(r.band, W(" 80 m ")) << i;
         EXPECT_EQ(r.mode, W("CW ")) << i;
@@ -296,7 +204,7 @@ TEST_F(TtWindowTest, TypedContactsAreStoredWithStatusPointsKeysAndSerials)
     // The score box with an empty call at 10:05: nothing yet in block 10,
     // 3 contacts x 3 multipliers in block 8.
     At("2026-07-04 10:05:00");
-    Paint("");
+    Enter("");
     EXPECT_EQ(frame->scoreLabel1->GetLabel(),
               W("Cur Block\nQSOs    Mlts.\n   0         0\n----------------\nScore:\nBlk     Tot\n   0         9"));
     EXPECT_EQ(settings->Read(Key::TtlbScore), W("9"));
@@ -310,7 +218,7 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
     TypeContact("2026-07-04 09:57:00", "vk4def", "599030");
     TypeContact("2026-07-04 09:58:00", "vk4def", "599031");  // a repeat
     At("2026-07-04 10:01:00");
-    Paint("");
+    Enter("");
     wxGrid* grid = frame->logGrid;
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetColLabelValue(0), W("Call               Time     Sent    Rcvd"));
@@ -322,12 +230,12 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
     EXPECT_EQ(grid->GetCellTextColour(1, 0), wxColour(255, 255, 255));
 
     // The call typed in the first minutes of the next block: a repeat, red.
-    Paint("VK4DEF");
+    Enter("VK4DEF");
     EXPECT_EQ(CallBackground(), wxColour(255, 0, 0));
     EXPECT_EQ(frame->summaryTitle, nullptr);
     EXPECT_NE(frame->otherText, nullptr);
     At("2026-07-04 10:02:00");
-    Paint("VK4DEF");
+    Enter("VK4DEF");
     EXPECT_EQ(CallBackground(), wxColour(0, 255, 255));  // CW
 
     struct Warn {
@@ -337,11 +245,11 @@ TEST_F(TtWindowTest, GridColoursRepeatsAndWarnings)
         {"VK2OWN", "WARNING: Own callsign!"},
     };
     for (const Warn& w : warns) {
-        Paint(w.call);
+        Enter(w.call);
         EXPECT_EQ(frame->msgLine1->GetLabel(), W(w.line1)) << w.call;
         EXPECT_EQ(CallBackground(), wxColour(255, 255, 0)) << w.call;
     }
-    Paint("ZL7AA");
+    Enter("ZL7AA");
     EXPECT_EQ(frame->msgLine1->GetLabel(), wxString());
     EXPECT_EQ(CallBackground(), wxColour(0, 255, 255));
 }

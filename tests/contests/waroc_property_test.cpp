@@ -5,6 +5,7 @@
 #include "contests/waroc.h"
 
 #include "aus_fixture.h"
+#include "random_calls.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -21,14 +22,7 @@ const char* const Letters[] = {"O", "M", "N"};
 
 wxString CallForm(const wxString& base, int form)
 {
-    switch (form) {
-    case 1:
-        return base + wxT("/P");
-    case 2:
-        return base + wxT("/M");
-    default:
-        return base;
-    }
+    return DecoratedCall(base, form, {"/P", "/M"});
 }
 
 struct Params {
@@ -54,15 +48,12 @@ TEST_P(WarocProperty, LiveScoringAndRescoreAgree)
     SetField(Config().cf_OwnCall, own);
     SetField(Config().cf_BaseCall, own);
     Config().cf_ZlStn = p.zl ? 1 : 0;
-    std::mt19937 rng(p.seed);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPick pick(p.seed);
     // From Saturday morning over about two days, in steps that often land on or
     // either side of a half-hour edge.
     std::int64_t t = *ContactSeconds(wxT("2026-08-08 08:00:00"));
     for (int i = 0; i < 300; ++i) {
-        wxString base = wxString::FromUTF8(Stations[pick(std::size(Stations))]);
-        if (base == wxT("OWN"))
-            base = own;
+        wxString base = PickStation(pick, Stations, own);
         switch (pick(16)) {
         case 0:
             t += 30 * 60 - t % (30 * 60) - 1;  // the last second of a half hour

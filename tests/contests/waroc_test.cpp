@@ -1,6 +1,7 @@
 #include "contests/waroc.h"
 
 #include "aus_fixture.h"
+#include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -13,11 +14,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-std::string Rgb(const std::optional<RgbColour>& c)
-{
-    return c ? std::to_string(c->red) + "," + std::to_string(c->green) + "," + std::to_string(c->blue) : "none";
-}
 
 class WaroLog : public AusLogTest<WaContestNumber> {
 protected:
@@ -209,10 +205,7 @@ TEST(WaroRules, EntryChecksAndFocus)
         e.nmbRcvd = W(c.received);
         e.nameCmnt = W(c.name);
         e.mode = W(c.mode);
-        const EntryCheck check = WaCheckEntry(e);
-        EXPECT_EQ(check.msgText1, W(c.line1)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.msgText2, W(c.line2)) << c.call << "/" << c.received;
-        EXPECT_EQ(check.pendingKey, c.key) << c.call << "/" << c.received;
+        ExpectEntryCheck(WaCheckEntry(e), c.line1, c.line2, c.key, std::string(c.call) + "/" + c.received);
     }
 }
 
@@ -403,10 +396,7 @@ TEST_F(WaroLog, StatisticsBinsAndPeriodsOfBothContests)
     };
     for (const Row& r : rows)
         Insert(r.time, "ZL1AB", r.band, r.status, r.points, r.key);
-    auto bin = [](const StatBins& b, int i) {
-        const StatHour& h = b.hours[i];
-        return std::vector<int>{h.qsos, h.points, h.runPoints, h.runTotal};
-    };
+    const auto bin = StatBin;
     StatBins bins;
     CollectContestStats(WaContestNumber, wxT("All"), bins);
     EXPECT_EQ(bin(bins, 22), (std::vector<int>{1, 0, 0, 0}));

@@ -51,9 +51,7 @@ protected:
         // category selector.
         frame->SetSize(1200, 760);
         PumpEvents(300);
-        wxTimerEvent setup(frame->setupTimer);
-        frame->ContestSetup(setup);
-        PumpEvents(300);
+        RunContestSetup();
         Tick();
     }
     // The call, Enter, the exchange, Enter to the name field, the name (when
