@@ -204,13 +204,6 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d)
     y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
 
 int Digits(const char* p, int n)
 {
@@ -266,6 +259,14 @@ std::optional<std::int64_t> ContactSeconds(const char* text, std::size_t length)
     if (!text || !ParseTime(text, length, minute, second))
         return std::nullopt;
     return minute * 60 + second;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
 }
 
 std::optional<std::int64_t> ContactSeconds(const wxString& zDTime)

@@ -138,6 +138,8 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps);
 // ---------------------------------------------------------------------------
 // Time.
 
+// a / b rounded toward minus infinity (minutes and blocks before 1970).
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b);
 // Minutes since 1970 of a contact time "yyyy-mm-dd HH:MM[:SS]" (seconds
 // dropped); nothing for a text that is no such time.
 std::optional<std::int64_t> ContactMinute(const wxString& zDTime);

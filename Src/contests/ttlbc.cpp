@@ -33,14 +33,6 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 constexpr int BlockMinutes = 120;
 // The last minutes of a block whose contacts reach into the next one, and
 // how far.

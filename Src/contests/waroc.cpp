@@ -36,13 +36,6 @@ wxString Trimmed(const wxString& text)
 const wxString CwMode = wxT("CW ");
 const wxString SsbMode = wxT("SSB");
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0))
-        --q;
-    return q;
-}
 
 }  // namespace
 
