@@ -250,6 +250,28 @@ struct LogVersion {
 // Of a connection whose contLog table exists.
 LogVersion LogVersionOf(wxSQLite3Database& db);
 
+// What was counted from the whole log, kept until the log changes (the grid
+// asks on every paint without a call): `count(db)` runs again only when the
+// log's version differs from the one it was counted at.
+template <typename Counts>
+class CountedWhileLogUnchanged {
+public:
+    template <typename Count>
+    const Counts& Get(wxSQLite3Database& db, Count count)
+    {
+        const LogVersion now = LogVersionOf(db);
+        if (!(now == version_)) {
+            counts_ = count(db);
+            version_ = now;
+        }
+        return counts_;
+    }
+
+private:
+    LogVersion version_;
+    Counts counts_{};
+};
+
 // ---------------------------------------------------------------------------
 // Colours and cells.
 

@@ -249,16 +249,8 @@ MeTotals MeScore(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return MeTotals{};
-    // The grid asks on every paint without a call: the totals are kept
-    // until the log changes.
-    static LogVersion counted;
-    static MeTotals totals;
-    const LogVersion now = LogVersionOf(db);
-    if (!(now == counted)) {
-        totals = CountTotals(db);
-        counted = now;
-    }
-    return totals;
+    static CountedWhileLogUnchanged<MeTotals> kept;
+    return kept.Get(db, CountTotals);
 }
 
 ScoreBox MeScoreLabels(const MeTotals& totals)

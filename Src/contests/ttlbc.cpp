@@ -221,16 +221,8 @@ TtCounts TtCountContacts(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return TtCounts{};
-    // Counting reads the whole log; the grid asks on every paint without a
-    // call, so the counters are kept until the log changes.
-    static LogVersion counted;
-    static TtCounts counts;
-    const LogVersion now = LogVersionOf(db);
-    if (!(now == counted)) {
-        counts = CountAll(db);
-        counted = now;
-    }
-    return counts;
+    static CountedWhileLogUnchanged<TtCounts> kept;
+    return kept.Get(db, CountAll);
 }
 
 namespace {

@@ -282,16 +282,8 @@ VsCounts VsCountContacts(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return VsCounts{};
-    // Counting reads the whole log; the grid asks on every paint without a
-    // call, so the counters are kept until the log changes.
-    static LogVersion counted;
-    static VsCounts counts;
-    const LogVersion now = LogVersionOf(db);
-    if (now != counted) {
-        counts = CountAll(db);
-        counted = now;
-    }
-    return counts;
+    static CountedWhileLogUnchanged<VsCounts> kept;
+    return kept.Get(db, CountAll);
 }
 
 namespace {
