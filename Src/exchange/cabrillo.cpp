@@ -1,0 +1,880 @@
+#include "exchange/cabrillo.h"
+
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/rdc.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "core/arcall.h"
+#include "core/config_record.h"
+#include "core/core_texts.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/file_replace.h"
+#include "core/log_totals.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "exchange/cabrillo_texts.h"
+#include "scoring/scans.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+const char* const PowerHigh[1] = {" High          "};
+const char* const PowerLow100[2] = {" High          ", " Low <= 100W   "};
+const char* const PowerLow150[2] = {" High          ", " Low <= 150W   "};
+const char* const PowerQrp100[3] = {" High          ", " Low <= 100W   ", " QRP <= 5 W    "};
+const char* const PowerQrp150[3] = {" High          ", " Low <= 150W   ", " QRP <= 5 W    "};
+const char* const SpdxCategories[12] = {"Select:",       "MOAB MIXED",    "SOAB MIXED HP", "SOAB MIXED LP",
+                                        "SOAB MIXED QRP", "SOTB MIXED",    "SOAB PHONE HP", "SOAB PHONE LP",
+                                        "SOSB PHONE",    "SOAB CW HP",    "SOAB CW LP",    "SOSB CW"};
+const char* const SpdxBands[6] = {"160M", "80M", "40M", "20M", "15M", "10M"};
+const char* const ShireBlocks[6] = {"00:00 - 03:59", "04:00 - 07:59", "08:00 - 11:59",
+                                    "12:00 - 15:59", "16:00 - 19:59", "20:00 - 23:59"};
+
+namespace {
+
+const char* const CategoryBands[7] = {"160M", "80M", "40M", "20M", "15M", "10M", "ALL"};
+
+bool Has(const wxString& text, const char* part) { return text.Find(wxString::FromUTF8(part)) != wxNOT_FOUND; }
+
+wxString RTrimmed(wxString text)
+{
+    text.Trim(true);
+    return text;
+}
+
+bool In(int contest, std::initializer_list<int> list)
+{
+    for (int c : list)
+        if (c == contest)
+            return true;
+    return false;
+}
+
+// The leading-digits value of a text (blanks before it skipped).
+std::int64_t LeadingValue(const wxString& text)
+{
+    std::size_t i = 0;
+    while (i < text.length() && text[i] == ' ')
+        ++i;
+    std::int64_t value = 0;
+    bool any = false;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        any = true;
+        if (value < 1000000000000LL)
+            value = value * 10 + (text[i] - '0');
+    }
+    return any ? value : 0;
+}
+
+wxString ModeWord(const CabrilloForm& form) { return form.modeSel == 1 ? wxT("CW") : wxT("SSB"); }
+
+bool Single(const CabrilloForm& form) { return Has(form.category, "Single"); }
+bool Multi(const CabrilloForm& form) { return Has(form.category, "Multi"); }
+
+wxString OperatorLine(const CabrilloForm& form)
+{
+    const int c = form.contest;
+    switch (c) {
+    case 2:
+    case 8:
+    case 17:
+    case 23:
+        return wxT("CATEGORY-OPERATOR: SINGLE-OP");
+    case 15:
+    case 16:
+    case 21:
+        return Multi(form) ? wxT("CATEGORY-OPERATOR: MULTI-OP") : wxT("CATEGORY-OPERATOR: SINGLE-OP");
+    default:
+        return Single(form) ? wxT("CATEGORY-OPERATOR: SINGLE-OP") : wxT("CATEGORY-OPERATOR: MULTI-OP");
+    }
+}
+
+wxString StationLine(const CabrilloForm& form)
+{
+    if (form.contest == 2)
+        return Has(form.category, "Portable") ? wxT("CATEGORY-STATION: PORTABLE") : wxT("CATEGORY-STATION: FIXED");
+    const arCall call(form.callSign);
+    if (call.isMobile)
+        return wxT("CATEGORY-STATION: MOBILE");
+    if (!call.GetPrefix().empty())
+        return wxT("CATEGORY-STATION: PORTABLE");
+    return wxT("CATEGORY-STATION: FIXED");
+}
+
+wxString PowerWord(const CabrilloForm& form)
+{
+    const wxString power = form.power ? *form.power : form.txPower;
+    if (Has(power, "High"))
+        return wxT("HIGH");
+    if (Has(power, "Low"))
+        return wxT("LOW");
+    if (Has(power, "QRP"))
+        return wxT("QRP");
+    return wxT("???");
+}
+
+wxString PowerLine(const CabrilloForm& form)
+{
+    const wxString prefix = wxT("CATEGORY-POWER: ");
+    switch (form.contest) {
+    case 1:
+        return prefix + (Single(form) && form.stationTicked ? wxT("QRP") : wxT("HIGH"));
+    case 2:
+        return prefix + (form.qrp ? wxT("QRP") : wxT("HIGH"));
+    case 3:
+    case 10:
+        return prefix + (Single(form) ? PowerWord(form) : wxString(wxT("HIGH")));
+    case 8:
+        return prefix + wxT("HIGH");
+    case 12:
+    case 13:
+    case 14:
+        return prefix + (Single(form) || Has(form.category, "One Tx") ? PowerWord(form) : wxString(wxT("HIGH")));
+    default:
+        return prefix + PowerWord(form);
+    }
+}
+
+wxString ModeLine(const CabrilloForm& form)
+{
+    const wxString prefix = wxT("CATEGORY-MODE: ");
+    switch (form.contest) {
+    case 1:
+        if (Single(form)) {
+            if (Has(form.modeItem, "CW"))
+                return prefix + wxT("CW");
+            if (Has(form.modeItem, "SSB"))
+                return prefix + wxT("SSB");
+        }
+        return prefix + wxT("MIXED");
+    case 2:
+    case 3:
+    case 8:
+        return prefix + wxT("MIXED");
+    case 15:
+    case 16:
+        return prefix + (form.mode == wxT("MIX") ? wxString(wxT("MIXED")) : form.mode);
+    case 23:
+        if (form.category == wxT("Mixed SSB & CW") || form.category == wxT("Non-ZL"))
+            return prefix + wxT("MIXED");
+        return prefix + RTrimmed(form.category.Left(3));
+    default:
+        return prefix + ModeWord(form);
+    }
+}
+
+wxString BandLine(const CabrilloForm& form)
+{
+    const wxString prefix = wxT("CATEGORY-BAND: ");
+    switch (form.contest) {
+    case 15:
+        return prefix + wxT("10M");
+    case 23:
+        return prefix + wxT("80M");
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 20:
+    case 22: {
+        const int i = form.bandIndex + (In(form.contest, {17, 20, 22}) ? 1 : 0);
+        return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
+    }
+    default:
+        return prefix + wxT("ALL");
+    }
+}
+
+std::optional<wxString> TransmitterLine(const CabrilloForm& form)
+{
+    const wxString prefix = wxT("CATEGORY-TRANSMITTER: ");
+    switch (form.contest) {
+    case 23:
+        return std::nullopt;
+    case 1:
+    case 3:
+        return prefix + (Multi(form) && form.stationTicked ? wxT("UNLIMITED") : wxT("ONE"));
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 20:
+        if (Single(form) || Has(form.category, "One Tx"))
+            return prefix + wxT("ONE");
+        if (Has(form.category, "Two Tx"))
+            return prefix + wxT("TWO");
+        return prefix + wxT("UNLIMITED");
+    default:
+        return prefix + wxT("ONE");
+    }
+}
+
+std::optional<wxString> OverlayLine(const CabrilloForm& form)
+{
+    const int c = form.contest;
+    if (form.hasRookie && form.rookieTicked) {
+        if (c == 12 || c == 13)
+            return wxString(wxT("CATEGORY-OVERLAY: ROOKIE"));
+        if (c == 20)
+            return wxString(wxT("CATEGORY-OVERLAY: SOJR"));
+        return std::nullopt;
+    }
+    if (form.hasOverlay && form.overlayTicked) {
+        if (c == 12)
+            return wxString(wxT("CATEGORY-OVERLAY: CLASSIC"));
+        if (c == 13)
+            return wxString(wxT("CATEGORY-OVERLAY: TB-WIRES"));
+        if (c == 20)
+            return wxString(wxT("CATEGORY-OVERLAY: SOSV"));
+        return std::nullopt;
+    }
+    if (c == 23)
+        return std::nullopt;
+    return wxString(wxT("CATEGORY-OVERLAY:"));
+}
+
+std::optional<wxString> AssistedLine(const CabrilloForm& form)
+{
+    if (form.hasAssisted)
+        return wxString(form.assistedTicked ? wxT("CATEGORY-ASSISTED: ASSISTED") : wxT("CATEGORY-ASSISTED: NON-ASSISTED"));
+    if (form.contest == 23)
+        return std::nullopt;
+    return wxString(wxT("CATEGORY-ASSISTED:"));
+}
+
+std::int64_t ClaimedScore(const CabrilloForm& form)
+{
+    if ((form.contest == 10 || form.contest == 22) && Single(form))
+        return ScoreOfItem(form.bandItem);
+    if (form.contest == 1 && Single(form))
+        return ScoreOfItem(form.modeItem);
+    return form.claimedScore;
+}
+
+wxString CreatedByLine() { return wxString::Format(wxT("CREATED-BY: VK0QZX %s"), texts::ProgramVersion); }
+
+void AppendSoapbox(std::vector<wxString>& lines, const CabrilloForm& form)
+{
+    for (const wxString& line : SoapboxLines(form.soapbox))
+        lines.push_back(line);
+    lines.push_back(wxT("SOAPBOX:"));
+    lines.push_back(wxString());
+}
+
+bool RookieLine(const CabrilloForm& form) { return (form.contest == 12 || form.contest == 13) && form.hasRookie && form.rookieTicked; }
+
+}  // namespace
+
+bool CabrilloServes(int contest) { return In(contest, {1, 2, 3, 8, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23}); }
+
+void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
+{
+    if (form.power)
+        SetField(record.cf_TxPower, *form.power);
+    if (form.hasStationCheck && (form.contest == 1 || form.contest == 3))
+        record.cf_Qrp = form.stationTicked ? 1 : 0;
+    if (form.hasBandChoice && In(form.contest, {10, 12, 13, 14, 17, 20, 22}))
+        record.cf_CbrBand = form.bandIndex;
+    record.cf_Rookie = form.hasRookie && form.rookieTicked ? 1 : 0;
+    record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
+    if (form.hasAssisted)
+        record.cf_Assisted = form.assistedTicked ? 1 : 0;
+    if (form.contest == 12 || form.contest == 13)
+        SetField(record.cf_FirstLcnsd, RookieLine(form) ? form.firstLicensed.Left(24) : wxString());
+}
+
+std::vector<wxString> SoapboxLines(const wxString& text)
+{
+    std::vector<wxString> lines;
+    wxString rest = text;
+    rest.Replace(wxT("\r"), wxEmptyString);
+    auto trimEnd = [](wxString& s) {
+        while (!s.empty() && (s.Last() == ' ' || s.Last() == '\t' || s.Last() == '\n'))
+            s.RemoveLast();
+    };
+    trimEnd(rest);
+    if (rest.empty()) {
+        lines.push_back(wxT("SOAPBOX:"));
+        return lines;
+    }
+    constexpr std::size_t Width = 69;
+    while (!rest.empty()) {
+        wxString line;
+        const int feed = rest.Find('\n');
+        if (feed == wxNOT_FOUND) {
+            line = rest;
+            rest.clear();
+        } else {
+            line = rest.Left(static_cast<std::size_t>(feed));
+            rest = rest.Mid(static_cast<std::size_t>(feed) + 1);
+        }
+        while (line.length() > Width) {
+            const wxString head = line.Left(Width);
+            const int blank = head.Find(' ', true);
+            if (blank > 0) {
+                lines.push_back(wxT("SOAPBOX: ") + head.Left(static_cast<std::size_t>(blank)));
+                line = line.Mid(static_cast<std::size_t>(blank) + 1);
+            } else {
+                // No blank to break at: cut hard, so every character reaches the file.
+                lines.push_back(wxT("SOAPBOX: ") + head);
+                line = line.Mid(Width);
+            }
+        }
+        trimEnd(line);
+        if (!line.empty())
+            lines.push_back(wxT("SOAPBOX: ") + line);
+        trimEnd(rest);
+    }
+    return lines;
+}
+
+std::vector<wxString> Cabrillo3Header(const CabrilloForm& form)
+{
+    std::vector<wxString> lines;
+    lines.push_back(wxT("START-OF-LOG: 3.0"));
+    lines.push_back(wxT("LOCATION: ") + form.location.Upper());
+    switch (form.contest) {
+    case 1: lines.push_back(wxT("CONTEST: WIA-REMEMBRANCE")); break;
+    case 2: lines.push_back(wxT("CONTEST: QRPHOURS")); break;
+    case 3: lines.push_back(wxT("CONTEST: WIA-TRANS TASMAN")); break;
+    case 8: lines.push_back(wxT("CONTEST: VK SHIRES")); break;
+    case 10: lines.push_back(wxT("CONTEST: OCEANIA-DX-") + ModeWord(form)); break;
+    case 12: lines.push_back(wxT("CONTEST: CQ-WW-") + ModeWord(form)); break;
+    case 13: lines.push_back(wxT("CONTEST: CQ-WPX-") + ModeWord(form)); break;
+    case 14: lines.push_back(wxT("CONTEST: ARRL-DX-") + ModeWord(form)); break;
+    case 15: lines.push_back(wxT("CONTEST: ARRL-10")); break;
+    case 16: lines.push_back(wxT("CONTEST: IARU-HF")); break;
+    case 17: lines.push_back(wxT("CONTEST: JIDX-") + ModeWord(form)); break;
+    case 20: lines.push_back(wxT("CONTEST: AADX-") + ModeWord(form)); break;
+    case 21: lines.push_back(wxT("CONTEST: YB DX CONTEST")); break;
+    case 22: lines.push_back(wxT("CONTEST: SAC-") + ModeWord(form)); break;
+    case 23: lines.push_back(wxT("CONTEST: Memorial")); break;
+    default: lines.push_back(wxT("CONTEST: ")); break;
+    }
+    lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
+    lines.push_back(OperatorLine(form));
+    lines.push_back(StationLine(form));
+    lines.push_back(PowerLine(form));
+    lines.push_back(ModeLine(form));
+    lines.push_back(BandLine(form));
+    if (auto line = TransmitterLine(form))
+        lines.push_back(*line);
+    if (auto line = OverlayLine(form))
+        lines.push_back(*line);
+    if (auto line = AssistedLine(form))
+        lines.push_back(*line);
+    lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(ClaimedScore(form))));
+    lines.push_back(wxT("EMAIL: ") + form.email);
+    lines.push_back(wxT("CLUB: ") + form.club);
+    const bool operatorsList = form.multiOp != 0 || ((form.contest == 21 || form.contest == 22) && Multi(form));
+    lines.push_back(wxT("OPERATORS: ") + (operatorsList ? form.operators.Upper() : form.ownCall));
+    lines.push_back(wxT("NAME: ") + form.name);
+    for (const wxString& line : form.address)
+        lines.push_back(wxT("ADDRESS: ") + line);
+    lines.push_back(CreatedByLine());
+    if (RookieLine(form))
+        lines.push_back(wxT("SOAPBOX: Date first licensed: ") + form.firstLicensed.Left(24));
+    AppendSoapbox(lines, form);
+    return lines;
+}
+
+wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks)
+{
+    const wxString rest = category.Mid(5);
+    if (category == wxT("MOAB MIXED"))
+        return category;
+    if (category.StartsWith(wxT("SOAB")))
+        return wxT("SOAB ") + rest;
+    if (category.StartsWith(wxT("SOSB"))) {
+        wxString band;
+        for (std::size_t i = 0; i < bandTicks.size(); ++i)
+            if (bandTicks[i]) {
+                band = SpdxBands[i];
+                break;
+            }
+        return wxT("SOSB ") + rest + wxT(" ") + band;
+    }
+    if (category.StartsWith(wxT("SOTB"))) {
+        wxString value = wxT("SOTB ");
+        for (std::size_t i = 0; i < bandTicks.size(); ++i)
+            if (bandTicks[i])
+                value += wxString(SpdxBands[i]) + wxT(" ");
+        return value + rest;
+    }
+    return category;
+}
+
+std::vector<wxString> Cabrillo2Header(const CabrilloForm& form)
+{
+    std::vector<wxString> lines;
+    lines.push_back(wxT("START-OF-LOG: 2.0"));
+    lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
+    lines.push_back(wxT("CONTEST: SPDX"));
+    lines.push_back(wxT("CATEGORY: ") + SpdxCategoryValue(form.spdxCategory, form.bandTicks));
+    lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(form.claimedScore)));
+    lines.push_back(wxT("NAME: ") + form.name);
+    for (const wxString& line : form.address)
+        lines.push_back(wxT("ADDRESS: ") + line);
+    lines.push_back(wxT("OPERATORS: ") + (Has(form.spdxCategory, "MOAB") ? form.operators.Upper() : form.ownCall));
+    lines.push_back(CreatedByLine());
+    AppendSoapbox(lines, form);
+    return lines;
+}
+
+// ---------------------------------------------------------------------------
+// QSO lines.
+
+wxString CabrilloFrequency(const wxString& freq, const wxString& band)
+{
+    const wxString text = RTrimmed(freq);
+    const std::int64_t khz = LeadingValue(text);
+    if (khz > 0 && khz < 30000)
+        return wxString::Format(wxT("%6s"), text);
+    static const char* const values[20] = {"  1800", "  3500", "  7000", " 14000", " 21000", " 28000", "    50",
+                                           "   144", "   432", "  1.2G", "  2.3G", "  3.4G", "  5.7G", "   10G",
+                                           "   24G", "   47G", "   75G", "  119G", "  142G", "  241G"};
+    for (int i = 0; i < 20; ++i)
+        if (band == wxString(BandsAll[i]))
+            return values[i];
+    return wxT(" XXXXX");
+}
+
+wxString CabrilloModeLetters(const wxString& mode, int contest)
+{
+    if (mode == wxT("CW "))
+        return wxT("CW");
+    if (mode == wxT("DIG"))
+        return contest == 1 ? wxT("CW") : wxT("RY");
+    if (mode == wxT("FM "))
+        return contest == 1 ? wxT("PH") : wxT("FM");
+    if (mode == wxT("VoI"))
+        return wxT("IP");
+    return wxT("PH");
+}
+
+wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context)
+{
+    wxString line;
+    line.reserve(128);
+    if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
+        line = wxT("X-QSO:");
+    else
+        line = wxT("QSO:");
+    line += CabrilloFrequency(qso.freq, qso.band);
+    line += wxT(" ") + CabrilloModeLetters(qso.mode, context.contest);
+    line += wxT(" ") + qso.zDTime.Left(10);
+    line += wxT(" ") + qso.zDTime.Mid(11, 2) + qso.zDTime.Mid(14, 2);
+    line += wxString::Format(wxT(" %-13s %-3s %-6s %-13s %-3s %-5s"), context.ownCall, qso.rptSent, qso.nmbSent,
+                             qso.callSign, qso.rptRcvd, qso.nmbRcvd);
+    const int c = context.contest;
+    const bool twoTx = Has(context.category, "Two Tx");
+    if (((c == 10 || c == 13 || c == 14) && twoTx) || (c == 12 && (twoTx || Has(context.category, "One Tx")))) {
+        bool other;
+        if (context.dbType == wxT("Mstr"))
+            other = qso.host != context.hostName;
+        else
+            other = !RTrimmed(qso.imp).empty();
+        line += other ? wxT(" 1") : wxT(" 0");
+    } else if (c == 1) {
+        line += wxString::Format(wxT("%2s"), qso.points);
+    }
+    return line;
+}
+
+std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
+{
+    std::vector<CabrilloQso> qsos;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
+                "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
+                "ORDER BY sql_zDTime;"));
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        CabrilloQso q;
+        wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
+                               &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
+        int i = 0;
+        for (wxString* column : columns)
+            *column = rs.GetAsString(i++);
+        qsos.push_back(std::move(q));
+    }
+    rs.Finalize();
+    st.Reset();
+    return qsos;
+}
+
+std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos)
+{
+    std::vector<wxString> found;
+    for (const CabrilloQso& q : qsos) {
+        if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
+            RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
+            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+    }
+    return found;
+}
+
+std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
+                                    const CabrilloQsoContext& context)
+{
+    std::vector<wxString> lines = form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+    lines.reserve(lines.size() + qsos.size() + 1);
+    for (const CabrilloQso& q : qsos)
+        lines.push_back(CabrilloQsoLine(q, context));
+    lines.push_back(wxT("END-OF-LOG:"));
+    return lines;
+}
+
+std::string CabrilloBytes(const std::vector<wxString>& lines)
+{
+    std::string bytes;
+    bytes.reserve(lines.size() * 100);
+    for (const wxString& line : lines) {
+        bytes += ToLatin1(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+wxString CabrilloFileName(const wxString& ownCall, int contest)
+{
+    wxString call = ownCall.BeforeFirst('/');
+    call.Trim(true);
+    if (call.empty())
+        return wxString();
+    for (wxUniChar c : call) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!ok)
+            return wxString();
+    }
+    return call + (contest == CabSpdxContest ? wxT(".CBR") : wxT(".LOG"));
+}
+
+bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
+{
+    errno = 0;
+    if (ReplaceFileWhole(path, CabrilloBytes(lines)))
+        return true;
+    const int code = errno;
+    if (error)
+        *error = wxString::Format(wxT("%s\n\n%s\n\n%s"), texts::CabCannotOpen, path,
+                                  wxString::FromUTF8(code ? std::strerror(code) : "write failed"));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Tallies.
+
+std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
+{
+    std::vector<TallyRow> rows;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_Band, sql_Mode, sql_Status, sql_nPref, sql_nCtry, CAST(sql_Points AS INTEGER) "
+                "FROM contLog ORDER BY sql_zDTime;"));
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        TallyRow r;
+        r.band = rs.GetAsString(0);
+        r.mode = rs.GetAsString(1);
+        r.status = rs.GetAsString(2);
+        r.nPref = rs.GetAsString(3);
+        r.nCtry = rs.GetAsString(4);
+        r.points = rs.GetInt64(5).GetValue();
+        rows.push_back(std::move(r));
+    }
+    rs.Finalize();
+    st.Reset();
+    return rows;
+}
+
+bool CabrilloHasBandChoice(int contest) { return In(contest, {10, 12, 13, 14, 17, 20, 22}); }
+
+BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlSide, bool hostStation, int cbrBand,
+                                const std::vector<TallyRow>& rows)
+{
+    BandChoiceModel model;
+    if (contest == 17)
+        model.label = texts::CabCategoryPlain;
+    else if (Has(category, "Single"))
+        model.label = texts::CabCategorySingle;
+    else if (Has(category, "One Tx"))
+        model.label = texts::CabCategoryMultiOne;
+    else if (Has(category, "Two Tx"))
+        model.label = texts::CabCategoryMultiTwo;
+    else
+        model.label = texts::CabCategoryMultiMulti;
+
+    std::int64_t points[6] = {};
+    std::int64_t mults[6] = {};
+    auto mark = [](const wxString& text) { return !RTrimmed(text).empty(); };
+    for (const TallyRow& row : rows) {
+        int b = -1;
+        for (int i = 0; i < 6; ++i)
+            if (row.band == wxString(BandsHF[i]))
+                b = i;
+        if (b < 0)
+            continue;
+        points[b] += row.points;
+        switch (contest) {
+        case 12:
+        case 20:
+            mults[b] += (mark(row.nPref) ? 1 : 0) + (mark(row.nCtry) ? 1 : 0);
+            break;
+        case 14:
+            if (arrlSide != 0)
+                mults[b] += row.nCtry == wxT("Y") ? 1 : 0;
+            else
+                mults[b] += mark(row.nPref) ? 1 : 0;
+            break;
+        case 17:
+            mults[b] += (mark(row.nPref) ? 1 : 0) + (hostStation && mark(row.nCtry) ? 1 : 0);
+            break;
+        default:
+            mults[b] += mark(row.nPref) ? 1 : 0;
+            break;
+        }
+    }
+    model.firstBand = In(contest, {17, 20, 22}) ? 1 : 0;
+    std::int64_t totalPoints = 0, totalMults = 0, best = 0;
+    int bestIndex = -1;
+    for (int b = model.firstBand; b < 6; ++b) {
+        const std::int64_t score = points[b] * mults[b];
+        model.items.push_back(wxString::Format(wxString(texts::CabSingleBandItem), BandsHF[b], static_cast<int>(score)));
+        if (score > best) {
+            best = score;
+            bestIndex = b - model.firstBand;
+        }
+        totalPoints += points[b];
+        totalMults += mults[b];
+    }
+    model.items.push_back(
+        wxString::Format(wxString(texts::CabAllBandsItem), " ", static_cast<int>(totalPoints * totalMults)));
+    const int allIndex = static_cast<int>(model.items.size()) - 1;
+    if (Has(category, "Multi")) {
+        model.selection = allIndex;
+        model.enabled = false;
+    } else if (Has(category, "All Bands")) {
+        model.selection = allIndex;
+    } else {
+        model.selection = bestIndex;
+    }
+    if (model.selection < 0 && cbrBand >= 0 && cbrBand <= allIndex)
+        model.selection = cbrBand;
+    return model;
+}
+
+ModeChoiceModel ModeChoiceTally(const std::vector<TallyRow>& rows)
+{
+    std::int64_t cw = 0, phone = 0;
+    for (const TallyRow& row : rows) {
+        if (row.mode == wxT("CW ") || row.mode == wxT("DIG"))
+            cw += row.points;
+        else if (row.mode == wxT("SSB") || row.mode == wxT("AM ") || row.mode == wxT("FM "))
+            phone += row.points;
+    }
+    ModeChoiceModel model;
+    model.items.push_back(wxString::Format(wxString(texts::CabModeItemWide), "CW ", static_cast<int>(cw)));
+    model.items.push_back(wxString::Format(wxString(texts::CabModeItemNarrow), "SSB", static_cast<int>(phone)));
+    model.items.push_back(wxString::Format(wxString(texts::CabModeItemWide), "MIX", static_cast<int>(cw + phone)));
+    if (cw > 0 && phone == 0)
+        model.selection = 0;
+    else if (cw == 0 && phone > 0)
+        model.selection = 1;
+    else
+        model.selection = 2;
+    return model;
+}
+
+std::vector<wxString> PowerItems(int contest, const wxString& category, int asiaSide)
+{
+    auto list = [](auto& items) {
+        std::vector<wxString> out;
+        for (const char* item : items)
+            out.push_back(item);
+        return out;
+    };
+    const bool single = Has(category, "Single Op") || Has(category, "Single-Op");
+    switch (contest) {
+    case 3:
+    case 10:
+    case 12:
+    case 22:
+        return single ? list(PowerQrp100) : list(PowerHigh);
+    case 13:
+        return single ? list(PowerQrp100) : Has(category, "One Tx") ? list(PowerLow100) : list(PowerHigh);
+    case 14:
+        return single ? list(PowerQrp150) : Has(category, "One Tx") ? list(PowerLow150) : list(PowerHigh);
+    case 15:
+    case 16:
+        return single ? list(PowerQrp150) : list(PowerHigh);
+    case 17:
+        return single ? list(PowerLow100) : list(PowerHigh);
+    case 23:
+        return list(PowerQrp100);
+    case 20:
+        return asiaSide != 0 && !Has(category, "Multi") ? list(PowerLow100) : list(PowerHigh);
+    case 21:
+        return Has(category, "Multi") ? list(PowerHigh) : list(PowerLow100);
+    default:
+        return {};
+    }
+}
+
+int PowerSelection(const std::vector<wxString>& items, const wxString& stored)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].CmpNoCase(stored) == 0)
+            return static_cast<int>(i);
+    return 0;
+}
+
+std::vector<wxString> ArrlDxPowerItems(const wxString& bandItem)
+{
+    if (Has(bandItem, "All"))
+        return {PowerQrp150[0], PowerQrp150[1], PowerQrp150[2]};
+    return {PowerHigh[0]};
+}
+
+SpdxTally SpdxScore(const std::vector<TallyRow>& rows, const wxString& bands, const wxString& category)
+{
+    SpdxTally tally;
+    const wxString after = category.AfterFirst(' ');
+    const wxUniChar m = after.empty() ? wxUniChar('M') : after[0];
+    const bool all = bands == wxT("All");
+    for (const TallyRow& row : rows) {
+        if (!all && (row.band.empty() || bands.Find(row.band) == wxNOT_FOUND))
+            continue;
+        if (m == 'C' && !row.mode.StartsWith(wxT("C")))
+            continue;
+        if (m == 'P' && row.mode.StartsWith(wxT("C")))
+            continue;
+        if (!RTrimmed(row.status).empty())
+            continue;
+        ++tally.qsos;
+        tally.mults += (RTrimmed(row.nPref).empty() ? 0 : 1) + (RTrimmed(row.nCtry).empty() ? 0 : 1);
+        tally.points += row.points;
+    }
+    return tally;
+}
+
+wxString SpdxBandText(const wxString& category, const std::array<bool, 6>& ticks)
+{
+    wxString text;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        if (!ticks[i])
+            continue;
+        if (category.StartsWith(wxT("SOSB")))
+            return BandsHF[i];
+        text += wxString(BandsHF[i]) + wxT("   ");
+    }
+    return text.empty() ? wxString(wxT("All")) : text;
+}
+
+std::int64_t ScoreOfItem(const wxString& item)
+{
+    const int dash = item.Find('-');
+    if (dash == wxNOT_FOUND)
+        return 0;
+    return LeadingValue(item.Mid(static_cast<std::size_t>(dash) + 1));
+}
+
+// ---------------------------------------------------------------------------
+// Claimed score.
+
+std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& db)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return std::int64_t{0};
+    switch (contest) {
+    case 1:
+        return RdScore(db);
+    case 2:
+        return QhScore(db);
+    case 3:
+        return TtScore(db);
+    case 8:
+        return VsCountContacts(db).Score();
+    case 23:
+        return MeScore(db).Score();
+    // The DX contests add their score functions here as their rules land.
+    default:
+        return std::nullopt;
+    }
+}
+
+int CountBlocks(int mask)
+{
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+        n += (mask >> i) & 1;
+    return n;
+}
+
+std::int64_t EvaluateShireBlocks(int blockMask)
+{
+    const bool twoBlocks = CountBlocks(blockMask & 0x3f) == 2;
+    PrepareVsScan();
+    ScanContext context;
+    context.contest = VsContestNumber;
+    context.band = wxT("All");
+    context.allBands = true;
+    context.ownBaseCall = GetField(Config().cf_BaseCall);
+    context.ownBaseCall.Trim(true);
+
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    if (!db.TableExists(wxT("contLog")))
+        return 0;
+    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+    try {
+        DropLogTotals(db);
+        ScanTable table = LoadScanTable(db, wxT("All"), true);
+        ClearScanValues(table);
+        // The contacts outside the two nominated blocks are left out of the
+        // scoring and marked "X".
+        std::vector<std::size_t> inside;
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            ScanRow& row = table.rows[r];
+            bool in = true;
+            if (twoBlocks) {
+                const std::string& t = row.zDTime;
+                int hour = -1;
+                if (t.size() >= 13 && t[11] >= '0' && t[11] <= '9' && t[12] >= '0' && t[12] <= '9')
+                    hour = (t[11] - '0') * 10 + (t[12] - '0');
+                in = hour >= 0 && hour < 24 && ((blockMask >> (hour / 4)) & 1);
+            }
+            if (in)
+                inside.push_back(r);
+            else
+                row.value[ScanStatus] = "X";
+        }
+        ScanTable part;
+        part.stored = table.stored;
+        part.rows.reserve(inside.size());
+        for (std::size_t r : inside)
+            part.rows.push_back(table.rows[r]);
+        ScanVsCase(part, context);
+        for (std::size_t i = 0; i < inside.size(); ++i)
+            table.rows[inside[i]].value = part.rows[i].value;
+        WriteScanTable(db, table);
+        db.Commit();
+        std::int64_t points = 0, mults = 0;
+        for (const ScanRow& row : table.rows) {
+            points += row.value[ScanPoints] == "1" ? 1 : 0;
+            mults += (row.value[ScanNCtry].empty() || row.value[ScanNCtry] == " ") ? 0 : 1;
+        }
+        return points * mults;
+    } catch (...) {
+        try {
+            if (!db.GetAutoCommit())
+                db.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}

@@ -1,0 +1,52 @@
+// Reading a Cabrillo log (this program's or another logger's) into the
+// contest log.  The whole file is read and checked first; a file with any
+// bad line stores nothing, and a sound one goes in with one transaction.
+#pragma once
+
+#include "core/contact_store.h"
+
+#include <wx/string.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class wxSQLite3Database;
+
+// The contest named by a CONTEST value: this program's own values and the
+// common ones of other loggers; 0 when none is known.
+int CabrilloContestNumber(const wxString& value);
+
+// One line that cannot be imported.
+struct CabrilloBadLine {
+    int number = 0;     // counted from 1
+    wxString reason;
+};
+
+struct CabrilloReadResult {
+    bool contestLine = false;  // a CONTEST: line was there
+    wxString contestValue;     // its value, trimmed ("" when none)
+    int contestNo = 0;         // CabrilloContestNumber of it
+    std::vector<ContactRow> rows;  // zDTime, Mode, Band, iBand, Freq, callSign, homeSign, Status and the exchanges
+    std::vector<CabrilloBadLine> bad;
+};
+
+// Reads the file's bytes (single-byte Latin-1, LF or CR LF).  `contest` is
+// the current contest, which decides how the exchanges are written.  Lines
+// "QSO:" and "X-QSO:", also indented, are contacts; reading stops at
+// "END-OF-LOG:".  Contacts of one minute get the seconds 00, 05, 10 .. in
+// file order while the minute has at most twelve, otherwise 00, 01, 02 ..;
+// a sixty-first contact in one minute is a bad line.
+CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest);
+
+// The bad lines as one text, one line each: "Line %d: %s".
+wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most = 30);
+
+// Stores the rows in one transaction, their keys counting down below the
+// smallest key in the log (as numbers), each through the one key allocator.
+// `nowSeconds` is the start when the log is empty.  Throws
+// wxSQLite3Exception; then nothing is stored.
+void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds);
+
+// The contest name shown in the import question for a contest number
+// (UNKNOWN for 0).
+wxString CabrilloContestName(int contestNo);
