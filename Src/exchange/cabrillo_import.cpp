@@ -1,6 +1,12 @@
 #include "exchange/cabrillo_import.h"
 
 #include "core/arcall.h"
+#include "core/asker.h"
+#include "core/contest_schema.h"
+#include "core/fatal_report.h"
+#include "core/file_replace.h"
+#include "core/shell_state.h"
+#include "scoring/scans.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/globls.h"
@@ -364,4 +370,59 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
         }
         throw;
     }
+}
+
+CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported)
+{
+    if (imported)
+        *imported = 0;
+    wxString trimmed = path;
+    trimmed.Trim(true);
+    if (trimmed.empty())
+        return CabrilloImportOutcome::NotRead;
+    std::string bytes;
+    if (!ReadFileWhole(trimmed, bytes)) {
+        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportCannotRead), trimmed), texts::CabImportCaption,
+                           AskOk | AskIconError);
+        return CabrilloImportOutcome::NotRead;
+    }
+    const int contest = Shell().ContestNumber;
+    CabrilloReadResult read = ReadCabrillo(bytes, contest);
+    if (!read.bad.empty()) {
+        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportBadLines), trimmed, BadLinesText(read.bad)),
+                           texts::CabImportCaption, AskOk | AskIconError);
+        return CabrilloImportOutcome::BadLines;
+    }
+    if (read.rows.empty()) {
+        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportNoContacts), trimmed), texts::CabImportCaption,
+                           AskOk | AskIconExclamation);
+        return CabrilloImportOutcome::NoContacts;
+    }
+    if (read.contestNo != contest) {
+        wxString current = GetField(Config().cf_Contest);
+        current.Trim(true);
+        const wxString question = wxString::Format(wxString(texts::CabVerifyLog), CabrilloContestName(read.contestNo)) +
+                                  wxString::Format(wxString(texts::CabVerifyEvaluated), current) +
+                                  texts::CabVerifyContinue;
+        if (CurrentAsker().Ask(question, texts::CabVerifyCaption, AskYesNo | AskIconQuestion) != Answer::Yes)
+            return CabrilloImportOutcome::Declined;
+    }
+    wxSQLite3Database* db = nullptr;
+    try {
+        db = OpenLogTable();
+    } catch (const ContestDbCancelled&) {
+        FreeContestDb();  // the refused take still counted a use
+        return CabrilloImportOutcome::Cancelled;
+    }
+    try {
+        StoreCabrilloRows(*db, read.rows, nowSeconds);
+    } catch (const wxSQLite3Exception& e) {
+        FreeContestDb();
+        ReportException(e, "cabrl", __LINE__);
+    }
+    FreeContestDb();
+    if (imported)
+        *imported = static_cast<int>(read.rows.size());
+    RunScanDups(contest, wxT("All"));
+    return CabrilloImportOutcome::Imported;
 }

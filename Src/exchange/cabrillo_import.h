@@ -50,3 +50,18 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
 // The contest name shown in the import question for a contest number
 // (UNKNOWN for 0).
 wxString CabrilloContestName(int contestNo);
+
+enum class CabrilloImportOutcome {
+    Imported,     // stored and re-scored
+    NotRead,      // no path, or the file could not be read (said)
+    BadLines,     // bad lines were listed; nothing stored
+    Declined,     // "No" to the contest question; nothing stored
+    NoContacts,   // a sound file without contacts; nothing stored
+    Cancelled,    // the database could not be taken; nothing stored
+};
+
+// The whole import of the file at `path` into the current contest's log:
+// read and check, the contest question, one transaction, then the re-score
+// of the whole log.  Questions and messages go through the current asker.
+// `imported` receives the number of contacts stored.
+CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr);

@@ -122,5 +122,6 @@ inline constexpr const char* CabVerifyContinue = "             Continue?";
 inline constexpr const char* CabUnknownContest = "UNKNOWN";
 inline constexpr const char* CabImportBadLines = "The file %s was not imported:\n\n%s";
 inline constexpr const char* CabImportCannotRead = "Cannot read the file %s!";
+inline constexpr const char* CabImportNoContacts = "The file %s holds no contacts to import.";
 inline constexpr const char* CabImportCaption = "Import Cabrillo Log File";
 }  // namespace texts

@@ -1,0 +1,287 @@
+// Reading Cabrillo logs: the contest named by CONTEST, contacts and their
+// times, broken files (one fixture per fault) that store nothing, the
+// contest question, the keys, and our own files read back.
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "exchange/cabrillo.h"
+#include "exchange/cabrillo_import.h"
+#include "support/db_fixture.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::FixturePath;
+using testing_support::ReadFile;
+using testing_support::ScriptedAsker;
+
+std::string Fixture(const char* name) { return ReadFile(FixturePath(std::string("cabrillo/") + name)); }
+
+std::string S(const wxString& text) { return std::string(text.utf8_str()); }
+
+TEST(CabrilloContest, ValuesNameTheContest)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"WIA-REMEMBRANCE", 1}, {"REMEMBRANCE DAY", 1}, {"QRPHOURS", 2}, {"WIA-TRANS TASMAN", 3},
+        {"VK SHIRES", 8},       {"OCEANIA-DX-SSB", 10}, {"CQ-WW", 12},   {"CQ-WW-CW", 12},
+        {"CQ-WPX-SSB", 13},     {"ARRL-DX-CW", 14},     {"SPDX", 18},    {"RDXC", 19},
+        {"AADX-CW", 20},        {"SAC-SSB", 22},        {"Memorial", 23}, {"", 0},
+        {"NAQP-CW", 0},
+    };
+    for (const auto& [value, contest] : cases)
+        EXPECT_EQ(CabrilloContestNumber(wxString::FromUTF8(value)), contest) << value;
+    EXPECT_EQ(S(CabrilloContestName(0)), "UNKNOWN");
+    EXPECT_EQ(S(CabrilloContestName(12)), "CQ WorldWide DX");
+}
+
+// One fixture per fault: the line and the reason are named, nothing is kept.
+TEST(CabrilloRead, BrokenFilesNameEachBadLine)
+{
+    struct Case {
+        const char* file;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"truncated_line.log", 5, "too few fields"},
+        {"bad_time.log", 5, "bad time \"2460\""},
+        {"text_frequency.log", 5, "unknown frequency or band \"fourteen\""},
+        {"unknown_band.log", 5, "unknown frequency or band \"10120\""},
+        {"junk_bytes.log", 5, "unreadable characters"},
+        {"quotes_in_calls.log", 5, "bad call sign \"O'BRIEN\""},
+        {"not_cabrillo.log", 1, "not a Cabrillo log"},
+    };
+    for (const Case& c : cases) {
+        const CabrilloReadResult r = ReadCabrillo(Fixture(c.file), 12);
+        ASSERT_FALSE(r.bad.empty()) << c.file;
+        EXPECT_EQ(r.bad[0].number, c.line) << c.file;
+        EXPECT_NE(r.bad[0].reason.Find(wxString::FromUTF8(c.reason)), wxNOT_FOUND) << c.file << ": " << r.bad[0].reason;
+        EXPECT_TRUE(r.rows.empty()) << c.file;
+    }
+    // Every bad line is listed, not only the first.
+    EXPECT_EQ(ReadCabrillo(Fixture("unknown_band.log"), 12).bad.size(), 2u);
+    EXPECT_EQ(ReadCabrillo(Fixture("quotes_in_calls.log"), 12).bad.size(), 2u);
+    EXPECT_EQ(S(BadLinesText(ReadCabrillo(Fixture("bad_time.log"), 12).bad)), "Line 5: bad time \"2460\"\n");
+    EXPECT_TRUE(ReadCabrillo("", 12).bad.size() == 1);
+}
+
+TEST(CabrilloRead, OwnLayoutsBandValuesAndExchanges)
+{
+    const CabrilloReadResult r = ReadCabrillo(Fixture("own_layouts.log"), 1);
+    ASSERT_TRUE(r.bad.empty()) << BadLinesText(r.bad);
+    EXPECT_EQ(S(r.contestValue), "WIA-REMEMBRANCE");
+    EXPECT_EQ(r.contestNo, 1);
+    ASSERT_EQ(r.rows.size(), 3u);  // the line after END-OF-LOG: is not read
+    struct Want {
+        const char *time, *mode, *band, *iBand, *freq, *call, *home, *sent, *rcvd;
+    };
+    const Want want[] = {
+        {"2026-08-15 08:07:00", "CW ", " 80 m ", "   3.5", "3550", "VK2XY", "VK2XY", "001", "007"},
+        {"2026-08-15 08:07:05", "SSB", " 40 m ", "     7", "7050", "VK4ZZ", "VK4ZZ", "002", "012"},
+        {"2026-08-15 08:07:10", "FM ", "  6 m ", "    50", "50", "VK5ABC/P", "VK5ABC", "003", "003"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ContactRow& row = r.rows[i];
+        EXPECT_EQ(S(row.zDTime), want[i].time);
+        EXPECT_EQ(S(row.Mode), want[i].mode);
+        EXPECT_EQ(S(row.Band), want[i].band);
+        EXPECT_EQ(S(row.Freq), want[i].freq);
+        EXPECT_EQ(S(row.callSign), want[i].call);
+        EXPECT_EQ(S(row.homeSign), want[i].home);
+        EXPECT_EQ(S(row.nmbSent), want[i].sent);
+        EXPECT_EQ(S(row.nmbRcvd), want[i].rcvd);
+        EXPECT_EQ(S(row.Status), " ");
+    }
+    // CQ WPX writes four digits, CQ WW two; a text exchange stays as sent.
+    const std::string wpx = "START-OF-LOG: 3.0\nQSO: 14025 CW 2026-05-30 0000 VK3ABC 599 7 K1AB 599 ABC\n";
+    EXPECT_EQ(S(ReadCabrillo(wpx, 13).rows.at(0).nmbSent), "0007");
+    EXPECT_EQ(S(ReadCabrillo(wpx, 13).rows.at(0).nmbRcvd), "ABC");
+    EXPECT_EQ(S(ReadCabrillo(wpx, 12).rows.at(0).nmbSent), "07");
+}
+
+TEST(CabrilloRead, SecondsWithinAMinute)
+{
+    auto log = [](int count) {
+        std::string text = "START-OF-LOG: 3.0\n";
+        for (int i = 0; i < count; ++i)
+            text += "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K" + std::to_string(i) + "AB 599 2\n";
+        return text;
+    };
+    const CabrilloReadResult three = ReadCabrillo(log(3), 12);
+    ASSERT_EQ(three.rows.size(), 3u);
+    EXPECT_EQ(S(three.rows[0].zDTime), "2026-05-30 12:34:00");
+    EXPECT_EQ(S(three.rows[1].zDTime), "2026-05-30 12:34:05");
+    EXPECT_EQ(S(three.rows[2].zDTime), "2026-05-30 12:34:10");
+    const CabrilloReadResult thirteen = ReadCabrillo(log(13), 12);
+    ASSERT_EQ(thirteen.rows.size(), 13u);
+    EXPECT_EQ(S(thirteen.rows[12].zDTime), "2026-05-30 12:34:12");
+    EXPECT_EQ(ReadCabrillo(log(60), 12).rows.size(), 60u);
+    const CabrilloReadResult many = ReadCabrillo(log(61), 12);
+    ASSERT_EQ(many.bad.size(), 1u);
+    EXPECT_EQ(many.bad[0].number, 62);
+    EXPECT_TRUE(many.rows.empty());
+}
+
+class CabrilloImportTest : public testing_support::ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        Shell().ContestNumber = 12;
+        Config().cf_ContestNo = 12;
+        SetField(Config().cf_Contest, wxT("CQ WorldWide DX          "));
+        SetField(Config().cf_OwnCall, wxT("VK3ABC"));
+        SetField(Config().cf_BaseCall, wxT("VK3ABC"));
+        OpenLogTable();
+        FreeContestDb();
+    }
+    std::string Import(const std::string& bytes)
+    {
+        const std::string path = dir.file("in.log");
+        testing_support::WriteFile(path, bytes);
+        return path;
+    }
+    std::vector<std::string> Rows(const char* columns = "sql_zDTime, sql_callSign, sql_Seq")
+    {
+        ContestDbUse use;
+        std::vector<std::string> rows;
+        wxSQLite3ResultSet rs =
+            use.db().ExecuteQuery(wxString::Format(wxT("SELECT %s FROM contLog ORDER BY sql_rowId;"), columns));
+        while (rs.NextRow()) {
+            std::string row;
+            for (int i = 0; i < rs.GetColumnCount(); ++i)
+                row += (i ? "|" : "") + S(rs.GetAsString(i));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    void Seed()
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate(
+            "INSERT INTO contLog (sql_zDTime, sql_callSign, sql_Seq) VALUES ('2026-11-28 00:00:00', 'W1AW', '1790000000');");
+    }
+};
+
+TEST_F(CabrilloImportTest, BrokenFilesLeaveTheLogRowForRow)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    for (const char* file : {"truncated_line.log", "bad_time.log", "text_frequency.log", "unknown_band.log",
+                             "junk_bytes.log", "quotes_in_calls.log", "not_cabrillo.log"}) {
+        ScriptedAsker asker;
+        EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(FixturePath(std::string("cabrillo/") + file)), 1800000000),
+                  CabrilloImportOutcome::BadLines)
+            << file;
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_NE(asker.asked[0].text.Find(wxT("Line ")), wxNOT_FOUND);
+        EXPECT_NE(asker.asked[0].text.Find(wxString::FromUTF8(file)), wxNOT_FOUND);
+        EXPECT_EQ(Rows(), before) << file;
+    }
+    ScriptedAsker asker;
+    EXPECT_EQ(ImportCabrilloFile(dir.wxPath() + wxT("/missing.log"), 1800000000), CabrilloImportOutcome::NotRead);
+    EXPECT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(ImportCabrilloFile(wxT("   "), 1800000000), CabrilloImportOutcome::NotRead);
+    EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(CabrilloImportTest, ContestQuestionAndKeysCountingDown)
+{
+    Seed();
+    const std::string path = FixturePath("cabrillo/no_contest.log");
+    {
+        ScriptedAsker asker;
+        asker.Queue(Answer::No);
+        EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000), CabrilloImportOutcome::Declined);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(S(asker.asked[0].text),
+                  "The log being imported is for 'UNKNOWN' contest!\n\nIt can be imported, but will be evaluated as for "
+                  "'CQ WorldWide DX' contest.\n\n             Continue?");
+        EXPECT_EQ(S(asker.asked[0].caption), "Import Verification:");
+        EXPECT_EQ(Rows().size(), 1u);
+    }
+    const std::string two =
+        "START-OF-LOG: 3.0\r\nCONTEST: CQ-WW-CW\r\n"
+        "QSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\r\n"
+        "QSO: 21025 CW 2026-11-28 0001 VK3ABC 599 30 O1AB 599 14\r\nEND-OF-LOG:\r\n";
+    ScriptedAsker asker;
+    int count = 0;
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(two)), 1800000000, &count), CabrilloImportOutcome::Imported);
+    EXPECT_TRUE(asker.asked.empty());  // the file's contest is the current one
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2026-11-28 00:00:00|W1AW|1790000000",
+                                                "2026-11-28 00:01:00|K1AB|1789999999",
+                                                "2026-11-28 00:01:05|O1AB|1789999998"}));
+    EXPECT_EQ(Rows("sql_Band, sql_iBand, sql_nmbRcvd")[2], " 15 m |    21|14");
+}
+
+TEST_F(CabrilloImportTest, EmptyLogKeysStartBelowNow)
+{
+    const std::string one = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nQSO: 7050 PH 2026-11-28 0001 VK3ABC 59 30 K1AB 59 5\n";
+    ScriptedAsker asker;
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(one)), 1800000000), CabrilloImportOutcome::Imported);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2026-11-28 00:01:00|K1AB|1799999999"}));
+    const std::string none = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nEND-OF-LOG:\n";
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(none)), 1800000000), CabrilloImportOutcome::NoContacts);
+}
+
+// Every contest's file, as our writer makes it, reads back contact for contact.
+TEST(CabrilloRoundTrip, OurFilesReadBack)
+{
+    std::vector<CabrilloQso> qsos;
+    auto add = [&](const char* time, const char* band, const char* freq, const char* mode, const char* call,
+                   const char* sent, const char* rcvd) {
+        CabrilloQso q;
+        q.zDTime = time;
+        q.band = band;
+        q.freq = freq;
+        q.mode = mode;
+        q.callSign = call;
+        q.rptSent = wxT("59");
+        q.nmbSent = sent;
+        q.rptRcvd = wxT("57");
+        q.nmbRcvd = rcvd;
+        q.points = wxT("2");
+        q.status = wxT(" ");
+        qsos.push_back(q);
+    };
+    add("2026-08-15 08:07:00", " 80 m ", "3550", "SSB", "VK2XY", "001", "012");
+    add("2026-08-15 08:07:05", " 40 m ", "", "CW ", "ZL1AB/P", "002", "100");
+    add("2026-08-15 09:00:00", " 20 m ", "14210", "SSB", "VK4ABC", "003", "999");
+    for (int contest : {1, 2, 3, 8, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23}) {
+        CabrilloForm form;
+        form.contest = contest;
+        form.ownCall = wxT("VK3ABC");
+        form.callSign = wxT("VK3ABC");
+        form.category = wxT("Multi Op - Two Tx");
+        form.spdxCategory = wxT("SOAB MIXED HP");
+        CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+        const std::string bytes = CabrilloBytes(CabrilloLines(form, qsos, ctx));
+        const CabrilloReadResult r = ReadCabrillo(bytes, contest);
+        ASSERT_TRUE(r.bad.empty()) << contest << "\n" << BadLinesText(r.bad);
+        EXPECT_EQ(r.contestNo, contest);
+        ASSERT_EQ(r.rows.size(), qsos.size()) << contest;
+        for (std::size_t i = 0; i < qsos.size(); ++i) {
+            EXPECT_EQ(r.rows[i].zDTime.Left(16), qsos[i].zDTime.Left(16));
+            EXPECT_EQ(r.rows[i].Band, qsos[i].band);
+            EXPECT_EQ(r.rows[i].Mode, qsos[i].mode);
+            EXPECT_EQ(r.rows[i].callSign, qsos[i].callSign);
+            EXPECT_EQ(r.rows[i].rptSent, qsos[i].rptSent);
+            EXPECT_EQ(r.rows[i].rptRcvd, qsos[i].rptRcvd);
+            const bool wide = contest == 1 || contest == 12 || contest == 13;
+            if (!wide) {
+                EXPECT_EQ(r.rows[i].nmbSent, qsos[i].nmbSent) << contest;
+                EXPECT_EQ(r.rows[i].nmbRcvd, qsos[i].nmbRcvd) << contest;
+            }
+        }
+    }
+}
+
+}  // namespace
