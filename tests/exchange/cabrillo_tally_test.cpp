@@ -1,0 +1,151 @@
+// The score choices of the Cabrillo dialog (band, mode, SP DX category),
+// the power lists, and the VK Shires evaluation of two nominated blocks.
+#include "../contests/vs_fixture.h"
+#include "exchange/cabrillo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Utf8(const std::vector<wxString>& lines)
+{
+    std::vector<std::string> out;
+    for (const wxString& l : lines)
+        out.emplace_back(l.utf8_str());
+    return out;
+}
+
+TallyRow Row(const char* band, std::int64_t points, const char* pref, const char* ctry, const char* mode = "CW ",
+             const char* status = " ")
+{
+    TallyRow r;
+    r.band = band;
+    r.points = points;
+    r.nPref = pref;
+    r.nCtry = ctry;
+    r.mode = mode;
+    r.status = status;
+    return r;
+}
+
+TEST(CabrilloTally, BandChoiceItemsAndSelection)
+{
+    const std::vector<TallyRow> rows = {
+        Row(" 40 m ", 3, "JA1", "Y"), Row(" 40 m ", 3, " ", " "), Row(" 80 m ", 2, "JA2", " "),
+        Row("  6 m ", 50, "JA3", "Y"),  // outside the six HF bands: no score
+    };
+    // Japan International DX: items from 80 m; 40 m is best (6 x 2 with the host's country marks).
+    BandChoiceModel jidx = BandChoiceTally(17, wxT("Single Op"), 0, true, -1, rows);
+    EXPECT_EQ(Utf8(jidx.items), (std::vector<std::string>{"Single Band:  80 m  - 2", "Single Band:  40 m  - 12",
+                                                          "Single Band:  20 m  - 0", "Single Band:  15 m  - 0",
+                                                          "Single Band:  10 m  - 0", "All Bands:  - 24"}));
+    EXPECT_EQ(jidx.selection, 1);
+    EXPECT_EQ(std::string(jidx.label.utf8_str()), "Category:");
+    EXPECT_TRUE(jidx.enabled);
+
+    BandChoiceModel multi = BandChoiceTally(12, wxT("Multi Op - One Tx"), 0, false, 2, rows);
+    EXPECT_EQ(multi.items.size(), 7u);
+    EXPECT_EQ(multi.selection, 6);
+    EXPECT_FALSE(multi.enabled);
+    EXPECT_EQ(std::string(multi.label.utf8_str()), "Category - Multi-One:");
+
+    BandChoiceModel all = BandChoiceTally(13, wxT("Single Op All Bands"), 0, false, 2, rows);
+    EXPECT_EQ(all.selection, 6);
+    EXPECT_TRUE(all.enabled);
+
+    // An empty log: the stored choice, when it exists.
+    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 0, false, 3, {}).selection, 3);
+    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 0, false, 9, {}).selection, -1);
+
+    // ARRL DX from the USA counts a country mark only when it is "Y".
+    const std::vector<TallyRow> arrl = {Row(" 20 m ", 3, "K", "Y"), Row(" 20 m ", 3, "K", "N")};
+    EXPECT_EQ(std::string(BandChoiceTally(14, wxT("Single Op"), 1, false, -1, arrl).items[3].utf8_str()),
+              "Single Band:  20 m  - 6");
+    EXPECT_EQ(std::string(BandChoiceTally(14, wxT("Single Op"), 0, false, -1, arrl).items[3].utf8_str()),
+              "Single Band:  20 m  - 12");
+    EXPECT_EQ(ScoreOfItem(wxT("Single Band:  20 m  - 4321")), 4321);
+    EXPECT_EQ(ScoreOfItem(wxT("All Bands:  - 24")), 24);
+}
+
+TEST(CabrilloTally, RemembranceDayModeChoice)
+{
+    const std::vector<TallyRow> cw = {Row(" 40 m ", 3, "", "", "CW "), Row(" 40 m ", 2, "", "", "DIG")};
+    const std::vector<TallyRow> phone = {Row(" 40 m ", 3, "", "", "SSB"), Row(" 40 m ", 1, "", "", "FM ")};
+    ModeChoiceModel m = ModeChoiceTally(cw);
+    EXPECT_EQ(Utf8(m.items), (std::vector<std::string>{" CW   - 5", " SSB - 0", " MIX  - 5"}));
+    EXPECT_EQ(m.selection, 0);
+    EXPECT_EQ(ModeChoiceTally(phone).selection, 1);
+    std::vector<TallyRow> both = cw;
+    both.insert(both.end(), phone.begin(), phone.end());
+    EXPECT_EQ(ModeChoiceTally(both).selection, 2);
+    EXPECT_EQ(ModeChoiceTally({}).selection, 2);
+}
+
+TEST(CabrilloTally, SpdxCategoryScores)
+{
+    const std::vector<TallyRow> rows = {
+        Row(" 20 m ", 3, "SP1", "", "CW "),  Row(" 20 m ", 3, "", "", "SSB"),   Row(" 40 m ", 2, "SP2", "X", "CW "),
+        Row(" 80 m ", 1, "SP3", "", "SSB"),  Row(" 20 m ", 3, "SP4", "", "CW ", "D"),
+    };
+    SpdxTally cw = SpdxScore(rows, wxT("All"), wxT("SOAB CW HP"));
+    EXPECT_EQ(cw.qsos, 2);
+    EXPECT_EQ(cw.points, 5);
+    EXPECT_EQ(cw.mults, 3);
+    EXPECT_EQ(cw.Score(), 15);
+    SpdxTally phone = SpdxScore(rows, wxT("All"), wxT("SOAB PHONE LP"));
+    EXPECT_EQ(phone.qsos, 2);
+    EXPECT_EQ(phone.Score(), 4);
+    const std::array<bool, 6> ticks = {false, true, false, true, false, false};
+    const wxString bands = SpdxBandText(wxT("SOTB MIXED"), ticks);
+    EXPECT_EQ(bands, wxT(" 80 m     20 m    "));
+    SpdxTally three = SpdxScore(rows, bands, wxT("SOTB MIXED"));
+    EXPECT_EQ(three.qsos, 3);
+    EXPECT_EQ(SpdxBandText(wxT("SOSB CW"), ticks), wxT(" 80 m "));
+}
+
+TEST(CabrilloTally, PowerListsAndStoredChoice)
+{
+    EXPECT_EQ(PowerItems(13, wxT("Multi Op - One Tx"), 0).size(), 2u);
+    EXPECT_EQ(PowerItems(13, wxT("Multi Op - Two Tx"), 0).size(), 1u);
+    EXPECT_EQ(PowerItems(14, wxT("Single Op"), 0)[1], wxT(" Low <= 150W   "));
+    EXPECT_EQ(PowerItems(20, wxT("Single-Op"), 2).size(), 2u);
+    EXPECT_EQ(PowerItems(20, wxT("Multi-Op"), 2).size(), 1u);
+    EXPECT_EQ(PowerItems(21, wxT("Single"), 0).size(), 2u);
+    EXPECT_TRUE(PowerItems(8, wxT("Single Op"), 0).empty());
+    EXPECT_TRUE(PowerItems(18, wxT("Single Op"), 0).empty());
+    const std::vector<wxString> low100 = PowerItems(17, wxT("Single Op"), 0);
+    EXPECT_EQ(PowerSelection(low100, wxT(" low <= 100w   ")), 1);
+    EXPECT_EQ(PowerSelection(low100, wxT(" Low <= 150W   ")), 0);
+    EXPECT_EQ(ArrlDxPowerItems(wxT("All Bands: - 3")).size(), 3u);
+    EXPECT_EQ(ArrlDxPowerItems(wxT("Single Band:  20 m  - 3")).size(), 1u);
+}
+
+class ShireBlocksTest : public testing_support::VsLogTest {};
+
+// Two nominated blocks: contacts outside them are "X" and count nothing; a
+// repeat in the next block is not a repeat; with none nominated all count.
+TEST_F(ShireBlocksTest, TwoBlocksOrNone)
+{
+    ASSERT_TRUE(LogAt("2026-06-06 01:00:00", "VK2ABC", "59SYD").stored);  // block 0
+    ASSERT_TRUE(LogAt("2026-06-06 05:00:00", "VK2ABC", "59SYD").stored);  // block 1: not a repeat
+    ASSERT_TRUE(LogAt("2026-06-06 05:10:00", "VK2ABC", "59SYD").stored);  // block 1: repeat
+    ASSERT_TRUE(LogAt("2026-06-06 09:00:00", "VK4XYZ", "59ADE").stored);  // block 2
+    ASSERT_TRUE(LogAt("2026-06-06 13:00:00", "VK5QQ", "59HOB").stored);   // block 3
+
+    EXPECT_EQ(EvaluateShireBlocks(0b000011), 2 * 1);  // one mark (SYD), two points
+    EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT(" "), wxT(" "), wxT("D"), wxT("X"), wxT("X")}));
+    EXPECT_EQ(Column("sql_Points"), (std::vector<wxString>{wxT("1"), wxT("1"), wxT(" "), wxT(" "), wxT(" ")}));
+
+    EXPECT_EQ(EvaluateShireBlocks(0b001100), 2 * 2);
+    EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT("X"), wxT("X"), wxT("X"), wxT(" "), wxT(" ")}));
+
+    EXPECT_EQ(EvaluateShireBlocks(0), 4 * 3);
+    EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT(" "), wxT(" "), wxT("D"), wxT(" "), wxT(" ")}));
+    // One block alone is no nomination: every contact is scored.
+    EXPECT_EQ(EvaluateShireBlocks(0b000001), 4 * 3);
+}
+
+}  // namespace
