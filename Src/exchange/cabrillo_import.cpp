@@ -372,7 +372,8 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
     }
 }
 
-CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported)
+CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported,
+                                         const CabrilloRescore& rescore)
 {
     if (imported)
         *imported = 0;
@@ -423,6 +424,9 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     FreeContestDb();
     if (imported)
         *imported = static_cast<int>(read.rows.size());
-    RunScanDups(contest, wxT("All"));
+    if (rescore)
+        rescore(contest, wxT("All"));
+    else
+        RunScanDups(contest, wxT("All"));
     return CabrilloImportOutcome::Imported;
 }

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,8 @@ enum class CabrilloImportOutcome {
 // The whole import of the file at `path` into the current contest's log:
 // read and check, the contest question, one transaction, then the re-score
 // of the whole log.  Questions and messages go through the current asker.
-// `imported` receives the number of contacts stored.
-CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr);
+// `imported` receives the number of contacts stored.  `rescore` runs the
+// re-score (contest, band); without one the pass runs without a window.
+using CabrilloRescore = std::function<void(int contest, const wxString& band)>;
+CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
+                                         const CabrilloRescore& rescore = nullptr);
