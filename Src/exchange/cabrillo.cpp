@@ -493,17 +493,18 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
                 "ORDER BY sql_zDTime;"));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-        CabrilloQso q;
-        wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
-                               &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
-        int i = 0;
-        for (wxString* column : columns)
-            *column = rs.GetAsString(i++);
-        qsos.push_back(std::move(q));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+            CabrilloQso q;
+            wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
+                                   &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
+            int i = 0;
+            for (wxString* column : columns)
+                *column = rs.GetAsString(i++);
+            qsos.push_back(std::move(q));
+        }
     }
-    rs.Finalize();
     st.Reset();
     return qsos;
 }
@@ -576,18 +577,19 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_Band, sql_Mode, sql_Status, sql_nPref, sql_nCtry, CAST(sql_Points AS INTEGER) "
                 "FROM contLog ORDER BY sql_zDTime;"));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-        TallyRow r;
-        r.band = rs.GetAsString(0);
-        r.mode = rs.GetAsString(1);
-        r.status = rs.GetAsString(2);
-        r.nPref = rs.GetAsString(3);
-        r.nCtry = rs.GetAsString(4);
-        r.points = rs.GetInt64(5).GetValue();
-        rows.push_back(std::move(r));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+            TallyRow r;
+            r.band = rs.GetAsString(0);
+            r.mode = rs.GetAsString(1);
+            r.status = rs.GetAsString(2);
+            r.nPref = rs.GetAsString(3);
+            r.nCtry = rs.GetAsString(4);
+            r.points = rs.GetInt64(5).GetValue();
+            rows.push_back(std::move(r));
+        }
     }
-    rs.Finalize();
     st.Reset();
     return rows;
 }

@@ -15,6 +15,7 @@
 #include "exchange/cabrillo_import.h"
 #include "exchange/cabrillo_texts.h"
 #include "scoring/scans_ui.h"
+#include "shell/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -212,26 +213,26 @@ void CabrilloDialog::DoCabrillo(std::int64_t score)
 
     UseFont(Font13Bold);
     const wxString heading = W(texts::CabHeading) + GetField(record.cf_Contest);
-    const int width = GetTextExtent(heading).GetWidth();
-    new wxStaticText(panel, wxID_ANY, heading, wxPoint(390 - width / 2, 20));
+    const int width = DrawnTextWidth(this, heading, GetFont());
+    MakeLabel(panel, heading, wxPoint(390 - width / 2, 20));
 
     UseFont(Font11ArialBold);
-    new wxStaticText(panel, wxID_ANY, W(texts::CabOprCall), wxPoint(70, 40));
-    new wxStaticText(panel, wxID_ANY, W(texts::CabName), wxPoint(70, 80));
-    new wxStaticText(panel, wxID_ANY, W(texts::CabAddress), wxPoint(70, 120));
-    new wxStaticText(panel, wxID_ANY, W(texts::CabLocation), wxPoint(450, 40));
-    new wxStaticText(panel, wxID_ANY, W(texts::CabClub), wxPoint(70, 280));
+    MakeLabel(panel, W(texts::CabOprCall), wxPoint(70, 40));
+    MakeLabel(panel, W(texts::CabName), wxPoint(70, 80));
+    MakeLabel(panel, W(texts::CabAddress), wxPoint(70, 120));
+    MakeLabel(panel, W(texts::CabLocation), wxPoint(450, 40));
+    MakeLabel(panel, W(texts::CabClub), wxPoint(70, 280));
     UseFont(nullptr);
-    new wxStaticText(panel, wxID_ANY, W(texts::CabClubNote), wxPoint(115, 282));
+    MakeLabel(panel, W(texts::CabClubNote), wxPoint(115, 282));
     UseFont(Font11ArialBold);
-    new wxStaticText(panel, wxID_ANY, W(texts::CabEmail), wxPoint(70, 230));
+    MakeLabel(panel, W(texts::CabEmail), wxPoint(70, 230));
     if (multi) {
-        new wxStaticText(panel, wxID_ANY, W(texts::CabAllOperators), wxPoint(70, 325));
+        MakeLabel(panel, W(texts::CabAllOperators), wxPoint(70, 325));
         UseFont(nullptr);
-        new wxStaticText(panel, wxID_ANY, W(texts::CabOperatorsNote), wxPoint(180, 327));
+        MakeLabel(panel, W(texts::CabOperatorsNote), wxPoint(180, 327));
         UseFont(Font11ArialBold);
     }
-    new wxStaticText(panel, wxID_ANY, W(texts::CabSoapbox), wxPoint(70, 370));
+    MakeLabel(panel, W(texts::CabSoapbox), wxPoint(70, 370));
 
     OverlayBoxes();
 
@@ -300,7 +301,7 @@ void CabrilloDialog::MakeFirstLicensed()
         return;
     const wxFont before = GetFont();
     UseFont(Font11ArialBold);
-    firstLicensedLabel = new wxStaticText(panel, wxID_ANY, W(texts::CabFirstLicensed), wxPoint(450, 360));
+    firstLicensedLabel = MakeLabel(panel, W(texts::CabFirstLicensed), wxPoint(450, 360));
     UseFont(nullptr);
     firstLicensedText =
         new wxTextCtrl(panel, wxID_ANY, GetField(Config().cf_FirstLcnsd), wxPoint(450, 380), wxSize(150, -1));
@@ -322,7 +323,7 @@ void CabrilloDialog::ScoreChoices()
         const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_ArrlSide, record.cf_HostStn != 0,
                                                       record.cf_CbrBand, tallyRows_);
         UseFont(Font11ArialBold);
-        new wxStaticText(panel, wxID_ANY, model.label, wxPoint(200, 40));
+        MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
         bandChoice = new wxChoice(panel, IdBandChoice, wxPoint(200, 60), wxSize(150, -1));
         for (const wxString& item : model.items)
@@ -333,7 +334,7 @@ void CabrilloDialog::ScoreChoices()
     } else if (contest == 1 && Has(category, "Single")) {
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
-        new wxStaticText(panel, wxID_ANY, W(texts::CabModePoints), wxPoint(450, 280));
+        MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
         modeChoice = new wxChoice(panel, wxID_ANY, wxPoint(450, 300), wxSize(150, -1));
         for (const wxString& item : model.items)
             modeChoice->Append(item);
@@ -341,7 +342,7 @@ void CabrilloDialog::ScoreChoices()
         modeChoice->Disable();
     } else if (contest == CabSpdxContest) {
         UseFont(Font11ArialBold);
-        new wxStaticText(panel, wxID_ANY, W(texts::CabCategoryPlain), wxPoint(200, 40));
+        MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(200, 40));
         logScoreLabel = new wxStaticText(panel, wxID_ANY,
                                          wxString::Format(W(texts::CabLogScore), static_cast<int>(claimedScore)),
                                          wxPoint(450, 125));
@@ -383,15 +384,15 @@ void CabrilloDialog::RightColumn()
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
     if (contest == 1) {
-        new wxStaticText(panel, wxID_ANY, W(texts::CabCategoryPlain), wxPoint(450, 160));
+        MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(450, 160));
         if (Has(category, "Single")) {
-            new wxStaticText(panel, wxID_ANY, W(texts::CabSingleOp), wxPoint(450, 180));
+            MakeLabel(panel, W(texts::CabSingleOp), wxPoint(450, 180));
             stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabQrp), wxPoint(450, 220));
         } else {
-            new wxStaticText(panel, wxID_ANY, W(texts::CabMultiOp), wxPoint(450, 180));
+            MakeLabel(panel, W(texts::CabMultiOp), wxPoint(450, 180));
             stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabUnlimitedTx), wxPoint(450, 220));
-            new wxStaticText(panel, wxID_ANY, W(texts::CabModeLabel), wxPoint(450, 280));
-            new wxStaticText(panel, wxID_ANY, W(texts::CabMix), wxPoint(450, 300));
+            MakeLabel(panel, W(texts::CabModeLabel), wxPoint(450, 280));
+            MakeLabel(panel, W(texts::CabMix), wxPoint(450, 300));
         }
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
@@ -402,9 +403,9 @@ void CabrilloDialog::RightColumn()
         }
         blockScoreLabel = new wxStaticText(
             panel, wxID_ANY, wxString::Format(W(texts::CabBlockScore), static_cast<int>(claimedScore)), wxPoint(450, 410));
-        new wxStaticText(panel, wxID_ANY, W(texts::CabOptional), wxPoint(450, 150));
-        new wxStaticText(panel, wxID_ANY, W(texts::CabNominateTwo), wxPoint(450, 170));
-        new wxStaticText(panel, wxID_ANY, W(texts::CabFourHourBlocks), wxPoint(450, 190));
+        MakeLabel(panel, W(texts::CabOptional), wxPoint(450, 150));
+        MakeLabel(panel, W(texts::CabNominateTwo), wxPoint(450, 170));
+        MakeLabel(panel, W(texts::CabFourHourBlocks), wxPoint(450, 190));
         wxCommandEvent none(wxEVT_CHECKBOX, wxID_ANY);
         OnCheckBlock(none);
     }
@@ -455,32 +456,33 @@ void CabrilloDialog::ReadContestRow()
         wxSQLite3Statement st = ContestDbStatement(
             db, wxT("SELECT cont_OpName, cont_Addrs1, cont_Addrs2, cont_Addrs3, cont_Addrs4, cont_eMail, cont_Club, "
                     "cont_Location, cont_Operators, cont_SoapBox FROM Contest ORDER BY cont_RowId LIMIT 1;"));
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        if (rs.NextRow()) {
-            const wxString opName = rs.GetAsString(0);
-            if (!opName.empty()) {
-                nameText->ChangeValue(opName);
-                for (int i = 0; i < 4; ++i)
-                    addressText[i]->ChangeValue(rs.GetAsString(1 + i));
-                emailText->ChangeValue(rs.GetAsString(5));
-                if (contest != CabSpdxContest) {
-                    clubText->ChangeValue(rs.GetAsString(6));
-                    const wxString location = rs.GetAsString(7);
-                    wxString trimmed = location;
-                    trimmed.Trim(true);
-                    locationText->ChangeValue(trimmed.empty() ? wxString(wxT("DX")) : location);
+        {
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (rs.NextRow()) {
+                const wxString opName = rs.GetAsString(0);
+                if (!opName.empty()) {
+                    nameText->ChangeValue(opName);
+                    for (int i = 0; i < 4; ++i)
+                        addressText[i]->ChangeValue(rs.GetAsString(1 + i));
+                    emailText->ChangeValue(rs.GetAsString(5));
+                    if (contest != CabSpdxContest) {
+                        clubText->ChangeValue(rs.GetAsString(6));
+                        const wxString location = rs.GetAsString(7);
+                        wxString trimmed = location;
+                        trimmed.Trim(true);
+                        locationText->ChangeValue(trimmed.empty() ? wxString(wxT("DX")) : location);
+                    }
+                }
+                if (operatorsText)
+                    operatorsText->ChangeValue(rs.GetAsString(8));
+                if (!rs.IsNull(9)) {
+                    int length = 0;
+                    const unsigned char* blob = rs.GetBlob(9, length);
+                    if (blob && length > 0)
+                        soapboxText->ChangeValue(FromLatin1(std::string(reinterpret_cast<const char*>(blob), length)));
                 }
             }
-            if (operatorsText)
-                operatorsText->ChangeValue(rs.GetAsString(8));
-            if (!rs.IsNull(9)) {
-                int length = 0;
-                const unsigned char* blob = rs.GetBlob(9, length);
-                if (blob && length > 0)
-                    soapboxText->ChangeValue(FromLatin1(std::string(reinterpret_cast<const char*>(blob), length)));
-            }
         }
-        rs.Finalize();
         st.Reset();
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
@@ -517,7 +519,7 @@ void CabrilloDialog::Buttons()
         submitButton->SetToolTip(W(texts::CabSubmitTip));
         submitButton->Disable();
         if (!exists)
-            new wxStaticText(panel, wxID_ANY, W(texts::CabNoLogFile), wxPoint(163, 555));
+            MakeLabel(panel, W(texts::CabNoLogFile), wxPoint(163, 555));
     }
     UseFont(nullptr);
 }
@@ -616,7 +618,7 @@ void CabrilloDialog::ShowSpdxTallies(const wxString& bands)
     multTotal = tally.mults;
     claimedScore = tally.Score();
     if (logScoreLabel)
-        logScoreLabel->SetLabel(wxString::Format(W(texts::CabSpdxTallies), qsoCount, static_cast<int>(pointTotal),
+        SetLabelText(logScoreLabel, wxString::Format(W(texts::CabSpdxTallies), qsoCount, static_cast<int>(pointTotal),
                                                  multTotal, static_cast<int>(claimedScore)));
 }
 
@@ -636,14 +638,14 @@ void CabrilloDialog::SpdxCategoryChanged()
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
         UseFont(Font11ArialBold);
-        bandSelectLabel = new wxStaticText(panel, wxID_ANY, W(texts::CabSelectBands), wxPoint(450, 190));
+        bandSelectLabel = MakeLabel(panel, W(texts::CabSelectBands), wxPoint(450, 190));
         for (int i = 0; i < 6; ++i)
             bandChecks[i] = new wxCheckBox(panel, IdBandBox, W(SpdxBands[i]), wxPoint(450, 220 + 30 * i));
-        logScoreLabel->SetLabel(wxString::Format(W(texts::CabLogScore), 0));
+        SetLabelText(logScoreLabel, wxString::Format(W(texts::CabLogScore), 0));
         claimedScore = 0;
     } else if (category.StartsWith(wxT("MOAB"))) {
         UseFont(Font11ArialBold);
-        operatorsLabel = new wxStaticText(panel, wxID_ANY, W(texts::CabSpdxOperators), wxPoint(70, 460));
+        operatorsLabel = MakeLabel(panel, W(texts::CabSpdxOperators), wxPoint(70, 460));
         UseFont(nullptr);
         operatorsText = new wxTextCtrl(panel, wxID_ANY, GetField(record.cf_Operators), wxPoint(70, 485), wxSize(350, -1));
         operatorsText->SetToolTip(W(texts::CabOperatorsTip));
@@ -691,7 +693,7 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
                 if (box)
                     box->Enable();
             if (logScoreLabel)
-                logScoreLabel->SetLabel(wxString::Format(W(texts::CabLogScore), 0));
+                SetLabelText(logScoreLabel, wxString::Format(W(texts::CabLogScore), 0));
             claimedScore = 0;
         } else if (category.StartsWith(wxT("SOSB"))) {
             if (n == 1) {
@@ -739,7 +741,7 @@ void CabrilloDialog::OnCheckBlock(wxCommandEvent&)
             ReportException(e, wxT("cabrl"), __LINE__);
         }
         if (blockScoreLabel)
-            blockScoreLabel->SetLabel(wxString::Format(W(texts::CabBlockScore), static_cast<int>(claimedScore)));
+            SetLabelText(blockScoreLabel, wxString::Format(W(texts::CabBlockScore), static_cast<int>(claimedScore)));
     }
     StoreShireBlocks(mask);
 }
@@ -923,10 +925,10 @@ void CabrilloImportDialog::DoCabrilloImport()
     if (Font13Bold && Font13Bold->IsOk())
         SetFont(*Font13Bold);
     const wxString heading = W(texts::CabImportHeading);
-    new wxStaticText(this, wxID_ANY, heading, wxPoint(250 - GetTextExtent(heading).GetWidth() / 2, 20));
+    MakeLabel(this, heading, wxPoint(250 - DrawnTextWidth(this, heading, GetFont()) / 2, 20));
     SetFont(Font11ArialBold && Font11ArialBold->IsOk() ? *Font11ArialBold : normal);
-    new wxStaticText(this, wxID_ANY, W(texts::CabImportWarning), wxPoint(20, 80));
-    new wxStaticText(this, wxID_ANY, W(texts::CabImportPathLabel), wxPoint(130, 200));
+    MakeLabel(this, W(texts::CabImportWarning), wxPoint(20, 80));
+    MakeLabel(this, W(texts::CabImportPathLabel), wxPoint(130, 200));
     SetFont(normal);
     importPathText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(130, 240), wxSize(240, 25));
     importPathText->SetToolTip(W(texts::CabImportPathTip));
