@@ -434,7 +434,7 @@ wxString CabrilloFrequency(const wxString& freq, const wxString& band)
     const wxString text = RTrimmed(freq);
     const std::int64_t khz = LeadingValue(text);
     if (khz > 0 && khz < 30000)
-        return wxString::Format(wxT("%6s"), text);
+        return text.length() < 6 ? wxString(6 - text.length(), ' ') + text : text;
     static const char* const values[20] = {"  1800", "  3500", "  7000", " 14000", " 21000", " 28000", "    50",
                                            "   144", "   432", "  1.2G", "  2.3G", "  3.4G", "  5.7G", "   10G",
                                            "   24G", "   47G", "   75G", "  119G", "  142G", "  241G"};
@@ -457,6 +457,19 @@ wxString CabrilloModeLetters(const wxString& mode, int contest)
     return wxT("PH");
 }
 
+namespace {
+
+// " " and `value` padded on the right to `width` (never cut).
+void AppendField(wxString& line, const wxString& value, std::size_t width)
+{
+    line += ' ';
+    line += value;
+    if (value.length() < width)
+        line.append(width - value.length(), ' ');
+}
+
+}  // namespace
+
 wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context)
 {
     wxString line;
@@ -466,22 +479,34 @@ wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& conte
     else
         line = wxT("QSO:");
     line += CabrilloFrequency(qso.freq, qso.band);
-    line += wxT(" ") + CabrilloModeLetters(qso.mode, context.contest);
-    line += wxT(" ") + qso.zDTime.Left(10);
-    line += wxT(" ") + qso.zDTime.Mid(11, 2) + qso.zDTime.Mid(14, 2);
-    line += wxString::Format(wxT(" %-13s %-3s %-6s %-13s %-3s %-5s"), context.ownCall, qso.rptSent, qso.nmbSent,
-                             qso.callSign, qso.rptRcvd, qso.nmbRcvd);
+    line += ' ';
+    line += CabrilloModeLetters(qso.mode, context.contest);
+    line += ' ';
+    line += qso.zDTime.Left(10);
+    line += ' ';
+    line += qso.zDTime.Mid(11, 2);
+    line += qso.zDTime.Mid(14, 2);
+    AppendField(line, context.ownCall, 13);
+    AppendField(line, qso.rptSent, 3);
+    AppendField(line, qso.nmbSent, 6);
+    AppendField(line, qso.callSign, 13);
+    AppendField(line, qso.rptRcvd, 3);
+    AppendField(line, qso.nmbRcvd, 5);
     const int c = context.contest;
-    const bool twoTx = Has(context.category, "Two Tx");
-    if (((c == 10 || c == 13 || c == 14) && twoTx) || (c == 12 && (twoTx || Has(context.category, "One Tx")))) {
-        bool other;
-        if (context.dbType == wxT("Mstr"))
-            other = qso.host != context.hostName;
-        else
-            other = !RTrimmed(qso.imp).empty();
-        line += other ? wxT(" 1") : wxT(" 0");
-    } else if (c == 1) {
-        line += wxString::Format(wxT("%2s"), qso.points);
+    if (c == 1) {
+        if (qso.points.length() < 2)
+            line.append(2 - qso.points.length(), ' ');
+        line += qso.points;
+    } else if (c == 10 || c == 12 || c == 13 || c == 14) {
+        const bool twoTx = Has(context.category, "Two Tx");
+        if (twoTx || (c == 12 && Has(context.category, "One Tx"))) {
+            bool other;
+            if (context.dbType == wxT("Mstr"))
+                other = qso.host != context.hostName;
+            else
+                other = !RTrimmed(qso.imp).empty();
+            line += other ? wxT(" 1") : wxT(" 0");
+        }
     }
     return line;
 }

@@ -1,0 +1,172 @@
+// The Cabrillo log of a generated log: writing the file (read the log, make
+// every line, write it whole) beside a bare SELECT of the same rows, and
+// importing that file into an empty log (read and check every line, store
+// the rows in one transaction; the re-score is left out) beside a bulk
+// INSERT of the same rows in one transaction, each with its ratio, at 10,000
+// and 100,000 contacts.
+//
+//   build/bench/cabrillo_bench [contacts ...]      (default 10000 100000)
+#include "bench_log.h"
+#include "core/file_replace.h"
+#include "exchange/cabrillo.h"
+#include "exchange/cabrillo_import.h"
+
+#include <wx/init.h>
+#include <wx/wxsqlite3.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Start = 1795996800;  // 2026-11-28 00:00:00 UTC
+const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "};
+const char* const Freqs[] = {"1830", "3510", "7010", "14010", "21010", "28010"};
+
+wxString CallOf(int n)
+{
+    static const char* const areas[] = {"K1", "W2", "DL1", "JA1", "VK2", "ZL1", "G3", "F5", "I2", "OH2"};
+    return wxString::Format(wxT("%s%c%c%c"), areas[n % 10], 'A' + n % 26, 'A' + (n / 26) % 26, 'A' + (n / 676) % 26);
+}
+
+void Generate(int contacts)
+{
+    std::mt19937 rng(5);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(
+        "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Freq, sql_Mode, sql_callSign, sql_homeSign, sql_rptSent, "
+        "sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Seq) VALUES (?,?,?,?,?,?,'599','30',"
+        "'599',?,'3',' ',?);");
+    for (int i = 0; i < contacts; ++i) {
+        const int band = static_cast<int>(rng() % 6);
+        const wxString call = CallOf(static_cast<int>(rng() % 30000));
+        const wxDateTime t(static_cast<time_t>(Start + i * 2));
+        st.Bind(1, t.Format(wxT("%Y-%m-%d %H:%M:%S"), wxDateTime::UTC));
+        st.Bind(2, wxString(Bands[band]));
+        st.Bind(3, wxString(Freqs[band]));
+        st.Bind(4, wxT("CW "));
+        st.Bind(5, call);
+        st.Bind(6, call);
+        st.Bind(7, wxString::Format(wxT("%02d"), static_cast<int>(rng() % 40 + 1)));
+        st.Bind(8, wxString::Format(wxT("%lld"), static_cast<long long>(Start + i)));
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+}
+
+// The bare insert of the rows an import stores, in one transaction.
+double BareInsert(const std::string& path, const std::vector<ContactRow>& rows)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    const double ms = bench::Millis([&]() {
+        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, "
+                           "sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Seq) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                           -1, &st, nullptr);
+        long long seq = Start;
+        for (const ContactRow& r : rows) {
+            const wxString* v[] = {&r.zDTime, &r.Mode, &r.Band, &r.iBand, &r.Freq, &r.callSign,
+                                   &r.homeSign, &r.Status, &r.rptSent, &r.nmbSent, &r.rptRcvd, &r.nmbRcvd};
+            int i = 1;
+            for (const wxString* s : v) {
+                const wxScopedCharBuffer b = s->utf8_str();
+                sqlite3_bind_text(st, i++, b.data(), static_cast<int>(b.length()), SQLITE_TRANSIENT);
+            }
+            sqlite3_bind_int64(st, i, --seq);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    sqlite3_close(db);
+    return ms;
+}
+
+void Run(int contacts)
+{
+    std::printf("\n%d contacts (load %s)\n", contacts, bench::LoadAverage().c_str());
+    const std::string folder = bench::OpenBenchLog("cabrillo", 12, "VK3ABC");
+    if (folder.empty())
+        return;
+    Generate(contacts);
+    const std::string path = std::string(ContestDbPath().utf8_str());
+    bench::BareSelectAll(path);
+    double bare = 1e9;
+    for (int i = 0; i < 3; ++i)
+        bare = std::min(bare, bench::BareSelectAll(path));
+
+    CabrilloForm form;
+    form.contest = 12;
+    form.ownCall = wxT("VK3ABC");
+    form.callSign = wxT("VK3ABC");
+    form.category = wxT("Single Op");
+    const CabrilloQsoContext context{12, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
+    const wxString file = wxString::FromUTF8(folder) + wxT("/VK3ABC.LOG");
+    double write = 1e9;
+    for (int i = 0; i < 3; ++i)
+        write = std::min(write, bench::Millis([&]() {
+            std::vector<CabrilloQso> qsos;
+            {
+                ContestDbUse use;
+                qsos = ReadCabrilloQsos(use.db());
+            }
+            wxString error;
+            if (!WriteCabrilloFile(file, CabrilloLines(form, qsos, context), &error))
+                std::printf("write failed: %s\n", static_cast<const char*>(error.utf8_str()));
+        }));
+    std::printf("bare SELECT of all rows              %8.1f ms\n", bare);
+    std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
+
+    std::string bytes;
+    ReadFileWhole(file, bytes);
+    bench::CloseBenchLog(folder);
+
+    // Import into an empty log, and the bare insert into another.
+    const std::string into = bench::OpenBenchLog("cabrillo-import", 12, "VK3ABC");
+    std::vector<ContactRow> rows;
+    const double import = bench::Millis([&]() {
+        CabrilloReadResult read = ReadCabrillo(bytes, 12);
+        if (!read.bad.empty())
+            std::printf("bad lines: %d\n", static_cast<int>(read.bad.size()));
+        ContestDbUse use;
+        StoreCabrilloRows(use.db(), read.rows, Start + contacts);
+        rows = std::move(read.rows);
+    });
+    bench::CloseBenchLog(into);
+    const std::string plain = bench::OpenBenchLog("cabrillo-bare", 12, "VK3ABC");
+    const std::string plainPath = std::string(ContestDbPath().utf8_str());
+    ResetContestDb();
+    const double insert = BareInsert(plainPath, rows);
+    bench::CloseBenchLog(plain);
+    std::printf("bulk INSERT in one transaction       %8.1f ms\n", insert);
+    std::printf("import the file (re-score excluded)  %8.1f ms  ratio %5.2f  (target at most 3)\n", import,
+                import / insert);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10000, 100000};
+    for (int n : sizes)
+        Run(n);
+    return 0;
+}
