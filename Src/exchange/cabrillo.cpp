@@ -593,6 +593,22 @@ bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines,
     return false;
 }
 
+void InCabrilloTransaction(wxSQLite3Database& db, const std::function<void()>& work)
+{
+    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+    try {
+        work();
+        db.Commit();
+    } catch (...) {
+        try {
+            if (!db.GetAutoCommit())
+                db.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Tallies.
 
@@ -857,8 +873,8 @@ std::int64_t EvaluateShireBlocks(int blockMask)
     wxSQLite3Database& db = use.db();
     if (!db.TableExists(wxT("contLog")))
         return 0;
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    std::int64_t points = 0, mults = 0;
+    InCabrilloTransaction(db, [&]() {
         DropLogTotals(db);
         ScanTable table = LoadScanTable(db, wxT("All"), true);
         ClearScanValues(table);
@@ -889,19 +905,10 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         for (std::size_t i = 0; i < inside.size(); ++i)
             table.rows[inside[i]].value = part.rows[i].value;
         WriteScanTable(db, table);
-        db.Commit();
-        std::int64_t points = 0, mults = 0;
         for (const ScanRow& row : table.rows) {
             points += row.value[ScanPoints] == "1" ? 1 : 0;
             mults += (row.value[ScanNCtry].empty() || row.value[ScanNCtry] == " ") ? 0 : 1;
         }
-        return points * mults;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
+    return points * mults;
 }

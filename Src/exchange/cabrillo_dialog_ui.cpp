@@ -755,8 +755,7 @@ bool CabrilloDialog::StoreHeaderData()
         struct Give {
             ~Give() { FreeContestDb(); }
         } give;
-        db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-        try {
+        InCabrilloTransaction(*db, [&]() {
             wxSQLite3Statement st = db->PrepareStatement(
                 "UPDATE Contest SET cont_OpName = ?, cont_Addrs1 = ?, cont_Addrs2 = ?, cont_Addrs3 = ?, cont_Addrs4 = ?, "
                 "cont_eMail = ?, cont_Location = ?, cont_Operators = ?, cont_Club = ?, cont_SoapBox = ? "
@@ -768,20 +767,15 @@ bool CabrilloDialog::StoreHeaderData()
             st.Bind(7, locationText->GetValue());
             st.Bind(8, operatorsText ? operatorsText->GetValue() : wxString());
             st.Bind(9, clubText ? clubText->GetValue() : wxString());
-            st.Bind(10, reinterpret_cast<const unsigned char*>(soapboxBytes.data()), static_cast<int>(soapboxBytes.size()));
+            st.Bind(10, reinterpret_cast<const unsigned char*>(soapboxBytes.data()),
+                    static_cast<int>(soapboxBytes.size()));
             if (st.ExecuteUpdate() == 0) {
                 // A log without its Contest row yet: the row is made here.
                 db->ExecuteUpdate("INSERT INTO Contest (cont_RowId) VALUES (1);");
                 st.Reset();
                 st.ExecuteUpdate();
             }
-            st.Finalize();
-            db->Commit();
-        } catch (...) {
-            if (!db->GetAutoCommit())
-                db->Rollback();
-            throw;
-        }
+        });
     } catch (const ContestDbCancelled&) {
         FreeContestDb();
         return false;

@@ -11,6 +11,7 @@
 #include "core/dbmngr.h"
 #include "core/globls.h"
 #include "core/text_field.h"
+#include "exchange/cabrillo.h"
 #include "exchange/cabrillo_texts.h"
 
 #include <wx/wxsqlite3.h>
@@ -334,12 +335,12 @@ wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most)
 
 void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds)
 {
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    InCabrilloTransaction(db, [&]() {
         std::int64_t start = nowSeconds;
         {
             wxSQLite3ResultSet rs = db.ExecuteQuery(
-                "SELECT min(CAST(sql_Seq AS INTEGER)) FROM contLog WHERE sql_Seq <> '' AND sql_Seq NOT GLOB '*[^0-9]*';");
+                "SELECT min(CAST(sql_Seq AS INTEGER)) FROM contLog WHERE sql_Seq <> '' AND sql_Seq NOT GLOB "
+                "'*[^0-9]*';");
             if (rs.NextRow() && !rs.IsNull(0))
                 start = rs.GetInt64(0).GetValue();
         }
@@ -351,25 +352,16 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
         for (ContactRow& row : rows) {
             --next;
             row.Seq = AllocateContactSeq(db, next);
-            const wxString* values[] = {&row.zDTime,  &row.Mode,    &row.Band,    &row.iBand,   &row.Freq,
+            const wxString* values[] = {&row.zDTime,   &row.Mode,     &row.Band,    &row.iBand,   &row.Freq,
                                         &row.callSign, &row.homeSign, &row.Status,  &row.rptSent, &row.nmbSent,
-                                        &row.rptRcvd, &row.nmbRcvd, &row.Seq};
+                                        &row.rptRcvd,  &row.nmbRcvd,  &row.Seq};
             int i = 1;
             for (const wxString* v : values)
                 insert.Bind(i++, *v);
             insert.ExecuteUpdate();
             insert.Reset();
         }
-        insert.Finalize();
-        db.Commit();
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported,

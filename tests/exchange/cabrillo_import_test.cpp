@@ -7,6 +7,7 @@
 #include "core/text_field.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
+#include "cabrillo_fixture.h"
 #include "support/db_fixture.h"
 #include "support/test_support.h"
 
@@ -238,16 +239,8 @@ TEST(CabrilloRoundTrip, OurFilesReadBack)
     std::vector<CabrilloQso> qsos;
     auto add = [&](const char* time, const char* band, const char* freq, const char* mode, const char* call,
                    const char* sent, const char* rcvd) {
-        CabrilloQso q;
-        q.zDTime = time;
-        q.band = band;
-        q.freq = freq;
-        q.mode = mode;
-        q.callSign = call;
-        q.rptSent = wxT("59");
-        q.nmbSent = sent;
+        CabrilloQso q = testing_support::MakeQso(time, band, freq, mode, call, sent, rcvd);
         q.rptRcvd = wxT("57");
-        q.nmbRcvd = rcvd;
         q.points = wxT("2");
         q.status = wxT(" ");
         qsos.push_back(q);

@@ -3,6 +3,7 @@
 #include "core/config_record.h"
 #include "core/text_field.h"
 #include "exchange/cabrillo.h"
+#include "cabrillo_fixture.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -235,20 +236,7 @@ TEST(CabrilloSoapbox, WrapsAtTheLastBlankAndCutsHardWithoutOne)
         EXPECT_EQ(Utf8(SoapboxLines(c.text)), c.lines) << c.text;
 }
 
-CabrilloQso Qso(const char* time, const char* band, const char* freq, const char* mode, const char* call)
-{
-    CabrilloQso q;
-    q.zDTime = time;
-    q.band = band;
-    q.freq = freq;
-    q.mode = mode;
-    q.callSign = call;
-    q.rptSent = wxT("59");
-    q.nmbSent = wxT("001");
-    q.rptRcvd = wxT("59");
-    q.nmbRcvd = wxT("123");
-    return q;
-}
+using testing_support::MakeQso;
 
 TEST(CabrilloQsoLine, FieldsByteForByte)
 {
@@ -259,20 +247,20 @@ TEST(CabrilloQsoLine, FieldsByteForByte)
         CabrilloQso qso;
         const char* line;
     };
-    CabrilloQso longFields = Qso("2026-04-25 23:59:10", " 40 m ", "7025", "CW ", "VK3AAAAAAAAAAAAAAA/P");
+    CabrilloQso longFields = MakeQso("2026-04-25 23:59:10", " 40 m ", "7025", "CW ", "VK3AAAAAAAAAAAAAAA/P");
     longFields.nmbRcvd = wxT("ABCDEFG");
     const Case cases[] = {
-        {Qso("2026-04-25 08:07:00", " 20 m ", "", "SSB", "W1AW"),
+        {MakeQso("2026-04-25 08:07:00", " 20 m ", "", "SSB", "W1AW"),
          "QSO: 14000 PH 2026-04-25 0807 VK3ABC        59  001    W1AW          59  123  "},
-        {Qso("2026-04-25 08:07:00", " 20 m ", "14025", "CW ", "W1AW"),
+        {MakeQso("2026-04-25 08:07:00", " 20 m ", "14025", "CW ", "W1AW"),
          "QSO: 14025 CW 2026-04-25 0807 VK3ABC        59  001    W1AW          59  123  "},
-        {Qso("2026-04-25 08:07:00", "  2 m ", "144150", "FM ", "VK3XY"),
+        {MakeQso("2026-04-25 08:07:00", "  2 m ", "144150", "FM ", "VK3XY"),
          "QSO:   144 FM 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
-        {Qso("2026-04-25 08:07:00", " 23 cm", "0", "VoI", "VK3XY"),
+        {MakeQso("2026-04-25 08:07:00", " 23 cm", "0", "VoI", "VK3XY"),
          "QSO:  1.2G IP 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
-        {Qso("2026-04-25 08:07:00", " ?? m ", "", "DIG", "VK3XY"),
+        {MakeQso("2026-04-25 08:07:00", " ?? m ", "", "DIG", "VK3XY"),
          "QSO: XXXXX RY 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
-        {Qso("2026-04-25 08:07:00", "160 m ", " 1830 ", "AM ", "VK3XY"),
+        {MakeQso("2026-04-25 08:07:00", "160 m ", " 1830 ", "AM ", "VK3XY"),
          "QSO:  1830 PH 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
         {longFields, "QSO:  7025 CW 2026-04-25 2359 VK3ABC        59  001    VK3AAAAAAAAAAAAAAA/P 59  ABCDEFG"},
     };
@@ -282,7 +270,7 @@ TEST(CabrilloQsoLine, FieldsByteForByte)
 
 TEST(CabrilloQsoLine, ContestTails)
 {
-    CabrilloQso q = Qso("2026-08-15 08:07:00", " 80 m ", "3550", "DIG", "VK2XY");
+    CabrilloQso q = MakeQso("2026-08-15 08:07:00", " 80 m ", "3550", "DIG", "VK2XY");
     q.points = wxT("5");
     CabrilloQsoContext rd{1, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
     EXPECT_EQ(std::string(CabrilloQsoLine(q, rd).utf8_str()),
@@ -291,7 +279,7 @@ TEST(CabrilloQsoLine, ContestTails)
     EXPECT_EQ(CabrilloModeLetters(q.mode, 1), wxT("PH"));
 
     // The transmitter number: CQ WW in One Tx and Two Tx, CQ WPX only in Two Tx.
-    CabrilloQso imported = Qso("2026-11-28 00:01:00", " 20 m ", "14010", "CW ", "K1AB");
+    CabrilloQso imported = MakeQso("2026-11-28 00:01:00", " 20 m ", "14010", "CW ", "K1AB");
     imported.nmbRcvd = wxT("05");
     imported.imp = wxT("Y");
     CabrilloQsoContext ww{12, wxT("VK3ABC"), wxT("Multi Op - One Tx"), wxT("Locl"), wxT("pc1")};
@@ -314,7 +302,7 @@ TEST(CabrilloQsoLine, ContestTails)
 TEST(CabrilloQsoLine, ShiresRowsStartInColumnOne)
 {
     CabrilloQsoContext vs{8, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
-    CabrilloQso q = Qso("2026-06-13 05:00:00", " 40 m ", "7090", "SSB", "VK2XY");
+    CabrilloQso q = MakeQso("2026-06-13 05:00:00", " 40 m ", "7090", "SSB", "VK2XY");
     q.status = wxT(" ");
     EXPECT_TRUE(CabrilloQsoLine(q, vs).StartsWith(wxT("QSO:  7090 PH")));
     q.status = wxT("X");
