@@ -170,24 +170,16 @@ wxString ModeLine(const CabrilloForm& form)
 wxString BandLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-BAND: ");
-    switch (form.contest) {
-    case 15:
+    if (form.contest == 15)
         return prefix + wxT("10M");
-    case 23:
+    if (form.contest == 23)
         return prefix + wxT("80M");
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
-    case 20:
-    case 22: {
+    if (CabrilloHasBandChoice(form.contest)) {
+        // The lists of 17, 20 and 22 begin at 80 m.
         const int i = form.bandIndex + (In(form.contest, {17, 20, 22}) ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
     }
-    default:
-        return prefix + wxT("ALL");
-    }
+    return prefix + wxT("ALL");
 }
 
 std::optional<wxString> TransmitterLine(const CabrilloForm& form)
