@@ -304,8 +304,52 @@ TEST_F(CabrilloDialogUi, OperatorCallAndImportSwitch)
     Click(import.importButton);
     EXPECT_NE(asker.asked.back().text.Find(wxT("Line 5: bad time")), wxNOT_FOUND);
     EXPECT_EQ(import.GetReturnCode(), 0);
+    {
+        ContestDbUse use;
+        EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 3);
+    }
+    // A sound file of another contest goes in after the question.
+    import.importPathText->SetValue(W(FixturePath("cabrillo/own_layouts.log").c_str()));
+    asker.Queue(Answer::Yes);
+    Click(import.importButton);
+    EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("The log being imported is for 'Remembrance Day' contest!")));
+    EXPECT_EQ(import.GetReturnCode(), 5008);
     ContestDbUse use;
-    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 3);
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 6);
+}
+
+TEST_F(CabrilloDialogUi, LongSoapboxIsKeptWhole)
+{
+    Contest(2, "Home");
+    wxString soapbox;
+    for (int i = 0; i < 300; ++i)
+        soapbox += wxString::Format(wxT("word%03d "), i);
+    soapbox += wxString(90, 'z');  // no blank to break at
+    {
+        CabrilloDialog d(nullptr);
+        d.DoCabrillo(0);
+        Fill(d);
+        d.soapboxText->SetValue(soapbox);
+        Click(d.createButton);
+        ASSERT_EQ(d.GetReturnCode(), 5008);
+    }
+    const std::string bytes = ReadFile(LogFile());
+    std::string words;
+    std::size_t at = 0;
+    while ((at = bytes.find("SOAPBOX: ", at)) != std::string::npos) {
+        const std::size_t end = bytes.find("\r\n", at);
+        EXPECT_LE(end - at, 9u + 69u);
+        words += bytes.substr(at + 9, end - at - 9) + " ";
+        at = end;
+    }
+    wxString expected = soapbox;
+    expected.Replace(wxT(" "), wxT(""));
+    wxString got = W(words.c_str());
+    got.Replace(wxT(" "), wxT(""));
+    EXPECT_EQ(got, expected);
+    CabrilloDialog again(nullptr);
+    again.DoCabrillo(0);
+    EXPECT_EQ(again.soapboxText->GetValue(), soapbox);
 }
 
 }  // namespace
