@@ -130,6 +130,8 @@ bool WriteNotesFile(const wxString& path)
     std::string bytes;
     try {
         ContestDbUse use;
+        if (!use.db().TableExists(wxT("Contest")))
+            return ReplaceFileWhole(path, bytes);
         wxSQLite3ResultSet rows = use.db().ExecuteQuery("SELECT cont_Notes FROM Contest WHERE cont_RowId = 1;");
         if (rows.NextRow() && !rows.IsNull(0)) {
             int length = 0;
@@ -152,10 +154,13 @@ bool StoreNotesFile(const wxString& path)
         return false;
     try {
         ContestDbUse use;
+        if (!use.db().TableExists(wxT("Contest")))
+            return false;
         wxSQLite3Statement st =
             use.db().PrepareStatement("UPDATE Contest SET cont_Notes = ? WHERE cont_RowId = 1;");
         st.Bind(1, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-        st.ExecuteUpdate();
+        if (st.ExecuteUpdate() == 0)
+            return false;  // no contest row yet: the notes stay in the file
     } catch (const ContestDbCancelled&) {
         return false;
     } catch (const wxSQLite3Exception& e) {

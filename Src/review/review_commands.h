@@ -74,5 +74,6 @@ wxString NotesPath(const wxString& contestFolder);
 // ends the program through the fatal report.
 bool WriteNotesFile(const wxString& path);
 // Stores the whole file as cont_Notes.  Nothing is stored unless the file was
-// read back whole.  False when it was not (or the lock was given up).
+// read back whole.  False when it was not, when the database has no contest
+// row to hold them (the notes stay in the file) or the lock was given up.
 bool StoreNotesFile(const wxString& path);
