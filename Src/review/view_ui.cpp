@@ -127,6 +127,8 @@ private:
 // ---------------------------------------------------------------------------
 // The dialog
 
+std::function<void()> ViewDialog::ringBell = [] { wxBell(); };
+
 wxBEGIN_EVENT_TABLE(ViewDialog, wxDialog)
     EVT_RADIOBOX(ReviewContactsBoxId, ViewDialog::OnRadioContacts)
     EVT_RADIOBOX(ReviewOrderBoxId, ViewDialog::OnRadioOrder)
@@ -152,6 +154,8 @@ void ViewDialog::DoView()
     contest_ = Shell().ContestNumber;
     spec_ = ReviewSpecFor(contest_ == 21 ? 13 : contest_);
     const ContestConfig& record = Config();
+    // The controls and the grid take the small face they were laid out for.
+    SetFont(LogPanelFont());
 
     const std::vector<wxString> filters = ReviewFilterItems(contest_);
     contactsBox = new wxRadioBox(this, ReviewContactsBoxId, Text(t::ContactsBox),
@@ -214,6 +218,7 @@ void ViewDialog::FillGrid(int keepIndex, int keepCol)
         grid->SetDefaultRowSize(21, false);
         grid->SetRowLabelSize(spec_->rowLabelWidth);
         grid->SetColLabelSize(40);
+        grid->SetLabelFont(LogPanelFont().Bold());
         grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         grid->EnableEditing(false);
@@ -266,13 +271,13 @@ void ViewDialog::OnButtonEdit(wxCommandEvent&)
     if (Config().cf_ReadOnly != 0 || !ReviewHooks::editContact)
         return;
     if (rowSeqs.empty() || !grid) {
-        wxBell();
+        ringBell();
         return;
     }
     const int row = std::max(0, grid->GetGridCursorRow());
     const int col = grid->GetGridCursorCol();
     if (row >= static_cast<int>(rowSeqs.size())) {
-        wxBell();
+        ringBell();
         return;
     }
     const wxString key = rowSeqs[static_cast<std::size_t>(row)];

@@ -10,6 +10,8 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
+#include <functional>
+
 class ReviewTable;
 class wxButton;
 class wxGrid;
@@ -53,6 +55,9 @@ public:
     wxRadioBox* contactsBox = nullptr;
     wxRadioBox* orderBox = nullptr;
     int claimedScore = 0;
+
+    // The bell (default: the toolkit's).
+    static std::function<void()> ringBell;
 
 private:
     bool OutputAllowed() const;
