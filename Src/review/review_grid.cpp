@@ -202,9 +202,9 @@ std::int64_t VsWholeLog(wxSQLite3Database& db) { return VsCountContacts(db).Scor
 std::int64_t AlWholeLog(wxSQLite3Database& db) { return AlCount(db).score; }
 std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
 // ALARA counts the points of the contacts whose status is blank, as AlCount.
-std::int64_t AlShownPoints(const VLogRow& row)
+std::int64_t AlShownPoints(std::string_view status, std::string_view points)
 {
-    return RightTrimmed(row.Status).empty() ? LeadingNumberIn(row.Points) : 0;
+    return RightTrimmed(status).empty() ? LeadingNumberIn(points) : 0;
 }
 
 std::vector<ReviewSpec> MakeSpecs()
@@ -484,6 +484,7 @@ struct ReviewGridAccess {
         const TextRows& rows = *log.rows;
         const int modeField = log.Field("sql_Mode");
         const int dateField = log.Field(spec.stationLog ? "sql_bDTime" : "sql_zDTime");
+        const int statusField = log.Field("sql_Status"), pointsField = log.Field("sql_Points");
         const bool all = choices.filter == Text(t::AllItem);
         const bool sumShown = !all && spec.shownPoints;
         std::int64_t shownScore = 0;
@@ -497,7 +498,7 @@ struct ReviewGridAccess {
             std::string_view date = rows.Get(at, dateField).substr(0, 10);
             grid.showDate_.push_back(dates.Show(date));
             if (sumShown)
-                shownScore += spec.shownPoints(VLogRowAt(rows, grid.fields_, at));
+                shownScore += spec.shownPoints(rows.Get(at, statusField), rows.Get(at, pointsField));
         }
         grid.hasClaimedScore = spec.wholeLogScore != nullptr;
         if (grid.hasClaimedScore)
@@ -534,7 +535,10 @@ bool LoadReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, Review
         log.rows = std::make_shared<TextRows>(ReadLogColumns(use.db(), columns));
         for (const char* name : columns)
             log.columns.push_back(name);
-        const std::int64_t score = spec.wholeLogScore ? spec.wholeLogScore(use.db()) : 0;
+        // The contest's own score of the whole log, unless the shown rows
+        // make the claimed score.
+        const bool wholeLog = choices.filter == Text(t::AllItem) || !spec.shownPoints;
+        const std::int64_t score = spec.wholeLogScore && wholeLog ? spec.wholeLogScore(use.db()) : 0;
         grid = BuildReviewGrid(spec, choices, log, score);
     } catch (const ContestDbCancelled&) {
         return false;

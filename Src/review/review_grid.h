@@ -60,10 +60,11 @@ struct ReviewSpec {
     bool (*shows)(const wxString& filter, std::string_view mode) = nullptr;
     void (*cells)(const VLogRow& row, std::vector<ReviewCell>& cells) = nullptr;
     // The claimed score: the contest's own score of the whole log (null: the
-    // contest keeps none).  `shownPoints`, where set, is what a shown row adds
-    // to the claimed score while a filter other than "All" is chosen.
+    // contest keeps none).  `shownPoints`, where set, is what a shown row (by
+    // its sql_Status and sql_Points) adds to the claimed score while a filter
+    // other than "All" is chosen.
     std::int64_t (*wholeLogScore)(wxSQLite3Database& db) = nullptr;
-    std::int64_t (*shownPoints)(const VLogRow& row) = nullptr;
+    std::int64_t (*shownPoints)(std::string_view status, std::string_view points) = nullptr;
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;

@@ -137,6 +137,24 @@ TEST_F(ReviewWindowTest, ViewLogShowsTheLogAndKeepsTheRow)
     EXPECT_EQ(dialog.grid->GetNumberRows(), 3);
 }
 
+TEST_F(ReviewWindowTest, ViewLogButtonOpensTheReviewThenClears)
+{
+    LogThree();
+    frame->callSign->ChangeValue(wxT("VK7AB"));
+    int rows = -1;
+    frame->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* review = dynamic_cast<ViewDialog*>(window))
+                if (review->IsModal()) {
+                    rows = review->grid ? review->grid->GetNumberRows() : -2;
+                    PressKey(review, WXK_ESCAPE);
+                }
+    });
+    Click(frame->viewLogButton);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(frame->callSign->GetValue(), wxT(""));
+}
+
 TEST_F(ReviewWindowTest, EditThroughTheInstalledEditor)
 {
     LogThree();
