@@ -358,6 +358,13 @@ const ReviewSpec* ReviewSpecFor(int contest)
     return nullptr;
 }
 
+ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories)
+{
+    if (spec.contest == 11 && splitCategories)
+        return {15, 15, 635, 450};
+    return {spec.x, spec.y, spec.width, spec.height};
+}
+
 bool FrameFilterShows(const wxString& filter, std::string_view mode)
 {
     const wxUniChar letter = filter.empty() ? wxUniChar(' ') : filter[0];

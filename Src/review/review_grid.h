@@ -73,6 +73,13 @@ struct ReviewSpec {
 // The spec of a contest; null for a contest without a review grid.
 const ReviewSpec* ReviewSpecFor(int contest);
 
+// Where the grid stands in the dialog: the spec's place, except ALARA's
+// grid with split categories, at (15, 15), 635 x 450.
+struct ReviewPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories);
+
 // The frame's contacts filter: "CW" shows modes beginning with 'C', "Ph"
 // those beginning with neither 'C' nor 'D', "Dg" those beginning with 'D';
 // any other label shows everything.

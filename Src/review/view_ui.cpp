@@ -129,7 +129,7 @@ private:
 
 std::function<void()> ViewDialog::ringBell = [] { wxBell(); };
 
-wxBEGIN_EVENT_TABLE(ViewDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(ViewDialog, SmallDialog)
     EVT_RADIOBOX(ReviewContactsBoxId, ViewDialog::OnRadioContacts)
     EVT_RADIOBOX(ReviewOrderBoxId, ViewDialog::OnRadioOrder)
     EVT_BUTTON(ReviewEditId, ViewDialog::OnButtonEdit)
@@ -139,12 +139,11 @@ wxBEGIN_EVENT_TABLE(ViewDialog, wxDialog)
     EVT_BUTTON(ReviewNotesId, ViewDialog::OnButtonNotes)
     EVT_GRID_CELL_LEFT_DCLICK(ViewDialog::OnGridDClick)
     EVT_CHAR_HOOK(ViewDialog::OnCharHook)
-    EVT_RIGHT_UP(ViewDialog::OnRightUp)
-    EVT_CLOSE(ViewDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 ViewDialog::ViewDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(t::ViewTitle), wxDefaultPosition, wxSize(800, 600), wxDEFAULT_DIALOG_STYLE)
+    : SmallDialog(parent, wxID_ANY, Text(t::ViewTitle), wxDefaultPosition, wxSize(800, 600),
+                  wxDEFAULT_DIALOG_STYLE)
 {
     CentreOnParent(wxBOTH);
 }
@@ -210,7 +209,8 @@ void ViewDialog::FillGrid(int keepIndex, int keepCol)
         return;  // the operator gave up waiting for the database: the grid stays
 
     if (!grid) {
-        grid = new wxGrid(this, wxID_ANY, wxPoint(spec_->x, spec_->y), wxSize(spec_->width, spec_->height),
+        const ReviewPlace place = ReviewGridPlace(*spec_, Config().cf_SplitCtgry != 0);
+        grid = new wxGrid(this, wxID_ANY, wxPoint(place.x, place.y), wxSize(place.width, place.height),
                           wxWANTS_CHARS, wxT("grid"));
         table_ = new ReviewTable;
         table_->model.spec = spec_;
@@ -338,8 +338,6 @@ void ViewDialog::OnButtonNotes(wxCommandEvent&)
         StoreNotesFile(path);
 }
 
-void ViewDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-
 void ViewDialog::OnGridDClick(wxGridEvent& event)
 {
     if (grid && event.GetRow() >= 0)
@@ -350,23 +348,13 @@ void ViewDialog::OnGridDClick(wxGridEvent& event)
 
 void ViewDialog::OnCharHook(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
+    if (event.GetKeyCode() == WXK_F1) {
         if (HelpController)
             HelpController->Display(Text(t::ReviewHelpPage));
-        break;
-    default:
-        event.Skip();
-        break;
+        return;
     }
+    SmallDialog::OnCharHook(event);
 }
-
-void ViewDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-
-void ViewDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }
 
 void RunViewDialog(wxWindow* parent)
 {

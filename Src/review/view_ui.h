@@ -5,6 +5,7 @@
 // dialogs the commands open come through ReviewHooks (review_hooks.h).
 #pragma once
 
+#include "core/dialog_end_ui.h"
 #include "review/review_grid.h"
 
 #include <wx/arrstr.h>
@@ -18,7 +19,7 @@ class wxGrid;
 class wxGridEvent;
 class wxRadioBox;
 
-class ViewDialog : public wxDialog {
+class ViewDialog : public SmallDialog {
 public:
     explicit ViewDialog(wxWindow* parent);
 
@@ -36,11 +37,11 @@ public:
     void OnButtonOutput(wxCommandEvent& event);
     void OnButtonADIF(wxCommandEvent& event);
     void OnButtonNotes(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
     void OnGridDClick(wxGridEvent& event);
+    // Esc closes (5101), F1 opens the review's help page.  Close, a right
+    // click and the close box end the dialog with 5101 as in every small
+    // dialog.
     void OnCharHook(wxKeyEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     // The grid's model as last filled.
     const ReviewGrid& Shown() const;

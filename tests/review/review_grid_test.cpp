@@ -114,6 +114,12 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(widths, c.widths);
     }
+    // ALARA's grid moves when the categories are split.
+    const ReviewPlace split = ReviewGridPlace(Spec(11), true), plain = ReviewGridPlace(Spec(11), false);
+    EXPECT_TRUE(split.x == 15 && split.y == 15 && split.width == 635 && split.height == 450);
+    EXPECT_TRUE(plain.x == 25 && plain.width == 685);
+    EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
+
     // Contests whose rules are not in the program have no grid.
     for (int contest : {0, 5, 6, 7, 9, 10, 12, 13, 19, 21, 24, 26})
         EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
