@@ -352,6 +352,8 @@ wxString DateText(const ReviewSpec& spec, const VLogRow& row)
 const ReviewSpec* ReviewSpecFor(int contest)
 {
     static const std::vector<ReviewSpec> specs = MakeSpecs();
+    if (contest == 21)
+        contest = 13;  // shown, filtered and ordered with the grid of contest 13
     for (const ReviewSpec& spec : specs)
         if (spec.contest == contest)
             return &spec;

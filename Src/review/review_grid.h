@@ -70,7 +70,8 @@ struct ReviewSpec {
     bool lastRowWithoutKeep = false;
 };
 
-// The spec of a contest; null for a contest without a review grid.
+// The spec of a contest (contest 21 has the grid of contest 13); null for a
+// contest without a review grid.
 const ReviewSpec* ReviewSpecFor(int contest);
 
 // Where the grid stands in the dialog: the spec's place, except ALARA's

@@ -151,7 +151,7 @@ ViewDialog::ViewDialog(wxWindow* parent)
 void ViewDialog::DoView()
 {
     contest_ = Shell().ContestNumber;
-    spec_ = ReviewSpecFor(contest_ == 21 ? 13 : contest_);
+    spec_ = ReviewSpecFor(contest_);
     const ContestConfig& record = Config();
     // The controls and the grid take the small face they were laid out for.
     SetFont(LogPanelFont());

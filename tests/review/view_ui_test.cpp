@@ -188,11 +188,41 @@ TEST_F(ReviewWindowTest, EditThroughTheInstalledEditor)
     EXPECT_EQ(CellText(dialog, 1, 4), wxT("    VK4XYZ"));
     EXPECT_EQ(bells, 0);
 
+    // A double click edits the contact under it.
+    result = 5101;
+    wxGridEvent dclick(dialog.grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, dialog.grid, 0, 2);
+    dialog.grid->GetEventHandler()->ProcessEvent(dclick);
+    ASSERT_EQ(edited.size(), 3u);
+    EXPECT_EQ(edited[2], dialog.rowSeqs[0] + wxT("|Single Op All Band"));
+
     // A filter that shows nothing: Edit only rings the bell.
     PickRadio(dialog.contactsBox, 2);
     Click(dialog.editButton);
-    EXPECT_EQ(edited.size(), 2u);
+    EXPECT_EQ(edited.size(), 3u);
     EXPECT_EQ(bells, 1);
+}
+
+TEST_F(ReviewWindowTest, EscRightClickAndCloseEndTheReview)
+{
+    LogThree();
+    for (int way = 0; way < 3; ++way) {
+        ViewDialog dialog(frame);
+        dialog.DoView();
+        dialog.CallAfter([&dialog, way] {
+            if (way == 0) {
+                PressKey(&dialog, WXK_ESCAPE);
+            } else if (way == 1) {
+                wxMouseEvent up(wxEVT_RIGHT_UP);
+                up.SetEventObject(&dialog);
+                dialog.GetEventHandler()->ProcessEvent(up);
+            } else {
+                PressKey(&dialog, WXK_F1);  // help only: the review stays
+                EXPECT_TRUE(dialog.IsModal());
+                Click(dialog.closeButton);
+            }
+        });
+        EXPECT_EQ(dialog.ShowModal(), 5101) << way;
+    }
 }
 
 TEST_F(ReviewWindowTest, EmptyLogReadOnlyAndRemoteStation)
