@@ -332,8 +332,12 @@ void ViewDialog::OnButtonNotes(wxCommandEvent&)
     if (IsRemoteStation(Config()))
         return;
     const wxString path = NotesPath(Shell().ContestFolder);
-    if (!WriteNotesFile(path) && !wxFileExists(path))
-        return;  // nothing to show: the viewer would only report the missing file
+    if (!WriteNotesFile(path)) {
+        // An older Notes.txt must not be offered for editing: saved, it
+        // would replace the notes in the database.
+        ringBell();
+        return;
+    }
     if (ShowTextFile(this, path, Text(t::NotesTitle), true) == ReviewFileSaved)
         StoreNotesFile(path);
 }

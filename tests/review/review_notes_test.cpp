@@ -83,6 +83,14 @@ TEST_F(NotesTest, NothingStoredFromAFileThatCannotBeRead)
     EXPECT_EQ(StoredNotes(), "kept");
 }
 
+TEST_F(NotesTest, UnwritableNotesFileIsReported)
+{
+    ASSERT_TRUE(wxMkdir(path));  // a folder where the file should be
+    EXPECT_FALSE(WriteNotesFile(path));
+    EXPECT_FALSE(StoreNotesFile(path));
+    EXPECT_EQ(StoredNotes(), "(null)");
+}
+
 TEST_F(NotesTest, NotesFileIsNotWorldWritable)
 {
     const mode_t old = umask(0);

@@ -333,6 +333,27 @@ TEST_F(ReviewWindowTest, NotesCancelKeepsThemAndSaveKeepsTheirLineEnds)
     EXPECT_EQ(file, "first\r\nsecond\r\nthird\r\n");
 }
 
+TEST_F(ReviewWindowTest, NotesThatCannotBeWrittenOpenNoViewer)
+{
+    LogThree();
+    AddContestRow(wxT("kept"));
+    ASSERT_TRUE(wxMkdir(NotesPath(dir.wxPath())));
+    ViewDialog dialog(frame);
+    dialog.DoView();
+    bool viewer = false;
+    dialog.CallAfter([&] {
+        if (OutFileView* open = OpenViewer()) {
+            viewer = true;
+            open->Close();
+        }
+    });
+    Click(dialog.notesButton);
+    PumpEvents(50);
+    EXPECT_FALSE(viewer);
+    EXPECT_EQ(bells, 1);
+    EXPECT_EQ(StoredNotes(), "kept");
+}
+
 TEST_F(ReviewWindowTest, RemembranceDayReview)
 {
     LogThree();
