@@ -294,6 +294,50 @@ TEST_F(ReviewWindowTest, OutputReceivesTheClaimedScoreAndReopens)
     EXPECT_EQ(dialog.claimedScore, 0);  // refilled: the empty log's score
 }
 
+TEST_F(ReviewWindowTest, WaroOutputRescoresTwiceWithoutStampingTheTime)
+{
+    SetUpContest(25, "WARO Contest", "Single Op", " 80 m ", "SSB", "2026-08-01 08:00:00");
+    Open();
+    int shown = 0, rescores = 0;
+    ReviewHooks::SetTextLogDialog(25, [&](wxWindow*, int, int) { return ++shown, 5008; });
+    const ReviewHooks::Rescore realRescore = ReviewHooks::rescore;
+    ReviewHooks::rescore = [&](int contest) {
+        EXPECT_EQ(contest, 25);
+        ++rescores;
+    };
+    {
+        ViewDialog dialog(frame);
+        dialog.DoView();
+        ASSERT_TRUE(dialog.outputButton->IsEnabled());
+        Click(dialog.outputButton);
+    }
+    ReviewHooks::rescore = realRescore;
+    ReviewHooks::SetTextLogDialog(25, nullptr);
+    EXPECT_EQ(rescores, 2);
+    EXPECT_EQ(shown, 1);  // never shown again
+    EXPECT_FALSE(Shell().OutputOpenTime.IsValid());
+}
+
+TEST_F(ReviewWindowTest, AdifImportRefillsTheGrid)
+{
+    LogThree();
+    int result = 5101;
+    ReviewHooks::adifDialog = [&](wxWindow*) {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("DELETE FROM contLog WHERE sql_callSign = 'ZL1AAA';");
+        return result;
+    };
+    ViewDialog dialog(frame);
+    dialog.DoView();
+    ASSERT_TRUE(dialog.adifButton->IsEnabled());
+    Click(dialog.adifButton);
+    EXPECT_EQ(dialog.grid->GetNumberRows(), 3);  // closed without an import: untouched
+    result = 5008;
+    Click(dialog.adifButton);
+    EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
+    EXPECT_EQ(dialog.rowSeqs.size(), 2u);
+}
+
 TEST_F(ReviewWindowTest, NotesCancelKeepsThemAndSaveKeepsTheirLineEnds)
 {
     LogThree();
