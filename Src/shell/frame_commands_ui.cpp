@@ -25,6 +25,7 @@
 #include "shell/serial_dialog_ui.h"
 #include "shell/serial_rules.h"
 #include "core/shell_state.h"
+#include "review/view_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -497,8 +498,9 @@ void QuonFrame::OnButtonSerial(wxCommandEvent&)
 
 void QuonFrame::OnButtonView(wxCommandEvent&)
 {
-    // The log review (ViewDialog) runs here, followed by Clear.  The review
-    // is not in the program yet: View Log does nothing.
+    RunViewDialog(this);
+    wxCommandEvent clear(wxEVT_BUTTON, IdClearButton);
+    OnButtonClear(clear);
 }
 
 void QuonFrame::OnButtonBackup(wxCommandEvent& event) { RunBackupButton(event.GetId()); }

@@ -28,6 +28,7 @@
 #include "core/clock.h"
 #include "core/text_field.h"
 #include "windows/viewlog_ui.h"
+#include "review/review_hooks.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -221,6 +222,7 @@ bool QuonApp::OnInit()
     // A station that waits for another station's database lock says so.
     InstallLockWaitNotice();
     InstallLogRescorer();  // the prefix editor's re-score shows its progress
+    InstallTextFileViewer();  // "View Your Additions" of the prefix editor
     SetFatalShutdownDuties([] {
         RestorePendingRecall();  // a recalled contact is never lost
         WriteRecordAndSettings();

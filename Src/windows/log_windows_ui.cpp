@@ -353,6 +353,19 @@ void CloseLogWindows(QuonFrame& frame)
 // ---------------------------------------------------------------------------
 // Grids over a model
 
+wxColour GridColourOf(GridColour colour)
+{
+    if (colour == GridColour::None)
+        return wxColour();
+    if (const char* name = GridColourName(colour)) {
+        const wxColour named(wxString::FromUTF8(name));
+        if (named.IsOk())
+            return named;
+    }
+    const RgbColour rgb = GridColourRgb(colour);
+    return wxColour(rgb.red, rgb.green, rgb.blue);
+}
+
 void ResizeGridTable(wxGrid& grid, int oldRows, int oldColumns, int rows, int columns)
 {
     wxGridTableBase* table = grid.GetTable();

@@ -7,6 +7,7 @@
 
 #include "shell/child_place_ui.h"
 #include "windows/log_windows.h"
+#include "windows/vlog_model.h"
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -88,6 +89,9 @@ void CloseLogWindows(QuonFrame& frame);
 // Tells `grid` that its table now has `rows` x `columns` cells where it had
 // `oldRows` x `oldColumns`, and repaints it.
 void ResizeGridTable(wxGrid& grid, int oldRows, int oldColumns, int rows, int columns);
+
+// The toolkit's colour of a grid colour (invalid for None: the grid's default).
+wxColour GridColourOf(GridColour colour);
 
 // The cell looks a grid table hands out, one shared attribute per look.
 class CellAttrCache {

@@ -43,19 +43,6 @@ wxArrayString ArrayOf(const std::vector<wxString>& items)
     return out;
 }
 
-wxColour ColourOf(GridColour colour)
-{
-    if (colour == GridColour::None)
-        return wxColour();
-    if (const char* name = GridColourName(colour)) {
-        const wxColour named(Text(name));
-        if (named.IsOk())
-            return named;
-    }
-    const RgbColour rgb = GridColourRgb(colour);
-    return wxColour(rgb.red, rgb.green, rgb.blue);
-}
-
 VLogContext CurrentContext()
 {
     VLogContext context = VLogContext::FromConfig();
@@ -117,7 +104,7 @@ public:
             return nullptr;
         const CellLook look = model.Look(static_cast<std::size_t>(row), col);
         const bool left = model.columns[static_cast<std::size_t>(col)].leftAligned;
-        return looks_.Get(ColourOf(look.back), ColourOf(look.text), left ? wxALIGN_LEFT : wxALIGN_CENTRE);
+        return looks_.Get(GridColourOf(look.back), GridColourOf(look.text), left ? wxALIGN_LEFT : wxALIGN_CENTRE);
     }
 
 private:

@@ -621,18 +621,30 @@ bool VLogDateRule::Show(std::string_view date)
 
 // --- The grid ---------------------------------------------------------------------
 
-VLogRow VLogGrid::RowAt(std::size_t row) const
+std::vector<int> VLogRowFields(const LogSnapshot& log)
+{
+    std::vector<int> fields;
+    for (const LogField& field : LogFields)
+        fields.push_back(log.Field(field.column));
+    return fields;
+}
+
+VLogRow VLogRowAt(const TextRows& rows, const std::vector<int>& fields, std::size_t at)
 {
     VLogRow out;
-    if (row >= listed_.size())
-        return out;
-    const std::size_t at = listed_[row];
-    for (int f = 0; f < FieldCount; ++f)
-        if (LogFields[f].member && fields_[static_cast<std::size_t>(f)] >= 0) {
-            const std::string_view text = rows_->Get(at, fields_[static_cast<std::size_t>(f)]);
+    for (int f = 0; f < FieldCount && static_cast<std::size_t>(f) < fields.size(); ++f)
+        if (LogFields[f].member && fields[static_cast<std::size_t>(f)] >= 0) {
+            const std::string_view text = rows.Get(at, fields[static_cast<std::size_t>(f)]);
             (out.*LogFields[f].member).assign(text.data(), text.size());
         }
     return out;
+}
+
+VLogRow VLogGrid::RowAt(std::size_t row) const
+{
+    if (row >= listed_.size())
+        return VLogRow{};
+    return VLogRowAt(*rows_, fields_, listed_[row]);
 }
 
 void VLogGrid::Fill(std::size_t row) const
@@ -707,8 +719,7 @@ struct VLogGridAccess {
         grid.contest_ = contest;
         grid.context_ = context;
         grid.rows_ = log.rows;
-        for (const LogField& field : LogFields)
-            grid.fields_.push_back(log.Field(field.column));
+        grid.fields_ = VLogRowFields(log);
 
         const TextRows& rows = *log.rows;
         auto text = [&grid, &rows](std::uint32_t at, int member) {
@@ -741,21 +752,28 @@ VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLo
 VLogGrid BuildVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                        int panelHeight, const std::vector<VLogRow>& rows)
 {
+    const LogSnapshot log = VLogRowsSnapshot(rows);
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, order);
+}
+
+LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)
+{
     LogSnapshot log;
     for (const LogField& field : LogFields)
         log.columns.push_back(field.column);
     auto table = std::make_shared<TextRows>(FieldCount);
     std::vector<std::string_view> values(FieldCount);
-    std::vector<std::uint32_t> order;
     for (const VLogRow& row : rows) {
         for (int f = 0; f < FieldCount; ++f)
             values[static_cast<std::size_t>(f)] =
                 LogFields[f].member ? std::string_view(row.*LogFields[f].member) : std::string_view();
-        order.push_back(static_cast<std::uint32_t>(table->size()));
         table->Add(values.data());
     }
     log.rows = table;
-    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, order);
+    return log;
 }
 
 bool LoadVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,

@@ -65,6 +65,13 @@ struct VLogRow {
     std::string txPower, Seq;
 };
 
+// The snapshot field of every VLogRow member (-1 where the column was not
+// read), and the row at position `at` read through them.
+std::vector<int> VLogRowFields(const LogSnapshot& log);
+VLogRow VLogRowAt(const TextRows& rows, const std::vector<int>& fields, std::size_t at);
+// A snapshot holding `rows` (every member), in the order given.
+LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows);
+
 // What the contest configuration adds to the cells.
 struct VLogContext {
     wxString contestName;  // cf_Contest

@@ -4,8 +4,13 @@
 
 #include "support/ui_test_support.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
 #include <wx/toplevel.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -23,7 +28,20 @@ inline void ScreenshotIfAsked(wxTopLevelWindow& window, const std::string& name)
     const wxRect r = window.GetScreenRect();
     const std::string crop = std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.x) +
                              "+" + std::to_string(r.y);
-    RunAndCapture({"import", "-window", "root", "-crop", crop, std::string(folder) + "/" + name + ".png"}, 10000);
+    const std::string file = std::string(folder) + "/" + name + ".png";
+    std::remove(file.c_str());
+    RunAndCapture({"import", "-window", "root", "-crop", crop, file}, 10000);
+    if (!wxFileExists(wxString::FromUTF8(file))) {
+        // Without ImageMagick's import: the screen's pixels through the toolkit.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxBitmap shot(r.width, r.height);
+        wxMemoryDC memory(shot);
+        wxScreenDC screen;
+        memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        memory.SelectObject(wxNullBitmap);
+        shot.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG);
+    }
     window.Hide();
     PumpEvents(50);
 }

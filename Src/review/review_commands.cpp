@@ -1,0 +1,170 @@
+#include "review/review_commands.h"
+
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/file_replace.h"
+#include "core/text_field.h"
+#include "review/review_texts.h"
+
+#include <wx/filename.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+namespace t = reviewtexts;
+
+template <std::size_t N>
+std::vector<wxString> Items(const char* const (&items)[N])
+{
+    std::vector<wxString> out;
+    for (const char* item : items)
+        out.push_back(wxString::FromUTF8(item));
+    return out;
+}
+
+bool OneOf(int contest, std::initializer_list<int> contests)
+{
+    return std::find(contests.begin(), contests.end(), contest) != contests.end();
+}
+
+ReviewKeep Keep(bool keeps, bool hadRows, int cursorCol)
+{
+    if (!hadRows)
+        return {-1, -1};
+    if (keeps)
+        return {0, cursorCol};
+    return {ReviewNoRow, cursorCol};
+}
+
+}  // namespace
+
+std::vector<wxString> ReviewFilterItems(int contest)
+{
+    if (contest == 8)
+        return Items(t::ShiresFilterItems);
+    if (contest == 6)
+        return Items(t::FieldDayFilterItems);
+    return Items(t::FilterItems);
+}
+
+int ReviewFilterBoxX(int contest) { return contest == 8 || contest == 6 ? 25 : 10; }
+
+std::vector<wxString> ReviewOrderItems() { return Items(t::OrderItems); }
+
+ReviewOutput ReviewOutputOf(int contest)
+{
+    if (OneOf(contest, {4, 5, 6, 11, 24, 25}))
+        return ReviewOutput::TextLog;
+    if (contest <= 0 || contest > 25 || contest == 19)
+        return ReviewOutput::None;
+    return ReviewOutput::Cabrillo;
+}
+
+wxString ReviewOutputLabel(ReviewOutput output)
+{
+    switch (output) {
+    case ReviewOutput::Cabrillo:
+        return wxString::FromUTF8(t::CabrilloOutput);
+    case ReviewOutput::TextLog:
+        return wxString::FromUTF8(t::TextLogOutput);
+    case ReviewOutput::None:
+        break;
+    }
+    return wxString();
+}
+
+ReviewKeep KeepAfterFilterChange(int contest, bool hadRows, int cursorCol)
+{
+    return Keep(OneOf(contest, {1, 2, 7}), hadRows, cursorCol);
+}
+
+ReviewKeep KeepAfterOrderChange(int contest, bool hadRows, int cursorCol)
+{
+    return Keep(OneOf(contest, {1, 2, 3, 7, 9, 10, 11, 22}), hadRows, cursorCol);
+}
+
+ReviewOutputSteps OutputStepsOf(int contest)
+{
+    ReviewOutputSteps steps;
+    steps.rescorePasses = contest == 7 || contest == 9 ? 0 : 1;
+    if (contest == 24 || contest == 25) {
+        steps.rescorePasses = 2;
+        steps.busyMessage = true;
+    }
+    steps.stampOpenTime = !(contest == 24 || contest == 25);
+    steps.reopen = !OneOf(contest, {4, 24, 25});
+    if (contest == 8) {
+        steps.refill = true;
+        steps.refillKeep = {-1, 0};
+    } else if (OneOf(contest, {5, 6, 7, 9, 11, 24, 25})) {
+        steps.refill = true;
+        steps.refillKeep = {-1, -1};
+    }
+    return steps;
+}
+
+wxString EditCategory(int contest, const ContestConfig& record, int filterSelection)
+{
+    if (contest == 11 && record.cf_SplitCtgry != 0)
+        return filterSelection == 0 ? GetField(record.cf_HfCtgry) : GetField(record.cf_VhfCtgry);
+    return GetField(record.cf_Category);
+}
+
+bool IsRemoteStation(const ContestConfig& record)
+{
+    return GetField(record.cf_DbType) == wxString::FromUTF8(t::RemoteDbType);
+}
+
+// --- Contest notes ------------------------------------------------------------
+
+wxString NotesPath(const wxString& contestFolder)
+{
+    return wxFileName(contestFolder, wxString::FromUTF8(t::NotesFile)).GetFullPath();
+}
+
+bool WriteNotesFile(const wxString& path)
+{
+    std::string bytes;
+    try {
+        ContestDbUse use;
+        if (!use.db().TableExists(wxT("Contest")))
+            return ReplaceFileWhole(path, bytes);
+        wxSQLite3ResultSet rows = use.db().ExecuteQuery("SELECT cont_Notes FROM Contest WHERE cont_RowId = 1;");
+        if (rows.NextRow() && !rows.IsNull(0)) {
+            int length = 0;
+            const unsigned char* blob = rows.GetBlob(0, length);
+            if (blob && length > 0)
+                bytes.assign(reinterpret_cast<const char*>(blob), static_cast<std::size_t>(length));
+        }
+    } catch (const ContestDbCancelled&) {
+        return false;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("view"), __LINE__);
+    }
+    return ReplaceFileWhole(path, bytes);
+}
+
+bool StoreNotesFile(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadFileWhole(path, bytes))
+        return false;
+    try {
+        ContestDbUse use;
+        if (!use.db().TableExists(wxT("Contest")))
+            return false;
+        wxSQLite3Statement st =
+            use.db().PrepareStatement("UPDATE Contest SET cont_Notes = ? WHERE cont_RowId = 1;");
+        st.Bind(1, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+        if (st.ExecuteUpdate() == 0)
+            return false;  // no contest row yet: the notes stay in the file
+    } catch (const ContestDbCancelled&) {
+        return false;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("view"), __LINE__);
+    }
+    return true;
+}

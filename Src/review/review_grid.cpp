@@ -1,0 +1,563 @@
+#include "review/review_grid.h"
+
+#include "contests/alarac.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/rdc.h"
+#include "contests/vkshir.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "review/review_texts.h"
+#include "windows/log_choices.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+namespace t = reviewtexts;
+
+wxString Text(const char* text) { return wxString::FromUTF8(text); }
+wxString Shown(const std::string& bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+bool StartsWith(std::string_view text, char c) { return !text.empty() && text[0] == c; }
+
+bool Blank(std::string_view text)
+{
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f')
+            return false;
+    return true;
+}
+
+std::string_view RightTrimmed(std::string_view text)
+{
+    std::size_t n = text.size();
+    while (n > 0 && Blank(text.substr(n - 1, 1)))
+        --n;
+    return text.substr(0, n);
+}
+
+GridColumn Col(const char* label, int width) { return {Text(label), width, false}; }
+
+// Columns 0 to 6 (or one column) painted.
+void Paint(std::vector<ReviewCell>& cells, int first, int last, GridColour back, GridColour text = GridColour::None)
+{
+    for (int c = first; c <= last && c < static_cast<int>(cells.size()); ++c) {
+        cells[static_cast<std::size_t>(c)].look.back = back;
+        cells[static_cast<std::size_t>(c)].look.text = text;
+    }
+}
+
+void Put(std::vector<ReviewCell>& cells, int column, const wxString& text, CellAlign align = CellAlign::Centre)
+{
+    if (column < 0 || column >= static_cast<int>(cells.size()))
+        return;
+    cells[static_cast<std::size_t>(column)].text = text;
+    cells[static_cast<std::size_t>(column)].align = align;
+}
+
+wxString UpTo(const wxString& text, wxUniChar stop) { return text.BeforeFirst(stop); }
+
+// The frame's status marking: duplicates red with white text, invalid
+// contacts yellow; their points cell "  0" (or empty), else the points.
+void FrameStatus(const VLogRow& row, std::vector<ReviewCell>& cells, int pointsColumn, bool emptyPoints)
+{
+    const char status = row.Status.empty() ? ' ' : row.Status[0];
+    if (status == 'D')
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    else if (status == 'I')
+        Paint(cells, 0, 6, GridColour::Yellow);
+    if (status == 'D' || status == 'I')
+        Put(cells, pointsColumn, emptyPoints ? wxString() : wxString(wxT("  0")));
+    else
+        Put(cells, pointsColumn, Shown(row.Points));
+}
+
+// --- The contests' hooks ---------------------------------------------------
+
+bool QhShows(const wxString& filter, std::string_view mode)
+{
+    if (!filter.empty() && filter[0] == 'P')
+        return StartsWith(mode, 'S');
+    return FrameFilterShows(filter, mode);
+}
+
+bool VsShows(const wxString& filter, std::string_view mode)
+{
+    if (filter.empty())
+        return true;
+    const wxUniChar letter = filter[0];
+    if (letter == 'C' || letter == 'S' || letter == 'D')
+        return StartsWith(mode, static_cast<char>(letter.GetValue()));
+    return true;
+}
+
+void RdCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, false);
+    Put(cells, 8, Shown(row.Name), CellAlign::Left);
+}
+
+void TtCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, false);
+    Put(cells, 8, UpTo(Shown(row.nPref), '_'));
+    Put(cells, 9, wxT("    ") + Shown(row.Name), CellAlign::Left);
+}
+
+void QxCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, true);
+    Put(cells, 8, wxT("    ") + Shown(row.Name), CellAlign::Left);
+}
+
+void VsCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Mode, 'C'))
+        Paint(cells, 0, 6, GridColour::Cyan);
+    if (StartsWith(row.Status, 'D') || StartsWith(row.Status, 'd'))
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    if (StartsWith(row.Status, 'I'))
+        Paint(cells, 4, 4, GridColour::Yellow);
+    if (!StartsWith(row.Multpl, ' '))
+        Paint(cells, 6, 6, GridColour::Yellow);
+    const std::string_view mark = RightTrimmed(row.nCtry);
+    const wxString received = UpTo(Shown(row.nmbRcvd), ' ');
+    Put(cells, 7, mark == "S" ? received : wxString());
+    Put(cells, 8, mark == "Z" ? received : wxString());
+    Put(cells, 9, Shown(row.Points));
+    Put(cells, 10, wxT(" ") + Shown(row.Name), CellAlign::Left);
+}
+
+void AlCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Mode, 'C'))
+        Paint(cells, 0, 6, GridColour::Cyan);
+    else if (StartsWith(row.Mode, 'F'))
+        Paint(cells, 0, 6, GridColour::LightGreen);
+    else if (StartsWith(row.Mode, 'V'))
+        Paint(cells, 0, 6, GridColour::WarnPink);
+    FrameStatus(row, cells, 7, true);
+    Put(cells, 8, wxT("    ") + Shown(row.Name), CellAlign::Left);
+}
+
+void MeCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    const std::string_view status = RightTrimmed(row.Status);
+    if (StartsWith(status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (!status.empty()) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+        if (StartsWith(status, 'S')) {
+            Paint(cells, 4, 4, GridColour::Pink);
+        } else if (StartsWith(status, 'C')) {
+            Paint(cells, 3, 3, GridColour::Red, GridColour::White);
+            Paint(cells, 4, 4, GridColour::Tan, GridColour::White);
+        }
+    }
+    Put(cells, 7, Shown(row.Points));
+    Put(cells, 8, RightTrimmed(row.nPref).empty() ? wxString() : UpTo(Shown(row.nPref), ' '));
+    Put(cells, 9, wxT(" ") + Shown(row.Name), CellAlign::Left);
+}
+
+void WaCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (row.Mode == "CW ")
+        Paint(cells, 0, 6, GridColour::Cyan);
+    Put(cells, 7, wxT("    ") + Shown(row.Name), CellAlign::Left);
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (StartsWith(row.Status, 'I')) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+    } else {
+        Put(cells, 8, Shown(row.Points));
+        Put(cells, 9, RightTrimmed(row.nPref).empty() ? wxString() : wxString(wxT("1")));
+    }
+}
+
+void SlCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    const wxString begun = Shown(row.bDTime);
+    Put(cells, 0, begun.Left(10));
+    Put(cells, 1, begun.Mid(11, 5));
+    Put(cells, 2, Shown(row.zDTime).Mid(11, 5));
+    if (RightTrimmed(row.Freq).empty())
+        Put(cells, 3, Shown(row.Band));
+    else
+        Put(cells, 3, Shown(row.Freq), CellAlign::Right);
+    Put(cells, 4, Shown(row.Mode));
+    Put(cells, 5, wxT("    ") + Shown(row.callSign), CellAlign::Left);
+    Put(cells, 6, Shown(row.rptSent));
+    Put(cells, 7, Shown(row.rptRcvd));
+    Put(cells, 8, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
+// The scores are the contests' own rules functions.
+std::int64_t RdWholeLog(wxSQLite3Database& db) { return RdScore(db); }
+std::int64_t QhWholeLog(wxSQLite3Database& db) { return QhScore(db); }
+std::int64_t VsWholeLog(wxSQLite3Database& db) { return VsCountContacts(db).Score(); }
+std::int64_t AlWholeLog(wxSQLite3Database& db) { return AlCount(db).score; }
+std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
+// ALARA counts the points of the contacts whose status is blank, as AlCount.
+std::int64_t AlShownPoints(std::string_view status, std::string_view points)
+{
+    return RightTrimmed(status).empty() ? LeadingNumberIn(points) : 0;
+}
+
+std::vector<ReviewSpec> MakeSpecs()
+{
+    std::vector<ReviewSpec> specs;
+
+    ReviewSpec rd;
+    rd.contest = 1;
+    rd.tag = "RD";
+    rd.x = 15, rd.y = 15, rd.width = 710, rd.height = 450, rd.rowLabelWidth = 30;
+    rd.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign, 90),  Col(t::ColNmbrSent, 70),
+                  Col(t::ColNmbrRcvd, 70),  Col(t::ColPts, 50),       Col(t::ColName, 130)};
+    rd.freq = ReviewFreq::PositiveNumber;
+    rd.shows = FrameFilterShows;
+    rd.cells = RdCells;
+    rd.wholeLogScore = RdWholeLog;
+    rd.lastRowWithoutKeep = true;
+    specs.push_back(rd);
+
+    ReviewSpec qh = rd;
+    qh.contest = 2;
+    qh.tag = "QH";
+    qh.columns[2] = Col(t::ColBand, 60);
+    qh.columns[5] = Col(t::ColNmbrSent2, 70);
+    qh.columns[6] = Col(t::ColNmbrRcvd2, 70);
+    qh.columns[8] = Col(t::ColNameComment, 130);
+    qh.shows = QhShows;
+    qh.wholeLogScore = QhWholeLog;
+    specs.push_back(qh);
+
+    ReviewSpec tt;
+    tt.contest = 3;
+    tt.tag = "TT";
+    tt.x = 25, tt.y = 15, tt.width = 685, tt.height = 450, tt.rowLabelWidth = 30;
+    tt.columns = {Col(t::ColDate, 60),     Col(t::ColTime, 50),     Col(t::ColFreqBand, 50), Col(t::ColMode, 50),
+                  Col(t::ColCallSign, 90), Col(t::ColNbrSent, 60),  Col(t::ColNbrRcvd, 60),  Col(t::ColPts, 50),
+                  Col(t::ColPrfxMltr, 60), Col(t::ColName, 100)};
+    tt.freq = ReviewFreq::PositiveNumber;
+    tt.shows = FrameFilterShows;
+    tt.cells = TtCells;
+    specs.push_back(tt);
+
+    ReviewSpec qx;
+    qx.contest = 4;
+    qx.tag = "QX";
+    qx.x = 25, qx.y = 15, qx.width = 685, qx.height = 450, qx.rowLabelWidth = 30;
+    qx.columns = {Col(t::ColDate, 60),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),       Col(t::ColCallSign, 120),  Col(t::ColNmbrSent2, 70),
+                  Col(t::ColNmbrRcvd2, 70),  Col(t::ColPts, 50),        Col(t::ColName, 100)};
+    qx.date = ReviewDate::Compact;
+    qx.freq = ReviewFreq::NonEmptyTrimmed;
+    qx.shows = FrameFilterShows;
+    qx.cells = QxCells;
+    specs.push_back(qx);
+
+    ReviewSpec vs;
+    vs.contest = 8;
+    vs.tag = "VS";
+    vs.x = 15, vs.y = 15, vs.width = 765, vs.height = 450, vs.rowLabelWidth = 35;
+    vs.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 90), Col(t::ColExhgSent, 70),
+                  Col(t::ColExhgRcvd, 70),  Col(t::ColNewShire, 50),  Col(t::ColNewZone, 40),
+                  Col(t::ColPnts, 40),      Col(t::ColName, 110)};
+    vs.spacedExchange = true;
+    vs.shows = VsShows;
+    vs.cells = VsCells;
+    vs.wholeLogScore = VsWholeLog;
+    specs.push_back(vs);
+
+    ReviewSpec al;
+    al.contest = 11;
+    al.tag = "AL";
+    al.x = 25, al.y = 15, al.width = 685, al.height = 450, al.rowLabelWidth = 30;
+    al.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign, 90),  Col(t::ColNmbrSent, 70),
+                  Col(t::ColNmbrRcvd, 70),  Col(t::ColPnts, 40),      Col(t::ColName, 150)};
+    al.shows = FrameFilterShows;
+    al.cells = AlCells;
+    al.wholeLogScore = AlWholeLog;
+    al.shownPoints = AlShownPoints;
+    specs.push_back(al);
+
+    ReviewSpec me;
+    me.contest = 23;
+    me.tag = "ME";
+    me.x = 25, me.y = 15, me.width = 685, me.height = 450, me.rowLabelWidth = 35;
+    me.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),        Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 90),   Col(t::ColExhgSent, 70),
+                  Col(t::ColExhgRcvd, 70),  Col(t::ColPnts, 40),        Col(t::ColMultprPrefix, 50),
+                  Col(t::ColName, 110)};
+    me.spacedExchange = true;
+    me.shows = FrameFilterShows;
+    me.cells = MeCells;
+    me.wholeLogScore = MeWholeLog;
+    specs.push_back(me);
+
+    ReviewSpec wa;
+    wa.contest = 25;
+    wa.tag = "WA";
+    wa.x = 25, wa.y = 15, wa.width = 685, wa.height = 450, wa.rowLabelWidth = 30;
+    wa.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign, 90),  Col(t::ColNmbrSent, 70),
+                  Col(t::ColNmbrRcvd, 70),  Col(t::ColName, 100),     Col(t::ColPnts, 40),
+                  Col(t::ColMult, 40)};
+    wa.shows = FrameFilterShows;
+    wa.cells = WaCells;
+    specs.push_back(wa);
+
+    ReviewSpec sl;
+    sl.contest = 27;
+    sl.tag = "SL";
+    sl.x = 25, sl.y = 15, sl.width = 685, sl.height = 450, sl.rowLabelWidth = 35;
+    sl.columns = {Col(t::ColDate, 70),      Col(t::ColTimeOn, 60),   Col(t::ColTimeOff, 60),
+                  Col(t::ColFreqBand, 60),  Col(t::ColMode, 60),     Col(t::ColCallSign2, 80),
+                  Col(t::ColRstSent, 60),   Col(t::ColRstRcvd, 60),  Col(t::ColComments, 150)};
+    sl.stationLog = true;
+    sl.shows = FrameFilterShows;
+    sl.cells = SlCells;
+    specs.push_back(sl);
+    return specs;
+}
+
+bool FreqUsable(ReviewFreq test, const std::string& freq)
+{
+    if (RightTrimmed(freq).empty())
+        return false;
+    return test != ReviewFreq::PositiveNumber || LeadingNumberIn(freq) > 0;
+}
+
+wxString DateText(const ReviewSpec& spec, const VLogRow& row)
+{
+    const std::string& stamp = spec.stationLog ? row.bDTime : row.zDTime;
+    if (spec.date == ReviewDate::Compact)
+        return Shown(stamp.substr(0, std::min<std::size_t>(stamp.size(), 4))) +
+               (stamp.size() > 5 ? Shown(stamp.substr(5, 2)) : wxString()) +
+               (stamp.size() > 8 ? Shown(stamp.substr(8, 2)) : wxString());
+    return Shown(stamp).Left(10);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+const ReviewSpec* ReviewSpecFor(int contest)
+{
+    static const std::vector<ReviewSpec> specs = MakeSpecs();
+    if (contest == 21)
+        contest = 13;  // shown, filtered and ordered with the grid of contest 13
+    for (const ReviewSpec& spec : specs)
+        if (spec.contest == contest)
+            return &spec;
+    return nullptr;
+}
+
+ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories)
+{
+    if (spec.contest == 11 && splitCategories)
+        return {15, 15, 635, 450};
+    return {spec.x, spec.y, spec.width, spec.height};
+}
+
+bool FrameFilterShows(const wxString& filter, std::string_view mode)
+{
+    const wxUniChar letter = filter.empty() ? wxUniChar(' ') : filter[0];
+    const bool cw = StartsWith(mode, 'C'), digital = StartsWith(mode, 'D');
+    if (letter == 'C')
+        return cw;
+    if (letter == 'P')
+        return !cw && !digital;
+    if (letter == 'D')
+        return digital;
+    return true;
+}
+
+std::vector<const char*> ReviewOrderColumns(const ReviewSpec& spec, int order)
+{
+    const char* time = spec.stationLog ? "sql_bDTime" : "sql_zDTime";
+    if (order == 1)
+        return {"sql_iBand", time};
+    if (order == 2)
+        return {"sql_homeSign", time};
+    return {time};
+}
+
+std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
+{
+    std::vector<const char*> columns = {"sql_zDTime",  "sql_Freq",    "sql_Band",    "sql_Mode",   "sql_callSign",
+                                        "sql_rptSent", "sql_nmbSent", "sql_rptRcvd", "sql_nmbRcvd", "sql_Points",
+                                        "sql_Status",  "sql_Name",    "sql_Seq"};
+    switch (spec.contest) {
+    case 3:
+    case 23:
+    case 25:
+        columns.push_back("sql_nPref");
+        break;
+    case 8:
+        columns.insert(columns.end(), {"sql_nCtry", "sql_Multpl"});
+        break;
+    case 27:
+        columns.push_back("sql_bDTime");
+        break;
+    default:
+        break;
+    }
+    AddColumns(columns, ReviewOrderColumns(spec, order));
+    return columns;
+}
+
+std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& row)
+{
+    std::vector<ReviewCell> cells(spec.columns.size());
+    if (!spec.stationLog) {
+        Put(cells, 0, DateText(spec, row));
+        Put(cells, 1, Shown(row.zDTime).Mid(11, 5));
+        if (FreqUsable(spec.freq, row.Freq))
+            Put(cells, 2, spec.freq == ReviewFreq::NonEmptyTrimmed ? TrimmedRight(Shown(row.Freq)) : Shown(row.Freq),
+                CellAlign::Right);
+        else
+            Put(cells, 2, Shown(row.Band));
+        Put(cells, 3, Shown(row.Mode));
+        Put(cells, 4, wxT("    ") + Shown(row.callSign), CellAlign::Left);
+        const wxString between = spec.spacedExchange ? wxT(" ") : wxT("");
+        Put(cells, 5, TrimmedRight(Shown(row.rptSent)) + between + Shown(row.nmbSent));
+        Put(cells, 6, TrimmedRight(Shown(row.rptRcvd)) + between + Shown(row.nmbRcvd));
+    }
+    if (spec.cells)
+        spec.cells(row, cells);
+    return cells;
+}
+
+// --- The grid ----------------------------------------------------------------
+
+void ReviewGrid::Fill(std::size_t row) const
+{
+    if (row == cachedRow_)
+        return;
+    cached_ = ReviewRowCells(*spec, VLogRowAt(*rows_, fields_, listed_[row]));
+    if (!showDate_[row] && !cached_.empty())
+        cached_[0].text.clear();
+    cachedRow_ = row;
+}
+
+ReviewCell ReviewGrid::Cell(std::size_t row, int column) const
+{
+    if (row >= listed_.size() || column < 0 || static_cast<std::size_t>(column) >= ColumnCount())
+        return {};
+    Fill(row);
+    return cached_[static_cast<std::size_t>(column)];
+}
+
+std::vector<ReviewCell> ReviewGrid::Cells(std::size_t row) const
+{
+    if (row >= listed_.size())
+        return {};
+    Fill(row);
+    return cached_;
+}
+
+wxString ReviewGrid::Seq(std::size_t row) const
+{
+    if (row >= listed_.size() || seqField_ < 0)
+        return wxString();
+    const std::string_view seq = rows_->Get(listed_[row], seqField_);
+    return wxString::FromUTF8(seq.data(), seq.size());
+}
+
+wxArrayString ReviewGrid::Seqs() const
+{
+    wxArrayString seqs;
+    seqs.Alloc(listed_.size());
+    for (std::size_t i = 0; i < listed_.size(); ++i)
+        seqs.Add(Seq(i));
+    return seqs;
+}
+
+struct ReviewGridAccess {
+    static ReviewGrid Build(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+                            const std::vector<std::uint32_t>& order, std::int64_t wholeLogScore)
+    {
+        ReviewGrid grid;
+        grid.spec = &spec;
+        grid.rows_ = log.rows;
+        grid.fields_ = VLogRowFields(log);
+        grid.seqField_ = log.Field("sql_Seq");
+        const TextRows& rows = *log.rows;
+        const int modeField = log.Field("sql_Mode");
+        const int dateField = log.Field(spec.stationLog ? "sql_bDTime" : "sql_zDTime");
+        const int statusField = log.Field("sql_Status"), pointsField = log.Field("sql_Points");
+        const bool all = choices.filter == Text(t::AllItem);
+        const bool sumShown = !all && spec.shownPoints;
+        std::int64_t shownScore = 0;
+        VLogDateRule dates(18);
+        grid.listed_.reserve(order.size());
+        grid.showDate_.reserve(order.size());
+        for (std::uint32_t at : order) {
+            if (spec.shows && !spec.shows(choices.filter, rows.Get(at, modeField)))
+                continue;
+            grid.listed_.push_back(at);
+            std::string_view date = rows.Get(at, dateField).substr(0, 10);
+            grid.showDate_.push_back(dates.Show(date));
+            if (sumShown)
+                shownScore += spec.shownPoints(rows.Get(at, statusField), rows.Get(at, pointsField));
+        }
+        grid.hasClaimedScore = spec.wholeLogScore != nullptr;
+        if (grid.hasClaimedScore)
+            grid.claimedScore = sumShown ? shownScore : wholeLogScore;
+        return grid;
+    }
+};
+
+ReviewGrid BuildReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+                           std::int64_t wholeLogScore)
+{
+    std::vector<int> keys;
+    for (const char* column : ReviewOrderColumns(spec, choices.order))
+        keys.push_back(log.Field(column));
+    return ReviewGridAccess::Build(spec, choices, log, OrderRows(*log.rows, keys), wholeLogScore);
+}
+
+ReviewGrid BuildReviewGridFromRows(const ReviewSpec& spec, const ReviewChoices& choices,
+                                   const std::vector<VLogRow>& rows, std::int64_t wholeLogScore)
+{
+    const LogSnapshot log = VLogRowsSnapshot(rows);
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    return ReviewGridAccess::Build(spec, choices, log, order, wholeLogScore);
+}
+
+bool LoadReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, ReviewGrid& grid)
+{
+    try {
+        ContestDbUse use;
+        const std::vector<const char*> columns = ReviewColumnsRead(spec, choices.order);
+        LogSnapshot log;
+        log.rows = std::make_shared<TextRows>(ReadLogColumns(use.db(), columns));
+        for (const char* name : columns)
+            log.columns.push_back(name);
+        // The contest's own score of the whole log, unless the shown rows
+        // make the claimed score.
+        const bool wholeLog = choices.filter == Text(t::AllItem) || !spec.shownPoints;
+        const std::int64_t score = spec.wholeLogScore && wholeLog ? spec.wholeLogScore(use.db()) : 0;
+        grid = BuildReviewGrid(spec, choices, log, score);
+    } catch (const ContestDbCancelled&) {
+        return false;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("view"), __LINE__);
+    }
+    return true;
+}
+
+int ClaimedScoreValue(std::int64_t score)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(score, INT_MIN, INT_MAX));
+}

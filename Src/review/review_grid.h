@@ -1,0 +1,143 @@
+// The review grids without the window.  One engine lays out the log of every
+// contest: it reads the log in the chosen order, keeps the rows the contacts
+// filter shows, writes the common cells (date, time, frequency or band, mode,
+// call, the two exchanges), marks duplicates and invalid contacts, and leaves
+// the claimed score.  What differs between contests is a ReviewSpec: the
+// grid's place, its columns, a few switches and the contest's hooks (its
+// filter, its own cells and colours, its score).  A contest without a spec has
+// no review grid.  The window's grid is a virtual table over a ReviewGrid: the
+// cells of a row are made when the grid draws it.
+#pragma once
+
+#include "windows/text_rows.h"
+#include "windows/vlog_model.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class wxSQLite3Database;
+
+enum class CellAlign { Centre, Left, Right };
+
+struct ReviewCell {
+    wxString text;
+    CellAlign align = CellAlign::Centre;
+    CellLook look;
+};
+
+// The two choices of the dialog as the fill reads them.
+struct ReviewChoices {
+    wxString filter = wxT("All");  // the selected label of " Contacts "
+    int order = 0;                 // 0 "Time", 1 "Band", 2 "C/Sign"
+};
+
+enum class ReviewDate { Iso, Compact };           // "YYYY-MM-DD", or "YYYYMMDD"
+enum class ReviewFreq { PositiveNumber, NonEmpty, NonEmptyTrimmed };
+
+struct ReviewSpec {
+    int contest = 0;
+    const char* tag = "";  // "RD", "QH", ...
+    int x = 0, y = 0, width = 0, height = 0;
+    int rowLabelWidth = 30;
+    std::vector<GridColumn> columns;
+
+    // Common cells: the date's form, when the frequency stands in for the
+    // band, and whether the exchanges join report and number with a blank.
+    // The station log writes every cell itself (stationLog).
+    ReviewDate date = ReviewDate::Iso;
+    ReviewFreq freq = ReviewFreq::NonEmpty;
+    bool spacedExchange = false;
+    bool stationLog = false;  // ordered and dated by the start time
+
+    // Hooks.  `shows`: whether a contact of `mode` is listed under the
+    // filter label.  `cells`: the contest's own cells and colours, after the
+    // common ones (the station log: every cell).
+    bool (*shows)(const wxString& filter, std::string_view mode) = nullptr;
+    void (*cells)(const VLogRow& row, std::vector<ReviewCell>& cells) = nullptr;
+    // The claimed score: the contest's own score of the whole log (null: the
+    // contest keeps none).  `shownPoints`, where set, is what a shown row (by
+    // its sql_Status and sql_Points) adds to the claimed score while a filter
+    // other than "All" is chosen.
+    std::int64_t (*wholeLogScore)(wxSQLite3Database& db) = nullptr;
+    std::int64_t (*shownPoints)(std::string_view status, std::string_view points) = nullptr;
+
+    // Without a kept row, the fill scrolls to the newest row.
+    bool lastRowWithoutKeep = false;
+};
+
+// The spec of a contest (contest 21 has the grid of contest 13); null for a
+// contest without a review grid.
+const ReviewSpec* ReviewSpecFor(int contest);
+
+// Where the grid stands in the dialog: the spec's place, except ALARA's
+// grid with split categories, at (15, 15), 635 x 450.
+struct ReviewPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories);
+
+// The frame's contacts filter: "CW" shows modes beginning with 'C', "Ph"
+// those beginning with neither 'C' nor 'D', "Dg" those beginning with 'D';
+// any other label shows everything.
+bool FrameFilterShows(const wxString& filter, std::string_view mode);
+
+// The contLog columns a spec reads for an order.
+std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order);
+// The columns a list order sorts by.
+std::vector<const char*> ReviewOrderColumns(const ReviewSpec& spec, int order);
+
+class ReviewGrid {
+public:
+    const ReviewSpec* spec = nullptr;
+
+    std::size_t RowCount() const { return listed_.size(); }
+    std::size_t ColumnCount() const { return spec ? spec->columns.size() : 0; }
+    ReviewCell Cell(std::size_t row, int column) const;
+    std::vector<ReviewCell> Cells(std::size_t row) const;
+    // The contact key (sql_Seq) of a row, and of every row in grid order.
+    wxString Seq(std::size_t row) const;
+    wxArrayString Seqs() const;
+
+    // The claimed score this fill leaves; false when the contest keeps none.
+    bool hasClaimedScore = false;
+    std::int64_t claimedScore = 0;
+
+private:
+    friend struct ReviewGridAccess;
+    void Fill(std::size_t row) const;
+
+    std::shared_ptr<const TextRows> rows_;
+    std::vector<int> fields_;
+    int seqField_ = -1;
+    std::vector<std::uint32_t> listed_;
+    std::vector<bool> showDate_;
+    mutable std::size_t cachedRow_ = static_cast<std::size_t>(-1);
+    mutable std::vector<ReviewCell> cached_;
+};
+
+// All cells of one contact (the date always written).
+std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& row);
+
+// The grid from a snapshot holding at least ReviewColumnsRead.  With the
+// filter "All" the claimed score is `wholeLogScore` (the contest's score of
+// the log the snapshot was read from); with another filter a contest with
+// `shownPoints` sums them over the shown rows, the others keep
+// `wholeLogScore`.
+ReviewGrid BuildReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+                           std::int64_t wholeLogScore);
+// The grid from rows given in list order (tests).
+ReviewGrid BuildReviewGridFromRows(const ReviewSpec& spec, const ReviewChoices& choices,
+                                   const std::vector<VLogRow>& rows, std::int64_t wholeLogScore);
+
+// Reads the log and its score in one use of the shared database and builds
+// the grid.  False when the operator gave up waiting for another station's
+// lock.  A database error ends the program through the fatal report.
+bool LoadReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, ReviewGrid& grid);
+
+// The claimed score as the output dialogs take it (32 bits, clamped).
+int ClaimedScoreValue(std::int64_t score);

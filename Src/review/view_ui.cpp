@@ -1,0 +1,368 @@
+#include "review/view_ui.h"
+
+#include "core/clock.h"
+#include "core/dialog_end_ui.h"
+#include "core/shell_state.h"
+#include "review/fileview_ui.h"
+#include "review/review_commands.h"
+#include "review/review_hooks.h"
+#include "review/review_texts.h"
+#include "scoring/scans_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "windows/log_windows_ui.h"
+
+#include <wx/busyinfo.h>
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/html/helpctrl.h>
+#include <wx/radiobox.h>
+#include <wx/utils.h>
+
+#include <map>
+
+namespace {
+
+namespace t = reviewtexts;
+
+wxString Text(const char* text) { return wxString::FromUTF8(text); }
+
+wxArrayString ArrayOf(const std::vector<wxString>& items)
+{
+    wxArrayString out;
+    for (const wxString& item : items)
+        out.Add(item);
+    return out;
+}
+
+int AlignmentOf(CellAlign align)
+{
+    switch (align) {
+    case CellAlign::Left:
+        return wxALIGN_LEFT;
+    case CellAlign::Right:
+        return wxALIGN_RIGHT;
+    case CellAlign::Centre:
+        break;
+    }
+    return wxALIGN_CENTRE;
+}
+
+std::map<int, ReviewHooks::OutputDialog>& TextLogDialogs()
+{
+    static std::map<int, ReviewHooks::OutputDialog> dialogs;
+    return dialogs;
+}
+
+// Contests whose output is a dialog of their own rather than the Cabrillo
+// log dialog.
+bool OwnOutputDialog(int contest)
+{
+    switch (contest) {
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
+    case 24:
+    case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ReviewHooks::OutputDialog OutputDialogOf(int contest)
+{
+    return OwnOutputDialog(contest) ? ReviewHooks::TextLogDialog(contest) : ReviewHooks::cabrilloDialog;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Hooks
+
+ReviewHooks::EditContact ReviewHooks::editContact;
+ReviewHooks::OutputDialog ReviewHooks::cabrilloDialog;
+ReviewHooks::AdifDialog ReviewHooks::adifDialog;
+ReviewHooks::Rescore ReviewHooks::rescore = [](int contest) { ScanDups pass(contest, wxT("All")); };
+
+ReviewHooks::OutputDialog ReviewHooks::TextLogDialog(int contest)
+{
+    const auto found = TextLogDialogs().find(contest);
+    return found == TextLogDialogs().end() ? OutputDialog() : found->second;
+}
+
+void ReviewHooks::SetTextLogDialog(int contest, OutputDialog dialog) { TextLogDialogs()[contest] = std::move(dialog); }
+
+// ---------------------------------------------------------------------------
+// The grid's table: the engine's cells, made for the rows the grid draws.
+
+class ReviewTable : public wxGridTableBase {
+public:
+    ReviewGrid model;
+
+    int GetNumberRows() override { return static_cast<int>(model.RowCount()); }
+    int GetNumberCols() override { return static_cast<int>(model.ColumnCount()); }
+    wxString GetValue(int row, int col) override { return model.Cell(static_cast<std::size_t>(row), col).text; }
+    void SetValue(int, int, const wxString&) override {}
+    wxString GetColLabelValue(int col) override
+    {
+        return col >= 0 && col < GetNumberCols() ? model.spec->columns[static_cast<std::size_t>(col)].label
+                                                 : wxString();
+    }
+    bool CanHaveAttributes() override { return true; }
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override
+    {
+        if (col < 0 || col >= GetNumberCols() || row < 0 || row >= GetNumberRows())
+            return nullptr;
+        const ReviewCell cell = model.Cell(static_cast<std::size_t>(row), col);
+        return looks_.Get(GridColourOf(cell.look.back), GridColourOf(cell.look.text), AlignmentOf(cell.align));
+    }
+
+private:
+    CellAttrCache looks_;
+};
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+std::function<void()> ViewDialog::ringBell = [] { wxBell(); };
+
+wxBEGIN_EVENT_TABLE(ViewDialog, SmallDialog)
+    EVT_RADIOBOX(ReviewContactsBoxId, ViewDialog::OnRadioContacts)
+    EVT_RADIOBOX(ReviewOrderBoxId, ViewDialog::OnRadioOrder)
+    EVT_BUTTON(ReviewEditId, ViewDialog::OnButtonEdit)
+    EVT_BUTTON(ReviewOutputId, ViewDialog::OnButtonOutput)
+    EVT_BUTTON(ReviewCloseId, ViewDialog::OnCancel)
+    EVT_BUTTON(ReviewAdifId, ViewDialog::OnButtonADIF)
+    EVT_BUTTON(ReviewNotesId, ViewDialog::OnButtonNotes)
+    EVT_GRID_CELL_LEFT_DCLICK(ViewDialog::OnGridDClick)
+    EVT_CHAR_HOOK(ViewDialog::OnCharHook)
+wxEND_EVENT_TABLE()
+
+ViewDialog::ViewDialog(wxWindow* parent)
+    : SmallDialog(parent, wxID_ANY, Text(t::ViewTitle), wxDefaultPosition, wxSize(800, 600),
+                  wxDEFAULT_DIALOG_STYLE)
+{
+    CentreOnParent(wxBOTH);
+}
+
+void ViewDialog::DoView()
+{
+    contest_ = Shell().ContestNumber;
+    spec_ = ReviewSpecFor(contest_);
+    const ContestConfig& record = Config();
+    // The controls and the grid take the small face they were laid out for.
+    SetFont(LogPanelFont());
+
+    const std::vector<wxString> filters = ReviewFilterItems(contest_);
+    contactsBox = new wxRadioBox(this, ReviewContactsBoxId, Text(t::ContactsBox),
+                                 wxPoint(ReviewFilterBoxX(contest_), 470), wxDefaultSize, ArrayOf(filters), 1,
+                                 wxRA_SPECIFY_ROWS);
+    contactsBox->SetSelection(static_cast<int>(filters.size()) - 1);  // "All"
+    orderBox = new wxRadioBox(this, ReviewOrderBoxId, Text(t::OrderBox), wxPoint(190, 470), wxDefaultSize,
+                              ArrayOf(ReviewOrderItems()), 1, wxRA_SPECIFY_ROWS);
+    orderBox->SetSelection(0);
+
+    editButton = new wxButton(this, ReviewEditId, Text(t::EditButton), wxPoint(370, 475), wxSize(70, 40));
+    editButton->Enable(record.cf_ReadOnly == 0 && static_cast<bool>(ReviewHooks::editContact));
+    adifButton = new wxButton(this, ReviewAdifId, Text(t::AdifButton), wxPoint(445, 475), wxSize(70, 40));
+    adifButton->Enable(static_cast<bool>(ReviewHooks::adifDialog));
+    notesButton = new wxButton(this, ReviewNotesId, Text(t::NotesButton), wxPoint(620, 475), wxSize(70, 40));
+    closeButton = new wxButton(this, ReviewCloseId, Text(t::CloseButton), wxPoint(695, 475), wxSize(75, 40));
+
+    wxBusyCursor busy;
+    const ReviewOutput output = ReviewOutputOf(contest_);
+    if (spec_ && output != ReviewOutput::None)
+        outputButton = new wxButton(this, ReviewOutputId, ReviewOutputLabel(output), wxPoint(520, 475),
+                                    wxSize(95, 40));
+    FillGrid(-1, 0);
+    if (outputButton)
+        outputButton->Enable(OutputAllowed());
+    if (IsRemoteStation(record))
+        notesButton->Disable();
+}
+
+bool ViewDialog::OutputAllowed() const
+{
+    if (!outputButton || IsRemoteStation(Config()) || !OutputDialogOf(contest_))
+        return false;
+    return contactsBox->GetStringSelection() == Text(t::AllItem);
+}
+
+const ReviewGrid& ViewDialog::Shown() const
+{
+    static const ReviewGrid none;
+    return table_ ? table_->model : none;
+}
+
+void ViewDialog::FillGrid(int keepIndex, int keepCol)
+{
+    if (!spec_)
+        return;
+    ReviewChoices choices;
+    choices.filter = contactsBox->GetStringSelection();
+    choices.order = orderBox->GetSelection();
+    ReviewGrid model;
+    if (!LoadReviewGrid(*spec_, choices, model))
+        return;  // the operator gave up waiting for the database: the grid stays
+
+    if (!grid) {
+        const ReviewPlace place = ReviewGridPlace(*spec_, Config().cf_SplitCtgry != 0);
+        grid = new wxGrid(this, wxID_ANY, wxPoint(place.x, place.y), wxSize(place.width, place.height),
+                          wxWANTS_CHARS, wxT("grid"));
+        table_ = new ReviewTable;
+        table_->model.spec = spec_;
+        grid->SetTable(table_, true, wxGrid::wxGridSelectCells);
+        grid->SetDefaultRowSize(21, false);
+        grid->SetRowLabelSize(spec_->rowLabelWidth);
+        grid->SetColLabelSize(40);
+        grid->SetLabelFont(LogPanelFont().Bold());
+        grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+        grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+        grid->EnableEditing(false);
+        grid->DisableDragRowSize();
+        for (std::size_t c = 0; c < spec_->columns.size(); ++c)
+            grid->SetColSize(static_cast<int>(c), spec_->columns[c].width);
+    }
+    const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
+    table_->model = std::move(model);
+    const ReviewGrid& shown = table_->model;
+    ResizeGridTable(*grid, oldRows, oldColumns, table_->GetNumberRows(), table_->GetNumberCols());
+    rowSeqs = shown.Seqs();
+    if (shown.hasClaimedScore)
+        claimedScore = ClaimedScoreValue(shown.claimedScore);
+
+    const int rows = static_cast<int>(shown.RowCount());
+    if (keepIndex >= 0 && keepIndex < rows) {
+        const int h = grid->GetRowSize(0);
+        int xu = 1, yu = 1;
+        grid->GetScrollPixelsPerUnit(&xu, &yu);
+        grid->SetGridCursor(keepIndex, std::max(0, std::min(keepCol, grid->GetNumberCols() - 1)));
+        int x = 0, y = 0;
+        grid->GetViewStart(&x, &y);
+        grid->Scroll(x, yu > 0 ? std::max(0, (keepIndex - 1) * h / yu) : 0);
+    } else if (spec_->lastRowWithoutKeep && rows > 0) {
+        grid->MakeCellVisible(rows - 1, 1);
+    }
+}
+
+void ViewDialog::OnRadioContacts(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    if (outputButton)
+        outputButton->Enable(OutputAllowed());
+    const bool hadRows = grid && grid->GetNumberRows() > 0;
+    const ReviewKeep keep = KeepAfterFilterChange(contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
+    FillGrid(keep.index, keep.col);
+}
+
+void ViewDialog::OnRadioOrder(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    const bool hadRows = grid && grid->GetNumberRows() > 0;
+    const ReviewKeep keep = KeepAfterOrderChange(contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
+    FillGrid(keep.index, keep.col);
+}
+
+void ViewDialog::OnButtonEdit(wxCommandEvent&)
+{
+    if (Config().cf_ReadOnly != 0 || !ReviewHooks::editContact)
+        return;
+    if (rowSeqs.empty() || !grid) {
+        ringBell();
+        return;
+    }
+    const int row = std::max(0, grid->GetGridCursorRow());
+    const int col = grid->GetGridCursorCol();
+    if (row >= static_cast<int>(rowSeqs.size())) {
+        ringBell();
+        return;
+    }
+    const wxString key = rowSeqs[static_cast<std::size_t>(row)];
+    const wxString category = EditCategory(contest_, Config(), contactsBox->GetSelection());
+    int result = DialogClosed;
+    do {
+        result = ReviewHooks::editContact(this, key, category);
+    } while (result == DialogRebuild);
+    if (result != DialogClosed)
+        FillGrid(row, col);
+}
+
+void ViewDialog::OnButtonOutput(wxCommandEvent&)
+{
+    if (!OutputAllowed())
+        return;
+    RunOutputDialog();
+}
+
+void ViewDialog::RunOutputDialog()
+{
+    const ReviewOutputSteps steps = OutputStepsOf(contest_);
+    const ReviewHooks::OutputDialog dialog = OutputDialogOf(contest_);
+    if (steps.rescorePasses > 0 && ReviewHooks::rescore)
+        ReviewHooks::rescore(contest_);
+    if (steps.stampOpenTime)
+        Shell().OutputOpenTime = wxDateTime(wxLongLong(CurrentClock().NowMillis()));
+    if (steps.busyMessage && ReviewHooks::rescore) {
+        wxBusyCursor busy;
+        wxBusyInfo notice(Text(t::RecalculatingScore), this);
+        ReviewHooks::rescore(contest_);
+    }
+    const int score = claimedScore;
+    int result = DialogClosed;
+    do {
+        result = dialog(this, contest_, score);
+    } while (steps.reopen && result == DialogRebuild);
+    if (steps.refill)
+        FillGrid(steps.refillKeep.index, steps.refillKeep.col);
+}
+
+void ViewDialog::OnButtonADIF(wxCommandEvent&)
+{
+    if (!ReviewHooks::adifDialog)
+        return;
+    if (ReviewHooks::adifDialog(this) == DialogRebuild)
+        FillGrid(-1, -1);
+}
+
+void ViewDialog::OnButtonNotes(wxCommandEvent&)
+{
+    if (IsRemoteStation(Config()))
+        return;
+    const wxString path = NotesPath(Shell().ContestFolder);
+    if (!WriteNotesFile(path)) {
+        // An older Notes.txt must not be offered for editing: saved, it
+        // would replace the notes in the database.
+        ringBell();
+        return;
+    }
+    if (ShowTextFile(this, path, Text(t::NotesTitle), true) == ReviewFileSaved)
+        StoreNotesFile(path);
+}
+
+void ViewDialog::OnGridDClick(wxGridEvent& event)
+{
+    if (grid && event.GetRow() >= 0)
+        grid->SetGridCursor(event.GetRow(), std::max(0, event.GetCol()));
+    wxCommandEvent edit(wxEVT_BUTTON, ReviewEditId);
+    OnButtonEdit(edit);
+}
+
+void ViewDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F1) {
+        if (HelpController)
+            HelpController->Display(Text(t::ReviewHelpPage));
+        return;
+    }
+    SmallDialog::OnCharHook(event);
+}
+
+void RunViewDialog(wxWindow* parent)
+{
+    ViewDialog dialog(parent);
+    dialog.DoView();
+    dialog.ShowModal();
+}

@@ -1,0 +1,513 @@
+// The review grids: each contest's columns, the common cells, the status
+// colours, the date repetition, the contacts filters, the claimed scores
+// on small logs, and the dialog's keep-row and output rules.
+#include "review/review_commands.h"
+#include "review/review_grid.h"
+
+#include "contests/alarac.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/rdc.h"
+#include "contests/vkshir.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
+#include "core/text_field.h"
+#include "support/db_fixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+VLogRow Contact(const char* zDTime, const char* mode, const char* status = " ", const char* points = "1")
+{
+    VLogRow row;
+    row.zDTime = zDTime;
+    row.bDTime = zDTime;
+    row.Band = " 40 m ";
+    row.iBand = "     7";
+    row.Mode = mode;
+    row.callSign = "VK3ABC";
+    row.rptSent = "59 ";
+    row.nmbSent = "001";
+    row.rptRcvd = "57";
+    row.nmbRcvd = "012";
+    row.Status = status;
+    row.Points = points;
+    row.Name = "Ann";
+    row.Seq = std::string("17") + std::string(zDTime).substr(17, 2);
+    return row;
+}
+
+ReviewChoices Filter(const char* filter, int order = 0)
+{
+    ReviewChoices choices;
+    choices.filter = wxString::FromUTF8(filter);
+    choices.order = order;
+    return choices;
+}
+
+const ReviewSpec& Spec(int contest)
+{
+    const ReviewSpec* spec = ReviewSpecFor(contest);
+    EXPECT_NE(spec, nullptr) << contest;
+    static const ReviewSpec none;
+    return spec ? *spec : none;
+}
+
+}  // namespace
+
+TEST(ReviewGrid, ColumnsOfEachContest)
+{
+    struct Case {
+        int contest;
+        int x, y, width, height, rowLabels;
+        std::string labels;  // joined with '|'
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {1, 15, 15, 710, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr Sent|Nmbr Rcvd|Pts|Name",
+         {60, 60, 60, 60, 90, 70, 70, 50, 130}},
+        {2, 15, 15, 710, 450, 30, "Date|Time|Band|Mode|Call Sign|Nmbr\nSent|Nmbr\nRcvd|Pts|Name/\nComment",
+         {60, 60, 60, 60, 90, 70, 70, 50, 130}},
+        {3, 25, 15, 685, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nbr Sent|Nbr Rcvd|Pts|Prfx/\nMltr|Name",
+         {60, 50, 50, 50, 90, 60, 60, 50, 60, 100}},
+        {4, 25, 15, 685, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr\nSent|Nmbr\nRcvd|Pts|Name",
+         {60, 60, 60, 60, 120, 70, 70, 50, 100}},
+        {8, 15, 15, 765, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exhg\nSent|Exhg\nRcvd|New\nShire|New\nZone|Pnts|Name",
+         {70, 60, 60, 60, 90, 70, 70, 50, 40, 40, 110}},
+        {11, 25, 15, 685, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr Sent|Nmbr Rcvd|Pnts|Name",
+         {70, 60, 60, 60, 90, 70, 70, 40, 150}},
+        {23, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exhg\nSent|Exhg\nRcvd|Pnts|Multpr\nPrefix|Name",
+         {70, 60, 60, 60, 90, 70, 70, 40, 50, 110}},
+        {25, 25, 15, 685, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr Sent|Nmbr Rcvd|Name|Pnts|Mult",
+         {60, 60, 60, 60, 90, 70, 70, 100, 40, 40}},
+        {27, 25, 15, 685, 450, 35,
+         "Date|Time\nOn|Time\nOff|Freq/\nBand|Mode|Call\nSign|RS(T)\nSent|RS(T)\nRcvd|Comments",
+         {70, 60, 60, 60, 60, 80, 60, 60, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contest);
+        const ReviewSpec& spec = Spec(c.contest);
+        EXPECT_EQ(spec.x, c.x);
+        EXPECT_EQ(spec.y, c.y);
+        EXPECT_EQ(spec.width, c.width);
+        EXPECT_EQ(spec.height, c.height);
+        EXPECT_EQ(spec.rowLabelWidth, c.rowLabels);
+        std::string labels;
+        std::vector<int> widths;
+        for (const GridColumn& column : spec.columns) {
+            labels += (labels.empty() ? "" : "|") + Utf8(column.label);
+            widths.push_back(column.width);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(widths, c.widths);
+    }
+    // ALARA's grid moves when the categories are split.
+    const ReviewPlace split = ReviewGridPlace(Spec(11), true), plain = ReviewGridPlace(Spec(11), false);
+    EXPECT_TRUE(split.x == 15 && split.y == 15 && split.width == 635 && split.height == 450);
+    EXPECT_TRUE(plain.x == 25 && plain.width == 685);
+    EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
+
+    // Contests whose rules are not in the program have no grid.
+    for (int contest : {0, 5, 6, 7, 9, 10, 12, 13, 19, 21, 24, 26})
+        EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
+}
+
+TEST(ReviewGrid, CommonCells)
+{
+    VLogRow row = Contact("2026-08-15 06:07:08", "SSB");
+    row.Freq = "7090";
+    std::vector<ReviewCell> cells = ReviewRowCells(Spec(1), row);
+    EXPECT_EQ(Utf8(cells[0].text), "2026-08-15");
+    EXPECT_EQ(Utf8(cells[1].text), "06:07");
+    EXPECT_EQ(Utf8(cells[2].text), "7090");
+    EXPECT_EQ(cells[2].align, CellAlign::Right);
+    EXPECT_EQ(Utf8(cells[4].text), "    VK3ABC");
+    EXPECT_EQ(cells[4].align, CellAlign::Left);
+    EXPECT_EQ(Utf8(cells[5].text), "59001");
+    EXPECT_EQ(Utf8(cells[6].text), "57012");
+    EXPECT_EQ(Utf8(cells[7].text), "1");
+    EXPECT_EQ(Utf8(cells[8].text), "Ann");
+
+    // The frequency test: a number above 0 where the contest asks for one.
+    struct FreqCase {
+        int contest;
+        const char* freq;
+        const char* shown;
+        CellAlign align;
+    };
+    const FreqCase freqs[] = {
+        {2, "0", " 40 m ", CellAlign::Centre},   {25, "0", "0", CellAlign::Right},
+        {1, "   ", " 40 m ", CellAlign::Centre}, {1, "", " 40 m ", CellAlign::Centre},
+        {4, "3550  ", "3550", CellAlign::Right}, {3, "1830", "1830", CellAlign::Right},
+    };
+    for (const FreqCase& f : freqs) {
+        SCOPED_TRACE(f.contest);
+        row.Freq = f.freq;
+        cells = ReviewRowCells(Spec(f.contest), row);
+        EXPECT_EQ(Utf8(cells[2].text), f.shown);
+        EXPECT_EQ(cells[2].align, f.align);
+    }
+
+    // The 80 m sprint's date, the exchanges joined by a blank, the members'
+    // own columns.
+    row.Freq = "";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(4), row)[0].text), "20260815");
+    cells = ReviewRowCells(Spec(23), row);
+    EXPECT_EQ(Utf8(cells[5].text), "59 001");
+    EXPECT_EQ(Utf8(cells[6].text), "57 012");
+    row.nPref = "VK3 SSB";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(23), row)[8].text), "VK3");
+    row.nPref = "VK3_1234";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(3), row)[8].text), "VK3");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(3), row)[9].text), "    Ann");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(25), row)[9].text), "1");
+    row.nPref = " ";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(25), row)[9].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(23), row)[8].text), "");
+
+    row.nmbRcvd = "MORA 12";
+    row.nCtry = "S";
+    cells = ReviewRowCells(Spec(8), row);
+    EXPECT_EQ(Utf8(cells[7].text), "MORA");
+    EXPECT_EQ(Utf8(cells[8].text), "");
+    row.nCtry = "Z";
+    cells = ReviewRowCells(Spec(8), row);
+    EXPECT_EQ(Utf8(cells[7].text), "");
+    EXPECT_EQ(Utf8(cells[8].text), "MORA");
+
+    // The station log: start and end times, comment trimmed.
+    VLogRow sl = Contact("2026-08-15 06:30:00", "SSB");
+    sl.bDTime = "2026-08-14 23:55:00";
+    sl.Name = "long chat  ";
+    cells = ReviewRowCells(Spec(27), sl);
+    EXPECT_EQ(Utf8(cells[0].text), "2026-08-14");
+    EXPECT_EQ(Utf8(cells[1].text), "23:55");
+    EXPECT_EQ(Utf8(cells[2].text), "06:30");
+    EXPECT_EQ(Utf8(cells[3].text), " 40 m ");
+    EXPECT_EQ(Utf8(cells[5].text), "    VK3ABC");
+    EXPECT_EQ(Utf8(cells[6].text), "59 ");
+    EXPECT_EQ(Utf8(cells[8].text), "long chat");
+    for (const ReviewCell& cell : cells)
+        EXPECT_EQ(cell.look.back, GridColour::None);
+}
+
+TEST(ReviewGrid, StatusAndModeColours)
+{
+    using G = GridColour;
+    struct Case {
+        int contest;
+        const char* mode;
+        const char* status;
+        const char* multpl;
+        int column;
+        G back, text;
+        const char* points;  // the points cell; null: not checked
+    };
+    const Case cases[] = {
+        {1, "SSB", "D", " ", 0, G::Red, G::White, "  0"},
+        {1, "SSB", "I", " ", 6, G::Yellow, G::None, "  0"},
+        {1, "SSB", "I", " ", 7, G::None, G::None, nullptr},
+        {1, "SSB", "Exp", " ", 0, G::None, G::None, "4"},
+        {4, "CW ", "D", " ", 3, G::Red, G::White, ""},
+        {11, "VoI", " ", " ", 0, G::WarnPink, G::None, "4"},
+        {11, "FM ", "D", " ", 2, G::Red, G::White, ""},
+        {11, "FM ", " ", " ", 6, G::LightGreen, G::None, nullptr},
+        {11, "CW ", "I", " ", 4, G::Yellow, G::None, ""},
+        {23, "SSB", "S", " ", 4, G::Pink, G::None, "4"},
+        {23, "SSB", "S", " ", 0, G::Yellow, G::None, nullptr},
+        {23, "CW ", "C", " ", 3, G::Red, G::White, "4"},
+        {23, "CW ", "C", " ", 4, G::Tan, G::White, nullptr},
+        {23, "CW ", "C", " ", 5, G::Yellow, G::None, nullptr},
+        {23, "SSB", "D  ", " ", 0, G::Red, G::White, "4"},
+        {25, "CW ", " ", " ", 0, G::Cyan, G::None, nullptr},
+        {25, "CW", " ", " ", 0, G::None, G::None, nullptr},
+        {25, "CW ", "D", " ", 0, G::Red, G::White, nullptr},
+        {8, "CW ", " ", " ", 0, G::Cyan, G::None, "4"},
+        {8, "CW ", "d", " ", 0, G::Red, G::White, "4"},
+        {8, "SSB", "I", " ", 4, G::Yellow, G::None, "4"},
+        {8, "SSB", "I", " ", 3, G::None, G::None, nullptr},
+        {8, "SSB", " ", "S", 6, G::Yellow, G::None, nullptr},
+        {8, "SSB", " ", "", 6, G::Yellow, G::None, nullptr},
+        {8, "SSB", " ", " ", 6, G::None, G::None, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.contest) + " " + c.mode + " [" + c.status + "] col " +
+                     std::to_string(c.column));
+        VLogRow row = Contact("2026-08-15 06:07:08", c.mode, c.status, "4");
+        row.Multpl = c.multpl;
+        const ReviewSpec& spec = Spec(c.contest);
+        const std::vector<ReviewCell> cells = ReviewRowCells(spec, row);
+        EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.back, c.back);
+        EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.text, c.text);
+        if (c.points) {
+            const int pointsColumn = c.contest == 8 ? 9 : c.contest == 25 ? 8 : 7;
+            EXPECT_EQ(Utf8(cells[static_cast<std::size_t>(pointsColumn)].text), c.points);
+        }
+    }
+}
+
+TEST(ReviewGrid, DateStandsOnFirstRowOfDayAndEvery18Rows)
+{
+    std::vector<VLogRow> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(Contact(wxString::Format("2026-08-15 %02d:%02d:00", i / 60, i % 60).utf8_str(), "SSB"));
+    rows.push_back(Contact("2026-08-16 00:00:00", "SSB"));
+    for (int contest : {1, 4}) {
+        const ReviewGrid grid = BuildReviewGridFromRows(Spec(contest), Filter("All"), rows, 0);
+        ASSERT_EQ(grid.RowCount(), 41u);
+        std::vector<std::size_t> dated;
+        for (std::size_t r = 0; r < grid.RowCount(); ++r)
+            if (!grid.Cell(r, 0).text.empty())
+                dated.push_back(r);
+        EXPECT_EQ(dated, (std::vector<std::size_t>{0, 18, 36, 40})) << contest;
+    }
+}
+
+TEST(ReviewGrid, ContactsFilters)
+{
+    const char* const modes[] = {"CW ", "SSB", "FM ", "AM ", "DIG", "VoI"};
+    std::vector<VLogRow> rows;
+    for (const char* mode : modes)
+        rows.push_back(Contact("2026-08-15 06:07:08", mode));
+    struct Case {
+        int contest;
+        const char* filter;
+        std::string shown;  // modes of the shown rows
+    };
+    const Case cases[] = {
+        {1, "All", "CW |SSB|FM |AM |DIG|VoI"}, {1, "CW", "CW "},     {1, "Ph", "SSB|FM |AM |VoI"},
+        {1, "Dg", "DIG"},                      {2, "Ph", "SSB"},     {2, "CW", "CW "},
+        {8, "SSB", "SSB"},                     {8, "CW", "CW "},     {8, "All", "CW |SSB|FM |AM |DIG|VoI"},
+        {11, "Ph", "SSB|FM |AM |VoI"},         {27, "Dg", "DIG"},
+    };
+    for (const Case& c : cases) {
+        const ReviewGrid grid = BuildReviewGridFromRows(Spec(c.contest), Filter(c.filter), rows, 0);
+        std::string shown;
+        for (std::size_t r = 0; r < grid.RowCount(); ++r)
+            shown += (shown.empty() ? "" : "|") + Utf8(grid.Cell(r, c.contest == 27 ? 4 : 3).text);
+        EXPECT_EQ(shown, c.shown) << c.contest << " " << c.filter;
+        EXPECT_EQ(grid.Seqs().size(), grid.RowCount());
+    }
+}
+
+TEST(ReviewGrid, KeptRowAndOutputRules)
+{
+    struct Case {
+        int contest;
+        bool filterKeeps, orderKeeps;
+    };
+    const Case cases[] = {{1, true, true},    {2, true, true},    {3, false, true},  {4, false, false},
+                          {8, false, false},  {11, false, true},  {23, false, false}, {25, false, false},
+                          {27, false, false}, {7, true, true},    {22, false, true}, {12, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contest);
+        const ReviewKeep filter = KeepAfterFilterChange(c.contest, true, 4);
+        const ReviewKeep order = KeepAfterOrderChange(c.contest, true, 4);
+        EXPECT_EQ(filter.index, c.filterKeeps ? 0 : ReviewNoRow);
+        EXPECT_EQ(order.index, c.orderKeeps ? 0 : ReviewNoRow);
+        EXPECT_EQ(order.col, 4);
+        const ReviewKeep empty = KeepAfterOrderChange(c.contest, false, 4);
+        EXPECT_EQ(empty.index, -1);
+        EXPECT_EQ(empty.col, -1);
+    }
+
+    EXPECT_EQ(ReviewOutputOf(1), ReviewOutput::Cabrillo);
+    EXPECT_EQ(ReviewOutputOf(4), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(11), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(25), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(8), ReviewOutput::Cabrillo);
+    for (int none : {0, 19, 26, 27})
+        EXPECT_EQ(ReviewOutputOf(none), ReviewOutput::None) << none;
+
+    const ReviewOutputSteps rd = OutputStepsOf(1), qx = OutputStepsOf(4), vs = OutputStepsOf(8),
+                            al = OutputStepsOf(11), wa = OutputStepsOf(25), po = OutputStepsOf(9);
+    EXPECT_TRUE(rd.rescorePasses == 1 && rd.stampOpenTime && rd.reopen && !rd.refill);
+    EXPECT_TRUE(qx.rescorePasses == 1 && !qx.reopen && !qx.refill);
+    EXPECT_TRUE(vs.refill && vs.refillKeep.index == -1 && vs.refillKeep.col == 0);
+    EXPECT_TRUE(al.reopen && al.refill && al.refillKeep.col == -1);
+    EXPECT_TRUE(wa.rescorePasses == 2 && wa.busyMessage && !wa.stampOpenTime && !wa.reopen && wa.refill);
+    EXPECT_EQ(po.rescorePasses, 0);
+
+    EXPECT_EQ(ReviewFilterItems(8), (std::vector<wxString>{"CW", "SSB", "All"}));
+    EXPECT_EQ(ReviewFilterItems(1), (std::vector<wxString>{"CW", "Ph", "Dg", "All"}));
+    EXPECT_EQ(ReviewFilterBoxX(8), 25);
+    EXPECT_EQ(ReviewFilterBoxX(1), 10);
+}
+
+TEST(ReviewGrid, EditCategoryOfSplitAlaraFollowsTheFilter)
+{
+    ContestConfig record{};
+    SetField(record.cf_Category, wxT("Single Op"));
+    SetField(record.cf_HfCtgry, wxT("HF Phone"));
+    SetField(record.cf_VhfCtgry, wxT("VHF All"));
+    EXPECT_EQ(EditCategory(11, record, 0), wxT("Single Op"));
+    record.cf_SplitCtgry = 1;
+    EXPECT_EQ(EditCategory(11, record, 0), wxT("HF Phone"));
+    EXPECT_EQ(EditCategory(11, record, 3), wxT("VHF All"));
+    EXPECT_EQ(EditCategory(1, record, 0), wxT("Single Op"));
+}
+
+// --- Claimed scores over a stored log -------------------------------------------
+
+class ReviewScoreTest : public ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        OpenLogTable();
+        FreeContestDb();
+    }
+    struct Row {
+        const char* mode;
+        const char* status;
+        const char* points;
+        const char* nPref = " ";
+        const char* nCtry = " ";
+        const char* band = " 40 m ";
+    };
+    void Store(const std::vector<Row>& rows)
+    {
+        ContestDbUse use;
+        int n = 0;
+        for (const Row& r : rows) {
+            wxSQLite3Statement st = use.db().PrepareStatement(
+                "INSERT INTO contLog (sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_homeSign, "
+                "sql_Status, sql_Points, sql_nPref, sql_nCtry, sql_Multpl, sql_Seq) "
+                "VALUES (?, ?, '     7', ?, 'VK3ABC', 'VK3ABC', ?, ?, ?, ?, ' ', ?);");
+            st.Bind(1, wxString::Format("2026-08-15 06:%02d:00", n));
+            st.Bind(2, wxString::FromUTF8(r.band));
+            st.Bind(3, wxString::FromUTF8(r.mode));
+            st.Bind(4, wxString::FromUTF8(r.status));
+            st.Bind(5, wxString::FromUTF8(r.points));
+            st.Bind(6, wxString::FromUTF8(r.nPref));
+            st.Bind(7, wxString::FromUTF8(r.nCtry));
+            st.Bind(8, wxString::Format("%d", 1786000000 + n));
+            st.ExecuteUpdate();
+            ++n;
+        }
+    }
+    ReviewGrid Load(int contest, const char* filter)
+    {
+        ReviewGrid grid;
+        EXPECT_TRUE(LoadReviewGrid(Spec(contest), Filter(filter), grid));
+        return grid;
+    }
+    template <typename F>
+    std::int64_t Rules(F score)
+    {
+        ContestDbUse use;
+        return score(use.db());
+    }
+};
+
+TEST_F(ReviewScoreTest, ClaimedScoresOfSmallLogs)
+{
+    Store({{"CW ", " ", "10", "VK3 CW"}, {"SSB", " ", "5"}, {"SSB", "D", "7"}, {"FM ", "Exp", "3"},
+           {"CW ", "I", "4"}, {"SSB", "", "2"}, {"VoI", "S", "6", "ZL1 SSB"}});
+    // Remembrance Day and QRP Hours count the whole log whatever the filter.
+    EXPECT_EQ(Load(1, "All").claimedScore, Rules(RdScore));
+    EXPECT_EQ(Load(1, "Ph").claimedScore, Rules(RdScore));
+    EXPECT_EQ(Load(2, "CW").claimedScore, Rules(QhScore));
+    EXPECT_EQ(Load(1, "All").claimedScore, 15);
+    // ALARA: the contacts shown with a blank status.
+    EXPECT_EQ(Load(11, "All").claimedScore, Rules([](wxSQLite3Database& db) { return AlCount(db).score; }));
+    EXPECT_EQ(Load(11, "CW").claimedScore, 10);
+    EXPECT_EQ(Load(11, "Ph").claimedScore, 7);
+    EXPECT_EQ(Load(11, "Dg").claimedScore, 0);
+    // NZART Memorial and VK Shires: their rules' score of the whole log.
+    EXPECT_EQ(Load(23, "All").claimedScore, Rules([](wxSQLite3Database& db) { return MeScore(db).Score(); }));
+    EXPECT_EQ(Load(8, "CW").claimedScore,
+              Rules([](wxSQLite3Database& db) { return VsCountContacts(db).Score(); }));
+    // Contests without a claimed score leave none.
+    for (int contest : {3, 4, 25, 27})
+        EXPECT_FALSE(Load(contest, "All").hasClaimedScore) << contest;
+}
+
+TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
+{
+    for (int contest : {1, 2, 3, 4, 8, 11, 23, 25, 27}) {
+        const ReviewGrid grid = Load(contest, "All");
+        EXPECT_EQ(grid.RowCount(), 0u) << contest;
+        EXPECT_EQ(grid.claimedScore, 0) << contest;
+    }
+}
+
+TEST_F(ReviewScoreTest, OrdersByTimeBandOrCall)
+{
+    Store({{"CW ", " ", "1", " ", " ", " 80 m "}, {"CW ", " ", "1", " ", " ", " 20 m "}});
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_iBand = '    14', sql_homeSign = 'AA1A', "
+                               "sql_callSign = 'AA1A' WHERE sql_Band = ' 20 m ';");
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_iBand = '   3.5' WHERE sql_Band = ' 80 m ';");
+    }
+    auto firstCall = [this](int order) {
+        ReviewGrid grid;
+        EXPECT_TRUE(LoadReviewGrid(Spec(1), Filter("All", order), grid));
+        return Utf8(grid.Cell(0, 4).text);
+    };
+    EXPECT_EQ(firstCall(0), "    VK3ABC");
+    EXPECT_EQ(firstCall(1), "    AA1A");  // "    14" before "   3.5", as the database orders the labels
+    EXPECT_EQ(firstCall(2), "    AA1A");
+}
+
+// On seeded random logs (every status and mode the contests store, keys on
+// some contacts) the claimed score with "All" is each contest's own score,
+// and ALARA's sum over the shown rows agrees with its rules.
+TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
+{
+    const char* const modes[] = {"CW ", "SSB", "FM ", "AM ", "DIG", "VoI"};
+    const char* const statuses[] = {" ", "", "D", "I", "S", "C", "Exp", "d", " I"};
+    const char* const points[] = {"0", "1", "2", "5", "10", "", "x", "3 "};
+    const char* const prefs[] = {" ", "", "VK3 CW", "ZL1_2", "VK2 SSB"};
+    const char* const ctrys[] = {" ", "", "S", "Z"};
+    const char* const bands[] = {" 80 m ", " 40 m ", " 20 m ", "  2 m "};
+    struct Contest {
+        int number;
+        std::int64_t (*score)(wxSQLite3Database&);
+    };
+    const Contest contests[] = {
+        {1, [](wxSQLite3Database& db) { return RdScore(db); }},
+        {2, [](wxSQLite3Database& db) { return QhScore(db); }},
+        {8, [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); }},
+        {11, [](wxSQLite3Database& db) { return AlCount(db).score; }},
+        {23, [](wxSQLite3Database& db) { return MeScore(db).Score(); }},
+    };
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+        }
+        std::mt19937 rng(seed);
+        auto pick = [&rng](auto& items) { return items[rng() % std::size(items)]; };
+        std::vector<Row> rows;
+        const int n = 20 + static_cast<int>(rng() % 40);
+        for (int i = 0; i < n; ++i)
+            rows.push_back({pick(modes), pick(statuses), pick(points), pick(prefs), pick(ctrys), pick(bands)});
+        Store(rows);
+        for (const Contest& c : contests) {
+            SCOPED_TRACE(c.number);
+            EXPECT_EQ(Load(c.number, "All").claimedScore, Rules(c.score));
+        }
+        // ALARA's shown-row sum over the whole log is its rules' score.
+        ReviewGrid all = Load(11, "All");
+        std::int64_t shown = 0;
+        for (const char* filter : {"CW", "Ph", "Dg"})
+            shown += Load(11, filter).claimedScore;
+        EXPECT_EQ(shown, all.claimedScore);
+    }
+}
