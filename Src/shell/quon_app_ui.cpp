@@ -29,6 +29,7 @@
 #include "core/text_field.h"
 #include "windows/viewlog_ui.h"
 #include "review/review_hooks.h"
+#include "shell/review_dialogs_ui.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -223,6 +224,7 @@ bool QuonApp::OnInit()
     InstallLockWaitNotice();
     InstallLogRescorer();  // the prefix editor's re-score shows its progress
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
+    InstallReviewDialogs();   // the review's Output, ADIF and Edit buttons
     SetFatalShutdownDuties([] {
         RestorePendingRecall();  // a recalled contact is never lost
         WriteRecordAndSettings();

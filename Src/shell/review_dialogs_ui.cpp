@@ -1,0 +1,16 @@
+#include "shell/review_dialogs_ui.h"
+
+#include "exchange/cabrillo_dialog_ui.h"
+#include "review/review_hooks.h"
+
+#include <wx/string.h>
+
+void InstallReviewDialogs()
+{
+    ReviewHooks::cabrilloDialog = [](wxWindow* parent, int, int claimedScore) {
+        return ShowCabrilloDialog(parent, claimedScore);
+    };
+    SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
+        ShowTextFile(parent, path, title, editable);
+    });
+}
