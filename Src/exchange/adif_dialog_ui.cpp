@@ -116,7 +116,9 @@ ADIFDialog::ADIFDialog(wxWindow* parent)
 void ADIFDialog::DoADIF()
 {
     wxWindow* p = panel;
-    const wxFont saved = GetFont();
+    // The dialog's own font: the controls' face.
+    const wxFont saved = FontGui ? *FontGui : GetFont();
+    SetFont(saved);
     const int contest = Config().cf_ContestNo;
     const auto centred = [p](const char* text, int centre, int y) {
         const wxString t = T(text);
