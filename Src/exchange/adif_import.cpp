@@ -18,6 +18,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -105,14 +106,21 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
     std::unordered_map<std::string, std::vector<Holder>> held;
     std::unordered_set<std::string> days;
     if (options.match != AdifMatch::Import || options.sameDayRule) {
-        wxSQLite3ResultSet rs =
-            db.ExecuteQuery("SELECT sql_rowId, sql_homeSign, sql_Band, sql_zDTime FROM contLog;");
+        // The three texts joined as the stored bytes, read without conversion.
+        wxSQLite3ResultSet rs = db.ExecuteQuery(
+            "SELECT sql_rowId, CAST(ifnull(sql_homeSign, '') || char(31) || ifnull(sql_Band, '') || char(31) || "
+            "ifnull(sql_zDTime, '') AS BLOB) FROM contLog;");
         while (rs.NextRow()) {
-            const wxString homeSign = rs.GetAsString(1), band = rs.GetAsString(2), when = rs.GetAsString(3);
+            int length = 0;
+            const unsigned char* bytes = rs.GetBlob(1, length);
+            std::string key(reinterpret_cast<const char*>(bytes), bytes ? static_cast<std::size_t>(length) : 0);
+            if (options.sameDayRule) {
+                // Up to the date of the contact time (its first 10 characters).
+                const std::size_t timeAt = key.rfind('\x1f') + 1;
+                days.insert(key.substr(0, timeAt + std::min<std::size_t>(10, key.size() - timeAt)));
+            }
             if (options.match != AdifMatch::Import)
-                held[MatchKey(homeSign, band, when)].push_back({rs.GetInt64(0).GetValue(), 0});
-            if (options.sameDayRule)
-                days.insert(MatchKey(homeSign, band, when.Left(10)));
+                held[std::move(key)].push_back({rs.GetInt64(0).GetValue(), 0});
         }
     }
 

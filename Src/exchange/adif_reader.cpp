@@ -1,12 +1,14 @@
 #include "exchange/adif_reader.h"
 
 #include "core/ctables.h"
-#include "core/globls.h"
 #include "core/text_field.h"
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 bool IsValidUtf8(const std::string& bytes)
 {
@@ -73,6 +75,7 @@ enum Field {
 struct NamedField {
     const char* name;  // in lower case
     Field field;
+    std::size_t length = std::char_traits<char>::length(name);
 };
 const NamedField Fields[] = {
     {"call", FCall},           {"qso_date", FDate},
@@ -91,7 +94,7 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 bool NameIs(const char* name, std::size_t length, const char* lower)
 {
-    if (std::strlen(lower) != length)
+    if (length == 0 || Lower(name[0]) != lower[0] || std::strlen(lower) != length)
         return false;
     for (std::size_t i = 0; i < length; ++i)
         if (Lower(name[i]) != lower[i])
@@ -101,9 +104,15 @@ bool NameIs(const char* name, std::size_t length, const char* lower)
 
 int FieldOf(const char* name, std::size_t length)
 {
-    for (const NamedField& f : Fields)
-        if (NameIs(name, length, f.name))
+    for (const NamedField& f : Fields) {
+        if (f.length != length || Lower(name[0]) != f.name[0])
+            continue;
+        std::size_t i = 1;
+        while (i < length && Lower(name[i]) == f.name[i])
+            ++i;
+        if (i == length)
             return f.field;
+    }
     return -1;
 }
 
@@ -155,11 +164,19 @@ public:
         return i;
     }
 
-    wxString Text(std::size_t at, std::size_t length) const
+    wxString Text(std::size_t at, std::size_t length) const { return Text(s_.data() + at, length); }
+    wxString Text(const char* at, std::size_t length) const
     {
+        if (length == 0)
+            return wxString();
+        bool ascii = true;
+        for (std::size_t i = 0; i < length && ascii; ++i)
+            ascii = static_cast<unsigned char>(at[i]) < 0x80;
+        if (ascii)
+            return wxString::FromAscii(at, length);
         if (utf8_)
-            return wxString::FromUTF8(s_.data() + at, length);
-        return FromLatin1(s_.substr(at, length));
+            return wxString::FromUTF8(at, length);
+        return FromLatin1(std::string(at, length));
     }
 
 private:
@@ -223,42 +240,86 @@ private:
     int line_ = 1;
 };
 
-bool AllDigits(const wxString& v)
+// A field's value as it lies in the bytes.
+struct Span {
+    const char* at = nullptr;
+    std::size_t length = 0;
+    bool seen = false;
+    std::string_view View() const { return std::string_view(at ? at : "", length); }
+};
+
+bool AllDigits(std::string_view v)
 {
-    for (wxUniChar c : v)
-        if (c < '0' || c > '9')
+    for (char c : v)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+bool SameNoCase(std::string_view a, const char* b)
+{
+    if (a.size() != std::strlen(b))
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
             return false;
     return true;
 }
 
 // "HHMM" or "HHMMSS" as "HH:MM:SS"; empty when it is no time of day.
-wxString AdifTime(const wxString& v)
+std::string AdifTime(std::string_view v)
 {
-    if ((v.length() != 4 && v.length() != 6) || !AllDigits(v))
-        return wxString();
-    const wxString seconds = v.length() == 6 ? v.Mid(4, 2) : wxString(wxT("00"));
-    if (v.Mid(0, 2) > wxT("23") || v.Mid(2, 2) > wxT("59") || seconds > wxT("59"))
-        return wxString();
-    return v.Mid(0, 2) + wxT(":") + v.Mid(2, 2) + wxT(":") + seconds;
+    if ((v.size() != 4 && v.size() != 6) || !AllDigits(v))
+        return std::string();
+    const std::string_view seconds = v.size() == 6 ? v.substr(4, 2) : std::string_view("00");
+    if (v.substr(0, 2) > "23" || v.substr(2, 2) > "59" || seconds > "59")
+        return std::string();
+    std::string t;
+    t.reserve(8);
+    t.append(v.substr(0, 2)).append(":").append(v.substr(2, 2)).append(":").append(seconds);
+    return t;
 }
 
-// "YYYYMMDD" as "YYYY-MM-DD"; empty when it is no calendar date.
-wxString AdifDate(const wxString& v)
+bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysIn(int year, int month)
 {
-    if (v.length() != 8 || !AllDigits(v))
-        return wxString();
-    const wxString date = v.Mid(0, 4) + wxT("-") + v.Mid(4, 2) + wxT("-") + v.Mid(6, 2);
-    return IsValidDate(date) ? date : wxString();
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && LeapYear(year) ? 29 : days[month - 1];
+}
+
+// "YYYYMMDD" as a calendar date; false when it is none.
+bool AdifDate(std::string_view v, int& year, int& month, int& day)
+{
+    if (v.size() != 8 || !AllDigits(v))
+        return false;
+    const auto number = [&v](std::size_t at, std::size_t n) {
+        int x = 0;
+        for (std::size_t i = at; i < at + n; ++i)
+            x = x * 10 + (v[i] - '0');
+        return x;
+    };
+    year = number(0, 4);
+    month = number(4, 2);
+    day = number(6, 2);
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(year, month);
+}
+
+std::string DateText(int year, int month, int day)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
 }
 
 // A frequency in MHz as whole kilohertz (fraction of a kilohertz cut off);
 // false when the text does not start with a number.
-bool KhzOfMhz(const wxString& v, long long& khz)
+bool KhzOfMhz(std::string_view v, long long& khz)
 {
     std::size_t i = 0;
     long long whole = 0;
     int digits = 0;
-    while (i < v.length() && v[i] >= '0' && v[i] <= '9') {
+    while (i < v.size() && IsDigit(v[i])) {
         if (digits < 12)
             whole = whole * 10 + (v[i] - '0');
         ++digits;
@@ -266,9 +327,9 @@ bool KhzOfMhz(const wxString& v, long long& khz)
     }
     long long fraction = 0;
     int decimals = 0;
-    if (i < v.length() && v[i] == '.') {
+    if (i < v.size() && v[i] == '.') {
         ++i;
-        while (i < v.length() && v[i] >= '0' && v[i] <= '9') {
+        while (i < v.size() && IsDigit(v[i])) {
             if (decimals < 3) {
                 fraction = fraction * 10 + (v[i] - '0');
                 ++decimals;
@@ -285,91 +346,103 @@ bool KhzOfMhz(const wxString& v, long long& khz)
     return true;
 }
 
-int ModeIndex(const wxString& v)
+int ModeIndex(std::string_view v)
 {
     for (std::size_t i = 0; i < AdifModeCount; ++i)
-        if (v.CmpNoCase(wxString::FromUTF8(AdifModes[i])) == 0)
+        if (SameNoCase(v, AdifModes[i]))
             return static_cast<int>(i);
-    if (v.CmpNoCase(wxT("VOI")) == 0)
+    if (SameNoCase(v, "VOI"))
         return 5;
     return static_cast<int>(AdifModeCount);
 }
 
+wxString Ascii(const std::string& text) { return wxString::FromAscii(text.data(), text.size()); }
+
 // Works out one record's contact from its fields; the reason when it cannot
 // be taken.
-const char* MakeContact(const wxString (&f)[FieldCount], const bool (&seen)[FieldCount], AdifContact& c)
+const char* MakeContact(const Scanner& scan, const Span (&f)[FieldCount], AdifContact& c)
 {
-    c.callSign = f[FCall];
+    const auto text = [&scan, &f](Field field) {
+        return f[field].seen ? scan.Text(f[field].at, f[field].length) : wxString();
+    };
+    c.callSign = text(FCall);
     c.callSign.Trim(true);
     if (c.callSign.empty())
         return texts::AdifNoCall;
 
-    if (!seen[FDate])
+    if (!f[FDate].seen)
         return texts::AdifNoDate;
-    const wxString date = AdifDate(f[FDate]);
-    if (date.empty())
+    int year = 0, month = 0, day = 0;
+    if (!AdifDate(f[FDate].View(), year, month, day))
         return texts::AdifBadDate;
-    if (!seen[FTimeOn] && !seen[FTimeOff])
+    if (!f[FTimeOn].seen && !f[FTimeOff].seen)
         return texts::AdifNoTime;
-    const wxString on = seen[FTimeOn] ? AdifTime(f[FTimeOn]) : wxString();
-    if (seen[FTimeOn] && on.empty())
+    const std::string on = f[FTimeOn].seen ? AdifTime(f[FTimeOn].View()) : std::string();
+    if (f[FTimeOn].seen && on.empty())
         return texts::AdifBadTimeOn;
-    const wxString off = seen[FTimeOff] ? AdifTime(f[FTimeOff]) : wxString();
-    if (seen[FTimeOff] && off.empty())
+    const std::string off = f[FTimeOff].seen ? AdifTime(f[FTimeOff].View()) : std::string();
+    if (f[FTimeOff].seen && off.empty())
         return texts::AdifBadTimeOff;
+    const std::string date = DateText(year, month, day);
     if (!on.empty() && !off.empty()) {
-        c.bDTime = date + wxT(" ") + on;
-        c.zDTime = (off < on ? NextDate(date) : date) + wxT(" ") + off;
+        c.bDTime = Ascii(date + " " + on);
+        if (off < on) {
+            if (++day > DaysIn(year, month)) {
+                day = 1;
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+            }
+        }
+        c.zDTime = Ascii(DateText(year, month, day) + " " + off);
     } else {
-        c.zDTime = date + wxT(" ") + (on.empty() ? off : on);
+        c.zDTime = Ascii(date + " " + (on.empty() ? off : on));
     }
 
     // Band, from its name or else from the frequency.
     int band = -1;
     bool echoLink = false;
-    const wxString echo = wxString::FromUTF8(EchoLinkAdifText);
-    if (seen[FBand]) {
-        if (f[FBand].CmpNoCase(echo) == 0) {
+    if (f[FBand].seen) {
+        if (SameNoCase(f[FBand].View(), EchoLinkAdifText))
             echoLink = true;
-        } else {
-            const std::string name(f[FBand].utf8_str());
-            band = AdifBandIndex(name.data(), name.size());
-        }
+        else
+            band = AdifBandIndex(f[FBand].at, f[FBand].length);
     }
-    if (seen[FFreq] && !f[FFreq].empty()) {
-        const std::string value(f[FFreq].utf8_str());
+    if (f[FFreq].seen && f[FFreq].length > 0) {
+        const std::string_view value = f[FFreq].View();
         const int nominal = AdifNominalFreqIndex(value.data(), value.size());
         long long khz = 0;
-        if (f[FFreq].CmpNoCase(echo) == 0) {
+        if (SameNoCase(value, EchoLinkAdifText)) {
             if (band < 0)
                 echoLink = true;
         } else if (nominal >= 0) {
             if (band < 0 && !echoLink)
                 band = nominal;
-        } else if (KhzOfMhz(f[FFreq], khz)) {
-            c.freq = wxString::Format(wxT("%lld"), khz);
+        } else if (KhzOfMhz(value, khz)) {
+            c.freq = Ascii(std::to_string(khz));
             if (band < 0 && !echoLink)
                 band = AdifBandOfKhz(khz);
         }
     }
     if (echoLink) {
-        c.band = wxString::FromUTF8(EchoLinkBandLabel);
+        c.band = wxString::FromAscii(EchoLinkBandLabel);
         c.freq.clear();
     } else if (band >= 0) {
-        c.band = wxString::FromUTF8(BandsAllWarc[band]);
+        c.band = wxString::FromAscii(BandsAllWarc[band]);
     } else {
         return texts::AdifNoBand;
     }
 
-    c.mode = wxString::FromUTF8(LogModes[ModeIndex(f[FMode])]);
-    c.rptSent = f[FRstSent];
-    c.rptRcvd = f[FRstRcvd];
-    c.nmbSent = f[FSent];
-    c.nmbRcvd = f[FRcvd];
-    c.myGrid = f[FMyGrid];
-    c.grid = f[FGrid];
-    c.txPower = f[FPower];
-    c.comment = f[FComment];
+    c.mode = wxString::FromAscii(LogModes[ModeIndex(f[FMode].View())]);
+    c.rptSent = text(FRstSent);
+    c.rptRcvd = text(FRstRcvd);
+    c.nmbSent = text(FSent);
+    c.nmbRcvd = text(FRcvd);
+    c.myGrid = text(FMyGrid);
+    c.grid = text(FGrid);
+    c.txPower = text(FPower);
+    c.comment = text(FComment);
     return nullptr;
 }
 
@@ -399,8 +472,7 @@ AdifLog ReadAdif(const std::string& bytes)
     if (!log.hasHeader)
         return log;
 
-    wxString values[FieldCount];
-    bool seen[FieldCount] = {};
+    Span values[FieldCount];
     bool open = false;
     int line = 0;
     int unknown = 0;
@@ -416,14 +488,12 @@ AdifLog ReadAdif(const std::string& bytes)
             AdifContact c;
             c.record = log.inFile;
             c.line = line;
-            if (const char* reason = MakeContact(values, seen, c))
-                log.rejects.push_back({c.record, line, values[FCall], reason});
+            if (const char* reason = MakeContact(scan, values, c))
+                log.rejects.push_back({c.record, line, scan.Text(values[FCall].at, values[FCall].length), reason});
             else
                 log.contacts.push_back(std::move(c));
-            for (int i = 0; i < FieldCount; ++i) {
-                values[i].clear();
-                seen[i] = false;
-            }
+            for (Span& v : values)
+                v = Span();
             open = false;
             unknown = 0;
             continue;
@@ -433,13 +503,13 @@ AdifLog ReadAdif(const std::string& bytes)
             ++unknown;
             continue;
         }
-        values[field] = scan.Text(tag.valueAt, tag.valueLength);
-        seen[field] = true;
+        values[field] = {bytes.data() + tag.valueAt, tag.valueLength, true};
     }
     if (open) {
         ++log.inFile;
         log.unknownData += unknown;
-        log.rejects.push_back({log.inFile, line, values[FCall], texts::AdifNoEnd});
+        log.rejects.push_back(
+            {log.inFile, line, scan.Text(values[FCall].at, values[FCall].length), texts::AdifNoEnd});
     }
     return log;
 }
