@@ -223,19 +223,9 @@ wxString AdifCommentWithLocator(const wxString& comment, const wxString& grid)
 
 AdifImportCounts ImportAdifLog(wxSQLite3Database& db, const AdifLog& log, const AdifImportOptions& options)
 {
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
-        const AdifImportCounts counts = PlanAndWrite(db, log, options);
-        db.Commit();
-        return counts;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    AdifImportCounts counts;
+    RunInWriteTransaction(db, [&] { counts = PlanAndWrite(db, log, options); });
+    return counts;
 }
 
 wxString AdifCountsMessage(const AdifImportCounts& c, const std::vector<AdifReject>& rejects, std::size_t listed)

@@ -36,8 +36,9 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
-// One tag: name, colon, the value's length in bytes, ">", the value, a blank.
-void AppendTag(std::string& line, const char* name, const std::string& value)
+// One tag: name, colon, the value's length in bytes, ">", the value, then
+// `after`.
+void AppendTag(std::string& line, const char* name, const std::string& value, const char* after = " ")
 {
     line += '<';
     line += name;
@@ -45,7 +46,7 @@ void AppendTag(std::string& line, const char* name, const std::string& value)
     line += std::to_string(value.size());
     line += '>';
     line += value;
-    line += ' ';
+    line += after;
 }
 
 void AppendTag(std::string& line, const char* name, const wxString& value) { AppendTag(line, name, ToLatin1(value)); }
@@ -100,14 +101,7 @@ std::string AdifHeader(const AdifHeaderInfo& info)
                              wxString::FromUTF8(texts::MakerWeb));
     std::string out = ToLatin1(text);
     const auto line = [&out](const char* name, const wxString& value, const char* after) {
-        const std::string bytes = ToLatin1(value);
-        out += '<';
-        out += name;
-        out += ':';
-        out += std::to_string(bytes.size());
-        out += '>';
-        out += bytes;
-        out += after;
+        AppendTag(out, name, ToLatin1(value), after);
     };
     line("CONTEST_ID", contest, "\n\n");
     line("PROGRAMID", programId, "\n");
@@ -266,8 +260,7 @@ AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExpo
     if (!marked.empty()) {
         ContestDbUse use;
         wxSQLite3Database& db = use.db();
-        db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-        try {
+        RunInWriteTransaction(db, [&] {
             wxSQLite3Statement st = ContestDbStatement(
                 db, wxT("UPDATE contLog                 SET sql_Status = ?  WHERE sql_rowId = ?;"));
             const wxString mark = wxString::FromUTF8(texts::AdifExportedMark);
@@ -277,12 +270,7 @@ AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExpo
                 st.ExecuteUpdate();
                 st.Reset();
             }
-            db.Commit();
-        } catch (...) {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-            throw;
-        }
+        });
     }
     return result;
 }
