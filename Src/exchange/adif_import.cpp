@@ -99,7 +99,9 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
     counts.inFile = log.inFile;
     counts.rejected = static_cast<int>(log.rejects.size());
     counts.unknownData = log.unknownData;
-    const int total = static_cast<int>(log.contacts.size());
+    // Progress runs over the plan (the first half) and the writes.
+    const int contacts = static_cast<int>(log.contacts.size());
+    const int total = 2 * contacts;
     Progress(options, 0, total);
 
     // The log's key set.
@@ -196,7 +198,11 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
 
     std::int64_t key = LowestContactKey(db, options.nowSeconds);
     wxSQLite3Statement st = ContestDbStatement(db, T(ImportSql));
+    int written = 0;
     for (const PlannedRow& row : plan) {
+        if (++written % 500 == 0)
+            Progress(options, contacts + static_cast<int>(1LL * written * contacts / static_cast<long long>(plan.size())),
+                     total);
         if (row.cancelled)
             continue;
         for (int i = 0; i < 18; ++i)

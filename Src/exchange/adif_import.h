@@ -28,7 +28,8 @@ struct AdifImportOptions {
     // dropped.
     bool sameDayRule = false;
     std::int64_t nowSeconds = 0;
-    // Told the records handled so far and the records of the file.
+    // Told the steps done so far and all steps (each accepted record is
+    // planned, then written).
     std::function<void(int done, int total)> progress;
 };
 

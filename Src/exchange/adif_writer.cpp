@@ -160,9 +160,10 @@ std::string AdifRecordLine(const AdifExportRow& row, int contest)
     }
     if (!stationLog) {
         const wxString sent = Trimmed(row.nmbSent);
-        AppendTag(line, IsInteger(sent) && sent.length() > 2 ? "STX" : "STX_STRING", sent);
+        // STX and SRX hold ADIF integers: digits only, no sign.
+        AppendTag(line, IsAllDigits(sent) && sent.length() > 2 ? "STX" : "STX_STRING", sent);
         const wxString rcvd = Trimmed(row.nmbRcvd);
-        AppendTag(line, IsInteger(rcvd) && rcvd.length() > 2 ? "SRX" : "SRX_STRING", rcvd);
+        AppendTag(line, IsAllDigits(rcvd) && rcvd.length() > 2 ? "SRX" : "SRX_STRING", rcvd);
     }
     if (!name.empty())
         AppendTag(line, "Comment", name);

@@ -357,3 +357,27 @@ TEST_F(AdifImportTest, MemorialVhfUhfSameDayRuleAndActivatedLocators)
     run = Import(path, AdifMatch::Import, false);
     ExpectCounts(run.counts, 3, 0, 0, 3, 0);
 }
+
+TEST_F(AdifImportTest, ProgressRunsToItsEnd)
+{
+    std::string file = "<CONTEST_ID:15>Remembrance Day<EOH>";
+    for (int i = 0; i < 1200; ++i)
+        file += "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:6>" +
+                std::to_string(120000 + i / 60 * 100 + i % 60) + "<eor>";
+    const AdifLog log = ReadAdif(file);
+    ASSERT_EQ(log.contacts.size(), 1200u);
+    std::vector<std::pair<int, int>> steps;
+    AdifImportOptions options;
+    options.contest = 1;
+    options.match = AdifMatch::Import;
+    options.progress = [&steps](int done, int total) { steps.emplace_back(done, total); };
+    {
+        ContestDbUse use;
+        EXPECT_EQ(ImportAdifLog(use.db(), log, options).imported, 1200);
+    }
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front(), std::make_pair(0, 2400));
+    EXPECT_EQ(steps.back(), std::make_pair(2400, 2400));
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LE(steps[i - 1].first, steps[i].first);
+}

@@ -116,7 +116,7 @@ TEST(AdifWriter, RecordLines)
          "<Mode:4>VoIP <RST_Sent:2>59 <RST_Rcvd:2>57 <Comment:4>Caf\xE9 <Eor>\r\n\r\n"},
         {signedSerial, 1,
          "<Call:5>ZL1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>80m <Freq:3>3.5 <Mode:2>CW "
-         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>-12 <SRX_STRING:3>5A1 <Eor>\r\n\r\n"},
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX_STRING:3>-12 <SRX_STRING:3>5A1 <Eor>\r\n\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdifRecordLine(c.row, c.contest), c.line) << c.line;
