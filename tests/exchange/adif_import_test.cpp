@@ -381,3 +381,19 @@ TEST_F(AdifImportTest, ProgressRunsToItsEnd)
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_LE(steps[i - 1].first, steps[i].first);
 }
+
+TEST_F(AdifImportTest, TheLogIsRescoredAfterTheImport)
+{
+    const std::string path = dir.file("in.adi");
+    const std::string record = "<call:6>VK3ABC<band:3>20m<qso_date:8>20240817<time_on:4>0102<mode:3>SSB<eor>";
+    WriteFile(path, "<CONTEST_ID:15>Remembrance Day<EOH>" + record + record);
+    AdifImportRequest request;
+    request.path = W(path.c_str());
+    request.match = AdifMatch::Import;
+    ASSERT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Imported);
+    // The pass has judged the two imported rows: the second repeats the first.
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].at("sql_Status"), "D");
+    EXPECT_EQ(rows[1].at("sql_Status"), "D");
+}
