@@ -109,6 +109,8 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
     std::unordered_set<std::string> days;
     if (options.match != AdifMatch::Import || options.sameDayRule) {
         // The three texts joined as the stored bytes, read without conversion.
+        const int stored = db.ExecuteScalar("SELECT count(*) FROM contLog;");
+        held.reserve(static_cast<std::size_t>(stored) + log.contacts.size());
         wxSQLite3ResultSet rs = db.ExecuteQuery(
             "SELECT sql_rowId, CAST(ifnull(sql_homeSign, '') || char(31) || ifnull(sql_Band, '') || char(31) || "
             "ifnull(sql_zDTime, '') AS BLOB) FROM contLog;");

@@ -1,7 +1,6 @@
 #include "exchange/adif_reader.h"
 
 #include "core/ctables.h"
-#include "core/text_field.h"
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 
@@ -51,6 +50,22 @@ bool IsValidUtf8(const std::string& bytes)
 }
 
 namespace {
+
+// Single-byte text (ASCII or Latin-1) as a string: each byte is its own
+// code point, so it is widened without a conversion.
+wxString Widen(const char* at, std::size_t length)
+{
+    wchar_t small[128];
+    std::wstring large;
+    wchar_t* out = small;
+    if (length > sizeof small / sizeof small[0]) {
+        large.resize(length);
+        out = &large[0];
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = static_cast<wchar_t>(static_cast<unsigned char>(at[i]));
+    return wxString(out, length);
+}
 
 // The fields a record can carry, in the order of the table below.
 enum Field {
@@ -169,14 +184,11 @@ public:
     {
         if (length == 0)
             return wxString();
-        bool ascii = true;
-        for (std::size_t i = 0; i < length && ascii; ++i)
-            ascii = static_cast<unsigned char>(at[i]) < 0x80;
-        if (ascii)
-            return wxString::FromAscii(at, length);
         if (utf8_)
-            return wxString::FromUTF8(at, length);
-        return FromLatin1(std::string(at, length));
+            for (std::size_t i = 0; i < length; ++i)
+                if (static_cast<unsigned char>(at[i]) >= 0x80)
+                    return wxString::FromUTF8(at, length);
+        return Widen(at, length);
     }
 
 private:
@@ -356,7 +368,8 @@ int ModeIndex(std::string_view v)
     return static_cast<int>(AdifModeCount);
 }
 
-wxString Ascii(const std::string& text) { return wxString::FromAscii(text.data(), text.size()); }
+wxString Ascii(const std::string& text) { return Widen(text.data(), text.size()); }
+wxString Ascii(const char* text) { return Widen(text, std::strlen(text)); }
 
 // Works out one record's contact from its fields; the reason when it cannot
 // be taken.
@@ -426,15 +439,15 @@ const char* MakeContact(const Scanner& scan, const Span (&f)[FieldCount], AdifCo
         }
     }
     if (echoLink) {
-        c.band = wxString::FromAscii(EchoLinkBandLabel);
+        c.band = Ascii(EchoLinkBandLabel);
         c.freq.clear();
     } else if (band >= 0) {
-        c.band = wxString::FromAscii(BandsAllWarc[band]);
+        c.band = Ascii(BandsAllWarc[band]);
     } else {
         return texts::AdifNoBand;
     }
 
-    c.mode = wxString::FromAscii(LogModes[ModeIndex(f[FMode].View())]);
+    c.mode = Ascii(LogModes[ModeIndex(f[FMode].View())]);
     c.rptSent = text(FRstSent);
     c.rptRcvd = text(FRstRcvd);
     c.nmbSent = text(FSent);
@@ -471,6 +484,14 @@ AdifLog ReadAdif(const std::string& bytes)
     }
     if (!log.hasHeader)
         return log;
+
+    // Room for about as many contacts as the bytes hold record ends.
+    std::size_t ends = 0;
+    for (std::size_t at = bytes.find('<', pos); at != std::string::npos && at + 4 < bytes.size();
+         at = bytes.find('<', at + 1))
+        if (Lower(bytes[at + 1]) == 'e' && Lower(bytes[at + 2]) == 'o' && Lower(bytes[at + 3]) == 'r')
+            ++ends;
+    log.contacts.reserve(ends);
 
     Span values[FieldCount];
     bool open = false;
