@@ -125,12 +125,20 @@ std::string AdifRecordLine(const AdifExportRow& row, int contest)
     if (stationLog)
         AppendTag(line, "Time_Off", row.zDTime.Mid(11, 2) + row.zDTime.Mid(14, 2) + row.zDTime.Mid(17, 2));
 
-    if (row.band == wxString::FromUTF8(EchoLinkBandLabel)) {
+    // The band labels as strings, made once.
+    static const std::vector<wxString> labels = [] {
+        std::vector<wxString> all;
+        for (const char* label : BandsAllWarc)
+            all.push_back(wxString::FromUTF8(label));
+        all.push_back(wxString::FromUTF8(EchoLinkBandLabel));
+        return all;
+    }();
+    if (row.band == labels[AdifBandCount]) {
         AppendTag(line, "Band", std::string(EchoLinkAdifText));
         AppendTag(line, "Freq", std::string(EchoLinkAdifText));
     } else {
         std::size_t index = 0;
-        while (index < AdifBandCount - 1 && row.band != wxString::FromUTF8(BandsAllWarc[index]))
+        while (index < AdifBandCount - 1 && row.band != labels[index])
             ++index;
         AppendTag(line, "Band", std::string(AdifBandNames[index]));
         const long long khz = LeadingKhz(row.freq);
