@@ -197,6 +197,7 @@ TEST(AdifReader, DamagedFiles)
         {"length_past_end.adi", true, "Remembrance Day", 2, 1},
         {"huge_length.adi", true, "Remembrance Day", 2, 1},
         {"hostile_values.adi", true, "Remembrance Day", 2, 2},
+        {"outside_ascii.adi", true, "Remembrance Day", 1, 1},
     };
     for (const Case& c : cases) {
         const AdifLog log = ReadAdif(Fixture(c.file));
@@ -212,4 +213,8 @@ TEST(AdifReader, DamagedFiles)
     ASSERT_EQ(hostile.contacts.size(), 2u);
     EXPECT_EQ(hostile.contacts[0].callSign, W("O'BRIEN"));
     EXPECT_EQ(hostile.contacts[1].comment, W("'); DROP TABLE contLog; --"));
+    const AdifLog latin1 = ReadAdif(Fixture("outside_ascii.adi"));
+    ASSERT_EQ(latin1.contacts.size(), 1u);
+    EXPECT_FALSE(latin1.utf8);
+    EXPECT_EQ(latin1.contacts[0].comment, W("Müller"));
 }
