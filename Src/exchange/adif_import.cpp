@@ -166,8 +166,8 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
         wxString comment = locators ? AdifCommentWithLocator(c.comment, c.grid) : c.comment;
         comment.Trim(true);
         const bool echoLink = c.band == T(EchoLinkBandLabel);
-        PlannedRow row;
-        wxString* v = row.values;
+        // Made in place: the toolkit's strings are copied, not moved.
+        wxString* v = plan.emplace_back().values;
         v[0] = c.zDTime;
         v[1] = c.bDTime;
         v[2] = c.mode;
@@ -184,7 +184,6 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
         v[15] = c.txPower;
         v[16] = comment;
         v[17] = T(texts::AdifImportedMark);
-        plan.push_back(std::move(row));
         ++counts.imported;
     }
 

@@ -506,13 +506,15 @@ AdifLog ReadAdif(const std::string& bytes)
         if (NameIs(name, tag.nameLength, "eor")) {
             ++log.inFile;
             log.unknownData += unknown;
-            AdifContact c;
+            // Made in place: the toolkit's strings are copied, not moved.
+            AdifContact& c = log.contacts.emplace_back();
             c.record = log.inFile;
             c.line = line;
-            if (const char* reason = MakeContact(scan, values, c))
-                log.rejects.push_back({c.record, line, scan.Text(values[FCall].at, values[FCall].length), reason});
-            else
-                log.contacts.push_back(std::move(c));
+            if (const char* reason = MakeContact(scan, values, c)) {
+                log.contacts.pop_back();
+                log.rejects.push_back(
+                    {log.inFile, line, scan.Text(values[FCall].at, values[FCall].length), reason});
+            }
             for (Span& v : values)
                 v = Span();
             open = false;
