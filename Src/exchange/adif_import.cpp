@@ -27,6 +27,13 @@ namespace {
 
 wxString T(const char* text) { return wxString::FromUTF8(text); }
 
+// A text read from a file, cut to `most` characters for a message (a damaged
+// or hostile file can give a value of any length).
+wxString Shown(const wxString& text, std::size_t most)
+{
+    return text.length() <= most ? text : text.Left(most) + wxT("...");
+}
+
 const char* const ImportSql =
     "INSERT INTO contLog (sql_zDTime, sql_bDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, "
     "sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_ALctr, "
@@ -244,7 +251,7 @@ wxString AdifCountsMessage(const AdifImportCounts& c, const std::vector<AdifReje
     text += T(texts::AdifRejectedHeading);
     for (std::size_t i = 0; i < rejects.size() && i < listed; ++i) {
         const AdifReject& r = rejects[i];
-        text += wxString::Format(T(texts::AdifRejectedLine), r.record, r.line, r.callSign, T(r.reason));
+        text += wxString::Format(T(texts::AdifRejectedLine), r.record, r.line, Shown(r.callSign, 20), T(r.reason));
     }
     if (rejects.size() > listed)
         text += wxString::Format(T(texts::AdifRejectedMore), static_cast<int>(rejects.size() - listed));
@@ -275,7 +282,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         other.Trim(true);
     }
     if (log.contestId != own && log.contestId != other) {
-        const wxString question = wxString::Format(T(texts::AdifOtherContest), log.contestId) +
+        const wxString question = wxString::Format(T(texts::AdifOtherContest), Shown(log.contestId, 60)) +
                                   wxString::Format(T(texts::AdifOtherContestEval), wxString(), own) +
                                   T(texts::AdifContinue);
         if (CurrentAsker().Ask(question, T(texts::AdifImportCaption), AskYesNo | AskIconQuestion) != Answer::Yes) {

@@ -397,3 +397,17 @@ TEST_F(AdifImportTest, TheLogIsRescoredAfterTheImport)
     EXPECT_NE(rows[0].at("sql_Status"), "D");
     EXPECT_EQ(rows[1].at("sql_Status"), "D");
 }
+
+TEST_F(AdifImportTest, MessagesCutValuesOfAnyLength)
+{
+    const std::string path = dir.file("in.adi");
+    const std::string longName(5000, 'X');
+    WriteFile(path, "<CONTEST_ID:5000>" + longName + "<EOH><call:5000>" + longName + "<eor>");
+    asker.Queue(Answer::Yes);
+    const AdifImportRun run = Import(path, AdifMatch::Skip);
+    ASSERT_EQ(run.outcome, AdifImportOutcome::Imported);
+    ASSERT_EQ(asker.asked.size(), 2u);
+    EXPECT_LT(asker.asked[0].text.length(), 300u);
+    EXPECT_LT(asker.asked[1].text.length(), 300u);
+    EXPECT_NE(asker.asked[1].text.Find(W("XXX...  no qso_date")), wxNOT_FOUND);
+}
