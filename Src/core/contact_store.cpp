@@ -113,6 +113,21 @@ wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds)
     return wxString::Format(wxT("%lld"), AllocateKey(db, nowSeconds, runFrom, state));
 }
 
+std::int64_t LowestContactKey(wxSQLite3Database& db, std::int64_t nowSeconds)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT MIN(CAST(sql_Seq AS INTEGER)) FROM contLog "
+                "WHERE CAST(CAST(sql_Seq AS INTEGER) AS TEXT) = sql_Seq;"));
+    std::int64_t lowest = nowSeconds;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow() && !rs.IsNull(0))
+            lowest = rs.GetInt64(0).GetValue();
+    }
+    st.Reset();
+    return lowest;
+}
+
 void BindContactRow(wxSQLite3Statement& st, const ContactRow& r)
 {
     const wxString* values[] = {&r.zDTime, &r.bDTime, &r.Mode,    &r.Band,    &r.iBand,   &r.Freq,    &r.callSign,

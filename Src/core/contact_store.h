@@ -24,6 +24,13 @@ struct ContactRow {
 // the transaction that inserts the row.
 wxString AllocateContactSeq(wxSQLite3Database& db, std::int64_t nowSeconds);
 
+// Where an import's keys start counting down: the smallest stored key as a
+// number (keys that are no plain decimal number are left out), or
+// `nowSeconds` in a log without such keys.  An import gives its rows this
+// value minus one, minus two and so on, all free by construction.  Call it
+// inside the transaction that inserts the rows.
+std::int64_t LowestContactKey(wxSQLite3Database& db, std::int64_t nowSeconds);
+
 // Judges a contact against the log as it is inside the insert's transaction
 // (duplicates, validity, points) and fills the row's verdict columns.
 using ContactJudge = std::function<void(wxSQLite3Database&, ContactRow&)>;

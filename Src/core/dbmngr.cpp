@@ -423,3 +423,19 @@ void ResetContestDb()
     }
     ::close(fd);
 }
+
+void RunInWriteTransaction(wxSQLite3Database& db, const std::function<void()>& work)
+{
+    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+    try {
+        work();
+        db.Commit();
+    } catch (...) {
+        try {
+            if (!db.GetAutoCommit())
+                db.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}

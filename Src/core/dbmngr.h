@@ -112,3 +112,8 @@ private:
 void PrepareContestConnection(wxSQLite3Database& db);
 
 inline constexpr int ContestDbBusyTimeoutMs = 5000;
+
+// Runs `work` inside one write transaction of `db` (the write lock taken at
+// the start) and commits; when anything throws, the transaction is rolled
+// back and the exception passed on, so the database is as it was.
+void RunInWriteTransaction(wxSQLite3Database& db, const std::function<void()>& work);

@@ -85,6 +85,11 @@ inline constexpr SettingKey TtlbScore{"/TTLB/score", "0"};
 // settings dialog writes it ("10 Mins:Automatic:TRUE").
 inline constexpr SettingKey BackupPath{"/Backup/Path", ""};
 inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
+// The ADIF import's last folder and file, one group per contest: the group
+// is made with "/Import%d/" and the contest number.  The folder's default is
+// the working folder at the time it is read.
+inline constexpr SettingKey AdifImportFolder{"/Import%d/Path", ""};
+inline constexpr SettingKey AdifImportFile{"/Import%d/File", ""};
 }  // namespace Key
 
 class Settings {

@@ -1,0 +1,220 @@
+// Reading ADIF files: tags by their lengths, names and modes in any case,
+// band names of both sets, band from the frequency, dates and times worked
+// out after the whole record, the character set, and damaged files.
+#include "exchange/adif_reader.h"
+#include "exchange/adif_texts.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace testing_support;
+
+namespace {
+
+wxString W(const char* s) { return wxString::FromUTF8(s); }
+
+const std::string Head = "Free text\r\n<CONTEST_ID:15>Remembrance Day\r\n<ADIF_Ver:5>3.1.4 <EOH>\r\n";
+
+// One record read from a file of the header and `record`.
+AdifContact ReadOne(const std::string& record)
+{
+    const AdifLog log = ReadAdif(Head + record);
+    EXPECT_EQ(log.contacts.size(), 1u) << record;
+    return log.contacts.empty() ? AdifContact() : log.contacts[0];
+}
+
+std::string Fixture(const char* name) { return ReadFile(FixturePath(std::string("adif/") + name)); }
+
+}  // namespace
+
+TEST(AdifReader, FieldsOfOneRecord)
+{
+    const AdifContact c = ReadOne(
+        "<call:6>VK3ABC<qso_date:8:D>20240817<time_on:4>0605<band:3>20M<freq:6>14.025<mode:3>ssb"
+        "<RST_SENT:2>59<rst_rcvd:3>57 <stx_string:3>001<SRX:3>012<MY_GRIDSQUARE:6>QF22ab<GridSquare:4>QF33"
+        "<TX_POWER:3>10W<comment:10>a <b> c <d<eor>");
+    EXPECT_EQ(c.callSign, W("VK3ABC"));
+    EXPECT_EQ(c.zDTime, W("2024-08-17 06:05:00"));
+    EXPECT_EQ(c.bDTime, W(""));
+    EXPECT_EQ(c.band, W(" 20 m "));
+    EXPECT_EQ(c.freq, W("14025"));
+    EXPECT_EQ(c.mode, W("SSB"));
+    EXPECT_EQ(c.rptSent, W("59"));
+    EXPECT_EQ(c.rptRcvd, W("57 "));
+    EXPECT_EQ(c.nmbSent, W("001"));
+    EXPECT_EQ(c.nmbRcvd, W("012"));
+    EXPECT_EQ(c.myGrid, W("QF22ab"));
+    EXPECT_EQ(c.grid, W("QF33"));
+    EXPECT_EQ(c.txPower, W("10W"));
+    EXPECT_EQ(c.comment, W("a <b> c <d"));  // the "<" inside the value stays in it
+}
+
+TEST(AdifReader, TimesWorkedOutAfterTheRecord)
+{
+    struct Case {
+        const char* fields;
+        const char* zDTime;
+        const char* bDTime;
+    };
+    const Case cases[] = {
+        {"<time_on:6>235800<time_off:6>000200<qso_date:8>20241231", "2025-01-01 00:02:00", "2024-12-31 23:58:00"},
+        {"<time_off:4>1210<time_on:4>1200<qso_date:8>20240229", "2024-02-29 12:10:00", "2024-02-29 12:00:00"},
+        {"<qso_date:8>20240817<time_off:4>0930", "2024-08-17 09:30:00", ""},
+        {"<qso_date:8>20240817<time_on:6>010203<time_on:4>0405", "2024-08-17 04:05:00", ""},  // the later one holds
+    };
+    for (const Case& c : cases) {
+        const AdifContact contact = ReadOne(std::string("<call:4>W1AW<band:3>40m") + c.fields + "<eor>");
+        EXPECT_EQ(contact.zDTime, W(c.zDTime)) << c.fields;
+        EXPECT_EQ(contact.bDTime, W(c.bDTime)) << c.fields;
+    }
+}
+
+TEST(AdifReader, BandsFrequenciesAndModes)
+{
+    struct Case {
+        const char* fields;
+        const char* band;
+        const char* freq;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"<band:3>20m<freq:2>14<mode:2>CW", " 20 m ", "", "CW "},
+        {"<band:3>40m<freq:1>3<mode:3>Cw ", " 40 m ", "3000", "???"},   // "3" is no whole token; "Cw " no mode
+        {"<band:3>80m<freq:5>4.007<mode:4>VOIP", " 80 m ", "4007", "VoI"},
+        {"<band:3>20m<freq:7>14.0255<mode:3>VOI", " 20 m ", "14025", "VoI"},
+        {"<band:5>2200m<mode:3>DIG", "2000 m", "", "DIG"},
+        {"<band:5>2190m<mode:2>FM", "2000 m", "", "FM "},
+        {"<band:6>2.5 mm<mode:2>AM", "2.5 mm", "", "AM "},
+        {"<band:5>2.5MM", "2.5 mm", "", "???"},
+        {"<band:3>2mm", "2.2 mm", "", "???"},
+        {"<band:3>1mm", "1.25mm", "", "???"},
+        {"<band:5>=>1mm", "=>1 mm", "", "???"},
+        {"<band:5>submm", "=>1 mm", "", "???"},
+        {"<freq:6>21.300", " 15 m ", "21300", "???"},       // no band: from the frequency
+        {"<band:3>60m<freq:4>10.1", " 30 m ", "10100", "???"}, // unknown band: from the frequency
+        {"<freq:3>432", " 70 cm", "", "???"},               // a nominal frequency names the band
+        {"<freq:4>0.13", "2000 m", "", "???"},
+        {"<band:5>e/lnk<freq:5>E/Lnk<mode:4>VoIP", " E/Lnk", "", "VoI"},
+        {"<band:4>20M <freq:6>14.100", " 20 m ", "14100", "???"},  // "20M " is no band name
+    };
+    for (const Case& c : cases) {
+        const AdifLog log =
+            ReadAdif(Head + "<call:4>W1AW<qso_date:8>20240817<time_on:4>0102" + c.fields + "<eor>");
+        ASSERT_EQ(log.contacts.size(), 1u) << c.fields;
+        EXPECT_EQ(log.contacts[0].band, W(c.band)) << c.fields;
+        EXPECT_EQ(log.contacts[0].freq, W(c.freq)) << c.fields;
+        EXPECT_EQ(log.contacts[0].mode, W(c.mode)) << c.fields;
+    }
+}
+
+TEST(AdifReader, RejectedRecordsSayWhy)
+{
+    struct Case {
+        const char* record;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>", texts::AdifNoCall},
+        {"<call:3>   <band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>", texts::AdifNoCall},
+        {"<call:4>W1AW<band:3>20m<time_on:4>0102<eor>", texts::AdifNoDate},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240230<time_on:4>0102<eor>", texts::AdifBadDate},
+        {"<call:4>W1AW<band:3>20m<qso_date:10>2024-08-17<time_on:4>0102<eor>", texts::AdifBadDate},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240817<eor>", texts::AdifNoTime},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:5>01020<eor>", texts::AdifBadTimeOn},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>2460<eor>", texts::AdifBadTimeOn},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0100<time_off:2>xx<eor>", texts::AdifBadTimeOff},
+        {"<call:4>W1AW<qso_date:8>20240817<time_on:4>0102<eor>", texts::AdifNoBand},
+        {"<call:4>W1AW<band:3>60m<freq:5>5.357<qso_date:8>20240817<time_on:4>0102<eor>", texts::AdifNoBand},
+        {"<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102", texts::AdifNoEnd},
+    };
+    for (const Case& c : cases) {
+        const AdifLog log = ReadAdif(Head + "\r\n\r\n" + c.record);
+        EXPECT_EQ(log.inFile, 1) << c.record;
+        EXPECT_TRUE(log.contacts.empty()) << c.record;
+        ASSERT_EQ(log.rejects.size(), 1u) << c.record;
+        EXPECT_STREQ(log.rejects[0].reason, c.reason) << c.record;
+        EXPECT_EQ(log.rejects[0].record, 1);
+        EXPECT_EQ(log.rejects[0].line, 6) << c.record;
+    }
+}
+
+TEST(AdifReader, HeaderContestAndUnknownFields)
+{
+    AdifLog log = ReadAdif(Head + "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<NAME:3>Bob"
+                                  "<qth:2>XY<eor>text after the last record");
+    EXPECT_TRUE(log.hasHeader);
+    EXPECT_EQ(log.contestId, W("Remembrance Day"));
+    EXPECT_EQ(log.unknownData, 2);
+    EXPECT_EQ(log.inFile, 1);
+
+    log = ReadAdif("<ADIF_VER:5>3.1.4<CONTEST_ID:3>RDC<eoh><call:4>W1AW<eor>");
+    EXPECT_EQ(log.contestId, W("UNKNOWN"));  // not the first tag
+    EXPECT_EQ(log.inFile, 1);
+
+    log = ReadAdif("<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>");
+    EXPECT_FALSE(log.hasHeader);
+    EXPECT_EQ(log.inFile, 0);
+
+    log = ReadAdif("");
+    EXPECT_FALSE(log.hasHeader);
+    EXPECT_EQ(log.contestId, W("UNKNOWN"));
+}
+
+TEST(AdifReader, CharacterSetByContent)
+{
+    const std::string record = "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<comment:4>";
+    // UTF-8: the length counts characters.
+    AdifLog log = ReadAdif(Head + record + "Zoë!<eor>");
+    EXPECT_TRUE(log.utf8);
+    ASSERT_EQ(log.contacts.size(), 1u);
+    EXPECT_EQ(log.contacts[0].comment, W("Zoë!"));
+    // Not UTF-8: Latin-1, one byte a character.
+    log = ReadAdif(Head + record + "Zo\xEB!<eor>");
+    EXPECT_FALSE(log.utf8);
+    ASSERT_EQ(log.contacts.size(), 1u);
+    EXPECT_EQ(log.contacts[0].comment, W("Zoë!"));
+
+    EXPECT_TRUE(IsValidUtf8("plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"));
+    const char* bad[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80"};
+    for (const char* b : bad)
+        EXPECT_FALSE(IsValidUtf8(b)) << b;
+}
+
+TEST(AdifReader, DamagedFiles)
+{
+    struct Case {
+        const char* file;
+        bool header;
+        const char* contest;
+        int inFile, accepted;
+    };
+    const Case cases[] = {
+        {"no_eoh.adi", false, "Remembrance Day", 0, 0},
+        {"first_tag_not_contest.adi", true, "UNKNOWN", 1, 1},
+        {"truncated_record.adi", true, "Remembrance Day", 2, 1},
+        {"length_past_end.adi", true, "Remembrance Day", 2, 1},
+        {"huge_length.adi", true, "Remembrance Day", 2, 1},
+        {"hostile_values.adi", true, "Remembrance Day", 2, 2},
+        {"outside_ascii.adi", true, "Remembrance Day", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const AdifLog log = ReadAdif(Fixture(c.file));
+        EXPECT_EQ(log.hasHeader, c.header) << c.file;
+        EXPECT_EQ(log.contestId, W(c.contest)) << c.file;
+        EXPECT_EQ(log.inFile, c.inFile) << c.file;
+        EXPECT_EQ(static_cast<int>(log.contacts.size()), c.accepted) << c.file;
+        EXPECT_EQ(static_cast<int>(log.rejects.size()), c.inFile - c.accepted) << c.file;
+        for (const AdifReject& r : log.rejects)
+            EXPECT_STREQ(r.reason, texts::AdifNoEnd) << c.file;
+    }
+    const AdifLog hostile = ReadAdif(Fixture("hostile_values.adi"));
+    ASSERT_EQ(hostile.contacts.size(), 2u);
+    EXPECT_EQ(hostile.contacts[0].callSign, W("O'BRIEN"));
+    EXPECT_EQ(hostile.contacts[1].comment, W("'); DROP TABLE contLog; --"));
+    const AdifLog latin1 = ReadAdif(Fixture("outside_ascii.adi"));
+    ASSERT_EQ(latin1.contacts.size(), 1u);
+    EXPECT_FALSE(latin1.utf8);
+    EXPECT_EQ(latin1.contacts[0].comment, W("Müller"));
+}
