@@ -110,11 +110,13 @@ void LgngPanel::DisplWQGrid(int row)
     }
 
     if (!model.callEntered) {
-        const TextWidth fixed = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
         const wxString category = GetField(Config().cf_Category).BeforeFirst('/');
         const int height = category == T(texts::ZqCategoryAllBand) && !frame->statusBox ? 220 : 140;
-        const SummaryBoxPlace place{texts::RdSummaryTitle, texts::WqSummaryHeader, 15, 35, wxSize(195, height)};
-        ShowSummaryBox(*frame, 40, place, WqSummary(model.counts, SelectedBoxLabel(frame->bandBox), fixed), -1);
+        // The columns are laid out in pixels of the window face the box shows.
+        const SummaryBoxPlace place{texts::RdSummaryTitle, texts::WqSummaryHeader, 15, 35, wxSize(195, height), false};
+        // Below the About button of the right strip.
+        ShowSummaryBox(*frame, 60, place,
+                       WqSummary(model.counts, SelectedBoxLabel(frame->bandBox), SummaryTextWidth(*frame)), -1);
         ShowScoreLabels(*frame, model.scoreTexts, 10, 245, 45);
     }
 

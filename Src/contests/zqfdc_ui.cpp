@@ -152,10 +152,11 @@ void LgngPanel::DisplZQGrid(int row)
     if (net.StatusOpen() && frame->netStatCheck && frame->netStatCheck->GetValue()) {
         ShowNetStatus(160, net.StatusList().Lines(), T(ZqPainterName));
     } else if (!model.callEntered) {
-        const TextWidth fixed = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
+        // The columns are laid out in pixels of the window face the box shows.
         const std::vector<SummaryLine> lines =
-            ZqSummary(model.counts, input.categoryBands, SelectedBoxLabel(frame->bandBox), fixed);
-        static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::ZqSummaryHeader, 15, 35, wxSize(205, 200)};
+            ZqSummary(model.counts, input.categoryBands, SelectedBoxLabel(frame->bandBox), SummaryTextWidth(*frame));
+        static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::ZqSummaryHeader, 15, 35, wxSize(205, 200),
+                                           false};
         ShowSummaryBox(*frame, 60, place, lines, lines.size() > 6 ? 5 : -1);
     }
     if (frame->focusField)
