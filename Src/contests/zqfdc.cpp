@@ -499,6 +499,9 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         stations[row.band + '\n' + c->second.first].push_back({r, modeClass, FloorDiv(*seconds, 60)});
     }
 
+    // The distance of each locator field is worked out once: a log repeats
+    // them many times.
+    std::unordered_map<std::string, ZqDistance> distances;
     for (auto& entry : stations) {
         std::vector<Item>& group = entry.second;
         std::stable_sort(group.begin(), group.end(), [&](const Item& a, const Item& b) {
@@ -524,7 +527,10 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
             }
             counted.push_back(&item);
             const wxString band = wxString::FromUTF8(row.band);
-            const ZqDistance d = ZqDistanceOf(wxString::FromUTF8(row.name), station.ownLocator);
+            auto known = distances.find(row.name);
+            if (known == distances.end())
+                known = distances.emplace(row.name, ZqDistanceOf(wxString::FromUTF8(row.name), station.ownLocator)).first;
+            const ZqDistance& d = known->second;
             row.value[ScanPoints] = std::to_string(ZqPoints(station.portable, wxString::FromUTF8(row.mode), band,
                                                             wxString::FromUTF8(row.nmbRcvd), d.km));
             row.value[ScanHeading] = std::string(d.heading.utf8_str());
