@@ -25,15 +25,6 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
-wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
-
 const char* const WqPainterName = "LgngPanel::DisplWQGrid";
 
 }  // namespace
@@ -79,7 +70,6 @@ void LgngPanel::DisplWQGrid(int row)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
-    const ShellState& shell = Shell();
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     WqGridInput input;
@@ -92,22 +82,8 @@ void LgngPanel::DisplWQGrid(int row)
 
     ShowGridModel(*this, *frame, model, width, T(WqPainterName));
 
-    if (!frame->otherText && frame->rightPanel) {
-        if (!frame->statusBox && shell.RigFreq >= 0)
-            frame->statusBox = new StatusBox(frame->rightPanel, shell.RigName, 15, 240, shell.RigStatusLine1,
-                                             shell.RigStatusLine2);
-        if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-            ContestClockLabel =
-                MakeLabel(frame->rightPanel, shell.ContestClockText, wxPoint(15, 320), Font11ArialBold);
-    }
-
-    const bool duplicate = model.entryStatusColour == EntryStatusColour::Duplicate;
-    if (duplicate) {
-        SetEntryStatusColour colour(EntryStatusColour::Duplicate);
-        wxBell();
-    } else {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
-    }
+    ShowRigStatusAndClock(*frame, 240, false, 320);
+    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
 
     if (!model.callEntered) {
         const wxString category = GetField(Config().cf_Category).BeforeFirst('/');
@@ -132,16 +108,9 @@ void LgngPanel::DisplWQGrid(int row)
             SetLabelText(frame->msgLine2, model.branchLine);
     }
 
-    if (!duplicate) {
-        if (model.entryStatusColour == EntryStatusColour::Warning) {
-            SetEntryStatusColour colour(EntryStatusColour::Warning);
-            if (model.beep)
-                wxBell();
-        }
-        if (!model.warning.empty() && frame->msgLine1) {
-            frame->msgText1 = model.warning;
-            SetLabelText(frame->msgLine1, model.warning);
-        }
+    if (!model.warning.empty() && frame->msgLine1) {
+        frame->msgText1 = model.warning;
+        SetLabelText(frame->msgLine1, model.warning);
     }
     if (frame->focusField)
         frame->focusField->SetFocus();

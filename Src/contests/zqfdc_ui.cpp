@@ -29,8 +29,6 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
-wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
-
 wxString Trimmed(const wxString& text)
 {
     wxString t = text;
@@ -97,7 +95,6 @@ void LgngPanel::DisplZQGrid(int row)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
-    const ShellState& shell = Shell();
     const ContestConfig& record = Config();
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
@@ -117,36 +114,11 @@ void LgngPanel::DisplZQGrid(int row)
     }
 
     const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));
-    if (!frame->otherText && frame->rightPanel) {
-        if (!frame->statusBox && shell.RigFreq >= 0) {
-            frame->statusBox = new StatusBox(frame->rightPanel, shell.RigName, 15, 310, shell.RigStatusLine1,
-                                             shell.RigStatusLine2);
-            if (allMode && !frame->digCheck) {
-                frame->digCheck = new wxCheckBox(frame->rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 310));
-                if (record.cf_DigMode) {
-                    if (frame->modeBox) {
-                        const int dig = frame->modeBox->FindString(wxT("DIG"), true);
-                        if (dig != wxNOT_FOUND)
-                            frame->modeBox->SetSelection(dig);
-                    }
-                    frame->digCheck->SetValue(true);
-                }
-            }
-        }
-        if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-            ContestClockLabel = MakeLabel(frame->rightPanel, shell.ContestClockText,
-                                          wxPoint(15, frame->layoutBottom - 80), Font11ArialBold);
-    }
-
-    const bool duplicate = model.entryStatusColour == EntryStatusColour::Duplicate;
-    if (duplicate) {
-        SetEntryStatusColour colour(EntryStatusColour::Duplicate);
-        wxBell();
-    } else {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
-        if (frame->nameCmnt && Trimmed(frame->nameCmnt->GetValue()).empty() && frame->entryPanel)
-            ShowNameNotice(*frame, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
-    }
+    ShowRigStatusAndClock(*frame, 310, allMode, frame->layoutBottom - 80);
+    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+    if (model.entryStatusColour != EntryStatusColour::Duplicate && frame->nameCmnt &&
+        Trimmed(frame->nameCmnt->GetValue()).empty() && frame->entryPanel)
+        ShowNameNotice(*frame, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
 
     const StationNet& net = StationNetwork();
     if (net.StatusOpen() && frame->netStatCheck && frame->netStatCheck->GetValue()) {
@@ -169,14 +141,8 @@ void LgngPanel::DisplZQGrid(int row)
             ShowScoreLabel(*frame, model.scoreText, 10, 300);
     }
 
-    if (!duplicate) {
-        if (model.entryStatusColour == EntryStatusColour::Warning) {
-            SetEntryStatusColour colour(EntryStatusColour::Warning);
-            wxBell();
-        }
-        if (!model.warning.empty() && frame->msgLine1) {
-            frame->msgText1 = model.warning;
-            SetLabelText(frame->msgLine1, model.warning);
-        }
+    if (!model.warning.empty() && frame->msgLine1) {
+        frame->msgText1 = model.warning;
+        SetLabelText(frame->msgLine1, model.warning);
     }
 }
