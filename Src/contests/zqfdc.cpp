@@ -438,6 +438,31 @@ std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxS
     return lines;
 }
 
+wxString ZqNameNotice(const wxString& nameAnswer, const wxString& ownLocator)
+{
+    if (nameAnswer.empty())
+        return wxString();
+    const wxString locator = nameAnswer.BeforeFirst(';');
+    const wxString name = nameAnswer.AfterFirst(';').BeforeFirst(';');
+    DistBearing db;
+    const wxString result = db.DistanceBearing(wxString(), ownLocator, locator, nullptr, wxString());
+    return DistBearing::KmDegLine(name, result, locator);
+}
+
+wxString ZqDistanceLine(const wxString& call, const wxString& opName, const wxString& locatorField,
+                        const wxString& ownLocator)
+{
+    const wxString locator = GetLocator(locatorField, 0);
+    if (!IsLocator(locator))
+        return wxString();
+    DistBearing db;
+    const wxString result = db.DistanceBearing(wxString(), ownLocator, locator, nullptr, wxString());
+    wxString label = Trimmed(call);
+    if (!opName.empty())
+        label += wxT(", ") + opName;
+    return DistBearing::KmDegLine(label, result, locator);
+}
+
 wxString ZqScoreText(int qsos, std::int64_t points, bool multiOp, const wxString& band)
 {
     if (multiOp)

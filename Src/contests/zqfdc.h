@@ -186,6 +186,16 @@ GridCell ZqGridCell(const LoggedContact& contact, const TextWidth& width);
 // marked.
 std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxString>& bands,
                                    const wxString& currentBand, const TextWidth& width);
+// The name notice of a call from a name database answer ("locator;name"):
+// the name with the distance and bearing from the own locator to the
+// stored one; empty for an empty answer.
+wxString ZqNameNotice(const wxString& nameAnswer, const wxString& ownLocator);
+// The distance line of the typed call: its call and the operator's name,
+// the distance and bearing from the own locator to the locator at the start
+// of the locator field; empty while the field holds no 6- or 8-character
+// locator.
+wxString ZqDistanceLine(const wxString& call, const wxString& opName, const wxString& locatorField,
+                        const wxString& ownLocator);
 // "QSOs    Pnts.\n%4d   %7d", headed "Band: " and the band for a
 // multi-operator station.
 wxString ZqScoreText(int qsos, std::int64_t points, bool multiOp, const wxString& band);

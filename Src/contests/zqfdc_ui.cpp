@@ -7,6 +7,7 @@
 #include "contests/rdc.h"
 #include "contests/zqfdc.h"
 #include "core/fonts_ui.h"
+#include "core/namedb.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
@@ -79,7 +80,6 @@ void QuonFrame::CreateZQCtrls()
         infoLabel1 = MakeLabel(entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
     }
     EndContestSetup(*this, setup.sentReport, setup.serialText);
-    noticeLabel = nullptr;
 }
 
 void QuonFrame::LogZQQso()
@@ -116,9 +116,29 @@ void LgngPanel::DisplZQGrid(int row)
     const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));
     ShowRigStatusAndClock(*frame, 310, allMode, frame->layoutBottom - 80);
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+    const wxString ownLocator = Trimmed(GetField(record.cf_ActvLctr));
+    wxString nameAnswer;
+    if (model.callEntered) {
+        NameDB names(false);
+        nameAnswer = names.Lookup(Trimmed(input.callText), false);
+    }
     if (model.entryStatusColour != EntryStatusColour::Duplicate && frame->nameCmnt &&
         Trimmed(frame->nameCmnt->GetValue()).empty() && frame->entryPanel)
-        ShowNameNotice(*frame, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
+        ShowNameNotice(*frame, model.lookUpName ? ZqNameNotice(nameAnswer, ownLocator) : wxString());
+    // The distance and bearing to the locator typed for the call.
+    const wxString distance =
+        frame->nameCmnt ? ZqDistanceLine(input.callText, nameAnswer.AfterFirst(';').BeforeFirst(';'),
+                                         Trimmed(frame->nameCmnt->GetValue()), ownLocator)
+                        : wxString();
+    if (!model.callEntered) {
+        // No call: the summary takes the place.
+        DestroyContestControl(frame->countryCtrls[2]);
+    } else if (!distance.empty() && frame->rightPanel) {
+        if (auto* label = dynamic_cast<wxStaticText*>(frame->countryCtrls[2]))
+            SetLabelText(label, distance);
+        else if (!frame->countryCtrls[2])
+            frame->countryCtrls[2] = MakeLabel(frame->rightPanel, distance, wxPoint(20, 70));
+    }
 
     const StationNet& net = StationNetwork();
     if (net.StatusOpen() && frame->netStatCheck && frame->netStatCheck->GetValue()) {

@@ -113,6 +113,18 @@ TEST(TarquellRules, DistanceFromTheLocatorField)
     EXPECT_EQ(far.heading.BeforeFirst('/'), wxString::Format(wxT("%d"), far.km));
 }
 
+TEST(TarquellRules, NameNoticeAndDistanceLine)
+{
+    const wxString far = ZqDistanceOf(wxT("QF22le"), wxT("QF56od")).heading;
+    EXPECT_EQ(ZqNameNotice(wxT("QF22le;Ann"), wxT("QF56od")),
+              wxT("Ann        ") + far.BeforeFirst('/') + wxT(" Km      ") + far.AfterFirst('/') + wxT(" Deg     QF22le"));
+    EXPECT_EQ(ZqNameNotice(wxString(), wxT("QF56od")), wxString());
+    EXPECT_TRUE(ZqDistanceLine(wxT("VK3ABC "), wxT("Ann"), wxT("QF22le hill"), wxT("QF56od"))
+                    .StartsWith(wxT("VK3ABC, Ann        ") + far.BeforeFirst('/') + wxT(" Km")));
+    EXPECT_EQ(ZqDistanceLine(wxT("VK3ABC"), wxString(), wxT("125 km"), wxT("QF56od")), wxString());
+    EXPECT_EQ(ZqDistanceLine(wxT("VK3ABC"), wxString(), wxT("QF22"), wxT("QF56od")), wxString());
+}
+
 TEST(TarquellRules, SerialLine)
 {
     EXPECT_EQ(FieldDaySerialText(2, false), wxT("0 0 2"));

@@ -141,6 +141,11 @@ TEST_F(ZqWindowTest, PortableStationOnVhfWithLocatorsAndMultiOperatorScore)
     frame->focusField = frame->callSign;
     Enter("VK3ABC");
     EXPECT_EQ(frame->nameCmnt->GetValue(), W("QF22le big hill"));
+    Paint();  // the distance to the locator now in the field
+    auto* distance = dynamic_cast<wxStaticText*>(frame->countryCtrls[2]);
+    ASSERT_NE(distance, nullptr);
+    EXPECT_TRUE(distance->GetLabel().StartsWith(wxT("VK3ABC        "))) << distance->GetLabel();
+    EXPECT_TRUE(distance->GetLabel().Upper().EndsWith(wxT(" DEG     QF22LE"))) << distance->GetLabel();
     frame->nameCmnt->ChangeValue(wxEmptyString);
 
     Select(frame->bandBox, "  2 m ");
