@@ -198,6 +198,7 @@ inline constexpr const char* ZqScoreBand = "Band: ";
 inline constexpr const char* ZqSummaryHeader = "Band      QSO   CW   Ph    DG     Pts";
 inline constexpr const char* ZqCategoryAllBand = "All Band";
 inline constexpr const char* ZqCategoryHf = "H F";
+inline constexpr const char* ZqActivationLabel = " Activated Locator:\n        ";
 
 // --- Felsk field day ---------------------------------------------------------
 inline constexpr const char* WqErrBranchNotRequired = "ERR: Branch Number not required!";

@@ -438,6 +438,8 @@ std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxS
     return lines;
 }
 
+wxString ZqActivationText(const wxString& ownLocator) { return T(texts::ZqActivationLabel) + ownLocator; }
+
 wxString ZqNameNotice(const wxString& nameAnswer, const wxString& ownLocator)
 {
     if (nameAnswer.empty())

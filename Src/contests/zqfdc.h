@@ -186,6 +186,8 @@ GridCell ZqGridCell(const LoggedContact& contact, const TextWidth& width);
 // marked.
 std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxString>& bands,
                                    const wxString& currentBand, const TextWidth& width);
+// The activated-locator label: " Activated Locator:\n        " and the locator.
+wxString ZqActivationText(const wxString& ownLocator);
 // The name notice of a call from a name database answer ("locator;name"):
 // the name with the distance and bearing from the own locator to the
 // stored one; empty for an empty answer.

@@ -115,6 +115,12 @@ void LgngPanel::DisplZQGrid(int row)
 
     const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));
     ShowRigStatusAndClock(*frame, 310, allMode, frame->layoutBottom - 80);
+    // The activated locator at the foot of the right strip.
+    if (!ActivationLabel && frame->rightPanel && (!frame->otherText || frame->layoutBottom > 520)) {
+        Shell().ActivationLabelText = ZqActivationText(GetField(record.cf_ActvLctr));
+        ActivationLabel = MakeLabel(frame->rightPanel, Shell().ActivationLabelText,
+                                    wxPoint(15, frame->layoutBottom - 25), Font11ArialBold);
+    }
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     const wxString ownLocator = Trimmed(GetField(record.cf_ActvLctr));
     wxString nameAnswer;

@@ -127,6 +127,8 @@ TEST_F(ZqWindowTest, PortableStationOnVhfWithLocatorsAndMultiOperatorScore)
     EXPECT_EQ(frame->bandRangeBox->GetSelection(), 1);
     EXPECT_EQ(frame->bandBox->GetStringSelection(), W("  2 m "));
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("001P"));
+    ASSERT_NE(ActivationLabel, nullptr);
+    EXPECT_EQ(ActivationLabel->GetLabel(), W(" Activated Locator:\n        QF56od"));
     LogQso("2026-03-07 02:00:00", "VK3ABC", "59001", "  2 m ", "SSB", "QF22le big hill");
     LogQso("2026-03-07 02:01:00", "VK2DEF", "59002", "  2 m ", "SSB", "40");
     LogQso("2026-03-07 02:02:00", "VK2GHI", "59003", " 70 cm", "SSB", "");
