@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils
   xdotool openbox
+  imagemagick
   clang libclang-rt-14-dev
 )
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

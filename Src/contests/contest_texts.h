@@ -185,4 +185,38 @@ inline constexpr const char* VsShireListMissing =
     "Load the organiser's shire list and re-score the log to check them.";
 inline constexpr const char* VsShireListCaption = "VK Shires";
 
+// --- Tarquell field day ------------------------------------------------------
+inline constexpr const char* ZqNameLabel = "WLctr Cmnt:";
+inline constexpr const char* ZqErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* ZqErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* ZqBandTip = "Select frequency band for operation.";
+inline constexpr const char* ZqModeTip = "Select mode of operation.";
+inline constexpr const char* ZqWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* ZqGridCallTemplate = "VK0QZX/PQ    ";
+inline constexpr const char* ZqScoreMultiOp = "%s\nQSOs    Pnts.\n%4d   %7d";
+inline constexpr const char* ZqScoreBand = "Band: ";
+inline constexpr const char* ZqSummaryHeader = "Band      QSO   CW   Ph    DG     Pts";
+inline constexpr const char* ZqCategoryAllBand = "All Band";
+inline constexpr const char* ZqCategoryHf = "H F";
+inline constexpr const char* ZqActivationLabel = " Activated Locator:\n        ";
+
+// --- Felsk field day ---------------------------------------------------------
+inline constexpr const char* WqErrBranchNotRequired = "ERR: Branch Number not required!";
+inline constexpr const char* WqErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* WqErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* WqBandTip = "Select band for operation.";
+inline constexpr const char* WqModeTip = "Select mode of operation.";
+inline constexpr const char* WqInvalidOnlyNz = "INVALID:Only NZ stations are allowed!";
+inline constexpr const char* WqInvalidOnlyNzPacific = "INVALID:Only NZ, and South Pacific are allowed!";
+inline constexpr const char* WqWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* WqBranchLine = "Branch: ";
+inline constexpr const char* WqGridCallTemplate = "VK0QZX/PQ   ";
+inline constexpr const char* WqSummaryHeader = "Band      QSO  CW   Ph   Pts  Mlts";
+inline constexpr const char* WqScoreQsos = "QSOs\n%4d";
+inline constexpr const char* WqScorePoints = "Mlts    Pnts.\n%4d   %7d";
+inline constexpr const char* WqScoreTotal = "Score\n%4d";
+inline constexpr const char* WqCategory80Only = "80m Only";
+inline constexpr const char* WqCategoryCwOnly = "CW Only";
+inline constexpr const char* WqCategoryPhoneOnly = "Phone Only";
+
 }  // namespace texts

@@ -7,6 +7,8 @@
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
+#include "contests/wqfdc.h"
+#include "contests/zqfdc.h"
 #include "contests/vkshir.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -171,6 +173,12 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 25:
         ScanWaCase(table, context);
         break;
+    case 5:
+        ScanZqCase(table, context);
+        break;
+    case 24:
+        ScanWqCase(table, context);
+        break;
     default:
         break;
     }
@@ -195,6 +203,7 @@ ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {
     switch (contest) {
     case 3:
+    case 5:
     case 8: {
         const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
                                                   : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
@@ -216,6 +225,8 @@ bool HasScanCase(int contest)
     case 11:
     case 23:
     case 25:
+    case 5:
+    case 24:
         return true;
     default:
         return false;

@@ -183,7 +183,12 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 25:
         LogWAQso();
         break;
-    case 5:   // LogZQQso
+    case 5:
+        LogZQQso();
+        break;
+    case 24:
+        LogWQQso();
+        break;
     case 6:   // LogXWQso
     case 7:   // LogVUQso
     case 9:   // LogPOQso
@@ -198,7 +203,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 20:  // LogAAQso
     case 21:  // LogYBQso
     case 22:  // LogSAQso
-    case 24:  // LogWQQso
         break;
     case 27:
         LogSLQso(event);

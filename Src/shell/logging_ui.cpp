@@ -260,7 +260,12 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 25:
         DisplWAGrid(-1);
         break;
-    case 5:   // DisplZQGrid
+    case 5:
+        DisplZQGrid(-1);
+        break;
+    case 24:
+        DisplWQGrid(-1);
+        break;
     case 6:   // DisplXWGrid
     case 7:   // DisplVUGrid
     case 9:   // DisplPOGrid
@@ -275,7 +280,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 20:  // DisplAAGrid
     case 21:  // DisplYBGrid
     case 22:  // DisplSAGrid
-    case 24:  // DisplWQGrid
         break;
     case 27:
         DisplSLGrid(-1);

@@ -119,6 +119,10 @@ public:
     void DisplQXGrid(int row);
     // WARO (Src/contests/waroc_ui.cpp).
     void DisplWAGrid(int row);
+    // Tarquell field day (Src/contests/zqfdc_ui.cpp).
+    void DisplZQGrid(int row);
+    // Felsk field day (Src/contests/wqfdc_ui.cpp).
+    void DisplWQGrid(int row);
     // Station Log (Src/contests/stnlog_ui.cpp); the contacts summary at
     // `top` of the right strip, and one earlier contact of the typed call.
     void DisplSLGrid(int row);

@@ -465,7 +465,12 @@ void QuonFrame::CreateContestCtrls()
     case 25:
         CreateWACtrls();
         break;
-    case 5:   // CreateZQCtrls
+    case 5:
+        CreateZQCtrls();
+        break;
+    case 24:
+        CreateWQCtrls();
+        break;
     case 6:   // CreateXWCtrls
     case 7:   // CreateVUCtrls
     case 9:   // CreatePOCtrls
@@ -480,7 +485,6 @@ void QuonFrame::CreateContestCtrls()
     case 20:  // CreateAACtrls
     case 21:  // CreateYBCtrls
     case 22:  // CreateSACtrls
-    case 24:  // CreateWQCtrls
         CreateGenericCtrls();
         break;
     case 27:

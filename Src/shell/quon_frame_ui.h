@@ -236,6 +236,12 @@ public:
     // --- WARO (Src/contests/waroc_ui.cpp) -----------------------------------
     void CreateWACtrls();
     void LogWAQso();
+    // --- Tarquell field day (Src/contests/zqfdc_ui.cpp) ---------------------
+    void CreateZQCtrls();
+    void LogZQQso();
+    // --- Felsk field day (Src/contests/wqfdc_ui.cpp) ------------------------
+    void CreateWQCtrls();
+    void LogWQQso();
     // --- Station Log (Src/contests/stnlog_ui.cpp) -----------------------------
     void CreateSLCtrls();
     void LogSLQso(wxCommandEvent& event);

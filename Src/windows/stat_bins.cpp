@@ -9,6 +9,7 @@
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
 #include "contests/vkshir.h"
+#include "contests/zqfdc.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -212,6 +213,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 11:
         StatALHours(bins, choice);
+        break;
+    case 5:
+        StatZQHours(bins, choice);
         break;
     case 23:
         StatMEHours(bins, choice);

@@ -1,0 +1,551 @@
+#include "contests/wqfdc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "contests/zqfdc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/log_totals.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+const wxString CwMode = wxT("CW ");
+const wxString SsbMode = wxT("SSB");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entry controls.
+
+WqSetup WqSetupControls(ContestConfig& record)
+{
+    WqSetup s;
+    const wxString category = Trimmed(GetField(record.cf_Category));
+    if (category == T(texts::WqCategory80Only)) {
+        s.bands.push_back(T(Band80[0]));
+    } else {
+        for (const char* b : Bands80To40)
+            s.bands.push_back(T(b));
+        s.bandTip = true;
+        const wxString stored = GetField(record.cf_Band);
+        for (std::size_t i = 0; i < s.bands.size(); ++i)
+            if (s.bands[i].CmpNoCase(stored) == 0)
+                s.bandSelection = static_cast<int>(i);
+    }
+    SetField(record.cf_Band, s.bands[static_cast<std::size_t>(s.bandSelection)]);
+
+    if (category == T(texts::WqCategoryCwOnly)) {
+        s.modes = {CwMode};
+    } else if (category == T(texts::WqCategoryPhoneOnly)) {
+        s.modes = {SsbMode};
+    } else {
+        s.modes = {CwMode, SsbMode};
+        const std::uint32_t stored = static_cast<std::uint32_t>(record.cf_BandMode[s.bandSelection]);
+        s.modeSelection = stored <= 1 ? static_cast<int>(stored) : 1;
+    }
+    const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
+    SetField(record.cf_CurMode, mode);
+    record.cf_BandMode[s.bandSelection] = s.modeSelection;
+    record.cf_MultiOp = 0;
+
+    s.modeSel = mode == CwMode ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    s.serialText = FieldDaySerialText(Shell().NextSerial, false);
+    s.zlStation = record.cf_ZlStn != 0;
+    if (s.zlStation)
+        s.branchText = GetField(record.cf_Branch);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Rules.
+
+wxString WqStoredReceived(const wxString& serial, const wxString& branch, bool zlCall)
+{
+    return zlCall ? serial + wxT("/") + branch : serial;
+}
+
+wxString WqStoredBranch(const wxString& nmbRcvd)
+{
+    const int slash = nmbRcvd.Find(wxT('/'));
+    return slash == wxNOT_FOUND ? wxString() : nmbRcvd.Mid(static_cast<std::size_t>(slash) + 1);
+}
+
+int WqPoints(bool zlCall, const wxString& mode)
+{
+    if (!zlCall)
+        return 10;
+    return mode.StartsWith(wxT("C")) ? 5 : 3;
+}
+
+wxString WqOwnBranch(const ContestConfig& record)
+{
+    wxString branch = GetField(record.cf_Branch);
+    branch.Trim(true).Trim(false);
+    return branch.empty() ? wxString(wxT("00")) : branch;
+}
+
+wxString WqKey(bool zlCall, const wxString& branch, const wxString& mode, const wxString& band,
+               const wxString& ownBranch)
+{
+    if (!zlCall || branch.empty() || branch == wxT("00") || branch == ownBranch)
+        return wxString();
+    return branch + mode + band;
+}
+
+WqCallRule WqClassifyCall(const arCall& call, bool zlStation, const wxString& ownBaseCall)
+{
+    arCall c(call);
+    if (!zlStation && !c.IsZl())
+        return WqCallRule::OnlyNz;
+    if (zlStation && !c.IsVkZlPacific())
+        return WqCallRule::OnlyNzPacific;
+    if (!ownBaseCall.empty() && Trimmed(c.GetBaseCall()) == ownBaseCall)
+        return WqCallRule::OwnCall;
+    return WqCallRule::Counts;
+}
+
+WqStation WqStationOf(const ContestConfig& record)
+{
+    WqStation s;
+    s.zl = record.cf_ZlStn != 0;
+    s.ownBaseCall = Trimmed(GetField(record.cf_BaseCall));
+    s.ownBranch = WqOwnBranch(record);
+    return s;
+}
+
+bool WqRepeatFound(wxSQLite3Database& db, const wxString& baseCall, const wxString& band, const wxString& mode,
+                   std::int64_t minute)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return false;
+    const std::int64_t hour = BlockOf(WqBlocks, minute);
+    const std::int64_t start = BlockStart(WqBlocks, hour);
+    for (const LoggedContact& c : StationContacts(db, baseCall, band, {MinuteText(start, 0), MinuteText(start + 59, 59)})) {
+        if (!StatusBlank(c.status) || c.mode != mode)
+            continue;
+        const auto m = ContactMinute(c.zDTime);
+        if (m && BlockOf(WqBlocks, *m) == hour && arCall(c.callSign).GetBaseCall() == baseCall)
+            return true;
+    }
+    return false;
+}
+
+QsoStatus WqJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, const wxString& mode,
+                  std::int64_t minute, const WqStation& station)
+{
+    if (call.IsEmpty() || WqClassifyCall(call, station.zl, station.ownBaseCall) != WqCallRule::Counts)
+        return QsoStatus::Invalid;
+    return WqRepeatFound(db, call.GetBaseCall(), band, mode, minute) ? QsoStatus::Duplicate : QsoStatus::Counts;
+}
+
+bool WqKeyTaken(wxSQLite3Database& db, const wxString& key)
+{
+    if (key.empty() || !db.TableExists(wxT("contLog")))
+        return false;
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;"));
+    st.Bind(1, key);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    return rows.NextRow();
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck WqCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const arCall call(Trimmed(entry.callSign));
+    const RptSerialBranch received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.branch.empty() && !call.IsZl())
+        check.Line2(texts::WqErrBranchNotRequired, keycode::FocusReceived);
+    if (!received.ok)
+        check.Line2(texts::WqErrInvalidRcvd, keycode::FocusReceived);
+    if (Trimmed(entry.callSign).empty()) {
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    } else {
+        const RptSerial sent(entry.exchSent, wxT("00"), entry.mode, 3);
+        if (!sent.ok)
+            check.Line1(texts::WqErrInvalidSent, keycode::FocusSent);
+    }
+    return check;
+}
+
+LogResult LogWQ(const EntryFields& entry, wxString* serialText)
+{
+    const WqStation station = WqStationOf(Config());
+
+    LogSteps steps;
+    steps.sourceName = WqSourceName;
+    steps.check = WqCheckEntry;
+    wxString branch;
+    steps.build = [&branch](const EntryFields& e, ContactRow& row) {
+        row.rptSent = e.exchSent;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerialBranch received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        branch = received.branch;
+        row.nmbRcvd = WqStoredReceived(received.serial, branch, arCall(row.callSign).IsZl());
+        row.Name = e.nameCmnt;
+    };
+    steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
+        const arCall call(row.callSign);
+        const auto minute = ContactMinute(row.zDTime);
+        const QsoStatus status = minute ? WqJudge(db, call, row.Band, row.Mode, *minute, station) : QsoStatus::Invalid;
+        row.Status = status == QsoStatus::Counts ? wxString() : StatusText(status);
+        row.Points = status == QsoStatus::Counts ? wxString::Format(wxT("%d"), WqPoints(call.IsZl(), row.Mode))
+                                                 : wxString();
+        row.nPref = wxT(" ");
+        if (status == QsoStatus::Counts) {
+            const wxString key = WqKey(call.IsZl(), branch, row.Mode, row.Band, station.ownBranch);
+            if (!key.empty())
+                row.nPref = WqKeyTaken(db, key) ? wxString() : key;
+        }
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        ++Shell().NextSerial;
+        if (serialText)
+            *serialText = FieldDaySerialText(Shell().NextSerial, false);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+GridCell WqGridCell(const LoggedContact& contact, const TextWidth& width)
+{
+    GridCell cell;
+    wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.callSign), T(texts::WqGridCallTemplate), width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxT("    ") + contact.nmbSent + wxT("    ") + contact.nmbRcvd;
+    if (!Trimmed(contact.nPref).empty())
+        text += wxT(" *");
+    cell.text = text;
+    // Mode colours: 'C' cyan, 'F' and 'D' their own; then the status.
+    const wxUniChar letter = contact.mode.empty() ? wxUniChar(' ') : contact.mode[0];
+    if (letter == 'C')
+        cell.background = CyanColour;
+    else if (letter == 'F')
+        cell.background = RgbColour{208, 237, 164};
+    else if (letter == 'D')
+        cell.background = RgbColour{180, 210, 255};
+    if (contact.status == wxT("D")) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    } else if (contact.status == wxT("I")) {
+        cell.background = YellowColour;
+    }
+    cell.seq = contact.seq;
+    return cell;
+}
+
+namespace {
+
+int WqBandSlot(const wxString& band)
+{
+    for (int i = 0; i < 2; ++i)
+        if (band == T(BandsHF5[i]))
+            return i;
+    return -1;
+}
+
+WqCounts CountWq(wxSQLite3Database& db)
+{
+    WqCounts counts;
+    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+        if (!StatusBlank(g.status))
+            continue;
+        const int c = static_cast<int>(g.contacts);
+        counts.contacts += c;
+        counts.points += g.points;
+        const int slot = WqBandSlot(g.band);
+        if (slot < 0)
+            continue;
+        WqBandCounts& b = counts.bands[slot];
+        b.contacts += c;
+        (g.mode.StartsWith(wxT("C")) ? b.cw : b.phone) += c;
+        b.points += g.points;
+    }
+    wxSQLite3ResultSet rows = db.ExecuteQuery(
+        "SELECT sql_Band, count(*) FROM contLog WHERE rtrim(ifnull(sql_Status,'')) = '' "
+        "AND rtrim(ifnull(sql_nPref,'')) <> '' GROUP BY sql_Band;");
+    while (rows.NextRow()) {
+        const int n = rows.GetInt(1);
+        counts.multipliers += n;
+        const int slot = WqBandSlot(rows.GetAsString(0));
+        if (slot >= 0)
+            counts.bands[slot].multipliers += n;
+    }
+    return counts;
+}
+
+// The newest contact time on a band; empty without one.
+wxString LatestOnBand(wxSQLite3Database& db, const wxString& band)
+{
+    wxSQLite3Statement st =
+        ContestDbStatement(db, wxT("SELECT max(sql_zDTime) FROM contLog WHERE sql_Band = ?;"));
+    st.Bind(1, band);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    return rows.NextRow() && !rows.IsNull(0) ? rows.GetAsString(0) : wxString();
+}
+
+// The grid's contacts and, in `latest`, the newest time on the band: a
+// contact of the grace stays shown while nothing was logged on the band
+// after it.
+struct WqShown {
+    std::vector<LoggedContact> contacts;
+    wxString latest;
+};
+
+WqGridModel ReadWqGrid(wxSQLite3Database& db, const WqGridInput& input, WqShown& shown)
+{
+    WqGridModel m;
+    const arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours.text = BlackColour;
+    m.modeColours.background = input.mode == CwMode ? CyanColour : WhiteColour;
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const TimeRange window = BlockWindowRange(WqBlocks, now);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+
+    if (haveLog) {
+        shown.latest = LatestOnBand(db, input.band);
+        if (m.callEntered) {
+            shown.contacts = BandContactsBeginningWith(db, input.band, window, m.enteredBase);
+            m.otherContacts = ContactsOfStation(db, m.enteredBase);
+        } else {
+            shown.contacts = BandContactsIn(db, input.band, window, input.tableOrder);
+            m.counts = CountWq(db);
+        }
+    }
+    if (!m.callEntered) {
+        m.showScore = true;
+        m.scoreTexts = WqScoreTexts(m.counts);
+        return m;
+    }
+
+    m.zlCall = call.IsZl();
+    if (m.zlCall) {
+        const wxString typed = WqStoredBranch(input.received).Left(2).Trim(true);
+        const wxString name = typed.empty() ? wxString() : NzartBranchName(typed);
+        if (!name.empty())
+            m.branchLine = T(texts::WqBranchLine) + name;
+    }
+
+    if (haveLog && WqRepeatFound(db, m.enteredBase, input.band, input.mode, now)) {
+        m.entryStatus = EntryStatusValue(QsoStatus::Duplicate);
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+        return m;
+    }
+    const WqStation station = WqStationOf(Config());
+    WqCallRule rule = WqClassifyCall(call, station.zl, station.ownBaseCall);
+    // A call still without a WPX prefix is not judged by its area while it
+    // is typed.
+    if ((rule == WqCallRule::OnlyNz || rule == WqCallRule::OnlyNzPacific) && arCall(call).WpxPrefix().empty())
+        rule = !station.ownBaseCall.empty() && m.enteredBase == station.ownBaseCall ? WqCallRule::OwnCall
+                                                                                    : WqCallRule::Counts;
+    if (rule != WqCallRule::Counts) {
+        m.entryStatus = EntryStatusValue(QsoStatus::Invalid);
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = rule != WqCallRule::OwnCall;
+        m.warning = T(rule == WqCallRule::OnlyNz          ? texts::WqInvalidOnlyNz
+                      : rule == WqCallRule::OnlyNzPacific ? texts::WqInvalidOnlyNzPacific
+                                                          : texts::WqWarnOwnCall);
+    }
+    return m;
+}
+
+void FinishWqGrid(WqGridModel& m, const WqGridInput& input, const WqShown& shown)
+{
+    const std::int64_t now = MinuteOfUtc(input.now);
+    m.cells.reserve(shown.contacts.size());
+    for (const LoggedContact& c : shown.contacts) {
+        const auto minute = ContactMinute(c.zDTime);
+        if (!minute || !InBlockWindow(WqBlocks, *minute, now))
+            continue;
+        if (BlockOf(WqBlocks, *minute) != BlockOf(WqBlocks, now) && c.zDTime < shown.latest)
+            continue;
+        m.cells.push_back(WqGridCell(c, input.width));
+    }
+    LayOutGridModel(m, input.rowCount, m.callEntered ? 0 : input.tableOrder);
+}
+
+}  // namespace
+
+WqGridModel WqGrid(wxSQLite3Database& db, const WqGridInput& input)
+{
+    return BuildGridModel<WqGridModel, WqGridInput, WqShown>(db, input, ReadWqGrid, FinishWqGrid);
+}
+
+WqGridModel WqGrid(const WqGridInput& input)
+{
+    return BuildGridModel<WqGridModel, WqGridInput, WqShown>(WqSourceName, __LINE__, input, ReadWqGrid,
+                                                             FinishWqGrid);
+}
+
+std::vector<SummaryLine> WqSummary(const WqCounts& counts, const wxString& currentBand, const TextWidth& width)
+{
+    std::vector<SummaryLine> lines;
+    for (int i = 0; i < 2; ++i) {
+        const wxString band = T(BandsHF5[i]);
+        const bool current = band == currentBand;
+        const wxString mark = current ? wxT("=>") : wxT("");
+        wxString label = band;
+        while (width(mark + label) < 45)
+            label = wxT(" ") + label;
+        wxString line = mark + label;
+        const WqBandCounts& b = counts.bands[i];
+        for (int n : {b.contacts, b.cw, b.phone})
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), n), 22, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(b.points)), 24, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), b.multipliers), 24, width);
+        lines.push_back({line, current});
+    }
+    return lines;
+}
+
+std::vector<wxString> WqScoreTexts(const WqCounts& counts)
+{
+    const int points = static_cast<int>(counts.points);
+    return {wxString::Format(T(texts::WqScoreQsos), counts.contacts),
+            wxString::Format(T(texts::WqScorePoints), counts.multipliers, points),
+            wxString::Format(T(texts::WqScoreTotal), counts.multipliers * points)};
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+std::vector<std::string> WqKeysOutsideBand(wxSQLite3Database& db, const wxString& band)
+{
+    std::vector<std::string> keys;
+    if (!db.TableExists(wxT("contLog")))
+        return keys;
+    wxSQLite3Statement st = db.PrepareStatement(
+        "SELECT sql_nPref FROM contLog WHERE sql_Band IS NOT ? AND rtrim(ifnull(sql_nPref,'')) <> '';");
+    st.Bind(1, band);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow())
+        keys.emplace_back(rows.GetAsString(0).utf8_str());
+    return keys;
+}
+
+void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsewhere, const wxString& ownBranch,
+                     const ScanContext& context)
+{
+    std::unordered_set<std::string> taken(keysElsewhere.begin(), keysElsewhere.end());
+    std::vector<std::size_t> order;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        if (table.rows[r].selected && table.rows[r].value[ScanStatus].rfind(" ", 0) == 0)
+            order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const ScanRow& x = table.rows[a];
+        const ScanRow& y = table.rows[b];
+        if (x.zDTime != y.zDTime)
+            return x.zDTime < y.zDTime;
+        return x.rowId < y.rowId;
+    });
+    std::unordered_map<std::string, bool> zlCalls;
+    for (const std::size_t r : order) {
+        ScanRow& row = table.rows[r];
+        auto zl = zlCalls.find(row.callSign);
+        if (zl == zlCalls.end())
+            zl = zlCalls.emplace(row.callSign, arCall(wxString::FromUTF8(row.callSign)).IsZl()).first;
+        const wxString mode = wxString::FromUTF8(row.mode);
+        row.value[ScanPoints] = std::to_string(WqPoints(zl->second, mode));
+        const wxString key = WqKey(zl->second, WqStoredBranch(wxString::FromUTF8(row.nmbRcvd)), mode,
+                                   wxString::FromUTF8(row.band), ownBranch);
+        row.value[ScanNPref] = std::string();
+        if (!key.empty()) {
+            std::string bytes(key.utf8_str());
+            if (taken.insert(bytes).second)
+                row.value[ScanNPref] = std::move(bytes);
+        }
+        context.Pulse();
+    }
+}
+
+void ScanWqCase(ScanTable& table, const ScanContext& context)
+{
+    WqStation station = WqStationOf(Config());
+    station.ownBaseCall = context.ownBaseCall;
+
+    struct Item {
+        std::size_t row;
+        std::int64_t hour;
+    };
+    std::unordered_map<std::string, std::vector<Item>> stations;  // band and base call
+    std::unordered_map<std::string, std::pair<std::string, bool>> calls;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        auto c = calls.find(row.callSign);
+        if (c == calls.end()) {
+            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const bool counts =
+                !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
+            c = calls.emplace(row.callSign, std::make_pair(std::string(parsed.GetBaseCall().utf8_str()), counts))
+                    .first;
+        }
+        const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
+        if (!c->second.second || !seconds) {
+            row.value[ScanStatus] = "I";
+            continue;
+        }
+        stations[row.band + '\n' + c->second.first].push_back({r, BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
+    }
+    for (auto& entry : stations) {
+        std::vector<Item>& group = entry.second;
+        std::stable_sort(group.begin(), group.end(), [&](const Item& a, const Item& b) {
+            const ScanRow& x = table.rows[a.row];
+            const ScanRow& y = table.rows[b.row];
+            if (x.zDTime != y.zDTime)
+                return x.zDTime < y.zDTime;
+            return x.rowId < y.rowId;
+        });
+        std::unordered_set<std::string> counted;  // mode and hour
+        for (const Item& item : group) {
+            ScanRow& row = table.rows[item.row];
+            if (!counted.insert(row.mode + '\n' + std::to_string(item.hour)).second)
+                row.value[ScanStatus] = "D";
+        }
+    }
+
+    std::vector<std::string> keysElsewhere;
+    if (!context.allBands) {
+        ContestDbUse use;
+        keysElsewhere = WqKeysOutsideBand(use.db(), context.band);
+    }
+    WqPointsAndKeys(table, keysElsewhere, station.ownBranch, context);
+}
