@@ -1,5 +1,7 @@
 #include "exchange/adif_dialog_ui.h"
 
+#include "review/review_hooks.h"
+
 #include "core/asker.h"
 #include "core/clock.h"
 #include "core/config_record.h"
@@ -49,26 +51,10 @@ wxString PickFile(wxWindow* parent, const wxString& message, const wxString& fol
     return picker.ShowModal() == wxID_OK ? picker.GetPath() : wxString();
 }
 
-// A text file in a read-only window.
+// A text file in the program's viewer, without editing.
 void ViewFile(wxWindow* parent, const wxString& path, const wxString& title)
 {
-    std::string bytes;
-    wxString text;
-    if (ReadFileWhole(path, bytes))
-        text = IsValidUtf8(bytes) ? wxString::FromUTF8(bytes.data(), bytes.size()) : FromLatin1(bytes);
-    else
-        text = wxString::Format(T(AdifCannotOpen), path);
-    SmallDialog viewer(parent, wxID_ANY, title, wxDefaultPosition, wxSize(760, 560),
-                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    auto* box = new wxTextCtrl(&viewer, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                               wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
-    if (Font8Modern)
-        box->SetFont(*Font8Modern);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(box, 1, wxEXPAND);
-    viewer.SetSizer(sizer);
-    viewer.CentreOnParent();
-    viewer.ShowModal();
+    ShowTextFile(parent, path, title, false);
 }
 
 // A settings key of the contest's group.

@@ -47,7 +47,7 @@ public:
     static FilePicker filePicker;  // default: the toolkit's file dialog
     // Shows a text file modally with a title, without editing.
     using FileViewer = std::function<void(wxWindow* parent, const wxString& path, const wxString& title)>;
-    static FileViewer fileViewer;  // default: a read-only text window
+    static FileViewer fileViewer;  // default: the text viewer, read-only
 
     wxWindow* panel = nullptr;
     wxButton* cancelButton = nullptr;

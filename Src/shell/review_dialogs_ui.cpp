@@ -1,5 +1,6 @@
 #include "shell/review_dialogs_ui.h"
 
+#include "exchange/adif_dialog_ui.h"
 #include "exchange/cabrillo_dialog_ui.h"
 #include "review/review_hooks.h"
 
@@ -10,6 +11,7 @@ void InstallReviewDialogs()
     ReviewHooks::cabrilloDialog = [](wxWindow* parent, int, int claimedScore) {
         return ShowCabrilloDialog(parent, claimedScore);
     };
+    ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);
     });
