@@ -19,6 +19,7 @@
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
+#include "hardware/rig_link.h"
 #include "shell/label_ui.h"
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -196,6 +197,7 @@ wxBEGIN_EVENT_TABLE(CnfgDialog, wxDialog)
     EVT_BUTTON(IdCnfgBackup, CnfgDialog::OnButtonBackup)
     EVT_BUTTON(IdCnfgHv, CnfgDialog::OnButtonHV)
     EVT_BUTTON(IdCnfgTrnvt, CnfgDialog::OnButtonTrnvt)
+    EVT_BUTTON(IdCnfgOmniRig, CnfgDialog::ToggleOmniRig)
     EVT_CHAR_HOOK(CnfgDialog::OnCharHook)
     EVT_RIGHT_UP(CnfgDialog::OnRightUp)
     EVT_CLOSE(CnfgDialog::OnCloseBox)
@@ -264,8 +266,7 @@ int CnfgDialog::DoCnfg(int previous)
     SetFont(FontWindow ? *FontWindow : savedFont);
     MakeLabel(ctrlParent, T(SaveFirstHint), wxPoint(25, 5));
 
-    // Rig control through the Omni-Rig server is not offered on this
-    // system: no rig block is made.
+    MakeRigBlock();
 
     if (OffersAskSave(contestNo)) {
         SetFont(*Font11);
@@ -1287,7 +1288,7 @@ SaveEntries CnfgDialog::ReadEntries() const
         e.contestRadarDisabled = radarCheck->GetValue();
     if (manFrqCheck)
         e.manualFreq = manFrqCheck->GetValue();
-    e.rigLinkUp = false;  // no rig engine connection on this system
+    e.rigLinkUp = RigLinkUp();
     return e;
 }
 
@@ -1298,6 +1299,10 @@ void CnfgDialog::SaveConfig(wxCommandEvent&)
         return;
     SaveHooks hooks;
     hooks.beep = [] { wxBell(); };
+    hooks.releaseRigLink = [this] {
+        RigLink().reset();
+        ShowRigLinkStopped();
+    };
     hooks.statusSlot = [](bool) { StationNetwork().ApplyConfig(); };
     hooks.updateSlot = [](bool) { StationNetwork().ApplyConfig(); };
     hooks.updateContestRadar = [this, settings] {

@@ -85,6 +85,13 @@ inline constexpr SettingKey TtlbScore{"/TTLB/score", "0"};
 // settings dialog writes it ("10 Mins:Automatic:TRUE").
 inline constexpr SettingKey BackupPath{"/Backup/Path", ""};
 inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
+// Rig control through rigctld: where the program was found on the PATH
+// (empty: not installed), the two rig servers ("host:port"; empty: none),
+// and the rig panel's selected label.
+inline constexpr SettingKey RigServerPath{"/OmniRig/Path", ""};
+inline constexpr SettingKey RigServer1{"/OmniRig/Rig1", "127.0.0.1:4532"};
+inline constexpr SettingKey RigServer2{"/OmniRig/Rig2", ""};
+inline constexpr SettingKey RigRadio{"/OmniRig/Radio", ""};
 }  // namespace Key
 
 class Settings {
