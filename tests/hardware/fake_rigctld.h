@@ -8,7 +8,11 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -141,6 +146,96 @@ private:
     std::string vfo_ = "VFOA";
     std::string model_ = "FakeRig";
     std::thread thread_;
+};
+
+// Hamlib's own rigctld with its dummy rig (-m 1) on a loopback port that
+// was free a moment ago, ended by its process id.  Up() is false when the
+// program is not installed or did not listen.
+class DummyRigctld {
+public:
+    explicit DummyRigctld(const std::string& program)
+    {
+        if (program.empty())
+            return;
+        {
+            FakeRigctld probe;
+            port_ = probe.Port();
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string port = std::to_string(port_);
+            execl(program.c_str(), "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 100 && pid_ > 0 && !up_; ++i) {
+            const int fd = Connect();
+            if (fd >= 0) {
+                close(fd);
+                up_ = true;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ~DummyRigctld()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    DummyRigctld(const DummyRigctld&) = delete;
+    DummyRigctld& operator=(const DummyRigctld&) = delete;
+
+    bool Up() const { return up_; }
+    std::string Endpoint() const { return "127.0.0.1:" + std::to_string(port_); }
+
+    // A second client's commands (one a line): true when each was answered
+    // "RPRT 0" within a second.
+    bool Send(const std::vector<std::string>& commands)
+    {
+        const int fd = Connect();
+        if (fd < 0)
+            return false;
+        bool ok = true;
+        for (const std::string& c : commands) {
+            const std::string line = c + "\n";
+            send(fd, line.data(), line.size(), MSG_NOSIGNAL);
+            std::string reply;
+            while (ok && reply.find('\n') == std::string::npos) {
+                pollfd p{fd, POLLIN, 0};
+                char chunk[256];
+                ssize_t n = 0;
+                ok = poll(&p, 1, 1000) == 1 && (n = recv(fd, chunk, sizeof chunk, 0)) > 0;
+                if (ok)
+                    reply.append(chunk, static_cast<std::size_t>(n));
+            }
+            ok = ok && reply.compare(0, 6, "RPRT 0") == 0;
+        }
+        close(fd);
+        return ok;
+    }
+
+private:
+    int Connect() const
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port_));
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    int port_ = 0;
+    pid_t pid_ = -1;
+    bool up_ = false;
 };
 
 // Waits (pumping nothing) until `done` holds, at most `ms`.

@@ -9,6 +9,7 @@
 #include "config/confg_ui.h"
 #include "contests/rdc.h"
 #include "hardware/fake_rigctld.h"
+#include "hardware/rig_convert.h"
 #include "hardware/rig_link.h"
 #include "hardware/rigctld.h"
 #include "shell/frame_helpers_ui.h"
@@ -164,6 +165,46 @@ TEST_F(RigWindowTest, RadioPanelFollowsTheRig)
     EXPECT_EQ(frame->rigBox, nullptr);
     ASSERT_NE(frame->tableOrderBox, nullptr);
     EXPECT_EQ(frame->tableOrderBox->GetLabel(), W("Table Order"));
+}
+
+// Hamlib's rigctld with its dummy rig, when installed: a second client
+// sets frequency and mode, and the window follows.
+TEST_F(RigWindowTest, FollowsRigctldsDummyRig)
+{
+    wxSetEnv(wxT("PATH"), oldPath);  // the real program, not the test's stand-in
+    const wxString program = FindProgramOnPath(wxT("rigctld"));
+    if (program.empty())
+        GTEST_SKIP() << "rigctld is not installed";
+    DummyRigctld rigctld(program.ToStdString());
+    ASSERT_TRUE(rigctld.Up()) << "rigctld did not listen";
+    settings->Write(Key::RigServer1, wxString(rigctld.Endpoint()));
+    ASSERT_TRUE(rigctld.Send({"F 14025000", "M USB 2400"}));
+    Open();
+    CnfgDialog dialog(frame);
+    dialog.MakeRigBlock();
+    ASSERT_NE(dialog.omniRigButton, nullptr);
+    Click(dialog.omniRigButton);
+    ASSERT_TRUE(RigLinkUp());
+    Tick();
+    ASSERT_NE(frame->rigBox, nullptr);
+    EXPECT_EQ(frame->rigBox->GetString(0), W("Dummy"));
+
+    ASSERT_TRUE(rigctld.Send({"F 7025000", "M CW 500"}));
+    ASSERT_TRUE(WaitFor(
+        [] { return RigLink()->Rig1().Freq() == 7025000 && RigLink()->Rig1().Mode() == RigBits::CwUpper; }, 5000));
+    Tick();
+    Paint();
+    EXPECT_EQ(frame->bandBox->GetStringSelection(), W(" 40 m "));
+    EXPECT_EQ(frame->modeBox->GetStringSelection(), W("CW "));
+    EXPECT_EQ(StatusLine(1), W("Op/F:  7025"));
+    EXPECT_EQ(StatusLine(2), W("UCW"));
+
+    frame->callSign->ChangeValue(W("VK3ABC"));
+    frame->exchSent->ChangeValue(W("599"));
+    frame->nmbRcvd->ChangeValue(W("599025"));
+    wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+    frame->OnButtonSave(save);
+    EXPECT_EQ(StoredFreq(), W("7025"));
 }
 
 TEST_F(RigWindowTest, RigBlockNeedsTheServerProgram)

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
 
 namespace {
 
@@ -147,40 +145,21 @@ TEST(Rigctld, FindsProgramsOnThePath)
     EXPECT_TRUE(FindProgramOnPath(wxT("/bin/sh")).empty());
 }
 
-// The dummy rig of a real rigctld, when the program is installed.
+// The dummy rig of a real rigctld, when the program is installed; a second
+// client moves it.
 TEST(Rigctld, RealDummyRig)
 {
     const wxString program = FindProgramOnPath(wxT("rigctld"));
     if (program.empty())
         GTEST_SKIP() << "rigctld is not installed";
-    int port = 0;
-    {
-        FakeRigctld probe;  // an ephemeral port that was free a moment ago
-        port = probe.Port();
-    }
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const std::string portText = std::to_string(port);
-        const std::string path = program.ToStdString();
-        execl(path.c_str(), "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", portText.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const RigEndpoint endpoint{"127.0.0.1", port};
-    const bool up = WaitFor([&] { return RigctldReachable(endpoint, 200); }, 5000);
-    {
-        RigctldEngine engine(endpoint, std::nullopt, QuickTiming());
-        if (up) {
-            ASSERT_TRUE(WaitFor([&] { return engine.Rig1().Status() == RigOnLine; }, 5000));
-            EXPECT_EQ(engine.Rig1().TypeName(), wxT("Dummy"));
-            EXPECT_GT(engine.Rig1().Freq(), 0);
-        }
-    }
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(up) << "rigctld did not listen";
+    testing_support::DummyRigctld rigctld(program.ToStdString());
+    ASSERT_TRUE(rigctld.Up()) << "rigctld did not listen";
+    RigctldEngine engine(ParseRigEndpoint(rigctld.Endpoint()), std::nullopt, QuickTiming());
+    ASSERT_TRUE(WaitFor([&] { return engine.Rig1().Status() == RigOnLine; }, 5000));
+    EXPECT_EQ(engine.Rig1().TypeName(), wxT("Dummy"));
+    ASSERT_TRUE(rigctld.Send({"F 3525000", "M CW 500"}));
+    ASSERT_TRUE(WaitFor([&] { return engine.Rig1().Freq() == 3525000; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return engine.Rig1().Mode() == RigBits::CwUpper; }, 5000));
 }
 
 }  // namespace
