@@ -154,15 +154,15 @@ void CnfgDialog::ToggleOmniRig(wxCommandEvent&)
 {
     ShellState& shell = Shell();
     ContestConfig& live = Config();
+    live.cf_DigMode = 0;
+    if (record)
+        record->cf_DigMode = 0;
     if (RigLinkUp()) {
         StopRigLink(shell, live);
         ShowRigLinkStopped();
         return;
     }
 
-    live.cf_DigMode = 0;
-    if (record)
-        record->cf_DigMode = 0;
     wxBusyCursor busy;
     Settings* settings = shell.AppConfig;
     if (!settings)

@@ -375,6 +375,9 @@ private:
     void Run()
     {
         while (!Stopping()) {
+            // A new connection asks the rig's type first: the server may now
+            // serve another rig.
+            bool fresh = false;
             if (fd_ < 0) {
                 fd_ = ConnectTo(*endpoint_, timing_.connectTimeoutMs);
                 if (fd_ < 0) {
@@ -383,10 +386,11 @@ private:
                         return;
                     continue;
                 }
+                fresh = true;
             }
             Snapshot s = Snap();
             bool ok = true;
-            if (s.typeName.empty()) {
+            if (fresh || s.typeName.empty()) {
                 const auto caps = Ask("\\dump_caps");
                 const std::string* model = caps && caps->code == 0 ? caps->Field("Model name") : nullptr;
                 ok = model && !model->empty();

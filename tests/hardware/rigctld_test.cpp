@@ -92,6 +92,15 @@ TEST(Rigctld, FollowsTheServer)
     ASSERT_TRUE(WaitFor([&] { return rig.Freq() == 10368100000LL; }, 3000));
     EXPECT_EQ(rig.Mode(), RigBits::CwLower);
     EXPECT_EQ(rig.FreqB(), 10368100000LL);
+
+    // After a break the server may serve another rig: its type is asked again.
+    server.SetBehaviour(FakeRigctld::Behaviour::Close);
+    ASSERT_TRUE(WaitFor([&] { return rig.Status() != RigOnLine; }, 3000));
+    EXPECT_EQ(rig.TypeName(), wxT("FakeRig"));
+    server.SetModel("IC-7300");
+    server.SetBehaviour(FakeRigctld::Behaviour::Answer);
+    ASSERT_TRUE(WaitFor([&] { return rig.Status() == RigOnLine; }, 3000));
+    EXPECT_EQ(rig.TypeName(), wxT("IC-7300"));
 }
 
 // Whatever the server does wrong, the rig goes off line, every question is
