@@ -670,7 +670,8 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         MakeBlnkSave(m.ticked);
         break;
     case CfgCtrl::ManualFreq:
-        manFrqCheck = MakeCheck(p, m, wxPoint(480, 45), Font11);
+        // With the rig block on the dialog it stands under "Start Omni-Rig".
+        manFrqCheck = MakeCheck(p, m, omniRigButton ? RigBlockManualFreqPlace : wxPoint(480, 45), Font11);
         break;
     case CfgCtrl::ContestRadar:
         radarCheck = MakeCheck(p, m, wxPoint(20, 525), Font11);

@@ -63,6 +63,10 @@ enum CnfgId : int {
     IdCnfgTrnvt = 6101,
 };
 
+// Where "Manual Frq Inp" stands while the rig block is on the dialog (its
+// own place lies under "Start Omni-Rig").
+inline const wxPoint RigBlockManualFreqPlace{520, 75};
+
 class CnfgDialog : public wxDialog {
 public:
     explicit CnfgDialog(wxWindow* parent);

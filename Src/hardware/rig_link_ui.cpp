@@ -104,7 +104,9 @@ void CnfgDialog::MakeRigBlock()
     }
     const wxFont before = GetFont();
     SetFont(*Font13Bold);
-    omniSettingsCheck = new wxCheckBox(ctrlParent, wxID_ANY, T(rigtexts::SettingsLabel), wxPoint(660, 10));
+    // The toolkit's own height for this face cuts the text by a pixel.
+    omniSettingsCheck =
+        new wxCheckBox(ctrlParent, wxID_ANY, T(rigtexts::SettingsLabel), wxPoint(660, 10), wxSize(-1, 20));
     SetFont(*Font11);
     clrEntryCheck = new wxCheckBox(ctrlParent, IdCnfgClrEntry, T(rigtexts::ClearEntryLabel), wxPoint(660, 30));
     clrEntryCheck->SetValue(record && record->cf_ClrEntryFlds != 0);
@@ -116,6 +118,8 @@ void CnfgDialog::MakeRigBlock()
                                       wxDefaultSize, wxALIGN_RIGHT);
     autoOmniRigCheck->Disable();
     SetFont(before);
+    if (manFrqCheck)
+        manFrqCheck->Move(RigBlockManualFreqPlace);
     if (RigLinkUp()) {
         omniRigButton->SetLabel(T(rigtexts::StopLabel));
         omniSettingsCheck->Disable();

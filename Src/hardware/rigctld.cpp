@@ -7,11 +7,13 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -65,6 +67,9 @@ std::optional<RigEndpoint> ParseRigEndpoint(const wxString& text)
         return std::nullopt;
     endpoint.host = t.substr(0, colon);
     endpoint.port = static_cast<int>(port);
+    // An IPv6 address is written in brackets: "[::1]:4532".
+    if (endpoint.host.size() > 2 && endpoint.host.front() == '[' && endpoint.host.back() == ']')
+        endpoint.host = endpoint.host.substr(1, endpoint.host.size() - 2);
     return endpoint;
 }
 
@@ -146,8 +151,9 @@ std::uint32_t RigctldReadable() { return RigBits::Freq | RigBits::AllModes; }
 
 namespace {
 
-// A socket connected to `endpoint` within `timeoutMs`, or -1.
-int ConnectTo(const RigEndpoint& endpoint, int timeoutMs)
+// A socket connected to `endpoint` within `timeoutMs`, or -1.  The wait is
+// cut short when `stopping` says so.
+int ConnectTo(const RigEndpoint& endpoint, int timeoutMs, const std::function<bool()>& stopping = {})
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -165,11 +171,17 @@ int ConnectTo(const RigEndpoint& endpoint, int timeoutMs)
             break;
         bool ok = false;
         if (errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, timeoutMs) == 1) {
-                int error = 0;
-                socklen_t len = sizeof error;
-                ok = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0;
+            for (int waited = 0; waited < timeoutMs && !(stopping && stopping()); waited += 100) {
+                pollfd p{fd, POLLOUT, 0};
+                const int r = poll(&p, 1, std::min(100, timeoutMs - waited));
+                if (r == 1) {
+                    int error = 0;
+                    socklen_t len = sizeof error;
+                    ok = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0;
+                    break;
+                }
+                if (r < 0 && errno != EINTR)
+                    break;
             }
         }
         if (!ok) {
@@ -379,7 +391,7 @@ private:
             // serve another rig.
             bool fresh = false;
             if (fd_ < 0) {
-                fd_ = ConnectTo(*endpoint_, timing_.connectTimeoutMs);
+                fd_ = ConnectTo(*endpoint_, timing_.connectTimeoutMs, [this] { return Stopping(); });
                 if (fd_ < 0) {
                     Fail(rigtexts::StatusNoServer);
                     if (!Pause(timing_.retryMs))

@@ -25,7 +25,8 @@ struct RigEndpoint {
     int port = 4532;
 };
 
-// "host:port" or "host" (port 4532); blanks around are ignored.  None for an
+// "host:port", "[IPv6 address]:port" or "host" (port 4532); blanks around
+// are ignored.  None for an
 // empty text or a port that is not 1..65535.
 std::optional<RigEndpoint> ParseRigEndpoint(const wxString& text);
 

@@ -33,6 +33,10 @@ TEST(Rigctld, ParsesEndpointsAndAnswers)
     const std::optional<RigEndpoint> b = ParseRigEndpoint(wxT("shack"));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->port, 4532);
+    const std::optional<RigEndpoint> v6 = ParseRigEndpoint(wxT("[::1]:4534"));
+    ASSERT_TRUE(v6);
+    EXPECT_EQ(v6->host, "::1");
+    EXPECT_EQ(v6->port, 4534);
     for (const wxString bad : {wxT(""), wxT("   "), wxT("host:"), wxT("host:0"), wxT("host:65536"), wxT(":4532"),
                                wxT("host:45x")})
         EXPECT_FALSE(ParseRigEndpoint(bad)) << bad;
