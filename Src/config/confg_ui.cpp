@@ -1213,7 +1213,8 @@ void CnfgDialog::OnCheckBox(wxCommandEvent& event)
     case IdCnfgAutoOmniRig:
         if (autoOmniRigCheck) {
             const int on = autoOmniRigCheck->GetValue() ? 1 : 0;
-            record->cf_AutoOmniRig = on;
+            if (record)  // none on a dialog that was never built
+                record->cf_AutoOmniRig = on;
             Config().cf_AutoOmniRig = on;
         }
         break;

@@ -163,6 +163,8 @@ void CnfgDialog::ToggleOmniRig(wxCommandEvent&)
         record->cf_DigMode = 0;
     if (RigLinkUp()) {
         StopRigLink(shell, live);
+        if (record)
+            record->cf_AutoOmniRig = 0;  // Save copies the dialog's record
         ShowRigLinkStopped();
         return;
     }

@@ -157,9 +157,14 @@ TEST_F(RigWindowTest, RadioPanelFollowsTheRig)
     EXPECT_TRUE(frame->bandBox->IsEnabled());
     EXPECT_EQ(settings->Read(Key::RigRadio), W("Manual"));
 
-    // The stop brings "Table Order" back on the next tick.
+    // The stop ends the auto-start and brings "Table Order" back on the
+    // next tick.
+    testing_support::Tick(dialog.autoOmniRigCheck, true);
+    EXPECT_EQ(Config().cf_AutoOmniRig, 1);
     Click(dialog.omniRigButton);
     EXPECT_FALSE(RigLinkUp());
+    EXPECT_EQ(Config().cf_AutoOmniRig, 0);
+    EXPECT_FALSE(dialog.autoOmniRigCheck->GetValue());
     EXPECT_EQ(dialog.omniRigButton->GetLabel(), W("Start Omni-Rig"));
     Tick();
     EXPECT_EQ(frame->rigBox, nullptr);
