@@ -75,6 +75,16 @@ protected:
             return wxT("(no status box)");
         return (n == 1 ? frame->statusBox->line1 : frame->statusBox->line2)->GetLabel();
     }
+    // A CW contact logged with the band and mode the rig chose; its sql_Freq.
+    wxString LoggedFreq()
+    {
+        frame->callSign->ChangeValue(W("VK3ABC"));
+        frame->exchSent->ChangeValue(W("599"));
+        frame->nmbRcvd->ChangeValue(W("599025"));
+        wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+        frame->OnButtonSave(save);
+        return StoredFreq();
+    }
     wxString StoredFreq()
     {
         ContestDbUse use;
@@ -136,12 +146,7 @@ TEST_F(RigWindowTest, RadioPanelFollowsTheRig)
     ScreenshotIfAsked(*frame, "rig_panel");
 
     // A contact keeps the rig's frequency.
-    frame->callSign->ChangeValue(W("VK3ABC"));
-    frame->exchSent->ChangeValue(W("599"));
-    frame->nmbRcvd->ChangeValue(W("599025"));
-    wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
-    frame->OnButtonSave(save);
-    EXPECT_EQ(StoredFreq(), W("7025"));
+    EXPECT_EQ(LoggedFreq(), W("7025"));
 
     // Up to 2 m: the band range follows.
     server.Set(144100000, "USB");
@@ -204,12 +209,7 @@ TEST_F(RigWindowTest, FollowsRigctldsDummyRig)
     EXPECT_EQ(StatusLine(1), W("Op/F:  7025"));
     EXPECT_EQ(StatusLine(2), W("UCW"));
 
-    frame->callSign->ChangeValue(W("VK3ABC"));
-    frame->exchSent->ChangeValue(W("599"));
-    frame->nmbRcvd->ChangeValue(W("599025"));
-    wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
-    frame->OnButtonSave(save);
-    EXPECT_EQ(StoredFreq(), W("7025"));
+    EXPECT_EQ(LoggedFreq(), W("7025"));
 }
 
 TEST_F(RigWindowTest, RigBlockNeedsTheServerProgram)
