@@ -7,6 +7,7 @@ packages=(
   libcurl4-openssl-dev libx11-dev
   libgtest-dev libgmock-dev
   hamradio-files
+  libhamlib-utils
   fonts-liberation
   xvfb xauth x11-utils
   xdotool openbox

@@ -19,6 +19,7 @@
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
+#include "hardware/rig_link.h"
 #include "shell/label_ui.h"
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -196,6 +197,7 @@ wxBEGIN_EVENT_TABLE(CnfgDialog, wxDialog)
     EVT_BUTTON(IdCnfgBackup, CnfgDialog::OnButtonBackup)
     EVT_BUTTON(IdCnfgHv, CnfgDialog::OnButtonHV)
     EVT_BUTTON(IdCnfgTrnvt, CnfgDialog::OnButtonTrnvt)
+    EVT_BUTTON(IdCnfgOmniRig, CnfgDialog::ToggleOmniRig)
     EVT_CHAR_HOOK(CnfgDialog::OnCharHook)
     EVT_RIGHT_UP(CnfgDialog::OnRightUp)
     EVT_CLOSE(CnfgDialog::OnCloseBox)
@@ -264,8 +266,7 @@ int CnfgDialog::DoCnfg(int previous)
     SetFont(FontWindow ? *FontWindow : savedFont);
     MakeLabel(ctrlParent, T(SaveFirstHint), wxPoint(25, 5));
 
-    // Rig control through the Omni-Rig server is not offered on this
-    // system: no rig block is made.
+    MakeRigBlock();
 
     if (OffersAskSave(contestNo)) {
         SetFont(*Font11);
@@ -669,7 +670,8 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         MakeBlnkSave(m.ticked);
         break;
     case CfgCtrl::ManualFreq:
-        manFrqCheck = MakeCheck(p, m, wxPoint(480, 45), Font11);
+        // With the rig block on the dialog it stands under "Start Omni-Rig".
+        manFrqCheck = MakeCheck(p, m, omniRigButton ? RigBlockManualFreqPlace : wxPoint(480, 45), Font11);
         break;
     case CfgCtrl::ContestRadar:
         radarCheck = MakeCheck(p, m, wxPoint(20, 525), Font11);
@@ -1211,7 +1213,8 @@ void CnfgDialog::OnCheckBox(wxCommandEvent& event)
     case IdCnfgAutoOmniRig:
         if (autoOmniRigCheck) {
             const int on = autoOmniRigCheck->GetValue() ? 1 : 0;
-            record->cf_AutoOmniRig = on;
+            if (record)  // none on a dialog that was never built
+                record->cf_AutoOmniRig = on;
             Config().cf_AutoOmniRig = on;
         }
         break;
@@ -1287,7 +1290,7 @@ SaveEntries CnfgDialog::ReadEntries() const
         e.contestRadarDisabled = radarCheck->GetValue();
     if (manFrqCheck)
         e.manualFreq = manFrqCheck->GetValue();
-    e.rigLinkUp = false;  // no rig engine connection on this system
+    e.rigLinkUp = RigLinkUp();
     return e;
 }
 
@@ -1298,6 +1301,10 @@ void CnfgDialog::SaveConfig(wxCommandEvent&)
         return;
     SaveHooks hooks;
     hooks.beep = [] { wxBell(); };
+    hooks.releaseRigLink = [this] {
+        RigLink().reset();
+        ShowRigLinkStopped();
+    };
     hooks.statusSlot = [](bool) { StationNetwork().ApplyConfig(); };
     hooks.updateSlot = [](bool) { StationNetwork().ApplyConfig(); };
     hooks.updateContestRadar = [this, settings] {

@@ -63,6 +63,10 @@ enum CnfgId : int {
     IdCnfgTrnvt = 6101,
 };
 
+// Where "Manual Frq Inp" stands while the rig block is on the dialog (its
+// own place lies under "Start Omni-Rig").
+inline const wxPoint RigBlockManualFreqPlace{520, 75};
+
 class CnfgDialog : public wxDialog {
 public:
     explicit CnfgDialog(wxWindow* parent);
@@ -95,6 +99,15 @@ public:
     void OnButtonBackup(wxCommandEvent& event);
     void OnButtonTrnvt(wxCommandEvent& event);
     void OnButtonHV(wxCommandEvent& event);
+    // "Start Omni-Rig" / "Stop Omni-Rig" (6095): starts or stops the rig
+    // link (Src/hardware/rig_link_ui.cpp).  Also runs on a dialog that was
+    // never built (every control pointer null): the start-up restart.
+    void ToggleOmniRig(wxCommandEvent& event);
+    // The rig block: when rigctld is found on the PATH and Post-Contest
+    // Entry Mode is off; otherwise the rig link stops.
+    void MakeRigBlock();
+    // The rig block's controls as they stand after the link stopped.
+    void ShowRigLinkStopped();
     void OnCharHook(wxKeyEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnCloseBox(wxCloseEvent& event);
@@ -124,6 +137,9 @@ public:
     static CommentAsker radarComment;
     // The mount table for the network-share rules (default: the system's).
     static std::function<std::string()> mountTable;
+    // The rig servers' dialog ("Settings" of the rig block); true when the
+    // operator saved changes (default: RigServersDialog).
+    static std::function<bool(wxWindow* parent)> rigServersDialog;
 
     // The host database of `dbFolder` gives the remote set-up: the contest,
     // the call and the locator go into the controls, the page is built
@@ -158,7 +174,7 @@ public:
     wxButton* helpButton = nullptr;
     wxButton* saveButton = nullptr;
     wxButton* cancelButton = nullptr;
-    wxCheckBox* clrEntryCheck = nullptr;      // Omni-Rig block (rig control not offered yet)
+    wxCheckBox* clrEntryCheck = nullptr;      // the rig block
     wxCheckBox* autoOmniRigCheck = nullptr;
     wxCheckBox* omniSettingsCheck = nullptr;
     wxButton* omniRigButton = nullptr;

@@ -90,6 +90,14 @@ inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
 // the working folder at the time it is read.
 inline constexpr SettingKey AdifImportFolder{"/Import%d/Path", ""};
 inline constexpr SettingKey AdifImportFile{"/Import%d/File", ""};
+
+// Rig control through rigctld: where the program was found on the PATH
+// (empty: not installed), the two rig servers ("host:port"; empty: none),
+// and the rig panel's selected label.
+inline constexpr SettingKey RigServerPath{"/OmniRig/Path", ""};
+inline constexpr SettingKey RigServer1{"/OmniRig/Rig1", "127.0.0.1:4532"};
+inline constexpr SettingKey RigServer2{"/OmniRig/Rig2", ""};
+inline constexpr SettingKey RigRadio{"/OmniRig/Radio", ""};
 }  // namespace Key
 
 class Settings {

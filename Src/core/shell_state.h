@@ -55,6 +55,7 @@ struct ShellState {
     std::uint8_t RigSelected = 1;
     std::int64_t RigFreqShown = -1;
     std::int64_t EntryFreq = -1;
+    bool RigInBand = false;  // RigFreq lies in a band of the band box
     wxString RigName, RigStatusLine1, RigStatusLine2;
     std::int32_t XvtrContest = 0;
 

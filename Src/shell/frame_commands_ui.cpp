@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
+#include "hardware/rig_link.h"
 #include "shell/backup_settings.h"
 #include "shell/band_mode_rules.h"
 #include "shell/command_texts.h"
@@ -134,8 +135,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.rangeSelection = Selection(bandRangeBox);
         context.hasExchSent = exchSent != nullptr;
         context.sentReport = exchSent ? exchSent->GetValue() : wxString();
-        // The rig-control module tells whether Omni-Rig drives the ALARA mode box.
-        context.rigDrivesAlara = false;
+        context.rigDrivesAlara = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         context.hasFreqBox = freqBox != nullptr;
         context.hasPowerField = fifthField != nullptr && contest == 9;
         const BandStep step = ApplyBandSelection(context, record, shell);
@@ -214,8 +214,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.hasExchSent = exchSent != nullptr;
         context.hasFreqBox = freqBox != nullptr;
         context.hasPowerField = fifthField != nullptr && contest == 9;
-        // The rig-control module tells whether Omni-Rig has a rig selected.
-        context.rigSelected = false;
+        context.rigSelected = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         const ModeStep step = ApplyModeSelection(context, record, shell);
         if (step.writeSent && exchSent) {
             exchSent->ChangeValue(step.sentText);
@@ -297,7 +296,8 @@ void QuonFrame::OnCheckBox(wxCommandEvent& event)
         rigBox->Enable();
     if (step.writeSent && exchSent)
         exchSent->ChangeValue(step.sentText);
-    // step.updateRigPanel: the rig panel follows here (rig control).
+    if (step.updateRigPanel)
+        DoRigPanel();
     if (step.selectDig)
         SelectLabel(modeBox, T(command_texts::DigMode));
     if (step.runModeStep && modeBox) {

@@ -382,6 +382,8 @@ void QuonFrame::OnButtonClear(wxCommandEvent&)
     for (msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
         if (field)
             field->ChangeValue(wxEmptyString);
+    // No call is being typed: the rig's moves clear nothing until one is.
+    Shell().EntryFreq = -1;
     FocusEntryField(callSign);
     EmptyLabel(msgLine1);
     EmptyLabel(msgLine2);

@@ -7,6 +7,7 @@
 #include "core/dbmngr.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
+#include "hardware/rig_link.h"
 #include "core/text_field.h"
 #include "shell/about_ui.h"
 #include "shell/frame_layout.h"
@@ -102,6 +103,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_RADIOBOX(IdWorkedTypeBox, QuonFrame::OnRadioBox)
     EVT_RADIOBOX(IdCountryBox, QuonFrame::OnRadioBox)
     EVT_RADIOBOX(IdTableOrderBox, QuonFrame::OnRadioOrder)
+    EVT_RADIOBOX(IdRigBox, QuonFrame::OnRadioRig)
     EVT_COMMAND_RANGE(IdShowAllCheck, IdEchoLinkCheck, wxEVT_CHECKBOX, QuonFrame::OnCheckBox)
     EVT_CHOICE(IdMdnhdChoice, QuonFrame::OnMdnhdChoice)
     EVT_CHOICE(IdShireChoice, QuonFrame::OnShireChoice)
@@ -211,12 +213,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     qsoCountry.clear();
 
-    const wxString orders[] = {wxT("Call"), wxT("Time")};
-    tableOrderBox = new wxRadioBox(leftPanel, IdTableOrderBox, wxT("Table Order"), wxPoint(10, 20), wxSize(90, 60), 2,
-                                   orders, 1, wxRA_SPECIFY_COLS);
-    const long order = AppSettings() ? AppSettings()->ReadLong(Key::TableOrder) : 1;
-    if (order == 0 || order == 1)
-        tableOrderBox->SetSelection(static_cast<int>(order));
+    MakeTableOrderBox();
     windowFont_ = *FontGui;
     FontWindow = &windowFont_;
     leftPanel->SetFont(*Font11ArialBold);
@@ -309,8 +306,9 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     shell.ManualFreqMode = SettingOr(Key::ManualFrequency) == wxT("TRUE") ? 1 : 0;
 
-    // Aerial switching (contests 5 and 7) and the rig-control restart start
-    // here with the station hardware.
+    // Aerial switching (contests 5 and 7) starts here with the station
+    // hardware, after the rig link's restart.
+    RestartRigLink();
     const int contest = shell.ContestNumber;
     if (contest == 1 || contest == 5 || contest == 6 || contest == 7) {
         shell.XvtrContest = 1;
@@ -328,7 +326,9 @@ QuonFrame::~QuonFrame()
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
         CopySettingsAtShutdown(*settings);
-    // The aerial relay and the transverter board are switched off here.
+    // The aerial relay and the transverter board are switched off here; the
+    // rig link stops.
+    RigLink().reset();
     StationNetwork().Close();
     InstanceLockHandle.Release();
     FontWindow = nullptr;
@@ -586,6 +586,11 @@ void QuonFrame::ReInitDTime()
             RunPeriodicDuty(18);
         }
     }
+
+    // Every tick, unless the contest set-up runs: the rig panel and its poll,
+    // which reads what the rig link last learnt and never waits on the rig.
+    if (!shell.ContestSetupBusy)
+        DoRigPanel();
 
     // Every tick: the special key queued by the entry fields (log_qso_ui.cpp).
     DispatchPendingKey();

@@ -221,6 +221,18 @@ public:
     int TickRuns() const { return tickRuns_; }
     int RedrawCount() const { return redrawCount_; }
 
+    // --- Rig control (Src/hardware/rig_panel_ui.cpp) ------------------------
+    // Every tick: the "Radio" panel while the rig link runs (built on the
+    // first tick after it starts) with the poll of the selected rig, else
+    // the "Table Order" box.
+    void DoRigPanel();
+    // The rig panel's choice (6392).
+    void OnRadioRig(wxCommandEvent& event);
+    // The "Table Order" box at its place with the stored selection.
+    void MakeTableOrderBox();
+    // Start-up: the rig link starts again when the record asks for it.
+    void RestartRigLink();
+
     // --- Remembrance Day (Src/contests/rdc_ui.cpp) ------------------------
     void CreateRDCtrls();
     void LogRDQso();
