@@ -24,6 +24,7 @@
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
 #include "shell/entry_rules.h"
+#include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/busyinfo.h>
@@ -149,13 +150,13 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     const int contest = Contest();
 
     SetFontIf(this, Font11ArialBold);
-    new wxStaticText(this, wxID_ANY, T(texts::EditFreqLabel1), wxPoint(20, 20));
-    new wxStaticText(this, wxID_ANY, T(texts::EditFreqLabel2), wxPoint(20, 40));
-    new wxStaticText(this, wxID_ANY, T(texts::EditBandLabel), wxPoint(20, 90));
-    new wxStaticText(this, wxID_ANY, T(texts::EditModeLabel), wxPoint(20, 140));
-    new wxStaticText(this, wxID_ANY, T(texts::EditCallLabel), wxPoint(20, 210));
-    new wxStaticText(this, wxID_ANY, T(texts::EditSentLabel), wxPoint(160, 190));
-    new wxStaticText(this, wxID_ANY, T(texts::EditRcvdLabel), wxPoint(250, 190));
+    MakeLabel(this, T(texts::EditFreqLabel1), wxPoint(20, 20));
+    MakeLabel(this, T(texts::EditFreqLabel2), wxPoint(20, 40));
+    MakeLabel(this, T(texts::EditBandLabel), wxPoint(20, 90));
+    MakeLabel(this, T(texts::EditModeLabel), wxPoint(20, 140));
+    MakeLabel(this, T(texts::EditCallLabel), wxPoint(20, 210));
+    MakeLabel(this, T(texts::EditSentLabel), wxPoint(160, 190));
+    MakeLabel(this, T(texts::EditRcvdLabel), wxPoint(250, 190));
 
     callSignField = new wxTextCtrl(this, IdEditCall, TrimRight(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
     callSignField->SetToolTip(T(texts::EditCallTip));
@@ -212,8 +213,8 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     const bool stationLog = contest == SlContestNumber;
     new wxStaticBox(this, wxID_ANY, T(stationLog ? texts::EditDateBoxSl : texts::EditDateBox), wxPoint(145, 60),
                     wxSize(stationLog ? 350 : 240, 120));
-    new wxStaticText(this, wxID_ANY, T(texts::EditDateHint), wxPoint(165, 90));
-    new wxStaticText(this, wxID_ANY, T(texts::EditTimeHint), wxPoint(285, 90));
+    MakeLabel(this, T(texts::EditDateHint), wxPoint(165, 90));
+    MakeLabel(this, T(texts::EditTimeHint), wxPoint(285, 90));
     SetFontIf(this, Font13Bold);
     if (stationLog) {
         const auto start = SplitDateTime(loaded.bDTime);
@@ -258,7 +259,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     }
 
     SetFontIf(this, Font10Bold);
-    msgText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(170, 280));
+    msgText = MakeLabel(this, wxEmptyString, wxPoint(170, 280));
     SetFont(windowFont);
 }
 
@@ -274,7 +275,9 @@ wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<w
     // never writes an empty selection.
     if (!selected.empty() && list.Index(selected) == wxNOT_FOUND)
         list.Add(selected);
-    wxChoice* choice = new wxChoice(this, id, pos, wxSize(100, 40), list);
+    // A closed choice as tall as an entry field, so that the label under
+    // it stays visible.
+    wxChoice* choice = new wxChoice(this, id, pos, wxSize(100, 28), list);
     const int at = list.Index(selected);
     if (at != wxNOT_FOUND)
         choice->SetSelection(at);
@@ -287,15 +290,15 @@ void EditDialog::MakeLabels(const char* sent, const char* rcvd, const char* name
 {
     const wxFont before = GetFont();
     SetFontIf(this, Font11ArialBold);
-    new wxStaticText(this, wxID_ANY, T(sent), wxPoint(145, 210));
-    new wxStaticText(this, wxID_ANY, T(rcvd), wxPoint(235, 210));
-    new wxStaticText(this, wxID_ANY, T(name), wxPoint(355, 210));
+    MakeLabel(this, T(sent), wxPoint(145, 210));
+    MakeLabel(this, T(rcvd), wxPoint(235, 210));
+    MakeLabel(this, T(name), wxPoint(355, 210));
     SetFont(before);
 }
 
 void EditDialog::MakeSentText(const wxString& text)
 {
-    sentText = new wxStaticText(this, wxID_ANY, text, wxPoint(185, 233));
+    sentText = MakeLabel(this, text, wxPoint(185, 233));
 }
 
 void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly)
@@ -365,7 +368,7 @@ void EditDialog::LayoutVS()
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(VsModes, 2), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    shireText = new wxStaticText(this, wxID_ANY, loaded.nmbSent, wxPoint(185, 233));
+    shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
     MakeReceivedField(texts::EditShireZoneTip, false);
     arCall call(TrimRight(loaded.callSign));
     const wxString received = TrimRight(loaded.nmbRcvd);
@@ -377,7 +380,7 @@ void EditDialog::LayoutVS()
         VsShireCheck shires(false);
         flagged = shires.Lookup(received) == -1;
         if (Config().cf_PortStn) {
-            new wxStaticText(this, wxID_ANY, T(texts::EditActivatedShire), wxPoint(490, 210));
+            MakeLabel(this, T(texts::EditActivatedShire), wxPoint(490, 210));
             wxArrayString activated;
             SplitActivatedShires(Shell().ContestFolder, activated);
             std::vector<wxString> items(activated.begin(), activated.end());
@@ -437,14 +440,14 @@ void EditDialog::LayoutSL()
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(SlModes, 5), loaded.mode, texts::EditModeTip);
     const wxFont before = GetFont();
     SetFontIf(this, Font11ArialBold);
-    new wxStaticText(this, wxID_ANY, T(texts::EditRsT), wxPoint(145, 210));
-    new wxStaticText(this, wxID_ANY, T(texts::EditRsT), wxPoint(250, 210));
+    MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
+    MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
     SetFont(before);
     rptSentField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
     rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
     rptRcvdField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
-    new wxStaticText(this, wxID_ANY, T(texts::EditComments), wxPoint(400, 240));
+    MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
     nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(20, 265), wxSize(520, 25));
 }
 
@@ -531,7 +534,7 @@ void EditDialog::FinishSave(const EditOutcome& outcome)
 void EditDialog::OnSave(wxCommandEvent& event)
 {
     if (msgText)
-        msgText->SetLabel(wxEmptyString);
+        SetLabelText(msgText, wxEmptyString);
     EditForm form = ReadForm();
     form.recalc = event.GetId() == IdEditSaveRecalc;
     const EditOutcome outcome = SaveEditedContact(form, Hooks());
@@ -629,7 +632,7 @@ void EditDialog::OnBandChoice(wxCommandEvent&)
 void EditDialog::OnShireChoice(wxCommandEvent&)
 {
     if (shireText && shireChoice)
-        shireText->SetLabel(ChoiceLabel(shireChoice));
+        SetLabelText(shireText, ChoiceLabel(shireChoice));
 }
 
 void EditDialog::OnButtonAddPrefix(wxCommandEvent&)
