@@ -711,6 +711,65 @@ EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
     return r;
 }
 
+CallCountryRule CallCountryRuleOf(int contest)
+{
+    CallCountryRule rule;
+    switch (contest) {
+    case 10:
+    case 13:
+    case 21:
+        rule.rebuild = true;
+        break;
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 17:
+    case 20:
+        rule.rebuild = true;
+        rule.keepCurrent = true;
+        rule.mode = contest == 12 ? 1 : 0;
+        break;
+    case 24:
+        rule.rebuild = true;
+        rule.mode = 1;
+        break;
+    default:
+        break;
+    }
+    return rule;
+}
+
+wxString CutAfterLastParen(const wxString& text)
+{
+    const int at = text.Find(wxT(')'), true);
+    if (at == wxNOT_FOUND)
+        return text;
+    return text.Left(at) + wxT(")");
+}
+
+PickListKind PickListOf(const wxString& country, const wxString& usaName, const wxString& canadaName,
+                        const wxString& mexicoName)
+{
+    if (country == usaName || country.Contains(wxT("Alaska")) || country.Contains(wxT("Hawaii")))
+        return PickListKind::UsaStates;
+    if (country == canadaName)
+        return PickListKind::CanadaProvinces;
+    if (country == mexicoName)
+        return PickListKind::MexicoStates;
+    return PickListKind::None;
+}
+
+wxString PickListCode(int contest, const wxString& entry)
+{
+    return TrimRight(entry.Left(contest == 24 ? 3 : contest == 18 ? 1 : 4));
+}
+
+wxString WithBranch(const wxString& received, const wxString& code)
+{
+    return TrimRight(received).BeforeFirst(wxT('/')) + wxT("/") + code;
+}
+
 bool DigitsOnlyKeyPasses(int keyCode)
 {
     switch (keyCode) {

@@ -88,6 +88,28 @@ EditFieldText EditReportText(const wxString& typed, long insertion, const wxStri
 EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long insertion, int arrlSide = 0);
 // The name field: 255 characters in the station log, 25 elsewhere.
 EditFieldText EditNameText(int contest, const wxString& typed, long insertion);
+// How the call field's handler rebuilds the country display of a contest.
+struct CallCountryRule {
+    bool rebuild = false;      // rebuild the display for the new call
+    bool keepCurrent = false;  // pass the current country (cut after its last ')') to keep it selected
+    int mode = 0;              // the display's mode (1: with the CQ zone)
+};
+CallCountryRule CallCountryRuleOf(int contest);
+// The text before the last ')' followed by ")"; empty stays empty, a text
+// without ')' stays whole.
+wxString CutAfterLastParen(const wxString& text);
+// The ARRL 10-Meter pick list of a country: the USA (also Alaska and
+// Hawaii), Canada, Mexico, or none.
+enum class PickListKind { None, UsaStates, CanadaProvinces, MexicoStates };
+PickListKind PickListOf(const wxString& country, const wxString& usaName, const wxString& canadaName,
+                        const wxString& mexicoName);
+// The code a pick-list entry gives the received field: its first 3
+// characters (Felsk Memorial field day), 1 (SP DX) or 4, right-trimmed.
+wxString PickListCode(int contest, const wxString& entry);
+// The Felsk Memorial field day's received exchange with a branch code: the
+// text before its first '/', "/" and the code.
+wxString WithBranch(const wxString& received, const wxString& code);
+
 // Keys a digits-only field lets through: digits, the editing and cursor keys,
 // Tab and Enter (so the operator can move on).
 bool DigitsOnlyKeyPasses(int keyCode);

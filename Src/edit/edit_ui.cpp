@@ -19,6 +19,7 @@
 #include "core/namedb.h"
 #include "core/shell_state.h"
 #include "core/shire_picker_ui.h"
+#include "core/text_field.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "edit/edit_texts.h"
@@ -111,6 +112,8 @@ void srTextCtrl::OnChar(wxKeyEvent& event)
 wxBEGIN_EVENT_TABLE(EditDialog, wxDialog)
     EVT_CHOICE(IdEditBand, EditDialog::OnBandChoice)
     EVT_CHOICE(IdEditShire, EditDialog::OnShireChoice)
+    EVT_CHOICE(IdEditPickList, EditDialog::OnSPListChoice)
+    EVT_RADIOBOX(IdEditCountry, EditDialog::OnRadioBox)
     EVT_TEXT(IdEditCall, EditDialog::OnCallSignText)
     EVT_TEXT(IdEditRptSent, EditDialog::OnRptSent)
     EVT_TEXT(IdEditNmbSent, EditDialog::OnNmbSent)
@@ -571,8 +574,79 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         return;
     Rewrite(callSignField, EditCallText(callSignField->GetValue(), callSignField->GetInsertionPoint()));
     callSignField->MarkDirty();
-    if (Contest() == AlContestNumber)
-        MakeCountryDisplay(CountryShown(), -1);
+    const int contest = Contest();
+    const CallCountryRule rule = CallCountryRuleOf(contest);
+    if (!rule.rebuild)
+        return;
+    if (contest == 24) {
+        arCall call(TrimRight(callSignField->GetValue()));
+        if (!call.IsZl()) {
+            if (branchButton) {
+                branchButton->Destroy();
+                branchButton = nullptr;
+            }
+            if (nmbRcvdField)
+                nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
+        } else if (!branchButton) {
+            branchButton =
+                new wxButton(this, IdEditBranch, T(texts::EditSelectBranch), wxPoint(440, 125), wxSize(120, -1));
+            SetFontIf(branchButton, Font11ArialBold);
+        }
+    }
+    MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
+    if (contest == 15)
+        RebuildPickList();
+}
+
+void EditDialog::RebuildPickList()
+{
+    if (pickList) {
+        pickList->Destroy();
+        pickList = nullptr;
+    }
+    const ContestConfig& r = Config();
+    std::vector<wxString> items;
+    switch (PickListOf(CountryShown(), GetField(r.cf_UsaName), GetField(r.cf_CanadaName), GetField(r.cf_MexicoName))) {
+    case PickListKind::UsaStates:
+        items = Labels(UsaStateList, 52);
+        break;
+    case PickListKind::CanadaProvinces:
+        items = Labels(CanadaProvList, 14);
+        break;
+    case PickListKind::MexicoStates:
+        items = Labels(MexicoStateList, 33);
+        break;
+    case PickListKind::None:
+        return;
+    }
+    pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
+    pickList->SetSize(195, -1);
+}
+
+void EditDialog::OnSPListChoice(wxCommandEvent&)
+{
+    const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
+    if (code.empty() || !nmbRcvdField)
+        return;
+    if (Contest() == 24) {
+        nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
+        return;
+    }
+    nmbRcvdField->ChangeValue(code);
+    nmbRcvdField->SetInsertionPointEnd();
+    nmbRcvdField->SetFocus();
+}
+
+void EditDialog::OnRadioBox(wxCommandEvent&)
+{
+    auto* radio = dynamic_cast<wxRadioBox*>(countryCandidates);
+    countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
+    if (!pickList)
+        return;
+    bool special = false;
+    for (const auto& text : Config().cf_SpclCtgry)
+        special = special || (!countryFull.empty() && countryFull == GetField(text));
+    pickList->Enable(special);
 }
 
 void EditDialog::OnRptSent(wxCommandEvent&)

@@ -84,6 +84,8 @@ public:
     void OnNameCmnt(wxCommandEvent& event);
     void OnBandChoice(wxCommandEvent& event);
     void OnShireChoice(wxCommandEvent& event);
+    void OnSPListChoice(wxCommandEvent& event);
+    void OnRadioBox(wxCommandEvent& event);
     void OnButtonAddPrefix(wxCommandEvent& event);
     void OnButtonAddName(wxCommandEvent& event);
     void OnButtonShir(wxCommandEvent& event);
@@ -115,11 +117,13 @@ public:
     wxWindow* countryCandidates = nullptr;
     wxWindow* countryExtra = nullptr;
     wxChoice* shireChoice = nullptr;
+    wxChoice* pickList = nullptr;
     wxWindow* infoText = nullptr;
     wxWindow* countryText = nullptr;
     wxStaticText* shireText = nullptr;
     wxStaticText* sentText = nullptr;  // the read-only sent exchange
     wxString category;
+    wxString countryFull;
     wxTextCtrl* dateField = nullptr;
     wxTextCtrl* startDateField = nullptr;
     wxTextCtrl* startTimeField = nullptr;
@@ -137,6 +141,7 @@ private:
     void MakeReceivedField(const char* tooltip, bool digitsOnly);
     void MakeCountryDisplay(const wxString& current, int mode);
     wxString CountryShown() const;
+    void RebuildPickList();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
 

@@ -203,6 +203,32 @@ TEST(EditFields, SentNumberShownAsSpacedDigits)
     EXPECT_EQ(SpacedSerial(W("042")), W("0 4 2"));
 }
 
+TEST(EditFields, CountryDisplayAndPickListRules)
+{
+    EXPECT_FALSE(CallCountryRuleOf(1).rebuild);
+    EXPECT_FALSE(CallCountryRuleOf(23).rebuild);
+    EXPECT_TRUE(CallCountryRuleOf(10).rebuild);
+    EXPECT_FALSE(CallCountryRuleOf(10).keepCurrent);
+    EXPECT_TRUE(CallCountryRuleOf(11).keepCurrent);
+    EXPECT_EQ(CallCountryRuleOf(12).mode, 1);
+    EXPECT_EQ(CallCountryRuleOf(24).mode, 1);
+
+    EXPECT_EQ(CutAfterLastParen(W("Germany (EU) 14)x")), W("Germany (EU) 14)"));
+    EXPECT_EQ(CutAfterLastParen(W("")), W(""));
+
+    const wxString usa = W("United States"), canada = W("Canada"), mexico = W("Mexico");
+    EXPECT_EQ(PickListOf(W("Canada"), usa, canada, mexico), PickListKind::CanadaProvinces);
+    EXPECT_EQ(PickListOf(W("Alaska"), usa, canada, mexico), PickListKind::UsaStates);
+    EXPECT_EQ(PickListOf(W("Hawaii"), usa, canada, mexico), PickListKind::UsaStates);
+    EXPECT_EQ(PickListOf(W("Germany"), usa, canada, mexico), PickListKind::None);
+
+    EXPECT_EQ(PickListCode(24, W("AK  Auckland")), W("AK"));
+    EXPECT_EQ(PickListCode(18, W("B Lubuskie")), W("B"));
+    EXPECT_EQ(PickListCode(15, W("NSW New South Wales")), W("NSW"));
+    EXPECT_EQ(WithBranch(W("59001/OT "), W("AK")), W("59001/AK"));
+    EXPECT_EQ(WithBranch(W("59001"), W("AK")), W("59001/AK"));
+}
+
 TEST(EditRescore, TouchedBandsAreTheOldAndTheNewBand)
 {
     using V = std::vector<wxString>;
