@@ -21,7 +21,6 @@
 #include "core/shire_picker_ui.h"
 #include "core/text_field.h"
 #include "core/shiredb.h"
-#include "core/text_field.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
 #include "shell/entry_rules.h"

@@ -169,14 +169,16 @@ protected:
         }
         return rows;
     }
-    // A double click on the logging grid's cell of the contact `seq`.
+    // A double click on the logging grid's cell of the contact `seq`, sent
+    // from the grid in the logging window.
     void DoubleClickContact(const wxString& seq)
     {
         const int at = frame->logGridRows.Index(seq);
         ASSERT_NE(at, wxNOT_FOUND) << seq;
         const int rows = frame->logGrid->GetNumberRows();
         wxGridEvent click(IdLogGrid, wxEVT_GRID_CELL_LEFT_DCLICK, frame->logGrid, at % rows, at / rows);
-        frame->GetEventHandler()->ProcessEvent(click);
+        click.SetEventObject(frame->logGrid);
+        frame->logGrid->GetEventHandler()->ProcessEvent(click);
     }
     bool GridShows(const wxString& call)
     {
