@@ -212,7 +212,7 @@ TEST_F(EditSaveTest, VkShiresAsksAboutAnUnknownShireAndAlaraAboutAMissingMode)
     EXPECT_EQ(StoredColumn("sql_Mode", 0), W("SSB"));
 }
 
-TEST_F(EditSaveTest, StationLogEndBeforeStartFallsOnTheNextDay)
+TEST_F(EditSaveTest, StationLogSavesItsTimesAndChecksItsFields)
 {
     UseContest(SlContestNumber);
     {
@@ -240,10 +240,33 @@ TEST_F(EditSaveTest, StationLogEndBeforeStartFallsOnTheNextDay)
     EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
     EXPECT_EQ(StoredColumn("sql_Name", 0).length(), 200u);
 
+    // The three date and time fields and the reports, each refused with
+    // its own message and focus.
+    const Refusal refusals[] = {
+        {SlContestNumber, "", "", "startDate", "2026-11-31", texts::EditInvalidStartDate, EditField::StartDate},
+        {SlContestNumber, "", "", "startTime", "25:00", texts::EditInvalidStartTime, EditField::StartTime},
+        {SlContestNumber, "", "", "time", "12.05", texts::EditInvalidEndTime, EditField::Time},
+        {SlContestNumber, "", "", "rptSent", "599", texts::EditInvalidSentRs, EditField::RptSent},
+        {SlContestNumber, "", "", "rptRcvd", "5", texts::EditInvalidRcvdRs, EditField::RptRcvd},
+        {SlContestNumber, "", "", "mode", "CW ", texts::EditInvalidSentRst, EditField::RptSent},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.value);
+        f = FormOf(SlContestNumber, Seqs()[0]);
+        Apply(f, c.field, c.value);
+        asker.asked.clear();
+        const EditOutcome o = SaveEditedContact(f);
+        EXPECT_FALSE(o.done);
+        EXPECT_EQ(o.focus, c.focus);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text, W(c.message));
+    }
+    // A time without seconds is taken as typed.
     f = FormOf(SlContestNumber, Seqs()[0]);
-    f.rptSent = W("599");  // phone: refused, not corrected
-    EXPECT_FALSE(SaveEditedContact(f).done);
-    EXPECT_EQ(asker.asked.back().text, W(texts::EditInvalidSentRs));
+    f.startTime = W("12:05");
+    f.time = W("12:30");
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_bDTime", 0), W("2026-11-07 12:05"));
 }
 
 TEST_F(EditSaveTest, SaveOnlyChangesNoScoringColumnAndRecalcRescoresBothBands)

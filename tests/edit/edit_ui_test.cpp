@@ -344,6 +344,25 @@ TEST_F(EditStationLogTest, SaveOnlyWritesTheStartAndEndTimesAndTheComment)
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_zDTime = '2026-03-02 00:10:00';"), 1);
 }
 
+TEST_F(EditStationLogTest, AStoredBandOutsideTheListIsOfferedAndKept)
+{
+    {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement("UPDATE contLog SET sql_Band = ?, sql_Mode = ?;");
+        st.Bind(1, W("=>1 mm"));
+        st.Bind(2, W("RTTY"));
+        st.ExecuteUpdate();
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        EXPECT_EQ(d.bandChoice->GetStringSelection(), W("=>1 mm"));
+        EXPECT_EQ(d.modeChoice->GetStringSelection(), W("RTTY"));
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("H F/Open")), EditSaved);
+    EXPECT_EQ(Rows().at(0).band, W("=>1 mm"));
+    EXPECT_EQ(Rows().at(0).mode, W("RTTY"));
+}
+
 TEST_F(EditStationLogTest, AKeyNotInTheLogOpensAnEmptyDialog)
 {
     const auto before = Text(Rows());
