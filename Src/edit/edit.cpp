@@ -111,7 +111,7 @@ Columns CommonColumns(const EditForm& form, std::int64_t kHz, const wxString& iB
             {"sql_Band", form.band},
             {"sql_iBand", iBand},
             {"sql_Freq", FrequencyText(kHz, wxT(" "))},
-            {"sql_callSign", call.GetCallSign().empty() ? TrimRight(form.call) : call.GetCallSign()},
+            {"sql_callSign", TrimRight(form.call)},
             {"sql_homeSign", call.GetBaseCall()}};
 }
 
@@ -367,7 +367,7 @@ bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
                {"sql_Band", form.band},
                {"sql_iBand", BandToMHzAll(form.band)},
                {"sql_Freq", FrequencyText(kHz, wxEmptyString)},
-               {"sql_callSign", call.GetCallSign().empty() ? TrimRight(form.call) : call.GetCallSign()},
+               {"sql_callSign", TrimRight(form.call)},
                {"sql_homeSign", call.GetBaseCall()},
                {"sql_rptSent", form.rptSent},
                {"sql_rptRcvd", form.rptRcvd},

@@ -551,9 +551,6 @@ void EditDialog::OnSave(wxCommandEvent& event)
             at = modeChoice->Append(form.mode);
         modeChoice->SetSelection(at);
     }
-    if (nameCmntField && !outcome.done && nameCmntField->GetValue() != form.name &&
-        outcome.focus != EditField::Name)
-        nameCmntField->ChangeValue(form.name);
     FinishSave(outcome);
 }
 
