@@ -25,6 +25,7 @@
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/app.h>
+#include <wx/timer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -60,16 +61,26 @@ EditDialog* ShownEditor()
 }
 
 // Runs `steps` on the editor once it is up; an editor the steps leave open
-// is cancelled, so that a failed step cannot hang the test.
-void WhenEditorOpens(std::function<void(EditDialog&)> steps)
+// is cancelled, so that a failed step cannot hang the test.  Until an
+// editor is shown (a rebuilt one opens after the last has closed) the
+// steps wait, looking again every 20 ms for up to 5 s.
+void WhenEditorOpens(std::function<void(EditDialog&)> steps, int triesLeft = 250)
 {
-    wxTheApp->CallAfter([steps] {
+    auto* timer = new wxTimer();
+    timer->Bind(wxEVT_TIMER, [timer, steps, triesLeft](wxTimerEvent&) {
         EditDialog* d = ShownEditor();
-        ASSERT_NE(d, nullptr);
-        steps(*d);
-        if (d->IsModal() && d->GetReturnCode() == 0)
-            d->EndModal(EditCancelled);
+        if (d && d->IsModal()) {
+            steps(*d);
+            if (d->IsModal() && d->GetReturnCode() == 0)
+                d->EndModal(EditCancelled);
+        } else if (triesLeft > 0) {
+            WhenEditorOpens(steps, triesLeft - 1);
+        } else {
+            ADD_FAILURE() << "no editor was opened";
+        }
+        wxTheApp->CallAfter([timer] { delete timer; });
     });
+    timer->StartOnce(20);
 }
 
 // A picture of the editor in QUON_SCREENSHOT_DIR/<name>.png when that is
@@ -204,6 +215,9 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
         SnapEditor(d, "edit_" + std::to_string(c.contest));
         TypeInto(d.callSignField, "vk4xyz#");  // capitals, the '#' dropped
         EXPECT_EQ(d.callSignField->GetValue(), W("VK4XYZ"));
+        // The report field takes digits only, cut to the mode's length.
+        TypeInto(d.rptRcvdField, "5x799");
+        EXPECT_EQ(d.rptRcvdField->GetValue(), W("579"));
         ChooseText(d.bandChoice, W(c.newBand));
         Type(d.nmbRcvdField, W(c.newRcvd));
         Type(d.nameCmntField, W("M: O'Brien"));
@@ -361,6 +375,24 @@ TEST_F(EditStationLogTest, AStoredBandOutsideTheListIsOfferedAndKept)
     EXPECT_EQ(EditContact(frame, seq, W("H F/Open")), EditSaved);
     EXPECT_EQ(Rows().at(0).band, W("=>1 mm"));
     EXPECT_EQ(Rows().at(0).mode, W("RTTY"));
+}
+
+TEST_F(EditStationLogTest, ARebuildOpensTheSameContactAgain)
+{
+    int opened = 0;
+    std::function<void(EditDialog&)> step = [&opened, &step](EditDialog& d) {
+        ++opened;
+        EXPECT_EQ(d.callSignField->GetValue(), W("VK2ABC"));
+        if (opened == 1) {
+            WhenEditorOpens(step);  // the rebuilt editor
+            d.EndModal(EditRebuild);
+        } else {
+            Click(d.cancelButton);
+        }
+    };
+    WhenEditorOpens(step);
+    EXPECT_EQ(EditContact(frame, seq, wxEmptyString), EditCancelled);
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(EditStationLogTest, AKeyNotInTheLogOpensAnEmptyDialog)
