@@ -311,6 +311,48 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditWindowTest, ::testing::ValuesIn(Cases),
                              return "Contest" + std::to_string(info.param.contest);
                          });
 
+// ALARA's EchoLink band: VoIP as the only mode and no frequency.
+class EditAlaraTest : public ContestWindowTest {
+protected:
+    void SetUp() override
+    {
+        SetUpContest(AlContestNumber, "ALARA                    ", "YL", " 40 m ", "SSB", "2026-11-07 08:00:00");
+        Open();
+        LogQso("2026-11-07 08:00:00", "VK2ABC", "59025", " 40 m ", "SSB", "M: Ann");
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    wxString seq;
+    ScriptedAsker asker;
+};
+
+TEST_F(EditAlaraTest, EchoLinkBandOffersVoipOnlyAndStoresItsMhzLabel)
+{
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_EQ(d.modeChoice->GetCount(), 4u);
+        d.freqField->ChangeValue(W("7.1M"));
+        ChooseText(d.bandChoice, W(" E/Lnk"));
+        ASSERT_EQ(d.modeChoice->GetCount(), 1u);
+        EXPECT_EQ(d.modeChoice->GetStringSelection(), W("VoIP"));
+        EXPECT_FALSE(d.freqField->IsEnabled());
+        EXPECT_TRUE(d.freqField->GetValue().empty());
+        // Back to a radio band: the contact was not loaded on EchoLink, so
+        // VoIP stays the only mode.
+        ChooseText(d.bandChoice, W(" 20 m "));
+        EXPECT_EQ(d.modeChoice->GetCount(), 1u);
+        ChooseText(d.bandChoice, W(" E/Lnk"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("YL")), EditSaved);
+    ContestDbUse use;
+    wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_Band, sql_Mode, sql_iBand, sql_Freq FROM contLog;");
+    ASSERT_TRUE(rs.NextRow());
+    EXPECT_EQ(rs.GetAsString(0), W(" E/Lnk"));
+    EXPECT_EQ(rs.GetAsString(1), W("VoI"));
+    EXPECT_EQ(rs.GetAsString(2), W("400000"));
+    EXPECT_EQ(rs.GetAsString(3), W(" "));
+}
+
 // The station log, the key that is not in the log, and the entry the log
 // review calls.
 class EditStationLogTest : public ContestWindowTest {
