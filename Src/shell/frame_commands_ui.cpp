@@ -7,6 +7,8 @@
 // manual_time, periodic_duties, contest_clock, backup_settings); these
 // handlers read the controls and show what comes back.
 #include "config/backup.h"
+#include "core/text_field.h"
+#include "edit/edit_ui.h"
 #include "core/clock.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
@@ -452,8 +454,8 @@ void QuonFrame::OnGridDClick(wxGridEvent& event)
         target = AllLogEditTarget(vlogGridRows, true, event.GetRow());
     if (target.bell)
         wxBell();
-    // target.run: the contact editor opens the contact `target.key` here;
-    // until the editor is in the program the double-click edits nothing.
+    if (target.run)
+        RunContactEditor(target.key);
 }
 
 void QuonFrame::OnButtonEdit(wxCommandEvent& event)
@@ -472,9 +474,18 @@ void QuonFrame::OnButtonEdit(wxCommandEvent& event)
     }
     if (target.bell)
         wxBell();
-    // target.run: the contact editor (EditDialog) opens the contact
-    // `target.key` here and Clear follows.  The editor is not in the program
-    // yet, so Edit QSO edits nothing and leaves the entry as it is.
+    if (target.run)
+        RunContactEditor(target.key);
+}
+
+void QuonFrame::RunContactEditor(const wxString& key)
+{
+    EditContact(this, key, GetField(Config().cf_Category));
+    // Whatever the editor did, the entry starts afresh and every window
+    // shows the log as it now is.
+    wxCommandEvent clear(wxEVT_BUTTON);
+    OnButtonClear(clear);
+    RequestRefresh(true, wxString::FromUTF8(command_texts::RefreshEdit));
 }
 
 // ---------------------------------------------------------------------------

@@ -214,6 +214,12 @@ LgngPanel::LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
     panel = this;
     if (MainFrame)
         MainFrame->logGrid = nullptr;  // the grid of an earlier panel is gone
+    // The window is a frame of its own, so the grid's events stop here; the
+    // main window opens the contact of a double-clicked cell (grid 6410).
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [](wxGridEvent& event) {
+        if (MainFrame)
+            MainFrame->GetEventHandler()->ProcessEvent(event);
+    });
 }
 
 LgngPanel::~LgngPanel()

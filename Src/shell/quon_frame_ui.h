@@ -200,6 +200,8 @@ public:
     void OnButtonRecallF3(wxCommandEvent& event);
     void OnButtonEdit(wxCommandEvent& event);
     void OnGridDClick(wxGridEvent& event);
+    // The contact editor on the contact `key`, then Clear and a full refresh.
+    void RunContactEditor(const wxString& key);
     void OnButtonStartQso(wxCommandEvent& event);
     // Set Serial (6385), View Log (6382), the backup button (6376, F9; 6378
     // from the set-up; answers whether a backup folder is set).

@@ -1,0 +1,890 @@
+#include "edit/edit.h"
+
+#include "contests/alarac.h"
+#include "contests/contest_frame.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "contests/rdc.h"
+#include "contests/stnlog.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/waroc.h"
+#include "contests/contest_texts.h"
+#include "core/arcall.h"
+#include "core/asker.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/globls.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "edit/edit_texts.h"
+#include "scoring/scans.h"
+#include "shell/entry_rules.h"
+
+#include <wx/defs.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const char* const SourceName = "edit";
+
+wxString TrimRight(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+wxString TrimBoth(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true).Trim(false);
+    return t;
+}
+
+bool IsDigitChar(wxUniChar c) { return c >= wxT('0') && c <= wxT('9'); }
+
+long ClampInsertion(long insertion, const wxString& text)
+{
+    if (insertion < 0)
+        return 0;
+    return std::min<long>(insertion, static_cast<long>(text.length()));
+}
+
+// One column of an UPDATE and its value.
+using Columns = std::vector<std::pair<const char*, wxString>>;
+
+void Tell(const wxString& text) { CurrentAsker().Ask(text, wxString::FromUTF8(texts::SaveVerification), AskOk | AskCentre); }
+
+bool Refuse(EditOutcome& outcome, const char* text, EditField focus)
+{
+    Tell(wxString::FromUTF8(text));
+    outcome.focus = focus;
+    return false;
+}
+
+// The frequency as the savers write it: "%ld" of a frequency above 0, else
+// `none`.
+wxString FrequencyText(std::int64_t kHz, const wxString& none)
+{
+    return kHz > 0 ? wxString::Format(wxT("%ld"), static_cast<long>(kHz)) : none;
+}
+
+wxString ContactTime(const wxString& date, const wxString& time) { return TrimBoth(date) + wxT(" ") + TrimBoth(time); }
+
+// The received exchange as the live entry field holds it: report and
+// number typed together.
+wxString CombinedReceived(const EditForm& form)
+{
+    // A number of fewer than three digits is written out to three, so that
+    // the report before it is not read as part of it.
+    wxString number = TrimBoth(form.nmbRcvd);
+    if (!number.empty() && number.length() < 3 && IsAllDigits(number))
+        number = wxString(wxT('0'), 3 - number.length()) + number;
+    return TrimRight(TrimRight(form.rptRcvd) + number);
+}
+
+EntryFields LiveEntry(const EditForm& form)
+{
+    EntryFields e;
+    e.callSign = TrimRight(form.call);
+    e.exchSent = TrimRight(form.rptSent);
+    e.nmbRcvd = CombinedReceived(form);
+    e.nameCmnt = form.name;
+    e.band = form.band;
+    e.mode = form.mode;
+    return e;
+}
+
+// The columns every saver writes first: time, mode, band, MHz label,
+// frequency, call and home call.
+Columns CommonColumns(const EditForm& form, std::int64_t kHz, const wxString& iBand)
+{
+    arCall call(TrimRight(form.call));
+    return {{"sql_zDTime", ContactTime(form.date, form.time)},
+            {"sql_Mode", form.mode},
+            {"sql_Band", form.band},
+            {"sql_iBand", iBand},
+            {"sql_Freq", FrequencyText(kHz, wxT(" "))},
+            {"sql_callSign", TrimRight(form.call)},
+            {"sql_homeSign", call.GetBaseCall()}};
+}
+
+// Writes the columns of the row `seq` in one transaction.  False when the
+// operator gave up waiting for another station (nothing is written).
+bool WriteRow(const wxString& seq, const Columns& columns, int line)
+{
+    wxString sql = wxT("UPDATE contLog SET ");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i)
+            sql += wxT(", ");
+        sql += wxString::FromUTF8(columns[i].first) + wxT(" = ?");
+    }
+    sql += wxT(" WHERE sql_Seq = ?;");
+    try {
+        ContestDbUse use;
+        wxSQLite3Database& db = use.db();
+        db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+        wxSQLite3Statement st = db.PrepareStatement(sql);
+        int n = 1;
+        for (const auto& column : columns)
+            st.Bind(n++, column.second);
+        st.Bind(n, seq);
+        st.ExecuteUpdate();
+        st.Finalize();
+        db.Commit();
+    } catch (const ContestDbCancelled&) {
+        return false;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(SourceName), line);
+    }
+    return true;
+}
+
+bool NetworkedDatabase() { return GetField(Config().cf_DbType) != wxT("Locl"); }
+
+void Rescore(const EditHooks& hooks, int contest, const wxString& band)
+{
+    if (hooks.rescore)
+        hooks.rescore(contest, band);
+    else
+        RunScanDups(contest, band);
+}
+
+// A report of a contest whose saver checks its length and value itself.
+bool ReportFits(const wxString& report, bool cw, bool zeroRefused)
+{
+    if (report.length() != (cw ? 3u : 2u) || !IsInteger(report))
+        return false;
+    const int value = LeadingInteger(report);
+    if (zeroRefused && value == 0)
+        return false;
+    return value >= 0 && value <= (cw ? 599 : 59);
+}
+
+// --- Savers: each checks the contest's exchange and gives the columns. ----
+
+bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool cw = IsThreeDigitMode(form.mode);
+    EntryCheck check = RdCheckEntry(LiveEntry(form));
+    if (!check.msgText2.empty()) {
+        const wxString rcvd = TrimRight(form.rptRcvd);
+        if (!cw && rcvd == wxT("599"))
+            form.rptRcvd = wxT("59");
+        else if (cw && rcvd == wxT("59"))
+            form.rptRcvd = wxT("599");
+        else
+            return Refuse(outcome, texts::EditRdInvalidRcvd, EditField::NmbRcvd);
+        check = RdCheckEntry(LiveEntry(form));
+        if (!check.msgText2.empty())
+            return Refuse(outcome, texts::EditRdInvalidRcvd, EditField::NmbRcvd);
+    }
+    // The call passed the common check: line 1 speaks of the sent report.
+    if (!TrimRight(form.rptSent).empty() && !check.msgText1.empty())
+        return Refuse(outcome, texts::EditRdInvalidSent, EditField::RptSent);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", form.rptRcvd},
+                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
+bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const EntryFields entry = LiveEntry(form);
+    const EntryCheck check = form.contest == TtContestNumber ? TtCheckEntry(entry) : QhCheckEntry(entry);
+    if (!check.msgText2.empty())
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
+    const RptSerial received(entry.nmbRcvd, form.mode, 3);
+    const wxString sentNumber = form.nmbSentEditable ? form.nmbSent : form.loaded.nmbSent;
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_nmbSent", wxString::Format(wxT("%.03d"), LeadingInteger(sentNumber))},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.serial},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
+bool SaveQX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    form.nmbRcvd = form.nmbRcvd.Upper();
+    const EntryFields entry = LiveEntry(form);
+    if (!QxCheckEntry(entry).msgText2.empty())
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+    const RptSerial received(entry.nmbRcvd, form.mode, 3);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.serial},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
+bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool cw = form.mode == wxT("CW ");
+    if (!ReportFits(form.rptSent, cw, true))
+        return Refuse(outcome, texts::EditInvalidSemt, EditField::RptSent);
+    if (!ReportFits(form.rptRcvd, cw, true))
+        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+
+    arCall call(TrimRight(form.call));
+    wxString received = TrimRight(form.nmbRcvd);
+    if (call.IsVk()) {
+        VsShireCheck shires(false);
+        if (shires.Lookup(received) != 1) {
+            outcome.focus = EditField::NmbRcvd;
+            const Answer answer =
+                CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::EditUnknownShire), received),
+                                   wxString::FromUTF8(texts::SaveVerificationQuestion),
+                                   AskYesNo | AskIconError | AskCentre);
+            if (answer != Answer::Yes)
+                return false;
+            outcome.focus = EditField::None;
+        }
+    } else {
+        if (VsZoneFails(received))
+            return Refuse(outcome, texts::EditInvalidZone, EditField::NmbRcvd);
+        received = wxString::Format(wxT("%02d"), LeadingInteger(received));
+    }
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", form.rptRcvd},
+                                   {"sql_nmbSent", form.sentShown},
+                                   {"sql_nmbRcvd", received},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
+bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    if (TrimRight(form.mode).empty()) {
+        const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditNoModeQuestion),
+                                                 wxString::FromUTF8(texts::SaveVerification),
+                                                 AskYesNo | AskIconExclamation | AskCentre);
+        if (answer != Answer::Yes) {
+            outcome.focus = EditField::Mode;
+            return false;
+        }
+        form.mode = wxT("SSB");
+    }
+    const wxString typed = TrimRight(form.name);
+    if (typed.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(typed.Left(2).Upper()))
+        return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
+    form.name = AlComposeName(typed, wxEmptyString);
+    if (AlBreaksOmRule(form.category, form.name))
+        return Refuse(outcome, texts::EditInvalidTypeOm, EditField::Name);
+    const wxString mode = form.mode.Left(3);
+    const AlReceived received = AlParseReceived(form.nmbRcvd, mode);
+    if (!received.ok)
+        return Refuse(outcome, texts::EditAlInvalidSerial, EditField::NmbRcvd);
+    const AlCountry country = AlSplitCountry(form.countryShown);
+
+    const bool echoLink = form.band == wxString::FromUTF8(ALBandList[5]);
+    columns = CommonColumns(form, kHz, echoLink ? wxString(wxT("400000")) : BandToMHz(form.band));
+    columns[1].second = mode;
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.serial},
+                                   {"sql_Country", country.country},
+                                   {"sql_Contnt", country.continent},
+                                   {"sql_Name", TrimRight(form.name)}});
+    return true;
+}
+
+bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const EntryFields entry = LiveEntry(form);
+    if (WaCheckEntry(entry).msgText2 == wxString::FromUTF8(texts::WaErrInvalidRcvd))
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+    wxString name = TrimRight(form.name);
+    if (name.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(name.Left(2)))
+        return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
+    if (name[2] != wxT(' '))
+        name = name.Left(1) + wxT(": ") + name.AfterFirst(wxT(':'));
+    form.name = name;
+    const RptSerial received(entry.nmbRcvd, form.mode, 3);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.serial},
+                                   {"sql_Name", TrimRight(name)}});
+    return true;
+}
+
+bool SaveME(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool cw = form.mode.Contains(wxT("CW"));
+    if (!ReportFits(form.rptSent, cw, false))
+        return Refuse(outcome, texts::EditInvalidSemt, EditField::RptSent);
+    if (!ReportFits(form.rptRcvd, cw, false))
+        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    // The received report and serial judged as Log QSO judges them.
+    if (!MeCheckEntry(LiveEntry(form)).msgText2.empty())
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", form.rptRcvd},
+                                   {"sql_nmbRcvd", wxString::Format(wxT("%03d"), LeadingInteger(form.nmbRcvd))},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
+// Seconds of the day of a checked time "HH:MM" or "HH:MM:SS".
+int SecondOfDay(const wxString& time)
+{
+    const wxString t = TrimBoth(time);
+    int seconds = LeadingInteger(t.Left(2)) * 3600 + LeadingInteger(t.Mid(3, 2)) * 60;
+    if (t.length() >= 8)
+        seconds += LeadingInteger(t.Mid(6, 2));
+    return seconds;
+}
+
+bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
+{
+    const wxString startDate = TrimBoth(form.startDate);
+    // A contact that ends before it starts ran over midnight.
+    const wxString endDate =
+        SecondOfDay(form.time) < SecondOfDay(form.startTime) ? NextDate(startDate) : startDate;
+    arCall call(TrimRight(form.call));
+    columns = {{"sql_zDTime", endDate + wxT(" ") + TrimBoth(form.time)},
+               {"sql_bDTime", startDate + wxT(" ") + TrimBoth(form.startTime)},
+               {"sql_Mode", form.mode},
+               {"sql_Band", form.band},
+               {"sql_iBand", BandToMHzAll(form.band)},
+               {"sql_Freq", FrequencyText(kHz, wxEmptyString)},
+               {"sql_callSign", TrimRight(form.call)},
+               {"sql_homeSign", call.GetBaseCall()},
+               {"sql_rptSent", form.rptSent},
+               {"sql_rptRcvd", form.rptRcvd},
+               {"sql_Name", form.name}};
+    return true;
+}
+
+using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
+
+// The contest's saver; null for a contest that has none here yet.
+Saver SaverOf(int contest)
+{
+    switch (contest) {
+    case RdContestNumber:
+        return SaveRD;
+    case QhContestNumber:
+    case TtContestNumber:
+        return SaveQH;
+    case QxContestNumber:
+        return SaveQX;
+    case VsContestNumber:
+        return SaveVS;
+    case AlContestNumber:
+        return SaveAL;
+    case MeContestNumber:
+        return SaveME;
+    case WaContestNumber:
+        return SaveWA;
+    case SlContestNumber:
+        return SaveSL;
+    default:
+        return nullptr;
+    }
+}
+
+// The source line a saver's database error is reported with.
+int SaverLine(int contest)
+{
+    switch (contest) {
+    case RdContestNumber:
+        return 2945;
+    case SlContestNumber:
+        return 4198;
+    default:
+        return 3000 + contest;
+    }
+}
+
+// The checks every contest shares.  Fills `kHz`.
+bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
+{
+    if (form.contest == SlContestNumber) {
+        if (!IsValidDate(form.startDate))
+            return Refuse(outcome, texts::EditInvalidStartDate, EditField::StartDate);
+        if (!IsValidTime(form.startTime))
+            return Refuse(outcome, texts::EditInvalidStartTime, EditField::StartTime);
+        if (!IsValidTime(form.time))
+            return Refuse(outcome, texts::EditInvalidEndTime, EditField::Time);
+    } else {
+        if (!IsValidDate(form.date))
+            return Refuse(outcome, texts::EditInvalidDate, EditField::Date);
+        if (!IsValidTime(form.time))
+            return Refuse(outcome, texts::EditInvalidTime, EditField::Time);
+    }
+    if (!FrequencyFitsBand(form.freq, form.band, kHz))
+        return Refuse(outcome, texts::EditFreqNotInBand, EditField::Freq);
+    if (!arCall(TrimRight(form.call)).IsValid())
+        return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
+
+    if (form.contest == 9)
+        return true;
+    if (form.contest == 26 || form.contest == SlContestNumber) {
+        const bool cw = IsThreeDigitMode(form.mode);
+        if (!IsRsReport(form.rptSent, form.mode))
+            return Refuse(outcome, cw ? texts::EditInvalidSentRst : texts::EditInvalidSentRs, EditField::RptSent);
+        if (!IsRsReport(form.rptRcvd, form.mode))
+            return Refuse(outcome, cw ? texts::EditInvalidRcvdRst : texts::EditInvalidRcvdRs, EditField::RptRcvd);
+        return true;
+    }
+    form.rptSent = NormaliseReport(form.rptSent, form.mode);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Loading.
+
+std::optional<LoadedQso> LoadEditedContact(const wxString& seq)
+{
+    try {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "SELECT sql_zDTime, sql_callSign, sql_rptSent, sql_rptRcvd, sql_Name, sql_Freq, sql_bDTime, "
+            "sql_Band, sql_Mode, sql_nmbSent, sql_nmbRcvd, sql_Country, sql_Contnt, sql_ALctr, sql_WLctr, "
+            "sql_Edited, sql_txPower FROM contLog WHERE sql_Seq = ?;");
+        st.Bind(1, seq);
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (!rs.NextRow())
+            return std::nullopt;
+        LoadedQso q;
+        wxString* fields[] = {&q.zDTime, &q.callSign, &q.rptSent, &q.rptRcvd, &q.name,    &q.freq,
+                              &q.bDTime, &q.band,     &q.mode,    &q.nmbSent, &q.nmbRcvd, &q.country,
+                              &q.contnt, &q.aLctr,    &q.wLctr,   &q.edited,  &q.txPower};
+        for (int i = 0; i < 17; ++i)
+            *fields[i] = rs.GetAsString(i);
+        return q;
+    } catch (const ContestDbCancelled&) {
+        return std::nullopt;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(SourceName), 190);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Field rules.
+
+std::pair<wxString, wxString> SplitDateTime(const wxString& stored)
+{
+    const int blank = stored.Find(wxT(' '));
+    if (blank == wxNOT_FOUND)
+        return {stored, wxString()};
+    return {stored.Left(blank), stored.Mid(blank + 1)};
+}
+
+EditFrequency ParseEditFrequency(const wxString& text)
+{
+    const wxString t = TrimBoth(text).Upper();
+    EditFrequency result;
+    if (t.empty())
+        return result;
+    std::size_t i = 0;
+    __int128 digits = 0;
+    int intDigits = 0, fracDigits = 0;
+    for (; i < t.length() && IsDigitChar(t[i]); ++i, ++intDigits)
+        digits = digits * 10 + (t[i].GetValue() - '0');
+    if (i < t.length() && t[i] == wxT('.'))
+        for (++i; i < t.length() && IsDigitChar(t[i]); ++i, ++fracDigits)
+            digits = digits * 10 + (t[i].GetValue() - '0');
+    while (i < t.length() && t[i] == wxT(' '))
+        ++i;
+    int scale = 1;
+    if (i < t.length() && (t[i] == wxT('M') || t[i] == wxT('G'))) {
+        scale = t[i] == wxT('M') ? 1000 : 1000000;
+        ++i;
+    }
+    if (i != t.length() || intDigits + fracDigits == 0 || intDigits > 12 || fracDigits > 12) {
+        result.ok = false;
+        return result;
+    }
+    __int128 unit = 1;
+    for (int k = 0; k < fracDigits; ++k)
+        unit *= 10;
+    // Rounded half up to whole kilohertz.
+    const __int128 kHz = (digits * scale * 2 + unit) / (2 * unit);
+    if (kHz > INT32_MAX) {
+        result.ok = false;
+        return result;
+    }
+    result.kHz = static_cast<std::int64_t>(kHz);
+    return result;
+}
+
+wxString FrequencyBandLabel(std::int64_t kHz)
+{
+    struct Range {
+        std::int64_t from, to;
+        const char* band;
+    };
+    static const Range ranges[] = {
+        {135, 138, "2000 m"},
+        {472, 479, "630 m "},
+        {1800, 1875, "160 m "},
+        {3500, 3700, " 80 m "},
+        {3776, 3800, " 80 m "},
+        {7000, 7300, " 40 m "},
+        {10100, 10150, " 30 m "},
+        {14000, 14350, " 20 m "},
+        {18068, 18168, " 17 m "},
+        {21000, 21450, " 15 m "},
+        {24890, 24990, " 12 m "},
+        {28000, 29700, " 10 m "},
+        {50000, 54000, "  6 m "},
+        {144000, 148000, "  2 m "},
+        {420000, 450000, " 70 cm"},
+        {1240000, 1300000, " 23 cm"},
+        {2300000, 2302000, " 13 cm"},
+        {2400000, 2450000, " 13 cm"},
+        {3300000, 3425000, "  9 cm"},
+        {3492500, 3542500, "  9 cm"},
+        {3575000, 3600000, "  9 cm"},
+        {5650000, 5850000, "  6 cm"},
+        {10000000, 10500000, "  3 cm"},
+        {24000000, 24250000, "1.25cm"},
+        {47000000, 47200000, "6.5 mm"},
+        {76000000, 81000000, "  4 mm"},
+        {122250000, 123000000, "2.5 mm"},
+        {134000000, 141000000, "2.2 mm"},
+        {241000000, 250000000, "1.25mm"},
+    };
+    for (const Range& r : ranges)
+        if (kHz >= r.from && kHz <= r.to)
+            return wxString::FromUTF8(r.band);
+    return wxString();
+}
+
+bool FrequencyFitsBand(const wxString& text, const wxString& band, std::int64_t* kHz)
+{
+    const EditFrequency f = ParseEditFrequency(text);
+    if (kHz)
+        *kHz = 0;
+    if (TrimBoth(text).empty())
+        return true;
+    if (!f.ok || f.kHz <= 0 || FrequencyBandLabel(f.kHz) != band)
+        return false;
+    if (kHz)
+        *kHz = f.kHz;
+    return true;
+}
+
+wxString NormaliseReport(const wxString& report, const wxString& mode)
+{
+    if (RptSerial(report, wxT("00"), mode, 3).ok)
+        return report;
+    const bool threeDigits = IsThreeDigitMode(mode);
+    if (!threeDigits && report == wxT("599"))
+        return wxT("59");
+    if (threeDigits && report == wxT("59"))
+        return wxT("599");
+    return report;
+}
+
+bool IsRsReport(const wxString& report, const wxString& mode)
+{
+    const wxString part = report.BeforeFirst(wxT('+'));
+    const bool cw = IsThreeDigitMode(mode);
+    return part.length() == (cw ? 3u : 2u) && IsInteger(part) && LeadingInteger(part) <= (cw ? 599 : 59);
+}
+
+EditCountry SplitEditCountry(const wxString& shown)
+{
+    const wxString text = TrimRight(shown);
+    EditCountry c;
+    if (text.empty())
+        return c;
+    c.name = text.BeforeFirst(wxT('('));
+    if (text.Contains(wxT("(")))
+        c.continent = text.AfterFirst(wxT('(')).BeforeFirst(wxT(')'));
+    return c;
+}
+
+EditFieldText EditCallText(const wxString& typed, long insertion)
+{
+    EditFieldText r;
+    r.text = TrimRight(typed);
+    r.insertion = insertion;
+    if (!r.text.empty()) {
+        const wxUniChar last = r.text.Last();
+        if (!(wxIsalnum(last) || last == wxT('/'))) {
+            r.text.RemoveLast();
+            r.bell = true;
+            --r.insertion;
+        }
+    }
+    r.text = r.text.Upper();
+    r.insertion = ClampInsertion(r.insertion, r.text);
+    return r;
+}
+
+EditFieldText EditReportText(const wxString& typed, long insertion, const wxString& mode)
+{
+    EditFieldText r;
+    r.text = typed.Left(IsThreeDigitMode(mode) ? 3 : 2);
+    r.insertion = ClampInsertion(insertion, r.text);
+    return r;
+}
+
+EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long insertion, int arrlSide)
+{
+    EditFieldText r;
+    r.text = typed.Upper();
+    r.insertion = insertion;
+    auto first = [&r](std::size_t n) { r.text = r.text.Left(n); };
+    auto stateBell = [&r]() {
+        if (!wxString::FromUTF8(UsStateCodes).Contains(r.text) && !wxString::FromUTF8(CanadaProvCodes).Contains(r.text))
+            r.bell = true;
+    };
+    switch (contest) {
+    case 1:
+        first(sent ? 3 : 4);
+        break;
+    case 2:
+    case 3:
+    case 20:
+    case 7:
+        if (sent || contest != 7)
+            first(3);
+        break;
+    case 5:
+        if (sent) {
+            first(3);
+        } else if (IsInteger(r.text) || r.text.Contains(wxT("P"))) {
+            first(4);
+        } else if (!r.text.empty()) {
+            r.text.RemoveLast();
+            r.bell = true;
+        }
+        break;
+    case 9:
+        if (!r.text.empty() && !IsDigitChar(r.text[0])) {
+            r.text.Remove(0, 1);
+            r.bell = true;
+        }
+        break;
+    case 10:
+    case 13:
+    case 16:
+        first(4);
+        break;
+    case 12:
+        first(2);
+        break;
+    case 14:
+        if ((arrlSide != 0) == sent)
+            stateBell();
+        else
+            first(4);
+        break;
+    default:
+        break;
+    }
+    r.insertion = ClampInsertion(r.insertion, r.text);
+    return r;
+}
+
+EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
+{
+    EditFieldText r;
+    r.text = typed.Left(contest == SlContestNumber ? 255 : 25);
+    r.insertion = ClampInsertion(insertion, r.text);
+    return r;
+}
+
+CallCountryRule CallCountryRuleOf(int contest)
+{
+    CallCountryRule rule;
+    switch (contest) {
+    case 10:
+    case 13:
+    case 21:
+        rule.rebuild = true;
+        break;
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 17:
+    case 20:
+        rule.rebuild = true;
+        rule.keepCurrent = true;
+        rule.mode = contest == 12 ? 1 : 0;
+        break;
+    case 24:
+        rule.rebuild = true;
+        rule.mode = 1;
+        break;
+    default:
+        break;
+    }
+    return rule;
+}
+
+wxString CutAfterLastParen(const wxString& text)
+{
+    const int at = text.Find(wxT(')'), true);
+    if (at == wxNOT_FOUND)
+        return text;
+    return text.Left(at) + wxT(")");
+}
+
+PickListKind PickListOf(const wxString& country, const wxString& usaName, const wxString& canadaName,
+                        const wxString& mexicoName)
+{
+    if (country == usaName || country.Contains(wxT("Alaska")) || country.Contains(wxT("Hawaii")))
+        return PickListKind::UsaStates;
+    if (country == canadaName)
+        return PickListKind::CanadaProvinces;
+    if (country == mexicoName)
+        return PickListKind::MexicoStates;
+    return PickListKind::None;
+}
+
+wxString PickListCode(int contest, const wxString& entry)
+{
+    return TrimRight(entry.Left(contest == 24 ? 3 : contest == 18 ? 1 : 4));
+}
+
+wxString WithBranch(const wxString& received, const wxString& code)
+{
+    return TrimRight(received).BeforeFirst(wxT('/')) + wxT("/") + code;
+}
+
+bool DigitsOnlyKeyPasses(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_BACK:
+    case WXK_DELETE:
+    case WXK_TAB:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_NUMPAD_TAB:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_END:
+    case WXK_NUMPAD_LEFT:
+    case WXK_NUMPAD_RIGHT:
+    case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_DOWN:
+    case WXK_NUMPAD_DELETE:
+        return true;
+    default:
+        break;
+    }
+    if (keyCode >= WXK_NUMPAD0 && keyCode <= WXK_NUMPAD9)
+        return true;
+    return keyCode >= '0' && keyCode <= '9';
+}
+
+wxString SpacedSerial(const wxString& stored) { return RdInfoLine(LeadingInteger(stored)); }
+
+// ---------------------------------------------------------------------------
+// Saving and deleting.
+
+std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand)
+{
+    if (contest == SlContestNumber)
+        return {};
+    if (contest == QhContestNumber || contest == QxContestNumber)
+        return {wxT("All")};
+    std::vector<wxString> bands;
+    if (!loadedBand.empty())
+        bands.push_back(loadedBand);
+    if (!selectedBand.empty() && selectedBand != loadedBand)
+        bands.push_back(selectedBand);
+    return bands;
+}
+
+bool HasEditSaver(int contest) { return SaverOf(contest) != nullptr; }
+
+EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
+{
+    EditOutcome outcome;
+    std::int64_t kHz = 0;
+    if (!CommonChecks(form, outcome, &kHz))
+        return outcome;
+    const Saver saver = SaverOf(form.contest);
+    if (!saver)
+        return outcome;
+    Columns columns;
+    if (!saver(form, kHz, outcome, columns))
+        return outcome;
+
+    if (hooks.busyBegin)
+        hooks.busyBegin();
+    const bool written = WriteRow(form.seq, columns, SaverLine(form.contest));
+    if (written && form.recalc && form.contest != SlContestNumber) {
+        for (const wxString& band : TouchedBands(form.contest, form.loaded.band, form.band)) {
+            Rescore(hooks, form.contest, band);
+            outcome.rescored.push_back(band);
+        }
+    }
+    if (hooks.busyEnd)
+        hooks.busyEnd();
+    if (!written)
+        return outcome;
+    outcome.countQso = NetworkedDatabase();
+    outcome.done = true;
+    outcome.result = EditSaved;
+    return outcome;
+}
+
+EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
+{
+    EditOutcome outcome;
+    outcome.done = true;
+    outcome.result = EditDeleted;
+    const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditDeleteQuestion),
+                                             wxString::FromUTF8(texts::EditDeleteCaption),
+                                             AskYesNo | AskIconQuestion | AskCentre);
+    if (answer != Answer::Yes)
+        return outcome;
+    if (hooks.busyBegin)
+        hooks.busyBegin();
+    bool deleted = false;
+    try {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement("DELETE FROM contLog WHERE sql_Seq = ?;");
+        st.Bind(1, form.seq);
+        deleted = st.ExecuteUpdate() > 0;
+        st.Finalize();
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(SourceName), 1786);
+    }
+    if (deleted) {
+        for (const wxString& band : TouchedBands(form.contest, form.loaded.band, form.band)) {
+            Rescore(hooks, form.contest, band);
+            outcome.rescored.push_back(band);
+        }
+        outcome.countQso = NetworkedDatabase();
+    }
+    if (hooks.busyEnd)
+        hooks.busyEnd();
+    return outcome;
+}

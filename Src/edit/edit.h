@@ -1,0 +1,177 @@
+// The contact editor without its window: reading one stored contact by its
+// key, the rules of the editor's fields, the checks of a save, the UPDATE and
+// DELETE by key, and the re-score of the bands an edit touched.
+//
+// The window (edit_ui.cpp) reads its controls into an EditForm, calls
+// SaveEditedContact or DeleteEditedContact, writes back what the save
+// corrected, moves the focus to the field the result names and ends with the
+// result's code.  Each contest's saver checks the exchange with the functions
+// of that contest's rules file, so an edited contact is judged as a contact
+// logged live; the scoring columns are left to the re-score pass.
+#pragma once
+
+#include <wx/string.h>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Results of the editor's modal loop.
+inline constexpr int EditSaved = 5100;
+inline constexpr int EditCancelled = 5101;
+inline constexpr int EditRebuild = 5008;
+inline constexpr int EditDeleted = 5031;
+
+// The stored texts of the edited row, as read.
+struct LoadedQso {
+    wxString zDTime, callSign, rptSent, rptRcvd, name, freq, bDTime, band, mode, nmbSent, nmbRcvd, country,
+        contnt, aLctr, wLctr, edited, txPower;
+};
+
+// The row whose sql_Seq is `seq`; nothing when there is none.  A database
+// error goes to ReportException ("edit").  A wait for another station that
+// the operator gave up reads nothing.
+std::optional<LoadedQso> LoadEditedContact(const wxString& seq);
+
+// ---------------------------------------------------------------------------
+// Field rules.
+
+// The date part (before the first blank) and the time part (after it, empty
+// without a blank) of a stored date-time.
+std::pair<wxString, wxString> SplitDateTime(const wxString& stored);
+
+// The frequency field read as an exact decimal: kilohertz, or megahertz with
+// "M", or gigahertz with "G" (case aside), rounded half up to whole
+// kilohertz.  Empty text: no frequency (kHz 0, ok).  Text that is no such
+// number: not ok.
+struct EditFrequency {
+    bool ok = true;
+    std::int64_t kHz = 0;
+};
+EditFrequency ParseEditFrequency(const wxString& text);
+// The band label (BandsAllWarc) whose range holds `kHz`; empty for none.
+wxString FrequencyBandLabel(std::int64_t kHz);
+// Whether the field's frequency may be stored with `band`: no frequency, or
+// a frequency inside that band.  `kHz` receives the value (0 for none).
+bool FrequencyFitsBand(const wxString& text, const wxString& band, std::int64_t* kHz);
+
+// The sent report corrected silently for the mode: "599" in a phone mode is
+// "59", "59" in "CW " or "DIG" is "599"; a report that suits the mode, or
+// any other text, stays as it is.
+wxString NormaliseReport(const wxString& report, const wxString& mode);
+// The station log's report check: up to the first '+', three digits up to
+// 599 in "CW " and "DIG", two up to 59 otherwise.
+bool IsRsReport(const wxString& report, const wxString& mode);
+
+// Country and continent of the country display's text: the continent
+// between the first '(' and the next ')', the country before the '(' (its
+// blank kept).  Both empty for an empty text.
+struct EditCountry {
+    wxString name, continent;
+};
+EditCountry SplitEditCountry(const wxString& shown);
+
+// What a field handler leaves in a field.
+struct EditFieldText {
+    wxString text;
+    long insertion = 0;
+    bool bell = false;
+};
+// The call field: capitals; a last character that is not a letter, digit
+// or '/' is dropped with a bell.
+EditFieldText EditCallText(const wxString& typed, long insertion);
+// A report field: the first 3 characters in "CW " and "DIG", else 2.
+EditFieldText EditReportText(const wxString& typed, long insertion, const wxString& mode);
+// The sent (`sent`) or received number field of a contest, upper-cased and
+// cut by the contest's rule.
+EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long insertion, int arrlSide = 0);
+// The name field: 255 characters in the station log, 25 elsewhere.
+EditFieldText EditNameText(int contest, const wxString& typed, long insertion);
+// How the call field's handler rebuilds the country display of a contest.
+struct CallCountryRule {
+    bool rebuild = false;      // rebuild the display for the new call
+    bool keepCurrent = false;  // pass the current country (cut after its last ')') to keep it selected
+    int mode = 0;              // the display's mode (1: with the CQ zone)
+};
+CallCountryRule CallCountryRuleOf(int contest);
+// The text before the last ')' followed by ")"; empty stays empty, a text
+// without ')' stays whole.
+wxString CutAfterLastParen(const wxString& text);
+// The ARRL 10-Meter pick list of a country: the USA (also Alaska and
+// Hawaii), Canada, Mexico, or none.
+enum class PickListKind { None, UsaStates, CanadaProvinces, MexicoStates };
+PickListKind PickListOf(const wxString& country, const wxString& usaName, const wxString& canadaName,
+                        const wxString& mexicoName);
+// The code a pick-list entry gives the received field: its first 3
+// characters (Felsk Memorial field day), 1 (SP DX) or 4, right-trimmed.
+wxString PickListCode(int contest, const wxString& entry);
+// The Felsk Memorial field day's received exchange with a branch code: the
+// text before its first '/', "/" and the code.
+wxString WithBranch(const wxString& received, const wxString& code);
+
+// Keys a digits-only field lets through: digits, the editing and cursor keys,
+// Tab and Enter (so the operator can move on).
+bool DigitsOnlyKeyPasses(int keyCode);
+
+// ---------------------------------------------------------------------------
+// Saving.
+
+// The fields of the editor that a save reads.
+enum class EditField { None, Date, Time, StartDate, StartTime, Freq, Call, RptSent, RptRcvd, NmbSent, NmbRcvd, Name, Mode };
+
+struct EditForm {
+    int contest = 0;
+    wxString seq;  // sql_Seq of the edited contact
+    LoadedQso loaded;
+    wxString date, time;                // contest 27: `time` is the end time
+    wxString startDate, startTime;      // contest 27
+    wxString freq, band, mode;          // band and mode: the selected labels
+    wxString call, rptSent, rptRcvd;
+    wxString nmbSent, nmbRcvd, name;
+    bool nmbSentEditable = false;       // the layout made a sent-number field
+    wxString sentShown;                 // VK Shires: the sent shire or zone shown
+    wxString countryShown;              // the country display's text, right-trimmed
+    wxString category;                  // given to the editor
+    bool recalc = false;                // "Save && Recalc"
+};
+
+// Re-scores one contest for a band selection ("All" or a label).
+using EditRescorer = std::function<void(int contest, const wxString& band)>;
+struct EditHooks {
+    EditRescorer rescore;            // empty: RunScanDups without a window
+    std::function<void()> busyBegin;  // the busy notice and cursor, once the checks passed
+    std::function<void()> busyEnd;
+};
+
+struct EditOutcome {
+    bool done = false;   // saved or deleted: end the dialog with `result`
+    int result = 0;
+    EditField focus = EditField::None;  // after a refused save
+    bool countQso = false;              // raise QuonFrame::qsoCounter
+    std::vector<wxString> rescored;     // band selections re-scored, in order
+};
+
+// Whether a contest has a saver here (others leave the dialog open).
+bool HasEditSaver(int contest);
+
+// The save: the common checks, the contest's checks (messages through the
+// Asker, captioned "Save Verification."), the UPDATE by key, the re-score of
+// the touched bands for "Save && Recalc".  Corrections made on the way (a
+// report for the mode, the mode "SSB" agreed to, a name rewritten) are left
+// in `form` for the window to show.
+EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks = {});
+
+// The delete question, the DELETE by key and the re-score of the contact's
+// band (both bands when the band choice was changed).  Ends with
+// EditDeleted after Yes and after No.
+EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks = {});
+
+// The band selections a save or delete re-scores: "All" for QRP Hours and
+// the 80 m sprint; otherwise the loaded band and, when another was
+// selected, that one too.  None in the station log.
+std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand);
+
+// The sent number a layout shows read-only: every digit of "%.03d" of its
+// value, one blank between neighbours.
+wxString SpacedSerial(const wxString& stored);

@@ -1,0 +1,777 @@
+#include "edit/edit_ui.h"
+
+#include "contests/alarac.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "contests/rdc.h"
+#include "contests/stnlog.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/waroc.h"
+#include "core/arcall.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
+#include "core/dxccdb_ui.h"
+#include "core/dxprfx_ui.h"
+#include "core/fonts_ui.h"
+#include "core/name_entry_ui.h"
+#include "core/namedb.h"
+#include "core/shell_state.h"
+#include "core/shire_picker_ui.h"
+#include "core/text_field.h"
+#include "core/shiredb.h"
+#include "edit/edit_texts.h"
+#include "scoring/scans_ui.h"
+#include "shell/entry_rules.h"
+#include "shell/label_ui.h"
+#include "shell/quon_frame_ui.h"
+
+#include <wx/busyinfo.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/html/helpctrl.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace {
+
+wxString T(const char* text) { return wxString::FromUTF8(text); }
+
+wxString TrimRight(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+void SetFontIf(wxWindow* window, const wxFont* font)
+{
+    if (font && font->IsOk())
+        window->SetFont(*font);
+}
+
+std::vector<wxString> Labels(const char* const* list, std::size_t n)
+{
+    std::vector<wxString> labels;
+    for (std::size_t i = 0; i < n; ++i)
+        labels.push_back(T(list[i]));
+    return labels;
+}
+
+wxString ChoiceLabel(const wxChoice* choice)
+{
+    if (!choice || choice->GetSelection() == wxNOT_FOUND)
+        return wxString();
+    return choice->GetString(static_cast<unsigned>(choice->GetSelection()));
+}
+
+// A text field whose text a handler rewrote: the new text without a change
+// event, the caret where the rule puts it, and a bell when it asks for one.
+void Rewrite(wxTextCtrl* field, const EditFieldText& edit)
+{
+    if (field->GetValue() != edit.text)
+        field->ChangeValue(edit.text);
+    field->SetInsertionPoint(edit.insertion);
+    if (edit.bell)
+        wxBell();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// srTextCtrl
+
+wxBEGIN_EVENT_TABLE(srTextCtrl, wxTextCtrl)
+    EVT_CHAR(srTextCtrl::OnChar)
+wxEND_EVENT_TABLE()
+
+srTextCtrl::srTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                       const wxSize& size)
+    : wxTextCtrl(parent, id, value, pos, size)
+{
+}
+
+void srTextCtrl::OnChar(wxKeyEvent& event)
+{
+    if (!digitsOnly || DigitsOnlyKeyPasses(event.GetKeyCode()) || event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    wxBell();
+}
+
+// ---------------------------------------------------------------------------
+// EditDialog
+
+wxBEGIN_EVENT_TABLE(EditDialog, wxDialog)
+    EVT_CHOICE(IdEditBand, EditDialog::OnBandChoice)
+    EVT_CHOICE(IdEditShire, EditDialog::OnShireChoice)
+    EVT_CHOICE(IdEditPickList, EditDialog::OnSPListChoice)
+    EVT_RADIOBOX(IdEditCountry, EditDialog::OnRadioBox)
+    EVT_TEXT(IdEditCall, EditDialog::OnCallSignText)
+    EVT_TEXT(IdEditRptSent, EditDialog::OnRptSent)
+    EVT_TEXT(IdEditNmbSent, EditDialog::OnNmbSent)
+    EVT_TEXT(IdEditRptRcvd, EditDialog::OnRptRcvd)
+    EVT_TEXT(IdEditNmbRcvd, EditDialog::OnNmbRcvd)
+    EVT_TEXT(IdEditName, EditDialog::OnNameCmnt)
+    EVT_BUTTON(IdEditSaveOnly, EditDialog::OnSave)
+    EVT_BUTTON(IdEditSaveRecalc, EditDialog::OnSave)
+    EVT_BUTTON(IdEditCancel, EditDialog::OnCancel)
+    EVT_BUTTON(IdEditDelete, EditDialog::OnDelete)
+    EVT_BUTTON(IdEditAddPrefix, EditDialog::OnButtonAddPrefix)
+    EVT_BUTTON(IdEditAddName, EditDialog::OnButtonAddName)
+    EVT_BUTTON(IdEditSelectShire, EditDialog::OnButtonShir)
+    EVT_CHAR_HOOK(EditDialog::OnCharHook)
+    EVT_RIGHT_UP(EditDialog::OnRightUp)
+wxEND_EVENT_TABLE()
+
+EditDialog::EditDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, T(texts::EditTitle), wxDefaultPosition, wxSize(640, 400),
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    panel = this;
+    SetEscapeId(IdEditCancel);
+}
+
+int EditDialog::Contest() const { return Shell().ContestNumber; }
+
+void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
+{
+    const wxFont windowFont = GetFont();
+    category = categoryText;
+    qsoSeq = key;
+    const std::optional<LoadedQso> row = LoadEditedContact(key);
+    if (!row)
+        return;
+    loaded = *row;
+    const int contest = Contest();
+
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(texts::EditFreqLabel1), wxPoint(20, 20));
+    MakeLabel(this, T(texts::EditFreqLabel2), wxPoint(20, 40));
+    MakeLabel(this, T(texts::EditBandLabel), wxPoint(20, 90));
+    MakeLabel(this, T(texts::EditModeLabel), wxPoint(20, 140));
+    MakeLabel(this, T(texts::EditCallLabel), wxPoint(20, 210));
+    MakeLabel(this, T(texts::EditSentLabel), wxPoint(160, 190));
+    MakeLabel(this, T(texts::EditRcvdLabel), wxPoint(250, 190));
+
+    callSignField = new wxTextCtrl(this, IdEditCall, TrimRight(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
+    callSignField->SetToolTip(T(texts::EditCallTip));
+    SetFontIf(callSignField, Font11SlashedZero);
+    rptSentField = new srTextCtrl(this, IdEditRptSent, TrimRight(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25));
+    rptSentField->SetToolTip(T(texts::EditRptSentTip));
+    rptSentField->digitsOnly = 1;
+    rptRcvdField = new srTextCtrl(this, IdEditRptRcvd, TrimRight(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25));
+    rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
+    rptRcvdField->digitsOnly = 1;
+    nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(355, 230), wxSize(120, 25));
+    nameCmntField->SetToolTip(T(contest == 5    ? texts::EditNameTipZq
+                                : contest == 7  ? texts::EditNameTipVu
+                                : contest == 11 ? texts::EditNameTipAl
+                                                : texts::EditNameTip));
+
+    SetFont(windowFont);
+    wxString freq = loaded.freq;
+    freq.Trim(true).Trim(false);
+    freqField = new wxTextCtrl(this, wxID_ANY, freq, wxPoint(20, 60), wxSize(100, 20));
+    freqField->SetToolTip(T(texts::EditFreqTip));
+
+    // The contest's layout; contests without one here leave the dialog
+    // without date, time and buttons.
+    switch (contest) {
+    case RdContestNumber:
+        LayoutRD();
+        break;
+    case QhContestNumber:
+    case TtContestNumber:
+        LayoutQH();
+        break;
+    case QxContestNumber:
+        LayoutQX();
+        break;
+    case VsContestNumber:
+        LayoutVS();
+        break;
+    case AlContestNumber:
+    case WaContestNumber:
+        LayoutAL();
+        break;
+    case MeContestNumber:
+        LayoutME();
+        break;
+    case SlContestNumber:
+        LayoutSL();
+        break;
+    default:
+        return;
+    }
+
+    SetFontIf(this, Font11ArialBold);
+    const bool stationLog = contest == SlContestNumber;
+    new wxStaticBox(this, wxID_ANY, T(stationLog ? texts::EditDateBoxSl : texts::EditDateBox), wxPoint(145, 60),
+                    wxSize(stationLog ? 350 : 240, 120));
+    MakeLabel(this, T(texts::EditDateHint), wxPoint(165, 90));
+    MakeLabel(this, T(texts::EditTimeHint), wxPoint(285, 90));
+    SetFontIf(this, Font13Bold);
+    if (stationLog) {
+        const auto start = SplitDateTime(loaded.bDTime);
+        startDateField = new wxTextCtrl(this, wxID_ANY, start.first, wxPoint(160, 110), wxSize(105, 25));
+        startTimeField = new wxTextCtrl(this, wxID_ANY, start.second, wxPoint(280, 110), wxSize(90, 25));
+        timeField = new wxTextCtrl(this, wxID_ANY, SplitDateTime(loaded.zDTime).second, wxPoint(385, 110),
+                                   wxSize(90, 25));
+    } else {
+        const auto at = SplitDateTime(loaded.zDTime);
+        dateField = new wxTextCtrl(this, wxID_ANY, at.first, wxPoint(160, 110), wxSize(105, 25));
+        timeField = new wxTextCtrl(this, wxID_ANY, at.second, wxPoint(280, 110), wxSize(90, 25));
+    }
+
+    SetFont(windowFont);
+    SetFontIf(this, Font11ArialBold);
+    deleteButton = new wxButton(this, IdEditDelete, T(texts::EditDeleteButton), wxPoint(65, 310), wxSize(90, 40));
+    deleteButton->SetToolTip(T(texts::EditDeleteTip));
+    if (stationLog) {
+        saveOnlyButton =
+            new wxButton(this, IdEditSaveOnly, T(texts::EditSaveSlButton), wxPoint(220, 300), wxSize(150, 60));
+    } else {
+        saveRecalcButton = new wxButton(this, IdEditSaveRecalc, T(texts::EditSaveRecalcButton), wxPoint(180, 300),
+                                        wxSize(120, 60));
+        saveRecalcButton->SetToolTip(T(texts::EditSaveRecalcTip));
+        saveOnlyButton =
+            new wxButton(this, IdEditSaveOnly, T(texts::EditSaveOnlyButton), wxPoint(300, 300), wxSize(100, 60));
+    }
+    saveOnlyButton->SetToolTip(T(texts::EditSaveOnlyTip));
+    cancelButton = new wxButton(this, IdEditCancel, T(texts::EditCancelButton), wxPoint(440, 300), wxSize(100, 60));
+    cancelButton->SetToolTip(T(texts::EditCancelTip));
+    cancelButton->SetDefault();
+
+    if (contest == 1 || contest == 3 || contest == 5 || contest == 7 || contest == 8) {
+        NameDB names(false);
+        if (names.isOpen)
+            lookupButton = new wxButton(this, IdEditAddName, T(texts::EditAddName), wxPoint(300, 20), wxSize(100, 40));
+    } else if ((contest >= 10 && contest <= 17) || contest == 19 || contest == 20) {
+        DXCCDB countries(false, wxT("edit"));
+        if (countries.IsAvailable())
+            lookupButton =
+                new wxButton(this, IdEditAddPrefix, T(texts::EditAddPrefix), wxPoint(300, 20), wxSize(100, 40));
+    }
+
+    SetFontIf(this, Font10Bold);
+    msgText = MakeLabel(this, wxEmptyString, wxPoint(170, 280));
+    SetFont(windowFont);
+}
+
+// --- Layout helpers -------------------------------------------------------
+
+wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<wxString>& items,
+                                 const wxString& selected, const char* tooltip)
+{
+    wxArrayString list;
+    for (const wxString& item : items)
+        list.Add(item);
+    // A stored value the list does not hold is offered too, so that a save
+    // never writes an empty selection.
+    if (!selected.empty() && list.Index(selected) == wxNOT_FOUND)
+        list.Add(selected);
+    // A closed choice as tall as an entry field, so that the label under
+    // it stays visible.
+    wxChoice* choice = new wxChoice(this, id, pos, wxSize(100, 28), list);
+    const int at = list.Index(selected);
+    if (at != wxNOT_FOUND)
+        choice->SetSelection(at);
+    if (tooltip)
+        choice->SetToolTip(T(tooltip));
+    return choice;
+}
+
+void EditDialog::MakeLabels(const char* sent, const char* rcvd, const char* name)
+{
+    const wxFont before = GetFont();
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(sent), wxPoint(145, 210));
+    MakeLabel(this, T(rcvd), wxPoint(235, 210));
+    MakeLabel(this, T(name), wxPoint(355, 210));
+    SetFont(before);
+}
+
+void EditDialog::MakeSentText(const wxString& text)
+{
+    sentText = MakeLabel(this, text, wxPoint(185, 233));
+}
+
+void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly)
+{
+    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, TrimRight(loaded.nmbRcvd), wxPoint(275, 230), wxSize(65, 25));
+    nmbRcvdField->SetToolTip(T(tooltip));
+    nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
+}
+
+void EditDialog::MakeCountryDisplay(const wxString& current, int mode)
+{
+    DXCCDB countries(false, wxT("edit"));
+    AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, wxID_ANY,
+                       wxPoint(420, 20), TrimRight(callSignField->GetValue()), current, Contest(), mode);
+}
+
+wxString EditDialog::CountryShown() const
+{
+    if (auto* text = dynamic_cast<wxStaticText*>(countryText))
+        return TrimRight(text->GetLabel());
+    if (auto* radio = dynamic_cast<wxRadioBox*>(countryCandidates))
+        return radio->GetSelection() == wxNOT_FOUND ? wxString() : TrimRight(radio->GetStringSelection());
+    if (auto* choice = dynamic_cast<wxChoice*>(countryExtra))
+        return TrimRight(ChoiceLabel(choice));
+    return wxString();
+}
+
+// --- Layout members -------------------------------------------------------
+
+void EditDialog::LayoutRD()
+{
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsAll, 20), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(RdModes, 5), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditLoctnName);
+    MakeSentText(RdInfoLine(Config().cf_Exchange).Left(5));
+    MakeReceivedField(texts::EditSerialTip, true);
+}
+
+void EditDialog::LayoutQH()
+{
+    const bool tt = Contest() == TtContestNumber;
+    bandChoice = tt ? MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Bands160To40, 3), loaded.band,
+                                 texts::EditOperationBandTip)
+                    : MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Bands80To40, 2), loaded.band,
+                                 texts::EditOperationBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(QhModes, 3), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
+    if (Shell().PostContestMode) {
+        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(40, 25));
+    } else {
+        MakeSentText(SpacedSerial(loaded.nmbSent));
+    }
+    MakeReceivedField(texts::EditSerialTip, true);
+}
+
+void EditDialog::LayoutQX()
+{
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), T(Band80[0]), texts::EditOperationBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), QxCategoryModes(category), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditCmntName);
+    MakeSentText(SpacedSerial(loaded.nmbSent));
+    MakeReceivedField(texts::EditSerialTip, true);
+}
+
+void EditDialog::LayoutVS()
+{
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(VsModes, 2), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
+    MakeReceivedField(texts::EditShireZoneTip, false);
+    arCall call(TrimRight(loaded.callSign));
+    const wxString received = TrimRight(loaded.nmbRcvd);
+    bool flagged = false;
+    if (call.IsVk()) {
+        SetFontIf(this, Font11ArialBold);
+        branchButton =
+            new wxButton(this, IdEditSelectShire, T(texts::EditSelectShire), wxPoint(420, 125), wxSize(160, 40));
+        VsShireCheck shires(false);
+        flagged = shires.Lookup(received) == -1;
+        if (Config().cf_PortStn) {
+            MakeLabel(this, T(texts::EditActivatedShire), wxPoint(490, 210));
+            wxArrayString activated;
+            SplitActivatedShires(Shell().ContestFolder, activated);
+            std::vector<wxString> items(activated.begin(), activated.end());
+            shireChoice = MakeChoice(IdEditShire, wxPoint(490, 230), items, loaded.nmbSent, nullptr);
+            shireChoice->SetSize(70, 25);
+        }
+    } else {
+        const int zone = LeadingInteger(received);
+        flagged = zone == 0 || zone > 40;
+    }
+    nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
+    nmbRcvdField->Refresh();
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+}
+
+void EditDialog::LayoutAL()
+{
+    const bool alara = Contest() == AlContestNumber;
+    if (alara) {
+        bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(ALBandList, 6), loaded.band, texts::EditBandTip);
+        loadedAlBand = loaded.band;
+        if (loaded.band == T(ALBandList[5])) {
+            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T(ALModeList[4])}, T(ALModeList[4]),
+                                    texts::EditModeTip);
+            freqField->ChangeValue(wxEmptyString);
+            freqField->Disable();
+        } else {
+            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(ALModeList, 4), loaded.mode,
+                                    texts::EditModeTip);
+        }
+    } else {
+        bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, texts::EditBandTip);
+        modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    }
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditTypeName);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditSerialTip, true);
+    MakeCountryDisplay(wxString(), -1);
+}
+
+void EditDialog::LayoutME()
+{
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, nullptr);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), MeCategoryModes(category), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditShireZoneTip, false);
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+}
+
+void EditDialog::LayoutSL()
+{
+    rptSentField->Destroy();
+    rptRcvdField->Destroy();
+    nameCmntField->Destroy();
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(SlModes, 5), loaded.mode, texts::EditModeTip);
+    const wxFont before = GetFont();
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
+    MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
+    SetFont(before);
+    rptSentField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
+    rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
+    rptRcvdField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
+    rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
+    MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
+    nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(20, 265), wxSize(520, 25));
+}
+
+// --- Saving and deleting --------------------------------------------------
+
+EditForm EditDialog::ReadForm() const
+{
+    EditForm f;
+    f.contest = Contest();
+    f.seq = qsoSeq;
+    f.loaded = loaded;
+    auto text = [](const wxTextCtrl* field) { return field ? field->GetValue() : wxString(); };
+    f.date = text(dateField);
+    f.time = text(timeField);
+    f.startDate = text(startDateField);
+    f.startTime = text(startTimeField);
+    f.freq = text(freqField);
+    f.band = ChoiceLabel(bandChoice);
+    f.mode = ChoiceLabel(modeChoice);
+    f.call = text(callSignField);
+    f.rptSent = text(rptSentField);
+    f.rptRcvd = text(rptRcvdField);
+    f.nmbSentEditable = nmbSentField != nullptr;
+    f.nmbSent = text(nmbSentField);
+    f.nmbRcvd = text(nmbRcvdField);
+    f.name = text(nameCmntField);
+    f.sentShown = shireText ? shireText->GetLabel() : loaded.nmbSent;
+    f.countryShown = CountryShown();
+    f.category = category;
+    return f;
+}
+
+wxWindow* EditDialog::FieldWindow(EditField field) const
+{
+    switch (field) {
+    case EditField::Date: return dateField;
+    case EditField::Time: return timeField;
+    case EditField::StartDate: return startDateField;
+    case EditField::StartTime: return startTimeField;
+    case EditField::Freq: return freqField;
+    case EditField::Call: return callSignField;
+    case EditField::RptSent: return rptSentField;
+    case EditField::RptRcvd: return rptRcvdField;
+    case EditField::NmbSent: return nmbSentField;
+    case EditField::NmbRcvd: return nmbRcvdField;
+    case EditField::Name: return nameCmntField;
+    case EditField::Mode: return modeChoice;
+    default: return nullptr;
+    }
+}
+
+EditHooks EditDialog::Hooks()
+{
+    auto busy = std::make_shared<std::unique_ptr<wxBusyInfo>>();
+    auto cursor = std::make_shared<std::unique_ptr<wxBusyCursor>>();
+    EditHooks hooks;
+    const bool quiet = Contest() == SlContestNumber;
+    hooks.busyBegin = [busy, cursor, quiet, this]() {
+        if (quiet)
+            return;
+        *busy = std::make_unique<wxBusyInfo>(T(texts::EditBusy), this);
+        *cursor = std::make_unique<wxBusyCursor>();
+    };
+    hooks.busyEnd = [busy, cursor]() {
+        cursor->reset();
+        busy->reset();
+    };
+    hooks.rescore = [](int contest, const wxString& band) { ScanDups scan(contest, band); };
+    return hooks;
+}
+
+void EditDialog::FinishSave(const EditOutcome& outcome)
+{
+    if (outcome.countQso && MainFrame)
+        ++MainFrame->qsoCounter;
+    if (outcome.done) {
+        EndModal(outcome.result);
+        return;
+    }
+    if (wxWindow* field = FieldWindow(outcome.focus))
+        field->SetFocus();
+}
+
+void EditDialog::OnSave(wxCommandEvent& event)
+{
+    if (msgText)
+        SetLabelText(msgText, wxEmptyString);
+    EditForm form = ReadForm();
+    form.recalc = event.GetId() == IdEditSaveRecalc;
+    const EditOutcome outcome = SaveEditedContact(form, Hooks());
+    // What the save corrected on the way stays in the fields.
+    if (rptSentField && rptSentField->GetValue() != form.rptSent)
+        rptSentField->ChangeValue(form.rptSent);
+    if (rptRcvdField && rptRcvdField->GetValue() != form.rptRcvd)
+        rptRcvdField->ChangeValue(form.rptRcvd);
+    if (modeChoice && !form.mode.empty() && ChoiceLabel(modeChoice) != form.mode) {
+        int at = modeChoice->FindString(form.mode, true);
+        if (at == wxNOT_FOUND)
+            at = modeChoice->Append(form.mode);
+        modeChoice->SetSelection(at);
+    }
+    FinishSave(outcome);
+}
+
+void EditDialog::OnDelete(wxCommandEvent&)
+{
+    EditForm form = ReadForm();
+    FinishSave(DeleteEditedContact(form, Hooks()));
+}
+
+void EditDialog::OnCancel(wxCommandEvent&) { EndModal(EditCancelled); }
+
+// --- Field handlers -------------------------------------------------------
+
+void EditDialog::OnCallSignText(wxCommandEvent&)
+{
+    if (!callSignField || !callSignField->IsModified())
+        return;
+    Rewrite(callSignField, EditCallText(callSignField->GetValue(), callSignField->GetInsertionPoint()));
+    callSignField->MarkDirty();
+    const int contest = Contest();
+    const CallCountryRule rule = CallCountryRuleOf(contest);
+    if (!rule.rebuild)
+        return;
+    if (contest == 24) {
+        arCall call(TrimRight(callSignField->GetValue()));
+        if (!call.IsZl()) {
+            if (branchButton) {
+                branchButton->Destroy();
+                branchButton = nullptr;
+            }
+            if (nmbRcvdField)
+                nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
+        } else if (!branchButton) {
+            branchButton =
+                new wxButton(this, IdEditBranch, T(texts::EditSelectBranch), wxPoint(440, 125), wxSize(120, -1));
+            SetFontIf(branchButton, Font11ArialBold);
+        }
+    }
+    MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
+    if (contest == 15)
+        RebuildPickList();
+}
+
+void EditDialog::RebuildPickList()
+{
+    if (pickList) {
+        pickList->Destroy();
+        pickList = nullptr;
+    }
+    const ContestConfig& r = Config();
+    std::vector<wxString> items;
+    switch (PickListOf(CountryShown(), GetField(r.cf_UsaName), GetField(r.cf_CanadaName), GetField(r.cf_MexicoName))) {
+    case PickListKind::UsaStates:
+        items = Labels(UsaStateList, 52);
+        break;
+    case PickListKind::CanadaProvinces:
+        items = Labels(CanadaProvList, 14);
+        break;
+    case PickListKind::MexicoStates:
+        items = Labels(MexicoStateList, 33);
+        break;
+    case PickListKind::None:
+        return;
+    }
+    pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
+    pickList->SetSize(195, -1);
+}
+
+void EditDialog::OnSPListChoice(wxCommandEvent&)
+{
+    const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
+    if (code.empty() || !nmbRcvdField)
+        return;
+    if (Contest() == 24) {
+        nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
+        return;
+    }
+    nmbRcvdField->ChangeValue(code);
+    nmbRcvdField->SetInsertionPointEnd();
+    nmbRcvdField->SetFocus();
+}
+
+void EditDialog::OnRadioBox(wxCommandEvent&)
+{
+    auto* radio = dynamic_cast<wxRadioBox*>(countryCandidates);
+    countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
+    if (!pickList)
+        return;
+    bool special = false;
+    for (const auto& text : Config().cf_SpclCtgry)
+        special = special || (!countryFull.empty() && countryFull == GetField(text));
+    pickList->Enable(special);
+}
+
+void EditDialog::OnRptSent(wxCommandEvent&)
+{
+    if (rptSentField && rptSentField->IsModified())
+        Rewrite(rptSentField,
+                EditReportText(rptSentField->GetValue(), rptSentField->GetInsertionPoint(), ChoiceLabel(modeChoice)));
+}
+
+void EditDialog::OnRptRcvd(wxCommandEvent&)
+{
+    if (rptRcvdField && rptRcvdField->IsModified())
+        Rewrite(rptRcvdField,
+                EditReportText(rptRcvdField->GetValue(), rptRcvdField->GetInsertionPoint(), ChoiceLabel(modeChoice)));
+}
+
+void EditDialog::OnNmbSent(wxCommandEvent&)
+{
+    if (nmbSentField && nmbSentField->IsModified())
+        Rewrite(nmbSentField, EditNumberText(Contest(), true, nmbSentField->GetValue(),
+                                             nmbSentField->GetInsertionPoint(), Config().cf_ArrlSide));
+}
+
+void EditDialog::OnNmbRcvd(wxCommandEvent&)
+{
+    if (nmbRcvdField && nmbRcvdField->IsModified())
+        Rewrite(nmbRcvdField, EditNumberText(Contest(), false, nmbRcvdField->GetValue(),
+                                             nmbRcvdField->GetInsertionPoint(), Config().cf_ArrlSide));
+}
+
+void EditDialog::OnNameCmnt(wxCommandEvent&)
+{
+    if (nameCmntField && nameCmntField->IsModified())
+        Rewrite(nameCmntField,
+                EditNameText(Contest(), nameCmntField->GetValue(), nameCmntField->GetInsertionPoint()));
+}
+
+void EditDialog::OnBandChoice(wxCommandEvent&)
+{
+    bandChanged = 1;
+    if (Contest() != AlContestNumber || !modeChoice)
+        return;
+    const wxString echoLink = T(ALBandList[5]);
+    const wxPoint at = modeChoice->GetPosition();
+    if (ChoiceLabel(bandChoice) == echoLink) {
+        modeChoice->Destroy();
+        modeChoice = MakeChoice(wxID_ANY, at, {T(ALModeList[4])}, T(ALModeList[4]), texts::EditModeTip);
+        freqField->ChangeValue(wxEmptyString);
+        freqField->Disable();
+    } else if (loadedAlBand == echoLink) {
+        modeChoice->Destroy();
+        modeChoice = MakeChoice(wxID_ANY, at, Labels(ALModeList, 4), wxString(), texts::EditModeTip);
+        freqField->Enable();
+    }
+}
+
+void EditDialog::OnShireChoice(wxCommandEvent&)
+{
+    if (shireText && shireChoice)
+        SetLabelText(shireText, ChoiceLabel(shireChoice));
+}
+
+void EditDialog::OnButtonAddPrefix(wxCommandEvent&)
+{
+    int result = 0;
+    {
+        DXPrfxDialog dialog(this);
+        dialog.DoDXPrfx(arCall(TrimRight(callSignField->GetValue())).GetBaseCall());
+        result = dialog.ShowModal();
+    }
+    if (result == EditRebuild)
+        EndModal(EditRebuild);
+}
+
+void EditDialog::OnButtonAddName(wxCommandEvent&)
+{
+    wxString call = callSignField->GetValue();
+    if (call.Contains(wxT("/QRP")))
+        call = call.BeforeLast(wxT('/'));
+    NameDBDialog dialog(this);
+    dialog.DoNameDB(call, nameCmntField ? nameCmntField->GetValue() : wxString());
+    dialog.ShowModal();
+}
+
+void EditDialog::OnButtonShir(wxCommandEvent&)
+{
+    wxString chosen;
+    int result = 0;
+    {
+        GetShireDialog dialog(this, Shell().ContestFolder);
+        dialog.DoGetShire(128, wxEmptyString, callSignField->GetValue(), T(texts::EditShiresContest), &chosen);
+        result = dialog.ShowModal();
+    }
+    if (!nmbRcvdField)
+        return;
+    if (result == EditRebuild) {
+        nmbRcvdField->ChangeValue(chosen.Left(3));
+        nmbRcvdField->SetBackgroundColour(*wxWHITE);
+        nmbRcvdField->Refresh();
+    }
+    nmbRcvdField->SetInsertionPointEnd();
+    nmbRcvdField->SetFocus();
+}
+
+void EditDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        EndModal(EditCancelled);
+        return;
+    }
+    if (event.GetKeyCode() == WXK_F1 && HelpController) {
+        HelpController->Display(T(texts::EditHelpPage));
+        return;
+    }
+    event.Skip();
+}
+
+void EditDialog::OnRightUp(wxMouseEvent&) { EndModal(EditCancelled); }
+
+// ---------------------------------------------------------------------------
+
+int EditContact(wxWindow* parent, const wxString& key, const wxString& categoryText)
+{
+    int result = EditRebuild;
+    while (result == EditRebuild) {
+        EditDialog* dialog = new EditDialog(parent);
+        dialog->LoadQso(key, categoryText);
+        result = dialog->ShowModal();
+        dialog->Destroy();
+    }
+    return result;
+}

@@ -1,0 +1,139 @@
+// A contest log for the contact editor's tests: contacts logged through the
+// contests' own Log QSO, the editor's form filled from a stored contact as
+// the dialog fills its fields, and the stored rows read back.
+#pragma once
+
+#include "contests/alarac.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "contests/rdc.h"
+#include "contests/stnlog.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/waroc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "edit/edit.h"
+#include "scoring/scans.h"
+
+#include "../contests/aus_fixture.h"
+
+#include <vector>
+
+namespace testing_support {
+
+class EditLogTest : public AusLogTest<RdContestNumber> {
+protected:
+    void UseContest(int contest)
+    {
+        Config().cf_ContestNo = contest;
+        Shell().ContestNumber = contest;
+        Shell().NextSerial = 1;
+    }
+
+    // One contact through the contest's Log QSO.
+    LogResult LogOne(int contest, const wxString& call, const wxString& band, const wxString& mode,
+                     const wxString& received = wxString())
+    {
+        EntryFields e = Entry(call, band, mode, received);
+        switch (contest) {
+        case RdContestNumber:
+            return LogRD(e);
+        case QhContestNumber:
+            return LogQH(e);
+        case TtContestNumber:
+            return LogTT(e);
+        case QxContestNumber:
+            return LogQX(e);
+        case VsContestNumber:
+            if (received.empty())
+                e.nmbRcvd = e.exchSent + (arCall(call).IsVk() ? wxT("MEL") : wxT("14"));
+            return LogVS(e);
+        case AlContestNumber:
+            e.nameCmnt = wxT("Ann");
+            return LogAL(e, wxT("M"), wxT("Australia (OC)")).log;
+        case MeContestNumber:
+            return LogME(e);
+        case WaContestNumber:
+            e.nameCmnt = wxT("M: Ann");
+            return LogWA(e, wxT("M"));
+        default:
+            return LogResult();
+        }
+    }
+
+    // The editor's form of a stored contact, as the dialog fills it.
+    EditForm FormOf(int contest, const wxString& seq)
+    {
+        EditForm f;
+        f.contest = contest;
+        f.seq = seq;
+        const std::optional<LoadedQso> q = LoadEditedContact(seq);
+        EXPECT_TRUE(q.has_value()) << seq;
+        if (!q)
+            return f;
+        f.loaded = *q;
+        auto trimmed = [](wxString t) { return t.Trim(true); };
+        std::tie(f.date, f.time) = SplitDateTime(q->zDTime);
+        if (contest == SlContestNumber)
+            std::tie(f.startDate, f.startTime) = SplitDateTime(q->bDTime);
+        f.freq = wxString(q->freq).Trim(true).Trim(false);
+        f.band = q->band;
+        f.mode = q->mode;
+        f.call = trimmed(q->callSign);
+        f.rptSent = trimmed(q->rptSent);
+        f.rptRcvd = trimmed(q->rptRcvd);
+        f.nmbSent = q->nmbSent;
+        f.nmbRcvd = trimmed(q->nmbRcvd);
+        f.name = trimmed(q->name);
+        f.sentShown = q->nmbSent;
+        if (!trimmed(q->country).empty())
+            f.countryShown = trimmed(q->country) + wxT(" (") + trimmed(q->contnt) + wxT(")");
+        f.category = GetField(Config().cf_Category);
+        return f;
+    }
+
+    std::vector<wxString> Seqs() { return Column("sql_Seq"); }
+
+    // Every column of every row, as stored.
+    std::vector<std::vector<wxString>> Rows()
+    {
+        ContestDbUse use;
+        std::vector<std::vector<wxString>> rows;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT * FROM contLog ORDER BY sql_rowId;");
+        while (rs.NextRow()) {
+            std::vector<wxString> row;
+            for (int i = 0; i < rs.GetColumnCount(); ++i)
+                row.push_back(rs.GetAsString(i));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // Every scoring column of every row, trailing blanks removed.
+    std::vector<std::vector<std::string>> Scoring()
+    {
+        wxString sql = wxT("SELECT sql_rowId");
+        for (const char* name : ScanColumnNames)
+            sql += wxT(", ") + wxString::FromUTF8(name);
+        sql += wxT(" FROM contLog ORDER BY sql_rowId;");
+        ContestDbUse use;
+        std::vector<std::vector<std::string>> rows;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery(sql);
+        while (rs.NextRow()) {
+            std::vector<std::string> row;
+            for (int i = 0; i <= ScanColumnCount; ++i)
+                row.push_back(Trim(rs.GetAsString(i)));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // The same after a full re-score.
+    std::vector<std::vector<std::string>> Rescored(int contest)
+    {
+        RunScanDups(contest, wxT("All"));
+        return Scoring();
+    }
+};
+
+}  // namespace testing_support
