@@ -200,8 +200,14 @@ wxString DistBearing::DistanceBearing(wxString heading, wxString own, wxString o
     const wxString result = wxString::Format(wxT("%d/%d"), distance, bearing);
 
     if (display) {
-        const ContestConfig& cf = Config();
-        SendRotatorBearing(FieldText(cf.cf_BearingPort, sizeof cf.cf_BearingPort), bearing);
+        // The rotator turns only when the bearing changes, not on every
+        // repaint of the same display.
+        static int lastSent = -1;
+        if (bearing != lastSent) {
+            const ContestConfig& cf = Config();
+            if (SendRotatorBearing(FieldText(cf.cf_BearingPort, sizeof cf.cf_BearingPort), bearing))
+                lastSent = bearing;
+        }
     }
     return result;
 }

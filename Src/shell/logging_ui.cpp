@@ -248,8 +248,17 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 6:
+        DisplXWGrid(-1);
+        break;
+    case 7:
+        DisplVUGrid(-1);
+        break;
     case 8:
         DisplVSGrid(-1);
+        break;
+    case 9:
+        DisplPOGrid(-1);
         break;
     case 11:
         DisplALGrid(-1);
@@ -261,9 +270,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         DisplWAGrid(-1);
         break;
     case 5:   // DisplZQGrid
-    case 6:   // DisplXWGrid
-    case 7:   // DisplVUGrid
-    case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
     case 12:  // DisplWWGrid
     case 13:  // DisplWPGrid
