@@ -96,8 +96,15 @@ void MakeManualFreqBox(QuonFrame& frame)
     if (frame.freqBox || !frame.rightPanel)
         return;
     frame.freqBox = new FrequencyBox(frame.rightPanel, T(texts::LcFreqBoxTitle), 15, 310);
-    if (frame.freqBox->text)
+    if (frame.freqBox->text) {
         frame.freqBox->text->ChangeValue(Shell().ManualFreqText);
+        // Each change is checked against the band and kept for the next
+        // redraw, which makes the box again.
+        frame.freqBox->text->Bind(wxEVT_TEXT, [](wxCommandEvent& event) {
+            ManFrqCheck check(event.GetString());
+            event.Skip();
+        });
+    }
 }
 
 void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,

@@ -300,12 +300,15 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }
     LayOutGridModel(m, input.rowCount, input.tableOrder);
+    wxString comment = input.comment;
+    if (input.refillComment && !m.otherContacts.empty())
+        comment = Trimmed(m.otherContacts.back().name);
 
     // The verdict on the typed contact.
     const wxString own = Trimmed(GetField(Config().cf_BaseCall));
     VuVerdict verdict = VuVerdict::Counts;
     if (m.callEntered) {
-        verdict = haveLog ? VuJudge(db, call, input.band, now, activated, input.comment, own)
+        verdict = haveLog ? VuJudge(db, call, input.band, now, activated, comment, own)
                           : (IsOwnCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
     }
     m.entryStatus = VuEntryValue(verdict);

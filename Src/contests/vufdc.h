@@ -102,6 +102,9 @@ struct VuGridInput {
     bool timeToGo = false;
     bool showAllBox = false, showAll = false;  // the "All" box exists / is ticked
     bool multiOp = false;
+    // The comment field has not the focus: it takes the comment of the
+    // station's last contact, and the verdict goes by that.
+    bool refillComment = false;
     int rowCount = 1;
     TextWidth width;
 };

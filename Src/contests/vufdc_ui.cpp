@@ -103,6 +103,7 @@ void LgngPanel::DisplVUGrid(int row)
     input.showAllBox = frame->showAllCheck != nullptr;
     input.showAll = frame->showAllCheck && frame->showAllCheck->GetValue();
     input.multiOp = Config().cf_MultiOp != 0;
+    input.refillComment = frame->focusField != frame->nameCmnt;
     const LocatorGridModel model = VuGrid(input);
     VUEntryStatus = model.entryStatus;
 
@@ -122,7 +123,8 @@ void LgngPanel::DisplVUGrid(int row)
             MakeManualFreqBox(*frame);
     }
     if (model.callEntered) {
-        ShowLocatorDistance(*frame, input.callText, input.comment, LocatorLookupName(input.callText));
+        const wxString comment = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
+        ShowLocatorDistance(*frame, input.callText, comment, LocatorLookupName(input.callText));
         ShowNameNotice(*frame, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
                                                 : wxString());
     }
