@@ -16,6 +16,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -66,14 +67,18 @@ int PoPointsForKm(int km, int watts, bool ownPortable, bool workedPortable, cons
     return static_cast<int>(v * 100.0);
 }
 
+wxString PoHeading(const wxString& activated, const wxString& comment)
+{
+    DistBearing db;
+    const wxString heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
+    return LeadingInteger(heading) == 0 ? T(texts::PoNoDistance) : heading;
+}
+
 PoScore PoScoreOf(const wxString& activated, const wxString& comment, int watts, bool ownPortable,
                   bool workedPortable, const wxString& mode, int transmitters)
 {
     PoScore s;
-    DistBearing db;
-    s.heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
-    if (LeadingInteger(s.heading) == 0)
-        s.heading = T(texts::PoNoDistance);
+    s.heading = PoHeading(activated, comment);
     s.points = PoPointsForKm(LeadingInteger(s.heading), watts, ownPortable, workedPortable, mode, transmitters);
     return s;
 }
@@ -326,6 +331,8 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
     const int transmitters = Config().cf_NmbrTx;
     std::set<std::tuple<std::string, std::string, std::string>> counted;
     std::unordered_map<std::string, bool> ownCalls;
+    // The heading of an activated locator and comment, measured once.
+    std::map<std::pair<std::string, std::string>, wxString> headings;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         auto own = ownCalls.find(row.callSign);
@@ -342,13 +349,18 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        const PoScore s = PoScoreOf(wxString::FromUTF8(row.aLctr).Lower(), wxString::FromUTF8(row.name),
-                                    LeadingInteger(Trimmed(wxString::FromUTF8(row.txPower))),
-                                    PoPortableMark(wxString::FromUTF8(row.nmbSent)),
-                                    PoPortableMark(wxString::FromUTF8(row.nmbRcvd)), wxString::FromUTF8(row.mode),
-                                    transmitters);
-        row.value[ScanPoints] = std::to_string(s.points);
-        row.value[ScanHeading] = std::string(s.heading.utf8_str());
+        auto heading = headings.find(std::make_pair(row.aLctr, row.name));
+        if (heading == headings.end())
+            heading = headings.emplace(std::make_pair(row.aLctr, row.name),
+                                       PoHeading(wxString::FromUTF8(row.aLctr).Lower(), wxString::FromUTF8(row.name)))
+                          .first;
+        const int points = PoPointsForKm(LeadingInteger(heading->second),
+                                         LeadingInteger(Trimmed(wxString::FromUTF8(row.txPower))),
+                                         PoPortableMark(wxString::FromUTF8(row.nmbSent)),
+                                         PoPortableMark(wxString::FromUTF8(row.nmbRcvd)), wxString::FromUTF8(row.mode),
+                                         transmitters);
+        row.value[ScanPoints] = std::to_string(points);
+        row.value[ScanHeading] = std::string(heading->second.utf8_str());
         context.Pulse();
     }
 }

@@ -35,6 +35,8 @@ struct PoScore {
     int points = 0;    // hundredths
     wxString heading;  // "km/bearing", or "71/?"
 };
+// "km/bearing" between the squares, or "71/?" without a distance.
+wxString PoHeading(const wxString& activated, const wxString& comment);
 PoScore PoScoreOf(const wxString& activated, const wxString& comment, int watts, bool ownPortable,
                   bool workedPortable, const wxString& mode, int transmitters);
 

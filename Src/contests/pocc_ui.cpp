@@ -94,7 +94,7 @@ void LgngPanel::DisplPOGrid(int row)
     const LocatorGridModel model = PoGrid(input);
     POEntryStatus = model.entryStatus;
 
-    ShowLocatorGrid(*this, *frame, model, width, T(PoPainterName), 245, 40, nullptr);
+    ShowLocatorGrid(*this, *frame, model, width, T(PoPainterName), 245, 20, nullptr);
     SetGridHeaders(*frame, texts::PoGridHeaderFirst, texts::PoGridHeader);
     ShowRigStatusAndClock(*frame, 310, true, 370);
     if (model.callEntered) {

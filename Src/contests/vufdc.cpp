@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -411,6 +412,9 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     // The counted contacts so far, by station and band.
     std::map<std::pair<std::string, std::string>, std::vector<VuEarlier>> counted;
     std::unordered_map<std::string, bool> ownCalls;
+    // The score of an activated locator, comment and band, asked once: a
+    // log names few locators many times.
+    std::map<std::tuple<std::string, std::string, std::string>, VuScore> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         auto own = ownCalls.find(row.callSign);
@@ -434,7 +438,11 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         row.value[ScanALctr4] = std::string(aSquare.utf8_str());
         row.value[ScanWLctr4] = std::string(wSquare.utf8_str());
         if (verdict == VuVerdict::Counts) {
-            const VuScore s = VuScoreOf(Trimmed(activated), comment, band);
+            auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
+            if (cached == scores.end())
+                cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
+                                        VuScoreOf(Trimmed(activated), comment, band)).first;
+            const VuScore& s = cached->second;
             row.value[ScanPoints] = std::to_string(s.points);
             row.value[ScanHeading] = std::string(s.heading.utf8_str());
             if (minute)

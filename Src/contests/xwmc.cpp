@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -300,6 +301,8 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
     // Station, band, class of mode and date of every counted contact.
     std::set<std::tuple<std::string, std::string, bool, std::string>> counted;
     std::unordered_map<std::string, bool> ownCalls;
+    // The score of an activated locator, comment and band, asked once.
+    std::map<std::tuple<std::string, std::string, std::string>, XwScore> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         auto own = ownCalls.find(row.callSign);
@@ -317,8 +320,12 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        const XwScore s = XwScoreOf(wxString::FromUTF8(row.aLctr), wxString::FromUTF8(row.name),
-                                    wxString::FromUTF8(row.band));
+        auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
+        if (cached == scores.end())
+            cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
+                                    XwScoreOf(wxString::FromUTF8(row.aLctr), wxString::FromUTF8(row.name),
+                                              wxString::FromUTF8(row.band))).first;
+        const XwScore& s = cached->second;
         row.value[ScanPoints] = std::to_string(s.points);
         row.value[ScanHeading] = std::string(s.heading.utf8_str());
         context.Pulse();

@@ -214,6 +214,7 @@ TEST_F(LctrWindowTest, VhfUhfManualFrequencySurvivesARestart)
 TEST_F(LctrWindowTest, MemorialVhfUhfByDayAndModeClass)
 {
     SetUpStation(XwContestNumber, "Brenwick Mem VHF-UHF", "  2 m ", "SSB", false);
+    Config().cf_EntrySeq = 1;  // Enter walks through the comment field
     Open();
     ASSERT_NE(ActivationChoice, nullptr);
     EXPECT_EQ(ActivationChoice->GetCount(), 3u);  // every locator, whatever the station
