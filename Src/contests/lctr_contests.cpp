@@ -7,6 +7,8 @@
 #include "core/globls.h"
 #include "core/namedb.h"
 #include "core/text_field.h"
+#include "contests/contest_texts.h"
+#include "scoring/scans.h"
 #include "core/shell_state.h"
 #include "shell/entry_rules.h"
 
@@ -286,4 +288,68 @@ wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)
 {
     const wxString locator = GetLocator(Trimmed(name), 0);
     return nWLctr.StartsWith(wxT("Y")) ? locator.Upper() : locator.Lower();
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps of the three modules.
+
+bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall)
+{
+    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
+}
+
+void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText)
+{
+    ShellState& shell = Shell();
+    ++shell.NextSerial;
+    if (serialText)
+        *serialText = SerialDisplayText(contest, shell.NextSerial, portStn);
+}
+
+std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        if (table.rows[i].selected)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    return order;
+}
+
+bool OwnCallRows::operator()(const std::string& callSign)
+{
+    auto it = known_.find(callSign);
+    if (it == known_.end())
+        it = known_.emplace(callSign, IsOwnBaseCall(arCall(wxString::FromUTF8(callSign)), own_)).first;
+    return it->second;
+}
+
+arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode)
+{
+    const arCall call(Trimmed(callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(mode);
+    return call;
+}
+
+CallColumn::CallColumn(const TextWidth& width) : width_(width ? width : TextWidth(CharacterWidth))
+{
+    templateWidth_ = width_(wxString::FromUTF8(texts::GridCallTemplate));
+    blankWidth_ = width_(wxT(" "));
+}
+
+wxString CallColumn::operator()(const wxString& callSign) const
+{
+    return PadToWidth(callSign, templateWidth_, blankWidth_, width_);
+}
+
+void BandTally::Add(const wxString& band, int contacts, std::int64_t sum)
+{
+    const auto it = std::find(bands.begin(), bands.end(), band);
+    if (it == bands.end())
+        return;
+    qsos[static_cast<std::size_t>(it - bands.begin())] += contacts;
+    points[static_cast<std::size_t>(it - bands.begin())] += sum;
 }

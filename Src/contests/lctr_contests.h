@@ -15,8 +15,12 @@
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+class arCall;
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -97,6 +101,30 @@ wxString LocatorNameNotice(const wxString& callSign, const wxString& activated);
 wxString LocatorLookupName(const wxString& callSign);
 
 // ---------------------------------------------------------------------------
+// Shared steps of the three modules.
+
+// Whether a call's base call is the station's own (cf_BaseCall trimmed).
+bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall);
+
+// After a stored contact: the next serial, and its line for the window.
+void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText);
+
+// The selected rows of a re-score's table in time order (contacts of one
+// time in the order they were stored).
+std::vector<std::size_t> ScanTimeOrder(const struct ScanTable& table);
+
+// Whether the call of a re-scored row is the own call, parsed once per call.
+class OwnCallRows {
+public:
+    explicit OwnCallRows(const wxString& ownBaseCall) : own_(ownBaseCall) {}
+    bool operator()(const std::string& callSign);
+
+private:
+    wxString own_;
+    std::unordered_map<std::string, bool> known_;
+};
+
+// ---------------------------------------------------------------------------
 // Reading the log for the grids.
 
 // One contact as the locator grids read it.
@@ -152,3 +180,33 @@ struct LocatorGridModel {
 // comment, in capitals when sql_nWLctr begins with "Y", else in small
 // letters.
 wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr);
+
+// Contacts and points per band of a summary box.
+struct BandTally {
+    explicit BandTally(std::vector<wxString> bandList)
+        : bands(std::move(bandList)), qsos(bands.size(), 0), points(bands.size(), 0)
+    {
+    }
+    // Adds to the band's line; a band not in the list adds nothing.
+    void Add(const wxString& band, int contacts, std::int64_t sum);
+    std::vector<wxString> bands;
+    std::vector<int> qsos;
+    std::vector<std::int64_t> points;
+};
+
+// The start of every locator grid's model: the typed call parsed, the mode's
+// entry colours.  Returns the parsed call.
+arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode);
+
+// The call column of a cell: the call padded to the width of the grid's
+// call template, measured once per redraw.
+class CallColumn {
+public:
+    explicit CallColumn(const TextWidth& width);
+    wxString operator()(const wxString& callSign) const;
+    const TextWidth& Width() const { return width_; }
+
+private:
+    TextWidth width_;
+    int templateWidth_ = 0, blankWidth_ = 0;
+};

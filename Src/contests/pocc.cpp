@@ -32,10 +32,6 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
-bool IsOwnCall(const arCall& call, const wxString& ownBaseCall)
-{
-    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
-}
 
 std::vector<wxString> PoBands()
 {
@@ -105,7 +101,7 @@ bool PoPortableMark(const wxString& exchange) { return exchange.length() >= 5 &&
 QsoStatus PoJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, const wxString& mode,
                   const wxString& ownBaseCall)
 {
-    if (IsOwnCall(call, ownBaseCall))
+    if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
     if (base.empty() || !db.TableExists(wxT("contLog")))
@@ -185,10 +181,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
                               : BandTxPowerIndex(static_cast<int>(b - bands.begin()), static_cast<int>(m - modes.begin()));
         if (index >= 0)
             record.cf_BandTxPwr[index] = LeadingInteger(Trimmed(entry.fifth));
-        ShellState& shell = Shell();
-        ++shell.NextSerial;
-        if (serialText)
-            *serialText = SerialDisplayText(PoContestNumber, shell.NextSerial, record.cf_PortStn);
+        AdvanceSerial(PoContestNumber, record.cf_PortStn, serialText);
     }
     return result;
 }
@@ -199,20 +192,16 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
 LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
 {
     LocatorGridModel m;
-    const arCall call(Trimmed(input.callText));
-    m.callEntered = !call.IsEmpty();
-    m.enteredBase = call.GetBaseCall();
-    m.modeColours = ModeEntryColours(input.mode);
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
     const bool haveLog = db.TableExists(wxT("contLog"));
-    const TextWidth width = input.width ? input.width : TextWidth(CharacterWidth);
-    const int templateWidth = width(T(texts::GridCallTemplate));
-    const int blankWidth = width(wxT(" "));
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
 
     if (haveLog) {
         for (const LocatorRow& r : LocatorBandRows(db, input.band, WholeLogRange,
                                                    m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
             GridCell cell;
-            cell.text = PadToWidth(r.c.callSign, templateWidth, blankWidth, width) +
+            cell.text = callColumn(r.c.callSign) +
                         (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) + r.c.zDTime.Mid(11, 5) + wxT("     ") +
                         r.c.nmbSent + wxT("     ") + r.c.nmbRcvd + wxT("      ") +
                         GridWorkedLocator(r.c.name, r.nWLctr);
@@ -229,7 +218,7 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     QsoStatus status = QsoStatus::Counts;
     if (m.callEntered)
         status = haveLog ? PoJudge(db, call, input.band, input.mode, own)
-                         : (IsOwnCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
+                         : (IsOwnBaseCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
     m.entryStatus = EntryStatusValue(status);
     m.writeWarning = true;
     if (status == QsoStatus::Duplicate) {
@@ -245,26 +234,20 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     }
 
     if (!m.callEntered && haveLog) {
-        const std::vector<wxString> bands = PoBands();
-        std::vector<int> qsos(bands.size(), 0);
-        std::vector<std::int64_t> points(bands.size(), 0);
+        BandTally tally(PoBands());
         int total = 0;
         std::int64_t sum = 0;
         for (const LocatorGroup& g : LocatorTotals(db)) {
             total += g.qsos;
             sum += g.points;
-            const auto it = std::find(bands.begin(), bands.end(), g.band);
-            if (it != bands.end()) {
-                qsos[it - bands.begin()] += g.qsos;
-                points[it - bands.begin()] += g.points;
-            }
+            tally.Add(g.band, g.qsos, g.points);
         }
-        for (std::int64_t& p : points)
+        for (std::int64_t& p : tally.points)
             p = (p + 50) / 100;
         m.showScore = true;
         m.scoreTexts = {wxString::Format(T(texts::LcScoreQsos), total), wxString(),
                         wxString::Format(T(texts::PoScoreTotal), static_cast<int>((sum + 50) / 100))};
-        m.summary = BandPointsSummary(bands, qsos, points, input.band, width);
+        m.summary = BandPointsSummary(tally.bands, tally.qsos, tally.points, input.band, width);
     }
     return m;
 }
@@ -321,25 +304,17 @@ void StatPOHours(StatBins& bins, const wxString& choice)
 
 void ScanPoCase(ScanTable& table, const ScanContext& context)
 {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        if (table.rows[i].selected)
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     const int transmitters = Config().cf_NmbrTx;
     std::set<std::tuple<std::string, std::string, std::string>> counted;
-    std::unordered_map<std::string, bool> ownCalls;
+    OwnCallRows ownCall(context.ownBaseCall);
     // The heading of an activated locator and comment, measured once.
     std::map<std::pair<std::string, std::string>, wxString> headings;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
-        auto own = ownCalls.find(row.callSign);
-        if (own == ownCalls.end())
-            own = ownCalls.emplace(row.callSign, IsOwnCall(arCall(wxString::FromUTF8(row.callSign)),
-                                                           context.ownBaseCall)).first;
-        if (own->second) {
+        const bool own = ownCall(row.callSign);
+        if (own) {
             row.value[ScanStatus] = "I";
             context.Pulse();
             continue;

@@ -114,17 +114,13 @@ VuVerdict VuDecide(bool ownCall, std::int64_t minute, const wxString& activatedS
 
 namespace {
 
-bool IsOwnCall(const arCall& call, const wxString& ownBaseCall)
-{
-    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
-}
 
 }  // namespace
 
 VuVerdict VuJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, std::int64_t minute,
                   const wxString& activated, const wxString& comment, const wxString& ownBaseCall)
 {
-    if (IsOwnCall(call, ownBaseCall))
+    if (IsOwnBaseCall(call, ownBaseCall))
         return VuVerdict::OwnCall;
     const wxString base = call.GetBaseCall();
     std::vector<VuEarlier> counted;
@@ -211,7 +207,7 @@ LogResult LogVU(const EntryFields& entry, wxString* serialText)
         const auto minute = ContactMinute(row.zDTime);
         const VuVerdict verdict =
             minute ? VuJudge(db, call, row.Band, *minute, activated, row.Name, own)
-                   : (IsOwnCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
+                   : (IsOwnBaseCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
         const QsoStatus status = VuStatusOf(verdict);
         row.Status = StatusText(status);
         if (status == QsoStatus::Counts) {
@@ -227,12 +223,8 @@ LogResult LogVU(const EntryFields& entry, wxString* serialText)
     steps.clearsName = true;
     steps.resetsSent = true;
     LogResult result = LogContact(entry, steps);
-    if (result.stored) {
-        ShellState& shell = Shell();
-        ++shell.NextSerial;
-        if (serialText)
-            *serialText = SerialDisplayText(VuContestNumber, shell.NextSerial, 0);
-    }
+    if (result.stored)
+        AdvanceSerial(VuContestNumber, 0, serialText);
     return result;
 }
 
@@ -241,10 +233,9 @@ LogResult LogVU(const EntryFields& entry, wxString* serialText)
 
 namespace {
 
-wxString VuCellText(const LocatorRow& r, const VuGridInput& input, int templateWidth, int blankWidth)
+wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallColumn& callColumn)
 {
-    const TextWidth& w = input.width;
-    wxString text = PadToWidth(Trimmed(r.c.callSign), templateWidth, blankWidth, w);
+    wxString text = callColumn(Trimmed(r.c.callSign));
     const auto minute = ContactMinute(r.c.zDTime);
     if (input.timeToGo) {
         int rMin = MinuteOfDayText(r.c.zDTime.Mid(11, 5));
@@ -269,19 +260,15 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, int templateW
 LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
 {
     LocatorGridModel m;
-    const arCall call(Trimmed(input.callText));
-    m.callEntered = !call.IsEmpty();
-    m.enteredBase = call.GetBaseCall();
-    m.modeColours = ModeEntryColours(input.mode);
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
     const wxString activated = ActivatedLocator(Config());
     const wxString activatedLower = activated.Lower();
     const wxString activatedSquare = LocatorSquare(activated);
     const std::int64_t now = MinuteOfUtc(input.now);
     const bool haveLog = db.TableExists(wxT("contLog"));
     const bool filterLocator = input.showAllBox && !input.showAll;
-    const TextWidth width = input.width ? input.width : TextWidth(CharacterWidth);
-    const int templateWidth = width(T(texts::GridCallTemplate));
-    const int blankWidth = width(wxT(" "));
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
 
     if (haveLog) {
         for (const LocatorRow& r : LocatorBandRows(db, input.band, MinuteWindowRange(now, VuRepeatMinutes),
@@ -292,7 +279,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
             if (filterLocator && Trimmed(r.aLctr).Lower() != activatedLower)
                 continue;
             GridCell cell;
-            cell.text = VuCellText(r, input, templateWidth, blankWidth);
+            cell.text = VuCellText(r, input, callColumn);
             ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
             cell.seq = r.c.seq;
             m.cells.push_back(std::move(cell));
@@ -310,7 +297,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
     VuVerdict verdict = VuVerdict::Counts;
     if (m.callEntered) {
         verdict = haveLog ? VuJudge(db, call, input.band, now, activated, comment, own)
-                          : (IsOwnCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
+                          : (IsOwnBaseCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
     }
     m.entryStatus = VuEntryValue(verdict);
     m.writeWarning = true;
@@ -336,9 +323,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
     }
 
     if (!m.callEntered && haveLog) {
-        const std::vector<wxString> bands = LocatorVhfBands();
-        std::vector<int> qsos(bands.size(), 0);
-        std::vector<std::int64_t> points(bands.size(), 0);
+        BandTally tally(LocatorVhfBands());
         int total = 0;
         std::int64_t score = 0;
         for (const LocatorGroup& g : LocatorTotals(db)) {
@@ -348,16 +333,12 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
                 total += g.qsos;
                 score += g.points;
             }
-            const auto it = std::find(bands.begin(), bands.end(), g.band);
-            if (it != bands.end()) {
-                qsos[it - bands.begin()] += g.qsos;
-                points[it - bands.begin()] += g.points;
-            }
+            tally.Add(g.band, g.qsos, g.points);
         }
         m.showScore = true;
         m.scoreTexts = {wxString::Format(T(texts::LcScoreQsos), total), wxString(),
                         wxString::Format(T(texts::VuScoreTotal), static_cast<int>(score))};
-        m.summary = BandPointsSummary(bands, qsos, points, input.band, width);
+        m.summary = BandPointsSummary(tally.bands, tally.qsos, tally.points, input.band, width);
     }
     return m;
 }
@@ -401,26 +382,17 @@ void StatVUHours(StatBins& bins, const wxString& choice)
 
 void ScanVuCase(ScanTable& table, const ScanContext& context)
 {
-    // In time order; contacts of one time in the order they were stored.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        if (table.rows[i].selected)
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // The counted contacts so far, by station and band.
     std::map<std::pair<std::string, std::string>, std::vector<VuEarlier>> counted;
-    std::unordered_map<std::string, bool> ownCalls;
+    OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.
     std::map<std::tuple<std::string, std::string, std::string>, VuScore> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
-        auto own = ownCalls.find(row.callSign);
-        if (own == ownCalls.end())
-            own = ownCalls.emplace(row.callSign, IsOwnCall(arCall(wxString::FromUTF8(row.callSign)),
-                                                           context.ownBaseCall)).first;
+        const bool own = ownCall(row.callSign);
         const auto minute = ContactMinute(row.zDTime.data(), row.zDTime.size());
         if (context.period &&
             (!minute || *minute < context.periodStart || *minute >= context.periodStart + VuPeriodMinutes))
@@ -431,7 +403,7 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         std::vector<VuEarlier>& earlier = counted[{row.homeSign, row.band}];
         const wxString aSquare = LocatorSquare(Trimmed(activated));
         const wxString wSquare = WorkedSquare(comment);
-        const VuVerdict verdict = own->second ? VuVerdict::OwnCall
+        const VuVerdict verdict = own ? VuVerdict::OwnCall
                                   : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
                                               : VuVerdict::Counts;
         row.value[ScanStatus] = std::string(StatusText(VuStatusOf(verdict)).utf8_str());

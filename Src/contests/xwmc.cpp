@@ -31,10 +31,6 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
-bool IsOwnCall(const arCall& call, const wxString& ownBaseCall)
-{
-    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
-}
 
 TimeRange DayRange(const wxString& date) { return {date + wxT(" 00:00:00"), date + wxT(" 23:59:59")}; }
 
@@ -73,7 +69,7 @@ wxString XwModeClass(const wxString& mode) { return mode == wxT("DIG") ? wxStrin
 QsoStatus XwJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, const wxString& mode,
                   const wxString& zDTime, const wxString& ownBaseCall)
 {
-    if (IsOwnCall(call, ownBaseCall))
+    if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
     if (base.empty() || !db.TableExists(wxT("contLog")))
@@ -142,12 +138,8 @@ LogResult LogXW(const EntryFields& entry, wxString* serialText)
     steps.clearsName = true;
     steps.resetsSent = true;
     LogResult result = LogContact(entry, steps);
-    if (result.stored) {
-        ShellState& shell = Shell();
-        ++shell.NextSerial;
-        if (serialText)
-            *serialText = SerialDisplayText(XwContestNumber, shell.NextSerial, 0);
-    }
+    if (result.stored)
+        AdvanceSerial(XwContestNumber, 0, serialText);
     return result;
 }
 
@@ -157,15 +149,11 @@ LogResult LogXW(const EntryFields& entry, wxString* serialText)
 LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
 {
     LocatorGridModel m;
-    const arCall call(Trimmed(input.callText));
-    m.callEntered = !call.IsEmpty();
-    m.enteredBase = call.GetBaseCall();
-    m.modeColours = ModeEntryColours(input.mode);
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
     const wxString today = FormatContactTime(input.now).Left(10);
     const bool haveLog = db.TableExists(wxT("contLog"));
-    const TextWidth width = input.width ? input.width : TextWidth(CharacterWidth);
-    const int templateWidth = width(T(texts::GridCallTemplate));
-    const int blankWidth = width(wxT(" "));
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
     const wxString modeClass = XwModeClass(input.mode);
 
     if (haveLog) {
@@ -174,7 +162,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
             if (m.callEntered && XwModeClass(r.c.mode) != modeClass)
                 continue;
             GridCell cell;
-            cell.text = PadToWidth(r.c.callSign, templateWidth, blankWidth, width) + wxT("  ") +
+            cell.text = callColumn(r.c.callSign) + wxT("  ") +
                         r.c.zDTime.Mid(11, 5) +
                         wxString::Format(wxT("      %.03d     "), LeadingInteger(r.c.nmbSent)) + r.c.nmbRcvd;
             ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
@@ -198,7 +186,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
     QsoStatus status = QsoStatus::Counts;
     if (m.callEntered)
         status = haveLog ? XwJudge(db, call, input.band, input.mode, FormatContactTime(input.now), own)
-                         : (IsOwnCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
+                         : (IsOwnBaseCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
     m.entryStatus = EntryStatusValue(status);
     if (status == QsoStatus::Duplicate) {
         m.entryStatusColour = EntryStatusColour::Duplicate;
@@ -213,9 +201,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
     }
 
     if (!m.callEntered && haveLog) {
-        const std::vector<wxString> bands = LocatorVhfBands();
-        std::vector<int> aq(bands.size(), 0), dq(bands.size(), 0);
-        std::vector<std::int64_t> ap(bands.size(), 0), dp(bands.size(), 0);
+        BandTally analog(LocatorVhfBands()), digital(LocatorVhfBands());
         int analogQsos = 0, digitalQsos = 0;
         std::int64_t analogPoints = 0, digitalPoints = 0;
         for (const LocatorGroup& g : LocatorTotals(db)) {
@@ -223,23 +209,18 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
                 continue;
             (g.digital ? digitalQsos : analogQsos) += g.qsos;
             (g.digital ? digitalPoints : analogPoints) += g.points;
-            const auto it = std::find(bands.begin(), bands.end(), g.band);
-            if (it == bands.end())
-                continue;
-            const std::size_t i = static_cast<std::size_t>(it - bands.begin());
-            (g.digital ? dq : aq)[i] += g.qsos;
-            (g.digital ? dp : ap)[i] += g.points;
+            (g.digital ? digital : analog).Add(g.band, g.qsos, g.points);
         }
         m.showScore = true;
         m.scoreTexts = {T(texts::XwScoreHeader),
                         wxString::Format(T(texts::XwScoreAnalog), analogQsos, static_cast<int>(analogPoints)),
                         wxString::Format(T(texts::XwScoreDigital), digitalQsos, static_cast<int>(digitalPoints))};
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            wxString line = PadFrontToPixels(bands[i], 48, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), aq[i]), 28, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(ap[i])), 28, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), dq[i]), 34, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(dp[i])), 28, width);
+        for (std::size_t i = 0; i < analog.bands.size(); ++i) {
+            wxString line = PadFrontToPixels(analog.bands[i], 48, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), analog.qsos[i]), 28, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(analog.points[i])), 28, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), digital.qsos[i]), 34, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(digital.points[i])), 28, width);
             SummaryLine entry;
             if (line.Contains(input.band)) {
                 line = MarkCurrentLine(line, width);
@@ -291,25 +272,17 @@ void StatXWHours(StatBins& bins, const wxString& choice)
 
 void ScanXwCase(ScanTable& table, const ScanContext& context)
 {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        if (table.rows[i].selected)
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // Station, band, class of mode and date of every counted contact.
     std::set<std::tuple<std::string, std::string, bool, std::string>> counted;
-    std::unordered_map<std::string, bool> ownCalls;
+    OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.
     std::map<std::tuple<std::string, std::string, std::string>, XwScore> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
-        auto own = ownCalls.find(row.callSign);
-        if (own == ownCalls.end())
-            own = ownCalls.emplace(row.callSign, IsOwnCall(arCall(wxString::FromUTF8(row.callSign)),
-                                                           context.ownBaseCall)).first;
-        if (own->second) {
+        const bool own = ownCall(row.callSign);
+        if (own) {
             row.value[ScanStatus] = "I";
             context.Pulse();
             continue;
