@@ -11,7 +11,9 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "shell/station_network.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
@@ -108,7 +110,8 @@ void MakeManualFreqBox(QuonFrame& frame)
 }
 
 void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,
-                     const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader)
+                     const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
+                     bool netStatus)
 {
     const wxString name = ShowGridModel(panel, frame, model, width, painterName);
     if (model.callEntered && !name.empty() && frame.nameCmnt && frame.focusField != frame.nameCmnt) {
@@ -130,13 +133,20 @@ void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel&
         DestroyContestControl(frame.scoreLabel2);
         DestroyContestControl(frame.scoreLabel3);
     }
-    if (model.showScore && !model.summary.empty() && !frame.otherText) {
+    if (netStatus) {
+        panel.ShowNetStatus(160, StationNetwork().StatusList().Lines(), painterName);
+    } else if (model.showScore && !model.summary.empty() && !frame.otherText) {
         static const SummaryBoxPlace place{texts::LcSummaryTitle, texts::LcSummaryHeader, 20, 40, wxSize(200, 200),
                                            false};
         SummaryBoxPlace shown = place;
         shown.header = summaryHeader ? summaryHeader : texts::LcSummaryHeader;
         ShowSummaryBox(frame, 60, shown, model.summary, -1);
     }
+}
+
+bool NetStatusShown(const QuonFrame& frame)
+{
+    return StationNetwork().StatusOpen() && frame.netStatCheck && frame.netStatCheck->GetValue();
 }
 
 void SetGridHeaders(QuonFrame& frame, const char* first, const char* others)

@@ -27,9 +27,14 @@ void MakeManualFreqBox(QuonFrame& frame);
 
 // A model on the frame: grid and other contacts (the comment field gets the
 // last one's comment unless it has the focus), entry colours and warning,
-// score labels at (10, scoreTop) with `scoreStep`, and the summary box.
+// score labels at (10, scoreTop) with `scoreStep`, and the summary box, or
+// instead the network status when `netStatus` (the station network's status
+// is open and the "N/w Stat" box ticked).
 void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,
-                     const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader);
+                     const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
+                     bool netStatus = false);
+// Whether the frame shows the network status in place of the summary.
+bool NetStatusShown(const QuonFrame& frame);
 
 // Every column of the logging grid headed `others`, the first `first`.
 void SetGridHeaders(QuonFrame& frame, const char* first, const char* others);

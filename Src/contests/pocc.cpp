@@ -132,7 +132,14 @@ EntryCheck PoCheckEntry(const EntryFields& entry)
     return check;
 }
 
-LogResult LogPO(const EntryFields& entry, wxString* serialText)
+wxString PoRadioText(const wxString& rigName, int rigBoxSelection)
+{
+    if (rigBoxSelection < 0)
+        return rigName;
+    return rigBoxSelection == 0 ? rigName.Upper() : rigName.Lower();
+}
+
+LogResult LogPO(const EntryFields& entry, wxString* serialText, const wxString& radio)
 {
     ContestConfig& record = Config();
     const wxString own = Trimmed(GetField(record.cf_BaseCall));
@@ -153,6 +160,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
         row.Name = e.nameCmnt;
         row.ALctr = activated.Lower();
         row.txPower = e.fifth;
+        row.Radio = radio;
         row.pcMode = Shell().PostContestMode ? wxT("Y") : wxT("");
         row.Host = ComputerName();
     };

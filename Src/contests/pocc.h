@@ -64,9 +64,12 @@ PoSetup PoSetupControls(ContestConfig& record);
 
 // The entry checks: the call, and a power above 0.
 EntryCheck PoCheckEntry(const EntryFields& entry);
-// Checks, judges and stores the contact; the power typed (entry.fifth) is
-// remembered for the band and mode.
-LogResult LogPO(const EntryFields& entry, wxString* serialText = nullptr);
+// Checks, judges and stores the contact with the radio's text (sql_Radio);
+// the power typed (entry.fifth) is remembered for the band and mode.
+LogResult LogPO(const EntryFields& entry, wxString* serialText = nullptr, const wxString& radio = wxString());
+// The radio's text: the rig's name, in capitals while the rig box shows its
+// first rig, in small letters for another, as it is without a rig box (-1).
+wxString PoRadioText(const wxString& rigName, int rigBoxSelection);
 
 struct PoGridInput {
     wxString callText, band, mode;

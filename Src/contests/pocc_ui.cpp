@@ -76,7 +76,8 @@ void QuonFrame::LogPOQso()
     EntryFields entry = ContestEntryFields(*this);
     entry.fifth = fifthField ? fifthField->GetValue() : wxString();
     wxString serialText;
-    const LogResult result = LogPO(entry, &serialText);
+    const LogResult result =
+        LogPO(entry, &serialText, PoRadioText(Shell().RigName, rigBox ? rigBox->GetSelection() : -1));
     ShowContestLogResult(*this, result, serialText, false);
 }
 
@@ -94,7 +95,7 @@ void LgngPanel::DisplPOGrid(int row)
     const LocatorGridModel model = PoGrid(input);
     POEntryStatus = model.entryStatus;
 
-    ShowLocatorGrid(*this, *frame, model, width, T(PoPainterName), 245, 20, nullptr);
+    ShowLocatorGrid(*this, *frame, model, width, T(PoPainterName), 245, 20, nullptr, NetStatusShown(*frame));
     SetGridHeaders(*frame, texts::PoGridHeaderFirst, texts::PoGridHeader);
     ShowRigStatusAndClock(*frame, 310, true, 370);
     if (model.callEntered) {

@@ -107,7 +107,7 @@ void LgngPanel::DisplVUGrid(int row)
     const LocatorGridModel model = VuGrid(input);
     VUEntryStatus = model.entryStatus;
 
-    ShowLocatorGrid(*this, *frame, model, width, T(VuPainterName), 245, 27, nullptr);
+    ShowLocatorGrid(*this, *frame, model, width, T(VuPainterName), 245, 27, nullptr, NetStatusShown(*frame));
     SetGridHeaders(*frame, texts::VuGridHeader, texts::VuGridHeader);
     const ShellState& shell = Shell();
     if (frame->otherText) {

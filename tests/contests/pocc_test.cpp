@@ -45,6 +45,9 @@ TEST(PoccRules, StoredExchangeMarks)
     EXPECT_TRUE(PoPortableMark(wxT("0012P")));
     EXPECT_FALSE(PoPortableMark(wxT("0012Q")));
     EXPECT_FALSE(PoPortableMark(wxT("P")));
+    EXPECT_EQ(PoRadioText(wxT("Rig1"), 0), wxT("RIG1"));
+    EXPECT_EQ(PoRadioText(wxT("Rig1"), 1), wxT("rig1"));
+    EXPECT_EQ(PoRadioText(wxT("Rig1"), -1), wxT("Rig1"));
 }
 
 class PoccLog : public LctrLogTest<PoContestNumber> {
