@@ -112,6 +112,19 @@ TEST_F(VufdcLog, RepeatsWithinTwoHoursNeedAnotherSquare)
     EXPECT_EQ(Statuses().back(), "");
 }
 
+TEST_F(VufdcLog, PostContestEntryJudgesByTheContactsOwnTime)
+{
+    ASSERT_TRUE(Vu("2026-11-21 10:00:00", "VK3AB", "QF22le").stored);
+    Shell().PostContestMode = 1;
+    ScriptedAsker asker;  // each earlier time is confirmed
+    asker.Queue(Answer::Yes);
+    asker.Queue(Answer::Yes);
+    ASSERT_TRUE(Vu("2026-11-21 08:01:00", "VK3AB", "QF22ab").stored);  // inside the window before 10:00
+    ASSERT_TRUE(Vu("2026-11-21 08:00:00", "VK3AB", "QF22ab").stored);  // just outside it
+    Shell().PostContestMode = 0;
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{"", "D", ""}));
+}
+
 TEST_F(VufdcLog, EntryChecksAndTheStoredRow)
 {
     EntryFields e = Entry(wxT(""), wxT("  2 m "), wxT("SSB"), wxT("x"));
