@@ -12,6 +12,47 @@ inline constexpr const char* GridCallTemplate = "VK0QZX/PQ     ";
 inline constexpr const char* TableOrderCall = "Call";
 inline constexpr const char* TableOrderTime = "Time";
 
+// --- The locator contests (VHF-UHF field day, Memorial VHF-UHF, POC) ---------
+inline constexpr const char* LcWLctrLabel = "WLctr Cmnt:";
+inline constexpr const char* LcActivatedLabel = " Activated Lctr:";
+inline constexpr const char* LcActivatedTip = "Select activated locator.";
+inline constexpr const char* LcBandTip = "Select frequency band for operation.";
+inline constexpr const char* LcModeTip = "Select mode of operation.";
+inline constexpr const char* LcErrRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* LcErrSent = "ERR: Invalid/NO Sent Report!";
+inline constexpr const char* LcWarnOwnCall = "WARNING: Own callsign!";
+inline constexpr const char* LcSummaryTitle = "Contacts Summary:";
+inline constexpr const char* LcSummaryHeader = "Band        QSO                 Pts";
+inline constexpr const char* LcFreqBoxTitle = "Operating Freq (KHz)";
+inline constexpr const char* LcDig = "Dig";
+inline constexpr const char* LcTimeToGo = "Time to Go";
+inline constexpr const char* LcTimeToGoTip = "Check to show time to repeat contact.";
+inline constexpr const char* LcNetStat = "N/w Stat";
+inline constexpr const char* LcNetStatTip = "Check to display network status.";
+inline constexpr const char* LcShowAll = "All";
+inline constexpr const char* LcShowAllTip = "Check to show all contacts in log.";
+inline constexpr const char* LcScoreQsos = "QSOs:\n %6d";
+inline constexpr const char* VuGridHeader = "Call               Time     Sent    Rcvd    WLctr";
+inline constexpr const char* VuWarnDup = "WARNING: DUP if not different worked 4-char locator!";
+inline constexpr const char* VuScoreTotal = "      Score:\n      %d";
+inline constexpr const char* VuNoDistance = "0/?";
+inline constexpr const char* XwScoreBox = "Score";
+inline constexpr const char* XwScoreTot = "Tot";
+inline constexpr const char* XwScoreDay = "Day";
+inline constexpr const char* XwScoreHeader = "QSOs  Points\n    ---------";
+inline constexpr const char* XwScoreAnalog = "Non-Digital:\n%4d    %8d";
+inline constexpr const char* XwScoreDigital = "Digital:\n%4d    %8d";
+inline constexpr const char* XwSummaryHeader = "Band       AQSO   APts     DQSO   DPts";
+inline constexpr const char* PoGridHeaderFirst = "Call                 Time       Sent      Rcvd      WLctr";
+inline constexpr const char* PoGridHeader = "Call               Time     Sent    Rcvd    WLctr";
+inline constexpr const char* PoErrPowerZero = "Tx Power cannot be 0";
+inline constexpr const char* PoPowerLabel = "Tx Power (W)";
+inline constexpr const char* PoF4Hint = "< F4 >";
+inline constexpr const char* PoHelpButton = "POC Help";
+inline constexpr const char* PoHelpTip = "Press to display POC specific help.";
+inline constexpr const char* PoScoreTotal = "  Score:\n      %d";
+inline constexpr const char* PoNoDistance = "71/?";
+
 // --- Remembrance Day -----------------------------------------------------------
 inline constexpr const char* RdErrNoneInvalidRcvd = "ERR: None/Invalid Rcvd Report!";
 inline constexpr const char* RdErrInvalidRcvd = "ERR: Invalid Rcvd Report!";

@@ -33,6 +33,10 @@ const char* const DisplayZeroFormat = "%s\n%s\nDistance:    0 Km\n  Bearing:    
 
 int CurrentContest() { return Shell().ContestNumber; }
 
+// The bearing last sent to the rotator, and its device.
+wxString lastDevice;
+int lastSent = -1;
+
 // The first locator of a text when the current contest can use it, else "".
 wxString UsableLocator(const wxString& other)
 {
@@ -200,8 +204,17 @@ wxString DistBearing::DistanceBearing(wxString heading, wxString own, wxString o
     const wxString result = wxString::Format(wxT("%d/%d"), distance, bearing);
 
     if (display) {
+        // The rotator turns only when the bearing changes, not on every
+        // repaint of the same display.
         const ContestConfig& cf = Config();
-        SendRotatorBearing(FieldText(cf.cf_BearingPort, sizeof cf.cf_BearingPort), bearing);
+        const wxString port = FieldText(cf.cf_BearingPort, sizeof cf.cf_BearingPort);
+        const wxString device = SerialDevicePath(port);
+        if (bearing != lastSent || device != lastDevice) {
+            if (SendRotatorBearing(port, bearing)) {
+                lastSent = bearing;
+                lastDevice = device;
+            }
+        }
     }
     return result;
 }
@@ -276,4 +289,10 @@ bool SendRotatorBearing(const wxString& portName, int bearing)
     ::flock(fd, LOCK_UN);
     ::close(fd);
     return sent;
+}
+
+void ForgetRotatorBearing()
+{
+    lastDevice.clear();
+    lastSent = -1;
 }

@@ -36,6 +36,11 @@ public:
 // feed and a zero byte.
 std::string RotatorMessage(int bearing);
 
+// A displayed distance turns the rotator only when its bearing (or the
+// port's device) differs from the last one sent; this forgets that one, so
+// the next display sends again.
+void ForgetRotatorBearing();
+
 // Settings group mapping port names such as "COM3" to devices:
 // "/SerialPorts/COM3" = "/dev/ttyUSB0" (or just "ttyUSB0").
 inline constexpr const char* SerialPortsGroup = "/SerialPorts/";

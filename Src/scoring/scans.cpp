@@ -10,6 +10,9 @@
 #include "contests/wqfdc.h"
 #include "contests/zqfdc.h"
 #include "contests/vkshir.h"
+#include "contests/vufdc.h"
+#include "contests/xwmc.h"
+#include "contests/pocc.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -161,8 +164,17 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     case 4:
         ScanQxCase(table, context);
         break;
+    case 6:
+        ScanXwCase(table, context);
+        break;
+    case 7:
+        ScanVuCase(table, context);
+        break;
     case 8:
         ScanVsCase(table, context);
+        break;
+    case 9:
+        ScanPoCase(table, context);
         break;
     case 11:
         ScanAlCase(table, context);
@@ -202,6 +214,14 @@ void PrepareCase(int contest)
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {
     switch (contest) {
+    case 6:
+    case 7:
+    case 9: {
+        const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
+                                                  : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
+        return {wxString::FromUTF8(texts::TtScanTitle),
+                bands + wxString::FromUTF8(contest == 6 ? texts::TtScanWait : texts::LcScanWait)};
+    }
     case 3:
     case 5:
     case 8: {
@@ -221,7 +241,10 @@ bool HasScanCase(int contest)
     case 2:
     case 3:
     case 4:
+    case 6:
+    case 7:
     case 8:
+    case 9:
     case 11:
     case 23:
     case 25:
@@ -238,7 +261,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
         sql += std::string(", ") + name;
-    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd FROM contLog";
+    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_ALctr, sql_txPower FROM contLog";
     if (!allBands)
         sql += " WHERE sql_Band = ?";
     sql += " ORDER BY sql_rowId;";
@@ -271,6 +294,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(7 + ScanColumnCount, row.nmbSent);
         st.Read(8 + ScanColumnCount, row.rptRcvd);
         st.Read(9 + ScanColumnCount, row.nmbRcvd);
+        st.Read(10 + ScanColumnCount, row.aLctr);
+        st.Read(11 + ScanColumnCount, row.txPower);
     }
     return table;
 }
@@ -382,14 +407,18 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     return written;
 }
 
-ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress)
+ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress, const ScanPeriod& period)
 {
     // The station log and the contests whose case is not here: the log is
     // neither read nor changed.
     if (!HasScanCase(contest))
         return ScanOutcome::NoCase;
     if (progress.begin) {
-        const ScanDialogText shown = ScanDialogTexts(contest, band);
+        ScanDialogText shown = ScanDialogTexts(contest, band);
+        if (contest == VuContestNumber && period.on && band == wxT("All") && period.start.IsValid())
+            shown.message = wxString::Format(wxString::FromUTF8(texts::VuScanPeriod),
+                                             period.start.GetHour(wxDateTime::UTC),
+                                             period.start.GetMinute(wxDateTime::UTC));
         progress.begin(shown.title, shown.message);
     }
 
@@ -400,6 +429,10 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     context.ownBaseCall = GetField(Config().cf_BaseCall);
     context.ownBaseCall.Trim(true);
     context.zone = LocalZone::FromSettings();
+    if (period.on && period.start.IsValid()) {
+        context.period = true;
+        context.periodStart = FloorDiv(period.start.GetTicks(), 60);
+    }
     PrepareCase(contest);
 
     using SteadyClock = std::chrono::steady_clock;

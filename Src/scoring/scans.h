@@ -16,6 +16,7 @@
 
 #include "contests/contest_frame.h"
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 #include <array>
 #include <cstdint>
@@ -51,6 +52,8 @@ struct ScanRow {
     // The worked operator's name and the exchanges, for the cases that
     // check them again.
     std::string name, nmbSent, rptRcvd, nmbRcvd;
+    // The activated locator and the transmitter power (the locator contests).
+    std::string aLctr, txPower;
     std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
     std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
@@ -75,6 +78,10 @@ struct ScanContext {
     bool allBands = true;   // the selection is exactly "All"
     wxString ownBaseCall;   // cf_BaseCall, trailing blanks removed
     LocalZone zone = LocalZone::Machine();
+    // The VHF-UHF field day's best-hours period: only contacts from its start
+    // minute (seconds dropped) for eight hours are scored.
+    bool period = false;
+    std::int64_t periodStart = 0;  // minutes since 1970
     std::function<void()> pulse;  // one step of progress per scored contact
 
     void Pulse() const
@@ -103,6 +110,9 @@ inline constexpr const char* TtScanTitle = "SCORE RECALCULATION...";
 inline constexpr const char* TtScanAllBands = "Processing  ALL  bands . . .";
 inline constexpr const char* TtScanOneBand = "Processing  %s  band . . .";
 inline constexpr const char* TtScanWait = " Please wait. . .";
+// The locator contests' tail, and the VHF-UHF field day's period.
+inline constexpr const char* LcScanWait = "Please wait. . .";
+inline constexpr const char* VuScanPeriod = "Processing  ALL  bands . . .Starting  %.02d:%.02d";
 }  // namespace texts
 
 // The progress dialog's title and message for a contest and band selection.
@@ -121,7 +131,14 @@ enum class ScanOutcome {
 // The pass.  A busy database offers a retry of the whole pass; any other
 // database error rolls the pass back and goes to ReportException ("scans"),
 // which reports it and ends the program.
-ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress = {});
+// A period limits the VHF-UHF field day's case to the eight hours from its
+// start (UTC, seconds dropped); the other contests ignore it.
+struct ScanPeriod {
+    bool on = false;
+    wxDateTime start;
+};
+ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress = {},
+                        const ScanPeriod& period = {});
 
 // Whether the contest number has a case here.
 bool HasScanCase(int contest);

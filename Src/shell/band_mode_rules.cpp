@@ -1,5 +1,7 @@
 #include "shell/band_mode_rules.h"
 
+#include "core/globls.h"
+
 #include "core/ctables.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -377,7 +379,12 @@ CheckBoxStep ApplyCheckBox(int id, bool ticked, const wxString& sentReport, Cont
 LocatorPick PickActivatedLocator(const wxString& item, ContestConfig& record)
 {
     LocatorPick pick;
-    const wxString locator = TrimRight(item);
+    // Only a locator is taken, as the list spells it (the record's field is
+    // bounded).
+    wxString trimmed = TrimRight(item);
+    trimmed.Trim(false);
+    const wxString token = GetLocator(trimmed, 0);
+    const wxString locator = token.empty() ? wxString() : trimmed.Left(token.length());
     if (locator.empty()) {
         pick.bell = true;
         pick.reselect = GetField(record.cf_ActvLctr);

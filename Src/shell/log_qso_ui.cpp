@@ -171,8 +171,17 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 4:
         LogQXQso();
         break;
+    case 6:
+        LogXWQso();
+        break;
+    case 7:
+        LogVUQso();
+        break;
     case 8:
         LogVSQso();
+        break;
+    case 9:
+        LogPOQso();
         break;
     case 11:
         LogALQso();
@@ -189,9 +198,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 24:
         LogWQQso();
         break;
-    case 6:   // LogXWQso
-    case 7:   // LogVUQso
-    case 9:   // LogPOQso
     case 10:  // LogODQso
     case 12:  // LogWWQso
     case 13:  // LogWPQso

@@ -254,8 +254,17 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 4:
         DisplQXGrid(-1);
         break;
+    case 6:
+        DisplXWGrid(-1);
+        break;
+    case 7:
+        DisplVUGrid(-1);
+        break;
     case 8:
         DisplVSGrid(-1);
+        break;
+    case 9:
+        DisplPOGrid(-1);
         break;
     case 11:
         DisplALGrid(-1);
@@ -272,9 +281,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 24:
         DisplWQGrid(-1);
         break;
-    case 6:   // DisplXWGrid
-    case 7:   // DisplVUGrid
-    case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
     case 12:  // DisplWWGrid
     case 13:  // DisplWPGrid

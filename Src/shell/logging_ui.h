@@ -135,6 +135,11 @@ public:
     // VK Shires (Src/contests/vkshir_ui.cpp).
     void DisplVSGrid(int row);
     void DisplVSSummary(const VsCounts& counts);
+    // The locator contests: Memorial VHF-UHF (xwmc_ui.cpp), VHF-UHF field
+    // day (vufdc_ui.cpp), Portable Operations Challenge (pocc_ui.cpp).
+    void DisplXWGrid(int row);
+    void DisplVUGrid(int row);
+    void DisplPOGrid(int row);
 
     wxWindow* panel = nullptr;  // the panel itself: parent of the grid
     wxSize size;                // the child's client size at construction

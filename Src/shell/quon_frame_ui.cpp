@@ -453,8 +453,17 @@ void QuonFrame::CreateContestCtrls()
     case 4:
         CreateQXCtrls();
         break;
+    case 6:
+        CreateXWCtrls();
+        break;
+    case 7:
+        CreateVUCtrls();
+        break;
     case 8:
         CreateVSCtrls();
+        break;
+    case 9:
+        CreatePOCtrls();
         break;
     case 11:
         CreateALCtrls();
@@ -471,9 +480,6 @@ void QuonFrame::CreateContestCtrls()
     case 24:
         CreateWQCtrls();
         break;
-    case 6:   // CreateXWCtrls
-    case 7:   // CreateVUCtrls
-    case 9:   // CreatePOCtrls
     case 10:  // CreateODCtrls
     case 12:  // CreateWWCtrls
     case 13:  // CreateWPCtrls
@@ -861,6 +867,12 @@ void QuonFrame::LayoutForSize()
         // new height by its contest (6 XW, 7 VU, 8 VS, 9 PO).
         if (record.cf_ContestNo == 8 && ActivationLabel)
             CreateVSActvChoice(l.height);
+        else if (record.cf_ContestNo == 6 && ActivationChoice)
+            CreateXWActvChoice(l.height - 135);
+        else if (record.cf_ContestNo == 7 && ActivationChoice)
+            CreateVUActvChoice(l.height - 135);
+        else if (record.cf_ContestNo == 9 && ActivationChoice)
+            CreatePOActvChoice(l.height - 135);
     }
 
     topPanel->SetFont(*Font8Light);

@@ -272,6 +272,17 @@ public:
     void LogVSQso();
     void CreateVSActvChoice(int height);
     void OnButtonShir(wxCommandEvent& event);
+    // --- The locator contests (Src/contests/lctr_contests_ui.cpp and
+    // xwmc_ui.cpp, vufdc_ui.cpp, pocc_ui.cpp) ---------------------------------
+    void CreateXWCtrls();
+    void CreateXWActvChoice(int y);
+    void LogXWQso();
+    void CreateVUCtrls();
+    void CreateVUActvChoice(int y);
+    void LogVUQso();
+    void CreatePOCtrls();
+    void CreatePOActvChoice(int y);
+    void LogPOQso();
 
     // --- Panels and members (the shared vocabulary of the contest modules) --
     wxPanel* topPanel = nullptr;

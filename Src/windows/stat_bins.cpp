@@ -9,6 +9,9 @@
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
 #include "contests/vkshir.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/xwmc.h"
 #include "contests/zqfdc.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -208,8 +211,17 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     case 4:
         StatQXHours(bins, choice);
         break;
+    case 6:
+        StatXWHours(bins, choice);
+        break;
+    case 7:
+        StatVUHours(bins, choice);
+        break;
     case 8:
         StatVSHours(bins, choice);
+        break;
+    case 9:
+        StatPOHours(bins, choice);
         break;
     case 11:
         StatALHours(bins, choice);

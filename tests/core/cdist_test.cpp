@@ -168,6 +168,7 @@ protected:
         settings = std::make_unique<Settings>(wxString::FromUTF8(dir.file("Quon4.ini")));
         settings->Write(SettingKey{"/SerialPorts/COM3", ""}, wxString::FromUTF8(slavePath));
         Shell().AppConfig = settings.get();
+        ForgetRotatorBearing();
     }
     void TearDown() override
     {
@@ -248,3 +249,19 @@ TEST_F(CdistPty, NothingIsSentWithoutADisplayOrAUsablePort)
 }
 
 }  // namespace
+
+TEST_F(CdistPty, TheRotatorTurnsOnlyWhenTheBearingChanges)
+{
+    Shell().ContestNumber = 5;
+    SetField(Config().cf_BearingPort, wxT("COM3"));
+    DistBearing db;
+    wxString display;
+    db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT(""));
+    EXPECT_EQ(std::string(" 034\n\0", 6), Received(6));
+    // The same display painted again: nothing more.
+    db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT(""));
+    EXPECT_EQ(std::string(), Received(0));
+    // Another station: the new bearing.
+    db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QF22NF"), &display, wxT(""));
+    EXPECT_EQ(6u, Received(6).size());
+}

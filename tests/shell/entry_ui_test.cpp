@@ -222,7 +222,11 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
         EXPECT_EQ(frame->modeBox != nullptr, c.bandBox) << c.contest;
         ASSERT_NE(frame->infoLabel1, nullptr);
         EXPECT_EQ(frame->infoLabel1->GetPosition().x, c.infoX) << c.contest;
+        // The Portable Operations Challenge has no sent field.
+        EXPECT_EQ(frame->exchSent == nullptr, c.contest == 9) << c.contest;
         for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt}) {
+            if (!field && c.contest == 9)
+                continue;
             ASSERT_NE(field, nullptr) << c.contest;
             EXPECT_EQ(field->IsEnabled(), c.readOnly == 0) << c.contest;
         }
@@ -559,7 +563,8 @@ TEST_F(EntryTest, FrameHelpersColourTheEntryAndShowTheBoxes)
     EXPECT_EQ(frame->statusBox->line1->GetLabel(), wxT(""));
     EXPECT_EQ(frame->statusBox->line1->GetForegroundColour(), *wxRED);
 
-    // The manual frequency on the selected band (2 m in this contest).
+    // The manual frequency on the selected band (2 m).
+    frame->bandBox->SetStringSelection(wxT("  2 m "));
     frame->freqBox = new FrequencyBox(frame->rightPanel, wxT("Frequency (kHz)"), 10, 360);
     EXPECT_EQ(frame->freqBox->text->digitsOnly, 1);
     frame->freqBox->SetValue(wxT("144150"));

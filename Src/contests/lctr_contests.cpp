@@ -1,0 +1,355 @@
+#include "contests/lctr_contests.h"
+
+#include "core/arcall.h"
+#include "core/cdist.h"
+#include "core/dbmngr.h"
+#include "core/ctables.h"
+#include "core/globls.h"
+#include "core/namedb.h"
+#include "core/text_field.h"
+#include "contests/contest_texts.h"
+#include "scoring/scans.h"
+#include "core/shell_state.h"
+#include "shell/entry_rules.h"
+
+#include <wx/arrstr.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+int IndexNoCase(const std::vector<wxString>& items, const wxString& value)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].CmpNoCase(value) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The activated-locator choice.
+
+ActvLocatorPolicy ActvLocatorPolicyOf(int contest)
+{
+    ActvLocatorPolicy p;
+    switch (contest) {
+    case 7:
+        p.homeFirstOnly = true;
+        p.disabledAtHome = true;
+        break;
+    case 9:
+        p.homeFirstOnly = true;
+        p.alwaysDisabled = true;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+ActvLocatorChoice ChooseActivatedLocator(int contest, ContestConfig& record, const wxArrayString& locators)
+{
+    const ActvLocatorPolicy policy = ActvLocatorPolicyOf(contest);
+    const bool home = record.cf_PortStn == 0;
+    ActvLocatorChoice c;
+    for (const wxString& l : locators) {
+        c.items.push_back(l);
+        if (home && policy.homeFirstOnly)
+            break;
+    }
+    c.enabled = !policy.alwaysDisabled && !(home && policy.disabledAtHome);
+    if (c.items.empty())
+        return c;
+    c.selection = IndexNoCase(c.items, ActivatedLocator(record));
+    if (c.selection < 0) {
+        c.selection = 0;
+        SetField(record.cf_ActvLctr, c.items.front().Upper());
+    }
+    return c;
+}
+
+wxString ActivatedLocator(const ContestConfig& record) { return Trimmed(GetField(record.cf_ActvLctr)); }
+
+// ---------------------------------------------------------------------------
+// Locator and heading texts.
+
+wxString WorkedSquare(const wxString& text) { return GetLocator(text, 0).Left(4).Lower(); }
+
+wxString LocatorSquare(const wxString& locator) { return locator.Left(4).Lower(); }
+
+
+// ---------------------------------------------------------------------------
+// The entry boxes.
+
+std::vector<wxString> LocatorVhfBands()
+{
+    std::vector<wxString> bands;
+    for (int i = 0; i < 14; ++i)
+        bands.push_back(wxString::FromUTF8(BandsVHF[i]));
+    return bands;
+}
+
+std::vector<wxString> LocatorVhfModes()
+{
+    return {wxT("CW "), wxT("SSB"), wxT("AM "), wxT("FM "), wxT("DIG")};
+}
+
+LocatorSetup LocatorSetupBoxes(ContestConfig& record, const std::vector<wxString>& bands,
+                               const std::vector<wxString>& modes, int modeFallback)
+{
+    LocatorSetup s;
+    s.bands = bands;
+    s.bandSelection = std::max(0, IndexNoCase(bands, GetField(record.cf_Band)));
+    SetField(record.cf_Band, bands[s.bandSelection]);
+    s.modes = modes;
+    s.modeSelection = IndexNoCase(modes, GetField(record.cf_CurMode));
+    if (s.modeSelection < 0)
+        s.modeSelection = modeFallback;
+    SetField(record.cf_CurMode, modes[s.modeSelection]);
+    constexpr int entries = sizeof(ContestConfig::cf_BandMode) / sizeof(ContestConfig::cf_BandMode[0]);
+    if (s.bandSelection < entries)
+        record.cf_BandMode[s.bandSelection] = s.modeSelection;
+    // "DIG" sends a three-digit report as CW does.
+    s.modeSel = IsThreeDigitMode(modes[s.modeSelection]) ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Summary and notices.
+
+std::vector<SummaryLine> BandPointsSummary(const std::vector<wxString>& bands, const std::vector<int>& qsos,
+                                           const std::vector<std::int64_t>& points, const wxString& currentBand,
+                                           const TextWidth& width)
+{
+    std::vector<SummaryLine> lines;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        wxString line = PadFrontToPixels(bands[i], 48, width);
+        line += PadFrontToPixels(wxString::Format(wxT("%4d"), i < qsos.size() ? qsos[i] : 0), 28, width);
+        line += PadFrontToPixels(
+            wxString::Format(wxT("%4d"), static_cast<int>(i < points.size() ? points[i] : 0)), 60, width);
+        SummaryLine entry;
+        if (!currentBand.empty() && line.Contains(currentBand)) {
+            line = MarkCurrentLine(line, width);
+            entry.current = true;
+        }
+        entry.text = line;
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+namespace {
+
+// "locator;name" of the name database split; false for an unknown call.
+bool LookUpLocatorAndName(const wxString& callSign, wxString& locator, wxString& name)
+{
+    const wxString call = Trimmed(callSign);
+    if (call.empty())
+        return false;
+    NameDB names(false);
+    const wxString answer = names.Lookup(call, false);
+    if (answer.empty())
+        return false;
+    locator = answer.BeforeFirst(wxT(';'));
+    name = answer.AfterFirst(wxT(';'));
+    return true;
+}
+
+}  // namespace
+
+wxString LocatorNameNotice(const wxString& callSign, const wxString& activated)
+{
+    wxString locator, name;
+    if (!LookUpLocatorAndName(callSign, locator, name))
+        return wxString();
+    DistBearing db;
+    const wxString result = db.DistanceBearing(wxString(), activated, locator, nullptr, wxString());
+    return DistBearing::KmDegLine(name, result, locator);
+}
+
+wxString LocatorLookupName(const wxString& callSign)
+{
+    wxString locator, name;
+    if (!LookUpLocatorAndName(callSign, locator, name))
+        return wxString();
+    return name;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the log for the grids.
+
+namespace {
+
+const char* const LocatorRowColumns = "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, "
+                                      "sql_Status, sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq, sql_ALctr, "
+                                      "sql_nWLctr";
+
+std::vector<LocatorRow> ReadLocatorRows(wxSQLite3Statement& st, const wxString* basePrefix)
+{
+    std::vector<LocatorRow> rows;
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        wxString call = rs.GetAsString(4);
+        if (basePrefix && !arCall(call).GetBaseCall().StartsWith(*basePrefix))
+            continue;
+        LocatorRow& r = rows.emplace_back();
+        r.c.rowId = rs.GetInt64(0).GetValue();
+        r.c.zDTime = rs.GetAsString(1);
+        r.c.band = rs.GetAsString(2);
+        r.c.mode = rs.GetAsString(3);
+        r.c.callSign.swap(call);
+        r.c.homeSign = rs.GetAsString(5);
+        r.c.status = rs.GetAsString(6);
+        r.c.nmbSent = rs.GetAsString(7);
+        r.c.nmbRcvd = rs.GetAsString(8);
+        r.c.name = rs.GetAsString(9);
+        r.c.seq = rs.GetAsString(10);
+        r.aLctr = rs.GetAsString(11);
+        r.nWLctr = rs.GetAsString(12);
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                        const wxString& typedBase, int tableOrder)
+{
+    if (!typedBase.empty()) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? "
+                "AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            LocatorRowColumns));
+        st.Bind(1, typedBase);
+        st.Bind(2, PrefixEnd(typedBase));
+        st.Bind(3, band);
+        st.Bind(4, range.from);
+        st.Bind(5, range.to);
+        return ReadLocatorRows(st, &typedBase);
+    }
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
+        LocatorRowColumns, tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
+    st.Bind(1, band);
+    st.Bind(2, range.from);
+    st.Bind(3, range.to);
+    return ReadLocatorRows(st, nullptr);
+}
+
+std::vector<LocatorRow> LocatorStationRows(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
+                                           const TimeRange& range)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
+            "AND rtrim(ifnull(sql_Status, '')) = '' ORDER BY sql_zDTime, sql_rowId;"),
+        LocatorRowColumns));
+    st.Bind(1, homeSign);
+    st.Bind(2, band);
+    st.Bind(3, range.from);
+    st.Bind(4, range.to);
+    return ReadLocatorRows(st, nullptr);
+}
+
+const LocatorGroups& LocatorTotals(wxSQLite3Database& db)
+{
+    static CountedWhileLogUnchanged<LocatorGroups> kept;
+    return kept.Get(db, [](wxSQLite3Database& d) {
+        LocatorGroups groups;
+        wxSQLite3ResultSet rs = d.ExecuteQuery(
+            "SELECT sql_Band, lower(rtrim(ifnull(sql_ALctr, ''))), substr(sql_zDTime, 1, 10), "
+            "substr(sql_Mode, 1, 1) = 'D', count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
+            "WHERE rtrim(ifnull(sql_Status, '')) = '' GROUP BY 1, 2, 3, 4;");
+        while (rs.NextRow()) {
+            LocatorGroup& g = groups.emplace_back();
+            g.band = rs.GetAsString(0);
+            g.activated = rs.GetAsString(1);
+            g.date = rs.GetAsString(2);
+            g.digital = rs.GetInt(3) != 0;
+            g.qsos = rs.GetInt(4);
+            g.points = rs.GetInt64(5).GetValue();
+        }
+        return groups;
+    });
+}
+
+wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)
+{
+    const wxString locator = GetLocator(Trimmed(name), 0);
+    return nWLctr.StartsWith(wxT("Y")) ? locator.Upper() : locator.Lower();
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps of the three modules.
+
+bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall)
+{
+    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
+}
+
+void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText)
+{
+    ShellState& shell = Shell();
+    ++shell.NextSerial;
+    if (serialText)
+        *serialText = SerialDisplayText(contest, shell.NextSerial, portStn);
+}
+
+std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        if (table.rows[i].selected)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    return order;
+}
+
+bool OwnCallRows::operator()(const std::string& callSign)
+{
+    auto it = known_.find(callSign);
+    if (it == known_.end())
+        it = known_.emplace(callSign, IsOwnBaseCall(arCall(wxString::FromUTF8(callSign)), own_)).first;
+    return it->second;
+}
+
+arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode)
+{
+    const arCall call(Trimmed(callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.modeColours = ModeEntryColours(mode);
+    return call;
+}
+
+CallColumn::CallColumn(const TextWidth& width) : width_(width ? width : TextWidth(CharacterWidth))
+{
+    templateWidth_ = width_(wxString::FromUTF8(texts::GridCallTemplate));
+    blankWidth_ = width_(wxT(" "));
+}
+
+wxString CallColumn::operator()(const wxString& callSign) const
+{
+    return PadToWidth(callSign, templateWidth_, blankWidth_, width_);
+}
+
+void BandTally::Add(const wxString& band, int contacts, std::int64_t sum)
+{
+    const auto it = std::find(bands.begin(), bands.end(), band);
+    if (it == bands.end())
+        return;
+    qsos[static_cast<std::size_t>(it - bands.begin())] += contacts;
+    points[static_cast<std::size_t>(it - bands.begin())] += sum;
+}

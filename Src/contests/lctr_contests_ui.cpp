@@ -1,0 +1,158 @@
+#include "contests/lctr_contests_ui.h"
+
+#include "contests/contest_grid_ui.h"
+#include "contests/contest_texts.h"
+#include "core/cdist.h"
+#include "core/fonts_ui.h"
+#include "core/loctrs.h"
+#include "core/shell_state.h"
+#include "shell/frame_helpers_ui.h"
+#include "shell/label_ui.h"
+#include "shell/logging_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+#include "shell/station_network.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+// The name of the distance display among the country controls.
+const wxString DistanceName = wxT("locatorDistance");
+
+}  // namespace
+
+int ActivatedChoiceTop(QuonFrame& frame)
+{
+    int width = 0, height = 0;
+    frame.GetClientSize(&width, &height);
+    return std::max(height, 500) - 135;
+}
+
+void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
+{
+    if (!frame.rightPanel)
+        return;
+    wxArrayString locators;
+    SplitActivatedLocators(Shell().ContestFolder, locators);
+    const ActvLocatorChoice choice = ChooseActivatedLocator(contest, Config(), locators);
+    ShellState& shell = Shell();
+    shell.ActivationLabelText = T(texts::LcActivatedLabel);
+    DestroyContestControl(ActivationLabel);
+    ActivationLabel = MakeLabel(frame.rightPanel, shell.ActivationLabelText, wxPoint(15, y - 20), Font11ArialBold);
+    DestroyContestControl(ActivationChoice);
+    ActivationChoice = new wxChoice(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, 40),
+                                    BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
+    if (choice.selection >= 0)
+        ActivationChoice->SetSelection(choice.selection);
+    ActivationChoice->SetToolTip(T(texts::LcActivatedTip));
+    ActivationChoice->SetFont(*Font11ArialBold);
+    ActivationChoice->Enable(choice.enabled);
+}
+
+void MakeWorkedLocatorLabel(QuonFrame& frame)
+{
+    DestroyContestControl(frame.nameCmntLabel);
+    if (frame.entryPanel)
+        frame.nameCmntLabel = MakeLabel(frame.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
+}
+
+void ShowLocatorDistance(QuonFrame& frame, const wxString& call, const wxString& comment, const wxString& name)
+{
+    if (!frame.rightPanel)
+        return;
+    wxString text;
+    DistBearing db;
+    wxString trimmedComment = comment;
+    trimmedComment.Trim(true);
+    wxString trimmedCall = call;
+    trimmedCall.Trim(true);
+    db.DistanceBearing(trimmedCall, ActivatedLocator(Config()), trimmedComment, &text, name);
+    wxStaticText* shown = frame.countryCtrls[2] && frame.countryCtrls[2]->GetName() == DistanceName
+                              ? dynamic_cast<wxStaticText*>(frame.countryCtrls[2])
+                              : nullptr;
+    if (text.empty()) {
+        DestroyContestControl(frame.countryCtrls[2]);
+        return;
+    }
+    if (shown) {
+        if (shown->GetLabel() != text)
+            SetLabelText(shown, text);
+        return;
+    }
+    DestroyContestControl(frame.countryCtrls[2]);
+    wxStaticText* label = MakeLabel(frame.rightPanel, text, wxPoint(20, 70));
+    label->SetName(DistanceName);
+    frame.countryCtrls[2] = label;
+}
+
+void MakeManualFreqBox(QuonFrame& frame)
+{
+    if (frame.freqBox || !frame.rightPanel)
+        return;
+    frame.freqBox = new FrequencyBox(frame.rightPanel, T(texts::LcFreqBoxTitle), 15, 310);
+    if (frame.freqBox->text) {
+        frame.freqBox->text->ChangeValue(Shell().ManualFreqText);
+        // Each change is checked against the band and kept for the next
+        // redraw, which makes the box again.
+        frame.freqBox->text->Bind(wxEVT_TEXT, [](wxCommandEvent& event) {
+            ManFrqCheck check(event.GetString());
+            event.Skip();
+        });
+    }
+}
+
+void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,
+                     const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
+                     bool netStatus)
+{
+    const wxString name = ShowGridModel(panel, frame, model, width, painterName);
+    if (model.callEntered && !name.empty() && frame.nameCmnt && frame.focusField != frame.nameCmnt) {
+        frame.nameCmnt->ChangeValue(name);
+        frame.nameCmnt->SetInsertionPointEnd();
+    }
+    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+    if (model.writeWarning) {
+        frame.msgText1 = model.warning;
+        if (frame.msgLine1)
+            SetLabelText(frame.msgLine1, model.warning);
+    }
+    if (model.showScore) {
+        ShowScoreLabels(frame, model.scoreTexts, 10, scoreTop, scoreStep);
+        DestroyContestControl(frame.noticeLabel);
+        DestroyContestControl(frame.countryCtrls[2]);
+    } else {
+        DestroyContestControl(frame.scoreLabel1);
+        DestroyContestControl(frame.scoreLabel2);
+        DestroyContestControl(frame.scoreLabel3);
+    }
+    if (netStatus) {
+        panel.ShowNetStatus(160, StationNetwork().StatusList().Lines(), painterName);
+    } else if (model.showScore && !model.summary.empty() && !frame.otherText) {
+        static const SummaryBoxPlace place{texts::LcSummaryTitle, texts::LcSummaryHeader, 20, 40, wxSize(200, 200),
+                                           false};
+        SummaryBoxPlace shown = place;
+        shown.header = summaryHeader ? summaryHeader : texts::LcSummaryHeader;
+        ShowSummaryBox(frame, 60, shown, model.summary, -1);
+    }
+}
+
+bool NetStatusShown(const QuonFrame& frame)
+{
+    return StationNetwork().StatusOpen() && frame.netStatCheck && frame.netStatCheck->GetValue();
+}
+
+void SetGridHeaders(QuonFrame& frame, const char* first, const char* others)
+{
+    if (!frame.logGrid)
+        return;
+    for (int c = 0; c < frame.logGrid->GetNumberCols(); ++c)
+        frame.logGrid->SetColLabelValue(c, T(c == 0 ? first : others));
+}

@@ -1,0 +1,349 @@
+#include "contests/pocc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/cdist.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+#include "scoring/scans.h"
+#include "shell/band_mode_rules.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "shell/station_network.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+
+std::vector<wxString> PoBands()
+{
+    std::vector<wxString> bands;
+    for (const char* b : BandsHF5)
+        bands.push_back(wxString::FromUTF8(b));
+    return bands;
+}
+
+std::vector<wxString> PoModes() { return {wxT("CW "), wxT("SSB"), wxT("DIG")}; }
+
+}  // namespace
+
+int PoPointsForKm(int km, int watts, bool ownPortable, bool workedPortable, const wxString& mode, int transmitters)
+{
+    if (watts <= 0)
+        return 0;
+    double v = static_cast<double>(km) / watts;
+    if (ownPortable && workedPortable)
+        v *= 2;
+    else if (ownPortable || workedPortable)
+        v *= 1.414213562;
+    const wxString m = Trimmed(mode);
+    if (m == wxT("CW"))
+        v *= 1.5;
+    else if (m == wxT("SSB"))
+        v *= 2;
+    v /= std::max(0, transmitters) + 1;
+    return static_cast<int>(v * 100.0);
+}
+
+wxString PoHeading(const wxString& activated, const wxString& comment)
+{
+    DistBearing db;
+    const wxString heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
+    return LeadingInteger(heading) == 0 ? T(texts::PoNoDistance) : heading;
+}
+
+PoScore PoScoreOf(const wxString& activated, const wxString& comment, int watts, bool ownPortable,
+                  bool workedPortable, const wxString& mode, int transmitters)
+{
+    PoScore s;
+    s.heading = PoHeading(activated, comment);
+    s.points = PoPointsForKm(LeadingInteger(s.heading), watts, ownPortable, workedPortable, mode, transmitters);
+    return s;
+}
+
+wxString PoReceivedText(const wxString& received, bool portablePrefix)
+{
+    const wxString upper = received.Upper();
+    bool portable = upper.Contains(wxT("P")) || upper.Contains(wxT("M")) || portablePrefix;
+    if (upper.Contains(wxT("Q")))
+        portable = false;
+    wxString digits = Trimmed(received);
+    if (!digits.empty() && (digits[0] < '0' || digits[0] > '9'))
+        digits = digits.Mid(1);
+    return wxString::Format(wxT("%.04d%s"), LeadingInteger(digits), portable ? wxT("P") : wxT("Q"));
+}
+
+wxString PoSentText(std::int32_t serial, bool ownPortable)
+{
+    return wxString::Format(wxT("%.04d%s"), static_cast<int>(serial), ownPortable ? wxT("P") : wxT("Q"));
+}
+
+bool PoPortableMark(const wxString& exchange) { return exchange.length() >= 5 && exchange[4] == 'P'; }
+
+QsoStatus PoJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, const wxString& mode,
+                  const wxString& ownBaseCall)
+{
+    if (IsOwnBaseCall(call, ownBaseCall))
+        return QsoStatus::Invalid;
+    const wxString base = call.GetBaseCall();
+    if (base.empty() || !db.TableExists(wxT("contLog")))
+        return QsoStatus::Counts;
+    for (const LocatorRow& r : LocatorStationRows(db, base, band, WholeLogRange))
+        if (r.c.mode == mode)
+            return QsoStatus::Duplicate;
+    return QsoStatus::Counts;
+}
+
+PoSetup PoSetupControls(ContestConfig& record)
+{
+    PoSetup s;
+    record.cf_EntrySeq = 1;
+    s.boxes = LocatorSetupBoxes(record, PoBands(), PoModes(), 0);
+    s.powerText = TxPowerText(record, s.boxes.bandSelection, s.boxes.modeSelection);
+    s.infoLine = SerialDisplayText(PoContestNumber, Shell().NextSerial, record.cf_PortStn);
+    return s;
+}
+
+EntryCheck PoCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    if (LeadingInteger(Trimmed(entry.fifth)) <= 0)
+        check.Line2(texts::PoErrPowerZero, keycode::FocusFifth);
+    return check;
+}
+
+wxString PoRadioText(const wxString& rigName, int rigBoxSelection)
+{
+    if (rigBoxSelection < 0)
+        return rigName;
+    return rigBoxSelection == 0 ? rigName.Upper() : rigName.Lower();
+}
+
+LogResult LogPO(const EntryFields& entry, wxString* serialText, const wxString& radio)
+{
+    ContestConfig& record = Config();
+    const wxString own = Trimmed(GetField(record.cf_BaseCall));
+    const wxString activated = ActivatedLocator(record);
+    const bool ownPortable = record.cf_PortStn != 0;
+    const int transmitters = record.cf_NmbrTx;
+
+    LogSteps steps;
+    steps.sourceName = PoSourceName;
+    steps.check = PoCheckEntry;
+    steps.build = [&](const EntryFields& e, ContactRow& row) {
+        row.callSign = Trimmed(e.callSign);
+        const arCall call(e.callSign);
+        row.rptSent = wxString();
+        row.nmbSent = PoSentText(Shell().NextSerial, ownPortable);
+        row.rptRcvd = wxString();
+        row.nmbRcvd = PoReceivedText(e.nmbRcvd, !call.GetPrefix().empty());
+        row.Name = e.nameCmnt;
+        row.ALctr = activated.Lower();
+        row.txPower = e.fifth;
+        row.Radio = radio;
+        row.pcMode = Shell().PostContestMode ? wxT("Y") : wxT("");
+        row.Host = ComputerName();
+    };
+    steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
+        const QsoStatus status = PoJudge(db, arCall(row.callSign), row.Band, row.Mode, own);
+        row.Status = StatusText(status);
+        if (status == QsoStatus::Counts) {
+            const PoScore s = PoScoreOf(row.ALctr, row.Name, LeadingInteger(Trimmed(row.txPower)),
+                                        PoPortableMark(row.nmbSent), PoPortableMark(row.nmbRcvd), row.Mode,
+                                        transmitters);
+            row.Points = wxString::Format(wxT("%d"), s.points);
+            row.Heading = s.heading;
+        }
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = false;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored) {
+        const std::vector<wxString> bands = PoBands();
+        const std::vector<wxString> modes = PoModes();
+        const auto b = std::find(bands.begin(), bands.end(), entry.band);
+        const auto m = std::find(modes.begin(), modes.end(), entry.mode);
+        const int index = b == bands.end() || m == modes.end()
+                              ? -1
+                              : BandTxPowerIndex(static_cast<int>(b - bands.begin()), static_cast<int>(m - modes.begin()));
+        if (index >= 0)
+            record.cf_BandTxPwr[index] = LeadingInteger(Trimmed(entry.fifth));
+        AdvanceSerial(PoContestNumber, record.cf_PortStn, serialText);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
+{
+    LocatorGridModel m;
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
+
+    if (haveLog) {
+        for (const LocatorRow& r : LocatorBandRows(db, input.band, WholeLogRange,
+                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
+            GridCell cell;
+            cell.text = callColumn(r.c.callSign) +
+                        (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) + r.c.zDTime.Mid(11, 5) + wxT("     ") +
+                        r.c.nmbSent + wxT("     ") + r.c.nmbRcvd + wxT("      ") +
+                        GridWorkedLocator(r.c.name, r.nWLctr);
+            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+            cell.seq = r.c.seq;
+            m.cells.push_back(std::move(cell));
+        }
+        if (m.callEntered)
+            m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    }
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
+
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
+    QsoStatus status = QsoStatus::Counts;
+    if (m.callEntered)
+        status = haveLog ? PoJudge(db, call, input.band, input.mode, own)
+                         : (IsOwnBaseCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
+    m.entryStatus = EntryStatusValue(status);
+    m.writeWarning = true;
+    if (status == QsoStatus::Duplicate) {
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+        m.writeWarning = false;
+    } else if (status == QsoStatus::Invalid) {
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = true;
+        m.warning = T(texts::LcWarnOwnCall);
+    } else {
+        m.lookUpName = m.callEntered;
+    }
+
+    if (!m.callEntered && haveLog) {
+        BandTally tally(PoBands());
+        int total = 0;
+        std::int64_t sum = 0;
+        for (const LocatorGroup& g : LocatorTotals(db)) {
+            total += g.qsos;
+            sum += g.points;
+            tally.Add(g.band, g.qsos, g.points);
+        }
+        for (std::int64_t& p : tally.points)
+            p = (p + 50) / 100;
+        m.showScore = true;
+        m.scoreTexts = {wxString::Format(T(texts::LcScoreQsos), total), wxString(),
+                        wxString::Format(T(texts::PoScoreTotal), static_cast<int>((sum + 50) / 100))};
+        m.summary = BandPointsSummary(tally.bands, tally.qsos, tally.points, input.band, width);
+    }
+    return m;
+}
+
+LocatorGridModel PoGrid(const PoGridInput& input)
+{
+    return ReadGridModel<LocatorGridModel>(
+        PoSourceName, __LINE__, [&](wxSQLite3Database& db) { return PoGrid(db, input); }, [](LocatorGridModel&) {});
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatPOHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows(PoSourceName);
+    int firstBin = 0;
+    if (!rows.empty()) {
+        const auto t0 = ContactMinute(wxString::FromUTF8(rows.front().zDTime));
+        firstBin = std::max(0, HourBinOf(rows.front().zDTime));
+        std::int64_t runTotal = 0, runPoints = 0;
+        for (const StatRow& row : rows) {
+            if (!Trimmed(wxString::FromUTF8(row.status)).empty())
+                continue;
+            const auto t = ContactMinute(wxString::FromUTF8(row.zDTime));
+            if (!t || !t0)
+                continue;
+            const std::int64_t bin = firstBin + FloorDiv(*t - *t0, 60);
+            if (bin < 0 || bin >= StatBinCount)
+                continue;
+            ChartBin& b = bins.hours[bin];
+            runTotal += row.points;
+            b.runTotal = static_cast<std::int32_t>(runTotal);
+            if (choice != wxT("All") && wxString::FromUTF8(row.band) != choice)
+                continue;
+            b.qsos += 1;
+            b.points += row.points;
+            runPoints += row.points;
+            b.runPoints = static_cast<std::int32_t>(runPoints);
+        }
+        for (ChartBin& b : bins.hours) {
+            b.points /= 100;
+            b.runPoints /= 100;
+            b.runTotal /= 100;
+        }
+    }
+    StoreStatBand(choice);
+    bins.SetPeriod(firstBin, 0, 0, firstBin + 8);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanPoCase(ScanTable& table, const ScanContext& context)
+{
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
+
+    const int transmitters = Config().cf_NmbrTx;
+    std::set<std::tuple<std::string, std::string, std::string>> counted;
+    OwnCallRows ownCall(context.ownBaseCall);
+    // The heading of an activated locator and comment, measured once.
+    std::map<std::pair<std::string, std::string>, wxString> headings;
+    for (const std::size_t i : order) {
+        ScanRow& row = table.rows[i];
+        const bool own = ownCall(row.callSign);
+        if (own) {
+            row.value[ScanStatus] = "I";
+            context.Pulse();
+            continue;
+        }
+        if (!counted.insert(std::make_tuple(row.homeSign, row.band, row.mode)).second) {
+            row.value[ScanStatus] = "D";
+            context.Pulse();
+            continue;
+        }
+        auto heading = headings.find(std::make_pair(row.aLctr, row.name));
+        if (heading == headings.end())
+            heading = headings.emplace(std::make_pair(row.aLctr, row.name),
+                                       PoHeading(wxString::FromUTF8(row.aLctr).Lower(), wxString::FromUTF8(row.name)))
+                          .first;
+        const int points = PoPointsForKm(LeadingInteger(heading->second),
+                                         LeadingInteger(Trimmed(wxString::FromUTF8(row.txPower))),
+                                         PoPortableMark(wxString::FromUTF8(row.nmbSent)),
+                                         PoPortableMark(wxString::FromUTF8(row.nmbRcvd)), wxString::FromUTF8(row.mode),
+                                         transmitters);
+        row.value[ScanPoints] = std::to_string(points);
+        row.value[ScanHeading] = std::string(heading->second.utf8_str());
+        context.Pulse();
+    }
+}

@@ -1,0 +1,425 @@
+#include "contests/vufdc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/cdist.h"
+#include "core/ctables.h"
+#include "core/globls.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/band_mode_rules.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "shell/frame_helpers.h"
+#include "shell/station_network.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Points.
+
+double VuBandFactor(const wxString& band)
+{
+    static const double factors[21] = {0, 0, 0, 0, 0, 0, 1.7, 1.0, 2.7, 3.7, 4.4, 5.4, 6.4, 7.4,
+                                       10, 10, 10, 10, 10, 10, 10};
+    const int i = BandIndex(band);
+    return i >= 0 && i < 21 ? factors[i] : 10.0;
+}
+
+int VuPointsForKm(int km, const wxString& band)
+{
+    const int d = km == 0 ? 5 : km;
+    const int i = BandIndex(band);
+    int p = d;
+    // The three lowest VHF bands (and HF) count every started 100 km above 700.
+    if (i >= 0 && i <= 8 && d > 700)
+        p = 700 + (d - 700) / 100 + ((d - 700) % 100 != 0 ? 1 : 0);
+    return static_cast<int>(p * VuBandFactor(band) + 0.5);
+}
+
+VuScore VuScoreOf(const wxString& activated, const wxString& comment, const wxString& band)
+{
+    VuScore s;
+    const wxString own = activated.Lower();
+    const wxString worked = GetLocator(Trimmed(comment), 0).Lower();
+    DistBearing db;
+    s.heading = db.DistanceBearing(wxString(), own, worked, nullptr, wxString());
+    if (LeadingInteger(s.heading) == 0)
+        s.heading = T(texts::VuNoDistance);
+    s.points = VuPointsForKm(db.LocatorDistanceKm(own, worked), band);
+    s.activatedSquare = LocatorSquare(own);
+    s.workedSquare = worked.Left(4);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// The verdict.
+
+int VuEntryValue(VuVerdict verdict)
+{
+    switch (verdict) {
+    case VuVerdict::Duplicate:
+        return 1;
+    case VuVerdict::NoLocator:
+        return -2;
+    case VuVerdict::OwnCall:
+        return -1;
+    case VuVerdict::Counts:
+        break;
+    }
+    return 0;
+}
+
+QsoStatus VuStatusOf(VuVerdict verdict) { return StatusFromEntryValue(VuEntryValue(verdict)); }
+
+VuVerdict VuDecide(bool ownCall, std::int64_t minute, const wxString& activatedSquare, const wxString& workedSquare,
+                   const std::vector<VuEarlier>& counted)
+{
+    if (ownCall)
+        return VuVerdict::OwnCall;
+    bool recent = false;
+    for (const VuEarlier& e : counted) {
+        if (!WithinMinutes(e.minute, minute, VuRepeatMinutes) || e.activatedSquare != activatedSquare)
+            continue;
+        recent = true;
+        if (!workedSquare.empty() && e.workedSquare == workedSquare)
+            return VuVerdict::Duplicate;
+    }
+    if (recent && workedSquare.empty())
+        return VuVerdict::NoLocator;
+    return VuVerdict::Counts;
+}
+
+namespace {
+
+
+}  // namespace
+
+VuVerdict VuJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, std::int64_t minute,
+                  const wxString& activated, const wxString& comment, const wxString& ownBaseCall)
+{
+    if (IsOwnBaseCall(call, ownBaseCall))
+        return VuVerdict::OwnCall;
+    const wxString base = call.GetBaseCall();
+    std::vector<VuEarlier> counted;
+    if (!base.empty() && db.TableExists(wxT("contLog"))) {
+        for (const LocatorRow& r : LocatorStationRows(db, base, band, MinuteWindowRange(minute, VuRepeatMinutes))) {
+            const auto m = ContactMinute(r.c.zDTime);
+            if (m)
+                counted.push_back({*m, LocatorSquare(Trimmed(r.aLctr)), WorkedSquare(r.c.name)});
+        }
+    }
+    return VuDecide(false, minute, LocatorSquare(activated), WorkedSquare(comment), counted);
+}
+
+// ---------------------------------------------------------------------------
+// Entry controls and Log QSO.
+
+VuSetup VuSetupControls(ContestConfig& record, bool statusSlotOpen)
+{
+    VuSetup s;
+    record.cf_EntrySeq = 1;
+    s.boxes = LocatorSetupBoxes(record, LocatorVhfBands(), LocatorVhfModes(), 0);
+    s.timeToGoTicked = record.cf_TimeToGo != 0;
+    s.netStatBox = record.cf_MultiOp != 0 && statusSlotOpen;
+    s.netStatTicked = s.netStatBox && record.cf_NetStatus != 0;
+    s.manualFreqText = ManualFreqCell(record, s.boxes.bandSelection, s.boxes.modeSelection);
+    Shell().ManualFreqText = s.manualFreqText;
+    return s;
+}
+
+EntryCheck VuCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok)
+        check.Line2(texts::LcErrRcvd, keycode::FocusReceived);
+    const RptSerial sent(entry.exchSent, wxT("0"), entry.mode, 3);
+    if (!sent.ok)
+        check.Line1(texts::LcErrSent, keycode::FocusSent);
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+wxString VuManualFreq(const wxString& boxValue, const wxString& band, bool* remember)
+{
+    if (remember)
+        *remember = false;
+    if (boxValue.empty() || !CheckManualFreq(boxValue, band).ok)
+        return wxString();
+    long value = 0;
+    if (!boxValue.ToLong(&value) || value <= 0)
+        return wxString();
+    if (remember)
+        *remember = true;
+    return wxString::Format(wxT("%ld"), value);
+}
+
+LogResult LogVU(const EntryFields& entry, wxString* serialText)
+{
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
+    const wxString activated = ActivatedLocator(Config());
+
+    LogSteps steps;
+    steps.sourceName = VuSourceName;
+    steps.check = VuCheckEntry;
+    steps.build = [&activated](const EntryFields& e, ContactRow& row) {
+        row.rptSent = e.exchSent;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = wxString::Format(wxT("%.03d"), LeadingInteger(received.serial));
+        row.Name = e.nameCmnt;
+        const wxString a = activated.Lower();
+        row.ALctr = a;
+        row.ALctr4 = a.Left(4);
+        row.nALctr = wxT(" ");
+        row.WLctr4 = WorkedSquare(e.nameCmnt);
+        row.nWLctr = wxT(" ");
+        row.pcMode = Shell().PostContestMode ? wxT("Y") : wxT("");
+        row.Host = ComputerName();
+    };
+    steps.judge = [&own, &activated](wxSQLite3Database& db, ContactRow& row) {
+        const arCall call(row.callSign);
+        const auto minute = ContactMinute(row.zDTime);
+        const VuVerdict verdict =
+            minute ? VuJudge(db, call, row.Band, *minute, activated, row.Name, own)
+                   : (IsOwnBaseCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
+        const QsoStatus status = VuStatusOf(verdict);
+        row.Status = StatusText(status);
+        if (status == QsoStatus::Counts) {
+            const VuScore s = VuScoreOf(activated, row.Name, row.Band);
+            row.Points = wxString::Format(wxT("%d"), s.points);
+            row.Heading = s.heading;
+        } else {
+            row.Points = wxString();
+            row.Heading = wxString();
+        }
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored)
+        AdvanceSerial(VuContestNumber, 0, serialText);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+namespace {
+
+wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallColumn& callColumn)
+{
+    wxString text = callColumn(Trimmed(r.c.callSign));
+    const auto minute = ContactMinute(r.c.zDTime);
+    if (input.timeToGo) {
+        int rMin = MinuteOfDayText(r.c.zDTime.Mid(11, 5));
+        const int n = input.now.hour * 60 + input.now.minute;
+        if (rMin > n)
+            rMin -= 1440;
+        const int v = rMin + 120 - n;
+        text += wxString::Format(wxT("--%.02d:%.02d"), v / 60, v % 60);
+    } else {
+        text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
+        text += r.c.zDTime.Mid(11, 5);
+    }
+    text += wxString::Format(wxT("      %.03d     "), LeadingInteger(r.c.nmbSent));
+    text += r.c.nmbRcvd;
+    text += wxT("      ");
+    text += GridWorkedLocator(r.c.name, r.nWLctr);
+    return text;
+}
+
+}  // namespace
+
+LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
+{
+    LocatorGridModel m;
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
+    const wxString activated = ActivatedLocator(Config());
+    const wxString activatedLower = activated.Lower();
+    const wxString activatedSquare = LocatorSquare(activated);
+    const std::int64_t now = MinuteOfUtc(input.now);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool filterLocator = input.showAllBox && !input.showAll;
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
+
+    if (haveLog) {
+        for (const LocatorRow& r : LocatorBandRows(db, input.band, MinuteWindowRange(now, VuRepeatMinutes),
+                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
+            const wxString aLctr4 = LocatorSquare(Trimmed(r.aLctr));
+            if (!aLctr4.empty() && aLctr4 != activatedSquare)
+                continue;  // another activated square
+            if (filterLocator && Trimmed(r.aLctr).Lower() != activatedLower)
+                continue;
+            GridCell cell;
+            cell.text = VuCellText(r, input, callColumn);
+            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+            cell.seq = r.c.seq;
+            m.cells.push_back(std::move(cell));
+        }
+        if (m.callEntered)
+            m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    }
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
+    wxString comment = input.comment;
+    if (input.refillComment && !m.otherContacts.empty())
+        comment = Trimmed(m.otherContacts.back().name);
+
+    // The verdict on the typed contact.
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
+    VuVerdict verdict = VuVerdict::Counts;
+    if (m.callEntered) {
+        verdict = haveLog ? VuJudge(db, call, input.band, now, activated, comment, own)
+                          : (IsOwnBaseCall(call, own) ? VuVerdict::OwnCall : VuVerdict::Counts);
+    }
+    m.entryStatus = VuEntryValue(verdict);
+    m.writeWarning = true;
+    switch (verdict) {
+    case VuVerdict::Duplicate:
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+        m.warning = T(texts::VuWarnDup);
+        break;
+    case VuVerdict::NoLocator:
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = true;
+        m.warning = T(texts::VuWarnDup);
+        break;
+    case VuVerdict::OwnCall:
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.beep = true;
+        m.warning = T(texts::LcWarnOwnCall);
+        break;
+    case VuVerdict::Counts:
+        m.lookUpName = m.callEntered;
+        break;
+    }
+
+    if (!m.callEntered && haveLog) {
+        BandTally tally(LocatorVhfBands());
+        int total = 0;
+        std::int64_t score = 0;
+        for (const LocatorGroup& g : LocatorTotals(db)) {
+            if (filterLocator && g.activated != activatedLower)
+                continue;
+            if (!(input.multiOp && filterLocator) || g.band == input.band) {
+                total += g.qsos;
+                score += g.points;
+            }
+            tally.Add(g.band, g.qsos, g.points);
+        }
+        m.showScore = true;
+        m.scoreTexts = {wxString::Format(T(texts::LcScoreQsos), total), wxString(),
+                        wxString::Format(T(texts::VuScoreTotal), static_cast<int>(score))};
+        m.summary = BandPointsSummary(tally.bands, tally.qsos, tally.points, input.band, width);
+    }
+    return m;
+}
+
+LocatorGridModel VuGrid(const VuGridInput& input)
+{
+    return ReadGridModel<LocatorGridModel>(
+        VuSourceName, __LINE__, [&](wxSQLite3Database& db) { return VuGrid(db, input); }, [](LocatorGridModel&) {});
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatVUHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows(VuSourceName);
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Points;
+    rules.passes = [](const wxString& band, const wxString& c) { return c == wxT("All") || band == c; };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    // The summer edition (a log whose last counted contact is in May to
+    // September) starts an hour later in UTC.
+    int month = 0;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (Trimmed(wxString::FromUTF8(it->status)).empty() && it->zDTime.size() >= 7) {
+            month = std::atoi(it->zDTime.substr(5, 2).c_str());
+            break;
+        }
+    }
+    if (month >= 5 && month <= 9)
+        bins.SetPeriod(2, 0, 0, 26);
+    else
+        bins.SetPeriod(1, 0, 0, 25);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanVuCase(ScanTable& table, const ScanContext& context)
+{
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
+
+    // The counted contacts so far, by station and band.
+    std::map<std::pair<std::string, std::string>, std::vector<VuEarlier>> counted;
+    OwnCallRows ownCall(context.ownBaseCall);
+    // The score of an activated locator, comment and band, asked once: a
+    // log names few locators many times.
+    std::map<std::tuple<std::string, std::string, std::string>, VuScore> scores;
+    for (const std::size_t i : order) {
+        ScanRow& row = table.rows[i];
+        const bool own = ownCall(row.callSign);
+        const auto minute = ContactMinute(row.zDTime.data(), row.zDTime.size());
+        if (context.period &&
+            (!minute || *minute < context.periodStart || *minute >= context.periodStart + VuPeriodMinutes))
+            continue;  // outside the period: left as cleared
+        const wxString activated = wxString::FromUTF8(row.aLctr);
+        const wxString comment = wxString::FromUTF8(row.name);
+        const wxString band = wxString::FromUTF8(row.band);
+        std::vector<VuEarlier>& earlier = counted[{row.homeSign, row.band}];
+        const wxString aSquare = LocatorSquare(Trimmed(activated));
+        const wxString wSquare = WorkedSquare(comment);
+        const VuVerdict verdict = own ? VuVerdict::OwnCall
+                                  : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
+                                              : VuVerdict::Counts;
+        row.value[ScanStatus] = std::string(StatusText(VuStatusOf(verdict)).utf8_str());
+        row.value[ScanALctr4] = std::string(aSquare.utf8_str());
+        row.value[ScanWLctr4] = std::string(wSquare.utf8_str());
+        if (verdict == VuVerdict::Counts) {
+            auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
+            if (cached == scores.end())
+                cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
+                                        VuScoreOf(Trimmed(activated), comment, band)).first;
+            const VuScore& s = cached->second;
+            row.value[ScanPoints] = std::to_string(s.points);
+            row.value[ScanHeading] = std::string(s.heading.utf8_str());
+            if (minute)
+                earlier.push_back({*minute, aSquare, wSquare});
+        }
+        context.Pulse();
+    }
+}

@@ -1,0 +1,306 @@
+#include "contests/xwmc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/cdist.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+
+TimeRange DayRange(const wxString& date) { return {date + wxT(" 00:00:00"), date + wxT(" 23:59:59")}; }
+
+}  // namespace
+
+int XwBandFactor(const wxString& band)
+{
+    if (band == wxT("  6 m "))
+        return 2;
+    if (band == wxT("  2 m "))
+        return 3;
+    if (band == wxT(" 70 cm"))
+        return 5;
+    if (band == wxT(" 23 cm"))
+        return 8;
+    return 10;
+}
+
+int XwPointsForKm(int km, const wxString& band)
+{
+    const int steps = km / 100 + (km % 100 > 0 ? 1 : 0);
+    return steps * XwBandFactor(band);
+}
+
+XwScore XwScoreOf(const wxString& activated, const wxString& comment, const wxString& band)
+{
+    XwScore s;
+    DistBearing db;
+    s.heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
+    s.points = XwPointsForKm(LeadingInteger(s.heading), band);
+    return s;
+}
+
+wxString XwModeClass(const wxString& mode) { return mode == wxT("DIG") ? wxString(wxT("DIG")) : wxString(wxT("PH ")); }
+
+QsoStatus XwJudge(wxSQLite3Database& db, const arCall& call, const wxString& band, const wxString& mode,
+                  const wxString& zDTime, const wxString& ownBaseCall)
+{
+    if (IsOwnBaseCall(call, ownBaseCall))
+        return QsoStatus::Invalid;
+    const wxString base = call.GetBaseCall();
+    if (base.empty() || !db.TableExists(wxT("contLog")))
+        return QsoStatus::Counts;
+    const wxString modeClass = XwModeClass(mode);
+    for (const LocatorRow& r : LocatorStationRows(db, base, band, DayRange(zDTime.Left(10))))
+        if (XwModeClass(r.c.mode) == modeClass)
+            return QsoStatus::Duplicate;
+    return QsoStatus::Counts;
+}
+
+XwSetup XwSetupControls(ContestConfig& record)
+{
+    XwSetup s;
+    if (record.cf_PortStn != 0) {
+        record.cf_EntrySeq = 1;
+        s.entrySeqFixed = true;
+    }
+    s.scoreSelection = record.cf_BandRange != 0 ? 1 : 0;
+    s.boxes = LocatorSetupBoxes(record, LocatorVhfBands(), LocatorVhfModes(), 1);
+    return s;
+}
+
+EntryCheck XwCheckEntry(const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial received(entry.nmbRcvd, entry.mode, 3);
+    if (!received.ok && !Trimmed(entry.nmbRcvd).empty())
+        check.Line2(texts::LcErrRcvd, keycode::FocusReceived);
+    const RptSerial sent(entry.exchSent, wxT("0"), entry.mode, 3);
+    if (!sent.ok)
+        check.Line1(texts::LcErrSent, keycode::FocusSent);
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    return check;
+}
+
+LogResult LogXW(const EntryFields& entry, wxString* serialText)
+{
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
+    const wxString activated = ActivatedLocator(Config());
+
+    LogSteps steps;
+    steps.sourceName = XwSourceName;
+    steps.check = XwCheckEntry;
+    steps.build = [&activated](const EntryFields& e, ContactRow& row) {
+        const RptSerial sent(e.exchSent, wxT("0"), e.mode, 3);
+        row.rptSent = sent.report;
+        row.nmbSent = wxString::Format(wxT("%.03d"), static_cast<int>(Shell().NextSerial));
+        const RptSerial received(e.nmbRcvd, e.mode, 3);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = wxString::Format(wxT("%.03d"), LeadingInteger(received.serial));
+        row.Name = e.nameCmnt;
+        row.ALctr = activated;
+    };
+    steps.judge = [&own, &activated](wxSQLite3Database& db, ContactRow& row) {
+        const QsoStatus status = XwJudge(db, arCall(row.callSign), row.Band, row.Mode, row.zDTime, own);
+        row.Status = StatusText(status);
+        if (status == QsoStatus::Counts) {
+            const XwScore s = XwScoreOf(activated, row.Name, row.Band);
+            row.Points = wxString::Format(wxT("%d"), s.points);
+            row.Heading = s.heading;
+        }
+    };
+    steps.countsQso = true;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored)
+        AdvanceSerial(XwContestNumber, 0, serialText);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
+{
+    LocatorGridModel m;
+    const arCall call = StartLocatorGrid(m, input.callText, input.mode);
+    const wxString today = FormatContactTime(input.now).Left(10);
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    const CallColumn callColumn(input.width);
+    const TextWidth& width = callColumn.Width();
+    const wxString modeClass = XwModeClass(input.mode);
+
+    if (haveLog) {
+        for (const LocatorRow& r : LocatorBandRows(db, input.band, DayRange(today),
+                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
+            if (m.callEntered && XwModeClass(r.c.mode) != modeClass)
+                continue;
+            GridCell cell;
+            cell.text = callColumn(r.c.callSign) + wxT("  ") +
+                        r.c.zDTime.Mid(11, 5) +
+                        wxString::Format(wxT("      %.03d     "), LeadingInteger(r.c.nmbSent)) + r.c.nmbRcvd;
+            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+            if (r.c.mode.StartsWith(wxT("F")))
+                cell.background = RgbColour{208, 237, 164};
+            else if (r.c.mode.StartsWith(wxT("D")))
+                cell.background = RgbColour{180, 210, 255};
+            if (r.c.status.StartsWith(wxT("D")))
+                cell.background = RedColour;
+            else if (r.c.status.StartsWith(wxT("I")))
+                cell.background = YellowColour;
+            cell.seq = r.c.seq;
+            m.cells.push_back(std::move(cell));
+        }
+        if (m.callEntered)
+            m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    }
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
+
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
+    QsoStatus status = QsoStatus::Counts;
+    if (m.callEntered)
+        status = haveLog ? XwJudge(db, call, input.band, input.mode, FormatContactTime(input.now), own)
+                         : (IsOwnBaseCall(call, own) ? QsoStatus::Invalid : QsoStatus::Counts);
+    m.entryStatus = EntryStatusValue(status);
+    if (status == QsoStatus::Duplicate) {
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+        m.beep = true;
+    } else if (status == QsoStatus::Invalid) {
+        // The own call: a warning without a bell.
+        m.entryStatusColour = EntryStatusColour::Warning;
+        m.writeWarning = true;
+        m.warning = T(texts::LcWarnOwnCall);
+    } else {
+        m.writeWarning = true;
+    }
+
+    if (!m.callEntered && haveLog) {
+        BandTally analog(LocatorVhfBands()), digital(LocatorVhfBands());
+        int analogQsos = 0, digitalQsos = 0;
+        std::int64_t analogPoints = 0, digitalPoints = 0;
+        for (const LocatorGroup& g : LocatorTotals(db)) {
+            if (input.dayScore && g.date != today)
+                continue;
+            (g.digital ? digitalQsos : analogQsos) += g.qsos;
+            (g.digital ? digitalPoints : analogPoints) += g.points;
+            (g.digital ? digital : analog).Add(g.band, g.qsos, g.points);
+        }
+        m.showScore = true;
+        m.scoreTexts = {T(texts::XwScoreHeader),
+                        wxString::Format(T(texts::XwScoreAnalog), analogQsos, static_cast<int>(analogPoints)),
+                        wxString::Format(T(texts::XwScoreDigital), digitalQsos, static_cast<int>(digitalPoints))};
+        for (std::size_t i = 0; i < analog.bands.size(); ++i) {
+            wxString line = PadFrontToPixels(analog.bands[i], 48, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), analog.qsos[i]), 28, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(analog.points[i])), 28, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), digital.qsos[i]), 34, width);
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(digital.points[i])), 28, width);
+            SummaryLine entry;
+            if (line.Contains(input.band)) {
+                line = MarkCurrentLine(line, width);
+                entry.current = true;
+            }
+            entry.text = line;
+            m.summary.push_back(entry);
+        }
+    }
+    return m;
+}
+
+LocatorGridModel XwGrid(const XwGridInput& input)
+{
+    return ReadGridModel<LocatorGridModel>(
+        XwSourceName, __LINE__, [&](wxSQLite3Database& db) { return XwGrid(db, input); }, [](LocatorGridModel&) {});
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatXWHours(StatBins& bins, const wxString& choice)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows(XwSourceName);
+    const std::vector<wxString> bands = LocatorVhfBands();
+    for (const StatRow& row : rows) {
+        if (row.status.empty() || row.status[0] != ' ')
+            continue;
+        const wxString band = wxString::FromUTF8(row.band);
+        if (std::find(bands.begin(), bands.end(), band) == bands.end())
+            continue;
+        if (choice != wxT("All") && band != choice)
+            continue;
+        if (row.zDTime.size() < 10)
+            continue;
+        const int day = std::atoi(row.zDTime.substr(8, 2).c_str());
+        if (day < 0 || day > 31 || day >= StatBinCount)
+            continue;
+        bins.hours[day].qsos += 1;
+        bins.hours[day].points += row.points;
+    }
+    StoreStatBand(choice);
+    bins.SetPeriod(1, 0, 0, 31);
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+void ScanXwCase(ScanTable& table, const ScanContext& context)
+{
+    const std::vector<std::size_t> order = ScanTimeOrder(table);
+
+    // Station, band, class of mode and date of every counted contact.
+    std::set<std::tuple<std::string, std::string, bool, std::string>> counted;
+    OwnCallRows ownCall(context.ownBaseCall);
+    // The score of an activated locator, comment and band, asked once.
+    std::map<std::tuple<std::string, std::string, std::string>, XwScore> scores;
+    for (const std::size_t i : order) {
+        ScanRow& row = table.rows[i];
+        const bool own = ownCall(row.callSign);
+        if (own) {
+            row.value[ScanStatus] = "I";
+            context.Pulse();
+            continue;
+        }
+        const auto key = std::make_tuple(row.homeSign, row.band, row.mode == "DIG", row.zDTime.substr(0, 10));
+        if (!counted.insert(key).second) {
+            row.value[ScanStatus] = "D";
+            context.Pulse();
+            continue;
+        }
+        auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
+        if (cached == scores.end())
+            cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
+                                    XwScoreOf(wxString::FromUTF8(row.aLctr), wxString::FromUTF8(row.name),
+                                              wxString::FromUTF8(row.band))).first;
+        const XwScore& s = cached->second;
+        row.value[ScanPoints] = std::to_string(s.points);
+        row.value[ScanHeading] = std::string(s.heading.utf8_str());
+        context.Pulse();
+    }
+}
