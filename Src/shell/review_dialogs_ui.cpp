@@ -2,6 +2,7 @@
 
 #include "exchange/adif_dialog_ui.h"
 #include "exchange/cabrillo_dialog_ui.h"
+#include "edit/edit_ui.h"
 #include "review/review_hooks.h"
 
 #include <wx/string.h>
@@ -10,6 +11,9 @@ void InstallReviewDialogs()
 {
     ReviewHooks::cabrilloDialog = [](wxWindow* parent, int, int claimedScore) {
         return ShowCabrilloDialog(parent, claimedScore);
+    };
+    ReviewHooks::editContact = [](wxWindow* parent, const wxString& seq, const wxString& category) {
+        return EditContact(parent, seq, category);
     };
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {

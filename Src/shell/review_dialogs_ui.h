@@ -1,6 +1,6 @@
-// Puts the dialogs that the log review opens (the Cabrillo log dialog, the
-// ADIF dialog, and the viewer the output dialogs show their files in) behind
-// the review's buttons.  Called once at start-up.
+// Puts the dialogs that the log review opens (the contact editor, the
+// Cabrillo log dialog, the ADIF dialog, and the viewer the output dialogs
+// show their files in) behind the review's buttons.  Called once at start-up.
 #pragma once
 
 void InstallReviewDialogs();
