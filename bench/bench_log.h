@@ -135,7 +135,7 @@ inline void CloseBenchLog(const std::string& folder)
 }
 
 // The re-score beside the bare SELECT of every row: once on the imported
-// log (every row written), once more on the scored log.
+// log (never scored before), once more on the scored log.
 struct RescoreTimes {
     double bare = 1e9, first = 0, again = 0;
     ScanOutcome outcome = ScanOutcome::NoCase;
@@ -154,7 +154,7 @@ inline RescoreTimes TimeRescore(int contest)
 inline void PrintRescore(const RescoreTimes& t, const char* target)
 {
     std::printf("bare SELECT of all rows          %8.1f ms\n", t.bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f%s\n", t.first, t.first / t.bare, target);
+    std::printf("re-score, never scored before    %8.1f ms  ratio %5.2f%s\n", t.first, t.first / t.bare, target);
     std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f%s\n", t.again, t.again / t.bare, target);
 }
 

@@ -181,7 +181,7 @@ int main(int argc, char** argv)
                     rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
     }
     std::printf("  bare SELECT of all rows          %8.1f ms\n", rescore.bare);
-    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f  (target 5)\n", rescore.first,
+    std::printf("  re-score, never scored before    %8.1f ms  ratio %5.2f  (target 5)\n", rescore.first,
                 rescore.first / rescore.bare);
     std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n\n", rescore.again,
                 rescore.again / rescore.bare);

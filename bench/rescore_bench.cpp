@@ -3,8 +3,9 @@
 // the same run and on the same file.  Prints each time and its ratio to the
 // bare SELECT (targets: at most 3x for a scored log, 5x for the first pass),
 // and the load of the computer.  The first re-score of a log that was never
-// re-scored writes the ten scoring columns of every row; a bare UPDATE that
-// clears them all in one statement is printed beside it for reference.
+// re-scored gives every row its score (its empty columns read as cleared and
+// stay); a bare UPDATE that clears the ten scoring columns of every row in
+// one statement is printed beside it for reference.
 // Later re-scores write only the rows whose score changed.
 //
 //   build/bench/rescore_bench [contacts...]      (default 10000 100000)
@@ -196,7 +197,7 @@ void RunLog(int contacts)
     std::printf("load average %s\n", LoadAverage().c_str());
     std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
     std::printf("bare clearing UPDATE of all rows %8.1f ms  ratio %5.2f  (for comparison)\n", clear, clear / bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f  (progress told %d times)\n", first,
+    std::printf("re-score, never scored before    %8.1f ms  ratio %5.2f  (progress told %d times)\n", first,
                 first / bare, steps);
     std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
     std::printf("re-score after 100 edits         %8.1f ms  ratio %5.2f\n", edited, edited / bare);

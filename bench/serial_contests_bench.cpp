@@ -157,7 +157,7 @@ void Rescore(const char* what, int contest)
     std::printf("%s: re-score (%d repeats, %d not counted), %s\n", what, duplicates, invalid,
                 t.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
     std::printf("  bare SELECT of all rows          %8.1f ms\n", t.bare);
-    std::printf("  re-score, every row written      %8.1f ms  ratio %5.2f\n", t.first, t.first / t.bare);
+    std::printf("  re-score, never scored before    %8.1f ms  ratio %5.2f\n", t.first, t.first / t.bare);
     std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n", t.again, t.again / t.bare);
 }
 

@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     Generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
 
-    // The re-score: once on the imported log (every row written), once more
+    // The re-score: once on the imported log (never scored before), once more
     // on the scored log.
     BareSelectAll(path);  // warm the file cache for both
     double bare = 1e9;
@@ -260,7 +260,7 @@ int main(int argc, char** argv)
                 outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
     std::printf("load average: %s\n", bench::LoadAverage().c_str());
     std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("re-score, every row written      %8.1f ms  ratio %5.2f\n", first, first / bare);
+    std::printf("re-score, never scored before    %8.1f ms  ratio %5.2f\n", first, first / bare);
     std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
     std::printf("  VsGrid (shire lookup, queries, verdict, cells): median %8.1f us  p99 %8.1f us\n", grid.median,

@@ -329,6 +329,18 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(" ");
 }
 
+namespace {
+
+// An empty column and one of blanks read alike everywhere (every reader
+// trims), so a pass that clears a never-scored row to " " leaves its empty
+// columns, and their index entries, where they are.
+bool ClearsAnEmptyColumn(std::string_view value, std::string_view stored)
+{
+    return stored.empty() && value.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
     // The rows that change the same columns to the same values (a pass
@@ -354,7 +366,7 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
         const auto stored = table.Stored(row);
         unsigned mask = 0;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != stored[c])
+            if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
                 mask |= 1u << c;
         if (mask == 0)
             continue;

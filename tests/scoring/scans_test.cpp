@@ -164,7 +164,9 @@ TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
         use.db().Begin();
         wxSQLite3Statement st = use.db().PrepareStatement(InsertContactSql());
         for (int i = 0; i < 3000; ++i) {
-            ContactRow row;  // scoring columns empty, as a new contact leaves them
+            ContactRow row;  // keys and headings a re-score clears: every row is rewritten
+            row.nPref = wxT("VK1");
+            row.Heading = wxT("12/34");
             row.zDTime = MinuteText(*ContactMinute(wxT("2026-08-15 00:00:00")) + i / 4, 0);
             row.callSign = row.homeSign = wxString::Format(wxT("VK%dA%c"), 1 + i % 8, 'A' + i % 26);
             row.Band = wxT(" 20 m ");
@@ -243,13 +245,16 @@ TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
         table.rows[r].value[ScanPoints] = wanted[r][1];
         table.rows[r].value[ScanHeading] = wanted[r][2];
     }
-    EXPECT_EQ(WriteScanTable(use.db(), table), 8);  // every heading was NULL
+    EXPECT_EQ(WriteScanTable(use.db(), table), 8);  // every row changes its points
     for (std::size_t r = 0; r < 8; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(Column(rows[r], "sql_Status"), wxString::FromUTF8(wanted[r][0]));
         EXPECT_EQ(Column(rows[r], "sql_Points"), wxString::FromUTF8(wanted[r][1]));
-        EXPECT_EQ(Column(rows[r], "sql_Heading"), wxString::FromUTF8(wanted[r][2]));
-        EXPECT_EQ(Column(rows[r], "sql_nPref"), wxT(" "));
+        // A heading that was never written stays empty where it is cleared:
+        // empty and blank read alike.
+        EXPECT_EQ(Column(rows[r], "sql_Heading").Strip(wxString::both),
+                  wxString::FromUTF8(wanted[r][2]).Strip(wxString::both));
+        EXPECT_EQ(Column(rows[r], "sql_nPref").Strip(wxString::both), wxT(""));
     }
     // Read again, the same values write nothing.
     table = LoadScanTable(use.db(), wxT("All"), true);
