@@ -85,6 +85,14 @@ inline constexpr SettingKey TtlbScore{"/TTLB/score", "0"};
 // settings dialog writes it ("10 Mins:Automatic:TRUE").
 inline constexpr SettingKey BackupPath{"/Backup/Path", ""};
 inline constexpr SettingKey BackupConfig{"/Backup/Cnfg", ""};
+// Log submission: the society's server (its upload script and page of
+// uploaded logs hang off this host), the page and marker of the connection
+// check (an empty page: the society's home page), and a CA file trusted
+// besides the system's store (empty: the system's store only).
+inline constexpr SettingKey SubmitSocietyHost{"/Submit/SocietyHost", "https://www.wia.org.au"};
+inline constexpr SettingKey SubmitConnectionPage{"/Submit/ConnectionPage", ""};
+inline constexpr SettingKey SubmitConnectionMarker{"/Submit/ConnectionMarker", "wia.org.au"};
+inline constexpr SettingKey SubmitCaFile{"/Submit/CaFile", ""};
 }  // namespace Key
 
 class Settings {
