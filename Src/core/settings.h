@@ -93,6 +93,8 @@ inline constexpr SettingKey SubmitSocietyHost{"/Submit/SocietyHost", "https://ww
 inline constexpr SettingKey SubmitConnectionPage{"/Submit/ConnectionPage", ""};
 inline constexpr SettingKey SubmitConnectionMarker{"/Submit/ConnectionMarker", "wia.org.au"};
 inline constexpr SettingKey SubmitCaFile{"/Submit/CaFile", ""};
+// The description of the last field-day log uploaded.
+inline constexpr SettingKey UploadDescription{"/Upload/Description", ""};
 }  // namespace Key
 
 class Settings {

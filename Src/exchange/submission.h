@@ -10,8 +10,10 @@
 
 class Settings;
 
-// The submission dialog that serves a contest.
-enum class SubmitDialogKind { None, Society, Email, WebPage };
+// The submission dialogs: the upload to the society's server (Society, and
+// FieldDay with a description of the log), the mail to the contest manager
+// and the organiser's web page.
+enum class SubmitDialogKind { None, Society, FieldDay, Email, WebPage };
 
 struct SubmitRoute {
     wxString code;  // empty: the contest has no submission code
