@@ -13,7 +13,9 @@
 #include "exchange/cabrillo_dialog_ui.h"
 #include "exchange/submission.h"
 #include "exchange/submit_dialogs_ui.h"
+#include "exchange/cabrillo_fixture.h"
 #include "support/local_tls_servers.h"
+#include "support/operator_events_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
@@ -36,22 +38,6 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-
-void Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-void Tick(wxCheckBox* box, bool on)
-{
-    box->SetValue(on);
-    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
-    tick.SetEventObject(box);
-    tick.SetInt(on ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(tick);
-}
 
 bool HasLabel(wxWindow* parent, const wxString& text)
 {
@@ -101,21 +87,7 @@ protected:
     void SetUp() override
     {
         wxToolTip::Enable(false);
-        ResetShellState();
-        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        Shell().AppConfig = settings.get();
-        Shell().ContestFolder = dir.wxPath();
-        Shell().ConfigFolder = dir.wxPath();
-        SetField(Config().cf_DbType, wxT("Locl"));
-        SetField(Config().cf_CallSign, wxT("VK3ABC"));
-        SetField(Config().cf_OwnCall, wxT("VK3ABC"));
-        SetField(Config().cf_BaseCall, wxT("VK3ABC"));
-        OpenContestTable();
-        FreeContestDb();
-        OpenLogTable();
-        FreeContestDb();
-        ContestDbUse use;
-        use.db().ExecuteUpdate("INSERT INTO Contest (cont_RowId) VALUES (1);");
+        settings = StartCabrilloStation(dir);
     }
     void TearDown() override
     {
