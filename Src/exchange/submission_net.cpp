@@ -118,8 +118,11 @@ void CheckConnection::Run(const wxString& page, const wxString& marker, const Se
     RemoveConnTestFile();
     const std::string url = Utf8(page.empty() ? ConnectionPage(settings) : page);
     const std::string mark = Utf8(marker.empty() ? ConnectionMarker(settings) : marker);
+    // The Cabrillo log dialog waits for the check: it is kept short.
+    TransferOptions options = SubmitTransferOptions(settings);
+    options.totalTimeout = 10;
     std::string text;
-    result = FetchPage(url, SubmitTransferOptions(settings), text) && PageHasMarker(text, mark);
+    result = FetchPage(url, options, text) && PageHasMarker(text, mark);
 }
 
 void CheckConnection::RemoveConnTestFile()
