@@ -337,6 +337,18 @@ TEST_F(SubmitDialogsUi, WebPageLeavesTheLogOnTheClipboardUntilClosed)
     EXPECT_EQ(asker.asked[0].caption, wxT("Upload Log Error:"));
     EXPECT_EQ(ReadDynamic(settings.get(), wxT("/CQWW/"), "URL", wxT("absent")), wxT("absent"));
     EXPECT_TRUE(d.uploadButton->IsEnabled());
+    // Only web addresses go to the browser.
+    browser.succeed = true;
+    Tick(d.confirmCheck, false);
+    d.urlText->SetValue(wxT("file:///etc/passwd"));
+    Tick(d.confirmCheck, true);
+    Click(d.uploadButton);
+    ASSERT_EQ(asker.asked.size(), 2u);
+    EXPECT_EQ(asker.asked[1].text, wxT("Failed to launch default browser!"));
+    EXPECT_EQ(browser.opened.size(), 1u);
+    Tick(d.confirmCheck, false);
+    d.urlText->SetValue(wxT("https://example.org/cqww/upload"));
+    Tick(d.confirmCheck, true);
 
     browser.succeed = true;
     Click(d.uploadButton);
@@ -360,8 +372,36 @@ TEST_F(SubmitDialogsUi, WebPageLeavesTheLogOnTheClipboardUntilClosed)
 
     // The stored page is offered the next time; a code without a page says so.
     UpldOtDialog next(nullptr);
+    next.launchWaitMs = 50;
     next.DoUpldOt(WriteLog(), wxT("CQWW"));
     EXPECT_EQ(next.urlText->GetValue(), wxT("https://example.org/cqww/upload"));
+    // Esc empties the clipboard as Close does.
+    Tick(next.confirmCheck, true);
+    Click(next.uploadButton);
+    EXPECT_EQ(ClipboardText(), W(LogText));
+    wxKeyEvent esc(wxEVT_CHAR_HOOK);
+    esc.m_keyCode = WXK_ESCAPE;
+    next.GetEventHandler()->ProcessEvent(esc);
+    EXPECT_EQ(next.GetReturnCode(), DialogClosed);
+    EXPECT_EQ(ClipboardText(), wxString());
+
+    // A path wider than the dialog breaks after a folder separator.
+    const std::string deep = dir.path() + "/a-rather-long-folder-name-for-logs/another-long-folder-name-2026";
+    ASSERT_EQ(std::system(("mkdir -p '" + deep + "'").c_str()), 0);
+    std::ofstream(deep + "/VK3ABC.LOG") << LogText;
+    UpldOtDialog wide(nullptr);
+    wide.DoUpldOt(wxString::FromUTF8(deep + "/VK3ABC.LOG"), wxT("CQWW"));
+    wxString first, second;
+    for (wxWindow* child : wide.GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+            if (label->GetPosition().y == 40)
+                first = label->GetLabel();
+            if (label->GetPosition().y == 60)
+                second = label->GetLabel();
+        }
+    EXPECT_TRUE(first.EndsWith(wxT("/"))) << first;
+    EXPECT_FALSE(second.empty());
+    EXPECT_EQ(first + second, wxString::FromUTF8(deep + "/VK3ABC.LOG"));
     UpldOtDialog unknown(nullptr);
     unknown.DoUpldOt(WriteLog(), wxT("XYZ"));
     EXPECT_EQ(unknown.urlText->GetValue(), wxT("<URL unknown!>"));
