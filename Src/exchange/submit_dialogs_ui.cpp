@@ -214,7 +214,8 @@ void UpldVKDialog::DoUpldVK(const wxString& path, const wxString& code)
     font.Use(Font11ArialBold);
     uploadButton = MakeButton(this, IdVkUpload, texts::UpUpload, wxPoint(50, 135), wxSize(100, 50), texts::UpUploadTip);
     viewButton = MakeButton(this, IdVkView, texts::UpViewLog, wxPoint(200, 135), wxSize(100, 50));
-    cancelButton = MakeButton(this, IdVkCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
+    cancelButton =
+        MakeButton(this, IdVkCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
     cancelButton->SetDefault();
     font.Use(Font10Bold);
     Centred(this, W(texts::UpNote1), 250, 200);
@@ -255,7 +256,8 @@ void UpldVUDialog::DoUpldVU(const wxString& path)
     descriptionText = new wxTextCtrl(this, wxID_ANY, description, wxPoint(90, 70), wxSize(300, -1));
     uploadButton = MakeButton(this, IdVuUpload, texts::UpUpload, wxPoint(50, 135), wxSize(100, 50), texts::UpUploadTip);
     viewButton = MakeButton(this, IdVuView, texts::UpViewLog, wxPoint(200, 135), wxSize(100, 50));
-    cancelButton = MakeButton(this, IdVuCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
+    cancelButton =
+        MakeButton(this, IdVuCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
     cancelButton->SetDefault();
     font.Use(Font10Bold);
     Centred(this, W(texts::UpVuOptional), 240, 100);
@@ -340,7 +342,8 @@ void UpldOtDialog::DoUpldOt(const wxString& path, const wxString& code)
     MakeLabel(this, W(texts::OtLine8Head) + pageButton + W(texts::OtLine8Tail), wxPoint(40, 350));
     uploadButton = MakeButton(this, IdOtUpload, texts::UpUpload, wxPoint(50, 400), wxSize(100, 50), texts::UpUploadTip);
     viewButton = MakeButton(this, IdOtView, texts::UpViewLog, wxPoint(250, 400), wxSize(100, 50));
-    cancelButton = MakeButton(this, IdOtCancel, texts::UpCancel, wxPoint(450, 400), wxSize(100, 50), texts::UpCancelTip);
+    cancelButton =
+        MakeButton(this, IdOtCancel, texts::UpCancel, wxPoint(450, 400), wxSize(100, 50), texts::UpCancelTip);
     cancelButton->SetDefault();
     wxCommandEvent none;
     OnCheckConfirm(none);
@@ -467,14 +470,17 @@ void SendDialog::DoSend(const wxString& path, const wxString& code)
     font.Use(Font11ArialBold);
     MakeLabel(this, W(texts::MlSenderLabel), wxPoint(50, 40));
     MakeLabel(this, W(texts::MlSenderNote), wxPoint(40, 60));
-    senderText = new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "FrmEmail", W(texts::MlSenderPlaceholder)),
-                                wxPoint(60, 85), wxSize(300, -1));
+    senderText =
+        new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "FrmEmail", W(texts::MlSenderPlaceholder)),
+                       wxPoint(60, 85), wxSize(300, -1));
     MakeLabel(this, W(texts::MlPasswordLabel), wxPoint(50, 120));
-    passwordText = new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "Paswrd", W(texts::MlPasswordPlaceholder)),
-                                  wxPoint(60, 140), wxSize(300, -1), wxTE_PASSWORD);
+    passwordText =
+        new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "Paswrd", W(texts::MlPasswordPlaceholder)),
+                       wxPoint(60, 140), wxSize(300, -1), wxTE_PASSWORD);
     MakeLabel(this, W(texts::MlServerLabel), wxPoint(50, 175));
-    serverText = new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "Server", W(texts::MlServerPlaceholder)),
-                                wxPoint(60, 195), wxSize(300, -1));
+    serverText =
+        new wxTextCtrl(this, wxID_ANY, ReadDynamic(settings, ownCallGroup, "Server", W(texts::MlServerPlaceholder)),
+                       wxPoint(60, 195), wxSize(300, -1));
     senderConfirm = new wxCheckBox(this, IdSendConfirm, W(texts::OtConfirm), wxPoint(400, 100));
     MakeLabel(this, W(texts::MlManagerLabel), wxPoint(50, 240));
     managerText = new wxTextCtrl(this, wxID_ANY, manager, wxPoint(60, 260), wxSize(300, -1));
@@ -487,7 +493,8 @@ void SendDialog::DoSend(const wxString& path, const wxString& code)
     helpButton = MakeButton(this, IdSendHelp, texts::MlHelp, wxPoint(400, 160), wxSize(50, 50));
     sendButton = MakeButton(this, IdSendSend, texts::MlSend, wxPoint(50, 425), wxSize(100, 50), texts::MlSendTip);
     viewButton = MakeButton(this, IdSendView, texts::UpViewLog, wxPoint(200, 425), wxSize(100, 50));
-    cancelButton = MakeButton(this, IdSendCancel, texts::UpCancel, wxPoint(350, 425), wxSize(100, 50), texts::MlCancelTip);
+    cancelButton =
+        MakeButton(this, IdSendCancel, texts::UpCancel, wxPoint(350, 425), wxSize(100, 50), texts::MlCancelTip);
     cancelButton->SetDefault();
 
     font.Use(Font10Bold);

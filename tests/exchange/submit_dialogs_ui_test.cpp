@@ -79,8 +79,9 @@ void PutOnClipboard(const wxString& text)
     }
 }
 
-const char* const LogText = "START-OF-LOG: 3.0\r\nCALLSIGN: VK3ABC\r\nQSO: 3550 CW 2026-08-15 0807 VK3ABC 599 001 "
-                            "VK2XY 599 012\r\nEND-OF-LOG:\r\n";
+const char* const LogText =
+    "START-OF-LOG: 3.0\r\nCALLSIGN: VK3ABC\r\nQSO: 3550 CW 2026-08-15 0807 VK3ABC 599 001 "
+    "VK2XY 599 012\r\nEND-OF-LOG:\r\n";
 
 class SubmitDialogsUi : public ::testing::Test {
 protected:
@@ -412,7 +413,8 @@ TEST_F(SubmitDialogsUi, SocietyUploadReachesTheServerAndTellsItsAnswer)
     Contest(7);
     TestCertificates certs(dir.path());
     ASSERT_TRUE(certs.ok);
-    HttpsServer server(certs, "HTTP/1.1 201 Created\r\nContent-Length: 17\r\nConnection: close\r\n\r\nLog VK3ABC stored");
+    HttpsServer server(certs,
+                       "HTTP/1.1 201 Created\r\nContent-Length: 17\r\nConnection: close\r\n\r\nLog VK3ABC stored");
     settings->Write(Key::SubmitCaFile, wxString::FromUTF8(certs.caFile));
     settings->Write(Key::SubmitSocietyHost, wxString::FromUTF8(server.Url("")));
     RecordingLauncher browser;
