@@ -140,11 +140,26 @@ TEST_F(SubmitDialogsUi, SubmitLogIsOfferedWithALogFileAndAConnection)
         EXPECT_FALSE(HasLabel(&d, wxT("(No log file to submit!)")));
     }
     SetSubmitConnectionGate([] { return true; });
+    {
+        CabrilloDialog d(nullptr);
+        d.DoCabrillo(0);
+        EXPECT_TRUE(d.submitButton->IsEnabled());
+        EXPECT_FALSE(HasLabel(&d, wxT("(Not connected to Internet!)")));
+        ScreenshotIfAsked(d, "cabrillo_submit_offered");
+    }
+
+    // The real check, against a page of the test's own server.
+    TestCertificates certs(dir.path());
+    ASSERT_TRUE(certs.ok);
+    HttpsServer server(certs,
+                       "HTTP/1.1 200 OK\r\nContent-Length: 23\r\nConnection: close\r\n\r\n<a>www.wia.org.au</a>\r\n");
+    settings->Write(Key::SubmitCaFile, wxString::FromUTF8(certs.caFile));
+    settings->Write(Key::SubmitConnectionPage, wxString::FromUTF8(server.Url("/")));
+    SetSubmitConnectionGate(nullptr);
     CabrilloDialog d(nullptr);
     d.DoCabrillo(0);
+    EXPECT_EQ(server.Requests(), 1);
     EXPECT_TRUE(d.submitButton->IsEnabled());
-    EXPECT_FALSE(HasLabel(&d, wxT("(Not connected to Internet!)")));
-    ScreenshotIfAsked(d, "cabrillo_submit_offered");
 }
 
 TEST_F(SubmitDialogsUi, SubmitLogOpensTheContestsDialogAndCloses)
