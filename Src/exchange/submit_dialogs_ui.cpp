@@ -136,6 +136,23 @@ void Upload(const wxString& logPath, const std::string* description)
 
 bool Placeholder(const wxString& text) { return text.empty() || text.Find('<') != wxNOT_FOUND; }
 
+// UPLOAD, View Log and Cancel (the default) of both society dialogs, with
+// ids from `firstId` on.
+void UploadButtons(wxWindow* parent, int firstId, wxButton*& upload, wxButton*& view, wxButton*& cancel)
+{
+    upload = MakeButton(parent, firstId, texts::UpUpload, wxPoint(50, 135), wxSize(100, 50), texts::UpUploadTip);
+    view = MakeButton(parent, firstId + 1, texts::UpViewLog, wxPoint(200, 135), wxSize(100, 50));
+    cancel = MakeButton(parent, firstId + 2, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
+    cancel->SetDefault();
+}
+
+void UploadNotes(wxWindow* parent)
+{
+    Centred(parent, W(texts::UpNote1), 250, 200);
+    Centred(parent, W(texts::UpNote2), 250, 215);
+    Centred(parent, W(texts::UpNote3), 250, 240);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -212,15 +229,9 @@ void UpldVKDialog::DoUpldVK(const wxString& path, const wxString& code)
     logPath = path;
     Centred(this, LogFileName(path), 250, 80);
     font.Use(Font11ArialBold);
-    uploadButton = MakeButton(this, IdVkUpload, texts::UpUpload, wxPoint(50, 135), wxSize(100, 50), texts::UpUploadTip);
-    viewButton = MakeButton(this, IdVkView, texts::UpViewLog, wxPoint(200, 135), wxSize(100, 50));
-    cancelButton =
-        MakeButton(this, IdVkCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
-    cancelButton->SetDefault();
+    UploadButtons(this, IdVkUpload, uploadButton, viewButton, cancelButton);
     font.Use(Font10Bold);
-    Centred(this, W(texts::UpNote1), 250, 200);
-    Centred(this, W(texts::UpNote2), 250, 215);
-    Centred(this, W(texts::UpNote3), 250, 240);
+    UploadNotes(this);
 }
 
 void UpldVKDialog::OnButtonUpload(wxCommandEvent&)
@@ -254,16 +265,10 @@ void UpldVUDialog::DoUpldVU(const wxString& path)
     const wxString description = AppSettings() ? AppSettings()->Read(Key::UploadDescription) : wxString();
     font.Use(Font11ArialBold);
     descriptionText = new wxTextCtrl(this, wxID_ANY, description, wxPoint(90, 70), wxSize(300, -1));
-    uploadButton = MakeButton(this, IdVuUpload, texts::UpUpload, wxPoint(50, 135), wxSize(100, 50), texts::UpUploadTip);
-    viewButton = MakeButton(this, IdVuView, texts::UpViewLog, wxPoint(200, 135), wxSize(100, 50));
-    cancelButton =
-        MakeButton(this, IdVuCancel, texts::UpCancel, wxPoint(350, 135), wxSize(100, 50), texts::UpCancelTip);
-    cancelButton->SetDefault();
+    UploadButtons(this, IdVuUpload, uploadButton, viewButton, cancelButton);
     font.Use(Font10Bold);
     Centred(this, W(texts::UpVuOptional), 240, 100);
-    Centred(this, W(texts::UpNote1), 250, 200);
-    Centred(this, W(texts::UpNote2), 250, 215);
-    Centred(this, W(texts::UpNote3), 250, 240);
+    UploadNotes(this);
 }
 
 void UpldVUDialog::OnButtonUpload(wxCommandEvent&)
