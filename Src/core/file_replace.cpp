@@ -60,9 +60,23 @@ bool SetReplacementMode(int fd, const std::string& target)
     return ::fchmod(fd, st.st_mode & 0775) == 0;
 }
 
+bool Replace(const wxString& target, const std::string& bytes, const wxString& tempName, bool ownerOnly);
+
 }  // namespace
 
 bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName)
+{
+    return Replace(target, bytes, tempName, false);
+}
+
+bool ReplaceOwnerOnlyFile(const wxString& target, const std::string& bytes)
+{
+    return Replace(target, bytes, wxString(), true);
+}
+
+namespace {
+
+bool Replace(const wxString& target, const std::string& bytes, const wxString& tempName, bool ownerOnly)
 {
     const wxFileName targetName(target);
     wxString folder = targetName.GetPath();
@@ -89,7 +103,8 @@ bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wx
     }
     if (fd < 0)
         return false;
-    bool good = SetReplacementMode(fd, path) && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const bool moded = ownerOnly ? ::fchmod(fd, 0600) == 0 : SetReplacementMode(fd, path);
+    bool good = moded && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     good = (::close(fd) == 0) && good;
     if (good)
         good = std::rename(temp.data(), path.c_str()) == 0;
@@ -97,6 +112,8 @@ bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wx
         ::unlink(temp.data());
     return good;
 }
+
+}  // namespace
 
 bool ReadFileWhole(const wxString& path, std::string& bytes)
 {

@@ -14,5 +14,9 @@
 // target; otherwise a unique hidden name is used.
 bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName = wxString());
 
+// As ReplaceFileWhole, but the file is its owner's alone (mode 0600) before
+// a byte is written: for files that may hold log-ins.
+bool ReplaceOwnerOnlyFile(const wxString& target, const std::string& bytes);
+
 // Reads a whole file; false when it cannot be read.
 bool ReadFileWhole(const wxString& path, std::string& bytes);

@@ -98,6 +98,17 @@ inline constexpr SettingKey RigServerPath{"/OmniRig/Path", ""};
 inline constexpr SettingKey RigServer1{"/OmniRig/Rig1", "127.0.0.1:4532"};
 inline constexpr SettingKey RigServer2{"/OmniRig/Rig2", ""};
 inline constexpr SettingKey RigRadio{"/OmniRig/Radio", ""};
+
+// Log submission: the society's server (its upload script and page of
+// uploaded logs hang off this host), the page and marker of the connection
+// check (an empty page: the society's home page), and a CA file trusted
+// besides the system's store (empty: the system's store only).
+inline constexpr SettingKey SubmitSocietyHost{"/Submit/SocietyHost", "https://www.wia.org.au"};
+inline constexpr SettingKey SubmitConnectionPage{"/Submit/ConnectionPage", ""};
+inline constexpr SettingKey SubmitConnectionMarker{"/Submit/ConnectionMarker", "wia.org.au"};
+inline constexpr SettingKey SubmitCaFile{"/Submit/CaFile", ""};
+// The description of the last field-day log uploaded.
+inline constexpr SettingKey UploadDescription{"/Upload/Description", ""};
 }  // namespace Key
 
 class Settings {

@@ -14,6 +14,8 @@
 #include "core/text_field.h"
 #include "exchange/cabrillo_import.h"
 #include "exchange/cabrillo_texts.h"
+#include "exchange/submission_texts.h"
+#include "exchange/submit_dialogs_ui.h"
 #include "scoring/scans_ui.h"
 #include "shell/label_ui.h"
 
@@ -180,6 +182,7 @@ CabrilloDialog::CabrilloDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &CabrilloDialog::OnCancel, this, IdClose);
     Bind(wxEVT_BUTTON, &CabrilloDialog::OnButtonView, this, IdView);
     Bind(wxEVT_BUTTON, &CabrilloDialog::OnButtonImport, this, IdImport);
+    Bind(wxEVT_BUTTON, &CabrilloDialog::SubmitContestLog, this, IdSubmit);
     Bind(wxEVT_TEXT, &CabrilloDialog::OnOprCallText, this, IdOprCall);
     Bind(wxEVT_CHECKBOX, &CabrilloDialog::OnCheckBox, this, IdAssisted, IdBandBox);
     Bind(wxEVT_CHECKBOX, &CabrilloDialog::OnCheckBlock, this, IdBlock);
@@ -513,15 +516,27 @@ void CabrilloDialog::Buttons()
         importButton->SetToolTip(W(texts::CabImportTip));
     }
     if (contest != 23) {
-        // Submission comes with the submission dialogs; until then the
-        // button is shown but not offered.
+        // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
-        submitButton->Disable();
-        if (!exists)
+        if (!exists) {
+            submitButton->Disable();
             MakeLabel(panel, W(texts::CabNoLogFile), wxPoint(163, 555));
+        } else if (!SubmitConnectionAvailable()) {
+            submitButton->Disable();
+            MakeLabel(panel, W(texts::SubNotConnected), wxPoint(160, 555));
+        }
     }
     UseFont(nullptr);
+}
+
+void CabrilloDialog::SubmitContestLog(wxCommandEvent&)
+{
+    const SubmitRoute route = SubmissionRoute(Shell().ContestNumber, Shell().ContestModeSel);
+    if (route.code.empty())
+        return;  // nothing to submit to: the dialog stays
+    OpenSubmitDialog(this, route.dialog, logPath, route.code);
+    FinishDialog(this, DialogClosed);
 }
 
 CabrilloForm CabrilloDialog::Form() const

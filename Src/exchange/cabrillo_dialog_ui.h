@@ -45,6 +45,7 @@ public:
     void CreateCabrilloLog(wxCommandEvent& event);
     void OnButtonView(wxCommandEvent& event);
     void OnButtonImport(wxCommandEvent& event);
+    void SubmitContestLog(wxCommandEvent& event);
     void OnCategoryChoice(wxCommandEvent& event);
     void OnCheckBox(wxCommandEvent& event);
     void OnCheckBlock(wxCommandEvent& event);

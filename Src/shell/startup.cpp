@@ -90,7 +90,8 @@ bool CopySettingsFile(const wxString& settingsPath)
         return false;
     wxFileName copyName(settingsPath);
     copyName.SetFullName(wxString::FromUTF8(SettingsCopyFileName));
-    return ReplaceFileWhole(copyName.GetFullPath(), bytes);
+    // The settings may hold log-ins: the copy is its owner's alone.
+    return ReplaceOwnerOnlyFile(copyName.GetFullPath(), bytes);
 }
 
 bool CopySettingsAtShutdown(const Settings& settings)

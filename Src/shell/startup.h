@@ -36,7 +36,7 @@ StartEnd LoadStartupConfiguration(Settings& settings);
 void SaveConfigAtShutdown();
 
 // Copies the settings file at `settingsPath` as it is on disk to
-// "Quon4_Copy.ini" beside it (never world-writable).  False when there is no
+// "Quon4_Copy.ini" beside it (readable by its owner only).  False when there is no
 // settings file or the copy could not be written whole.
 bool CopySettingsFile(const wxString& settingsPath);
 

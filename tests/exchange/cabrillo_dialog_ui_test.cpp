@@ -10,6 +10,7 @@
 #include "core/text_field.h"
 #include "exchange/cabrillo_dialog_ui.h"
 #include "exchange/cabrillo_import.h"
+#include "exchange/cabrillo_fixture.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -64,23 +65,7 @@ protected:
     void SetUp() override
     {
         wxToolTip::Enable(false);
-        ResetShellState();
-        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        Shell().AppConfig = settings.get();
-        Shell().ContestFolder = dir.wxPath();
-        Shell().ConfigFolder = dir.wxPath();
-        SetField(Config().cf_DbType, wxT("Locl"));
-        SetField(Config().cf_CallSign, wxT("VK3ABC"));
-        SetField(Config().cf_OwnCall, wxT("VK3ABC"));
-        SetField(Config().cf_BaseCall, wxT("VK3ABC"));
-        OpenContestTable();
-        FreeContestDb();
-        OpenLogTable();
-        FreeContestDb();
-        {
-            ContestDbUse use;
-            use.db().ExecuteUpdate("INSERT INTO Contest (cont_RowId) VALUES (1);");
-        }
+        settings = StartCabrilloStation(dir);
         Add("2026-08-15 08:07:00", " 80 m ", "3550", "CW ", "VK2XY", "599", "001", "599", "012", "5");
         Add("2026-08-15 08:10:00", " 40 m ", "", "SSB", "VK4ZZ", "59", "002", "59", "034", "2");
         Add("2026-08-15 09:00:00", " 20 m ", "14210", "DIG", "ZL1AB/P", "599", "003", "599", "100", "1");

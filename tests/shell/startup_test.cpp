@@ -149,7 +149,7 @@ TEST_F(StartupTest, ShutdownCreatesNeitherAMissingRecordFileNorADatabase)
     SaveConfigAtShutdown();
 }
 
-TEST_F(StartupTest, SettingsCopyHoldsTheFileOnDiskAndIsNotWorldWritable)
+TEST_F(StartupTest, SettingsCopyHoldsTheFileOnDiskAndIsItsOwnersAlone)
 {
     const std::string ini = dir.file("Quon4.ini");
     EXPECT_FALSE(CopySettingsFile(wxString::FromUTF8(ini)));  // nothing on disk yet
@@ -162,7 +162,7 @@ TEST_F(StartupTest, SettingsCopyHoldsTheFileOnDiskAndIsNotWorldWritable)
     EXPECT_EQ(ReadFile(dir.file("Quon4_Copy.ini")), ReadFile(ini));
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("Quon4_Copy.ini").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0002, 0u);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(InstanceLock, OneHolderAtATimeAndTheFileGoesWithTheRelease)

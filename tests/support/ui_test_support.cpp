@@ -5,6 +5,7 @@
 #include "support/ui_test_support.h"
 
 #include "core/fonts_ui.h"
+#include "exchange/submit_dialogs_ui.h"
 #include "shell/compact_theme_ui.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,9 @@ int main(int argc, char** argv)
     wxEventLoopBase::SetActive(loop);
     InstallCompactTheme();  // as the program does
     MakeSharedFonts();
+    // Window tests never reach the internet: the connection check says
+    // "not connected" unless a test gives its own answer.
+    SetSubmitConnectionGate([] { return false; });
 
     const int result = RUN_ALL_TESTS();
 
