@@ -244,12 +244,11 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     if (!m.callEntered && haveLog) {
         BandTally tally(PoBands());
         int total = 0;
-        std::int64_t sum = 0;
         for (const LocatorGroup& g : LocatorTotals(db)) {
             total += g.qsos;
-            sum += g.points;
             tally.Add(g.band, g.qsos, g.points);
         }
+        const std::int64_t sum = PoLogPoints(db);
         for (std::int64_t& p : tally.points)
             p = (p + 50) / 100;
         m.showScore = true;
@@ -258,6 +257,14 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
         m.summary = BandPointsSummary(tally.bands, tally.qsos, tally.points, input.band, width);
     }
     return m;
+}
+
+std::int64_t PoLogPoints(wxSQLite3Database& db)
+{
+    std::int64_t sum = 0;
+    for (const LocatorGroup& g : LocatorTotals(db))
+        sum += g.points;
+    return sum;
 }
 
 LocatorGridModel PoGrid(const PoGridInput& input)

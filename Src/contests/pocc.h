@@ -80,6 +80,10 @@ struct PoGridInput {
 LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input);
 LocatorGridModel PoGrid(const PoGridInput& input);
 
+// The score of the log in hundredths of a point: the points of the counted
+// contacts (blank status).  The window shows it rounded to whole points.
+std::int64_t PoLogPoints(wxSQLite3Database& db);
+
 // Hourly bins from the hour of the first contact, in whole points.
 void StatPOHours(StatBins& bins, const wxString& choice);
 void ScanPoCase(ScanTable& table, const ScanContext& context);

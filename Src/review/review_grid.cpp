@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/memlc.h"
+#include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/vkshir.h"
@@ -195,14 +196,103 @@ void SlCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 8, TrimmedRight(Shown(row.Name)), CellAlign::Left);
 }
 
+// Only the background: a cell marked red keeps its white text.
+void PaintBack(std::vector<ReviewCell>& cells, int column, GridColour back)
+{
+    if (column >= 0 && column < static_cast<int>(cells.size()))
+        cells[static_cast<std::size_t>(column)].look.back = back;
+}
+
+// The distance and bearing as stored, trailing blanks removed.
+wxString HeadingText(const VLogRow& row) { return TrimmedRight(Shown(row.Heading)); }
+
+// A text in capitals when its mark ("Y" first) says new, else in small
+// letters.
+wxString MarkedCase(const wxString& text, const std::string& mark)
+{
+    return StartsWith(mark, 'Y') ? text.Upper() : text.Lower();
+}
+
+// The worked locator and comment: three blanks in front, only when the
+// comment holds something, in capitals when the locator is new.
+wxString WorkedLocatorText(const VLogRow& row)
+{
+    const wxString comment = TrimmedRight(Shown(row.Name));
+    return comment.empty() ? wxString() : wxT("   ") + MarkedCase(comment, row.nWLctr);
+}
+
+bool XwShows(const wxString& filter, std::string_view mode)
+{
+    if (filter == wxT("Dg"))
+        return StartsWith(mode, 'D');
+    if (filter == wxT("An"))
+        return !StartsWith(mode, 'D');
+    return true;
+}
+
+void ZqCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, false);
+    if (LeadingNumberIn(row.Heading) != 0)
+        Put(cells, 8, HeadingText(row));
+    Put(cells, 9, wxT("    ") + Shown(row.Name), CellAlign::Left);
+}
+
+void XwCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, false);
+    Put(cells, 8, wxT("   ") + Shown(row.ALctr).Lower(), CellAlign::Left);
+    Put(cells, 9, HeadingText(row));
+    const wxString comment = TrimmedRight(Shown(row.Name));
+    Put(cells, 10, comment.empty() ? wxString() : wxT("   ") + comment, CellAlign::Left);
+}
+
+void VuCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    FrameStatus(row, cells, 7, false);
+    Put(cells, 8, wxT("   ") + MarkedCase(Shown(row.ALctr), row.nALctr), CellAlign::Left);
+    Put(cells, 9, HeadingText(row));
+    Put(cells, 10, WorkedLocatorText(row), CellAlign::Left);
+}
+
+// The points are stored in hundredths; the cell shows whole points, a half
+// rounded up.
+void PoCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    Put(cells, 5, Shown(row.nmbSent));
+    Put(cells, 6, Shown(row.nmbRcvd));
+    FrameStatus(row, cells, 7, false);
+    const char status = row.Status.empty() ? ' ' : row.Status[0];
+    if (status != 'D' && status != 'I')
+        Put(cells, 7, wxString::Format("%d", static_cast<int>((LeadingNumberIn(row.Points) + 50) / 100)));
+    Put(cells, 8, wxT("   ") + Shown(row.txPower), CellAlign::Left);
+    Put(cells, 9, HeadingText(row));
+    Put(cells, 10, WorkedLocatorText(row), CellAlign::Left);
+}
+
+void WqCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D'))
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    else if (StartsWith(row.Status, 'I'))
+        PaintBack(cells, 4, GridColour::Yellow);
+    if (!RightTrimmed(row.Multpl).empty())
+        PaintBack(cells, 6, GridColour::Yellow);
+    Put(cells, 7, RightTrimmed(row.nPref).empty() ? wxString() : Shown(row.nPref).Left(2));
+    Put(cells, 8, Shown(row.Points));
+    Put(cells, 9, wxT(" ") + Shown(row.Name), CellAlign::Left);
+}
+
 // The scores are the contests' own rules functions.
 std::int64_t RdWholeLog(wxSQLite3Database& db) { return RdScore(db); }
 std::int64_t QhWholeLog(wxSQLite3Database& db) { return QhScore(db); }
 std::int64_t VsWholeLog(wxSQLite3Database& db) { return VsCountContacts(db).Score(); }
 std::int64_t AlWholeLog(wxSQLite3Database& db) { return AlCount(db).score; }
 std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
-// ALARA counts the points of the contacts whose status is blank, as AlCount.
-std::int64_t AlShownPoints(std::string_view status, std::string_view points)
+std::int64_t PoWholeLog(wxSQLite3Database& db) { return PoLogPoints(db); }
+// ALARA and the Portable Operations Challenge count the points of the
+// contacts whose status is blank, as their rules do.
+std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
 {
     return RightTrimmed(status).empty() ? LeadingNumberIn(points) : 0;
 }
@@ -261,6 +351,57 @@ std::vector<ReviewSpec> MakeSpecs()
     qx.cells = QxCells;
     specs.push_back(qx);
 
+    ReviewSpec zq;
+    zq.contest = 5;
+    zq.tag = "ZQ";
+    zq.x = 15, zq.y = 15, zq.width = 710, zq.height = 450, zq.rowLabelWidth = 30;
+    zq.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign, 90),  Col(t::ColNmbrSent, 70),
+                  Col(t::ColNmbrRcvd, 70),  Col(t::ColPts, 50),       Col(t::ColDistBrng, 60),
+                  Col(t::ColPosCmnt, 110)};
+    zq.freq = ReviewFreq::PositiveNumber;
+    zq.shows = FrameFilterShows;
+    zq.cells = ZqCells;
+    specs.push_back(zq);
+
+    ReviewSpec xw;
+    xw.contest = 6;
+    xw.tag = "XW";
+    xw.x = 15, xw.y = 15, xw.width = 710, xw.height = 450, xw.rowLabelWidth = 30;
+    xw.columns = {Col(t::ColDate, 60),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 40),       Col(t::ColCallSign, 90),   Col(t::ColNmbrSent2, 55),
+                  Col(t::ColNmbrRcvd2, 55),  Col(t::ColPts, 50),        Col(t::ColALctr, 70),
+                  Col(t::ColDistBrng, 60),   Col(t::ColWLctrCmnt, 100)};
+    xw.freq = ReviewFreq::PositiveNumber;
+    xw.shows = XwShows;
+    xw.cells = XwCells;
+    specs.push_back(xw);
+
+    ReviewSpec vu = xw;
+    vu.contest = 7;
+    vu.tag = "VU";
+    vu.width = 750;
+    vu.columns[2].width = 55;
+    vu.columns[3].width = 50;
+    vu.centredFreq = true;
+    vu.shows = FrameFilterShows;
+    vu.cells = VuCells;
+    vu.lastRowWithoutKeep = true;
+    specs.push_back(vu);
+
+    ReviewSpec po = vu;
+    po.contest = 9;
+    po.tag = "PO";
+    po.columns[5].width = 65;
+    po.columns[6].width = 65;
+    po.columns[7] = Col(t::ColPoints, 60);
+    po.columns[8] = Col(t::ColTxPower, 70);
+    po.columns[10].width = 80;
+    po.cells = PoCells;
+    po.wholeLogScore = PoWholeLog;
+    po.shownPoints = BlankStatusPoints;
+    specs.push_back(po);
+
     ReviewSpec vs;
     vs.contest = 8;
     vs.tag = "VS";
@@ -285,7 +426,7 @@ std::vector<ReviewSpec> MakeSpecs()
     al.shows = FrameFilterShows;
     al.cells = AlCells;
     al.wholeLogScore = AlWholeLog;
-    al.shownPoints = AlShownPoints;
+    al.shownPoints = BlankStatusPoints;
     specs.push_back(al);
 
     ReviewSpec me;
@@ -313,6 +454,20 @@ std::vector<ReviewSpec> MakeSpecs()
     wa.shows = FrameFilterShows;
     wa.cells = WaCells;
     specs.push_back(wa);
+
+    ReviewSpec wq;
+    wq.contest = 24;
+    wq.tag = "WQ";
+    wq.x = 25, wq.y = 15, wq.width = 685, wq.height = 450, wq.rowLabelWidth = 35;
+    wq.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 90), Col(t::ColExhgSent, 70),
+                  Col(t::ColExhgRcvd, 70),  Col(t::ColMultprBrnch, 50), Col(t::ColPnts, 40),
+                  Col(t::ColName, 110)};
+    wq.freq = ReviewFreq::NonEmptyTrimmed;
+    wq.spacedExchange = true;
+    wq.shows = FrameFilterShows;
+    wq.cells = WqCells;
+    specs.push_back(wq);
 
     ReviewSpec sl;
     sl.contest = 27;
@@ -407,6 +562,21 @@ std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
     case 27:
         columns.push_back("sql_bDTime");
         break;
+    case 5:
+        columns.push_back("sql_Heading");
+        break;
+    case 6:
+        columns.insert(columns.end(), {"sql_ALctr", "sql_Heading"});
+        break;
+    case 7:
+        columns.insert(columns.end(), {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
+        break;
+    case 9:
+        columns.insert(columns.end(), {"sql_txPower", "sql_nWLctr", "sql_Heading"});
+        break;
+    case 24:
+        columns.insert(columns.end(), {"sql_nPref", "sql_Multpl"});
+        break;
     default:
         break;
     }
@@ -422,7 +592,7 @@ std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& ro
         Put(cells, 1, Shown(row.zDTime).Mid(11, 5));
         if (FreqUsable(spec.freq, row.Freq))
             Put(cells, 2, spec.freq == ReviewFreq::NonEmptyTrimmed ? TrimmedRight(Shown(row.Freq)) : Shown(row.Freq),
-                CellAlign::Right);
+                spec.centredFreq ? CellAlign::Centre : CellAlign::Right);
         else
             Put(cells, 2, Shown(row.Band));
         Put(cells, 3, Shown(row.Mode));

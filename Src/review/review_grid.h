@@ -52,6 +52,7 @@ struct ReviewSpec {
     ReviewDate date = ReviewDate::Iso;
     ReviewFreq freq = ReviewFreq::NonEmpty;
     bool spacedExchange = false;
+    bool centredFreq = false;  // a usable frequency stays centred
     bool stationLog = false;  // ordered and dated by the start time
 
     // Hooks.  `shows`: whether a contact of `mode` is listed under the

@@ -75,5 +75,12 @@ inline constexpr const char* ColNewZone = "New\nZone";
 inline constexpr const char* ColMultprPrefix = "Multpr\nPrefix";
 inline constexpr const char* ColMult = "Mult";
 inline constexpr const char* ColComments = "Comments";
+inline constexpr const char* ColPoints = "Points";
+inline constexpr const char* ColDistBrng = "Dist\n/Brng";
+inline constexpr const char* ColPosCmnt = "Pos/Cmnt";
+inline constexpr const char* ColALctr = "A Lctr";
+inline constexpr const char* ColWLctrCmnt = "W Lctr/Cmnt";
+inline constexpr const char* ColTxPower = "Tx Power";
+inline constexpr const char* ColMultprBrnch = "Multpr\nBrnch";
 
 }  // namespace reviewtexts

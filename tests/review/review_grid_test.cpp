@@ -6,6 +6,7 @@
 
 #include "contests/alarac.h"
 #include "contests/memlc.h"
+#include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/vkshir.h"
@@ -93,6 +94,21 @@ TEST(ReviewGrid, ColumnsOfEachContest)
          {70, 60, 60, 60, 90, 70, 70, 40, 50, 110}},
         {25, 25, 15, 685, 450, 30, "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr Sent|Nmbr Rcvd|Name|Pnts|Mult",
          {60, 60, 60, 60, 90, 70, 70, 100, 40, 40}},
+        {5, 15, 15, 710, 450, 30,
+         "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr Sent|Nmbr Rcvd|Pts|Dist\n/Brng|Pos/Cmnt",
+         {60, 60, 60, 60, 90, 70, 70, 50, 60, 110}},
+        {6, 15, 15, 710, 450, 30,
+         "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr\nSent|Nmbr\nRcvd|Pts|A Lctr|Dist\n/Brng|W Lctr/Cmnt",
+         {60, 60, 60, 40, 90, 55, 55, 50, 70, 60, 100}},
+        {7, 15, 15, 750, 450, 30,
+         "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr\nSent|Nmbr\nRcvd|Pts|A Lctr|Dist\n/Brng|W Lctr/Cmnt",
+         {60, 60, 55, 50, 90, 55, 55, 50, 70, 60, 100}},
+        {9, 15, 15, 750, 450, 30,
+         "Date|Time|Freq/\nBand|Mode|Call Sign|Nmbr\nSent|Nmbr\nRcvd|Points|Tx Power|Dist\n/Brng|W Lctr/Cmnt",
+         {60, 60, 55, 50, 90, 65, 65, 60, 70, 60, 80}},
+        {24, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exhg\nSent|Exhg\nRcvd|Multpr\nBrnch|Pnts|Name",
+         {70, 60, 60, 60, 90, 70, 70, 50, 40, 110}},
         {27, 25, 15, 685, 450, 35,
          "Date|Time\nOn|Time\nOff|Freq/\nBand|Mode|Call\nSign|RS(T)\nSent|RS(T)\nRcvd|Comments",
          {70, 60, 60, 60, 60, 80, 60, 60, 150}},
@@ -121,7 +137,7 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
 
     // Contests whose rules are not in the program have no grid.
-    for (int contest : {0, 5, 6, 7, 9, 10, 12, 13, 19, 21, 24, 26})
+    for (int contest : {0, 10, 12, 13, 19, 21, 26})
         EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
 }
 
@@ -204,6 +220,96 @@ TEST(ReviewGrid, CommonCells)
         EXPECT_EQ(cell.look.back, GridColour::None);
 }
 
+// The field days' and locator contests' own cells: distance and bearing,
+// the activated and worked locators in capitals when new, the power, the
+// points in hundredths shown whole, the branch multiplier.
+TEST(ReviewGrid, LocatorAndFieldDayCells)
+{
+    VLogRow row = Contact("2026-08-15 06:07:08", "SSB");
+    row.Freq = "144.1";
+    row.Heading = "123/45  ";
+    row.ALctr = "QF22ne";
+    row.nALctr = "Y";
+    row.nWLctr = "N";
+    row.Name = "qf33ab portable  ";
+    row.txPower = "10";
+    row.Points = "1250";
+    row.nPref = "WGTN";
+    struct Case {
+        int contest;
+        int column;
+        const char* shown;
+        CellAlign align;
+    };
+    const Case cases[] = {
+        {5, 2, "144.1", CellAlign::Right},
+        {5, 8, "123/45", CellAlign::Centre},
+        {5, 9, "    qf33ab portable  ", CellAlign::Left},
+        {6, 2, "144.1", CellAlign::Right},
+        {6, 5, "59001", CellAlign::Centre},
+        {6, 7, "1250", CellAlign::Centre},
+        {6, 8, "   qf22ne", CellAlign::Left},
+        {6, 9, "123/45", CellAlign::Centre},
+        {6, 10, "   qf33ab portable", CellAlign::Left},
+        {7, 2, "144.1", CellAlign::Centre},
+        {7, 8, "   QF22NE", CellAlign::Left},
+        {7, 10, "   qf33ab portable", CellAlign::Left},
+        {9, 2, "144.1", CellAlign::Centre},
+        {9, 5, "001", CellAlign::Centre},
+        {9, 6, "012", CellAlign::Centre},
+        {9, 7, "13", CellAlign::Centre},
+        {9, 8, "   10", CellAlign::Left},
+        {9, 9, "123/45", CellAlign::Centre},
+        {9, 10, "   qf33ab portable", CellAlign::Left},
+        {24, 2, "144.1", CellAlign::Right},
+        {24, 5, "59 001", CellAlign::Centre},
+        {24, 6, "57 012", CellAlign::Centre},
+        {24, 7, "WG", CellAlign::Centre},
+        {24, 8, "1250", CellAlign::Centre},
+        {24, 9, " qf33ab portable  ", CellAlign::Left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.contest) + " col " + std::to_string(c.column));
+        const std::vector<ReviewCell> cells = ReviewRowCells(Spec(c.contest), row);
+        EXPECT_EQ(Utf8(cells[static_cast<std::size_t>(c.column)].text), c.shown);
+        EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].align, c.align);
+    }
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(5), row)[5].text), "59001");
+
+    // The marks turned round: an old activated locator in small letters, a
+    // new worked one in capitals.
+    row.nALctr = " ";
+    row.nWLctr = "Y";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[8].text), "   qf22ne");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[10].text), "   QF33AB PORTABLE");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[10].text), "   QF33AB PORTABLE");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(6), row)[8].text), "   qf22ne");
+
+    // Half a point shows as the next whole point.
+    row.Points = "1249";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[7].text), "12");
+    row.Points = "";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[7].text), "0");
+
+    // Without a heading, a comment, a frequency or a branch.
+    row.Heading = "0/?";
+    row.Name = "   ";
+    row.Freq = "0";
+    row.nPref = "  ";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(5), row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[9].text), "0/?");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[9].text), "0/?");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(24), row)[7].text), "");
+    for (int contest : {6, 7, 9})
+        EXPECT_EQ(Utf8(ReviewRowCells(Spec(contest), row)[10].text), "") << contest;
+    for (int contest : {5, 6, 7, 9}) {
+        const ReviewCell freq = ReviewRowCells(Spec(contest), row)[2];
+        EXPECT_EQ(Utf8(freq.text), " 40 m ") << contest;
+        EXPECT_EQ(freq.align, CellAlign::Centre) << contest;
+    }
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(24), row)[2].text), "0");  // any text is a frequency there
+}
+
 TEST(ReviewGrid, StatusAndModeColours)
 {
     using G = GridColour;
@@ -242,6 +348,20 @@ TEST(ReviewGrid, StatusAndModeColours)
         {8, "SSB", " ", "S", 6, G::Yellow, G::None, nullptr},
         {8, "SSB", " ", "", 6, G::Yellow, G::None, nullptr},
         {8, "SSB", " ", " ", 6, G::None, G::None, nullptr},
+        {5, "SSB", "D", " ", 6, G::Red, G::White, "  0"},
+        {5, "SSB", "D", " ", 8, G::None, G::None, nullptr},
+        {6, "DIG", "I", " ", 0, G::Yellow, G::None, "  0"},
+        {7, "CW ", "D", " ", 4, G::Red, G::White, "  0"},
+        {7, "CW ", " ", " ", 0, G::None, G::None, "4"},
+        {9, "SSB", "D", " ", 5, G::Red, G::White, "  0"},
+        {9, "SSB", "I", " ", 2, G::Yellow, G::None, "  0"},
+        {9, "SSB", " ", " ", 0, G::None, G::None, "0"},
+        {24, "SSB", "D", " ", 1, G::Red, G::White, "4"},
+        {24, "SSB", "I", " ", 4, G::Yellow, G::None, "4"},
+        {24, "SSB", "I", " ", 0, G::None, G::None, nullptr},
+        {24, "SSB", " ", "WN", 6, G::Yellow, G::None, "4"},
+        {24, "SSB", " ", "  ", 6, G::None, G::None, nullptr},
+        {24, "SSB", "D", "WN", 6, G::Yellow, G::White, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.contest) + " " + c.mode + " [" + c.status + "] col " +
@@ -253,7 +373,7 @@ TEST(ReviewGrid, StatusAndModeColours)
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.back, c.back);
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.text, c.text);
         if (c.points) {
-            const int pointsColumn = c.contest == 8 ? 9 : c.contest == 25 ? 8 : 7;
+            const int pointsColumn = c.contest == 8 ? 9 : c.contest == 25 || c.contest == 24 ? 8 : 7;
             EXPECT_EQ(Utf8(cells[static_cast<std::size_t>(pointsColumn)].text), c.points);
         }
     }
@@ -292,6 +412,8 @@ TEST(ReviewGrid, ContactsFilters)
         {1, "Dg", "DIG"},                      {2, "Ph", "SSB"},     {2, "CW", "CW "},
         {8, "SSB", "SSB"},                     {8, "CW", "CW "},     {8, "All", "CW |SSB|FM |AM |DIG|VoI"},
         {11, "Ph", "SSB|FM |AM |VoI"},         {27, "Dg", "DIG"},
+        {6, "An", "CW |SSB|FM |AM |VoI"},      {6, "Dg", "DIG"},     {6, "All", "CW |SSB|FM |AM |DIG|VoI"},
+        {7, "CW", "CW "},                      {9, "Ph", "SSB|FM |AM |VoI"}, {24, "Dg", "DIG"},
     };
     for (const Case& c : cases) {
         const ReviewGrid grid = BuildReviewGridFromRows(Spec(c.contest), Filter(c.filter), rows, 0);
@@ -432,13 +554,26 @@ TEST_F(ReviewScoreTest, ClaimedScoresOfSmallLogs)
     EXPECT_EQ(Load(8, "CW").claimedScore,
               Rules([](wxSQLite3Database& db) { return VsCountContacts(db).Score(); }));
     // Contests without a claimed score leave none.
-    for (int contest : {3, 4, 25, 27})
+    for (int contest : {3, 4, 5, 6, 7, 24, 25, 27})
         EXPECT_FALSE(Load(contest, "All").hasClaimedScore) << contest;
+}
+
+// The Portable Operations Challenge claims hundredths of a point: the
+// counted contacts the filter shows, never a duplicate or an invalid one.
+TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
+{
+    Store({{"SSB", " ", "1250"}, {"CW ", " ", "1000"}, {"SSB", "D", "500"}, {"CW ", "I", "300"}, {"DIG", "", "7"}});
+    EXPECT_EQ(Load(9, "All").claimedScore, 2257);
+    EXPECT_EQ(Load(9, "All").claimedScore, Rules(PoLogPoints));
+    EXPECT_EQ(Load(9, "Ph").claimedScore, 1250);
+    EXPECT_EQ(Load(9, "CW").claimedScore, 1000);
+    EXPECT_EQ(Load(9, "Dg").claimedScore, 7);
+    EXPECT_EQ(Utf8(Load(9, "All").Cell(0, 7).text), "13");
 }
 
 TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
 {
-    for (int contest : {1, 2, 3, 4, 8, 11, 23, 25, 27}) {
+    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 23, 24, 25, 27}) {
         const ReviewGrid grid = Load(contest, "All");
         EXPECT_EQ(grid.RowCount(), 0u) << contest;
         EXPECT_EQ(grid.claimedScore, 0) << contest;
@@ -471,7 +606,7 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
 {
     const char* const modes[] = {"CW ", "SSB", "FM ", "AM ", "DIG", "VoI"};
     const char* const statuses[] = {" ", "", "D", "I", "S", "C", "Exp", "d", " I"};
-    const char* const points[] = {"0", "1", "2", "5", "10", "", "x", "3 "};
+    const char* const points[] = {"0", "1", "2", "5", "10", "", "x", "3 ", "1250", "1049"};
     const char* const prefs[] = {" ", "", "VK3 CW", "ZL1_2", "VK2 SSB"};
     const char* const ctrys[] = {" ", "", "S", "Z"};
     const char* const bands[] = {" 80 m ", " 40 m ", " 20 m ", "  2 m "};
@@ -485,6 +620,7 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {8, [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); }},
         {11, [](wxSQLite3Database& db) { return AlCount(db).score; }},
         {23, [](wxSQLite3Database& db) { return MeScore(db).Score(); }},
+        {9, [](wxSQLite3Database& db) { return PoLogPoints(db); }},
     };
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
@@ -503,11 +639,14 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
             SCOPED_TRACE(c.number);
             EXPECT_EQ(Load(c.number, "All").claimedScore, Rules(c.score));
         }
-        // ALARA's shown-row sum over the whole log is its rules' score.
-        ReviewGrid all = Load(11, "All");
-        std::int64_t shown = 0;
-        for (const char* filter : {"CW", "Ph", "Dg"})
-            shown += Load(11, filter).claimedScore;
-        EXPECT_EQ(shown, all.claimedScore);
+        // ALARA's and the Portable Challenge's shown-row sums over the
+        // whole log are their rules' scores.
+        for (int contest : {11, 9}) {
+            const ReviewGrid all = Load(contest, "All");
+            std::int64_t shown = 0;
+            for (const char* filter : {"CW", "Ph", "Dg"})
+                shown += Load(contest, filter).claimedScore;
+            EXPECT_EQ(shown, all.claimedScore) << contest;
+        }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "contests/contest_window_ui.h"
 #include "contests/memlc.h"
+#include "contests/pocc.h"
 #include "contests/rdc.h"
 #include "core/contest_schema.h"
 #include "core/dxprfx_ui.h"
@@ -430,6 +431,64 @@ TEST_F(ReviewWindowTest, NzartMemorialReview)
         EXPECT_EQ(dialog.claimedScore, MeScore(use.db()).Score());
     }
     ScreenshotIfAsked(dialog, "review_nzart_memorial");
+}
+
+TEST_F(ReviewWindowTest, PortableChallengeReview)
+{
+    SetUpContest(9, "Portable Operations Challenge", "Single Op", " 20 m ", "SSB", "2026-03-07 01:00:00");
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    SetField(Config().cf_OwnCall, wxT("VK2OWN"));
+    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
+    Open();
+    ASSERT_NE(frame->fifthField, nullptr);
+    // Keyed in without a sent exchange: the serial is the program's.
+    auto log = [this](const char* utc, const char* call, const char* rcvd, const char* band, const char* mode,
+                      const char* power, const char* comment) {
+        At(utc);
+        Select(frame->bandBox, band);
+        Select(frame->modeBox, mode);
+        Enter(call);
+        frame->nmbRcvd->ChangeValue(wxString::FromUTF8(rcvd));
+        frame->nameCmnt->ChangeValue(wxString::FromUTF8(comment));
+        frame->fifthField->ChangeValue(wxString::FromUTF8(power));
+        wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+        frame->OnButtonSave(save);
+        frame->ReInitGridDo();
+    };
+    log("2026-03-07 01:01:00", "VK3ABC", "12P", " 20 m ", "SSB", "10", "QF22 portable");
+    log("2026-03-07 01:02:00", "VK4XYZ", "7", " 40 m ", "CW ", "5", "qg62");
+    log("2026-03-07 01:03:00", "VK3ABC", "13P", " 20 m ", "SSB", "10", "QF22");  // a duplicate
+    ViewDialog dialog(frame);
+    dialog.DoView();
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
+    EXPECT_EQ(dialog.grid->GetNumberCols(), 11);
+    EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("Tx Power"));
+    EXPECT_EQ(CellText(dialog, 0, 6), wxT("0012P"));
+    EXPECT_EQ(CellText(dialog, 0, 8), wxT("   10"));
+    EXPECT_EQ(CellText(dialog, 0, 10), wxT("   qf22 portable"));
+    EXPECT_EQ(CellText(dialog, 2, 7), wxT("  0"));
+    EXPECT_EQ(dialog.grid->GetCellBackgroundColour(2, 0), *wxRED);
+    std::int64_t hundredths = 0;
+    {
+        ContestDbUse use;
+        hundredths = PoLogPoints(use.db());
+        wxSQLite3ResultSet rows = use.db().ExecuteQuery("SELECT sql_Points FROM contLog ORDER BY sql_zDTime;");
+        ASSERT_TRUE(rows.NextRow());
+        EXPECT_EQ(CellText(dialog, 0, 7), wxString::Format("%d", (rows.GetInt(0) + 50) / 100));
+    }
+    EXPECT_GT(hundredths, 0);
+    EXPECT_EQ(dialog.claimedScore, hundredths);
+    ScreenshotIfAsked(dialog, "review_portable_challenge");
+
+    // CW only: the one CW contact, its points the claimed score.
+    PickRadio(dialog.contactsBox, 0);
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 1);
+    EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK4XYZ"));
+    {
+        ContestDbUse use;
+        EXPECT_EQ(dialog.claimedScore,
+                  use.db().ExecuteScalar("SELECT CAST(sql_Points AS INTEGER) FROM contLog WHERE sql_Mode = 'CW ';"));
+    }
 }
 
 // --- The viewer on its own ---------------------------------------------------------
