@@ -1,6 +1,9 @@
 #include "scoring/scans.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -147,6 +150,23 @@ private:
 void RunCase(int contest, ScanTable& table, const ScanContext& context)
 {
     switch (contest) {
+    case 0:
+    case 26:
+        ScanDxCase(table, context, DxNoRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 12:
+        ScanDxCase(table, context, WwRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 13:
+        ScanDxCase(table, context, WpRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 19:
+        ScanDxCase(table, context, DxMixedNoRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 1:
         ScanRdCase(table, context);
         break;
@@ -208,6 +228,11 @@ ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 bool HasScanCase(int contest)
 {
     switch (contest) {
+    case 0:
+    case 12:
+    case 13:
+    case 19:
+    case 26:
     case 1:
     case 2:
     case 3:
@@ -227,7 +252,7 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
         sql += std::string(", ") + name;
-    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd FROM contLog";
+    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Country, sql_Contnt FROM contLog";
     if (!allBands)
         sql += " WHERE sql_Band = ?";
     sql += " ORDER BY sql_rowId;";
@@ -260,6 +285,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(7 + ScanColumnCount, row.nmbSent);
         st.Read(8 + ScanColumnCount, row.rptRcvd);
         st.Read(9 + ScanColumnCount, row.nmbRcvd);
+        st.Read(10 + ScanColumnCount, row.country);
+        st.Read(11 + ScanColumnCount, row.contnt);
     }
     return table;
 }
@@ -344,6 +371,21 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     }
 
     sqlite3* handle = HandleOf(db);
+    // Countries filled in by the case.
+    {
+        std::unique_ptr<RawStatement> fill;
+        for (const ScanRow& row : table.rows) {
+            if (!row.selected || !row.countryFilled)
+                continue;
+            if (!fill)
+                fill = std::make_unique<RawStatement>(
+                    handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
+            fill->Bind(1, row.country);
+            fill->Bind(2, row.contnt);
+            fill->Bind(3, row.rowId);
+            fill->Run();
+        }
+    }
     std::map<unsigned, std::unique_ptr<RawStatement>> statements;
     for (Group* group : order) {
         std::unique_ptr<RawStatement>& st = statements[group->mask];
@@ -371,6 +413,109 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     return written;
 }
 
+void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection)
+{
+    (void)modeSelection;  // only the Polish DX contest scores one mode at a time
+    switch (contest) {
+    case 12:
+        ScanDxMults(table, context, WwRules());
+        break;
+    case 13:
+        ScanDxMults(table, context, WpRules());
+        break;
+    default:
+        break;
+    }
+}
+
+bool HasScanMults(int contest)
+{
+    switch (contest) {
+    case 12:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+ScanContext ContextOf(int contest, const wxString& band)
+{
+    ScanContext context;
+    context.contest = contest;
+    context.band = band;
+    context.allBands = band == wxT("All");
+    context.ownBaseCall = GetField(Config().cf_BaseCall);
+    context.ownBaseCall.Trim(true);
+    context.zone = LocalZone::FromSettings();
+    return context;
+}
+
+// Runs `work` on the selection's rows inside one write transaction and
+// writes what changed; a busy database offers a retry, any other error goes
+// to ReportException ("scans").
+template <typename Work>
+ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
+{
+    for (;;) {
+        try {
+            ContestDbUse use;
+            wxSQLite3Database& db = use.db();
+            if (!db.TableExists(wxT("contLog")))
+                return ScanOutcome::NoLog;
+            WideCache cache(db);
+            db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+            try {
+                DropLogTotals(db);
+                ScanTable table = LoadScanTable(db, band, allBands);
+                work(db, table);
+                WriteScanTable(db, table);
+                db.Commit();
+                return ScanOutcome::Rescored;
+            } catch (...) {
+                try {
+                    if (!db.GetAutoCommit())
+                        db.Rollback();
+                } catch (...) {
+                }
+                throw;
+            }
+        } catch (const ContestDbCancelled&) {
+            return ScanOutcome::Cancelled;
+        } catch (const wxSQLite3Exception& e) {
+            if (IsBusyError(e) && AskRetryBusy())
+                continue;
+            ReportException(e, wxT("scans"), __LINE__);
+        }
+    }
+}
+
+}  // namespace
+
+ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection)
+{
+    const ScanContext context = ContextOf(contest, band);
+    return RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+        ScanContext withDb = context;
+        withDb.db = &db;
+        for (ScanRow& row : table.rows)
+            if (row.selected)
+                for (const int c : {ScanPoints, ScanNPref, ScanNCtry})
+                    row.value[c] = " ";
+        // The other columns stay as stored.
+        for (ScanRow& row : table.rows)
+            if (row.selected) {
+                const auto stored = table.Stored(row);
+                for (int c = 0; c < ScanColumnCount; ++c)
+                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry)
+                        row.value[c] = std::string(stored[c]);
+            }
+        RunScanMults(contest, table, withDb, modeSelection);
+    });
+}
+
 ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress)
 {
     // The station log and the contests whose case is not here: the log is
@@ -382,13 +527,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
         progress.begin(shown.title, shown.message);
     }
 
-    ScanContext context;
-    context.contest = contest;
-    context.band = band;
-    context.allBands = band == wxT("All");
-    context.ownBaseCall = GetField(Config().cf_BaseCall);
-    context.ownBaseCall.Trim(true);
-    context.zone = LocalZone::FromSettings();
+    ScanContext context = ContextOf(contest, band);
     PrepareCase(contest);
 
     using SteadyClock = std::chrono::steady_clock;
@@ -424,15 +563,18 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
                         progress.step(done, total);
                     }
                 };
+                context.db = &db;
                 RunCase(contest, table, context);
                 WriteScanTable(db, table);
                 db.Commit();
                 context.pulse = nullptr;
+                context.db = nullptr;
                 if (progress.step)
                     progress.step(done, total);
                 return ScanOutcome::Rescored;
             } catch (...) {
                 context.pulse = nullptr;
+                context.db = nullptr;
                 try {
                     if (!db.GetAutoCommit())
                         db.Rollback();

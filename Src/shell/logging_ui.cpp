@@ -254,6 +254,12 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 11:
         DisplALGrid(-1);
         break;
+    case 12:
+        DisplWWGrid(-1);
+        break;
+    case 13:
+        DisplWPGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -265,8 +271,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 7:   // DisplVUGrid
     case 9:   // DisplPOGrid
     case 10:  // DisplODGrid
-    case 12:  // DisplWWGrid
-    case 13:  // DisplWPGrid
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 16:  // DisplIAGrid

@@ -459,6 +459,12 @@ void QuonFrame::CreateContestCtrls()
     case 11:
         CreateALCtrls();
         break;
+    case 12:
+        CreateWWCtrls();
+        break;
+    case 13:
+        CreateWPCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -470,8 +476,6 @@ void QuonFrame::CreateContestCtrls()
     case 7:   // CreateVUCtrls
     case 9:   // CreatePOCtrls
     case 10:  // CreateODCtrls
-    case 12:  // CreateWWCtrls
-    case 13:  // CreateWPCtrls
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 16:  // CreateIACtrls

@@ -2,6 +2,7 @@
 
 #include "contests/contest_frame.h"
 #include "contests/alarac.h"
+#include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -212,6 +213,12 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 11:
         StatALHours(bins, choice);
+        break;
+    case 12:
+    case 13:
+    case 20:
+    case 21:
+        StatWWHours(bins, choice, contest);
         break;
     case 23:
         StatMEHours(bins, choice);
