@@ -81,8 +81,13 @@ WwSetup WwSetupControls(ContestConfig& record)
 {
     WwSetup s;
     s.setup = DxSetupControls(record, WwParams());
-    s.infoLine = SpacedDigits(wxString::Format(wxT("%.02d"), static_cast<int>(record.cf_CqZone)));
+    s.infoLine = WwZoneLine(record);
     return s;
+}
+
+wxString WwZoneLine(const ContestConfig& record)
+{
+    return SpacedDigits(wxString::Format(wxT("%.02d"), static_cast<int>(record.cf_CqZone)));
 }
 
 LogResult LogWW(const EntryFields& entry, const DxCountryPick& country)

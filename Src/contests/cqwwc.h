@@ -28,6 +28,9 @@ DxKeys WwKeys(const DxContact& contact, const DxStation& station);
 // The received field: a zone alone, or a report and a zone (zone 1..40).
 DxReceived WwReceived(const wxString& text, const wxString& mode);
 
+// The own zone as the information line shows it: its two digits spaced.
+wxString WwZoneLine(const ContestConfig& record);
+
 struct WwSetup {
     DxSetup setup;
     wxString infoLine;  // the own zone, its digits spaced

@@ -24,7 +24,8 @@ void QuonFrame::CreateWWCtrls()
 void QuonFrame::LogWWQso()
 {
     const LogResult result = LogWW(ContestEntryFields(*this), DxCountryPickOf(*this));
-    ShowContestLogResult(*this, result, wxString(), false);
+    // The information line keeps the own zone.
+    ShowContestLogResult(*this, result, WwZoneLine(Config()), false);
 }
 
 void LgngPanel::DisplWWGrid(int row)

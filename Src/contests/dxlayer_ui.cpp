@@ -62,7 +62,9 @@ void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summary
     entryStatus = model.entryStatus;
 
     ShowGridModel(panel, *frame, model, width, painterName);
-    if (model.callEntered && frame->msgLine1) {
+    // The notice follows the typed call; without one a notice left from it
+    // goes (a Log QSO message stays).
+    if (frame->msgLine1 && (model.callEntered || frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier))) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }

@@ -94,6 +94,8 @@ TEST_F(WwWindowTest, ContactsKeyedInWithZonesAndCountries)
     FinishContact("25");
     EXPECT_EQ(frame->callSign->GetValue(), wxString());
     EXPECT_EQ(frame->qsoCounter, 1);
+    EXPECT_EQ(frame->infoLabel1->GetLabel(), W("1 4"));
+    EXPECT_EQ(Message(), wxString());
 
     // Japan and zone 25 are held on 20 m now.
     TypeCall("2026-11-28 10:05:00", "ja2xyz");
