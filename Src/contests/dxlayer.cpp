@@ -666,14 +666,7 @@ void StatWWHours(StatBins& bins, const wxString& choice, int contest)
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Multipliers;
-    rules.passes = [](const wxString& band, const wxString& c) {
-        if (c != wxT("All") && band != c)
-            return false;
-        for (const char* hf : BandsHF)
-            if (band == T(hf))
-                return true;
-        return false;
-    };
+    rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
     bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);

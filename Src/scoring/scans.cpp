@@ -465,9 +465,14 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
             wxSQLite3Database& db = use.db();
             if (!db.TableExists(wxT("contLog")))
                 return ScanOutcome::NoLog;
+            // One write transaction from the first read to the last write: the
+            // log is re-scored whole or not at all.
             WideCache cache(db);
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
+                // The pass writes the log at once: the totals kept with it
+                // are counted again at their next read instead of following
+                // every row written.
                 DropLogTotals(db);
                 ScanTable table = LoadScanTable(db, band, allBands);
                 work(db, table);
@@ -527,67 +532,32 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
         progress.begin(shown.title, shown.message);
     }
 
-    ScanContext context = ContextOf(contest, band);
+    const ScanContext context = ContextOf(contest, band);
     PrepareCase(contest);
 
     using SteadyClock = std::chrono::steady_clock;
-    for (;;) {
-        try {
-            ContestDbUse use;
-            wxSQLite3Database& db = use.db();
-            if (!db.TableExists(wxT("contLog")))
-                return ScanOutcome::NoLog;
-            // One write transaction from the first read to the last write: the
-            // log is re-scored whole or not at all.
-            WideCache cache(db);
-            db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-            try {
-                // The pass writes the log at once: the totals kept with it
-                // are counted again at their next read instead of following
-                // every row written.
-                DropLogTotals(db);
-                ScanTable table = LoadScanTable(db, band, context.allBands);
-                ClearScanValues(table);
-                int total = 0;
-                for (const ScanRow& row : table.rows)
-                    total += row.selected ? 1 : 0;
-                int done = 0;
-                SteadyClock::time_point last = SteadyClock::now();
-                context.pulse = [&]() {
-                    ++done;
-                    if (!progress.step)
-                        return;
-                    const SteadyClock::time_point now = SteadyClock::now();
-                    if (now - last >= std::chrono::milliseconds(ScanProgressIntervalMs)) {
-                        last = now;
-                        progress.step(done, total);
-                    }
-                };
-                context.db = &db;
-                RunCase(contest, table, context);
-                WriteScanTable(db, table);
-                db.Commit();
-                context.pulse = nullptr;
-                context.db = nullptr;
-                if (progress.step)
-                    progress.step(done, total);
-                return ScanOutcome::Rescored;
-            } catch (...) {
-                context.pulse = nullptr;
-                context.db = nullptr;
-                try {
-                    if (!db.GetAutoCommit())
-                        db.Rollback();
-                } catch (...) {
-                }
-                throw;
+    int done = 0, total = 0;
+    const ScanOutcome outcome = RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+        ClearScanValues(table);
+        done = total = 0;
+        for (const ScanRow& row : table.rows)
+            total += row.selected ? 1 : 0;
+        SteadyClock::time_point last = SteadyClock::now();
+        ScanContext run = context;
+        run.db = &db;
+        run.pulse = [&]() {
+            ++done;
+            if (!progress.step)
+                return;
+            const SteadyClock::time_point now = SteadyClock::now();
+            if (now - last >= std::chrono::milliseconds(ScanProgressIntervalMs)) {
+                last = now;
+                progress.step(done, total);
             }
-        } catch (const ContestDbCancelled&) {
-            return ScanOutcome::Cancelled;
-        } catch (const wxSQLite3Exception& e) {
-            if (IsBusyError(e) && AskRetryBusy())
-                continue;
-            ReportException(e, wxT("scans"), __LINE__);
-        }
-    }
+        };
+        RunCase(contest, table, run);
+    });
+    if (outcome == ScanOutcome::Rescored && progress.step)
+        progress.step(done, total);
+    return outcome;
 }

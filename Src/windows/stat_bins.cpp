@@ -166,6 +166,16 @@ void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const
     }
 }
 
+bool HfBandChoicePasses(const wxString& band, const wxString& choice)
+{
+    if (choice != wxT("All") && band != choice)
+        return false;
+    for (const char* hf : BandsHF)
+        if (band == wxString::FromUTF8(hf))
+            return true;
+    return false;
+}
+
 bool BandChoicePasses(const wxString& band, const wxString& choice, int countedBands)
 {
     if (countedBands <= 0)

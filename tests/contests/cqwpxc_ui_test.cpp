@@ -32,33 +32,6 @@ protected:
         SetField(Config().cf_Mode, W(mode));
         Shell().NextSerial = 1;
     }
-    void TypeCall(const char* utc, const char* call)
-    {
-        At(utc);
-        FocusField(frame->callSign);
-        TypeKeys(call);
-        Tick();
-    }
-    void FinishContact(const char* rcvd)
-    {
-        PressKey(WXK_RETURN);
-        Tick();
-        TypeKeys(rcvd);
-        Tick();
-        PressKey(WXK_RETURN);
-        Tick();
-        PumpEvents(100);
-    }
-    std::vector<wxString> Column(const char* name)
-    {
-        ContestDbUse use;
-        std::vector<wxString> values;
-        wxSQLite3ResultSet rs = use.db().ExecuteQuery(
-            wxString::Format(wxT("SELECT %s FROM contLog ORDER BY sql_rowId;"), W(name)));
-        while (rs.NextRow())
-            values.push_back(rs.GetAsString(0));
-        return values;
-    }
     wxString Message() const { return frame->msgLine1->GetLabel(); }
 };
 
@@ -99,11 +72,11 @@ TEST_F(WpWindowTest, ContactsKeyedInWithSerialsAndPrefixes)
     FinishContact("12345");  // five digits on CW
     EXPECT_EQ(frame->msgLine2->GetLabel(), W(texts::WpErrInvalidRcvd));
 
-    EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W("I"), W("")}));
-    EXPECT_EQ(Column("sql_Points"), (std::vector<wxString>{W("6"), W("6"), W(""), W(""), W("4")}));
-    EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{W("JA1"), W(""), W(""), W(""), W("VE3")}));
-    EXPECT_EQ(Column("sql_nmbSent"), (std::vector<wxString>{W("0001"), W("0002"), W("0003"), W("0004"), W("0005")}));
-    EXPECT_EQ(Column("sql_nmbRcvd")[4], W("0015"));
+    EXPECT_EQ(StoredColumn("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W("I"), W("")}));
+    EXPECT_EQ(StoredColumn("sql_Points"), (std::vector<wxString>{W("6"), W("6"), W(""), W(""), W("4")}));
+    EXPECT_EQ(StoredColumn("sql_nPref"), (std::vector<wxString>{W("JA1"), W(""), W(""), W(""), W("VE3")}));
+    EXPECT_EQ(StoredColumn("sql_nmbSent"), (std::vector<wxString>{W("0001"), W("0002"), W("0003"), W("0004"), W("0005")}));
+    EXPECT_EQ(StoredColumn("sql_nmbRcvd")[4], W("0015"));
 
     frame->callSign->ChangeValue(wxEmptyString);
     Paint();

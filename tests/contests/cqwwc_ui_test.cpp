@@ -34,34 +34,6 @@ protected:
         SetField(Config().cf_Mode, W(mode));
         Config().cf_CqZone = 14;
     }
-    void TypeCall(const char* utc, const char* call)
-    {
-        At(utc);
-        FocusField(frame->callSign);
-        TypeKeys(call);
-        Tick();
-    }
-    void FinishContact(const char* rcvd)
-    {
-        PressKey(WXK_RETURN);
-        Tick();
-        TypeKeys(rcvd);
-        Tick();
-        Paint();  // the received field's zone decides the notice
-        PressKey(WXK_RETURN);
-        Tick();
-        PumpEvents(100);
-    }
-    std::vector<wxString> Column(const char* name)
-    {
-        ContestDbUse use;
-        std::vector<wxString> values;
-        wxSQLite3ResultSet rs = use.db().ExecuteQuery(
-            wxString::Format(wxT("SELECT %s FROM contLog ORDER BY sql_rowId;"), W(name)));
-        while (rs.NextRow())
-            values.push_back(rs.GetAsString(0));
-        return values;
-    }
     wxString Message() const { return frame->msgLine1->GetLabel(); }
 };
 
@@ -123,12 +95,12 @@ TEST_F(WwWindowTest, ContactsKeyedInWithZonesAndCountries)
     EXPECT_EQ(frame->msgLine2->GetLabel(), W(texts::WwErrInvalidRcvd));
     EXPECT_EQ(frame->callSign->GetValue(), W("W1AW"));
 
-    EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W("I"), W("")}));
-    EXPECT_EQ(Column("sql_Points"), (std::vector<wxString>{W("3"), W("3"), W("0"), W("0"), W("3")}));
-    EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{W("25"), W(""), W(""), W(""), W("35")}));
-    EXPECT_EQ(Column("sql_nCtry"), (std::vector<wxString>{W("Japan"), W(""), W(""), W(""), W("Cote d'Ivoire")}));
-    EXPECT_EQ(Column("sql_nmbSent")[0], W("14"));
-    EXPECT_EQ(Column("sql_Contnt")[4], W("Af"));
+    EXPECT_EQ(StoredColumn("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W("I"), W("")}));
+    EXPECT_EQ(StoredColumn("sql_Points"), (std::vector<wxString>{W("3"), W("3"), W("0"), W("0"), W("3")}));
+    EXPECT_EQ(StoredColumn("sql_nPref"), (std::vector<wxString>{W("25"), W(""), W(""), W(""), W("35")}));
+    EXPECT_EQ(StoredColumn("sql_nCtry"), (std::vector<wxString>{W("Japan"), W(""), W(""), W(""), W("Cote d'Ivoire")}));
+    EXPECT_EQ(StoredColumn("sql_nmbSent")[0], W("14"));
+    EXPECT_EQ(StoredColumn("sql_Contnt")[4], W("Af"));
 
     // The grid of 20 m with the call field empty: marks on the counted rows.
     frame->callSign->ChangeValue(wxEmptyString);
