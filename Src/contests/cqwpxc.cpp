@@ -108,7 +108,7 @@ LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString
     return result;
 }
 
-GridCell WpGridCell(const LoggedContact& c, const TextWidth& width)
+GridCell WpGridCell(const LoggedContact& c, const TextWidth& width, bool)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     wxString nPref = c.nPref;

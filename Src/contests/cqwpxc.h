@@ -42,6 +42,6 @@ WpSetup WpSetupControls(ContestConfig& record);
 // information line.
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 
-GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width);
+GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
 ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);

@@ -95,7 +95,7 @@ LogResult LogWW(const EntryFields& entry, const DxCountryPick& country)
     return LogDx(WwRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_CqZone)));
 }
 
-GridCell WwGridCell(const LoggedContact& c, const TextWidth& width)
+GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     wxString status = c.status;
@@ -105,6 +105,9 @@ GridCell WwGridCell(const LoggedContact& c, const TextWidth& width)
     nCtry.Trim(true);
     nPref.Trim(true);
     wxString text = counted && !nCtry.empty() ? wxT("*  ") : wxT("   ");
+    // A country the operator picked among candidates.
+    if (counted && countryDb && c.multpl.StartsWith(wxT("Y")))
+        text[1] = wxT('+');
     text = PadToWidth(text + c.callSign, 70, w(wxT(" ")), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);

@@ -438,6 +438,7 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     m.callEntered = !call.IsEmpty();
     m.enteredBase = call.GetBaseCall();
     m.entryColours = g.entryColours ? g.entryColours(input.mode) : Colours{};
+    m.countryDb = DxccAvailable();
     const bool haveLog = db.TableExists(wxT("contLog"));
     if (haveLog && m.callEntered) {
         shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
@@ -486,7 +487,7 @@ DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGrid
 {
     std::vector<LoggedContact> shown;
     DxGridModel m = ReadDxGrid(db, rules, input, shown);
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width); });
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
     return m;
 }
 
@@ -497,7 +498,7 @@ DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input)
         rules.rules->params->sourceName, __LINE__,
         [&](wxSQLite3Database& db) { return ReadDxGrid(db, rules, input, shown); },
         [&](DxGridModel& m) {
-            FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width); });
+            FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
         });
 }
 

@@ -272,12 +272,14 @@ struct DxGridModel {
     DxTotals totals;
     std::vector<SummaryLine> summary;
     ScoreBox score;
+    bool countryDb = false;  // the country database is there
 };
 
 // What a contest adds to the grid: its cell and its summary and score.
 struct DxGridRules {
     const DxRules* rules = nullptr;
-    std::function<GridCell(const LoggedContact&, const TextWidth&)> cell;
+    // The cell of a contact; `countryDb`: the country database is there.
+    std::function<GridCell(const LoggedContact&, const TextWidth&, bool countryDb)> cell;
     // Entry colours while nothing is wrong.
     std::function<Colours(const wxString& mode)> entryColours;
     std::function<std::vector<SummaryLine>(const DxTotals&, const wxString& band, const TextWidth&)> summary;

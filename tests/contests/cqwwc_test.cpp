@@ -200,3 +200,38 @@ TEST_F(CqwwTest, CountryPickedAmongCandidatesIsMarked)
     EXPECT_EQ(Column("sql_Multpl")[0], wxT("Y"));
     EXPECT_EQ(Column("sql_Country")[0], wxT("Japan"));
 }
+
+TEST(CqwwRules, GridCellMarks)
+{
+    LoggedContact c;
+    c.callSign = wxT("JA1ABC");
+    c.zDTime = wxT("2026-11-29 13:05:00");  // a Sunday
+    c.nmbSent = wxT("14");
+    c.nmbRcvd = wxT("5");
+    c.mode = wxT("SSB");
+    c.nPref = wxT("05");
+    c.nCtry = wxT("Japan");
+    c.multpl = wxT("Y");
+    struct Case {
+        const char* status;
+        bool countryDb;
+        const char* text;
+    } const cases[] = {
+        {"", true, "*+ JA1ABC+13:05       14       05 *"},
+        {" ", false, "*  JA1ABC+13:05       14       05 *"},
+        {"D", true, "   JA1ABC+13:05       14       05   "},
+    };
+    for (const Case& k : cases) {
+        c.status = wxString::FromUTF8(k.status);
+        // One pixel a character: the call column is 70 wide.
+        const GridCell cell = WwGridCell(c, CharacterWidth, k.countryDb);
+        wxString expected = wxString::FromUTF8(k.text);
+        expected.replace(9, 0, wxString(wxT(' '), 70 - 9));
+        EXPECT_EQ(cell.text, expected) << k.status;
+    }
+    c.status = wxT("I");
+    const GridCell invalid = WwGridCell(c, CharacterWidth, true);
+    ASSERT_TRUE(invalid.background.has_value());
+    EXPECT_EQ(invalid.background->red, YellowColour.red);
+    EXPECT_EQ(invalid.background->blue, YellowColour.blue);
+}
