@@ -560,7 +560,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         const DxContact c = ContactOf(row);
         if (!PassesRule(rules, c, station)) {
             status = "I";
-        } else if (!counted.insert(DxScopedKey(scope == DxScope::Log ? DxScope::Log : scope, row.homeSign, row.band,
+        } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
                                                row.mode))
                         .second) {
             status = "D";
