@@ -195,6 +195,7 @@ struct LoggedContact {
     std::int64_t rowId = 0;
     wxString zDTime, band, mode, callSign, homeSign, status, points;
     wxString rptSent, nmbSent, rptRcvd, nmbRcvd, name, seq, nPref, nCtry;
+    wxString multpl;  // "Y": the country was picked among candidates
 };
 // The columns LoggedContact reads, for the modules' own queries.
 const char* LoggedContactColumns();

@@ -260,4 +260,28 @@ inline constexpr const char* WqCategory80Only = "80m Only";
 inline constexpr const char* WqCategoryCwOnly = "CW Only";
 inline constexpr const char* WqCategoryPhoneOnly = "Phone Only";
 
+// --- The DX contests ---------------------------------------------------------
+inline constexpr const char* DxBandTip = "Select band for operation.";
+inline constexpr const char* DxModeTip = "Select mode of operation.";
+inline constexpr const char* DxNewMultiplier = "New MULTIPLIER";
+inline constexpr const char* DxSummaryTitle = "Contacts Summary:";
+inline constexpr const char* DxAllBandsCategory = "All Bands";
+inline constexpr const char* DxMultiCategory = "Multi";
+inline constexpr const char* DxScoreAllBands = "          Score:\n      %8d";
+inline constexpr const char* DxScoreOneBand = "%s Score:\n      %8d";
+inline constexpr const char* DxErrInvalidSent = "ERR: Invalid/NO Sent Report!";
+
+// --- CQ WW DX ---------------------------------------------------------------
+inline constexpr const char* WwErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/Zone nmbr!";
+inline constexpr const char* WwSummaryHeader = "Band       QSO    Pnts   Znes   Ctys";
+inline constexpr const char* WwScoreQsos = "QSOs:    Pnts.\n%6d     %5d";
+inline constexpr const char* WwScoreMults = "Zone      Ctry\n%6d     %5d";
+
+// --- CQ WPX -----------------------------------------------------------------
+inline constexpr const char* WpErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/serial nmbr!";
+inline constexpr const char* WpSummaryHeader = "Band       QSOs      Pnts    Mult";
+inline constexpr const char* WpScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* WpScoreMults = "Pnts:    Mlts:\n%4d      %4d";
+inline constexpr const char* WpGridCallTemplate = "VK0QZX/PQ   ";
+
 }  // namespace texts

@@ -476,14 +476,7 @@ void StatMEHours(StatBins& bins, const wxString& choice)
     rules.newMultipliers = [](const StatRow& row) {
         return Trimmed(wxString::FromUTF8(row.nPref)).empty() ? 0 : 1;
     };
-    rules.passes = [](const wxString& band, const wxString& c) {
-        if (c != wxT("All") && band != c)
-            return false;
-        for (const char* hf : BandsHF)
-            if (band == T(hf))
-                return true;
-        return false;
-    };
+    rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
     bins.SetPeriod(8, 11, 32, 35);

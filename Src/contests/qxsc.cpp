@@ -288,14 +288,7 @@ void StatQXHours(StatBins& bins, const wxString& choice)
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Points;
-    rules.passes = [](const wxString& band, const wxString& c) {
-        if (c != wxT("All") && band != c)
-            return false;
-        for (const char* hf : BandsHF)
-            if (band == T(hf))
-                return true;
-        return false;
-    };
+    rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
     bins.SetPeriod(10, 0, 0, 12);

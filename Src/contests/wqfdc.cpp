@@ -542,10 +542,18 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
         }
     }
 
+}
+
+void ScanWqMults(ScanTable& table, const ScanContext& context)
+{
     std::vector<std::string> keysElsewhere;
     if (!context.allBands) {
-        ContestDbUse use;
-        keysElsewhere = WqKeysOutsideBand(use.db(), context.band);
+        if (context.db) {
+            keysElsewhere = WqKeysOutsideBand(*context.db, context.band);
+        } else {
+            ContestDbUse use;
+            keysElsewhere = WqKeysOutsideBand(use.db(), context.band);
+        }
     }
-    WqPointsAndKeys(table, keysElsewhere, station.ownBranch, context);
+    WqPointsAndKeys(table, keysElsewhere, WqStationOf(Config()).ownBranch, context);
 }

@@ -160,9 +160,12 @@ std::vector<wxString> WqScoreTexts(const WqCounts& counts);
 // ---------------------------------------------------------------------------
 // Re-score.
 
-// The re-score case: marks "I" and "D", then points and keys
-// (WqPointsAndKeys) with the keys the other bands hold in a one-band run.
+// The re-score case: marks "I" and "D" (the multiplier pass, ScanWqMults,
+// gives the points and keys).
 void ScanWqCase(ScanTable& table, const ScanContext& context);
+// The multiplier pass of the selection: points and first-contact keys
+// (WqPointsAndKeys), seeded in a one-band run with the other bands' keys.
+void ScanWqMults(ScanTable& table, const ScanContext& context);
 
 // Points and multiplier keys of the counted rows (a status that begins with
 // a blank) of the selection, walked in time order in memory: the first

@@ -1,6 +1,9 @@
 #include "scoring/scans.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -152,6 +155,23 @@ private:
 void RunCase(int contest, ScanTable& table, const ScanContext& context)
 {
     switch (contest) {
+    case 0:
+    case 26:
+        ScanDxCase(table, context, DxNoRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 12:
+        ScanDxCase(table, context, WwRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 13:
+        ScanDxCase(table, context, WpRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 19:
+        ScanDxCase(table, context, DxMixedNoRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 1:
         ScanRdCase(table, context);
         break;
@@ -190,6 +210,7 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         break;
     case 24:
         ScanWqCase(table, context);
+        RunScanMults(contest, table, context, wxT("Mix"));
         break;
     default:
         break;
@@ -237,6 +258,11 @@ ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 bool HasScanCase(int contest)
 {
     switch (contest) {
+    case 0:
+    case 12:
+    case 13:
+    case 19:
+    case 26:
     case 1:
     case 2:
     case 3:
@@ -261,7 +287,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
     for (const char* name : ScanColumnNames)
         sql += std::string(", ") + name;
-    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_ALctr, sql_txPower FROM contLog";
+    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_ALctr, sql_txPower, sql_Country, sql_Contnt "
+           "FROM contLog";
     if (!allBands)
         sql += " WHERE sql_Band = ?";
     sql += " ORDER BY sql_rowId;";
@@ -296,6 +323,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(9 + ScanColumnCount, row.nmbRcvd);
         st.Read(10 + ScanColumnCount, row.aLctr);
         st.Read(11 + ScanColumnCount, row.txPower);
+        st.Read(12 + ScanColumnCount, row.country);
+        st.Read(13 + ScanColumnCount, row.contnt);
     }
     return table;
 }
@@ -392,6 +421,21 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     }
 
     sqlite3* handle = HandleOf(db);
+    // Countries filled in by the case.
+    {
+        std::unique_ptr<RawStatement> fill;
+        for (const ScanRow& row : table.rows) {
+            if (!row.selected || !row.countryFilled)
+                continue;
+            if (!fill)
+                fill = std::make_unique<RawStatement>(
+                    handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
+            fill->Bind(1, row.country);
+            fill->Bind(2, row.contnt);
+            fill->Bind(3, row.rowId);
+            fill->Run();
+        }
+    }
     std::map<unsigned, std::unique_ptr<RawStatement>> statements;
     for (Group* group : order) {
         std::unique_ptr<RawStatement>& st = statements[group->mask];
@@ -419,21 +463,40 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     return written;
 }
 
-ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress, const ScanPeriod& period)
+void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection)
 {
-    // The station log and the contests whose case is not here: the log is
-    // neither read nor changed.
-    if (!HasScanCase(contest))
-        return ScanOutcome::NoCase;
-    if (progress.begin) {
-        ScanDialogText shown = ScanDialogTexts(contest, band);
-        if (contest == VuContestNumber && period.on && band == wxT("All") && period.start.IsValid())
-            shown.message = wxString::Format(wxString::FromUTF8(texts::VuScanPeriod),
-                                             period.start.GetHour(wxDateTime::UTC),
-                                             period.start.GetMinute(wxDateTime::UTC));
-        progress.begin(shown.title, shown.message);
+    (void)modeSelection;  // only the Polish DX contest scores one mode at a time
+    switch (contest) {
+    case 12:
+        ScanDxMults(table, context, WwRules());
+        break;
+    case 13:
+        ScanDxMults(table, context, WpRules());
+        break;
+    case 24:
+        ScanWqMults(table, context);
+        break;
+    default:
+        break;
     }
+}
 
+bool HasScanMults(int contest)
+{
+    switch (contest) {
+    case 12:
+    case 13:
+    case 24:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+ScanContext ContextOf(int contest, const wxString& band)
+{
     ScanContext context;
     context.contest = contest;
     context.band = band;
@@ -441,13 +504,15 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     context.ownBaseCall = GetField(Config().cf_BaseCall);
     context.ownBaseCall.Trim(true);
     context.zone = LocalZone::FromSettings();
-    if (period.on && period.start.IsValid()) {
-        context.period = true;
-        context.periodStart = FloorDiv(period.start.GetTicks(), 60);
-    }
-    PrepareCase(contest);
+    return context;
+}
 
-    using SteadyClock = std::chrono::steady_clock;
+// Runs `work` on the selection's rows inside one write transaction and
+// writes what changed; a busy database offers a retry, any other error goes
+// to ReportException ("scans").
+template <typename Work>
+ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
+{
     for (;;) {
         try {
             ContestDbUse use;
@@ -463,32 +528,12 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
                 // are counted again at their next read instead of following
                 // every row written.
                 DropLogTotals(db);
-                ScanTable table = LoadScanTable(db, band, context.allBands);
-                ClearScanValues(table);
-                int total = 0;
-                for (const ScanRow& row : table.rows)
-                    total += row.selected ? 1 : 0;
-                int done = 0;
-                SteadyClock::time_point last = SteadyClock::now();
-                context.pulse = [&]() {
-                    ++done;
-                    if (!progress.step)
-                        return;
-                    const SteadyClock::time_point now = SteadyClock::now();
-                    if (now - last >= std::chrono::milliseconds(ScanProgressIntervalMs)) {
-                        last = now;
-                        progress.step(done, total);
-                    }
-                };
-                RunCase(contest, table, context);
+                ScanTable table = LoadScanTable(db, band, allBands);
+                work(db, table);
                 WriteScanTable(db, table);
                 db.Commit();
-                context.pulse = nullptr;
-                if (progress.step)
-                    progress.step(done, total);
                 return ScanOutcome::Rescored;
             } catch (...) {
-                context.pulse = nullptr;
                 try {
                     if (!db.GetAutoCommit())
                         db.Rollback();
@@ -504,4 +549,77 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
             ReportException(e, wxT("scans"), __LINE__);
         }
     }
+}
+
+}  // namespace
+
+ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection)
+{
+    const ScanContext context = ContextOf(contest, band);
+    return RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+        ScanContext withDb = context;
+        withDb.db = &db;
+        for (ScanRow& row : table.rows)
+            if (row.selected)
+                for (const int c : {ScanPoints, ScanNPref, ScanNCtry})
+                    row.value[c] = " ";
+        // The other columns stay as stored.
+        for (ScanRow& row : table.rows)
+            if (row.selected) {
+                const auto stored = table.Stored(row);
+                for (int c = 0; c < ScanColumnCount; ++c)
+                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry)
+                        row.value[c] = std::string(stored[c]);
+            }
+        RunScanMults(contest, table, withDb, modeSelection);
+    });
+}
+
+ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress, const ScanPeriod& period)
+{
+    // The station log and the contests whose case is not here: the log is
+    // neither read nor changed.
+    if (!HasScanCase(contest))
+        return ScanOutcome::NoCase;
+    if (progress.begin) {
+        ScanDialogText shown = ScanDialogTexts(contest, band);
+        if (contest == VuContestNumber && period.on && band == wxT("All") && period.start.IsValid())
+            shown.message = wxString::Format(wxString::FromUTF8(texts::VuScanPeriod),
+                                             period.start.GetHour(wxDateTime::UTC),
+                                             period.start.GetMinute(wxDateTime::UTC));
+        progress.begin(shown.title, shown.message);
+    }
+
+    ScanContext context = ContextOf(contest, band);
+    if (period.on && period.start.IsValid()) {
+        context.period = true;
+        context.periodStart = FloorDiv(period.start.GetTicks(), 60);
+    }
+    PrepareCase(contest);
+
+    using SteadyClock = std::chrono::steady_clock;
+    int done = 0, total = 0;
+    const ScanOutcome outcome = RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+        ClearScanValues(table);
+        done = total = 0;
+        for (const ScanRow& row : table.rows)
+            total += row.selected ? 1 : 0;
+        SteadyClock::time_point last = SteadyClock::now();
+        ScanContext run = context;
+        run.db = &db;
+        run.pulse = [&]() {
+            ++done;
+            if (!progress.step)
+                return;
+            const SteadyClock::time_point now = SteadyClock::now();
+            if (now - last >= std::chrono::milliseconds(ScanProgressIntervalMs)) {
+                last = now;
+                progress.step(done, total);
+            }
+        };
+        RunCase(contest, table, run);
+    });
+    if (outcome == ScanOutcome::Rescored && progress.step)
+        progress.step(done, total);
+    return outcome;
 }

@@ -54,6 +54,10 @@ struct ScanRow {
     std::string name, nmbSent, rptRcvd, nmbRcvd;
     // The activated locator and the transmitter power (the locator contests).
     std::string aLctr, txPower;
+    // The worked country and continent; a case that fills them in sets
+    // countryFilled, and both are written back.
+    std::string country, contnt;
+    bool countryFilled = false;
     std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
     std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
@@ -83,6 +87,9 @@ struct ScanContext {
     bool period = false;
     std::int64_t periodStart = 0;  // minutes since 1970
     std::function<void()> pulse;  // one step of progress per scored contact
+    // The pass's connection, inside its transaction (what a one-band run
+    // reads of the other bands).
+    wxSQLite3Database* db = nullptr;
 
     void Pulse() const
     {
@@ -139,6 +146,18 @@ struct ScanPeriod {
 };
 ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress = {},
                         const ScanPeriod& period = {});
+
+// The multiplier pass: points and first-contact keys of the counted
+// contacts, by the contest's rules.  A dispatch on the contest number; a
+// contest without a row leaves the rows as they are.  Only the first
+// character of the mode selection is used ("C" or "P" by the contests that
+// score one mode at a time; "Mix" all).
+void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection);
+// Whether the multiplier pass has a row for the contest.
+bool HasScanMults(int contest);
+// The multiplier pass on its own (the Cabrillo dialog): clears the points
+// and keys of the band selection and writes them again, in one transaction.
+ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection);
 
 // Whether the contest number has a case here.
 bool HasScanCase(int contest);

@@ -186,6 +186,12 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 11:
         LogALQso();
         break;
+    case 12:
+        LogWWQso();
+        break;
+    case 13:
+        LogWPQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -199,8 +205,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         LogWQQso();
         break;
     case 10:  // LogODQso
-    case 12:  // LogWWQso
-    case 13:  // LogWPQso
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 16:  // LogIAQso

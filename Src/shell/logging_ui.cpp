@@ -269,6 +269,12 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 11:
         DisplALGrid(-1);
         break;
+    case 12:
+        DisplWWGrid(-1);
+        break;
+    case 13:
+        DisplWPGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -282,8 +288,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         DisplWQGrid(-1);
         break;
     case 10:  // DisplODGrid
-    case 12:  // DisplWWGrid
-    case 13:  // DisplWPGrid
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 16:  // DisplIAGrid

@@ -130,6 +130,8 @@ public:
     void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
     // NZART Memorial (Src/contests/memlc_ui.cpp).
     void DisplMEGrid(int row);
+    void DisplWWGrid(int row);
+    void DisplWPGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
     void DisplALGrid(int row);
     // VK Shires (Src/contests/vkshir_ui.cpp).

@@ -468,6 +468,12 @@ void QuonFrame::CreateContestCtrls()
     case 11:
         CreateALCtrls();
         break;
+    case 12:
+        CreateWWCtrls();
+        break;
+    case 13:
+        CreateWPCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -481,8 +487,6 @@ void QuonFrame::CreateContestCtrls()
         CreateWQCtrls();
         break;
     case 10:  // CreateODCtrls
-    case 12:  // CreateWWCtrls
-    case 13:  // CreateWPCtrls
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 16:  // CreateIACtrls

@@ -264,6 +264,10 @@ public:
     // --- NZART Memorial (Src/contests/memlc_ui.cpp) -------------------------
     void CreateMECtrls();
     void LogMEQso();
+    void CreateWWCtrls();
+    void LogWWQso();
+    void CreateWPCtrls();
+    void LogWPQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

@@ -2,6 +2,7 @@
 
 #include "contests/contest_frame.h"
 #include "contests/alarac.h"
+#include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -169,6 +170,16 @@ void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const
     }
 }
 
+bool HfBandChoicePasses(const wxString& band, const wxString& choice)
+{
+    if (choice != wxT("All") && band != choice)
+        return false;
+    for (const char* hf : BandsHF)
+        if (band == wxString::FromUTF8(hf))
+            return true;
+    return false;
+}
+
 bool BandChoicePasses(const wxString& band, const wxString& choice, int countedBands)
 {
     if (countedBands <= 0)
@@ -228,6 +239,12 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 5:
         StatZQHours(bins, choice);
+        break;
+    case 12:
+    case 13:
+    case 20:
+    case 21:
+        StatWWHours(bins, choice, contest);
         break;
     case 23:
         StatMEHours(bins, choice);

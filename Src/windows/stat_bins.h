@@ -86,6 +86,10 @@ void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const
 // "VHF+" are then plain labels).
 bool BandChoicePasses(const wxString& band, const wxString& choice, int countedBands);
 
+// A band of the six HF bands (BandsHF) that the choice ("All" or one band
+// label) takes.
+bool HfBandChoicePasses(const wxString& band, const wxString& choice);
+
 // Writes the band choice to "/Stat/band" (when settings are open).
 void StoreStatBand(const wxString& choice);
 

@@ -156,6 +156,36 @@ protected:
         Tick();
         PumpEvents(100);
     }
+    // A call typed key by key at `utc`, and the grid's verdict on it.
+    void TypeCall(const char* utc, const char* call)
+    {
+        At(utc);
+        FocusField(frame->callSign);
+        TypeKeys(call);
+        Tick();
+    }
+    // Enter to the received field, the exchange, Enter to log it.
+    void FinishContact(const char* rcvd)
+    {
+        PressKey(WXK_RETURN);
+        Tick();
+        TypeKeys(rcvd);
+        Tick();
+        PressKey(WXK_RETURN);
+        Tick();
+        PumpEvents(100);
+    }
+    // One column of every stored contact, in the order they were stored.
+    std::vector<wxString> StoredColumn(const char* name)
+    {
+        ContestDbUse use;
+        std::vector<wxString> values;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery(
+            wxString::Format(wxT("SELECT %s FROM contLog ORDER BY sql_rowId;"), wxString::FromUTF8(name)));
+        while (rs.NextRow())
+            values.push_back(rs.GetAsString(0));
+        return values;
+    }
     std::vector<StoredRow> Rows()
     {
         ContestDbUse use;

@@ -29,25 +29,6 @@ protected:
         SetField(Config().cf_BaseCall, W(call));
         Config().cf_ZlStn = zl ? 1 : 0;
     }
-    // A call typed key by key, and the grid's verdict on it.
-    void TypeCall(const char* utc, const char* call)
-    {
-        At(utc);
-        FocusField(frame->callSign);
-        TypeKeys(call);
-        Tick();
-    }
-    // Enter to the received field, the exchange, Enter to log it.
-    void FinishContact(const char* rcvd)
-    {
-        PressKey(WXK_RETURN);
-        Tick();
-        TypeKeys(rcvd);
-        Tick();
-        PressKey(WXK_RETURN);
-        Tick();
-        PumpEvents(100);
-    }
     void SelectMode(const char* mode)
     {
         Select(frame->modeBox, mode);
@@ -162,13 +143,7 @@ TEST_F(MeWindowTest, NewZealandStationKeysContactsIn)
     };
     const std::vector<StoredRow> rows = Rows();
     ASSERT_EQ(rows.size(), std::size(expected));
-    std::vector<wxString> keys;
-    {
-        ContestDbUse use;
-        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_nPref FROM contLog ORDER BY sql_rowId;");
-        while (rs.NextRow())
-            keys.push_back(rs.GetAsString(0));
-    }
+    const std::vector<wxString> keys = StoredColumn("sql_nPref");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Expected& e = expected[i];
         EXPECT_EQ(rows[i].call, W(e.call)) << i;

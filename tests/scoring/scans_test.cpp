@@ -87,7 +87,7 @@ TEST_F(Scans, ContestsWithoutACaseLeaveTheLogAlone)
     bool begun = false;
     ScanProgress progress;
     progress.begin = [&](const wxString&, const wxString&) { begun = true; };
-    for (int contest : {-1, 26, 27, 99}) {
+    for (int contest : {-1, 27, 99}) {
         EXPECT_EQ(RunScanDups(contest, wxT("All"), progress), ScanOutcome::NoCase) << contest;
         EXPECT_EQ(Column(a, "sql_Status"), wxT("D"));
     }

@@ -255,7 +255,7 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
 TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
 {
     SetField(Config().cf_Band, wxT(" 15 m "));
-    Open(13, "CQ W/Wide WPX            ");
+    Open(14, "ARRL Intnl DX            ");
     ASSERT_EQ(Selected(frame->bandBox), wxT(" 15 m "));
     ASSERT_EQ(Selected(frame->modeBox), wxT("SSB"));
 

@@ -1,0 +1,174 @@
+#include "contests/cqwpxc.h"
+
+#include "contests/contest_texts.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "shell/entry_rules.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+}  // namespace
+
+const DxParams& WpParams()
+{
+    static const DxParams params = [] {
+        DxParams p;
+        p.contest = WpContestNumber;
+        p.sourceName = WpSourceName;
+        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
+        p.fallbackBand = " 20 m ";
+        p.modes = DxModeRule::SingleFromConfig;
+        p.duplicateScope = DxScope::Band;
+        p.prefScope = DxScope::Log;
+        p.ctryScope = DxScope::None;
+        p.sendsSerial = true;
+        return p;
+    }();
+    return params;
+}
+
+DxReceived WpReceived(const wxString& text, const wxString& mode)
+{
+    const RptSerial serial(text, mode, 4);
+    DxReceived r;
+    r.ok = serial.ok;
+    if (serial.ok) {
+        r.report = serial.report;
+        r.number = serial.serial;
+    }
+    return r;
+}
+
+bool WpLowBand(const wxString& band)
+{
+    for (int i = 0; i < 3; ++i)
+        if (band == T(BandsHF[i]))
+            return true;
+    return false;
+}
+
+wxString WpPoints(const DxContact& c, const DxStation& station)
+{
+    const bool low = WpLowBand(c.band);
+    if (c.country.empty() || c.continent.empty() || DxSameCountry(c.country, station.country))
+        return wxT("1");
+    if (DxSameContinent(c.continent, station.continent)) {
+        const int factor = station.continent.CmpNoCase(wxT("NA")) == 0 ? 2 : 1;
+        return wxString::Format(wxT("%d"), (low ? 2 : 1) * factor);
+    }
+    return low ? wxT("6") : wxT("3");
+}
+
+DxKeys WpKeys(const DxContact& c, const DxStation&)
+{
+    DxKeys k;
+    k.pref = arCall(c.callSign).WpxPrefix();
+    return k;
+}
+
+const DxRules& WpRules()
+{
+    static const DxRules rules = [] {
+        DxRules r;
+        r.params = &WpParams();
+        r.received = WpReceived;
+        r.receivedError = texts::WpErrInvalidRcvd;
+        r.points = WpPoints;
+        r.keys = WpKeys;
+        return r;
+    }();
+    return rules;
+}
+
+WpSetup WpSetupControls(ContestConfig& record)
+{
+    WpSetup s;
+    s.setup = DxSetupControls(record, WpParams());
+    s.infoLine = WpSerialText(Shell().NextSerial);
+    return s;
+}
+
+wxString WpSerialText(std::int32_t serial)
+{
+    if (serial > 999)
+        return wxString::Format(wxT("%.04d"), static_cast<int>(serial));
+    return SpacedDigits(wxString::Format(wxT("%.03d"), static_cast<int>(serial)));
+}
+
+LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
+{
+    LogResult result =
+        LogDx(WpRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+    if (result.stored && serialText)
+        *serialText = WpSerialText(Shell().NextSerial);
+    return result;
+}
+
+GridCell WpGridCell(const LoggedContact& c, const TextWidth& width, bool)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    wxString nPref = c.nPref;
+    nPref.Trim(true);
+    wxString text = nPref.empty() ? wxT("   ") : wxT("* ");
+    text = PadToWidthOf(text + c.callSign, T(texts::WpGridCallTemplate), w);
+    text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
+    text += c.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("    %.04d    %.04d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    GridCell cell;
+    cell.text = text;
+    if (c.mode.StartsWith(wxT("C")))
+        cell.background = CyanColour;
+    if (c.status.StartsWith(wxT("D"))) {
+        cell.background = RedColour;
+        cell.foreground = WhiteColour;
+    }
+    cell.seq = c.seq;
+    return cell;
+}
+
+std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    DxSummaryStyle style;
+    style.currentMark = "=>";
+    style.labelPixels = 45;
+    style.blanksAfterMark = true;
+    style.columnPixels = {35, 40, 35};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands)
+        values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks});
+    return DxSummaryLines(WpParams(), values, band, style, width);
+}
+
+ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band)
+{
+    ScoreBox box;
+    box.labels.push_back({wxString::Format(T(texts::WpScoreQsos), totals.inScore.qsos), std::nullopt});
+    box.labels.push_back({wxString::Format(T(texts::WpScoreMults), static_cast<int>(totals.inScore.points),
+                                           totals.inScore.prefMarks),
+                          std::nullopt});
+    box.labels.push_back({DxScoreLabel(category, band, totals.Score(false)), std::nullopt});
+    return box;
+}
+
+const DxGridRules& WpGridRules()
+{
+    static const DxGridRules rules = [] {
+        DxGridRules g;
+        g.rules = &WpRules();
+        g.cell = WpGridCell;
+        g.entryColours = [](const wxString& mode) {
+            Colours c;
+            if (mode == wxT("CW "))
+                c.background = CyanColour;
+            return c;
+        };
+        g.summary = WpSummary;
+        g.score = WpScoreLabels;
+        return g;
+    }();
+    return rules;
+}

@@ -1,0 +1,47 @@
+// CQ WPX (contest 13, tag WP): its rules as plain functions on the DX layer
+// (dxlayer.h).
+//
+// Six HF bands in one mode.  Every station sends a report and a serial
+// number (the shell's NextSerial, advanced after every stored contact).  A
+// contact scores 1 within the own country or with an unknown country; 1
+// within the own continent on 20, 15 and 10 m and 2 on 160, 80 and 40 m
+// (doubled for a North American station); 3 with another continent on the
+// high bands and 6 on the low ones.  The multipliers are the WPX prefixes
+// of the worked calls, each once for the whole contest.  A station counts
+// once per band.  The score is prefixes x points.
+#pragma once
+
+#include "contests/dxlayer.h"
+
+inline constexpr int WpContestNumber = 13;
+inline constexpr const char* WpSourceName = "cqwpxc";
+
+const DxParams& WpParams();
+const DxRules& WpRules();
+const DxGridRules& WpGridRules();
+
+// Whether a band is one of the low bands (160, 80, 40 m).
+bool WpLowBand(const wxString& band);
+wxString WpPoints(const DxContact& contact, const DxStation& station);
+// The WPX prefix of the call (none when the call cannot be split).
+DxKeys WpKeys(const DxContact& contact, const DxStation& station);
+// Report and serial typed together, the serial stored with four digits.
+DxReceived WpReceived(const wxString& text, const wxString& mode);
+
+// The serial as the information line shows it: "%.04d" above 999, else its
+// three digits spaced.
+wxString WpSerialText(std::int32_t serial);
+
+struct WpSetup {
+    DxSetup setup;
+    wxString infoLine;  // the next serial
+};
+WpSetup WpSetupControls(ContestConfig& record);
+
+// Log QSO; on storing NextSerial advances and `serialText` holds the
+// information line.
+LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
+
+GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
+ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
+std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);

@@ -1,0 +1,674 @@
+#include "contests/dxlayer.h"
+
+#include "contests/alarac.h"
+#include "contests/contest_texts.h"
+#include "contests/grid_read.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/dxccdb.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "scoring/scans.h"
+#include "shell/entry_keys.h"
+#include "shell/entry_rules.h"
+#include "shell/station_network.h"
+#include "windows/stat_bins.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true);
+    return t;
+}
+
+std::string Bytes(const wxString& text) { return std::string(text.utf8_str()); }
+wxString Text(const std::string& bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+
+std::string TrimmedBytes(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+const wxString CwMode = wxT("CW ");
+const wxString SsbMode = wxT("SSB");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Set-up.
+
+DxSetup DxSetupControls(ContestConfig& record, const DxParams& params)
+{
+    DxSetup s;
+    for (const char* b : params.bands)
+        s.bands.push_back(T(b));
+    const wxString stored = GetField(record.cf_Band);
+    s.bandSelection = -1;
+    for (std::size_t i = 0; i < s.bands.size(); ++i)
+        if (!stored.empty() && s.bands[i].Lower() == stored.Lower()) {
+            s.bandSelection = static_cast<int>(i);
+            break;
+        }
+    if (s.bandSelection < 0) {
+        const auto fallback = std::find(s.bands.begin(), s.bands.end(), T(params.fallbackBand));
+        s.bandSelection = fallback == s.bands.end() ? 0 : static_cast<int>(fallback - s.bands.begin());
+    }
+    SetField(record.cf_Band, s.bands[static_cast<std::size_t>(s.bandSelection)]);
+
+    const wxString curMode = GetField(record.cf_CurMode);
+    switch (params.modes) {
+    case DxModeRule::SingleFromConfig:
+        s.modes = {GetField(record.cf_Mode) == wxT("PH") ? SsbMode : CwMode};
+        break;
+    case DxModeRule::MixedTwo:
+        s.modes = {CwMode, SsbMode};
+        s.modeSelection = curMode == SsbMode ? 1 : 0;
+        break;
+    case DxModeRule::ByCurrentMode:
+        s.modes = {curMode == SsbMode ? SsbMode : CwMode};
+        break;
+    }
+    const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
+    s.modeSel = mode == CwMode ? 1 : 0;
+    s.sentReport = DefaultReport(s.modeSel);
+    Shell().ContestModeSel = s.modeSel;
+    return s;
+}
+
+wxString SpacedDigits(const wxString& digits)
+{
+    wxString out;
+    for (std::size_t i = 0; i < digits.length(); ++i) {
+        if (i)
+            out += wxT(' ');
+        out += digits[i];
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Countries.
+
+DxCountry DxSplitCountry(const wxString& text)
+{
+    const AlCountry split = AlSplitCountry(Trimmed(text));
+    return {Trimmed(split.country), Trimmed(split.continent)};
+}
+
+bool DxSameCountry(const wxString& country, const wxString& own)
+{
+    const wxString o = Trimmed(own);
+    return !o.empty() && Trimmed(country) == o;
+}
+
+bool DxSameContinent(const wxString& continent, const wxString& own)
+{
+    const wxString o = Trimmed(own);
+    return !o.empty() && Trimmed(continent).CmpNoCase(o) == 0;
+}
+
+wxString DxLookupCountry(const wxString& callSign)
+{
+    DXCCDB countries(false, wxT("DX contest"));
+    if (!countries.IsAvailable())
+        return wxString();
+    return Trimmed(countries.LookupCountry(Trimmed(callSign), -1));
+}
+
+wxString DxWorkedCountry(const wxString& callText, const wxString& shownForCall, const wxString& shownCountry)
+{
+    const wxString call = Trimmed(callText);
+    if (!call.empty() && call == Trimmed(shownForCall))
+        return shownCountry;
+    return call.empty() ? wxString() : DxLookupCountry(call);
+}
+
+// ---------------------------------------------------------------------------
+// Rules helpers.
+
+DxStation DxStationOf(const ContestConfig& record)
+{
+    return {Trimmed(GetField(record.cf_BaseCall)), Trimmed(GetField(record.cf_Country)),
+            Trimmed(GetField(record.cf_Contnt))};
+}
+
+std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
+{
+    switch (scope) {
+    case DxScope::Band:
+        return key + '\n' + band;
+    case DxScope::Mode:
+        return key + '\n' + mode;
+    case DxScope::BandMode:
+        return key + '\n' + band + '\n' + mode;
+    case DxScope::Log:
+    case DxScope::None:
+        break;
+    }
+    return key;
+}
+
+bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, DxScope scope, const wxString& band,
+               const wxString& mode)
+{
+    const wxString k = Trimmed(key);
+    if (k.empty() || scope == DxScope::None || !db.TableExists(wxT("contLog")))
+        return false;
+    // The fixed texts of every column and scope; the values are bound.  A
+    // key counts whatever blanks follow it.
+    static const char* const Sql[2][4] = {
+        {"SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) AND sql_Band = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) AND sql_Mode = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nPref IN (?, ?) LIMIT 1;"},
+        {"SELECT 1 FROM contLog WHERE sql_nCtry IN (?, ?) AND sql_Band = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nCtry IN (?, ?) AND sql_Mode = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nCtry IN (?, ?) AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         "SELECT 1 FROM contLog WHERE sql_nCtry IN (?, ?) LIMIT 1;"}};
+    const int c = column == DxKeyColumn::NPref ? 0 : 1;
+    const int s = scope == DxScope::Band ? 0 : scope == DxScope::Mode ? 1 : scope == DxScope::BandMode ? 2 : 3;
+    wxSQLite3Statement st = ContestDbStatement(db, T(Sql[c][s]));
+    int p = 1;
+    st.Bind(p++, k);
+    st.Bind(p++, k + wxT(" "));
+    if (s == 0 || s == 2)
+        st.Bind(p++, band);
+    if (s == 1 || s == 2)
+        st.Bind(p++, mode);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    bool found = false;
+    while (rows.NextRow())
+        found = true;
+    return found;
+}
+
+bool DxEarlierCounted(wxSQLite3Database& db, const wxString& homeSign, DxScope scope, const wxString& band,
+                      const wxString& mode)
+{
+    if (homeSign.empty() || !db.TableExists(wxT("contLog")))
+        return false;
+    const bool withMode = scope == DxScope::BandMode || scope == DxScope::Mode;
+    const bool withBand = scope != DxScope::Mode && scope != DxScope::Log;
+    static const char* const Sql[4] = {
+        "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND rtrim(ifnull(sql_Status,'')) = '' LIMIT 1;",
+        "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND rtrim(ifnull(sql_Status,'')) = '' "
+        "LIMIT 1;",
+        "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ? AND rtrim(ifnull(sql_Status,'')) = '' "
+        "LIMIT 1;",
+        "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? "
+        "AND rtrim(ifnull(sql_Status,'')) = '' LIMIT 1;"};
+    wxSQLite3Statement st = ContestDbStatement(db, T(Sql[(withBand ? 1 : 0) + (withMode ? 2 : 0)]));
+    int p = 1;
+    st.Bind(p++, homeSign);
+    if (withBand)
+        st.Bind(p++, band);
+    if (withMode)
+        st.Bind(p++, mode);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    bool found = false;
+    while (rows.NextRow())
+        found = true;
+    return found;
+}
+
+namespace {
+
+bool OwnCall(const DxContact& contact, const DxStation& station)
+{
+    return !station.ownBase.empty() && contact.homeSign == station.ownBase;
+}
+
+bool PassesRule(const DxRules& rules, const DxContact& contact, const DxStation& station)
+{
+    return !rules.counts || rules.counts(contact, station);
+}
+
+}  // namespace
+
+QsoStatus DxJudge(wxSQLite3Database& db, const DxRules& rules, const DxContact& contact, const DxStation& station)
+{
+    if (OwnCall(contact, station) || !PassesRule(rules, contact, station))
+        return QsoStatus::Invalid;
+    if (DxEarlierCounted(db, contact.homeSign, rules.params->duplicateScope, contact.band, contact.mode))
+        return QsoStatus::Duplicate;
+    return QsoStatus::Counts;
+}
+
+DxScore DxScoreLive(wxSQLite3Database& db, const DxRules& rules, const DxContact& contact, const DxStation& station)
+{
+    DxScore s;
+    s.points = rules.points(contact, station);
+    const DxKeys keys = rules.keys(contact, station);
+    if (!keys.pref.empty() &&
+        !KeyExists(db, DxKeyColumn::NPref, keys.pref, rules.params->prefScope, contact.band, contact.mode))
+        s.keys.pref = keys.pref;
+    if (!keys.ctry.empty() &&
+        !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, rules.params->ctryScope, contact.band, contact.mode))
+        s.keys.ctry = keys.ctry;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Log QSO.
+
+EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry)
+{
+    EntryCheck check;
+    const RptSerial sent(Trimmed(entry.exchSent), wxT("0"), entry.mode, 3);
+    if (!rules.received(entry.nmbRcvd, entry.mode).ok)
+        check.Line2(rules.receivedError, keycode::FocusReceived);
+    if (Trimmed(entry.callSign).empty())
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    else if (!sent.ok)
+        check.Line1(texts::DxErrInvalidSent, keycode::FocusSent);
+    return check;
+}
+
+LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& pick, const wxString& sentNumber,
+                wxString* serialText)
+{
+    const DxStation station = DxStationOf(Config());
+    const DxCountry country = DxSplitCountry(pick.text);
+
+    LogSteps steps;
+    steps.sourceName = rules.params->sourceName;
+    steps.check = [&rules](const EntryFields& e) { return DxCheckEntry(rules, e); };
+    steps.build = [&](const EntryFields& e, ContactRow& row) {
+        row.rptSent = Trimmed(e.exchSent);
+        row.nmbSent = sentNumber;
+        const DxReceived received = rules.received(e.nmbRcvd, e.mode);
+        row.rptRcvd = received.report;
+        row.nmbRcvd = received.number;
+        row.Country = country.country;
+        row.Contnt = country.continent;
+        row.Multpl = pick.fromCandidates ? wxString(wxT("Y")) : wxString();
+        row.Name = e.nameCmnt;
+        row.Host = ComputerName();
+    };
+    steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
+        DxContact c{row.callSign, row.homeSign, row.Band, row.Mode, country.country, country.continent, row.nmbRcvd};
+        const QsoStatus status = DxJudge(db, rules, c, station);
+        row.Status = status == QsoStatus::Duplicate ? wxString(wxT("D"))
+                     : status == QsoStatus::Invalid ? wxString(wxT("I"))
+                                                    : wxString();
+        row.Points = T(rules.uncountedPoints);
+        if (status == QsoStatus::Counts) {
+            const DxScore score = DxScoreLive(db, rules, c, station);
+            row.Points = score.points;
+            row.nPref = score.keys.pref;
+            row.nCtry = score.keys.ctry;
+        }
+    };
+    steps.countsQso = rules.params->countsQso;
+    steps.clearsName = true;
+    steps.resetsSent = true;
+    LogResult result = LogContact(entry, steps);
+    if (result.stored && rules.params->sendsSerial) {
+        ShellState& shell = Shell();
+        ++shell.NextSerial;
+        if (serialText)
+            *serialText = SerialDisplayText(rules.params->contest, shell.NextSerial, 0);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Totals, summary and score.
+
+bool DxAllBandsCategory(const wxString& category)
+{
+    return category.Contains(T(texts::DxAllBandsCategory)) || category.Contains(T(texts::DxMultiCategory));
+}
+
+namespace {
+
+struct BandCounts {
+    std::vector<std::pair<wxString, DxBandTotals>> bands;
+};
+
+BandCounts CountBands(wxSQLite3Database& db)
+{
+    BandCounts counts;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_Band, count(*), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' "
+                "THEN 1 ELSE 0 END), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' "
+                "THEN 1 ELSE 0 END) FROM contLog GROUP BY sql_Band;"));
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    while (rows.NextRow()) {
+        DxBandTotals t;
+        t.qsos = rows.GetInt(1);
+        t.points = rows.GetInt64(2).GetValue();
+        t.prefMarks = rows.GetInt(3);
+        t.ctryMarks = rows.GetInt(4);
+        counts.bands.emplace_back(rows.GetAsString(0), t);
+    }
+    return counts;
+}
+
+}  // namespace
+
+DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
+                    const wxString& currentBand)
+{
+    DxTotals totals;
+    totals.bands.resize(params.bands.size());
+    if (!db.TableExists(wxT("contLog")))
+        return totals;
+    static CountedWhileLogUnchanged<BandCounts> kept;
+    const BandCounts& counts = kept.Get(db, CountBands);
+    const bool every = DxAllBandsCategory(category);
+    for (const auto& [band, t] : counts.bands) {
+        for (std::size_t i = 0; i < params.bands.size(); ++i)
+            if (band == T(params.bands[i]))
+                totals.bands[i] = t;
+        if (every || band == currentBand) {
+            totals.inScore.qsos += t.qsos;
+            totals.inScore.points += t.points;
+            totals.inScore.prefMarks += t.prefMarks;
+            totals.inScore.ctryMarks += t.ctryMarks;
+        }
+    }
+    return totals;
+}
+
+std::vector<SummaryLine> DxSummaryLines(const DxParams& params, const std::vector<std::vector<int>>& values,
+                                        const wxString& currentBand, const DxSummaryStyle& style,
+                                        const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    std::vector<SummaryLine> lines;
+    for (std::size_t i = 0; i < params.bands.size(); ++i) {
+        const wxString band = T(params.bands[i]);
+        const bool current = !currentBand.empty() && band.Contains(currentBand);
+        wxString label = band;
+        if (current && style.blanksAfterMark) {
+            wxString blanks;
+            while (w(T(style.currentMark) + blanks + label) < style.labelPixels && blanks.length() < 32)
+                blanks += wxT(' ');
+            label = T(style.currentMark) + blanks + label;
+        } else {
+            if (current)
+                label = T(style.currentMark) + label;
+            label = PadFrontToPixels(label, style.labelPixels, w);
+        }
+        wxString line = label;
+        const std::vector<int>& row = i < values.size() ? values[i] : std::vector<int>{};
+        for (std::size_t c = 0; c < style.columnPixels.size(); ++c)
+            line += PadFrontToPixels(wxString::Format(wxT("%4d"), c < row.size() ? row[c] : 0), style.columnPixels[c],
+                                     w);
+        lines.push_back({line, current});
+    }
+    return lines;
+}
+
+wxString DxScoreLabel(const wxString& category, const wxString& band, std::int64_t score)
+{
+    if (DxAllBandsCategory(category))
+        return wxString::Format(T(texts::DxScoreAllBands), static_cast<int>(score));
+    return wxString::Format(T(texts::DxScoreOneBand), band, static_cast<int>(score));
+}
+
+// ---------------------------------------------------------------------------
+// Live grid.
+
+namespace {
+
+DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGridInput& input,
+                       std::vector<LoggedContact>& shown)
+{
+    DxGridModel m;
+    const DxRules& rules = *g.rules;
+    const DxParams& params = *rules.params;
+    arCall call(Trimmed(input.callText));
+    m.callEntered = !call.IsEmpty();
+    m.enteredBase = call.GetBaseCall();
+    m.entryColours = g.entryColours ? g.entryColours(input.mode) : Colours{};
+    m.countryDb = DxccAvailable();
+    const bool haveLog = db.TableExists(wxT("contLog"));
+    if (haveLog && m.callEntered) {
+        shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
+        m.otherContacts = ContactsOfStation(db, m.enteredBase);
+    } else if (haveLog) {
+        shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
+    }
+    if (!m.callEntered) {
+        m.showSummary = true;
+        m.totals = DxTotalsOf(db, params, input.category, input.band);
+        if (g.summary)
+            m.summary = g.summary(m.totals, input.band, input.width);
+        if (g.score)
+            m.score = g.score(m.totals, input.category, input.band);
+        return m;
+    }
+
+    const DxStation station = DxStationOf(Config());
+    const DxCountry country = DxSplitCountry(input.country);
+    DxContact c{call.GetCallSign(), m.enteredBase, input.band, input.mode, country.country, country.continent,
+                wxString()};
+    const DxReceived received = rules.received(input.rcvdText, input.mode);
+    if (received.ok)
+        c.nmbRcvd = received.number;
+    const QsoStatus status = DxJudge(db, rules, c, station);
+    m.entryStatus = EntryStatusValue(status);
+    if (status == QsoStatus::Duplicate)
+        m.entryStatusColour = EntryStatusColour::Duplicate;
+    else if (status == QsoStatus::Invalid)
+        m.entryStatusColour = EntryStatusColour::Warning;
+    m.beep = m.entryStatusColour.has_value();
+    // The keys the typed call would bring, whatever its verdict.
+    const DxKeys keys = rules.keys(c, station);
+    const bool newPref =
+        !keys.pref.empty() && !KeyExists(db, DxKeyColumn::NPref, keys.pref, params.prefScope, c.band, c.mode);
+    const bool newCtry =
+        !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
+    if (newPref || newCtry)
+        m.message = T(texts::DxNewMultiplier);
+    return m;
+}
+
+}  // namespace
+
+DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input)
+{
+    std::vector<LoggedContact> shown;
+    DxGridModel m = ReadDxGrid(db, rules, input, shown);
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
+    return m;
+}
+
+DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input)
+{
+    std::vector<LoggedContact> shown;
+    return ReadGridModel<DxGridModel>(
+        rules.rules->params->sourceName, __LINE__,
+        [&](wxSQLite3Database& db) { return ReadDxGrid(db, rules, input, shown); },
+        [&](DxGridModel& m) {
+            FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
+        });
+}
+
+// ---------------------------------------------------------------------------
+// Re-score.
+
+namespace {
+
+std::vector<std::size_t> TimeOrder(const ScanTable& table)
+{
+    std::vector<std::size_t> order(table.rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const ScanRow& x = table.rows[a];
+        const ScanRow& y = table.rows[b];
+        const int c = x.zDTime.compare(y.zDTime);
+        return c != 0 ? c < 0 : x.rowId < y.rowId;
+    });
+    return order;
+}
+
+DxContact ContactOf(const ScanRow& row)
+{
+    return {Text(row.callSign), Text(row.homeSign), Text(row.band), Text(row.mode),
+            Trimmed(Text(row.country)), Trimmed(Text(row.contnt)), Text(row.nmbRcvd)};
+}
+
+bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
+
+}  // namespace
+
+void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rules)
+{
+    const DxStation station = DxStationOf(Config());
+    DXCCDB countries(false, wxT("ScanDups::ScanDups"));
+    const bool fill = rules.params->fillsCountry && countries.IsAvailable();
+    const DxScope scope = rules.params->duplicateScope;
+    std::unordered_set<std::string> counted;
+    for (const std::size_t r : TimeOrder(table)) {
+        ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        std::string& status = row.value[ScanStatus];
+        if (!context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall) {
+            status = "I";
+            context.Pulse();
+            continue;
+        }
+        if (fill && Blank(row.country)) {
+            const wxString found = Trimmed(countries.LookupCountry(Text(row.callSign), -1));
+            if (!found.empty()) {
+                const AlCountry split = AlSplitCountry(found);
+                row.country = Bytes(split.country);
+                row.contnt = Bytes(split.continent);
+                row.countryFilled = true;
+            }
+        }
+        const DxContact c = ContactOf(row);
+        if (!PassesRule(rules, c, station)) {
+            status = "I";
+        } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
+                                               row.mode))
+                        .second) {
+            status = "D";
+        }
+        context.Pulse();
+    }
+}
+
+const DxRules& DxNoRules()
+{
+    static const DxParams params = [] {
+        DxParams p;
+        p.sourceName = "scans";
+        p.bands = {BandsHF[0], BandsHF[1], BandsHF[2], BandsHF[3], BandsHF[4], BandsHF[5]};
+        p.prefScope = p.ctryScope = DxScope::None;
+        return p;
+    }();
+    static const DxRules rules = [] {
+        DxRules r;
+        r.params = &params;
+        r.points = [](const DxContact&, const DxStation&) { return wxString(); };
+        r.keys = [](const DxContact&, const DxStation&) { return DxKeys{}; };
+        return r;
+    }();
+    return rules;
+}
+
+const DxRules& DxMixedNoRules()
+{
+    static const DxParams params = [] {
+        DxParams p = *DxNoRules().params;
+        p.duplicateScope = DxScope::BandMode;
+        p.fillsCountry = false;
+        return p;
+    }();
+    static const DxRules rules = [] {
+        DxRules r = DxNoRules();
+        r.params = &params;
+        return r;
+    }();
+    return rules;
+}
+
+void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules)
+{
+    const DxStation station = DxStationOf(Config());
+    const DxParams& params = *rules.params;
+    // Keys held, per scope; those of contacts outside the selection stand as
+    // earlier ones.
+    std::unordered_set<std::string> prefs, ctrys;
+    if (!context.allBands && context.db) {
+        wxSQLite3Statement st = ContestDbStatement(
+            *context.db, wxT("SELECT sql_Band, sql_Mode, sql_nPref, sql_nCtry FROM contLog WHERE sql_Band <> ? AND "
+                             "(rtrim(ifnull(sql_nPref,'')) <> '' OR rtrim(ifnull(sql_nCtry,'')) <> '');"));
+        st.Bind(1, context.band);
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        while (rows.NextRow()) {
+            const std::string band = Bytes(rows.GetAsString(0)), mode = Bytes(rows.GetAsString(1));
+            const std::string pref = TrimmedBytes(Bytes(rows.GetAsString(2)));
+            const std::string ctry = TrimmedBytes(Bytes(rows.GetAsString(3)));
+            if (!pref.empty())
+                prefs.insert(DxScopedKey(params.prefScope, pref, band, mode));
+            if (!ctry.empty())
+                ctrys.insert(DxScopedKey(params.ctryScope, ctry, band, mode));
+        }
+    }
+    for (const ScanRow& row : table.rows) {
+        if (row.selected)
+            continue;
+        const std::string pref = TrimmedBytes(std::string(table.Stored(row)[ScanNPref]));
+        const std::string ctry = TrimmedBytes(std::string(table.Stored(row)[ScanNCtry]));
+        if (!pref.empty())
+            prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode));
+        if (!ctry.empty())
+            ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode));
+    }
+    for (const std::size_t r : TimeOrder(table)) {
+        ScanRow& row = table.rows[r];
+        if (!row.selected || !Blank(row.value[ScanStatus]))
+            continue;
+        const DxContact c = ContactOf(row);
+        row.value[ScanPoints] = Bytes(rules.points(c, station));
+        const DxKeys keys = rules.keys(c, station);
+        row.value[ScanNPref].clear();
+        row.value[ScanNCtry].clear();
+        const std::string pref = TrimmedBytes(Bytes(keys.pref));
+        const std::string ctry = TrimmedBytes(Bytes(keys.ctry));
+        if (!pref.empty() && params.prefScope != DxScope::None &&
+            prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode)).second)
+            row.value[ScanNPref] = Bytes(keys.pref);
+        if (!ctry.empty() && params.ctryScope != DxScope::None &&
+            ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode)).second)
+            row.value[ScanNCtry] = Bytes(keys.ctry);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Statistics.
+
+void StatWWHours(StatBins& bins, const wxString& choice, int contest)
+{
+    bins.ZeroHours();
+    const std::vector<StatRow> rows = ReadContestStatRows("cqwwc");
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Multipliers;
+    rules.passes = HfBandChoicePasses;
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);
+}

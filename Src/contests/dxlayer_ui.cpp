@@ -1,0 +1,86 @@
+// The DX contests' shared window side: the set-up of the boxes, the worked
+// country of the call being logged, and the grid painter.
+#include "contests/dxlayer_ui.h"
+
+#include "contests/contest_grid_ui.h"
+#include "contests/contest_texts.h"
+#include "core/fonts_ui.h"
+#include "core/shell_state.h"
+#include "shell/label_ui.h"
+#include "core/text_field.h"
+#include "shell/logging_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
+#include "shell/quon_frame_ui.h"
+
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+namespace {
+
+// The call the country controls were last built for.
+wxString CountryControlsCall;
+
+}  // namespace
+
+void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& infoLine)
+{
+    frame.leftPanel->SetFont(*FontWindow);
+    MakeBandBox(frame, setup.bands, setup.bandSelection, texts::DxBandTip, IdBandBox, 285);
+    MakeModeBox(frame, setup.modes, setup.modeSelection, setup.modes.size() > 1 ? texts::DxModeTip : nullptr);
+    frame.qsoCountry.clear();
+    CountryControlsCall.clear();
+    EndContestSetup(frame, setup.sentReport, infoLine);
+}
+
+DxCountryPick DxCountryPickOf(const QuonFrame& frame)
+{
+    DxCountryPick pick;
+    const wxString call = frame.callSign ? frame.callSign->GetValue() : wxString();
+    pick.text = DxWorkedCountry(call, CountryControlsCall, frame.qsoCountry);
+    wxString typed = call;
+    typed.Trim(true);
+    pick.fromCandidates = !typed.empty() && typed == CountryControlsCall && frame.countryCtrls[2] != nullptr;
+    return pick;
+}
+
+void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
+                 int& entryStatus)
+{
+    QuonFrame* frame = MainFrame;
+    if (!frame)
+        return;
+    const TextWidth width = PrepareLogGrid(panel, *frame);
+
+    DxGridInput input;
+    const GridEntry entry = GridEntryOf(*frame);
+    SetGridEntry(input, entry, width);
+    input.band = entry.band;
+    input.rcvdText = frame->nmbRcvd ? frame->nmbRcvd->GetValue() : wxString();
+    input.category = GetField(Config().cf_Category);
+    input.country = DxCountryPickOf(*frame).text;
+    const DxGridModel model = DxGrid(rules, input);
+    entryStatus = model.entryStatus;
+
+    ShowGridModel(panel, *frame, model, width, painterName);
+    // The notice follows the typed call; without one a notice left from it
+    // goes (a Log QSO message stays).
+    if (frame->msgLine1 && (model.callEntered || frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier))) {
+        frame->msgText1 = model.message;
+        SetLabelText(frame->msgLine1, model.message);
+    }
+    ShowRigStatusAndClock(*frame, 290, false, 370);
+    ColourEntryFields(model.entryStatusColour, model.entryColours, model.beep);
+    if (model.showSummary) {
+        const SummaryBoxPlace place{texts::DxSummaryTitle, summaryHeader, 20, 40, wxSize(195, 150), false};
+        ShowSummaryBox(*frame, 40, place, rules.summary(model.totals, input.band, SummaryTextWidth(*frame)), -1);
+        ShowScoreLabels(*frame, model.score, 10, 250, 40);
+    }
+    if (model.callEntered) {
+        wxString typed = input.callText;
+        typed.Trim(true);
+        ShowCallCountry(*frame, typed, 15, 80);
+        CountryControlsCall = typed;
+    }
+    if (frame->focusField)
+        frame->focusField->SetFocus();
+}

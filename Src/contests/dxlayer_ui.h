@@ -1,0 +1,23 @@
+// The DX contests on the windows: what their set-up, Log QSO and grid
+// members share (dxlayer.h holds the rules).
+#pragma once
+
+#include "contests/dxlayer.h"
+
+class LgngPanel;
+class QuonFrame;
+
+// The band and mode boxes of a DX set-up, the information line and the end
+// of the set-up; the worked country is forgotten.
+void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& infoLine);
+
+// The worked country of the call in the call field: the operator's pick
+// when the country controls were built for exactly that call, else a fresh
+// lookup.
+DxCountryPick DxCountryPickOf(const QuonFrame& frame);
+
+// The grid member of a DX contest: the grid, the verdict on the typed call
+// (kept in `entryStatus`), "New MULTIPLIER", the summary box and the score
+// labels while no call is typed, the country controls while one is.
+void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
+                 int& entryStatus);

@@ -1,0 +1,210 @@
+// The DX contests on a generated CQ WW log: each check the grid makes on a
+// keystroke (a repeat on the band, the own call, the zone and the country
+// new on the band, the prefix new in the log), each with the shared
+// connection's take and give-back, beside the bare indexed query of the same
+// rows; and the re-score of the log beside one bare SELECT of all rows.
+// Prints each figure and the ratio.
+//
+//   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
+#include "bench_log.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "core/contact_store.h"
+#include "core/ctables.h"
+
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+const char* const Prefixes[] = {"JA1", "JA2", "W1", "W6", "K5", "VE3", "DL1", "DK2", "SM5", "PY2", "TU2", "VK2",
+                                "ZL1", "G3",  "F5", "I2", "EA3", "UA9", "LU1", "ZS6"};
+const char* const Countries[][2] = {{"Japan", "As"},  {"Japan", "As"},         {"United States", "NA"},
+                                    {"United States", "NA"}, {"United States", "NA"}, {"Canada", "NA"},
+                                    {"Fed. Rep. of Germany", "Eu"}, {"Fed. Rep. of Germany", "Eu"},
+                                    {"Sweden", "Eu"}, {"Brazil", "SA"}, {"Cote d'Ivoire", "Af"},
+                                    {"Australia", "Oc"}, {"New Zealand", "Oc"}, {"England", "Eu"},
+                                    {"France", "Eu"}, {"Italy", "Eu"}, {"Spain", "Eu"}, {"Asiatic Russia", "As"},
+                                    {"Argentina", "SA"}, {"South Africa", "Af"}};
+constexpr int PrefixCount = static_cast<int>(sizeof(Prefixes) / sizeof(Prefixes[0]));
+constexpr int DistinctCalls = 40000;
+const std::int64_t Start = 1795824000;  // 2026-11-28 00:00:00 UTC
+
+wxString CallOf(int n)
+{
+    return wxString::Format(wxT("%s%c%c%c"), Prefixes[n % PrefixCount], 'A' + n % 26, 'A' + (n / 26) % 26,
+                            'A' + (n / 676) % 26);
+}
+
+// A log as an import leaves it: countries stored, blank statuses, no
+// points and no keys, in time order over 48 hours.
+void Generate(int contacts)
+{
+    std::mt19937 rng(12);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.ExecuteUpdate("DELETE FROM contLog;");
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
+    for (int i = 0; i < contacts; ++i) {
+        const std::int64_t t = Start + static_cast<std::int64_t>(i) * 2 * 86400 / contacts;
+        const int n = static_cast<int>(rng() % DistinctCalls);
+        ContactRow r;
+        r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
+        r.Band = wxString::FromUTF8(BandsHF[rng() % 6]);
+        r.iBand = BandToMHz(r.Band);
+        r.Mode = wxT("CW ");
+        r.callSign = CallOf(n);
+        r.homeSign = r.callSign;
+        r.Status = wxT(" ");
+        r.Points = wxT(" ");
+        r.nPref = wxT(" ");
+        r.nCtry = wxT(" ");
+        r.rptSent = wxT("599");
+        r.nmbSent = wxT("14");
+        r.rptRcvd = wxT("599");
+        r.nmbRcvd = wxString::Format(wxT("%.02d"), 1 + static_cast<int>(rng() % 40));
+        r.Country = wxString::FromUTF8(Countries[n % PrefixCount][0]);
+        r.Contnt = wxString::FromUTF8(Countries[n % PrefixCount][1]);
+        r.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(Start + i));
+        BindContactRow(st, r);
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+}
+
+bool Drain(wxSQLite3Statement& st)
+{
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    bool any = false;
+    while (rs.NextRow())
+        any = true;
+    return any;
+}
+
+void Run(int contacts)
+{
+    const std::string folder = bench::OpenBenchLog("dx", WwContestNumber, "DL1OWN");
+    if (folder.empty())
+        return;
+    SetField(Config().cf_Country, wxT("Fed. Rep. of Germany"));
+    SetField(Config().cf_Contnt, wxT("Eu"));
+    std::printf("CQ WW DX, %d contacts; load %s\n", contacts, bench::LoadAverage().c_str());
+    Generate(contacts);
+
+    // The re-score: the imported log (every row written), then the scored
+    // one (as Log QSO leaves it).
+    const bench::RescoreTimes rescore = bench::TimeRescore(WwContestNumber);
+    std::printf("  bare SELECT of all rows                      %8.1f ms\n", rescore.bare);
+    std::printf("  re-score of the live-scored log              %8.1f ms  ratio %5.2f  (target 5)\n", rescore.again,
+                rescore.again / rescore.bare);
+    std::printf("  re-score of a never-scored log (information) %8.1f ms  ratio %5.2f\n", rescore.first,
+                rescore.first / rescore.bare);
+
+    std::mt19937 rng(7);
+    const int runs = 2000;
+    std::vector<wxString> calls, bands, zones, countries;
+    for (int i = 0; i < runs; ++i) {
+        const int n = static_cast<int>(rng() % DistinctCalls);
+        calls.push_back(CallOf(n));
+        bands.push_back(wxString::FromUTF8(BandsHF[rng() % 6]));
+        zones.push_back(wxString::Format(wxT("%.02d"), 1 + static_cast<int>(rng() % 40)));
+        countries.push_back(wxString::FromUTF8(Countries[n % PrefixCount][0]));
+    }
+    const wxString mode = wxT("CW ");
+    const DxStation station = DxStationOf(Config());
+    const auto at = [](const std::vector<wxString>& v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
+
+    wxSQLite3Database plain;
+    plain.Open(ContestDbPath());
+    PrepareContestConnection(plain);
+    struct Check {
+        const char* name;
+        std::function<void(wxSQLite3Database&, int)> program;
+        const char* bare;
+        std::function<void(wxSQLite3Statement&, int)> bind;
+    };
+    const std::vector<Check> checks = {
+        {"repeat on the band",
+         [&](wxSQLite3Database& db, int i) {
+             DxEarlierCounted(db, at(calls, i), DxScope::Band, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+         }},
+        {"own call (the whole verdict)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), wxString()};
+             DxJudge(db, WwRules(), c, station);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+         }},
+        {"zone new on the band",
+         [&](wxSQLite3Database& db, int i) {
+             KeyExists(db, DxKeyColumn::NPref, at(zones, i), DxScope::Band, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nPref = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(zones, i));
+             st.Bind(2, at(bands, i));
+         }},
+        {"country new on the band",
+         [&](wxSQLite3Database& db, int i) {
+             KeyExists(db, DxKeyColumn::NCtry, at(countries, i), DxScope::Band, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nCtry = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(countries, i));
+             st.Bind(2, at(bands, i));
+         }},
+        {"prefix new in the log",
+         [&](wxSQLite3Database& db, int i) {
+             KeyExists(db, DxKeyColumn::NPref, at(calls, i).Left(3), DxScope::Log, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) { st.Bind(1, at(calls, i).Left(3)); }},
+    };
+    std::printf("  per-keystroke checks, %d runs each (program: the shared connection taken and given back)\n",
+                runs);
+    for (const Check& c : checks) {
+        const bench::Stats program = bench::Measure(runs, [&](int i) {
+            ContestDbUse use;
+            c.program(use.db(), i);
+        });
+        const bench::Stats bare = bench::Measure(runs, [&](int i) {
+            wxSQLite3Statement st = plain.PrepareStatement(wxString::FromUTF8(c.bare));
+            c.bind(st, i);
+            Drain(st);
+        });
+        std::printf("    %-30s median %7.1f us  p99 %7.1f us | bare median %6.1f us  p99 %6.1f us | ratio "
+                    "median %5.2f  p99 %5.2f | p99 %s 1 ms\n",
+                    c.name, program.median, program.p99, bare.median, bare.p99,
+                    program.median / std::max(bare.median, 0.001), program.p99 / std::max(bare.p99, 0.001),
+                    program.p99 <= 1000 ? "within" : "ABOVE");
+    }
+    plain.Close();
+    std::printf("\n");
+    bench::CloseBenchLog(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    if (argc > 1) {
+        Run(std::max(1000, std::atoi(argv[1])));
+        return 0;
+    }
+    Run(10000);
+    Run(100000);
+    return 0;
+}
