@@ -8,6 +8,13 @@
 
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
+#include "core/contest_schema.h"
+#include "core/text_field.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -127,6 +134,8 @@ struct ContestCase {
     const char* newBand;   // chosen in the editor
     const char* newRcvd;   // typed in the editor's received field
     const char* stored;    // sql_nmbRcvd after the save
+    const char* loggedName = "M: Ann";
+    const char* newName = "M: O'Brien";
 };
 
 void PrintTo(const ContestCase& c, std::ostream* os) { *os << "contest " << c.contest; }
@@ -140,7 +149,27 @@ const ContestCase Cases[] = {
     {AlContestNumber, "ALARA                    ", "YL", " 40 m ", "CW ", "599025", " 20 m ", "045", "045"},
     {MeContestNumber, "NZART Memorial           ", "Mixed SSB & CW", " 80 m ", "CW ", "599025", " 80 m ", "45", "045"},
     {WaContestNumber, "WARO Ombridge            ", "WARO Member", " 80 m ", "CW ", "599025", " 80 m ", "45", "045"},
+    {VuContestNumber, "Spr/Sum/Win VHF-UHF", "Single Op", "  2 m ", "CW ", "599025", " 70 cm", "45", "045",
+     "QF22LB Jim", "QF33AA O'Brien"},
+    {XwContestNumber, "Brenwick Mem VHF-UHF", "Single Op", "  2 m ", "CW ", "599025", " 70 cm", "45", "045",
+     "QF22LB Jim", "QF33AA O'Brien"},
+    {ZqContestNumber, "Tarquell Field Day       ", "All Band/All Mode", " 20 m ", "CW ", "599025", " 40 m ", "45",
+     "045"},
+    {WqContestNumber, "Felsk Mem FD             ", "Single Tx", " 80 m ", "CW ", "599025", " 40 m ", "45", "045"},
 };
+
+// The activated locators of the locator contests' folder, and the station's.
+void SetActivatedLocators(const char* list)
+{
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    ContestDbUse use;
+    if (!use.db().TableExists(wxT("Contest")))
+        use.db().ExecuteUpdate(ContestTableSql());
+    use.db().ExecuteUpdate("INSERT OR IGNORE INTO Contest (cont_RowId) VALUES (1);");
+    wxSQLite3Statement st = use.db().PrepareStatement("UPDATE Contest SET cont_Locators = ? WHERE cont_RowId = 1;");
+    st.Bind(1, wxString::FromUTF8(list));
+    st.ExecuteUpdate();
+}
 
 class EditWindowTest : public ContestWindowTest, public ::testing::WithParamInterface<ContestCase> {
 protected:
@@ -148,11 +177,12 @@ protected:
     {
         const ContestCase& c = GetParam();
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-11-07 08:00:00");
+        SetActivatedLocators("QF56OD,QF57AA");
         Open();
         const char* calls[] = {"VK2ABC", "VK3DEF", "VK3DEF"};
         const char* times[] = {"2026-11-07 08:00:00", "2026-11-07 08:05:00", "2026-11-07 08:10:00"};
         for (int i = 0; i < 3; ++i)
-            LogQso(times[i], calls[i], c.received, c.band, c.mode, "M: Ann");
+            LogQso(times[i], calls[i], c.received, c.band, c.mode, c.loggedName);
         ASSERT_EQ(Rows().size(), 3u);
         asker.asked.clear();  // notices of Log QSO (a missing shire list)
     }
@@ -220,7 +250,7 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
         EXPECT_EQ(d.rptRcvdField->GetValue(), W("579"));
         ChooseText(d.bandChoice, W(c.newBand));
         Type(d.nmbRcvdField, W(c.newRcvd));
-        Type(d.nameCmntField, W("M: O'Brien"));
+        Type(d.nameCmntField, W(c.newName));
         Click(d.saveRecalcButton);
         EXPECT_EQ(d.GetReturnCode(), EditSaved) << (asker.asked.empty() ? wxString() : asker.asked.back().text);
     });
@@ -231,7 +261,7 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
     EXPECT_EQ(rows[1].call, W("VK4XYZ"));
     EXPECT_EQ(rows[1].band, W(c.newBand));
     EXPECT_EQ(rows[1].nmbRcvd, W(c.stored));
-    EXPECT_EQ(rows[1].name, W("M: O'Brien"));
+    EXPECT_EQ(rows[1].name, W(c.newName));
     EXPECT_EQ(rows[2].call, W("VK3DEF"));
     // The edit and the re-score leave the log as a full re-score does.
     const auto scored = Scoring();
