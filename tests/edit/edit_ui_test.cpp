@@ -30,6 +30,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/grid.h>
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -482,6 +483,128 @@ TEST_F(EditStationLogTest, AKeyNotInTheLogOpensAnEmptyDialog)
     EXPECT_EQ(d->ShowModal(), EditCancelled);
     d->Destroy();
     EXPECT_EQ(Text(Rows()), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The locator contests' editor: the activated-locator choice, the distance
+// display and the Portable Operations Challenge's fields.
+class EditLocatorTest : public ContestWindowTest {
+protected:
+    void SetUpLog(int contest, const char* name, const char* band, const char* mode, const char* received,
+                  const char* comment)
+    {
+        SetUpContest(contest, name, "Single Op", band, mode, "2026-11-21 10:00:00");
+        Config().cf_PortStn = 1;
+        Config().cf_DfltTxPwr = 10;
+        SetActivatedLocators("QF56OD,QF57AA");
+        Open();
+        if (contest == PoContestNumber) {
+            At("2026-11-21 10:00:00");
+            Select(frame->bandBox, band);
+            Select(frame->modeBox, mode);
+            Enter("VK3AB");
+            frame->nmbRcvd->ChangeValue(W(received));
+            frame->nameCmnt->ChangeValue(W(comment));
+            wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+            frame->OnButtonSave(save);
+        } else {
+            LogQso("2026-11-21 10:00:00", "VK3AB", received, band, mode, comment);
+        }
+        ContestDbUse use;
+        ASSERT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 1);
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    wxString Stored(const char* column)
+    {
+        ContestDbUse use;
+        return use.db().ExecuteQuery(wxString::Format(wxT("SELECT %s FROM contLog;"), column)).GetAsString(0);
+    }
+    static wxString InfoText(const EditDialog& d)
+    {
+        auto* label = dynamic_cast<wxStaticText*>(d.infoText);
+        return label ? label->GetLabel() : wxString();
+    }
+    wxString seq;
+    ScriptedAsker asker;
+};
+
+TEST_F(EditLocatorTest, VhfFieldDayShowsDistanceAndTheActivatedLocators)
+{
+    SetUpLog(VuContestNumber, "Spr/Sum/Win VHF-UHF", "  2 m ", "SSB", "59001", "QF22LB Jim");
+    {
+        // A locator no longer in the contest's list.
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_ALctr = 'QF46XX';");
+    }
+    WhenEditorOpens([this](EditDialog& d) {
+        ASSERT_NE(d.actvLctrChoice, nullptr);
+        EXPECT_EQ(d.actvLctrChoice->GetCount(), 3u);
+        EXPECT_EQ(d.actvLctrChoice->GetStringSelection(), W("QF46XX"));
+        EXPECT_EQ(d.bandChoice->GetCount(), 14u);
+        EXPECT_EQ(d.modeChoice->GetString(2), W("FM "));
+        const wxString shown = InfoText(d);
+        EXPECT_TRUE(shown.Contains(W("QF22LB"))) << shown;
+        SnapEditor(d, "edit_7");
+        ChooseText(d.actvLctrChoice, W("QF56OD"));
+        EXPECT_NE(InfoText(d), shown);
+        EXPECT_FALSE(InfoText(d).empty());
+        // A 4-character worked locator has no distance to show.
+        Type(d.nameCmntField, W("QF22 hill"));
+        EXPECT_EQ(d.infoText, nullptr);
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditSaved);
+    EXPECT_EQ(Stored("sql_ALctr"), W("QF56OD"));
+    EXPECT_EQ(Stored("sql_Name"), W("QF22 hill"));
+    EXPECT_TRUE(asker.asked.empty());
+}
+
+TEST_F(EditLocatorTest, ActivatedLocatorRefusedWhenTheContestHasNone)
+{
+    SetUpLog(XwContestNumber, "Brenwick Mem VHF-UHF", "  2 m ", "SSB", "59001", "QF22LB Jim");
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_ALctr = '';");
+        use.db().ExecuteUpdate("UPDATE Contest SET cont_Locators = '';");
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.actvLctrChoice, nullptr);
+        EXPECT_EQ(d.actvLctrChoice->GetCount(), 0u);
+        EXPECT_EQ(d.infoText, nullptr);
+        Click(d.saveOnlyButton);
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), d.actvLctrChoice);
+        Click(d.cancelButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditCancelled);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, W(texts::EditInvalidActvLctr));
+}
+
+TEST_F(EditLocatorTest, PortableOperationsHasNoReportsAndEditsThePower)
+{
+    SetUpLog(PoContestNumber, "Portable Opr Challenge", " 20 m ", "SSB", "12q", "QF22");
+    WhenEditorOpens([](EditDialog& d) {
+        EXPECT_EQ(d.rptSentField, nullptr);
+        EXPECT_EQ(d.rptRcvdField, nullptr);
+        ASSERT_NE(d.txPowerField, nullptr);
+        EXPECT_EQ(d.txPowerField->GetValue(), W("10"));
+        EXPECT_EQ(d.bandChoice->GetCount(), 5u);
+        EXPECT_EQ(d.modeChoice->GetCount(), 3u);
+        TypeInto(d.txPowerField, "2x5");  // digits only
+        EXPECT_EQ(d.txPowerField->GetValue(), W("25"));
+        Type(d.nmbRcvdField, W("7P"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditSaved);
+    EXPECT_EQ(Stored("sql_txPower"), W("25"));
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("0007P"));
+    const wxString points = Stored("sql_Points");
+    RunScanDups(PoContestNumber, wxT("All"));
+    EXPECT_EQ(Stored("sql_Points"), points);
 }
 
 }  // namespace
