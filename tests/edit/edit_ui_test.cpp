@@ -489,8 +489,9 @@ TEST_F(EditStationLogTest, AKeyNotInTheLogOpensAnEmptyDialog)
 
 namespace {
 
-// The locator contests' editor: the activated-locator choice, the distance
-// display and the Portable Operations Challenge's fields.
+// The locator contests' and field days' editor: the activated-locator
+// choice, the distance display, the Portable Operations Challenge's fields
+// and the Felsk field day's branch list.
 class EditLocatorTest : public ContestWindowTest {
 protected:
     void SetUpLog(int contest, const char* name, const char* band, const char* mode, const char* received,
@@ -605,6 +606,66 @@ TEST_F(EditLocatorTest, PortableOperationsHasNoReportsAndEditsThePower)
     const wxString points = Stored("sql_Points");
     RunScanDups(PoContestNumber, wxT("All"));
     EXPECT_EQ(Stored("sql_Points"), points);
+}
+
+TEST_F(EditLocatorTest, FelskBranchListFollowsTheCall)
+{
+    SetUpContest(WqContestNumber, "Felsk Mem FD             ", "Single Tx", " 80 m ", "CW ", "2026-02-28 03:00:00");
+    Open();
+    LogQso("2026-02-28 03:01:00", "ZL1AB", "599001/12", " 80 m ", "CW ");
+    {
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.pickList, nullptr);
+        EXPECT_EQ(d.pickList->GetCount(), 91u);
+        EXPECT_EQ(d.bandChoice->GetCount(), 2u);
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001/12"));
+        Choose(d.pickList, 2);  // "02    Auckland ARC"
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001/02"));
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Tx")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("001/02"));
+
+    // Another country's call loses the list and the branch.
+    WhenEditorOpens([](EditDialog& d) {
+        TypeInto(d.callSignField, "vk2abc");
+        EXPECT_EQ(d.pickList, nullptr);
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001"));
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Tx")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("001"));
+    EXPECT_EQ(Stored("sql_callSign"), W("VK2ABC"));
+}
+
+TEST_F(EditLocatorTest, TarquellFieldDayDistanceFromTheStationsLocator)
+{
+    SetUpContest(ZqContestNumber, "Tarquell Field Day       ", "VHF-UHF/All Mode ", "  2 m ", "SSB",
+                 "2026-03-07 02:00:00");
+    Config().cf_VkStn = 1;
+    Config().cf_BandRange = 1;  // VHF and up
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    Open();
+    LogQso("2026-03-07 02:00:00", "VK3ABC", "59001", "  2 m ", "SSB", "QF22LB big hill");
+    {
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        EXPECT_EQ(d.bandChoice->GetCount(), 14u);
+        EXPECT_EQ(d.modeChoice->GetCount(), 5u);
+        EXPECT_TRUE(InfoText(d).Contains(W("QF22LB"))) << InfoText(d);
+        Type(d.nameCmntField, W("QF22 hill"));
+        EXPECT_EQ(d.infoText, nullptr);
+        Type(d.nmbRcvdField, W("7P"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("VHF-UHF/All Mode ")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("007P"));
+    EXPECT_EQ(wxString(Stored("sql_Heading")).Trim(true), W(""));
 }
 
 }  // namespace
