@@ -35,7 +35,6 @@ inline constexpr const char* EditCancelButton = "&Cancel";
 inline constexpr const char* EditCancelTip = "Press to exit without changing QSO information.";
 inline constexpr const char* EditAddName = "Add Name";
 inline constexpr const char* EditAddPrefix = "Add Prefix";
-inline constexpr const char* EditSelectBranch = "SelectBranch";
 inline constexpr const char* EditHelpPage = "edit.htm";
 
 // Layout members.

@@ -52,7 +52,6 @@ enum EditDialogId {
     IdEditAddPrefix = 6145,
     IdEditAddName = 6146,
     IdEditSelectShire = 6148,
-    IdEditBranch = 6149,
 };
 
 class EditDialog : public wxDialog {
