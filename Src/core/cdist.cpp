@@ -203,7 +203,7 @@ wxString DistBearing::DistanceBearing(wxString heading, wxString own, wxString o
     }
     const wxString result = wxString::Format(wxT("%d/%d"), distance, bearing);
 
-    if (display) {
+    if (display && turnRotator) {
         // The rotator turns only when the bearing changes, not on every
         // repaint of the same display.
         const ContestConfig& cf = Config();

@@ -20,6 +20,10 @@ public:
     // is sent to the rotator port of the record (cf_BearingPort).
     wxString DistanceBearing(wxString heading, wxString own, wxString other, wxString* display, wxString second);
 
+    // Cleared, a display leaves the rotator alone (the contact editor shows
+    // old contacts and must not turn the aerial).
+    bool turnRotator = true;
+
     // Distance in km; 0 when the other locator is not usable.
     int LocatorDistanceKm(wxString own, wxString other);
 

@@ -1,6 +1,12 @@
 #include "edit/edit.h"
 
 #include "contests/alarac.h"
+#include "contests/lctr_contests.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
 #include "contests/contest_frame.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -13,6 +19,7 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/asker.h"
+#include "core/cdist.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -167,6 +174,20 @@ bool ReportFits(const wxString& report, bool cw, bool zeroRefused)
     return value >= 0 && value <= (cw ? 599 : 59);
 }
 
+// The sent serial a saver writes: "%.03d" of the edited field where the
+// layout made one, else of the stored number.
+wxString SentSerial(const EditForm& form)
+{
+    return wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbSentEditable ? form.nmbSent : form.loaded.nmbSent));
+}
+
+// The activated locator of a locator contest: a 4-, 6- or 8-character one.
+bool IsActivatedLocator(const wxString& text)
+{
+    const wxString t = TrimRight(text);
+    return !t.empty() && (IsLocator4(t) || IsLocator(t));
+}
+
 // --- Savers: each checks the contest's exchange and gives the columns. ----
 
 bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
@@ -204,11 +225,10 @@ bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     if (!check.msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
     const RptSerial received(entry.nmbRcvd, form.mode, 3);
-    const wxString sentNumber = form.nmbSentEditable ? form.nmbSent : form.loaded.nmbSent;
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
     columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_nmbSent", wxString::Format(wxT("%.03d"), LeadingInteger(sentNumber))},
+                                   {"sql_nmbSent", SentSerial(form)},
                                    {"sql_rptRcvd", received.report},
                                    {"sql_nmbRcvd", received.serial},
                                    {"sql_Name", form.name}});
@@ -375,6 +395,147 @@ bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
     return true;
 }
 
+bool SaveVU(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    // Report and serial read apart too: the report alone is no exchange.
+    if (!RptSerial(TrimRight(form.rptRcvd), TrimRight(form.nmbRcvd), form.mode, 3).ok ||
+        !VuCheckEntry(LiveEntry(form)).msgText2.empty())
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+    const wxString name = TrimRight(form.name);
+    if (!name.empty() && !IsLocator4(name.Left(4)))
+        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
+    if (!IsActivatedLocator(form.activated))
+        return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
+    const wxString activated = TrimRight(form.activated);
+
+    const wxString freq = FrequencyText(kHz, wxEmptyString);
+    const bool edited = form.band != form.loaded.band || freq != TrimBoth(form.loaded.freq);
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns[4].second = freq;
+    columns.insert(columns.begin() + 5, {"sql_Edited", edited ? wxString(wxT("1")) : form.loaded.edited});
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_nmbSent", SentSerial(form)},
+                                   {"sql_rptRcvd", form.rptRcvd},
+                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
+                                   {"sql_Name", form.name},
+                                   {"sql_ALctr", activated},
+                                   {"sql_ALctr4", activated.Left(4)},
+                                   {"sql_WLctr4", WorkedSquare(name)},
+                                   {"sql_Heading", VuScoreOf(activated, name, form.band).heading}});
+    return true;
+}
+
+bool SaveXW(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const EntryFields entry = LiveEntry(form);
+    wxString report = TrimRight(form.rptRcvd);
+    // An empty received number is accepted with whatever report was typed.
+    if (!TrimRight(form.nmbRcvd).empty()) {
+        if (!XwCheckEntry(entry).msgText2.empty())
+            return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+        report = TrimRight(RptSerial(entry.nmbRcvd, form.mode, 3).report);
+    }
+    const wxString name = TrimRight(form.name);
+    const wxString word = name.BeforeFirst(wxT(' '));
+    if (!name.empty() && !IsInteger(word) && !IsLocator(word.Left(6)))
+        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
+    if (!IsActivatedLocator(form.activated))
+        return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
+    const wxString activated = TrimRight(form.activated);
+
+    // No frequency is stored empty, not as "0", which the frequency field
+    // would refuse on the next edit.
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns[4].second = FrequencyText(kHz, wxEmptyString);
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_nmbSent", SentSerial(form)},
+                                   {"sql_rptRcvd", report},
+                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
+                                   {"sql_Name", form.name},
+                                   {"sql_ALctr", activated},
+                                   {"sql_Heading", XwScoreOf(activated, name, form.band).heading}});
+    return true;
+}
+
+// A Portable Operations Challenge exchange: a serial ending in 'Q' or 'P'.
+bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endText, const char* numberText,
+                    EditField field)
+{
+    const wxString t = TrimRight(text).Upper();
+    if (t.empty() || (t.Last() != wxT('Q') && t.Last() != wxT('P')))
+        return Refuse(outcome, endText, field);
+    if (!IsInteger(t.Left(t.length() - 1)))
+        return Refuse(outcome, numberText, field);
+    return true;
+}
+
+bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    if (!PoExchangeFits(form.nmbRcvd, outcome, texts::EditPoRcvdEnd, texts::EditPoRcvdNumeric, EditField::NmbRcvd))
+        return false;
+    if (form.nmbSentEditable &&
+        !PoExchangeFits(form.nmbSent, outcome, texts::EditPoSentEnd, texts::EditPoSentNumeric, EditField::NmbSent))
+        return false;
+    const wxString name = TrimRight(form.name);
+    if (!name.empty() && !IsLocator4(name.Left(4)))
+        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
+
+    // A worked station signing portable (a portable prefix, /P or /M) is
+    // marked portable whatever letter was typed.
+    const wxString typed = TrimRight(form.nmbRcvd).Upper();
+    const bool portable = !arCall(TrimRight(form.call)).GetPrefix().empty();
+    const wxString received = PoReceivedText(portable ? typed.Left(typed.length() - 1) + wxT("P") : typed, false);
+    const wxString sent = form.nmbSentEditable ? PoReceivedText(TrimRight(form.nmbSent).Upper(), false)
+                                               : form.loaded.nmbSent;
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns[4].second = FrequencyText(kHz, wxEmptyString);
+    columns.insert(columns.begin() + 5, {"sql_Edited", wxString()});
+    columns.insert(columns.end(), {{"sql_rptSent", wxString()},
+                                   {"sql_rptRcvd", wxString()},
+                                   {"sql_nmbSent", sent},
+                                   {"sql_nmbRcvd", received},
+                                   {"sql_Name", form.name},
+                                   {"sql_Heading", PoHeading(TrimRight(form.loaded.aLctr).Lower(), name)},
+                                   {"sql_txPower", form.txPower}});
+    return true;
+}
+
+bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const RptSerialCat received(form.rptRcvd, TrimRight(form.nmbRcvd).Upper(), form.mode, 3);
+    if (!received.ok)
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
+    const arCall call(TrimRight(form.call));
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(),
+                   {{"sql_rptSent", form.rptSent},
+                    {"sql_nmbSent", SentSerial(form)},
+                    {"sql_rptRcvd", form.rptRcvd},
+                    {"sql_nmbRcvd", ZqStoredExchange(received.exchange, call)},
+                    {"sql_Name", form.name},
+                    {"sql_Heading", ZqDistanceOf(TrimRight(form.name), ActivatedLocator(Config())).heading}});
+    return true;
+}
+
+bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool cw = form.mode.Contains(wxT("CW"));
+    if (!ReportFits(form.rptSent, cw, false))
+        return Refuse(outcome, texts::EditInvalidSent, EditField::RptSent);
+    if (!ReportFits(form.rptRcvd, cw, false))
+        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    const arCall call(TrimRight(form.call));
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", form.rptRcvd},
+                                   {"sql_nmbRcvd", WqEditReceived(form.nmbRcvd, call.IsZl())},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
 using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 
 // The contest's saver; null for a contest that has none here yet.
@@ -398,6 +559,16 @@ Saver SaverOf(int contest)
         return SaveWA;
     case SlContestNumber:
         return SaveSL;
+    case VuContestNumber:
+        return SaveVU;
+    case XwContestNumber:
+        return SaveXW;
+    case PoContestNumber:
+        return SavePO;
+    case ZqContestNumber:
+        return SaveZQ;
+    case WqContestNumber:
+        return SaveWQ;
     default:
         return nullptr;
     }
@@ -768,6 +939,80 @@ wxString PickListCode(int contest, const wxString& entry)
 wxString WithBranch(const wxString& received, const wxString& code)
 {
     return TrimRight(received).BeforeFirst(wxT('/')) + wxT("/") + code;
+}
+
+EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxString& stored)
+{
+    EditLocatorChoice c;
+    const wxString want = TrimRight(stored);
+    for (std::size_t i = 0; i < locators.size(); ++i) {
+        c.items.push_back(locators[i]);
+        if (c.selection < 0 && !want.empty() && TrimRight(locators[i]).CmpNoCase(want) == 0)
+            c.selection = static_cast<int>(i);
+    }
+    if (c.selection < 0 && !want.empty()) {
+        c.items.push_back(want);
+        c.selection = static_cast<int>(c.items.size() - 1);
+    }
+    return c;
+}
+
+bool EditShowsDistance(int contest, const wxString& activated, const wxString& name)
+{
+    const std::size_t a = TrimRight(activated).length();
+    const std::size_t w = GetLocator(TrimRight(name), 2).length();
+    if (contest == XwContestNumber)
+        return a == 6 && w == 6;
+    return a >= 6 && w >= 6;
+}
+
+wxString EditDistanceText(const wxString& call, const wxString& activated, const wxString& name)
+{
+    DistBearing db;
+    db.turnRotator = false;
+    wxString text;
+    db.DistanceBearing(TrimRight(call), TrimRight(activated), TrimRight(name), &text, wxString());
+    return text;
+}
+
+std::vector<wxString> ZqEditModes(const wxString& category)
+{
+    const wxString modeClass = TrimRight(category.AfterLast(wxT('/')));
+    if (modeClass == wxT("All Mode"))
+        return {wxT("CW "), wxT("SSB"), wxT("AM "), wxT("FM "), wxT("DIG")};
+    if (modeClass == wxT("Phone"))
+        return {wxT("SSB"), wxT("AM "), wxT("FM ")};
+    if (modeClass == wxT("Digital"))
+        return {wxT("DIG")};
+    return {wxT("CW ")};
+}
+
+std::vector<wxString> WqEditBands(const wxString& category)
+{
+    if (category == wxT("80m Only"))
+        return {wxString::FromUTF8(Band80[0])};
+    return {wxString::FromUTF8(Bands80To40[0]), wxString::FromUTF8(Bands80To40[1])};
+}
+
+std::vector<wxString> WqEditModes(const wxString& category)
+{
+    if (category == wxT("CW Only"))
+        return {wxT("CW ")};
+    if (category == wxT("Phone Only"))
+        return {wxT("SSB")};
+    return {wxT("CW "), wxT("SSB")};
+}
+
+wxString WqEditReceived(const wxString& typed, bool zlCall)
+{
+    const wxString t = TrimRight(typed);
+    const wxString serial = wxString::Format(wxT("%03d"), LeadingInteger(t.BeforeFirst(wxT('/'))));
+    if (!zlCall)
+        return serial;
+    wxString branch = t.AfterFirst(wxT('/')).Left(2);
+    if (IsInteger(branch))
+        branch = wxString::Format(wxT("%02d"), LeadingInteger(branch));
+    return WqStoredReceived(serial, branch, true);
 }
 
 bool DigitsOnlyKeyPasses(int keyCode)

@@ -10,6 +10,7 @@
 // logged live; the scoring columns are left to the re-score pass.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,34 @@ wxString PickListCode(int contest, const wxString& entry);
 // text before its first '/', "/" and the code.
 wxString WithBranch(const wxString& received, const wxString& code);
 
+// The editor's activated-locator choice: the contest's locators, the
+// stored one selected without regard to case.  A stored locator the list
+// lacks is added and selected; no locators and none stored give an empty
+// choice.
+struct EditLocatorChoice {
+    std::vector<wxString> items;
+    int selection = -1;
+};
+EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxString& stored);
+// Whether the editor shows the distance display of a locator contest: the
+// worked locator (6 or 8 characters, first word of the name) and the
+// activated locator both of at least 6 characters (VHF-UHF field day) or
+// of exactly 6 (memorial VHF-UHF contest).
+bool EditShowsDistance(int contest, const wxString& activated, const wxString& name);
+// The distance display's text for a contact (empty when the name holds no
+// usable locator).  It never turns the rotator.
+wxString EditDistanceText(const wxString& call, const wxString& activated, const wxString& name);
+
+// The Tarquell field day's modes of a category ("band class/mode class").
+std::vector<wxString> ZqEditModes(const wxString& category);
+// The Felsk field day's bands and modes of a category.
+std::vector<wxString> WqEditBands(const wxString& category);
+std::vector<wxString> WqEditModes(const wxString& category);
+// The Felsk field day's received exchange as stored: a New Zealand call's
+// "%03d/" and its branch ("%02d" when numeric, else its first two
+// characters); any other call's "%03d".
+wxString WqEditReceived(const wxString& typed, bool zlCall);
+
 // Keys a digits-only field lets through: digits, the editing and cursor keys,
 // Tab and Enter (so the operator can move on).
 bool DigitsOnlyKeyPasses(int keyCode);
@@ -118,7 +147,9 @@ bool DigitsOnlyKeyPasses(int keyCode);
 // Saving.
 
 // The fields of the editor that a save reads.
-enum class EditField { None, Date, Time, StartDate, StartTime, Freq, Call, RptSent, RptRcvd, NmbSent, NmbRcvd, Name, Mode };
+enum class EditField {
+    None, Date, Time, StartDate, StartTime, Freq, Call, RptSent, RptRcvd, NmbSent, NmbRcvd, Name, Mode, ActvLctr
+};
 
 struct EditForm {
     int contest = 0;
@@ -133,6 +164,8 @@ struct EditForm {
     wxString sentShown;                 // VK Shires: the sent shire or zone shown
     wxString countryShown;              // the country display's text, right-trimmed
     wxString category;                  // given to the editor
+    wxString activated;                 // the activated-locator choice (locator contests)
+    wxString txPower;                   // Portable Operations Challenge
     bool recalc = false;                // "Save && Recalc"
 };
 

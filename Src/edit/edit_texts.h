@@ -35,7 +35,6 @@ inline constexpr const char* EditCancelButton = "&Cancel";
 inline constexpr const char* EditCancelTip = "Press to exit without changing QSO information.";
 inline constexpr const char* EditAddName = "Add Name";
 inline constexpr const char* EditAddPrefix = "Add Prefix";
-inline constexpr const char* EditSelectBranch = "SelectBranch";
 inline constexpr const char* EditHelpPage = "edit.htm";
 
 // Layout members.
@@ -88,4 +87,18 @@ inline constexpr const char* EditInvalidSemt = "Invalid/none SEMT signal report!
 inline constexpr const char* EditInvalidRcvdReport = "Invalid/none RECEIVED signal report!";
 inline constexpr const char* EditUnknownShire = "Unknown shire:   %s !!\n\nContinue anyway?";
 inline constexpr const char* EditInvalidZone = "Invalid worked ZONE number!";
+inline constexpr const char* EditInvalidSent = "Invalid/none SENT signal report!";
+inline constexpr const char* EditInvalidWorkedLctr = "Invalid worked Maidenhead locator!";
+inline constexpr const char* EditInvalidActvLctr = "Invalid activated Maidenhead locator!";
+inline constexpr const char* EditPoRcvdEnd = "Received exchange must end with 'Q' or 'P'!";
+inline constexpr const char* EditPoRcvdNumeric = "Received serial number must be numeric!";
+inline constexpr const char* EditPoSentEnd = "Sent exchange must end with 'Q' or 'P'!";
+inline constexpr const char* EditPoSentNumeric = "Sent serial number must be numeric!";
+
+// Locator contests and field days.
+inline constexpr const char* EditWLctrName = "WLctr+Name:";
+inline constexpr const char* EditActvLctr = "ActvLctr:";
+inline constexpr const char* EditActvLctrTip = "Select activated locator.";
+inline constexpr const char* EditPoNbr = "          Nbr";
+inline constexpr const char* EditTxPower = "Tx Power:";
 }  // namespace texts

@@ -1,6 +1,12 @@
 #include "edit/edit_ui.h"
 
 #include "contests/alarac.h"
+#include "contests/lctr_contests.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -15,6 +21,7 @@
 #include "core/dxccdb_ui.h"
 #include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
+#include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
 #include "core/shell_state.h"
@@ -113,6 +120,7 @@ wxBEGIN_EVENT_TABLE(EditDialog, wxDialog)
     EVT_CHOICE(IdEditShire, EditDialog::OnShireChoice)
     EVT_CHOICE(IdEditPickList, EditDialog::OnSPListChoice)
     EVT_RADIOBOX(IdEditCountry, EditDialog::OnRadioBox)
+    EVT_CHOICE(IdEditActvLctr, EditDialog::OnMdnhdChoice)
     EVT_TEXT(IdEditCall, EditDialog::OnCallSignText)
     EVT_TEXT(IdEditRptSent, EditDialog::OnRptSent)
     EVT_TEXT(IdEditNmbSent, EditDialog::OnNmbSent)
@@ -206,6 +214,19 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case SlContestNumber:
         LayoutSL();
+        break;
+    case VuContestNumber:
+    case XwContestNumber:
+        LayoutVU();
+        break;
+    case PoContestNumber:
+        LayoutPO();
+        break;
+    case ZqContestNumber:
+        LayoutZQ();
+        break;
+    case WqContestNumber:
+        LayoutWQ();
         break;
     default:
         return;
@@ -453,6 +474,135 @@ void EditDialog::LayoutSL()
     nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(20, 265), wxSize(520, 25));
 }
 
+void EditDialog::MakeSentNumber(const wxString& shown, int width)
+{
+    if (Shell().PostContestMode)
+        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(width, 25));
+    else
+        MakeSentText(shown);
+}
+
+wxChoice* EditDialog::MakeModeChoice(const std::vector<wxString>& modes)
+{
+    // A stored mode the contest does not offer opens as "SSB".
+    const bool offered = std::find(modes.begin(), modes.end(), loaded.mode) != modes.end();
+    return MakeChoice(wxID_ANY, wxPoint(20, 160), modes, offered ? loaded.mode : wxString(wxT("SSB")),
+                      texts::EditModeTip);
+}
+
+void EditDialog::ShowDistance(const wxString& activated)
+{
+    if (infoText) {
+        infoText->Destroy();
+        infoText = nullptr;
+    }
+    const wxString text =
+        EditDistanceText(callSignField->GetValue(), activated, nameCmntField ? nameCmntField->GetValue() : wxString());
+    if (!text.empty())
+        infoText = MakeLabel(this, text, wxPoint(420, 40));
+}
+
+void EditDialog::RefreshLocatorDistance()
+{
+    const int contest = Contest();
+    if (contest == ZqContestNumber) {
+        ShowDistance(ActivatedLocator(Config()));
+        return;
+    }
+    if (contest != VuContestNumber && contest != XwContestNumber)
+        return;
+    const wxString activated = ChoiceLabel(actvLctrChoice);
+    if (EditShowsDistance(contest, activated, nameCmntField->GetValue())) {
+        ShowDistance(activated);
+    } else if (infoText) {
+        infoText->Destroy();
+        infoText = nullptr;
+    }
+}
+
+void EditDialog::LayoutVU()
+{
+    const bool vu = Contest() == VuContestNumber;
+    bandChoice = MakeChoice(vu ? static_cast<int>(IdEditBand) : static_cast<int>(wxID_ANY), wxPoint(20, 110), LocatorVhfBands(), loaded.band,
+                            texts::EditBandTip);
+    std::vector<wxString> modes = LocatorVhfModes();
+    if (vu)
+        std::swap(modes[2], modes[3]);  // "FM " before "AM "
+    modeChoice = MakeModeChoice(modes);
+    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
+    const wxFont before = GetFont();
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(texts::EditActvLctr), wxPoint(490, 210));
+    SetFont(before);
+    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
+    MakeReceivedField(texts::EditSerialTip, true);
+
+    wxArrayString locators;
+    SplitActivatedLocators(Shell().ContestFolder, locators);
+    const EditLocatorChoice c = EditActivatedChoice(locators, loaded.aLctr);
+    wxArrayString items;
+    for (const wxString& item : c.items)
+        items.Add(item);
+    actvLctrChoice = new wxChoice(this, IdEditActvLctr, wxPoint(490, 230), wxSize(120, 28), items);
+    SetFontIf(actvLctrChoice, Font11ArialBold);
+    if (c.selection >= 0)
+        actvLctrChoice->SetSelection(c.selection);
+    actvLctrChoice->SetToolTip(T(texts::EditActvLctrTip));
+    RefreshLocatorDistance();
+}
+
+void EditDialog::LayoutPO()
+{
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    modeChoice = MakeModeChoice({T("CW "), T("SSB"), T("DIG")});
+    rptSentField->Destroy();
+    rptSentField = nullptr;
+    rptRcvdField->Destroy();
+    rptRcvdField = nullptr;
+    MakeLabels(texts::EditPoNbr, texts::EditPoNbr, texts::EditWLctrName);
+    const wxFont before = GetFont();
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(texts::EditTxPower), wxPoint(490, 210));
+    SetFont(before);
+    MakeSentNumber(loaded.nmbSent, 65);
+    MakeReceivedField(texts::EditSerialTip, false);
+    txPowerField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.txPower), wxPoint(490, 230), wxSize(120, 25));
+    txPowerField->digitsOnly = 1;
+}
+
+void EditDialog::LayoutZQ()
+{
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), ZqCategoryBands(category), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), ZqEditModes(category), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditLoctnName);
+    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
+    MakeReceivedField(texts::EditSerialTip, false);
+    RefreshLocatorDistance();
+}
+
+void EditDialog::MakeBranchList()
+{
+    if (pickList)
+        return;
+    const std::vector<wxString> branches = Labels(NzartBranchList, 91);
+    pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
+    pickList->SetSize(195, -1);
+}
+
+void EditDialog::LayoutWQ()
+{
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), WqEditBands(category), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), WqEditModes(category), loaded.mode, texts::EditModeTip);
+    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditShireZoneTip, false);
+    if (arCall(TrimRight(callSignField->GetValue())).IsZl())
+        MakeBranchList();
+    else
+        nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+}
+
 // --- Saving and deleting --------------------------------------------------
 
 EditForm EditDialog::ReadForm() const
@@ -479,6 +629,8 @@ EditForm EditDialog::ReadForm() const
     f.sentShown = shireText ? shireText->GetLabel() : loaded.nmbSent;
     f.countryShown = CountryShown();
     f.category = category;
+    f.activated = ChoiceLabel(actvLctrChoice);
+    f.txPower = text(txPowerField);
     return f;
 }
 
@@ -497,6 +649,7 @@ wxWindow* EditDialog::FieldWindow(EditField field) const
     case EditField::NmbRcvd: return nmbRcvdField;
     case EditField::Name: return nameCmntField;
     case EditField::Mode: return modeChoice;
+    case EditField::ActvLctr: return actvLctrChoice;
     default: return nullptr;
     }
 }
@@ -574,19 +727,19 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     const CallCountryRule rule = CallCountryRuleOf(contest);
     if (!rule.rebuild)
         return;
-    if (contest == 24) {
+    if (contest == WqContestNumber) {
+        // A New Zealand call gets the branch list; any other loses it and
+        // its branch.
         arCall call(TrimRight(callSignField->GetValue()));
         if (!call.IsZl()) {
-            if (branchButton) {
-                branchButton->Destroy();
-                branchButton = nullptr;
+            if (pickList) {
+                pickList->Destroy();
+                pickList = nullptr;
             }
             if (nmbRcvdField)
                 nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-        } else if (!branchButton) {
-            branchButton =
-                new wxButton(this, IdEditBranch, T(texts::EditSelectBranch), wxPoint(440, 125), wxSize(120, -1));
-            SetFontIf(branchButton, Font11ArialBold);
+        } else {
+            MakeBranchList();
         }
     }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
@@ -675,10 +828,13 @@ void EditDialog::OnNmbRcvd(wxCommandEvent&)
 
 void EditDialog::OnNameCmnt(wxCommandEvent&)
 {
-    if (nameCmntField && nameCmntField->IsModified())
-        Rewrite(nameCmntField,
-                EditNameText(Contest(), nameCmntField->GetValue(), nameCmntField->GetInsertionPoint()));
+    if (!nameCmntField || !nameCmntField->IsModified())
+        return;
+    Rewrite(nameCmntField, EditNameText(Contest(), nameCmntField->GetValue(), nameCmntField->GetInsertionPoint()));
+    RefreshLocatorDistance();
 }
+
+void EditDialog::OnMdnhdChoice(wxCommandEvent&) { RefreshLocatorDistance(); }
 
 void EditDialog::OnBandChoice(wxCommandEvent&)
 {

@@ -52,7 +52,6 @@ enum EditDialogId {
     IdEditAddPrefix = 6145,
     IdEditAddName = 6146,
     IdEditSelectShire = 6148,
-    IdEditBranch = 6149,
 };
 
 class EditDialog : public wxDialog {
@@ -71,6 +70,10 @@ public:
     void LayoutAL();
     void LayoutME();
     void LayoutSL();
+    void LayoutVU();  // also the memorial VHF-UHF contest
+    void LayoutPO();
+    void LayoutZQ();
+    void LayoutWQ();
 
     // Handlers.
     void OnSave(wxCommandEvent& event);
@@ -86,6 +89,7 @@ public:
     void OnShireChoice(wxCommandEvent& event);
     void OnSPListChoice(wxCommandEvent& event);
     void OnRadioBox(wxCommandEvent& event);
+    void OnMdnhdChoice(wxCommandEvent& event);
     void OnButtonAddPrefix(wxCommandEvent& event);
     void OnButtonAddName(wxCommandEvent& event);
     void OnButtonShir(wxCommandEvent& event);
@@ -118,6 +122,8 @@ public:
     wxWindow* countryExtra = nullptr;
     wxChoice* shireChoice = nullptr;
     wxChoice* pickList = nullptr;
+    wxChoice* actvLctrChoice = nullptr;
+    srTextCtrl* txPowerField = nullptr;
     wxWindow* infoText = nullptr;
     wxWindow* countryText = nullptr;
     wxStaticText* shireText = nullptr;
@@ -142,6 +148,13 @@ private:
     void MakeCountryDisplay(const wxString& current, int mode);
     wxString CountryShown() const;
     void RebuildPickList();
+    void MakeBranchList();
+    void MakeSentNumber(const wxString& shown, int width);
+    wxChoice* MakeModeChoice(const std::vector<wxString>& modes);
+    // The distance display from `activated` to the name field's locator,
+    // shown again (nothing when the name holds none).
+    void ShowDistance(const wxString& activated);
+    void RefreshLocatorDistance();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
 

@@ -248,6 +248,19 @@ TEST_F(CdistPty, NothingIsSentWithoutADisplayOrAUsablePort)
     EXPECT_EQ("", Received(0));
 }
 
+TEST_F(CdistPty, ADisplayWithTheRotatorLeftAloneSendsNothing)
+{
+    Shell().ContestNumber = 5;
+    SetField(Config().cf_BearingPort, wxT("COM3"));
+    ForgetRotatorBearing();
+    DistBearing db;
+    db.turnRotator = false;
+    wxString display;
+    EXPECT_EQ("1354/34", db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT("")));
+    EXPECT_FALSE(display.empty());
+    EXPECT_EQ("", Received(0));
+}
+
 }  // namespace
 
 TEST_F(CdistPty, TheRotatorTurnsOnlyWhenTheBearingChanges)

@@ -4,6 +4,11 @@
 #pragma once
 
 #include "contests/alarac.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -14,6 +19,7 @@
 #include "contests/waroc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/text_field.h"
 #include "edit/edit.h"
 #include "scoring/scans.h"
 
@@ -30,6 +36,12 @@ protected:
         Config().cf_ContestNo = contest;
         Shell().ContestNumber = contest;
         Shell().NextSerial = 1;
+        // The locator contests' activated locator, an Australian station
+        // for the Tarquell field day, a New Zealand one for the Felsk.
+        SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+        Config().cf_VkStn = 1;
+        Config().cf_ZlStn = contest == WqContestNumber ? 1 : 0;
+        SetField(Config().cf_Branch, wxT("07"));
     }
 
     // One contact through the contest's Log QSO.
@@ -58,6 +70,26 @@ protected:
         case WaContestNumber:
             e.nameCmnt = wxT("M: Ann");
             return LogWA(e, wxT("M"));
+        case VuContestNumber:
+            e.nameCmnt = wxT("QF22LB Jim");
+            return LogVU(e);
+        case XwContestNumber:
+            e.nameCmnt = wxT("QF22LB Jim");
+            return LogXW(e);
+        case PoContestNumber:
+            e.exchSent = wxEmptyString;
+            if (received.empty())
+                e.nmbRcvd = wxT("12Q");
+            e.nameCmnt = wxT("QF22 camp");
+            e.fifth = wxT("10");
+            return LogPO(e);
+        case ZqContestNumber:
+            e.nameCmnt = wxT("QF22LB Jim");
+            return LogZQ(e);
+        case WqContestNumber:
+            if (received.empty() && arCall(call).IsZl())
+                e.nmbRcvd += wxT("/05");
+            return LogWQ(e);
         default:
             return LogResult();
         }
@@ -91,6 +123,8 @@ protected:
         if (!trimmed(q->country).empty())
             f.countryShown = trimmed(q->country) + wxT(" (") + trimmed(q->contnt) + wxT(")");
         f.category = GetField(Config().cf_Category);
+        f.activated = trimmed(q->aLctr);
+        f.txPower = trimmed(q->txPower);
         return f;
     }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <vector>
+
 namespace {
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
@@ -238,6 +240,71 @@ TEST(EditRescore, TouchedBandsAreTheOldAndTheNewBand)
     EXPECT_EQ(TouchedBands(2, W(" 80 m "), W(" 40 m ")), V({W("All")}));
     EXPECT_EQ(TouchedBands(4, W(" 80 m "), W(" 80 m ")), V({W("All")}));
     EXPECT_TRUE(TouchedBands(27, W(" 40 m "), W(" 20 m ")).empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<wxString> Ws(std::initializer_list<const char*> texts)
+{
+    std::vector<wxString> out;
+    for (const char* t : texts)
+        out.push_back(W(t));
+    return out;
+}
+
+TEST(EditLocators, ActivatedChoiceKeepsTheStoredLocator)
+{
+    wxArrayString list;
+    list.Add(W("QF56OD"));
+    list.Add(W("QF57AA"));
+    // Found without regard to case.
+    EditLocatorChoice c = EditActivatedChoice(list, W("qf57aa  "));
+    EXPECT_EQ(c.items, Ws({"QF56OD", "QF57AA"}));
+    EXPECT_EQ(c.selection, 1);
+    // Missing from the list: added and selected, not replaced by the first.
+    c = EditActivatedChoice(list, W("QF46XX"));
+    EXPECT_EQ(c.items, Ws({"QF56OD", "QF57AA", "QF46XX"}));
+    EXPECT_EQ(c.selection, 2);
+    // No locators and none stored: an empty choice.
+    c = EditActivatedChoice(wxArrayString(), W(" "));
+    EXPECT_TRUE(c.items.empty());
+    EXPECT_EQ(c.selection, -1);
+    // None stored: nothing selected.
+    EXPECT_EQ(EditActivatedChoice(list, wxEmptyString).selection, -1);
+}
+
+TEST(EditLocators, DistanceDisplayNeedsSixCharacterLocators)
+{
+    const struct {
+        int contest;
+        const char* activated;
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {7, "QF56OD", "QF22LB Jim", true},   {7, "QF56OD", "QF22LB12", true}, {7, "QF56OD12", "QF22LB", true},
+        {7, "QF56", "QF22LB", false},        {7, "QF56OD", "QF22 Jim", false}, {7, "QF56OD", "", false},
+        {6, "QF56OD", "QF22LB Jim", true},   {6, "QF56OD", "QF22LB12", false}, {6, "QF56OD12", "QF22LB", false},
+        {6, "QF56OD", "123 km", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EditShowsDistance(c.contest, W(c.activated), W(c.name)), c.shown)
+            << c.contest << " " << c.activated << " " << c.name;
+}
+
+TEST(EditLocators, FieldDayCategoriesChooseBandsAndModes)
+{
+    EXPECT_EQ(ZqEditModes(W("All Band/All Mode")), Ws({"CW ", "SSB", "AM ", "FM ", "DIG"}));
+    EXPECT_EQ(ZqEditModes(W("H F/Phone        ")), Ws({"SSB", "AM ", "FM "}));
+    EXPECT_EQ(ZqEditModes(W("All Band/C W     ")), Ws({"CW "}));
+    EXPECT_EQ(ZqEditModes(W("VHF-UHF/Digital")), Ws({"DIG"}));
+    EXPECT_EQ(WqEditBands(W("80m Only")), Ws({" 80 m "}));
+    EXPECT_EQ(WqEditBands(W("CW Only")), Ws({" 80 m ", " 40 m "}));
+    EXPECT_EQ(WqEditModes(W("CW Only")), Ws({"CW "}));
+    EXPECT_EQ(WqEditModes(W("Phone Only")), Ws({"SSB"}));
+    EXPECT_EQ(WqEditModes(W("Single Tx")), Ws({"CW ", "SSB"}));
+    EXPECT_EQ(WqEditModes(W("80m Only")), Ws({"CW ", "SSB"}));
 }
 
 }  // namespace

@@ -75,10 +75,12 @@ void Apply(EditForm& f, const char* field, const char* value)
 {
     const wxString v = wxString::FromUTF8(value);
     const std::string name = field;
-    wxString* fields[] = {&f.date, &f.time, &f.freq, &f.call, &f.rptSent, &f.rptRcvd, &f.nmbRcvd, &f.name, &f.mode,
-                          &f.startDate, &f.startTime};
-    const char* names[] = {"date", "time", "freq", "call", "rptSent", "rptRcvd", "nmbRcvd", "name", "mode",
-                           "startDate", "startTime"};
+    wxString* fields[] = {&f.date,      &f.time,      &f.freq,      &f.call,   &f.rptSent,
+                          &f.rptRcvd,   &f.nmbRcvd,   &f.name,      &f.mode,   &f.startDate,
+                          &f.startTime, &f.activated, &f.txPower,   &f.band};
+    const char* names[] = {"date",      "time",      "freq",      "call",    "rptSent",
+                           "rptRcvd",   "nmbRcvd",   "name",      "mode",    "startDate",
+                           "startTime", "activated", "txPower",   "band"};
     for (std::size_t i = 0; i < std::size(names); ++i)
         if (name == names[i])
             *fields[i] = v;
@@ -106,6 +108,24 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         {MeContestNumber, " 80 m ", "CW ", "rptRcvd", "59", texts::EditInvalidRcvdReport, EditField::RptRcvd},
         {VsContestNumber, " 20 m ", "CW ", "rptRcvd", "000", texts::EditInvalidRcvdReport, EditField::RptRcvd},
         {VsContestNumber, " 20 m ", "SSB", "rptSent", "5", texts::EditInvalidSemt, EditField::RptSent},
+        {VuContestNumber, "  2 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {VuContestNumber, "  2 m ", "SSB", "rptRcvd", "69", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {VuContestNumber, "  2 m ", "CW ", "name", "hill QF22", texts::EditInvalidWorkedLctr, EditField::Name},
+        {VuContestNumber, "  2 m ", "CW ", "activated", "", texts::EditInvalidActvLctr, EditField::ActvLctr},
+        {VuContestNumber, "  2 m ", "CW ", "activated", "QF5", texts::EditInvalidActvLctr, EditField::ActvLctr},
+        {XwContestNumber, "  2 m ", "CW ", "nmbRcvd", "x", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {XwContestNumber, "  2 m ", "CW ", "name", "QF22 Jim", texts::EditInvalidWorkedLctr, EditField::Name},
+        {XwContestNumber, "  2 m ", "CW ", "activated", "ZZ99", texts::EditInvalidActvLctr, EditField::ActvLctr},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12", texts::EditPoRcvdEnd, EditField::NmbRcvd},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12X", texts::EditPoRcvdEnd, EditField::NmbRcvd},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "", texts::EditPoRcvdEnd, EditField::NmbRcvd},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "A2Q", texts::EditPoRcvdNumeric, EditField::NmbRcvd},
+        {PoContestNumber, " 20 m ", "SSB", "name", "camp", texts::EditInvalidWorkedLctr, EditField::Name},
+        {ZqContestNumber, " 20 m ", "SSB", "nmbRcvd", "12XYZ", texts::EditInvalidRcvdSerial, EditField::RptRcvd},
+        {ZqContestNumber, " 20 m ", "SSB", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::RptRcvd},
+        {WqContestNumber, " 80 m ", "SSB", "rptRcvd", "599", texts::EditInvalidRcvdReport, EditField::RptRcvd},
+        {WqContestNumber, " 80 m ", "CW ", "rptRcvd", "59", texts::EditInvalidRcvdReport, EditField::RptRcvd},
+        {WqContestNumber, " 80 m ", "CW ", "rptSent", "5", texts::EditInvalidSent, EditField::RptSent},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -151,6 +171,31 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {MeContestNumber, " 80 m ", "CW ", "nmbRcvd", "7", "sql_nmbRcvd", "007"},
         {VsContestNumber, " 20 m ", "CW ", "call", "W1AW", "sql_homeSign", "W1AW"},
         {RdContestNumber, " 40 m ", "SSB", "rptSent", "599", "sql_rptSent", "59"},
+        {VuContestNumber, "  2 m ", "CW ", "nmbRcvd", "7", "sql_nmbRcvd", "007"},
+        {VuContestNumber, "  2 m ", "CW ", "nmbRcvd", "7", "sql_nmbSent", "001"},
+        {VuContestNumber, "  2 m ", "CW ", "name", "QF22 hill top", "sql_WLctr4", "qf22"},
+        {VuContestNumber, "  2 m ", "CW ", "name", "", "sql_Name", ""},
+        {VuContestNumber, "  2 m ", "CW ", "activated", "QF56OE", "sql_ALctr4", "QF56"},
+        {VuContestNumber, "  2 m ", "CW ", "freq", "144.2M", "sql_Freq", "144200"},
+        {XwContestNumber, "  2 m ", "CW ", "nmbRcvd", "", "sql_rptRcvd", "599"},
+        {XwContestNumber, "  2 m ", "CW ", "freq", "", "sql_Freq", ""},
+        {XwContestNumber, "  2 m ", "CW ", "name", "123 km", "sql_Name", "123 km"},
+        {XwContestNumber, "  2 m ", "CW ", "activated", "qf56oe", "sql_ALctr", "qf56oe"},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12Q", "sql_nmbRcvd", "0012Q"},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12p", "sql_nmbRcvd", "0012P"},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "Q", "sql_nmbRcvd", "0000Q"},
+        {PoContestNumber, " 20 m ", "SSB", "call", "VK3ABC/P", "sql_nmbRcvd", "0012P"},
+        {PoContestNumber, " 20 m ", "SSB", "call", "VK3ABC/P", "sql_nmbSent", "0001Q"},
+        {PoContestNumber, " 20 m ", "SSB", "txPower", "25", "sql_txPower", "25"},
+        {PoContestNumber, " 20 m ", "SSB", "name", "", "sql_Heading", "71/?"},
+        {PoContestNumber, " 20 m ", "SSB", "freq", "", "sql_Freq", ""},
+        {ZqContestNumber, " 20 m ", "SSB", "nmbRcvd", "7p", "sql_nmbRcvd", "007P"},
+        {ZqContestNumber, " 20 m ", "SSB", "nmbRcvd", "12", "sql_nmbRcvd", "012"},
+        {ZqContestNumber, " 20 m ", "SSB", "call", "VK3ABC/P", "sql_nmbRcvd", "025P"},
+        {ZqContestNumber, " 20 m ", "SSB", "freq", "", "sql_Freq", " "},
+        {ZqContestNumber, " 20 m ", "SSB", "name", "QF22 hill", "sql_Heading", ""},
+        {WqContestNumber, " 80 m ", "CW ", "nmbRcvd", "012/05", "sql_nmbRcvd", "012"},
+        {WqContestNumber, " 80 m ", "CW ", "nmbRcvd", "7", "sql_nmbSent", "001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -171,6 +216,79 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
             EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W("05"));
         }
     }
+}
+
+TEST_F(EditSaveTest, FelskFieldDayWritesANewZealandBranchWithTheSerial)
+{
+    const struct {
+        const char* received;
+        const char* stored;
+    } cases[] = {{"12/5", "012/05"}, {"12", "012/00"}, {"12/AB", "012/AB"}, {"7/123", "007/12"}};
+    LogCalls(WqContestNumber, {"ZL2CD"}, " 80 m ", "CW ");
+    EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W("025/05"));
+    for (const auto& c : cases) {
+        EditForm f = FormOf(WqContestNumber, Seqs()[0]);
+        f.nmbRcvd = W(c.received);
+        ASSERT_TRUE(SaveEditedContact(f).done) << c.received;
+        EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored)) << c.received;
+    }
+}
+
+TEST_F(EditSaveTest, VhfFieldDayMarksABandOrFrequencyChangeAsEdited)
+{
+    LogCalls(VuContestNumber, {"VK2ABC"}, "  2 m ", "CW ");
+    const wxString stored = StoredColumn("sql_Edited", 0);
+    EditForm f = FormOf(VuContestNumber, Seqs()[0]);
+    f.name = W("QF22LB other comment");
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_Edited", 0), stored);
+    EXPECT_NE(StoredColumn("sql_Heading", 0), W("0/?"));  // a 6-character worked locator has a distance
+
+    f = FormOf(VuContestNumber, Seqs()[0]);
+    f.freq = W("144200");
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_Edited", 0), W("1"));
+
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Edited = '';");
+    }
+    f = FormOf(VuContestNumber, Seqs()[0]);
+    f.band = W(" 70 cm");
+    f.freq = wxEmptyString;
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_Edited", 0), W("1"));
+    EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
+}
+
+TEST_F(EditSaveTest, PortableOperationsSentExchangeIsCheckedOnlyWhenEditable)
+{
+    LogCalls(PoContestNumber, {"VK2ABC"}, " 20 m ", "SSB");
+    EditForm f = FormOf(PoContestNumber, Seqs()[0]);
+    f.nmbSentEditable = true;
+    f.nmbSent = W("7");
+    EditOutcome o = SaveEditedContact(f);
+    EXPECT_FALSE(o.done);
+    EXPECT_EQ(o.focus, EditField::NmbSent);
+    EXPECT_EQ(asker.asked.at(0).text, W(texts::EditPoSentEnd));
+    f.nmbSent = W("XP");
+    o = SaveEditedContact(f);
+    EXPECT_EQ(asker.asked.at(1).text, W(texts::EditPoSentNumeric));
+    f.nmbSent = W("7P");
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_nmbSent", 0), W("0007P"));
+    EXPECT_EQ(StoredColumn("sql_rptSent", 0), W(""));
+    EXPECT_EQ(StoredColumn("sql_rptRcvd", 0), W(""));
+
+    // The heading starts at the contact's own activated locator.
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_ALctr = 'PF95';");
+    }
+    f = FormOf(PoContestNumber, Seqs()[0]);
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_Heading", 0), PoHeading(W("pf95"), W("QF22 camp")));
 }
 
 TEST_F(EditSaveTest, VkShiresAsksAboutAnUnknownShireAndAlaraAboutAMissingMode)
@@ -363,6 +481,11 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case TtContestNumber: bands = {W("160 m "), W(" 80 m "), W(" 40 m ")}; break;
     case VsContestNumber: bands = {W(" 80 m "), W(" 40 m "), W(" 20 m ")}; break;
     case AlContestNumber: bands = {W(" 80 m "), W(" 40 m "), W(" 20 m ")}; break;
+    case VuContestNumber:
+    case XwContestNumber: bands = {W("  2 m "), W(" 70 cm"), W("  6 m ")}; break;
+    case PoContestNumber: bands = {W(" 40 m "), W(" 20 m ")}; break;
+    case ZqContestNumber: bands = {W(" 40 m "), W(" 20 m "), W("  2 m ")}; break;
+    case WqContestNumber: bands = {W(" 80 m "), W(" 40 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
     const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP"};
@@ -391,7 +514,26 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
         }
         if (contest == VsContestNumber)
             f.nmbRcvd = arCall(f.call).IsVk() ? W("MEL") : W("14");
+        if (contest == PoContestNumber) {
+            f.rptSent = f.rptRcvd = wxEmptyString;
+            f.name = pick(2) ? W("QF33 camp") : W("PF95");
+        }
+        if (contest == VuContestNumber || contest == XwContestNumber)
+            f.name = pick(2) ? W("QF22LB Jim") : W("QF33AA");
+        if (contest == WqContestNumber)
+            f.nmbRcvd = arCall(f.call).IsZl() ? W("12/5") : W("12");
         f.recalc = recalc;
+        // The savers of the distance contests write the heading and the
+        // squares again; nothing else a re-score derives.
+        const bool distance = contest == VuContestNumber || contest == XwContestNumber ||
+                              contest == PoContestNumber || contest == ZqContestNumber;
+        auto judged = [distance](std::vector<std::vector<std::string>> rows) {
+            for (auto& row : rows)
+                for (std::size_t column : {4u, 6u, 10u})
+                    if (distance)
+                        row.at(column).clear();
+            return rows;
+        };
         const auto before = Scoring();
         const EditOutcome o = SaveEditedContact(f);
         ASSERT_TRUE(o.done) << f.call << (asker.asked.empty() ? wxString() : asker.asked.back().text);
@@ -399,7 +541,7 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
             const auto after = Scoring();
             EXPECT_EQ(after, Rescored(contest)) << "edit " << i;
         } else {
-            EXPECT_EQ(Scoring(), before) << "edit " << i;
+            EXPECT_EQ(judged(Scoring()), judged(before)) << "edit " << i;
             RunScanDups(contest, wxT("All"));
         }
     }
@@ -407,6 +549,8 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
 
 INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                          ::testing::Values(RdContestNumber, QhContestNumber, TtContestNumber, QxContestNumber,
-                                           VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber));
+                                           VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber,
+                                           VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
+                                           WqContestNumber));
 
 }  // namespace

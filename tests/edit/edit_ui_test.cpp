@@ -8,6 +8,13 @@
 
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
+#include "contests/pocc.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
+#include "core/contest_schema.h"
+#include "core/text_field.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -23,6 +30,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/grid.h>
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -127,6 +135,8 @@ struct ContestCase {
     const char* newBand;   // chosen in the editor
     const char* newRcvd;   // typed in the editor's received field
     const char* stored;    // sql_nmbRcvd after the save
+    const char* loggedName = "M: Ann";
+    const char* newName = "M: O'Brien";
 };
 
 void PrintTo(const ContestCase& c, std::ostream* os) { *os << "contest " << c.contest; }
@@ -140,7 +150,27 @@ const ContestCase Cases[] = {
     {AlContestNumber, "ALARA                    ", "YL", " 40 m ", "CW ", "599025", " 20 m ", "045", "045"},
     {MeContestNumber, "NZART Memorial           ", "Mixed SSB & CW", " 80 m ", "CW ", "599025", " 80 m ", "45", "045"},
     {WaContestNumber, "WARO Ombridge            ", "WARO Member", " 80 m ", "CW ", "599025", " 80 m ", "45", "045"},
+    {VuContestNumber, "Spr/Sum/Win VHF-UHF", "Single Op", "  2 m ", "CW ", "599025", " 70 cm", "45", "045",
+     "QF22LB Jim", "QF33AA O'Brien"},
+    {XwContestNumber, "Brenwick Mem VHF-UHF", "Single Op", "  2 m ", "CW ", "599025", " 70 cm", "45", "045",
+     "QF22LB Jim", "QF33AA O'Brien"},
+    {ZqContestNumber, "Tarquell Field Day       ", "All Band/All Mode", " 20 m ", "CW ", "599025", " 40 m ", "45",
+     "045"},
+    {WqContestNumber, "Felsk Mem FD             ", "Single Tx", " 80 m ", "CW ", "599025", " 40 m ", "45", "045"},
 };
+
+// The activated locators of the locator contests' folder, and the station's.
+void SetActivatedLocators(const char* list)
+{
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    ContestDbUse use;
+    if (!use.db().TableExists(wxT("Contest")))
+        use.db().ExecuteUpdate(ContestTableSql());
+    use.db().ExecuteUpdate("INSERT OR IGNORE INTO Contest (cont_RowId) VALUES (1);");
+    wxSQLite3Statement st = use.db().PrepareStatement("UPDATE Contest SET cont_Locators = ? WHERE cont_RowId = 1;");
+    st.Bind(1, wxString::FromUTF8(list));
+    st.ExecuteUpdate();
+}
 
 class EditWindowTest : public ContestWindowTest, public ::testing::WithParamInterface<ContestCase> {
 protected:
@@ -148,11 +178,12 @@ protected:
     {
         const ContestCase& c = GetParam();
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-11-07 08:00:00");
+        SetActivatedLocators("QF56OD,QF57AA");
         Open();
         const char* calls[] = {"VK2ABC", "VK3DEF", "VK3DEF"};
         const char* times[] = {"2026-11-07 08:00:00", "2026-11-07 08:05:00", "2026-11-07 08:10:00"};
         for (int i = 0; i < 3; ++i)
-            LogQso(times[i], calls[i], c.received, c.band, c.mode, "M: Ann");
+            LogQso(times[i], calls[i], c.received, c.band, c.mode, c.loggedName);
         ASSERT_EQ(Rows().size(), 3u);
         asker.asked.clear();  // notices of Log QSO (a missing shire list)
     }
@@ -220,7 +251,7 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
         EXPECT_EQ(d.rptRcvdField->GetValue(), W("579"));
         ChooseText(d.bandChoice, W(c.newBand));
         Type(d.nmbRcvdField, W(c.newRcvd));
-        Type(d.nameCmntField, W("M: O'Brien"));
+        Type(d.nameCmntField, W(c.newName));
         Click(d.saveRecalcButton);
         EXPECT_EQ(d.GetReturnCode(), EditSaved) << (asker.asked.empty() ? wxString() : asker.asked.back().text);
     });
@@ -231,7 +262,7 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
     EXPECT_EQ(rows[1].call, W("VK4XYZ"));
     EXPECT_EQ(rows[1].band, W(c.newBand));
     EXPECT_EQ(rows[1].nmbRcvd, W(c.stored));
-    EXPECT_EQ(rows[1].name, W("M: O'Brien"));
+    EXPECT_EQ(rows[1].name, W(c.newName));
     EXPECT_EQ(rows[2].call, W("VK3DEF"));
     // The edit and the re-score leave the log as a full re-score does.
     const auto scored = Scoring();
@@ -452,6 +483,189 @@ TEST_F(EditStationLogTest, AKeyNotInTheLogOpensAnEmptyDialog)
     EXPECT_EQ(d->ShowModal(), EditCancelled);
     d->Destroy();
     EXPECT_EQ(Text(Rows()), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The locator contests' and field days' editor: the activated-locator
+// choice, the distance display, the Portable Operations Challenge's fields
+// and the Felsk field day's branch list.
+class EditLocatorTest : public ContestWindowTest {
+protected:
+    void SetUpLog(int contest, const char* name, const char* band, const char* mode, const char* received,
+                  const char* comment)
+    {
+        SetUpContest(contest, name, "Single Op", band, mode, "2026-11-21 10:00:00");
+        Config().cf_PortStn = 1;
+        Config().cf_DfltTxPwr = 10;
+        SetActivatedLocators("QF56OD,QF57AA");
+        Open();
+        if (contest == PoContestNumber) {
+            At("2026-11-21 10:00:00");
+            Select(frame->bandBox, band);
+            Select(frame->modeBox, mode);
+            Enter("VK3AB");
+            frame->nmbRcvd->ChangeValue(W(received));
+            frame->nameCmnt->ChangeValue(W(comment));
+            wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+            frame->OnButtonSave(save);
+        } else {
+            LogQso("2026-11-21 10:00:00", "VK3AB", received, band, mode, comment);
+        }
+        ContestDbUse use;
+        ASSERT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"), 1);
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    wxString Stored(const char* column)
+    {
+        ContestDbUse use;
+        return use.db().ExecuteQuery(wxString::Format(wxT("SELECT %s FROM contLog;"), column)).GetAsString(0);
+    }
+    static wxString InfoText(const EditDialog& d)
+    {
+        auto* label = dynamic_cast<wxStaticText*>(d.infoText);
+        return label ? label->GetLabel() : wxString();
+    }
+    wxString seq;
+    ScriptedAsker asker;
+};
+
+TEST_F(EditLocatorTest, VhfFieldDayShowsDistanceAndTheActivatedLocators)
+{
+    SetUpLog(VuContestNumber, "Spr/Sum/Win VHF-UHF", "  2 m ", "SSB", "59001", "QF22LB Jim");
+    {
+        // A locator no longer in the contest's list.
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_ALctr = 'QF46XX';");
+    }
+    WhenEditorOpens([this](EditDialog& d) {
+        ASSERT_NE(d.actvLctrChoice, nullptr);
+        EXPECT_EQ(d.actvLctrChoice->GetCount(), 3u);
+        EXPECT_EQ(d.actvLctrChoice->GetStringSelection(), W("QF46XX"));
+        EXPECT_EQ(d.bandChoice->GetCount(), 14u);
+        EXPECT_EQ(d.modeChoice->GetString(2), W("FM "));
+        const wxString shown = InfoText(d);
+        EXPECT_TRUE(shown.Contains(W("QF22LB"))) << shown;
+        SnapEditor(d, "edit_7");
+        ChooseText(d.actvLctrChoice, W("QF56OD"));
+        EXPECT_NE(InfoText(d), shown);
+        EXPECT_FALSE(InfoText(d).empty());
+        // A 4-character worked locator has no distance to show.
+        Type(d.nameCmntField, W("QF22 hill"));
+        EXPECT_EQ(d.infoText, nullptr);
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditSaved);
+    EXPECT_EQ(Stored("sql_ALctr"), W("QF56OD"));
+    EXPECT_EQ(Stored("sql_Name"), W("QF22 hill"));
+    EXPECT_TRUE(asker.asked.empty());
+}
+
+TEST_F(EditLocatorTest, ActivatedLocatorRefusedWhenTheContestHasNone)
+{
+    SetUpLog(XwContestNumber, "Brenwick Mem VHF-UHF", "  2 m ", "SSB", "59001", "QF22LB Jim");
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_ALctr = '';");
+        use.db().ExecuteUpdate("UPDATE Contest SET cont_Locators = '';");
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.actvLctrChoice, nullptr);
+        EXPECT_EQ(d.actvLctrChoice->GetCount(), 0u);
+        EXPECT_EQ(d.infoText, nullptr);
+        Click(d.saveOnlyButton);
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), d.actvLctrChoice);
+        Click(d.cancelButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditCancelled);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, W(texts::EditInvalidActvLctr));
+}
+
+TEST_F(EditLocatorTest, PortableOperationsHasNoReportsAndEditsThePower)
+{
+    SetUpLog(PoContestNumber, "Portable Opr Challenge", " 20 m ", "SSB", "12q", "QF22");
+    WhenEditorOpens([](EditDialog& d) {
+        EXPECT_EQ(d.rptSentField, nullptr);
+        EXPECT_EQ(d.rptRcvdField, nullptr);
+        ASSERT_NE(d.txPowerField, nullptr);
+        EXPECT_EQ(d.txPowerField->GetValue(), W("10"));
+        EXPECT_EQ(d.bandChoice->GetCount(), 5u);
+        EXPECT_EQ(d.modeChoice->GetCount(), 3u);
+        TypeInto(d.txPowerField, "2x5");  // digits only
+        EXPECT_EQ(d.txPowerField->GetValue(), W("25"));
+        Type(d.nmbRcvdField, W("7P"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditSaved);
+    EXPECT_EQ(Stored("sql_txPower"), W("25"));
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("0007P"));
+    const wxString points = Stored("sql_Points");
+    RunScanDups(PoContestNumber, wxT("All"));
+    EXPECT_EQ(Stored("sql_Points"), points);
+}
+
+TEST_F(EditLocatorTest, FelskBranchListFollowsTheCall)
+{
+    SetUpContest(WqContestNumber, "Felsk Mem FD             ", "Single Tx", " 80 m ", "CW ", "2026-02-28 03:00:00");
+    Open();
+    LogQso("2026-02-28 03:01:00", "ZL1AB", "599001/12", " 80 m ", "CW ");
+    {
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.pickList, nullptr);
+        EXPECT_EQ(d.pickList->GetCount(), 91u);
+        EXPECT_EQ(d.bandChoice->GetCount(), 2u);
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001/12"));
+        Choose(d.pickList, 2);  // "02    Auckland ARC"
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001/02"));
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Tx")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("001/02"));
+
+    // Another country's call loses the list and the branch.
+    WhenEditorOpens([](EditDialog& d) {
+        TypeInto(d.callSignField, "vk2abc");
+        EXPECT_EQ(d.pickList, nullptr);
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("001"));
+        Click(d.saveOnlyButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Tx")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("001"));
+    EXPECT_EQ(Stored("sql_callSign"), W("VK2ABC"));
+}
+
+TEST_F(EditLocatorTest, TarquellFieldDayDistanceFromTheStationsLocator)
+{
+    SetUpContest(ZqContestNumber, "Tarquell Field Day       ", "VHF-UHF/All Mode ", "  2 m ", "SSB",
+                 "2026-03-07 02:00:00");
+    Config().cf_VkStn = 1;
+    Config().cf_BandRange = 1;  // VHF and up
+    SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+    Open();
+    LogQso("2026-03-07 02:00:00", "VK3ABC", "59001", "  2 m ", "SSB", "QF22LB big hill");
+    {
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    WhenEditorOpens([](EditDialog& d) {
+        EXPECT_EQ(d.bandChoice->GetCount(), 14u);
+        EXPECT_EQ(d.modeChoice->GetCount(), 5u);
+        EXPECT_TRUE(InfoText(d).Contains(W("QF22LB"))) << InfoText(d);
+        Type(d.nameCmntField, W("QF22 hill"));
+        EXPECT_EQ(d.infoText, nullptr);
+        Type(d.nmbRcvdField, W("7P"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("VHF-UHF/All Mode ")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("007P"));
+    EXPECT_EQ(wxString(Stored("sql_Heading")).Trim(true), W(""));
 }
 
 }  // namespace
