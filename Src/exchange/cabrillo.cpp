@@ -585,21 +585,6 @@ bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines,
     return false;
 }
 
-void InCabrilloTransaction(wxSQLite3Database& db, const std::function<void()>& work)
-{
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
-        work();
-        db.Commit();
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Tallies.
@@ -866,7 +851,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
     if (!db.TableExists(wxT("contLog")))
         return 0;
     std::int64_t points = 0, mults = 0;
-    InCabrilloTransaction(db, [&]() {
+    RunInWriteTransaction(db, [&]() {
         DropLogTotals(db);
         ScanTable table = LoadScanTable(db, wxT("All"), true);
         ClearScanValues(table);

@@ -126,10 +126,6 @@ wxString CabrilloFileName(const wxString& ownCall, int contest);
 // file is kept and `error` names the file and the reason.
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error);
 
-// Runs `work` in one write transaction of `db`: committed when it returns,
-// rolled back when it throws (the exception goes on).
-void InCabrilloTransaction(wxSQLite3Database& db, const std::function<void()>& work);
-
 // ---------------------------------------------------------------------------
 // Tallies of the score choices.
 

@@ -770,7 +770,7 @@ bool CabrilloDialog::StoreHeaderData()
         struct Give {
             ~Give() { FreeContestDb(); }
         } give;
-        InCabrilloTransaction(*db, [&]() {
+        RunInWriteTransaction(*db, [&]() {
             wxSQLite3Statement st = db->PrepareStatement(
                 "UPDATE Contest SET cont_OpName = ?, cont_Addrs1 = ?, cont_Addrs2 = ?, cont_Addrs3 = ?, cont_Addrs4 = ?, "
                 "cont_eMail = ?, cont_Location = ?, cont_Operators = ?, cont_Club = ?, cont_SoapBox = ? "

@@ -335,7 +335,7 @@ wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most)
 
 void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds)
 {
-    InCabrilloTransaction(db, [&]() {
+    RunInWriteTransaction(db, [&]() {
         std::int64_t start = nowSeconds;
         {
             wxSQLite3ResultSet rs = db.ExecuteQuery(
