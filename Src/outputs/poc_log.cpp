@@ -79,10 +79,8 @@ std::vector<PocRow> ReadPocRows(wxSQLite3Database& db)
 
 bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<PocRow>& rows)
 {
-    if (rows.empty()) {
-        out.Raw(wxT("QSO: \n\n"));
-        return false;
-    }
+    if (rows.empty())
+        return false;  // no QSO line at all
     const wxString own = PadRight(callSign, 11);
     int count = 0, postContest = 0, inGroup = 0;
     for (const PocRow& row : rows) {
@@ -99,7 +97,8 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
         if (!row.pcMode.empty())
             ++postContest;
     }
-    return postContest >= count / 2;
+    // At least half of the contacts, and at least one of them.
+    return postContest > 0 && postContest >= count / 2;
 }
 
 std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows)

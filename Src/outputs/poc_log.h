@@ -30,7 +30,7 @@ std::vector<PocRow> ReadPocRows(wxSQLite3Database& db);
 
 // The QSO lines (groups of five with an empty line after each); true when
 // at least half of the contacts were entered after the contest.  An empty
-// log writes "QSO: " and an empty line.
+// log writes no QSO line.
 bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<PocRow>& rows);
 
 // The whole file.

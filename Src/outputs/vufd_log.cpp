@@ -284,9 +284,9 @@ std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
     for (const wxString& line : OutputSoapboxLines(h.soapbox, 70))
         out.Line(line);
     out.Raw(wxT("SOAPBOX:\n\n"));
-    // The bracketed form marks a log entered mostly after the contest; it
-    // needs at least one claimed contact.
-    if (contacts > 0 && postContest >= contacts / 2)
+    // The bracketed form marks a log entered mostly after the contest: at
+    // least half of the claimed contacts, and at least one of them.
+    if (postContest > 0 && postContest >= contacts / 2)
         out.Raw(wxT("CREATED-BY: VK0QZX Quon [") + W(texts::OutCreatedByBracketed) + wxT("]  ON  ") +
                 form.createdDate + wxT(" ") + form.createdTime + wxT("\n\n"));
     else

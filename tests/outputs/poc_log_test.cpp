@@ -77,7 +77,7 @@ TEST(PocLog, ScoreRoundingTransmittersAndEmptyLog)
     const std::string empty = PocLogBytes(form, {});
     EXPECT_NE(empty.find("CATEGORY-TRANSMITTER: TWO\n"), std::string::npos);
     EXPECT_NE(empty.find("\n\nSOAPBOX:\nSOAPBOX:\n\nCREATED-BY"), std::string::npos);
-    const std::string tail = "QSO: \n\n\nEND-OF-LOG:\n\n\n";
+    const std::string tail = "(Ver 4.13.1)\n\n\nEND-OF-LOG:\n\n\n";
     EXPECT_EQ(empty.substr(empty.size() - tail.size()), tail);
 }
 
@@ -86,7 +86,7 @@ TEST(PocLog, GroupsOfFiveAndPostContestEnd)
     struct Case {
         int contacts, postContest;
         bool twoColons;
-    } cases[] = {{10, 5, true}, {10, 4, false}, {3, 1, true}, {7, 3, true}, {7, 2, false}};
+    } cases[] = {{10, 5, true}, {10, 4, false}, {3, 1, true}, {7, 3, true}, {7, 2, false}, {1, 0, false}};
     for (const Case& c : cases) {
         std::vector<PocRow> rows;
         for (int i = 0; i < c.contacts; ++i)

@@ -104,8 +104,8 @@ TEST(VufdLog, HeaderByStationKindAndCreator)
     const std::string none = VuLogBytes(Form(), rows);
     EXPECT_NE(none.find("CLAIMED-CONTACTS: 0\nCLAIMED-SCORE: 0\n"), std::string::npos);
     EXPECT_NE(none.find("CREATED-BY: VK0QZX Quon (Ver 4.13.1)  on"), std::string::npos);
-    // Three of seven after the contest: bracketed; two of seven: plain.
-    for (int post : {3, 2}) {
+    // Three of seven after the contest: bracketed; two or none of seven: plain.
+    for (int post : {3, 2, 0}) {
         std::vector<VuRow> seven(7, At("2026-11-21 01:00:00"));
         for (int i = 0; i < post; ++i)
             seven[i].pcMode = wxT("Y");
