@@ -40,3 +40,12 @@ inline constexpr const char* VuLocationIsLocator =
     "Name of portable location\n or near where required,\n\n  not just locator only!!";
 inline constexpr const char* VuBusy = "Please wait, calculating max 8-hour score...";
 }  // namespace texts
+
+namespace texts {
+// The Tarquell Field Day.
+inline constexpr const char* ZqTitle = "Tarquell Field Day File Output";
+inline constexpr const char* ZqHeading = "Tarquell Field Day Contest Log Output";
+inline constexpr const char* ZqViewTitle = "Tarquell Field Day Log";
+inline constexpr const char* ZqOperatorsFile = "oprtrs.txt";
+inline constexpr const char* ZqNoLogToSubmit = "(No log to submit!)";
+}  // namespace texts

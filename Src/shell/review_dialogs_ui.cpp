@@ -5,6 +5,7 @@
 #include "edit/edit_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/zqfd_dialog_ui.h"
 #include "review/review_hooks.h"
 
 #include <wx/string.h>
@@ -21,6 +22,7 @@ void InstallReviewDialogs()
         return ShowPocOutputDialog(parent, claimedScore);
     });
     ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);

@@ -10,6 +10,7 @@
 #include "outputs/output_kit_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/zqfd_dialog_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -91,7 +92,9 @@ protected:
             "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Freq, sql_Mode, sql_callSign, sql_homeSign, sql_rptSent, "
             "sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Points, sql_txPower, sql_ALctr, sql_iBand, "
             "sql_Status, sql_pcMode, sql_Seq) VALUES (?,?,?,?,?,?,'59',?,'59',?,?,?,?,'QF22AB',?,' ','',?);");
-        const wxString iBand = band[0] == ' ' && band[3] == 'c' ? wxT("432") : wxT("144");
+        const std::string b = band;
+        const wxString iBand = b == " 70 cm" ? wxT("432") : b == " 20 m " ? wxT("14") : b == " 40 m " ? wxT("7")
+                                                         : b == " 80 m " ? wxT("4") : wxT("144");
         const char* values[] = {time, band, freq, mode, call, call, sent, rcvd, name, points, power};
         int i = 1;
         for (const char* v : values)
@@ -268,4 +271,54 @@ TEST_F(OutputDialogsUi, VhfUhfFieldDayEightHourLogAndReopened)
     EXPECT_TRUE(again.viewButton->IsEnabled());
     // The upload stays off until the society's upload dialog is installed.
     EXPECT_FALSE(again.uploadButton->IsEnabled());
+}
+
+TEST_F(OutputDialogsUi, FieldDaySheetWithOperatorsAndReopened)
+{
+    Contest(5);
+    Config().cf_PortStn = 1;
+    Config().cf_MultiOp = 1;
+    Add("2026-10-10 01:00:00", " 20 m ", "", "CW ", "VK2XYZ", "001", "005", "", "2");
+    Add("2026-10-10 02:00:00", " 40 m ", "", "SSB", "VK4QQ", "002", "007", "", "1");
+    {
+        ZQPrintDialog d(nullptr);
+        d.DoZQPrint();
+        EXPECT_EQ(d.GetTitle(), wxT("Tarquell Field Day File Output"));
+        EXPECT_EQ(d.viewButton, nullptr);
+        EXPECT_EQ(d.importButton, nullptr);  // no field-day switch
+        EXPECT_FALSE(d.submitButton->IsShown());
+        EXPECT_EQ(d.hoursRadio->GetSelection(), 1);  // within six hours
+        EXPECT_EQ(d.sectionChoice->GetStringSelection(), wxT("00003  H F/All Mode     "));  // equal scores: names descending
+        ASSERT_NE(d.operatorsText, nullptr);
+        d.Show();
+        PumpEvents(200);
+        TypeInto(d, d.nameText, "Jo Bloggs");
+        TypeInto(d, d.loctnText, "Mt Hill");
+        d.operatorsText->SetValue(wxT("VK3AA\nVK3B"));
+        ScreenshotIfAsked(d, "zqfd_output");
+        Click(d.createButton);
+        EXPECT_EQ(d.GetReturnCode(), 5008);
+    }
+    const std::string file = ReadFile(File("VK3ABC_LogToSubmit.TXT"));
+    for (const char* part : {"\tName:\t\tJo Bloggs\n", "\n\tPortable Loctn:\tMt Hill\n",
+                             "\n\tCategory:\tSix Hour Portable Operation - Multiple Operator\n",
+                             "\n\tOperators:\tVK3AA\n\t\t\tVK3B\n", "\n\tSection:\tH F/All Mode     \n",
+                             "Scoring: 2\t(Made: 2)\n\n\tScore:\t\tClaimed: 3\t(Avlb: 3)",
+                             "  ( 40 m )\n", "Points: 1\t\tPage: 2\n", "Points: 2\t\tPage: 3\n"})
+        EXPECT_NE(file.find(part), std::string::npos) << part;
+    EXPECT_EQ(ReadFile(File("oprtrs.txt")), "VK3AA\nVK3B\n");
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Loctn", ""}), wxT("Mt Hill"));
+
+    Shell().ZqfdSwitch = 1;
+    ZQPrintDialog again(nullptr);
+    again.DoZQPrint();
+    EXPECT_EQ(again.nameText->GetValue(), wxT("Jo Bloggs"));
+    EXPECT_EQ(again.operatorsText->GetValue(), wxT("VK3AA\nVK3B\n"));
+    ASSERT_NE(again.viewButton, nullptr);
+    EXPECT_NE(again.importButton, nullptr);
+    // Submit stays off until the e-mail submission is installed.
+    EXPECT_TRUE(again.submitButton->IsShown());
+    EXPECT_FALSE(again.submitButton->IsEnabled());
+    Click(again.viewButton);
+    EXPECT_EQ(viewed, W(File("VK3ABC_LogToSubmit.TXT").c_str()) + wxT("|Tarquell Field Day Log"));
 }
