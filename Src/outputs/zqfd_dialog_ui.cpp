@@ -159,6 +159,7 @@ void ZQPrintDialog::DoZQPrint()
     for (const wxString& line : sectionLines)
         sectionChoice->Append(line);
     sectionChoice->SetSelection(0);
+    sectionChoice->SetSize(wxSize(250, sectionChoice->GetBestSize().GetHeight()));
 }
 
 void ZQPrintDialog::OnRadioSection(wxCommandEvent&) {}
