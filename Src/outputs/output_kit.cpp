@@ -230,6 +230,15 @@ std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width
     return lines;
 }
 
+wxString CabrilloModeColumn(const wxString& mode)
+{
+    if (mode == wxT("SSB") || mode == wxT("AM ") || mode == wxT("FM "))
+        return wxT("PH ");
+    if (mode == wxT("DIG"))
+        return wxT("DG ");
+    return mode;
+}
+
 wxString PadRight(const wxString& text, std::size_t width)
 {
     return text.length() >= width ? text : text + wxString(' ', width - text.length());

@@ -116,6 +116,10 @@ wxString ViewOutputMessage(const wxString& path);
 // "SOAPBOX:".  The closing "SOAPBOX:" and empty line are not included.
 std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width);
 
+// The Cabrillo mode of a stored mode: "PH " for "SSB", "AM " and "FM ",
+// "DG " for "DIG", any other as stored.
+wxString CabrilloModeColumn(const wxString& mode);
+
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
 // `text` with trailing blanks removed.

@@ -28,15 +28,6 @@ wxString FreqColumn(const PocRow& row)
     return wxString::Format(wxT("%5s "), mhz);
 }
 
-wxString ModeColumn(const wxString& mode)
-{
-    if (mode == wxT("SSB") || mode == wxT("AM ") || mode == wxT("FM "))
-        return wxT("PH ");
-    if (mode == wxT("DIG"))
-        return wxT("DG ");
-    return mode;
-}
-
 // "%c %s ": the mark (fifth character, blank when missing) and the serial.
 wxString SerialColumn(const wxString& value)
 {
@@ -84,7 +75,7 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
     const wxString own = PadRight(callSign, 11);
     int count = 0, postContest = 0, inGroup = 0;
     for (const PocRow& row : rows) {
-        wxString line = wxT("QSO: ") + FreqColumn(row) + ModeColumn(row.mode) + DateAndTime(row.zDTime) + wxT(" ");
+        wxString line = wxT("QSO: ") + FreqColumn(row) + CabrilloModeColumn(row.mode) + DateAndTime(row.zDTime) + wxT(" ");
         line += own + SerialColumn(row.nmbSent) + Locator4(row.aLctr) + wxT(" ");
         line += PadRight(row.callSign, 11) + SerialColumn(row.nmbRcvd) + Locator4(row.name) + wxT(" ");
         line += wxString::Format(wxT("%4s "), row.txPower);

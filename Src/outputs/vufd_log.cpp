@@ -32,15 +32,6 @@ wxString Designator(const wxString& band)
     return W(VuBandDesignators[14]);
 }
 
-wxString ModeColumn(const wxString& mode)
-{
-    if (mode == wxT("SSB") || mode == wxT("AM ") || mode == wxT("FM "))
-        return wxT("PH ");
-    if (mode == wxT("DIG"))
-        return wxT("DG ");
-    return mode;
-}
-
 // The first six characters upper-cased when they are a locator (the first
 // word only: a locator ends at the first blank), padded to 6.
 std::optional<wxString> LocatorColumn(const wxString& text)
@@ -66,7 +57,7 @@ wxString QsoLine(const VuRow& row, const wxString& own)
 {
     const std::optional<std::int64_t> minute = Minute(row);
     const wxString when = minute ? MinuteText(*minute, 0) : row.zDTime;
-    wxString line = wxT("QSO: ") + Designator(row.band) + ModeColumn(row.mode);
+    wxString line = wxT("QSO: ") + Designator(row.band) + CabrilloModeColumn(row.mode);
     line += when.Left(10) + wxT(" ") + when.Mid(11, 2) + when.Mid(14, 2) + wxT(" ");
     line += own + ExchangeColumn(row.rptSent, row.nmbSent);
     const std::optional<wxString> mine = LocatorColumn(row.aLctr);
