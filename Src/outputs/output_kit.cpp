@@ -155,16 +155,18 @@ wxString OutputFilePath(const wxString& folder, const wxString& fileName)
 
 void OutputText::Line(const wxString& text)
 {
-    bytes_ += ToLatin1(text);
-    bytes_ += '\n';
+    text_ += text;
+    text_ += '\n';
     ++lines_;
 }
 
-void OutputText::Raw(const wxString& text) { bytes_ += ToLatin1(text); }
+void OutputText::Raw(const wxString& text) { text_ += text; }
+
+std::string OutputText::Bytes() const { return ToLatin1(text_); }
 
 void OutputText::FormFeed()
 {
-    bytes_ += '\f';
+    text_ += '\f';
     lines_ = 0;
     ++page_;
 }
@@ -253,6 +255,16 @@ wxString TrimEnd(wxString text)
 
 long LeadingInt(const wxString& text)
 {
-    const std::string s(text.utf8_str());
-    return std::strtol(s.c_str(), nullptr, 10);
+    auto c = text.begin();
+    while (c != text.end() && (*c == ' ' || *c == '\t'))
+        ++c;
+    bool negative = false;
+    if (c != text.end() && (*c == '-' || *c == '+')) {
+        negative = *c == '-';
+        ++c;
+    }
+    long value = 0;
+    for (; c != text.end() && *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + static_cast<long>(*c - '0');
+    return negative ? -value : value;
 }

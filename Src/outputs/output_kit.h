@@ -95,10 +95,11 @@ public:
     void FormFeed();
     int LinesOnPage() const { return lines_; }
     int Page() const { return page_; }
-    const std::string& Bytes() const { return bytes_; }
+    // The text in Latin-1.
+    std::string Bytes() const;
 
 private:
-    std::string bytes_;
+    wxString text_;
     int lines_ = 0;
     int page_ = 1;
 };

@@ -44,6 +44,8 @@ wxString Locator4(const wxString& text)
 // "yyyy-mm-dd hhmm" of a stored time (seconds dropped).
 wxString DateAndTime(const wxString& zDTime)
 {
+    if (zDTime.length() >= 16 && zDTime[10] == ' ' && zDTime[13] == ':')
+        return zDTime.Left(10) + wxT(" ") + zDTime.Mid(11, 2) + zDTime.Mid(14, 2);
     const std::optional<std::int64_t> minute = ContactMinute(zDTime);
     const wxString when = minute ? MinuteText(*minute, 0) : zDTime;
     return when.Left(10) + wxT(" ") + when.Mid(11, 2) + when.Mid(14, 2);

@@ -55,8 +55,11 @@ wxString MinuteDate(std::int64_t minute) { return MinuteText(minute, 0).Left(10)
 
 wxString QsoLine(const VuRow& row, const wxString& own)
 {
-    const std::optional<std::int64_t> minute = Minute(row);
-    const wxString when = minute ? MinuteText(*minute, 0) : row.zDTime;
+    wxString when = row.zDTime;
+    if (!(when.length() >= 16 && when[10] == ' ' && when[13] == ':')) {
+        const std::optional<std::int64_t> minute = Minute(row);
+        when = minute ? MinuteText(*minute, 0) : row.zDTime;
+    }
     wxString line = wxT("QSO: ") + Designator(row.band) + CabrilloModeColumn(row.mode);
     line += when.Left(10) + wxT(" ") + when.Mid(11, 2) + when.Mid(14, 2) + wxT(" ");
     line += own + ExchangeColumn(row.rptSent, row.nmbSent);

@@ -75,6 +75,7 @@ TEST(OutputKit, TextIsLatin1WithLineFeedsAndFormFeeds)
     EXPECT_EQ(PadRight(wxT("ABCDE"), 4), wxT("ABCDE"));
     EXPECT_EQ(LeadingInt(wxT(" 12x")), 12);
     EXPECT_EQ(LeadingInt(wxT("x")), 0);
+    EXPECT_EQ(LeadingInt(wxT("-150/10")), -150);
 }
 
 class OutputKitFiles : public ContestFolderTest {};
