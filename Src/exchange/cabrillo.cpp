@@ -1,4 +1,5 @@
 #include "exchange/cabrillo.h"
+#include "outputs/output_kit.h"
 
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -280,50 +281,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
         SetField(record.cf_FirstLcnsd, RookieLine(form) ? form.firstLicensed.Left(24) : wxString());
 }
 
-std::vector<wxString> SoapboxLines(const wxString& text)
-{
-    std::vector<wxString> lines;
-    wxString rest = text;
-    rest.Replace(wxT("\r"), wxEmptyString);
-    auto trimEnd = [](wxString& s) {
-        while (!s.empty() && (s.Last() == ' ' || s.Last() == '\t' || s.Last() == '\n'))
-            s.RemoveLast();
-    };
-    trimEnd(rest);
-    if (rest.empty()) {
-        lines.push_back(wxT("SOAPBOX:"));
-        return lines;
-    }
-    constexpr std::size_t Width = 69;
-    while (!rest.empty()) {
-        wxString line;
-        const int feed = rest.Find('\n');
-        if (feed == wxNOT_FOUND) {
-            line = rest;
-            rest.clear();
-        } else {
-            line = rest.Left(static_cast<std::size_t>(feed));
-            rest = rest.Mid(static_cast<std::size_t>(feed) + 1);
-        }
-        while (line.length() > Width) {
-            const wxString head = line.Left(Width);
-            const int blank = head.Find(' ', true);
-            if (blank > 0) {
-                lines.push_back(wxT("SOAPBOX: ") + head.Left(static_cast<std::size_t>(blank)));
-                line = line.Mid(static_cast<std::size_t>(blank) + 1);
-            } else {
-                // No blank to break at: cut hard, so every character reaches the file.
-                lines.push_back(wxT("SOAPBOX: ") + head);
-                line = line.Mid(Width);
-            }
-        }
-        trimEnd(line);
-        if (!line.empty())
-            lines.push_back(wxT("SOAPBOX: ") + line);
-        trimEnd(rest);
-    }
-    return lines;
-}
+std::vector<wxString> SoapboxLines(const wxString& text) { return OutputSoapboxLines(text, 69); }
 
 std::vector<wxString> Cabrillo3Header(const CabrilloForm& form)
 {

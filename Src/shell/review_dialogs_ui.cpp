@@ -3,6 +3,9 @@
 #include "exchange/adif_dialog_ui.h"
 #include "exchange/cabrillo_dialog_ui.h"
 #include "edit/edit_ui.h"
+#include "outputs/poc_dialog_ui.h"
+#include "outputs/vufd_dialog_ui.h"
+#include "outputs/zqfd_dialog_ui.h"
 #include "review/review_hooks.h"
 
 #include <wx/string.h>
@@ -15,6 +18,11 @@ void InstallReviewDialogs()
     ReviewHooks::editContact = [](wxWindow* parent, const wxString& seq, const wxString& category) {
         return EditContact(parent, seq, category);
     };
+    ReviewHooks::SetTextLogDialog(9, [](wxWindow* parent, int, int claimedScore) {
+        return ShowPocOutputDialog(parent, claimedScore);
+    });
+    ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);

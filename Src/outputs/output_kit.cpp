@@ -1,0 +1,270 @@
+#include "outputs/output_kit.h"
+
+#include "core/file_replace.h"
+#include "core/settings.h"
+#include "core/text_field.h"
+#include "exchange/cabrillo.h"
+#include "outputs/output_texts.h"
+
+#include <wx/filename.h>
+#include <wx/wxsqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+wxString W(const char* text) { return wxString::FromUTF8(text); }
+
+bool LettersAndDigits(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    for (const wxUniChar c : text) {
+        const int v = static_cast<int>(c.GetValue());
+        if (!((v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9')))
+            return false;
+    }
+    return true;
+}
+
+const char* const AddressKeys[4] = {"Adrs1", "Adrs2", "Adrs3", "Adrs4"};
+
+}  // namespace
+
+bool HeaderNameMissing(const wxString& name) { return TrimEnd(name).empty(); }
+
+bool HeaderEmailInvalid(const wxString& email)
+{
+    const wxString trimmed = TrimEnd(email);
+    return trimmed.empty() || trimmed.Find('@') == wxNOT_FOUND;
+}
+
+wxString OutputCallPart(const wxString& ownCall)
+{
+    wxString part = ownCall.BeforeFirst('/');
+    part = TrimEnd(part);
+    return LettersAndDigits(part) ? part : wxString();
+}
+
+wxString HeaderGroup(const wxString& call)
+{
+    return LettersAndDigits(call) ? wxT("/") + call + wxT("/") : wxString();
+}
+
+wxString ReadGroupKey(const Settings& settings, const wxString& group, const char* name)
+{
+    if (group.empty())
+        return wxString();
+    const std::string key((group + W(name)).utf8_str());
+    return settings.Read(SettingKey{key.c_str(), ""});
+}
+
+void WriteGroupKey(Settings& settings, const wxString& group, const char* name, const wxString& value)
+{
+    if (group.empty())
+        return;
+    const std::string key((group + W(name)).utf8_str());
+    settings.Write(SettingKey{key.c_str(), ""}, value);
+}
+
+OutputHeader ReadHeaderSettings(const Settings& settings, const wxString& group)
+{
+    OutputHeader header;
+    header.name = ReadGroupKey(settings, group, "Name");
+    for (int i = 0; i < 4; ++i)
+        header.address[i] = ReadGroupKey(settings, group, AddressKeys[i]);
+    header.email = ReadGroupKey(settings, group, "eMail");
+    return header;
+}
+
+void WriteHeaderSettings(Settings& settings, const wxString& group, const OutputHeader& header, bool withAddress4)
+{
+    WriteGroupKey(settings, group, "Name", header.name);
+    for (int i = 0; i < (withAddress4 ? 4 : 3); ++i)
+        WriteGroupKey(settings, group, AddressKeys[i], header.address[i]);
+    WriteGroupKey(settings, group, "eMail", header.email);
+}
+
+OutputHeader ReadContestHeader(wxSQLite3Database& db)
+{
+    OutputHeader header;
+    if (!db.TableExists(wxT("Contest")))
+        return header;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT cont_OpName, cont_Addrs1, cont_Addrs2, cont_Addrs3, cont_Addrs4, cont_eMail, cont_Location, "
+        "cont_Operators, cont_SoapBox FROM Contest WHERE cont_RowId = 1;");
+    if (!rs.NextRow())
+        return header;
+    header.name = rs.GetAsString(0);
+    for (int i = 0; i < 4; ++i)
+        header.address[i] = rs.GetAsString(1 + i);
+    header.email = rs.GetAsString(5);
+    header.location = rs.GetAsString(6);
+    header.operators = rs.GetAsString(7);
+    if (!rs.IsNull(8)) {
+        int length = 0;
+        const unsigned char* blob = rs.GetBlob(8, length);
+        if (blob && length > 0)
+            header.soapbox = FromLatin1(std::string(reinterpret_cast<const char*>(blob), static_cast<std::size_t>(length)));
+    }
+    return header;
+}
+
+void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header)
+{
+    const std::string soapbox = ToLatin1(header.soapbox);
+    InCabrilloTransaction(db, [&]() {
+        wxSQLite3Statement st = db.PrepareStatement(
+            "UPDATE Contest SET cont_OpName = ?, cont_Addrs1 = ?, cont_Addrs2 = ?, cont_Addrs3 = ?, cont_Addrs4 = ?, "
+            "cont_eMail = ?, cont_Location = ?, cont_Operators = ?, cont_SoapBox = ? WHERE cont_RowId = 1;");
+        st.Bind(1, header.name);
+        for (int i = 0; i < 4; ++i)
+            st.Bind(2 + i, header.address[i]);
+        st.Bind(6, header.email);
+        st.Bind(7, header.location);
+        st.Bind(8, header.operators);
+        st.Bind(9, reinterpret_cast<const unsigned char*>(soapbox.data()), static_cast<int>(soapbox.size()));
+        if (st.ExecuteUpdate() == 0) {
+            db.ExecuteUpdate("INSERT INTO Contest (cont_RowId) VALUES (1);");
+            st.Reset();
+            st.ExecuteUpdate();
+        }
+    });
+}
+
+OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
+{
+    OutputHeader merged = settings;
+    if (!row.name.empty()) {
+        merged.name = row.name;
+        for (int i = 0; i < 4; ++i)
+            merged.address[i] = row.address[i];
+        merged.email = row.email;
+        merged.location = row.location;
+        merged.operators = row.operators;
+    }
+    merged.soapbox = row.soapbox;
+    return merged;
+}
+
+wxString OutputFilePath(const wxString& folder, const wxString& fileName)
+{
+    return wxFileName(folder, fileName).GetFullPath();
+}
+
+void OutputText::Line(const wxString& text)
+{
+    text_ += text;
+    text_ += '\n';
+    ++lines_;
+}
+
+void OutputText::Raw(const wxString& text) { text_ += text; }
+
+std::string OutputText::Bytes() const { return ToLatin1(text_); }
+
+void OutputText::FormFeed()
+{
+    text_ += '\f';
+    lines_ = 0;
+    ++page_;
+}
+
+bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* error)
+{
+    errno = 0;
+    if (ReplaceFileWhole(path, bytes))
+        return true;
+    const int code = errno;
+    if (error)
+        *error = W(texts::OutCannotCreate) + wxT("\n\n") + path + wxT("\n\n") +
+                 wxString::FromUTF8(code ? std::strerror(code) : "write failed");
+    return false;
+}
+
+wxString ViewOutputMessage(const wxString& path)
+{
+    return W(texts::OutWrittenTo) + path + W(texts::OutWrittenTail);
+}
+
+std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width)
+{
+    std::vector<wxString> lines;
+    wxString rest = text;
+    rest.Replace(wxT("\r"), wxEmptyString);
+    auto trimEnd = [](wxString& s) {
+        while (!s.empty() && (s.Last() == ' ' || s.Last() == '\t' || s.Last() == '\n'))
+            s.RemoveLast();
+    };
+    trimEnd(rest);
+    if (rest.empty()) {
+        lines.push_back(wxT("SOAPBOX:"));
+        return lines;
+    }
+    while (!rest.empty()) {
+        wxString line;
+        const int feed = rest.Find('\n');
+        if (feed == wxNOT_FOUND) {
+            line = rest;
+            rest.clear();
+        } else {
+            line = rest.Left(static_cast<std::size_t>(feed));
+            rest = rest.Mid(static_cast<std::size_t>(feed) + 1);
+        }
+        while (line.length() > width) {
+            const wxString head = line.Left(width);
+            const int blank = head.Find(' ', true);
+            if (blank > 0) {
+                lines.push_back(wxT("SOAPBOX: ") + head.Left(static_cast<std::size_t>(blank)));
+                line = line.Mid(static_cast<std::size_t>(blank) + 1);
+            } else {
+                // No blank to break at: cut hard, so every character reaches the file.
+                lines.push_back(wxT("SOAPBOX: ") + head);
+                line = line.Mid(width);
+            }
+        }
+        trimEnd(line);
+        if (!line.empty())
+            lines.push_back(wxT("SOAPBOX: ") + line);
+        trimEnd(rest);
+    }
+    return lines;
+}
+
+wxString CabrilloModeColumn(const wxString& mode)
+{
+    if (mode == wxT("SSB") || mode == wxT("AM ") || mode == wxT("FM "))
+        return wxT("PH ");
+    if (mode == wxT("DIG"))
+        return wxT("DG ");
+    return mode;
+}
+
+wxString PadRight(const wxString& text, std::size_t width)
+{
+    return text.length() >= width ? text : text + wxString(' ', width - text.length());
+}
+
+wxString TrimEnd(wxString text)
+{
+    while (!text.empty() && text.Last() == ' ')
+        text.RemoveLast();
+    return text;
+}
+
+long LeadingInt(const wxString& text)
+{
+    auto c = text.begin();
+    while (c != text.end() && (*c == ' ' || *c == '\t'))
+        ++c;
+    bool negative = false;
+    if (c != text.end() && (*c == '-' || *c == '+')) {
+        negative = *c == '-';
+        ++c;
+    }
+    long value = 0;
+    for (; c != text.end() && *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + static_cast<long>(*c - '0');
+    return negative ? -value : value;
+}

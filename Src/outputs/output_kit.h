@@ -1,0 +1,129 @@
+// The shared pieces of the contests' output dialogs (the VHF-UHF field day,
+// the field day, the POC log and the other text-log dialogs), so that every
+// dialog runs Create the same way:
+//
+//   1. header checks (HeaderNameMissing, HeaderEmailInvalid, OutputCallPart);
+//   2. WriteHeaderSettings under the station's group (HeaderGroup);
+//   3. StoreContestHeader: one bound UPDATE of the Contest row, in one
+//      transaction;
+//   4. the log read, checked for rows before anything is written;
+//   5. the writer (a pure function over the rows) fills an OutputText;
+//   6. WriteOutputFile: the file replaced whole through a temporary file;
+//      a failure names the file and the reason and keeps the old file;
+//   7. ViewOutputMessage / AskViewOutput (output_kit_ui.h): "View Output File?".
+//
+// Output files are single-byte Latin-1 with LF line ends; paged files put a
+// form feed between pages (OutputText counts lines and pages).
+#pragma once
+
+#include <wx/string.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class Settings;
+class wxSQLite3Database;
+
+// The entrant's data that the output dialogs keep.
+struct OutputHeader {
+    wxString name;
+    std::array<wxString, 4> address;
+    wxString email;
+    wxString location;   // cont_Location
+    wxString operators;  // cont_Operators
+    wxString soapbox;    // cont_SoapBox (Latin-1 bytes in the row)
+};
+
+// ---------------------------------------------------------------------------
+// Header checks.
+
+// The name is empty once trailing blanks are removed.
+bool HeaderNameMissing(const wxString& name);
+// The e-mail text is empty once trailing blanks are removed, or has no "@".
+bool HeaderEmailInvalid(const wxString& email);
+
+// The own call up to its first "/", trailing blanks removed; empty when
+// that is not letters and digits only (it names files and settings groups,
+// so nothing else may pass).
+wxString OutputCallPart(const wxString& ownCall);
+
+// ---------------------------------------------------------------------------
+// Settings: "Name", "Adrs1".."Adrs4", "eMail" under a group "/<call>/".
+
+// "/" + call + "/"; empty when the call is not letters and digits.
+wxString HeaderGroup(const wxString& call);
+// Reads the keys of `group` (empty texts when absent).  Location,
+// operators and soapbox are not kept in the settings.
+OutputHeader ReadHeaderSettings(const Settings& settings, const wxString& group);
+// Writes "Name", "Adrs1".."Adrs3", "eMail", and "Adrs4" unless
+// `withAddress4` is false (a dialog that keeps line 4 elsewhere).
+void WriteHeaderSettings(Settings& settings, const wxString& group, const OutputHeader& header,
+                         bool withAddress4 = true);
+// One settings text under "<group><name>".
+wxString ReadGroupKey(const Settings& settings, const wxString& group, const char* name);
+void WriteGroupKey(Settings& settings, const wxString& group, const char* name, const wxString& value);
+
+// ---------------------------------------------------------------------------
+// The Contest row (cont_RowId 1).
+
+// The row's header columns; a missing row or table reads empty.
+OutputHeader ReadContestHeader(wxSQLite3Database& db);
+// One bound UPDATE of cont_OpName, cont_Addrs1..4, cont_eMail,
+// cont_Location, cont_Operators and cont_SoapBox (a BLOB of the soapbox's
+// Latin-1 bytes) in one transaction; the row is made when it is missing.
+void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
+// The form's boxes take the row's values when the row holds a name; the
+// soapbox always comes from the row.
+OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
+
+// ---------------------------------------------------------------------------
+// The file.
+
+// `folder` joined with `fileName` (the platform's separator).
+wxString OutputFilePath(const wxString& folder, const wxString& fileName);
+
+// A text file under construction: lines in Latin-1 ended by LF, with the
+// line count of the current page and the page number kept for paged files.
+class OutputText {
+public:
+    // Appends `text` and LF; counts one line on the page.
+    void Line(const wxString& text = wxString());
+    // Appends `text` as it is (it may hold line feeds; none are counted).
+    void Raw(const wxString& text);
+    // Ends the page with a form feed and starts the next one (line count 0).
+    void FormFeed();
+    int LinesOnPage() const { return lines_; }
+    int Page() const { return page_; }
+    // The text in Latin-1.
+    std::string Bytes() const;
+
+private:
+    wxString text_;
+    int lines_ = 0;
+    int page_ = 1;
+};
+
+// Replaces `path` whole with `bytes` (temporary file, then rename).  On
+// failure the old file is kept and `error` names the file and the reason.
+bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* error);
+
+// The question after a written file: "Log output to file: ... View Output File?".
+wxString ViewOutputMessage(const wxString& path);
+
+// The soapbox lines of the output logs: each line of the text broken before
+// the last blank within `width` characters (cut hard at `width` when there
+// is none), each with "SOAPBOX: " before it; an empty text gives one
+// "SOAPBOX:".  The closing "SOAPBOX:" and empty line are not included.
+std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width);
+
+// The Cabrillo mode of a stored mode: "PH " for "SSB", "AM " and "FM ",
+// "DG " for "DIG", any other as stored.
+wxString CabrilloModeColumn(const wxString& mode);
+
+// `text` padded with blanks on the right to `width` (a longer text whole).
+wxString PadRight(const wxString& text, std::size_t width);
+// `text` with trailing blanks removed.
+wxString TrimEnd(wxString text);
+// The integer at the start of `text` (leading blanks skipped); 0 when none.
+long LeadingInt(const wxString& text);

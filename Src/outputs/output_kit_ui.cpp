@@ -1,0 +1,59 @@
+#include "outputs/output_kit_ui.h"
+
+#include "core/asker.h"
+#include "core/dialog_end_ui.h"
+#include "outputs/output_kit.h"
+#include "review/review_hooks.h"
+#include "shell/quon_frame_ui.h"
+
+#include <wx/dialog.h>
+#include <wx/event.h>
+#include <wx/html/helpctrl.h>
+
+namespace {
+
+OutputFileViewer& Viewer()
+{
+    static OutputFileViewer viewer;
+    return viewer;
+}
+
+}  // namespace
+
+void OutputCharHook(wxDialog* dialog, wxKeyEvent& event, const char* helpPage)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        FinishDialog(dialog, DialogClosed);
+        return;
+    }
+    if (event.GetKeyCode() == WXK_F1) {
+        if (HelpController)
+            HelpController->Display(wxString::FromUTF8(helpPage));
+        return;
+    }
+    event.Skip();
+}
+
+void SetOutputFileViewer(OutputFileViewer viewer) { Viewer() = std::move(viewer); }
+
+void ShowOutputFile(wxWindow* parent, const wxString& path, const wxString& title)
+{
+    if (Viewer())
+        Viewer()(parent, path, title);
+    else
+        ShowTextFile(parent, path, title, true);
+}
+
+void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle)
+{
+    if (CurrentAsker().Ask(ViewOutputMessage(path), wxString::FromUTF8(caption), AskYesNo | AskIconQuestion) ==
+        Answer::Yes)
+        ShowOutputFile(parent, path, viewTitle);
+}
+
+void TellOperator(const wxString& text, const char* caption)
+{
+    CurrentAsker().Ask(text, wxString::FromUTF8(caption), AskOk | AskIconInformation);
+}
+
+void TellOperator(const char* text, const char* caption) { TellOperator(wxString::FromUTF8(text), caption); }

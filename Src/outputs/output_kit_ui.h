@@ -1,0 +1,30 @@
+// The window side of the output kit (outputs/output_kit.h): the key hook,
+// the file viewer seam and the "View Output File?" question that every
+// output dialog shares.
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wxDialog;
+class wxKeyEvent;
+class wxWindow;
+
+// Esc ends `dialog` with 5101; F1 opens `helpPage` in the help book; other
+// keys pass on.
+void OutputCharHook(wxDialog* dialog, wxKeyEvent& event, const char* helpPage);
+
+// Shows an output file in the text viewer (editing offered).  The default
+// is the program's text viewer; tests put their own.
+using OutputFileViewer = std::function<void(wxWindow* parent, const wxString& path, const wxString& title)>;
+void SetOutputFileViewer(OutputFileViewer viewer);
+void ShowOutputFile(wxWindow* parent, const wxString& path, const wxString& title);
+
+// After a file was written: asks "View Output File?" under `caption` and
+// shows the file on Yes.
+void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle);
+
+// A message box through the program's asker (OK, information icon).
+void TellOperator(const char* text, const char* caption);
+void TellOperator(const wxString& text, const char* caption);

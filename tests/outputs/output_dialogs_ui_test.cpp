@@ -1,0 +1,324 @@
+// The POC and VHF-UHF field-day output dialogs on a real display: the form
+// filled with keys, Create writes the expected file, the next opening shows
+// the stored form, refusals write nothing.
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/settings.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "outputs/output_kit_ui.h"
+#include "outputs/poc_dialog_ui.h"
+#include "outputs/vufd_dialog_ui.h"
+#include "outputs/zqfd_dialog_ui.h"
+#include "support/screenshot_ui.h"
+#include "support/simulated_keys_ui.h"
+#include "support/test_support.h"
+#include "support/ui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+#include <wx/wxsqlite3.h>
+
+#include <memory>
+#include <string>
+
+using namespace testing_support;
+
+namespace {
+
+wxString W(const char* s) { return wxString::FromUTF8(s); }
+
+void Click(wxWindow* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+void TypeInto(wxDialog& d, wxTextCtrl* box, const char* text)
+{
+    box->Clear();
+    box->SetFocus();
+    PumpEvents(100);
+    TypeKeys(text);
+    (void)d;
+}
+
+class OutputDialogsUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wxToolTip::Enable(false);
+        ResetShellState();
+        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
+        Shell().AppConfig = settings.get();
+        Shell().ContestFolder = dir.wxPath();
+        Shell().ConfigFolder = dir.wxPath();
+        SetField(Config().cf_DbType, wxT("Locl"));
+        SetField(Config().cf_CallSign, wxT("VK3ABC/P"));
+        SetField(Config().cf_OwnCall, wxT("VK3ABC"));
+        SetField(Config().cf_BaseCall, wxT("VK3ABC"));
+        SetField(Config().cf_ActvLctr, wxT("QF22AB"));
+        OpenContestTable();
+        FreeContestDb();
+        OpenLogTable();
+        FreeContestDb();
+        SetOutputFileViewer([this](wxWindow*, const wxString& path, const wxString& title) {
+            viewed = path + wxT("|") + title;
+        });
+    }
+    void TearDown() override
+    {
+        PumpEvents(20);
+        SetOutputFileViewer(nullptr);
+        ResetContestDb();
+        Shell().AppConfig = nullptr;
+        ResetShellState();
+        wxToolTip::Enable(true);
+    }
+    void Add(const char* time, const char* band, const char* freq, const char* mode, const char* call,
+             const char* sent, const char* rcvd, const char* name, const char* points, const char* power = "10")
+    {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Freq, sql_Mode, sql_callSign, sql_homeSign, sql_rptSent, "
+            "sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Points, sql_txPower, sql_ALctr, sql_iBand, "
+            "sql_Status, sql_pcMode, sql_Seq) VALUES (?,?,?,?,?,?,'59',?,'59',?,?,?,?,'QF22AB',?,' ','',?);");
+        const std::string b = band;
+        const wxString iBand = b == " 70 cm" ? wxT("432") : b == " 20 m " ? wxT("14") : b == " 40 m " ? wxT("7")
+                                                         : b == " 80 m " ? wxT("4") : wxT("144");
+        const char* values[] = {time, band, freq, mode, call, call, sent, rcvd, name, points, power};
+        int i = 1;
+        for (const char* v : values)
+            st.Bind(i++, W(v));
+        st.Bind(i++, iBand);
+        st.Bind(i, wxString::Format(wxT("%d"), 1786000000 + seq++));
+        st.ExecuteUpdate();
+    }
+    void Contest(int contest)
+    {
+        Shell().ContestNumber = contest;
+        Config().cf_ContestNo = contest;
+        SetField(Config().cf_Contest, W(ContestNames[contest]));
+    }
+    std::string File(const char* name) { return dir.file(name); }
+
+    TempWorkDir dir;
+    std::unique_ptr<Settings> settings;
+    ScriptedAsker asker;  // "View Output File?" is answered No
+    FatalThrows fatal;
+    wxString viewed;
+    int seq = 0;
+};
+
+}  // namespace
+
+TEST_F(OutputDialogsUi, PocLogFromTypedFormAndReopened)
+{
+    Contest(9);
+    Add("2020-06-13 01:02:00", " 40 m ", "7025", "SSB", "VK2XYZ", "0001P", "0005Q", "qf33 Bob", "150");
+    Add("2020-06-13 01:10:00", " 80 m ", "", "CW ", "VK4QQ", "0002P", "0001Q", "Jim", "100", "5");
+    {
+        POPrintDialog d(nullptr);
+        d.DoPOPrint(250);
+        EXPECT_EQ(d.GetTitle(), wxT("Portable Operations Challenge Cabrillo Log"));
+        EXPECT_FALSE(d.viewButton->IsEnabled());
+        EXPECT_EQ(d.fileNameLabel, nullptr);
+        d.Show();
+        PumpEvents(200);
+        // Refused: no name, then an e-mail address without "@"; nothing written.
+        Click(d.createButton);
+        ASSERT_FALSE(asker.asked.empty());
+        EXPECT_EQ(asker.asked.back().text, wxT("No name entered!!"));
+        EXPECT_EQ(asker.asked.back().caption, wxT("Header Error!"));
+        TypeInto(d, d.nameText, "Jo Bloggs");
+        TypeInto(d, d.eMailText, "jo.example.com");
+        Click(d.createButton);
+        EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("No valid eMail address")));
+        EXPECT_FALSE(wxFileExists(W(File("VK3ABC.CBR").c_str())));
+        TypeInto(d, d.eMailText, "jo@example.com");
+        TypeInto(d, d.operatorsText, "vk3aa");
+        EXPECT_EQ(d.operatorsText->GetValue(), wxT("VK3AA"));
+        d.adrsText[0]->SetValue(wxT("1 Main St"));
+        d.commentsText->SetValue(wxT("Great fun"));
+        ScreenshotIfAsked(d, "poc_output");
+        Click(d.createButton);
+        EXPECT_EQ(d.GetReturnCode(), 5008);
+    }
+    EXPECT_EQ(ReadFile(File("VK3ABC.CBR")),
+              "START-OF-LOG: 3.0\n\nCONTEST: POC\n\nCATEGORY-TRANSMITTER: ONE\n\nCLAIMED-SCORE: 3\n\n"
+              "CALLSIGN: VK3ABC/P\n\nNAME: Jo Bloggs\n\n"
+              "ADDRESS: 1 Main St\nADDRESS: \nADDRESS: \nADDRESS: \n\n"
+              "GRID-LOCATOR: QF22AB\n\nEMAIL: jo@example.com\n\nOPERATORS: VK3AA\n\n"
+              "SOAPBOX: Great fun\nSOAPBOX:\n\nCREATED-BY: VK0QZX Quon (Ver 4.13.1)\n\n"
+              "QSO:  7025 PH 2020-06-13 0102 VK3ABC/P   P 0001 QF22 VK2XYZ     Q 0005 QF33   10 \n"
+              "QSO:  3500 CW 2020-06-13 0110 VK3ABC/P   P 0002 QF22 VK4QQ      Q 0001 ----    5 \n"
+              "\nEND-OF-LOG:\n\n\n");
+    EXPECT_EQ(asker.asked.back().caption, wxT("Contest Logger Output"));
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/eMail", ""}), wxT("jo@example.com"));
+
+    POPrintDialog again(nullptr);
+    again.DoPOPrint(250);
+    EXPECT_EQ(again.nameText->GetValue(), wxT("Jo Bloggs"));
+    EXPECT_EQ(again.operatorsText->GetValue(), wxT("VK3AA"));
+    EXPECT_EQ(again.commentsText->GetValue(), wxT("Great fun"));
+    ASSERT_NE(again.fileNameLabel, nullptr);
+    EXPECT_TRUE(again.viewButton->IsEnabled());
+    Click(again.viewButton);
+    EXPECT_EQ(viewed, W(File("VK3ABC.CBR").c_str()) + wxT("|Portable Operations Challenge Cabrillo Log"));
+}
+
+TEST_F(OutputDialogsUi, PocRefusesAnEmptyLogAndACallThatCannotNameAFile)
+{
+    Contest(9);
+    {
+        POPrintDialog d(nullptr);
+        d.DoPOPrint(0);
+        d.nameText->SetValue(wxT("Jo"));
+        d.eMailText->SetValue(wxT("jo@example.com"));
+        Click(d.createButton);
+        EXPECT_EQ(asker.asked.back().text, wxT("Data Base is empty!!"));
+    }
+    SetField(Config().cf_OwnCall, wxT("../VK3"));
+    Add("2020-06-13 01:02:00", " 40 m ", "7025", "SSB", "VK2XYZ", "0001P", "0005Q", "qf33 Bob", "150");
+    POPrintDialog d(nullptr);
+    d.DoPOPrint(0);
+    d.nameText->SetValue(wxT("Jo"));
+    d.eMailText->SetValue(wxT("jo@example.com"));
+    Click(d.createButton);
+    EXPECT_EQ(asker.asked.back().caption, wxT("Create Log Output File"));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.wxPath(), &files, wxT("*.CBR"));
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(OutputDialogsUi, VhfUhfFieldDayEightHourLogAndReopened)
+{
+    Contest(7);
+    Config().cf_PortStn = 1;
+    Config().cf_MultiOp = 0;
+    Config().cf_PrintSection = -2;
+    Add("2026-11-21 01:00:00", "  2 m ", "", "SSB", "VK2XYZ", "001", "005", "QF33ab", "0");
+    Add("2026-11-21 03:00:00", " 70 cm", "", "CW ", "VK4QQ", "002", "007", "QF44cd", "0");
+    Add("2026-11-21 10:00:00", "  2 m ", "", "FM ", "VK5AA", "003", "011", "", "0");
+    {
+        VUPrintDialog d(nullptr);
+        d.DoVUPrint();
+        EXPECT_EQ(d.seasonRadio->GetStringSelection(), wxT("Spring"));
+        ASSERT_NE(d.callAreaChoice, nullptr);  // a VK3 call: the call area is asked for
+        EXPECT_EQ(d.adrsText4, nullptr);
+        ASSERT_NE(d.locationText, nullptr);
+        EXPECT_TRUE(d.periodRadio->IsEnabled());
+        ASSERT_NE(d.startText, nullptr);
+        EXPECT_TRUE(d.outputPath.EndsWith(wxT("VK3ABC_A2.LOG")));
+        EXPECT_FALSE(d.uploadButton->IsEnabled());
+        d.Show();
+        PumpEvents(200);
+        TypeInto(d, d.nameText, "Jo Bloggs");
+        TypeInto(d, d.eMailText, "jo@example.com");
+        Click(d.createButton);
+        EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Call sign prefix no longer reliable")));
+        d.callAreaChoice->SetStringSelection(wxT("VK3"));
+        TypeInto(d, d.locationText, "qf22");
+        TypeInto(d, d.startText, "1:30");
+        Click(d.createButton);
+        EXPECT_EQ(asker.asked.back().text, wxT("Invalid time for start of 8 hours!!"));
+        TypeInto(d, d.startText, "02:00");
+        Click(d.createButton);
+        EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Name of portable location")));
+        EXPECT_FALSE(wxFileExists(d.outputPath));
+        TypeInto(d, d.locationText, "QF22 Mt Hill");
+        ScreenshotIfAsked(d, "vufd_output");
+        Click(d.createButton);
+        EXPECT_EQ(d.GetReturnCode(), 5008);
+    }
+    const std::string file = ReadFile(File("VK3ABC_A2.LOG"));
+    for (const char* part : {"\t\t\tSpring VHF-UHF Field Day Contest on  2026-11-21\n\n",
+                             "CATEGORY-STATION: PORTABLE\nCATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: FOUR\n"
+                             "CATEGORY-TIME: 8-HOURS\nCATEGORY-START: 02:00\n\nLOCATION: QF22 Mt Hill\n\n"
+                             "CLAIMED-CONTACTS: 1\n",
+                             "ADDRESS: \nADDRESS: VK3\n\nEMAIL: jo@example.com\n\n",
+                             "QSO:   144 PH 2026-11-21 0100 VK3ABC        59  001  QF22AB VK2XYZ        59  005  QF33AB\n"
+                             "X-COMMENT:      Start of 8 hour period.\n"
+                             "QSO:   432 CW 2026-11-21 0300 VK3ABC        59  002  QF22AB VK4QQ         59  007  QF44CD\n"
+                             "X-COMMENT:      End of 8 hour period.\n"
+                             "QSO:   144 PH 2026-11-21 1000 VK3ABC        59  003  QF22AB VK5AA         59  011        \n"
+                             "\n\nEND-OF-LOG:\n\n\n",  // the fifth line, comments counted, ends a group
+                             "CREATED-BY: VK0QZX Quon (Ver 4.13.1)  on  "})
+        EXPECT_NE(file.find(part), std::string::npos) << part << "\n---\n" << file;
+    EXPECT_EQ(GetField(Config().cf_Start8h), wxT("02:00"));
+    // The stored log keeps its whole-contest scoring: the 01:00 contact counts there.
+    {
+        ContestDbUse use;
+        EXPECT_GT(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE trim(sql_Points) <> '' AND "
+                                         "CAST(sql_Points AS INTEGER) > 0;"),
+                  2);
+    }
+    VUPrintDialog again(nullptr);
+    again.DoVUPrint();
+    EXPECT_EQ(again.nameText->GetValue(), wxT("Jo Bloggs"));
+    EXPECT_EQ(again.callAreaChoice->GetStringSelection(), wxT("VK3"));
+    EXPECT_EQ(again.locationText->GetValue(), wxT("QF22 Mt Hill"));
+    EXPECT_EQ(again.startText->GetValue(), wxT("02:00"));
+    EXPECT_TRUE(again.viewButton->IsEnabled());
+    // The upload stays off until the society's upload dialog is installed.
+    EXPECT_FALSE(again.uploadButton->IsEnabled());
+}
+
+TEST_F(OutputDialogsUi, FieldDaySheetWithOperatorsAndReopened)
+{
+    Contest(5);
+    Config().cf_PortStn = 1;
+    Config().cf_MultiOp = 1;
+    Add("2026-10-10 01:00:00", " 20 m ", "", "CW ", "VK2XYZ", "001", "005", "", "2");
+    Add("2026-10-10 02:00:00", " 40 m ", "", "SSB", "VK4QQ", "002", "007", "", "1");
+    {
+        ZQPrintDialog d(nullptr);
+        d.DoZQPrint();
+        EXPECT_EQ(d.GetTitle(), wxT("Tarquell Field Day File Output"));
+        EXPECT_EQ(d.viewButton, nullptr);
+        EXPECT_EQ(d.importButton, nullptr);  // no field-day switch
+        EXPECT_FALSE(d.submitButton->IsShown());
+        EXPECT_EQ(d.hoursRadio->GetSelection(), 1);  // within six hours
+        EXPECT_EQ(d.sectionChoice->GetStringSelection(), wxT("00003  H F/All Mode     "));  // equal scores: names descending
+        ASSERT_NE(d.operatorsText, nullptr);
+        d.Show();
+        PumpEvents(200);
+        TypeInto(d, d.nameText, "Jo Bloggs");
+        TypeInto(d, d.loctnText, "Mt Hill");
+        d.operatorsText->SetValue(wxT("VK3AA\nVK3B"));
+        ScreenshotIfAsked(d, "zqfd_output");
+        Click(d.createButton);
+        EXPECT_EQ(d.GetReturnCode(), 5008);
+    }
+    const std::string file = ReadFile(File("VK3ABC_LogToSubmit.TXT"));
+    for (const char* part : {"\tName:\t\tJo Bloggs\n", "\n\tPortable Loctn:\tMt Hill\n",
+                             "\n\tCategory:\tSix Hour Portable Operation - Multiple Operator\n",
+                             "\n\tOperators:\tVK3AA\n\t\t\tVK3B\n", "\n\tSection:\tH F/All Mode     \n",
+                             "Scoring: 2\t(Made: 2)\n\n\tScore:\t\tClaimed: 3\t(Avlb: 3)",
+                             "  ( 40 m )\n", "Points: 1\t\tPage: 2\n", "Points: 2\t\tPage: 3\n"})
+        EXPECT_NE(file.find(part), std::string::npos) << part;
+    EXPECT_EQ(ReadFile(File("oprtrs.txt")), "VK3AA\nVK3B\n");
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Loctn", ""}), wxT("Mt Hill"));
+
+    Shell().ZqfdSwitch = 1;
+    ZQPrintDialog again(nullptr);
+    again.DoZQPrint();
+    EXPECT_EQ(again.nameText->GetValue(), wxT("Jo Bloggs"));
+    EXPECT_EQ(again.operatorsText->GetValue(), wxT("VK3AA\nVK3B\n"));
+    ASSERT_NE(again.viewButton, nullptr);
+    EXPECT_NE(again.importButton, nullptr);
+    // Submit stays off until the e-mail submission is installed.
+    EXPECT_TRUE(again.submitButton->IsShown());
+    EXPECT_FALSE(again.submitButton->IsEnabled());
+    Click(again.viewButton);
+    EXPECT_EQ(viewed, W(File("VK3ABC_LogToSubmit.TXT").c_str()) + wxT("|Tarquell Field Day Log"));
+}
