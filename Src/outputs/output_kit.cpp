@@ -3,7 +3,7 @@
 #include "core/file_replace.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "exchange/cabrillo.h"
+#include "core/dbmngr.h"
 #include "outputs/output_texts.h"
 
 #include <wx/filename.h>
@@ -114,7 +114,7 @@ OutputHeader ReadContestHeader(wxSQLite3Database& db)
 void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header)
 {
     const std::string soapbox = ToLatin1(header.soapbox);
-    InCabrilloTransaction(db, [&]() {
+    RunInWriteTransaction(db, [&]() {
         wxSQLite3Statement st = db.PrepareStatement(
             "UPDATE Contest SET cont_OpName = ?, cont_Addrs1 = ?, cont_Addrs2 = ?, cont_Addrs3 = ?, cont_Addrs4 = ?, "
             "cont_eMail = ?, cont_Location = ?, cont_Operators = ?, cont_SoapBox = ? WHERE cont_RowId = 1;");

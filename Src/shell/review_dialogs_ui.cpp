@@ -3,6 +3,7 @@
 #include "exchange/adif_dialog_ui.h"
 #include "exchange/cabrillo_dialog_ui.h"
 #include "edit/edit_ui.h"
+#include "exchange/submit_dialogs_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
@@ -23,6 +24,12 @@ void InstallReviewDialogs()
     });
     ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
     ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
+    SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
+        OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
+    });
+    SetZqSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
+        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
+    });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);
