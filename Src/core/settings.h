@@ -115,6 +115,8 @@ public:
     void Write(const SettingKey& key, const wxString& value);
     void Write(const SettingKey& key, long value);
     bool Exists(const SettingKey& key) const;
+    // Removes the key (nothing when it is absent).
+    void Delete(const SettingKey& key);
 
     // Writes the file now: the operator changed a setting.  Also over a
     // damaged file, whose unreadable lines are written back as they stood;
