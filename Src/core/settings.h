@@ -98,6 +98,16 @@ inline constexpr SettingKey RigServerPath{"/OmniRig/Path", ""};
 inline constexpr SettingKey RigServer1{"/OmniRig/Rig1", "127.0.0.1:4532"};
 inline constexpr SettingKey RigServer2{"/OmniRig/Rig2", ""};
 inline constexpr SettingKey RigRadio{"/OmniRig/Radio", ""};
+// Station hardware: the folder the board libraries are loaded from (an
+// absolute path; empty: the program's own folder), the transverter inputs'
+// polarity, and the aerial relay ("/Antenna/" and a mode's label says
+// whether that mode gets vertical polarisation).
+inline constexpr SettingKey BoardLibraryFolder{"/Hardware/LibraryFolder", ""};
+inline constexpr SettingKey TransverterPolarity{"/Transverters/Polarity", "Inverted"};
+inline constexpr SettingKey AntennaInterface{"/Antenna/Interface", "OFF"};
+inline constexpr SettingKey AntennaFm{"/Antenna/FM", "Yes"};
+inline constexpr SettingKey AntennaDig{"/Antenna/Dig", "No"};
+inline constexpr SettingKey AntennaFreq{"/Antenna/Freq", ""};
 }  // namespace Key
 
 class Settings {

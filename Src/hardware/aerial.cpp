@@ -13,11 +13,6 @@
 
 #include <cstring>
 
-namespace {
-const SettingKey InterfaceKey{hwtexts::AntennaInterfaceKey, "OFF"};
-const SettingKey FreqKey{hwtexts::AntennaFreqKey, ""};
-}  // namespace
-
 AerialState& Aerial()
 {
     static AerialState state;
@@ -39,7 +34,7 @@ wxString RelayBoardInit(Settings& settings, const wxString& libraryFolder)
     else if (!r->lib.Bind("dllversion", r->dllversion))
         reason = hwtexts::RelayLinkVersion;
     if (reason) {
-        settings.Write(InterfaceKey, wxT("OFF"));
+        settings.Write(Key::AntennaInterface, wxT("OFF"));
         return wxString(reason) + hwtexts::RelayAborted;
     }
     char buffer[256] = {};
@@ -48,11 +43,11 @@ wxString RelayBoardInit(Settings& settings, const wxString& libraryFolder)
     if (n >= 1) {
         a.relayBoardId.assign(buffer, strnlen(buffer, sizeof buffer - 1));
         if (SetRelay(1, 0) >= 0) {
-            a.antennaFreqList = settings.Read(FreqKey);
+            a.antennaFreqList = settings.Read(Key::AntennaFreq);
             return wxString();
         }
     }
-    settings.Write(InterfaceKey, wxT("OFF"));
+    settings.Write(Key::AntennaInterface, wxT("OFF"));
     a.antennaDll.reset();
     return wxString(hwtexts::RelayNotFound) + hwtexts::RelayNotFoundAborted;
 }
@@ -82,7 +77,7 @@ bool AerialTickVertical(const Settings& settings, const wxString& modeLabel, lon
     // The settings file's keys are case-insensitive ("DIG" finds "Dig").
     wxString marked = settings.Read(SettingKey{key.c_str(), "No"});
     if (mode.CmpNoCase(wxT("DIG")) == 0 && !settings.Exists(SettingKey{key.c_str(), "No"}))
-        marked = settings.Read(SettingKey{hwtexts::AntennaDigKey, "No"});
+        marked = settings.Read(Key::AntennaDig);
     return AerialVertical(marked == wxT("Yes"), rigFreqKhz, Aerial().antennaFreqList);
 }
 

@@ -14,10 +14,6 @@
 
 namespace {
 wxString T(const char* text) { return wxString::FromUTF8(text); }
-const SettingKey FmKey{hwtexts::AntennaFmKey, "Yes"};
-const SettingKey DigKey{hwtexts::AntennaDigKey, "No"};
-const SettingKey FreqKey{hwtexts::AntennaFreqKey, ""};
-const SettingKey InterfaceKey{hwtexts::AntennaInterfaceKey, "OFF"};
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(ApscoDialog, SmallDialog)
@@ -45,9 +41,9 @@ void ApscoDialog::DoApsco()
     new wxStaticText(this, wxID_ANY, T(hwtexts::SelectVertical), wxPoint(300, 80));
     new wxStaticText(this, wxID_ANY, T(hwtexts::PolarisationModes), wxPoint(300, 100));
     fmCheck = new wxCheckBox(this, wxID_ANY, T(hwtexts::Fm), wxPoint(320, 130));
-    fmCheck->SetValue(settings && settings->Read(FmKey) == wxT("Yes"));
+    fmCheck->SetValue(settings && settings->Read(Key::AntennaFm) == wxT("Yes"));
     digCheck = new wxCheckBox(this, wxID_ANY, T(hwtexts::Dig), wxPoint(320, 160));
-    digCheck->SetValue(settings && settings->Read(DigKey) == wxT("Yes"));
+    digCheck->SetValue(settings && settings->Read(Key::AntennaDig) == wxT("Yes"));
     new wxStaticText(this, wxID_ANY, T(hwtexts::Frequencies), wxPoint(190, 190));
     new wxStaticText(this, wxID_ANY, T(hwtexts::FrequenciesNote), wxPoint(150, 210));
     freqText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(240, 240), wxSize(200, 25));
@@ -63,13 +59,13 @@ void ApscoDialog::OnSave(wxCommandEvent&)
 {
     Settings* settings = Shell().AppConfig;
     if (settings) {
-        settings->Write(FmKey, fmCheck->GetValue() ? wxT("Yes") : wxT("No"));
-        settings->Write(DigKey, digCheck->GetValue() ? wxT("Yes") : wxT("No"));
+        settings->Write(Key::AntennaFm, fmCheck->GetValue() ? wxT("Yes") : wxT("No"));
+        settings->Write(Key::AntennaDig, digCheck->GetValue() ? wxT("Yes") : wxT("No"));
         wxString freq = freqText->GetValue();
-        settings->Write(FreqKey, freq.Trim(true).Trim(false));
+        settings->Write(Key::AntennaFreq, freq.Trim(true).Trim(false));
         ReleaseRelayBoard(false);
         const bool usb = usbCheck->GetValue();
-        settings->Write(InterfaceKey, usb ? wxT("USB") : wxT("OFF"));
+        settings->Write(Key::AntennaInterface, usb ? wxT("USB") : wxT("OFF"));
         if (usb) {
             const wxString message = RelayBoardInit(*settings, BoardLibraryFolder(settings));
             if (!message.empty())

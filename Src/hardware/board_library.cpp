@@ -7,13 +7,9 @@
 
 #include <dlfcn.h>
 
-namespace {
-const SettingKey LibraryFolderKey{"/Hardware/LibraryFolder", ""};
-}
-
 wxString BoardLibraryFolder(const Settings* settings)
 {
-    wxString folder = settings ? settings->Read(LibraryFolderKey) : wxString();
+    wxString folder = settings ? settings->Read(Key::BoardLibraryFolder) : wxString();
     folder.Trim(true).Trim(false);
     if (folder.empty())
         folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();

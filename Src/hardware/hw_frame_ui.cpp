@@ -46,7 +46,7 @@ void QuonFrame::StartStationHardware()
     Settings* settings = shell.AppConfig;
     const int contest = shell.ContestNumber;
     if (settings && AerialContest(contest) &&
-        settings->Read(SettingKey{hwtexts::AntennaInterfaceKey, "OFF"}).Contains(wxT("USB"))) {
+        settings->Read(Key::AntennaInterface).Contains(wxT("USB"))) {
         const wxString message = RelayBoardInit(*settings, BoardLibraryFolder(settings));
         if (!message.empty())
             CurrentAsker().Ask(message, T(hwtexts::RelayErrorCaption), AskOk | AskIconError);

@@ -6,7 +6,6 @@ namespace hwtexts {
 
 // Transverter table settings.
 inline constexpr const char* TransverterKeyFormat = "/Transverters/Trvtr%d";
-inline constexpr const char* PolarityKey = "/Transverters/Polarity";
 inline constexpr const char* PolarityInverted = "Inverted";
 inline constexpr const char* PolarityNormal = "Normal";
 inline constexpr const char* Rig1Label = "Rx1    ";
@@ -46,10 +45,6 @@ inline constexpr const char* Top16LibraryName = "top16.dll";
 inline constexpr const char* RelayLibraryName = "super4.dll";
 
 // Aerial relay set-up.
-inline constexpr const char* AntennaInterfaceKey = "/Antenna/Interface";
-inline constexpr const char* AntennaFmKey = "/Antenna/FM";
-inline constexpr const char* AntennaDigKey = "/Antenna/Dig";
-inline constexpr const char* AntennaFreqKey = "/Antenna/Freq";
 inline constexpr const char* AntennaGroup = "/Antenna/";
 inline constexpr const char* RelayLoadFailed = "Loading of super4.dll library failed.";
 inline constexpr const char* RelayLinkList = "Linking to ListRelays routine failed ";

@@ -16,7 +16,6 @@ std::string RowKey(int row)
     return wxString::Format(hwtexts::TransverterKeyFormat, row).ToStdString();
 }
 
-const SettingKey PolarityKey{hwtexts::PolarityKey, hwtexts::PolarityInverted};
 
 void ApplyTable(const TransverterTable& table, bool inverted)
 {
@@ -48,7 +47,7 @@ TransverterEntries LoadTransverterEntries(const Settings& settings)
 
 bool LoadPolarityInverted(const Settings& settings)
 {
-    return settings.Read(PolarityKey) == hwtexts::PolarityInverted;
+    return settings.Read(Key::TransverterPolarity) == hwtexts::PolarityInverted;
 }
 
 TransverterSave SaveTransverters(Settings& settings, TransverterEntries& entries, bool inverted, bool autoStart,
@@ -75,7 +74,7 @@ TransverterSave SaveTransverters(Settings& settings, TransverterEntries& entries
             settings.Write(SettingKey{key.c_str(), ""}, TransverterSettingText(entries[i]));
     }
     const TransverterTable table = BuildTransverterTable(entries);
-    settings.Write(PolarityKey, inverted ? hwtexts::PolarityInverted : hwtexts::PolarityNormal);
+    settings.Write(Key::TransverterPolarity, inverted ? hwtexts::PolarityInverted : hwtexts::PolarityNormal);
     ApplyTable(table, inverted);
     if (s.enabled && table.count == 0) {
         save.message = hwtexts::NoTransverter;

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <mutex>
 #include <poll.h>
@@ -39,6 +41,15 @@ inline void MakeFakeSysfs(const std::string& root, const std::string& tty, const
                             tty + "/device' && ln -s '" + iface + "/tty/" + tty + "' '" + root + "/class/tty/" + tty +
                             "' && ln -s '" + root + "/devices/virtual/tty/tty1' '" + root + "/class/tty/tty1'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+// The whole text of a file ("" when there is none).
+inline std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline wxString FakeBoardFolder(const char* variant)

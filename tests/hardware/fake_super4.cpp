@@ -4,22 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-void Log(const char* format, const char* id = "", int a = 0, int b = 0)
-{
-    const char* path = std::getenv("FAKE_BOARD_LOG");
-    if (!path)
-        return;
-    if (FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, format, id, a, b);
-        std::fputc('\n', f);
-        std::fclose(f);
-    }
-}
-struct Unload {
-    ~Unload() { Log("unloaded"); }
-} unload;
-}  // namespace
+#include "fake_board_log.h"
 
 extern "C" {
 int ListRelays(char* buffer)

@@ -5,22 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-void Log(const char* format, int a = 0, int b = 0, int c = 0)
-{
-    const char* path = std::getenv("FAKE_BOARD_LOG");
-    if (!path)
-        return;
-    if (FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, format, a, b, c);
-        std::fputc('\n', f);
-        std::fclose(f);
-    }
-}
-struct Unload {
-    ~Unload() { Log("unloaded"); }
-} unload;
-}  // namespace
+#include "fake_board_log.h"
 
 extern "C" {
 #ifndef FAKE_OMIT_LIST

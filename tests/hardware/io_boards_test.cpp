@@ -13,15 +13,8 @@
 namespace {
 
 using board_testing::FakeBoardFolder;
+using board_testing::ReadAll;
 using board_testing::SerialBoardTest;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 template <typename F>
 bool WaitFor(F done, int ms = 3000)

@@ -8,6 +8,7 @@
 
 #include "config/confg_ui.h"
 #include "contests/rdc.h"
+#include "contests/vufdc.h"
 #include "hardware/aerial.h"
 #include "hardware/aerial_dialog_ui.h"
 #include "hardware/board_fixture.h"
@@ -22,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <chrono>
@@ -193,6 +195,38 @@ TEST_F(XvtrWindowTest, AerialDialogSavesAndSetsTheRelayBoardUp)
     ASSERT_TRUE(Aerial().antennaDll);
     EXPECT_NE(Log().find("SetRelays S4-77 1 0\n"), std::string::npos);
     EXPECT_TRUE(AerialTickVertical(*settings, W("FM "), -1));
+}
+
+// The VHF-UHF field day with the relay board set up at start: the aerial
+// follows the mode box on every tick.
+TEST_F(XvtrWindowTest, AerialFollowsTheModeOnTheFieldDay)
+{
+    SetUpContest(VuContestNumber, "Spr/Sum/Win VHF-UHF", "Single Op", "  2 m ", "SSB", "2026-11-21 10:00:00");
+    settings->Write(SettingKey{"/Hardware/LibraryFolder", ""}, Io().libraryFolder);
+    settings->Write(SettingKey{"/Antenna/Interface", ""}, W("USB"));
+    settings->Write(SettingKey{"/Antenna/FM", ""}, W("Yes"));
+    Open();
+    ASSERT_TRUE(Aerial().antennaDll);
+    Tick();
+    ASSERT_NE(frame->aerialLabel, nullptr);
+    EXPECT_EQ(frame->aerialLabel->GetLabel(), W("Aerial: Horiz"));
+    const int fm = frame->modeBox->FindString(W("FM "));
+    ASSERT_NE(fm, wxNOT_FOUND);
+    PickRadio(frame->modeBox, fm);
+    Tick();
+    EXPECT_EQ(frame->aerialLabel->GetLabel(), W("Aerial: Vert"));
+    const std::string calls = Log();
+    EXPECT_EQ(calls.rfind("SetRelays S4-77 1 1\n"), calls.size() - 20);
+
+    // The shut-down turns the aerial horizontal and unloads the library.
+    frame->tickTimer.Stop();
+    frame->Destroy();
+    frame = nullptr;
+    PumpEvents(100);
+    const std::string tail = "SetRelays S4-77 1 0\nunloaded\n";
+    const std::string after = Log();
+    ASSERT_GE(after.size(), tail.size());
+    EXPECT_EQ(after.substr(after.size() - tail.size()), tail);
 }
 
 }  // namespace
