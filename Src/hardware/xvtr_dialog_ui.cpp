@@ -10,9 +10,11 @@
 #include "hardware/io_boards.h"
 #include "hardware/rig_link.h"
 #include "hardware/xvtr_control.h"
+#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/html/helpctrl.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -273,6 +275,9 @@ void TrnvtCfDialog::OnCharHook(wxKeyEvent& event)
     if (event.GetKeyCode() == WXK_ESCAPE) {
         wxCommandEvent cancel;
         OnCancel(cancel);
+    } else if (event.GetKeyCode() == WXK_F1) {
+        if (HelpController)
+            HelpController->Display(T(hwtexts::TrnvtHelpPage));
     } else {
         event.Skip();
     }
