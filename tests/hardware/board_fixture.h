@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/shell_state.h"
+#include "support/pseudo_terminal.h"
 #include "support/test_support.h"
 
 #include <wx/init.h>
@@ -62,13 +63,10 @@ protected:
     void SetUp() override
     {
         ResetShellState();
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(0, grantpt(master));
-        ASSERT_EQ(0, unlockpt(master));
-        slavePath = ptsname(master);
-        slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY);
-        ASSERT_GE(slave, 0);
+        ASSERT_NO_FATAL_FAILURE(pty.Open());
+        master = pty.master;
+        slave = pty.slave;
+        slavePath = pty.slavePath;
         termios t{};
         ASSERT_EQ(0, tcgetattr(slave, &t));
         cfmakeraw(&t);
@@ -82,10 +80,7 @@ protected:
         StopBoard();
         ResetShellState();
         Shell().AppConfig = saved;
-        if (slave >= 0)
-            ::close(slave);
-        if (master >= 0)
-            ::close(master);
+        pty.Close();
     }
 
     // Answers as the Numato board: the command echoed, then the reply.
@@ -145,6 +140,7 @@ protected:
     testing_support::TempWorkDir dir;
     Settings* const saved = Shell().AppConfig;
     std::unique_ptr<Settings> settings;
+    testing_support::PseudoTerminal pty;
     int master = -1, slave = -1;
     std::string slavePath;
     std::atomic<bool> running{false};
