@@ -24,6 +24,7 @@ inline constexpr const char* NumatoMaker = "Numato";
 inline constexpr const char* UnableToList = "Unable to list COM ports!";
 inline constexpr const char* NumatoFoundOn = "Numato GPIO Board found on: ";
 inline constexpr const char* UnableToOpenPort = "Unable to open port!";
+inline constexpr const char* UnableToGetOpenCom = "Unable to get open COM port!";
 inline constexpr const char* UnableToGetConfig = "Unable to get port configuration!";
 inline constexpr const char* UnableToSetConfig = "Unable to set port configuration!";
 inline constexpr const char* UnableToSetTimeouts = "Unable to set port timeouts!";

@@ -237,13 +237,20 @@ wxString SetUpGPIO8Board(std::vector<BoardNote>* notes, const wxString& sysRoot,
     return port;
 }
 
-void PrepareGPIO8Board(const wxString& port)
+bool PrepareGPIO8Board(const wxString& port, bool readBack)
 {
     SerialPort serial;
     if (!serial.Open(port))
-        return;
-    serial.Write(hwtexts::NumatoIoMask);
-    serial.Write(hwtexts::NumatoIoDir);
+        return false;
+    if (!readBack) {
+        serial.Write(hwtexts::NumatoIoMask);
+        serial.Write(hwtexts::NumatoIoDir);
+        return true;
+    }
+    if (serial.Write(hwtexts::NumatoIoMask) && serial.Write(hwtexts::NumatoIoDir) &&
+        serial.Write(hwtexts::NumatoReadAll))
+        serial.Read(80, Io().readDeadlineMs);  // the answers are dropped
+    return true;
 }
 
 void StartBoardPolling(int board)

@@ -97,8 +97,10 @@ std::string PollGPIO8Board();
 // "" when no board is listed, or "Error"; the notes for the dialog.
 wxString SetUpGPIO8Board(std::vector<BoardNote>* notes, const wxString& sysRoot = wxT("/sys"),
                          const wxString& devRoot = wxT("/dev"));
-// Makes all eight lines inputs.
-void PrepareGPIO8Board(const wxString& port);
+// Makes all eight lines inputs; with `readBack` each command waits for the
+// one before it to be written, then the inputs are read once and the
+// answers dropped.  False when the port cannot be opened.
+bool PrepareGPIO8Board(const wxString& port, bool readBack = false);
 
 // Top16: pending library in use, outputs 0, thread started; Numato: thread
 // started.  `board` 0 Top16, 1 Numato.

@@ -3,6 +3,7 @@
 #include "core/asker.h"
 #include "core/config_record.h"
 #include "core/dialog_end_ui.h"
+#include "core/fatal_report.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -18,6 +19,8 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <cerrno>
 
 namespace {
 wxString T(const char* text) { return wxString::FromUTF8(text); }
@@ -136,7 +139,10 @@ void TrnvtCfDialog::DoTrnvtCf()
             record.cf_NumatoPort[0] = '\0';
         } else if (port != hwtexts::DiscoveryError) {
             SetFieldText(record.cf_NumatoPort, sizeof record.cf_NumatoPort, port);
-            PrepareGPIO8Board(port);
+            if (!PrepareGPIO8Board(port, true)) {
+                Note(T(hwtexts::UnableToOpenPort), 450, 420, true);
+                ReportSysError(wxT("TrnvtCfDialog::DoTrnvtCf"), T(hwtexts::UnableToGetOpenCom), errno);
+            }
         }
     } else if (io.top16Dll) {
         const int v = io.top16Dll->dllversion();

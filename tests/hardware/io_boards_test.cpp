@@ -62,7 +62,7 @@ TEST_F(NumatoBoard, DiscoveryReadsVersionAndWritesPortList)
     ASSERT_EQ(tcgetattr(slave, &t), 0);
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B4800));
 
-    PrepareGPIO8Board(wxT("COM5"));
+    EXPECT_TRUE(PrepareGPIO8Board(wxT("COM5")));
     ASSERT_TRUE(WaitFor([&] { return Wire().size() >= 33; }));
     EXPECT_EQ(Wire(), "ver\rgpio iomask FF\rgpio iodir FF\r");
 }
