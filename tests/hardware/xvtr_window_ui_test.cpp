@@ -141,6 +141,15 @@ TEST_F(XvtrWindowTest, TransverterChosenByTheBoardShiftsTheRig)
     ASSERT_NE(frame->trvtrLabel, nullptr);
     EXPECT_NE(Log().find("SetOutputsB 3 255 5\n"), std::string::npos);
 
+    // "Manual" pauses the mapping: the label turns red and the outputs go
+    // to 0 on every tick.
+    PickRadio(frame->rigBox, 1);
+    EXPECT_TRUE(Transverters().manual);
+    EXPECT_EQ(frame->trvtrLabel->GetForegroundColour(), *wxRED);
+    Tick();
+    const std::string paused = Log();
+    EXPECT_EQ(paused.substr(paused.size() - 20), "SetOutputsB 3 255 0\n");
+
     // The dialog shows the saved rows again; "Disable" stops the mapping.
     {
         TrnvtCfDialog dialog(frame);
