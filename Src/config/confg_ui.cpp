@@ -19,7 +19,11 @@
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
+#include "hardware/aerial.h"
+#include "hardware/aerial_dialog_ui.h"
+#include "hardware/hw_texts.h"
 #include "hardware/rig_link.h"
+#include "hardware/xvtr_dialog_ui.h"
 #include "shell/label_ui.h"
 #include "shell/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -158,8 +162,8 @@ wxStaticText* ColouredLabel(wxWindow* parent, const wxString& text, const wxPoin
 
 CnfgDialog::FolderPicker CnfgDialog::folderPicker = PickFolder;
 CnfgDialog::SubDialog CnfgDialog::backupDialog = RunBackCfDialog;
-CnfgDialog::SubDialog CnfgDialog::transverterDialog;
-CnfgDialog::SubDialog CnfgDialog::aerialDialog;
+CnfgDialog::SubDialog CnfgDialog::transverterDialog = RunTrnvtCfDialog;
+CnfgDialog::SubDialog CnfgDialog::aerialDialog = RunApscoDialog;
 std::function<void(CnfgDialog&)> CnfgDialog::loadHostConfig = [](CnfgDialog& dialog) { dialog.LoadHostSetUp(); };
 CommentAsker CnfgDialog::radarComment;
 std::function<std::string()> CnfgDialog::mountTable = ReadMountTable;
@@ -1301,6 +1305,11 @@ void CnfgDialog::SaveConfig(wxCommandEvent&)
         return;
     SaveHooks hooks;
     hooks.beep = [] { wxBell(); };
+    hooks.setupBearingPort = [](ContestConfig& r) {
+        const wxString message = CnfgBrgPort(r, wxGetCwd());
+        if (!message.empty())
+            CurrentAsker().Ask(message, wxString::FromUTF8(hwtexts::ConfigErrorCaption), AskOk | AskIconInformation);
+    };
     hooks.releaseRigLink = [this] {
         RigLink().reset();
         ShowRigLinkStopped();

@@ -105,6 +105,12 @@ void Settings::Write(const SettingKey& key, long value) { config_->Write(key.pat
 
 bool Settings::Exists(const SettingKey& key) const { return config_->Exists(key.path); }
 
+void Settings::Delete(const SettingKey& key)
+{
+    if (config_->Exists(key.path))
+        config_->DeleteEntry(key.path, false);
+}
+
 bool Settings::Flush()
 {
     if (!config_->Flush())

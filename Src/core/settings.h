@@ -109,6 +109,17 @@ inline constexpr SettingKey SubmitConnectionMarker{"/Submit/ConnectionMarker", "
 inline constexpr SettingKey SubmitCaFile{"/Submit/CaFile", ""};
 // The description of the last field-day log uploaded.
 inline constexpr SettingKey UploadDescription{"/Upload/Description", ""};
+
+// Station hardware: the folder the board libraries are loaded from (an
+// absolute path; empty: the program's own folder), the transverter inputs'
+// polarity, and the aerial relay ("/Antenna/" and a mode's label says
+// whether that mode gets vertical polarisation).
+inline constexpr SettingKey BoardLibraryFolder{"/Hardware/LibraryFolder", ""};
+inline constexpr SettingKey TransverterPolarity{"/Transverters/Polarity", "Inverted"};
+inline constexpr SettingKey AntennaInterface{"/Antenna/Interface", "OFF"};
+inline constexpr SettingKey AntennaFm{"/Antenna/FM", "Yes"};
+inline constexpr SettingKey AntennaDig{"/Antenna/Dig", "No"};
+inline constexpr SettingKey AntennaFreq{"/Antenna/Freq", ""};
 }  // namespace Key
 
 class Settings {
@@ -126,6 +137,8 @@ public:
     void Write(const SettingKey& key, const wxString& value);
     void Write(const SettingKey& key, long value);
     bool Exists(const SettingKey& key) const;
+    // Removes the key (nothing when it is absent).
+    void Delete(const SettingKey& key);
 
     // Writes the file now: the operator changed a setting.  Also over a
     // damaged file, whose unreadable lines are written back as they stood;

@@ -8,6 +8,7 @@
 #include "hardware/rig_link.h"
 #include "hardware/rig_poll.h"
 #include "hardware/rig_texts.h"
+#include "hardware/xvtr_control.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/quon_frame_ui.h"
 
@@ -154,7 +155,9 @@ void QuonFrame::DoRigPanel()
             rigBox->Enable(2, false);
         EnableSelectors(*this, false);
         shell.XvtrContest = contest == 1 || contest == 5 || contest == 6 || contest == 7;
-        // Transverter mapping is not running: its label goes.
+        // The current input code is applied afresh; the transverter step
+        // makes the label again while mapping runs.
+        Transverters().table.lastCode = -1;
         DestroyControl(trvtrLabel);
         built = true;
     }
@@ -183,6 +186,14 @@ void QuonFrame::OnRadioRig(wxCommandEvent&)
     if (!rigBox)
         return;
     const wxString label = rigBox->GetStringSelection();
+    TransverterState& xvtr = Transverters();
+    if (xvtr.enabled) {
+        xvtr.manual = label == T(rigtexts::Manual);
+        if (trvtrLabel) {
+            trvtrLabel->SetForegroundColour(wxColour(xvtr.manual ? wxT("RED") : wxT("BLUE")));
+            trvtrLabel->Refresh();
+        }
+    }
     if (label != T(rigtexts::Manual)) {
         EnableSelectors(*this, false);
     } else {

@@ -309,13 +309,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     // Aerial switching (contests 5 and 7) starts here with the station
     // hardware, after the rig link's restart.
     RestartRigLink();
-    const int contest = shell.ContestNumber;
-    if (contest == 1 || contest == 5 || contest == 6 || contest == 7) {
-        shell.XvtrContest = 1;
-        // Transverter mapping and the rotator port start here.
-    } else {
-        SetField(record.cf_BearingPort, wxEmptyString);
-    }
+    StartStationHardware();
 }
 
 QuonFrame::~QuonFrame()
@@ -326,8 +320,9 @@ QuonFrame::~QuonFrame()
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
         CopySettingsAtShutdown(*settings);
-    // The aerial relay and the transverter board are switched off here; the
-    // rig link stops.
+    // The aerial relay and the transverter board are switched off; the rig
+    // link stops.
+    StopStationHardware();
     RigLink().reset();
     StationNetwork().Close();
     InstanceLockHandle.Release();
@@ -599,8 +594,11 @@ void QuonFrame::ReInitDTime()
 
     // Every tick, unless the contest set-up runs: the rig panel and its poll,
     // which reads what the rig link last learnt and never waits on the rig.
-    if (!shell.ContestSetupBusy)
+    if (!shell.ContestSetupBusy) {
         DoRigPanel();
+        UpdateAerial();
+        TransverterStep();
+    }
 
     // Every tick: the special key queued by the entry fields (log_qso_ui.cpp).
     DispatchPendingKey();

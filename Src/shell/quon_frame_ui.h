@@ -235,6 +235,18 @@ public:
     // Start-up: the rig link starts again when the record asks for it.
     void RestartRigLink();
 
+    // --- Station hardware (Src/hardware/hw_frame_ui.cpp) ---------------------
+    // Start-up: the aerial relay, transverter mapping and the rotator port.
+    void StartStationHardware();
+    // Shut-down: aerial horizontal, transverter outputs 0, libraries unloaded.
+    void StopStationHardware();
+    // Every tick, after the rig poll: the aerial's polarisation, then the
+    // transverter step (a new input code applied, the outputs written).
+    void UpdateAerial();
+    void TransverterStep();
+    void ApplyTrvtrCode(int code);
+    void FindTrvtr(int code);
+
     // --- Remembrance Day (Src/contests/rdc_ui.cpp) ------------------------
     void CreateRDCtrls();
     void LogRDQso();

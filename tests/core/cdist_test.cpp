@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
+#include "support/pseudo_terminal.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -157,14 +158,10 @@ protected:
     void SetUp() override
     {
         ResetShellState();
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(0, grantpt(master));
-        ASSERT_EQ(0, unlockpt(master));
-        slavePath = ptsname(master);
-        // Keep the terminal alive between the program's open and close.
-        slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY);
-        ASSERT_GE(slave, 0);
+        ASSERT_NO_FATAL_FAILURE(pty.Open());
+        master = pty.master;
+        slave = pty.slave;
+        slavePath = pty.slavePath;
         settings = std::make_unique<Settings>(wxString::FromUTF8(dir.file("Quon4.ini")));
         settings->Write(SettingKey{"/SerialPorts/COM3", ""}, wxString::FromUTF8(slavePath));
         Shell().AppConfig = settings.get();
@@ -173,10 +170,7 @@ protected:
     void TearDown() override
     {
         ResetShellState();
-        if (slave >= 0)
-            ::close(slave);
-        if (master >= 0)
-            ::close(master);
+        pty.Close();
     }
     // What the port received: waits for `expected` bytes (a second at most),
     // then a moment longer for anything beyond them.
@@ -200,6 +194,7 @@ protected:
     TempWorkDir dir;
     std::unique_ptr<Settings> settings;
     const AppConfigRestore restore;  // destroyed before the settings object
+    PseudoTerminal pty;
     int master = -1, slave = -1;
     std::string slavePath;
 };

@@ -1,0 +1,89 @@
+// The transverter table: up to eight transverters, each chosen by a code on
+// the I/O board's input lines; its settings text, the offset in the rig
+// poll's units, and the mapping from input codes to transverters.
+#pragma once
+
+#include <wx/string.h>
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int MaxTransverters = 8;
+
+// One row of the transverter dialog (the texts as typed).
+struct TransverterEntry {
+    wxString input;
+    wxString output;
+    bool fmOnly = false;
+    int rig = 0;  // 0 "Rx1    ", 1 "Rx2    "
+    wxString offset;
+    wxString notes;
+};
+using TransverterEntries = std::array<TransverterEntry, MaxTransverters>;
+
+struct TransverterTable {
+    int count = 0;
+    std::array<int, MaxTransverters> inputCode{};
+    std::array<int, MaxTransverters> outputCode{};
+    std::array<bool, MaxTransverters> fmOnly{};
+    std::array<int, MaxTransverters> rig{};
+    std::array<double, MaxTransverters> offset{};
+    int inputMask = 0;
+    int lastCode = 0;
+    int currentRow = -1;
+};
+
+// "input:output:TRUE|FALSE:Rx1    :offset:notes:"
+wxString TransverterSettingText(const TransverterEntry& entry);
+// The entry of a settings text (fields split at ':' in order; missing
+// fields stay empty).  The rig is chosen by its label's text.
+TransverterEntry ParseTransverterSetting(const wxString& text);
+
+// The first row number (1-8) with an input code but no offset; 0 when every
+// row is complete.
+int FirstRowWithoutOffset(const TransverterEntries& entries);
+// The table of the rows that have an offset, compacted in row order.
+TransverterTable BuildTransverterTable(const TransverterEntries& entries);
+
+// An offset in MHz in 100 Hz units, truncated toward zero.  A value typed
+// with four decimals counts exactly, whatever its binary rounding.
+std::int64_t OffsetTenths(double mhz);
+
+// What the main window holds while the mapping runs.
+struct MappingView {
+    int rigSelection = 0;      // rig panel selection
+    bool rigManual = false;    // the rig panel shows "Manual"
+    bool hasBandRange = false; // contests with a band-range box (1 and 5)
+    int bandRange = 0;         // band-range selection
+};
+
+enum class XvtrColour { None, Engaged, Active, Manual };
+
+// What the main window must do after a new input code.
+struct MappingActions {
+    bool acted = false;           // the code was new
+    bool writeZeroOutputs = false;
+    bool lockRigPanel = false;
+    bool unlockRigPanel = false;
+    int selectRig = -1;           // rig item to select, -1 none
+    int selectBandRange = -1;     // band-range item to select (then raise its event), -1 none
+    bool lockBandRange = false;
+    XvtrColour colour = XvtrColour::None;
+};
+
+// The mapping's state between ticks.
+struct XvtrMapping {
+    bool engaged = false;
+    int savedRigSelection = 0;
+    int savedBandRange = 0;
+    std::int64_t offsetTenths = 0;
+
+    // A new input code (nothing when it equals the table's last code).
+    MappingActions ApplyCode(TransverterTable& table, int code, const MappingView& view);
+    // The row of a code: its rig and offset; no row leaves no offset.
+    int FindRow(TransverterTable& table, int code);
+};
+
+// The output value of a tick: the current row's code (low 16 bits), 0 for an
+// FM-only row unless the mode is FM; -1 when there is no current row.
+int TransverterOutput(const TransverterTable& table, bool modeIsFm);
