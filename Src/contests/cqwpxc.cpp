@@ -154,6 +154,8 @@ ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
+std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), false); }
+
 const DxGridRules& WpGridRules()
 {
     static const DxGridRules rules = [] {

@@ -42,6 +42,9 @@ WpSetup WpSetupControls(ContestConfig& record);
 // information line.
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 
+// The score of the log: prefixes x points of the in-score bands.
+std::int64_t WpScore(wxSQLite3Database& db);
+
 GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
 ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);

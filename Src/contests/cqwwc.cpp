@@ -144,6 +144,8 @@ ScoreBox WwScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
+std::int64_t WwScore(wxSQLite3Database& db) { return DxLogScore(db, WwParams(), true); }
+
 const DxGridRules& WwGridRules()
 {
     static const DxGridRules rules = [] {

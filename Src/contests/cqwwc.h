@@ -40,6 +40,9 @@ WwSetup WwSetupControls(ContestConfig& record);
 // Log QSO with the worked country as the window had it.
 LogResult LogWW(const EntryFields& entry, const DxCountryPick& country);
 
+// The score of the log: (zones + countries) x points of the in-score bands.
+std::int64_t WwScore(wxSQLite3Database& db);
+
 GridCell WwGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb);
 ScoreBox WwScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WwSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);

@@ -386,6 +386,12 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     return totals;
 }
 
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns)
+{
+    const ContestConfig& record = Config();
+    return DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band)).Score(bothColumns);
+}
+
 std::vector<SummaryLine> DxSummaryLines(const DxParams& params, const std::vector<std::vector<int>>& values,
                                         const wxString& currentBand, const DxSummaryStyle& style,
                                         const TextWidth& width)

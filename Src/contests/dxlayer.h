@@ -230,6 +230,9 @@ struct DxTotals {
 bool DxAllBandsCategory(const wxString& category);
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
                     const wxString& currentBand);
+// The score of the log as the window shows it: the category and the band of
+// the configuration record; both mark columns count or only the prefixes.
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns);
 
 // How a contest's summary lines look.
 struct DxSummaryStyle {

@@ -1,6 +1,8 @@
 #include "edit/edit.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/lctr_contests.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -536,6 +539,43 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
+// CQ WW and CQ WPX: the received exchange through the contest's own parser
+// (report and zone, or report and serial of up to four digits); the country
+// and continent from the country display; no frequency writes an empty one.
+bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool ww = form.contest == WwContestNumber;
+    const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd);
+    // The number field must hold the zone or serial: the report alone is
+    // not read as one.
+    DxReceived received;
+    if (ww) {
+        received = WwReceived(typed, form.mode);
+    } else {
+        // Report and serial from their own fields, as CQ WPX's parser reads
+        // them (a serial of up to four digits, stored with four).
+        const RptSerial serial(TrimRight(form.rptRcvd), TrimBoth(form.nmbRcvd), form.mode, 4);
+        received = {serial.ok, serial.report, serial.serial};
+    }
+    if (TrimBoth(form.nmbRcvd).empty() || !received.ok)
+        return Refuse(outcome, ww ? texts::EditInvalidRcvdZone : texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+    // Split as Log QSO splits it, so that the re-score finds the same
+    // country (a zone after the continent is dropped).
+    const DxCountry country = DxSplitCountry(form.countryShown);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    for (auto& column : columns)
+        if (std::strcmp(column.first, "sql_Freq") == 0)
+            column.second = FrequencyText(kHz, wxString());
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.number},
+                                   {"sql_Country", country.country},
+                                   {"sql_Contnt", country.continent},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
 using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 
 // The contest's saver; null for a contest that has none here yet.
@@ -569,6 +609,9 @@ Saver SaverOf(int contest)
         return SaveZQ;
     case WqContestNumber:
         return SaveWQ;
+    case WwContestNumber:
+    case WpContestNumber:
+        return SaveDX;
     default:
         return nullptr;
     }
@@ -1055,7 +1098,9 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
 {
     if (contest == SlContestNumber)
         return {};
-    if (contest == QhContestNumber || contest == QxContestNumber)
+    // CQ WPX counts a prefix once in the whole contest: an edit on one band
+    // can move the mark on any other.
+    if (contest == QhContestNumber || contest == QxContestNumber || contest == WpContestNumber)
         return {wxT("All")};
     std::vector<wxString> bands;
     if (!loadedBand.empty())
@@ -1132,4 +1177,23 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
     if (hooks.busyEnd)
         hooks.busyEnd();
     return outcome;
+}
+
+wxString DxEditSentText(int contest, const wxString& storedSent)
+{
+    const int value = LeadingInteger(storedSent);
+    if (contest == WwContestNumber)
+        return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));
+    return WpSerialText(value);
+}
+
+wxString DxEditLookupCall(int contest, const wxString& storedCall)
+{
+    const wxString call = TrimRight(storedCall);
+    if (contest != WpContestNumber || !call.Contains(wxT("/")))
+        return call;
+    const wxString after = TrimRight(call.AfterFirst(wxT('/')));
+    if (after.empty() || after == wxT("MM") || after == wxT("AE"))
+        return call.BeforeFirst(wxT('/'));
+    return call;
 }

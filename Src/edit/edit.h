@@ -200,11 +200,18 @@ EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks = {});
 // EditDeleted after Yes and after No.
 EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks = {});
 
-// The band selections a save or delete re-scores: "All" for QRP Hours and
-// the 80 m sprint; otherwise the loaded band and, when another was
+// The band selections a save or delete re-scores: "All" for QRP Hours, the
+// 80 m sprint and CQ WPX (prefixes count once in the whole contest); otherwise the loaded band and, when another was
 // selected, that one too.  None in the station log.
 std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand);
 
 // The sent number a layout shows read-only: every digit of "%.03d" of its
 // value, one blank between neighbours.
 wxString SpacedSerial(const wxString& stored);
+
+// CQ WW and CQ WPX: the sent exchange shown read-only (the zone: two blanks
+// and its two digits spaced; the serial as the information line shows it),
+// and the call the country display looks up (CQ WPX: a call ending in "/",
+// "/MM" or "/AE" without that ending).
+wxString DxEditSentText(int contest, const wxString& storedSent);
+wxString DxEditLookupCall(int contest, const wxString& storedCall);

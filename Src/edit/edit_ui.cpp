@@ -1,6 +1,8 @@
 #include "edit/edit_ui.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/lctr_contests.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
@@ -228,6 +230,10 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case WqContestNumber:
         LayoutWQ();
         break;
+    case WwContestNumber:
+    case WpContestNumber:
+        LayoutDX();
+        break;
     default:
         return;
     }
@@ -331,11 +337,12 @@ void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly)
     nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
 }
 
-void EditDialog::MakeCountryDisplay(const wxString& current, int mode)
+void EditDialog::MakeCountryDisplay(const wxString& current, int mode, const wxString& call)
 {
     DXCCDB countries(false, wxT("edit"));
     AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, wxID_ANY,
-                       wxPoint(420, 20), TrimRight(callSignField->GetValue()), current, Contest(), mode);
+                       wxPoint(420, 20), call.empty() ? TrimRight(callSignField->GetValue()) : call, current,
+                       Contest(), mode);
 }
 
 wxString EditDialog::CountryShown() const
@@ -452,6 +459,22 @@ void EditDialog::LayoutME()
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
     MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+}
+
+void EditDialog::LayoutDX()
+{
+    const bool ww = Contest() == WwContestNumber;
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    modeChoice->Disable();
+    const char* labels = ww ? texts::EditRptZone : texts::EditRptNbr;
+    MakeLabels(labels, labels, texts::EditNameCmnt);
+    if (ww)
+        rptSentField->SetToolTip(T(texts::EditRptSentZoneTip));
+    MakeSentText(DxEditSentText(Contest(), loaded.nmbSent));
+    MakeReceivedField(ww ? texts::EditSerialTip : texts::EditSerial4Tip, true);
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), ww ? 1 : 0,
+                       DxEditLookupCall(Contest(), loaded.callSign));
 }
 
 void EditDialog::LayoutSL()

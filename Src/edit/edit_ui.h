@@ -74,6 +74,7 @@ public:
     void LayoutPO();
     void LayoutZQ();
     void LayoutWQ();
+    void LayoutDX();  // CQ WW and CQ WPX
 
     // Handlers.
     void OnSave(wxCommandEvent& event);
@@ -145,7 +146,7 @@ private:
     void MakeLabels(const char* sent, const char* rcvd, const char* name);
     void MakeSentText(const wxString& text);
     void MakeReceivedField(const char* tooltip, bool digitsOnly);
-    void MakeCountryDisplay(const wxString& current, int mode);
+    void MakeCountryDisplay(const wxString& current, int mode, const wxString& call = wxString());
     wxString CountryShown() const;
     void RebuildPickList();
     void MakeBranchList();

@@ -1,6 +1,8 @@
 #include "exchange/cabrillo.h"
 #include "outputs/output_kit.h"
 
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
@@ -777,9 +779,13 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return TtScore(db);
     case 8:
         return VsCountContacts(db).Score();
+    case 12:
+        return WwScore(db);
+    case 13:
+        return WpScore(db);
     case 23:
         return MeScore(db).Score();
-    // The DX contests add their score functions here as their rules land.
+    // The other DX contests add their score functions here as their rules land.
     default:
         return std::nullopt;
     }

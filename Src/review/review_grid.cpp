@@ -1,12 +1,15 @@
 #include "review/review_grid.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/memlc.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/vkshir.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "review/review_texts.h"
 #include "windows/log_choices.h"
@@ -283,6 +286,56 @@ void WqCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 9, wxT(" ") + Shown(row.Name), CellAlign::Left);
 }
 
+bool Marked(std::string_view text) { return !RightTrimmed(text).empty(); }
+
+// CQ WW: a duplicate is red and still counted; an invalid contact marks
+// only its call and counts nothing; a counted contact without a country
+// shows its points and country cells yellow.
+void WwCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    const char status = row.Status.empty() ? ' ' : row.Status[0];
+    if (status == 'D')
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    if (status == 'I') {
+        PaintBack(cells, 4, GridColour::Yellow);
+    } else {
+        Put(cells, 7, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+        Put(cells, 9, Marked(row.nCtry) ? ShortCountryName(Shown(row.nCtry)) : wxString(), CellAlign::Left);
+        if (RightTrimmed(row.Country).empty()) {
+            PaintBack(cells, 7, GridColour::Yellow);
+            PaintBack(cells, 9, GridColour::Yellow);
+        }
+    }
+    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
+// CQ WPX: only a duplicate is marked and left out; an invalid contact counts.
+void WpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else {
+        Put(cells, 7, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+    }
+    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
+// Under a filter the DX contests tally the shown contacts their rules
+// count (a blank status): their points, and their zone or prefix and
+// country marks.
+int WwShownMarks(std::string_view status, std::string_view nPref, std::string_view nCtry)
+{
+    return RightTrimmed(status).empty() ? int(Marked(nPref)) + int(Marked(nCtry)) : 0;
+}
+int WpShownMarks(std::string_view status, std::string_view nPref, std::string_view)
+{
+    return RightTrimmed(status).empty() ? int(Marked(nPref)) : 0;
+}
+
 // The scores are the contests' own rules functions.
 std::int64_t RdWholeLog(wxSQLite3Database& db) { return RdScore(db); }
 std::int64_t QhWholeLog(wxSQLite3Database& db) { return QhScore(db); }
@@ -290,6 +343,8 @@ std::int64_t VsWholeLog(wxSQLite3Database& db) { return VsCountContacts(db).Scor
 std::int64_t AlWholeLog(wxSQLite3Database& db) { return AlCount(db).score; }
 std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
 std::int64_t PoWholeLog(wxSQLite3Database& db) { return PoLogPoints(db); }
+std::int64_t WwWholeLog(wxSQLite3Database& db) { return WwScore(db); }
+std::int64_t WpWholeLog(wxSQLite3Database& db) { return WpScore(db); }
 // ALARA and the Portable Operations Challenge count the points of the
 // contacts whose status is blank, as their rules do.
 std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
@@ -428,6 +483,36 @@ std::vector<ReviewSpec> MakeSpecs()
     al.wholeLogScore = AlWholeLog;
     al.shownPoints = BlankStatusPoints;
     specs.push_back(al);
+
+    ReviewSpec ww;
+    ww.contest = 12;
+    ww.tag = "WW";
+    ww.x = 25, ww.y = 15, ww.width = 685, ww.height = 450, ww.rowLabelWidth = 35;
+    ww.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 80), Col(t::ColExchSent, 60),
+                  Col(t::ColExchRcvd, 60),  Col(t::ColPts, 50),       Col(t::ColNewZone, 50),
+                  Col(t::ColNewCtry, 80),   Col(t::ColComments, 100)};
+    ww.shows = FrameFilterShows;
+    ww.cells = WwCells;
+    ww.wholeLogScore = WwWholeLog;
+    ww.shownPoints = BlankStatusPoints;
+    ww.shownMarks = WwShownMarks;
+    specs.push_back(ww);
+
+    ReviewSpec wp;
+    wp.contest = 13;
+    wp.tag = "WP";
+    wp.x = 25, wp.y = 15, wp.width = 685, wp.height = 450, wp.rowLabelWidth = 35;
+    wp.columns = {Col(t::ColDate, 70),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),       Col(t::ColCallSign2, 90),  Col(t::ColNmbrSent2, 70),
+                  Col(t::ColNmbrRcvd2, 70),  Col(t::ColPts, 50),        Col(t::ColNewPref, 80),
+                  Col(t::ColComments, 100)};
+    wp.shows = FrameFilterShows;
+    wp.cells = WpCells;
+    wp.wholeLogScore = WpWholeLog;
+    wp.shownPoints = BlankStatusPoints;
+    wp.shownMarks = WpShownMarks;
+    specs.push_back(wp);
 
     ReviewSpec me;
     me.contest = 23;
@@ -577,6 +662,12 @@ std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
     case 24:
         columns.insert(columns.end(), {"sql_nPref", "sql_Multpl"});
         break;
+    case 12:
+        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country"});
+        break;
+    case 13:
+        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
+        break;
     default:
         break;
     }
@@ -666,7 +757,9 @@ struct ReviewGridAccess {
         const int statusField = log.Field("sql_Status"), pointsField = log.Field("sql_Points");
         const bool all = choices.filter == Text(t::AllItem);
         const bool sumShown = !all && spec.shownPoints;
-        std::int64_t shownScore = 0;
+        const int nPrefField = spec.shownMarks ? log.Field("sql_nPref") : -1;
+        const int nCtryField = spec.shownMarks ? log.Field("sql_nCtry") : -1;
+        std::int64_t shownScore = 0, shownMarks = 0;
         VLogDateRule dates(18);
         grid.listed_.reserve(order.size());
         grid.showDate_.reserve(order.size());
@@ -676,12 +769,17 @@ struct ReviewGridAccess {
             grid.listed_.push_back(at);
             std::string_view date = rows.Get(at, dateField).substr(0, 10);
             grid.showDate_.push_back(dates.Show(date));
-            if (sumShown)
+            if (sumShown) {
                 shownScore += spec.shownPoints(rows.Get(at, statusField), rows.Get(at, pointsField));
+                if (spec.shownMarks)
+                    shownMarks += spec.shownMarks(rows.Get(at, statusField), rows.Get(at, nPrefField),
+                                                  rows.Get(at, nCtryField));
+            }
         }
         grid.hasClaimedScore = spec.wholeLogScore != nullptr;
         if (grid.hasClaimedScore)
-            grid.claimedScore = sumShown ? shownScore : wholeLogScore;
+            grid.claimedScore =
+                sumShown ? (spec.shownMarks ? shownMarks * shownScore : shownScore) : wholeLogScore;
         return grid;
     }
 };

@@ -66,6 +66,10 @@ struct ReviewSpec {
     // other than "All" is chosen.
     std::int64_t (*wholeLogScore)(wxSQLite3Database& db) = nullptr;
     std::int64_t (*shownPoints)(std::string_view status, std::string_view points) = nullptr;
+    // `shownMarks`, where set beside `shownPoints`, is how many multiplier
+    // marks (sql_Status, sql_nPref, sql_nCtry) a shown row adds; the claimed
+    // score under a filter is then the marks times the points.
+    int (*shownMarks)(std::string_view status, std::string_view nPref, std::string_view nCtry) = nullptr;
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;
@@ -127,8 +131,8 @@ std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& ro
 // The grid from a snapshot holding at least ReviewColumnsRead.  With the
 // filter "All" the claimed score is `wholeLogScore` (the contest's score of
 // the log the snapshot was read from); with another filter a contest with
-// `shownPoints` sums them over the shown rows, the others keep
-// `wholeLogScore`.
+// `shownPoints` sums them over the shown rows (times the marks of the
+// shown rows where `shownMarks` is set), the others keep `wholeLogScore`.
 ReviewGrid BuildReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
                            std::int64_t wholeLogScore);
 // The grid from rows given in list order (tests).

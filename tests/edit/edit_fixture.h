@@ -4,6 +4,8 @@
 #pragma once
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -19,6 +21,8 @@
 #include "contests/waroc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/cty_import.h"
+#include "core/dxccdb.h"
 #include "core/text_field.h"
 #include "edit/edit.h"
 #include "scoring/scans.h"
@@ -42,6 +46,20 @@ protected:
         Config().cf_VkStn = 1;
         Config().cf_ZlStn = contest == WqContestNumber ? 1 : 0;
         SetField(Config().cf_Branch, wxT("07"));
+        // The DX contests: the small country file, a German station in CW,
+        // an all-band entry.
+        if (contest == WwContestNumber || contest == WpContestNumber) {
+            std::string error;
+            ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+            ResetCountryNameCaches();
+            SetField(Config().cf_OwnCall, wxT("DL1OWN"));
+            SetField(Config().cf_BaseCall, wxT("DL1OWN"));
+            SetField(Config().cf_Country, wxT("Fed. Rep. of Germany"));
+            SetField(Config().cf_Contnt, wxT("Eu"));
+            Config().cf_CqZone = 14;
+            SetField(Config().cf_Mode, wxT("CW"));
+            SetField(Config().cf_Category, wxT("Single Op All Bands"));
+        }
     }
 
     // One contact through the contest's Log QSO.
@@ -90,6 +108,14 @@ protected:
             if (received.empty() && arCall(call).IsZl())
                 e.nmbRcvd += wxT("/05");
             return LogWQ(e);
+        case WwContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("14");
+            return LogWW(e, {DxLookupCountry(call), false});
+        case WpContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("599123");
+            return LogWP(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }

@@ -3,6 +3,9 @@
 // split and the per-contest field handlers.
 #include "edit/edit.h"
 
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
@@ -205,6 +208,29 @@ TEST(EditFields, SentNumberShownAsSpacedDigits)
     EXPECT_EQ(SpacedSerial(W("042")), W("0 4 2"));
 }
 
+// CQ WW shows the sent zone spaced after two blanks, CQ WPX the serial as
+// its information line; CQ WPX looks up a maritime or aeronautical mobile
+// without its ending.
+TEST(EditFields, DxContestsSentTextAndLookupCall)
+{
+    EXPECT_EQ(DxEditSentText(WwContestNumber, wxT("3")), wxT("  0 3"));
+    EXPECT_EQ(DxEditSentText(WwContestNumber, wxT("14")), wxT("  1 4"));
+    EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("42")), wxT("0 4 2"));
+    EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("1234")), wxT("1234"));
+    struct Case {
+        int contest;
+        const char* call;
+        const char* looked;
+    } const cases[] = {
+        {WpContestNumber, "G3ABC/MM", "G3ABC"}, {WpContestNumber, "G3ABC/AE", "G3ABC"},
+        {WpContestNumber, "G3ABC/", "G3ABC"},   {WpContestNumber, "G3ABC/3", "G3ABC/3"},
+        {WpContestNumber, "G3ABC/MM/P", "G3ABC/MM/P"}, {WpContestNumber, "G3ABC ", "G3ABC"},
+        {WwContestNumber, "G3ABC/MM", "G3ABC/MM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DxEditLookupCall(c.contest, wxString::FromUTF8(c.call)), wxString::FromUTF8(c.looked)) << c.call;
+}
+
 TEST(EditFields, CountryDisplayAndPickListRules)
 {
     EXPECT_FALSE(CallCountryRuleOf(1).rebuild);
@@ -239,6 +265,8 @@ TEST(EditRescore, TouchedBandsAreTheOldAndTheNewBand)
     EXPECT_EQ(TouchedBands(3, W("160 m "), W(" 80 m ")), V({W("160 m "), W(" 80 m ")}));
     EXPECT_EQ(TouchedBands(2, W(" 80 m "), W(" 40 m ")), V({W("All")}));
     EXPECT_EQ(TouchedBands(4, W(" 80 m "), W(" 80 m ")), V({W("All")}));
+    EXPECT_EQ(TouchedBands(13, W(" 20 m "), W(" 20 m ")), V({W("All")}));
+    EXPECT_EQ(TouchedBands(12, W(" 20 m "), W(" 15 m ")), V({W(" 20 m "), W(" 15 m ")}));
     EXPECT_TRUE(TouchedBands(27, W(" 40 m "), W(" 20 m ")).empty());
 }
 

@@ -126,6 +126,11 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         {WqContestNumber, " 80 m ", "SSB", "rptRcvd", "599", texts::EditInvalidRcvdReport, EditField::RptRcvd},
         {WqContestNumber, " 80 m ", "CW ", "rptRcvd", "59", texts::EditInvalidRcvdReport, EditField::RptRcvd},
         {WqContestNumber, " 80 m ", "CW ", "rptSent", "5", texts::EditInvalidSent, EditField::RptSent},
+        {WwContestNumber, " 20 m ", "CW ", "nmbRcvd", "41", texts::EditInvalidRcvdZone, EditField::NmbRcvd},
+        {WwContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdZone, EditField::NmbRcvd},
+        {WwContestNumber, " 20 m ", "CW ", "rptRcvd", "69", texts::EditInvalidRcvdZone, EditField::NmbRcvd},
+        {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "12345", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -196,6 +201,16 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {ZqContestNumber, " 20 m ", "SSB", "name", "QF22 hill", "sql_Heading", ""},
         {WqContestNumber, " 80 m ", "CW ", "nmbRcvd", "012/05", "sql_nmbRcvd", "012"},
         {WqContestNumber, " 80 m ", "CW ", "nmbRcvd", "7", "sql_nmbSent", "001"},
+        {WwContestNumber, " 20 m ", "CW ", "nmbRcvd", "5", "sql_nmbRcvd", "05"},
+        {WwContestNumber, " 20 m ", "CW ", "rptRcvd", "579", "sql_rptRcvd", "579"},
+        {WwContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", ""},
+        {WwContestNumber, " 20 m ", "CW ", "freq", "14025", "sql_Freq", "14025"},
+        {WwContestNumber, " 20 m ", "CW ", "name", "Jim", "sql_Country", "Australia"},
+        {WwContestNumber, " 20 m ", "CW ", "name", "Jim", "sql_Contnt", "Oc"},
+        {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "123", "sql_nmbRcvd", "0123"},
+        {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "0123", "sql_nmbRcvd", "0123"},
+        {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "1234", "sql_nmbRcvd", "1234"},
+        {WpContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -486,8 +501,11 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case PoContestNumber: bands = {W(" 40 m "), W(" 20 m ")}; break;
     case ZqContestNumber: bands = {W(" 40 m "), W(" 20 m "), W("  2 m ")}; break;
     case WqContestNumber: bands = {W(" 80 m "), W(" 40 m ")}; break;
+    case WwContestNumber:
+    case WpContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
+    const bool dx = contest == WwContestNumber || contest == WpContestNumber;
     const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP"};
     const wxString modes[] = {W("CW "), W("SSB")};
     std::mt19937 random(1000u + static_cast<unsigned>(contest));
@@ -500,13 +518,18 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
                                    modes[pick(2)]);
         ASSERT_TRUE(r.stored) << r.msgLine1 << r.msgLine2;
     }
+    // The DX contests' Log QSO leaves a duplicate's points "0" where their
+    // re-score leaves them empty: start from a re-scored log.
+    if (dx)
+        RunScanDups(contest, wxT("All"));
     const std::vector<wxString> seqs = Seqs();
     for (int i = 0; i < 12; ++i) {
         EditForm f = FormOf(contest, seqs[pick(seqs.size())]);
         const bool recalc = i % 3 != 2;
         f.call = W(calls[pick(std::size(calls))]);
         f.band = bands[pick(bands.size())];
-        if (pick(3) == 0) {
+        // The DX contests keep the stored mode: the editor offers no other.
+        if (pick(3) == 0 && !dx) {
             f.mode = modes[pick(2)];
             const bool cw = f.mode == W("CW ");
             f.rptSent = cw ? W("599") : W("59");
@@ -522,6 +545,12 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
             f.name = pick(2) ? W("QF22LB Jim") : W("QF33AA");
         if (contest == WqContestNumber)
             f.nmbRcvd = arCall(f.call).IsZl() ? W("12/5") : W("12");
+        if (dx) {
+            // The country display of the new call, and a received zone or serial.
+            const wxString country = DxLookupCountry(f.call);
+            f.countryShown = country;
+            f.nmbRcvd = contest == WwContestNumber ? W(pick(2) ? "25" : "5") : W(pick(2) ? "12" : "1234");
+        }
         f.recalc = recalc;
         // The savers of the distance contests write the heading and the
         // squares again; nothing else a re-score derives.
@@ -551,6 +580,6 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                          ::testing::Values(RdContestNumber, QhContestNumber, TtContestNumber, QxContestNumber,
                                            VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber,
                                            VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
-                                           WqContestNumber));
+                                           WqContestNumber, WwContestNumber, WpContestNumber));
 
 }  // namespace

@@ -8,12 +8,15 @@
 
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
 #include "contests/xwmc.h"
 #include "contests/zqfdc.h"
 #include "core/contest_schema.h"
+#include "core/cty_import.h"
 #include "core/text_field.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -157,6 +160,10 @@ const ContestCase Cases[] = {
     {ZqContestNumber, "Tarquell Field Day       ", "All Band/All Mode", " 20 m ", "CW ", "599025", " 40 m ", "45",
      "045"},
     {WqContestNumber, "Felsk Mem FD             ", "Single Tx", " 80 m ", "CW ", "599025", " 40 m ", "45", "045"},
+    {WwContestNumber, "CQ WorldWide DX          ", "Single Op All Bands", " 20 m ", "CW ", "59930", " 15 m ", "5",
+     "05"},
+    {WpContestNumber, "CQ W/Wide WPX            ", "Single Op All Bands", " 20 m ", "CW ", "599025", " 15 m ", "45",
+     "0045"},
 };
 
 // The activated locators of the locator contests' folder, and the station's.
@@ -178,6 +185,17 @@ protected:
     {
         const ContestCase& c = GetParam();
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-11-07 08:00:00");
+        if (c.contest == WwContestNumber || c.contest == WpContestNumber) {
+            // A German station in CW with the small country file.
+            std::string error;
+            ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+            SetField(Config().cf_OwnCall, wxT("DL1OWN"));
+            SetField(Config().cf_BaseCall, wxT("DL1OWN"));
+            SetField(Config().cf_Country, wxT("Fed. Rep. of Germany"));
+            SetField(Config().cf_Contnt, wxT("Eu"));
+            SetField(Config().cf_Mode, wxT("CW"));
+            Config().cf_CqZone = 14;
+        }
         SetActivatedLocators("QF56OD,QF57AA");
         Open();
         const char* calls[] = {"VK2ABC", "VK3DEF", "VK3DEF"};

@@ -1,6 +1,10 @@
 // The score choices of the Cabrillo dialog (band, mode, SP DX category),
-// the power lists, and the VK Shires evaluation of two nominated blocks.
+// the power lists, the VK Shires evaluation of two nominated blocks, and
+// the claimed score of the DX contests.
+#include "../contests/dx_fixture.h"
 #include "../contests/vs_fixture.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "exchange/cabrillo.h"
 
 #include <gtest/gtest.h>
@@ -149,3 +153,30 @@ TEST_F(ShireBlocksTest, TwoBlocksOrNone)
 }
 
 }  // namespace
+
+class DxClaimTest : public testing_support::DxLogTest<WwContestNumber> {
+protected:
+    void Log(const wxString& call, const wxString& band, const wxString& rcvd)
+    {
+        ASSERT_TRUE(LogWW(Entry(call, band, wxT("CW "), rcvd), Looked(call)).stored) << call;
+    }
+};
+
+// CQ WW and CQ WPX claim their rules' score of the whole log, for an
+// all-band entry and for the band of a single-band one.
+TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
+{
+    Log(wxT("JA1AAA"), wxT(" 20 m "), wxT("25"));  // 3 points, zone and country
+    Log(wxT("JA1AAA"), wxT(" 20 m "), wxT("25"));  // a repeat
+    Log(wxT("DL2XYZ"), wxT(" 15 m "), wxT("14"));  // own country: 0 points, two marks
+    Log(wxT("SM1AAA"), wxT(" 15 m "), wxT("14"));  // 1 point, a country
+    ContestDbUse use;
+    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((2 + 3) * 4));
+    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>(WwScore(use.db())));
+    EXPECT_EQ(ContestClaimedScore(13, use.db()), std::optional<std::int64_t>(WpScore(use.db())));
+    SetField(Config().cf_Category, wxT("Single Op"));
+    SetField(Config().cf_Band, wxT(" 20 m "));
+    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((1 + 1) * 3));
+    // Contests whose rules keep no score leave the dialog's own.
+    EXPECT_FALSE(ContestClaimedScore(14, use.db()).has_value());
+}

@@ -5,6 +5,8 @@
 #include "review/review_grid.h"
 
 #include "contests/alarac.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
 #include "contests/memlc.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
@@ -109,6 +111,12 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {24, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exhg\nSent|Exhg\nRcvd|Multpr\nBrnch|Pnts|Name",
          {70, 60, 60, 60, 90, 70, 70, 50, 40, 110}},
+        {12, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nZone|New\nCtry|Comments",
+         {70, 60, 60, 60, 80, 60, 60, 50, 50, 80, 100}},
+        {13, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref|Comments",
+         {70, 60, 60, 60, 90, 70, 70, 50, 80, 100}},
         {27, 25, 15, 685, 450, 35,
          "Date|Time\nOn|Time\nOff|Freq/\nBand|Mode|Call\nSign|RS(T)\nSent|RS(T)\nRcvd|Comments",
          {70, 60, 60, 60, 60, 80, 60, 60, 150}},
@@ -137,8 +145,9 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
 
     // Contests whose rules are not in the program have no grid.
-    for (int contest : {0, 10, 12, 13, 19, 21, 26})
+    for (int contest : {0, 10, 19, 26})
         EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
+    EXPECT_EQ(ReviewSpecFor(21), ReviewSpecFor(13));
 }
 
 TEST(ReviewGrid, CommonCells)
@@ -379,6 +388,68 @@ TEST(ReviewGrid, StatusAndModeColours)
     }
 }
 
+// CQ WW: a duplicate is red yet shows its points and marks, an invalid
+// contact colours only its call, a contact without a country shows its
+// points and country yellow.  CQ WPX: only a duplicate is marked.
+TEST(ReviewGrid, DxContestCells)
+{
+    using G = GridColour;
+    struct Case {
+        int contest;
+        const char* status;
+        const char* country;
+        int column;
+        G back, text;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {12, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {12, "D", "Japan", 7, G::None, G::None, "3"},
+        {12, "D", "Japan", 8, G::None, G::None, "25"},
+        {12, "I", "Japan", 4, G::Yellow, G::None, "    JA1ABC"},
+        {12, "I", "Japan", 3, G::None, G::None, "CW "},
+        {12, "I", "Japan", 7, G::None, G::None, ""},
+        {12, "I", "Japan", 8, G::None, G::None, ""},
+        {12, " ", "", 7, G::Yellow, G::None, "3"},
+        {12, " ", "", 9, G::Yellow, G::None, "Japan"},
+        {12, " ", "", 8, G::None, G::None, "25"},
+        {12, " ", "Japan", 9, G::None, G::None, "Japan"},
+        {12, " ", "Japan", 10, G::None, G::None, "Ann"},
+        {13, "D", "Japan", 6, G::Red, G::White, "599012"},
+        {13, "D", "Japan", 7, G::None, G::None, ""},
+        {13, "D", "Japan", 8, G::None, G::None, ""},
+        {13, "I", "Japan", 4, G::None, G::None, "    JA1ABC"},
+        {13, "I", "Japan", 7, G::None, G::None, "3"},
+        {13, "I", "Japan", 8, G::None, G::None, "25"},
+        {13, " ", "Japan", 9, G::None, G::None, "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.contest) + " [" + c.status + "] col " + std::to_string(c.column));
+        VLogRow row = Contact("2026-08-15 06:07:08", "CW ", c.status, "3");
+        row.callSign = "JA1ABC";
+        row.rptRcvd = "599";
+        row.nPref = "25";
+        row.nCtry = "Japan";
+        row.Country = c.country;
+        row.Name = "Ann  ";
+        const std::vector<ReviewCell> cells = ReviewRowCells(Spec(c.contest), row);
+        const ReviewCell& cell = cells[static_cast<std::size_t>(c.column)];
+        EXPECT_EQ(cell.look.back, c.back);
+        EXPECT_EQ(cell.look.text, c.text);
+        EXPECT_EQ(Utf8(cell.text), c.cell);
+    }
+    // Blank marks show nothing; the country cell stays left-aligned.
+    VLogRow row = Contact("2026-08-15 06:07:08", "SSB");
+    row.nPref = "  ";
+    row.nCtry = " ";
+    row.Country = "Japan";
+    const std::vector<ReviewCell> ww = ReviewRowCells(Spec(12), row);
+    EXPECT_EQ(Utf8(ww[8].text), "");
+    EXPECT_EQ(Utf8(ww[9].text), "");
+    EXPECT_EQ(ww[9].align, CellAlign::Left);
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(13), row)[8].text), "");
+}
+
 TEST(ReviewGrid, DateStandsOnFirstRowOfDayAndEvery18Rows)
 {
     std::vector<VLogRow> rows;
@@ -558,6 +629,31 @@ TEST_F(ReviewScoreTest, ClaimedScoresOfSmallLogs)
         EXPECT_FALSE(Load(contest, "All").hasClaimedScore) << contest;
 }
 
+// The DX contests: with "All" their rules' score; under a filter the marks
+// times the points of the shown contacts their rules count.
+TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
+{
+    SetField(Config().cf_Category, wxT("Single Op All Bands"));
+    Store({{"CW ", " ", "3", "25", "Japan"},
+           {"CW ", " ", "1", " ", "Spain", " 20 m "},
+           {"CW ", "D", "3", "14", " "},
+           {"SSB", " ", "2", "05", " "},
+           {"SSB", "I", "3", "3", "Italy"}});
+    EXPECT_EQ(Load(12, "All").claimedScore, Rules(WwScore));
+    EXPECT_EQ(Load(12, "All").claimedScore, (2 + 2) * 6);
+    EXPECT_EQ(Load(12, "CW").claimedScore, (1 + 2) * 4);
+    EXPECT_EQ(Load(12, "Ph").claimedScore, 1 * 2);
+    EXPECT_EQ(Load(12, "Dg").claimedScore, 0);
+    EXPECT_EQ(Load(13, "All").claimedScore, Rules(WpScore));
+    EXPECT_EQ(Load(13, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(13, "CW").claimedScore, 1 * 4);
+    // A single-band entry claims the score of its band.
+    SetField(Config().cf_Category, wxT("Single Op"));
+    SetField(Config().cf_Band, wxT(" 20 m "));
+    EXPECT_EQ(Load(12, "All").claimedScore, Rules(WwScore));
+    EXPECT_EQ(Load(12, "All").claimedScore, 1 * 1);
+}
+
 // The Portable Operations Challenge claims hundredths of a point: the
 // counted contacts the filter shows, never a duplicate or an invalid one.
 TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
@@ -573,7 +669,7 @@ TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
 
 TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
 {
-    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 23, 24, 25, 27}) {
+    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 23, 24, 25, 27}) {
         const ReviewGrid grid = Load(contest, "All");
         EXPECT_EQ(grid.RowCount(), 0u) << contest;
         EXPECT_EQ(grid.claimedScore, 0) << contest;
@@ -621,13 +717,18 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {11, [](wxSQLite3Database& db) { return AlCount(db).score; }},
         {23, [](wxSQLite3Database& db) { return MeScore(db).Score(); }},
         {9, [](wxSQLite3Database& db) { return PoLogPoints(db); }},
+        {12, [](wxSQLite3Database& db) { return WwScore(db); }},
+        {13, [](wxSQLite3Database& db) { return WpScore(db); }},
     };
+    SetField(Config().cf_Band, wxT(" 40 m "));
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         {
             ContestDbUse use;
             use.db().ExecuteUpdate("DELETE FROM contLog;");
         }
+        // The DX contests: an all-band entry, or a single-band one.
+        SetField(Config().cf_Category, seed % 2 ? wxT("Multi-Single") : wxT("Single Op"));
         std::mt19937 rng(seed);
         auto pick = [&rng](auto& items) { return items[rng() % std::size(items)]; };
         std::vector<Row> rows;
