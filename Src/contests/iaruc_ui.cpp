@@ -5,6 +5,7 @@
 #include "contests/dxlayer_ui.h"
 #include "contests/iaruc.h"
 #include "shell/logging_ui.h"
+#include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 namespace {
@@ -19,6 +20,9 @@ void QuonFrame::CreateIACtrls()
 {
     const DxSetup setup = DxSetupControls(Config(), IaParams());
     SetUpDxControls(*this, setup, IaZoneLine(Config()));
+    // Headquarters abbreviations are typed in the received field.
+    if (nmbRcvd)
+        nmbRcvd->digitsOnly = 0;
 }
 
 void QuonFrame::LogIAQso()
