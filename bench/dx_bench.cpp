@@ -9,6 +9,7 @@
 #include "bench_log.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
 #include "core/contact_store.h"
 #include "core/ctables.h"
 
@@ -136,6 +137,27 @@ void Run(int contacts)
          [&](wxSQLite3Statement& st, int i) {
              st.Bind(1, at(calls, i));
              st.Bind(2, at(bands, i));
+         }},
+        {"repeat on band and mode (IARU)",
+         [&](wxSQLite3Database& db, int i) {
+             DxEarlierCounted(db, at(calls, i), IaParams().duplicateScope, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+             st.Bind(3, mode);
+         }},
+        {"IARU verdict (own call, repeat)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), at(zones, i)};
+             DxJudge(db, IaRules(), c, station);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+             st.Bind(3, mode);
          }},
         {"own call (the whole verdict)",
          [&](wxSQLite3Database& db, int i) {

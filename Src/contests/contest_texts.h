@@ -284,4 +284,11 @@ inline constexpr const char* WpScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* WpScoreMults = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* WpGridCallTemplate = "VK0QZX/PQ   ";
 
+// --- IARU HF ----------------------------------------------------------------
+inline constexpr const char* IaErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* IaSummaryHeader = "Band        CW     Ph      Pnts  Zones";
+inline constexpr const char* IaScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* IaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
+inline constexpr const char* IaGridCallTemplate = "VK0QZX/PQ   ";
+
 }  // namespace texts

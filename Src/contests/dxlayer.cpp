@@ -79,6 +79,16 @@ DxSetup DxSetupControls(ContestConfig& record, const DxParams& params)
     case DxModeRule::ByCurrentMode:
         s.modes = {curMode == SsbMode ? SsbMode : CwMode};
         break;
+    case DxModeRule::ByConfigMode: {
+        const wxString mode = GetField(record.cf_Mode);
+        if (mode == wxT("MIX")) {
+            s.modes = {CwMode, SsbMode};
+            s.modeSelection = curMode == CwMode ? 0 : 1;
+        } else {
+            s.modes = {mode == wxT("SSB") ? SsbMode : CwMode};
+        }
+        break;
+    }
     }
     const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
     s.modeSel = mode == CwMode ? 1 : 0;
@@ -141,7 +151,7 @@ wxString DxWorkedCountry(const wxString& callText, const wxString& shownForCall,
 DxStation DxStationOf(const ContestConfig& record)
 {
     return {Trimmed(GetField(record.cf_BaseCall)), Trimmed(GetField(record.cf_Country)),
-            Trimmed(GetField(record.cf_Contnt))};
+            Trimmed(GetField(record.cf_Contnt)), Trimmed(GetField(record.cf_ItuZone))};
 }
 
 std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
@@ -347,6 +357,9 @@ BandCounts CountBands(wxSQLite3Database& db)
                 "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' "
                 "THEN 1 ELSE 0 END), "
                 "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' "
+                "THEN 1 ELSE 0 END), "
+                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END), "
+                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' "
                 "THEN 1 ELSE 0 END) FROM contLog GROUP BY sql_Band;"));
     wxSQLite3ResultSet rows = st.ExecuteQuery();
     while (rows.NextRow()) {
@@ -355,6 +368,8 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.points = rows.GetInt64(2).GetValue();
         t.prefMarks = rows.GetInt(3);
         t.ctryMarks = rows.GetInt(4);
+        t.notRepeats = rows.GetInt(5);
+        t.cwNotRepeats = rows.GetInt(6);
         counts.bands.emplace_back(rows.GetAsString(0), t);
     }
     return counts;
@@ -381,6 +396,8 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
             totals.inScore.points += t.points;
             totals.inScore.prefMarks += t.prefMarks;
             totals.inScore.ctryMarks += t.ctryMarks;
+            totals.inScore.notRepeats += t.notRepeats;
+            totals.inScore.cwNotRepeats += t.cwNotRepeats;
         }
     }
     return totals;
@@ -677,4 +694,32 @@ void StatWWHours(StatBins& bins, const wxString& choice, int contest)
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
     bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);
+}
+
+void StatARHours(StatBins& bins, const wxString& choice, int contest)
+{
+    bins.ZeroHours();
+    const char* source = contest == 16 ? "iaruc" : contest == 15 ? "ar10c" : "arrlc";
+    const std::vector<StatRow> rows = ReadContestStatRows(source);
+    const bool wveSide = Config().cf_ArrlSide != 0;
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = StatScoring::Multipliers;
+    rules.passes = HfBandChoicePasses;
+    rules.bandMultipliers = [contest, wveSide](const StatRow& row) {
+        const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+        const int pref = blank(row.nPref) ? 0 : 1;
+        const int ctry = blank(row.nCtry) ? 0 : 1;
+        if (contest == 16)
+            return pref;
+        if (contest == 15)
+            return pref + ctry;
+        return wveSide ? ctry : pref;
+    };
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    if (contest == 16)
+        bins.SetPeriod(12, 0, 0, 36);
+    else
+        bins.SetPeriod(0, 0, 0, 48);
 }

@@ -24,6 +24,7 @@
 //                        repeats) of the contests of the DX default case
 //   ScanDxMults          the multiplier pass on the pass's rows in memory
 //   StatWWHours          the hourly statistics of contests 12, 13, 20, 21
+//   StatARHours          the hourly statistics of contests 14, 15, 16
 //
 // Counted contacts carry an empty status live and a single blank after a
 // re-score; a contact that brings no key carries an empty key live and after
@@ -52,6 +53,8 @@ enum class DxModeRule {
     SingleFromConfig,  // one item: "SSB" when cf_Mode is exactly "PH", else "CW "
     MixedTwo,          // "CW " and "SSB" (under "MIX"), restored from cf_CurMode
     ByCurrentMode,     // "CW " or "SSB" by cf_CurMode
+    ByConfigMode,      // "MIX": "CW " and "SSB" ("CW " when cf_CurMode is "CW ");
+                       // "SSB": "SSB" only; else "CW " only
 };
 
 // Where a key or a repeat is looked for.
@@ -128,6 +131,7 @@ struct DxStation {
     wxString ownBase;    // cf_BaseCall, trailing blanks removed
     wxString country;    // cf_Country, trailing blanks removed
     wxString continent;  // cf_Contnt, trailing blanks removed
+    wxString ituZone;    // cf_ItuZone, trailing blanks removed
 };
 DxStation DxStationOf(const ContestConfig& record);
 
@@ -216,6 +220,7 @@ struct DxBandTotals {
     int qsos = 0;              // every contact
     std::int64_t points = 0;   // of the counted contacts
     int prefMarks = 0, ctryMarks = 0;  // keys on counted contacts
+    int notRepeats = 0, cwNotRepeats = 0;  // contacts not marked "D", and those in CW
 };
 struct DxTotals {
     std::vector<DxBandTotals> bands;  // in the order of the band list
@@ -320,3 +325,10 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 // HF bands of the choice, new keys per hour, the running scores (keys x
 // points); period 0, 0, 0, 48 (24 for contest 21).
 void StatWWHours(StatBins& bins, const wxString& choice, int contest);
+
+// The hourly bins of contests 14, 15 and 16: counted contacts on the HF
+// bands of the choice; the running all-band score counts both key columns,
+// the chosen band's new keys those of the contest (16: sql_nPref; 15: both;
+// 14: sql_nCtry on the W/VE side, sql_nPref on the DX side); period 12 to
+// 36 hours for contest 16, else 0 to 48.
+void StatARHours(StatBins& bins, const wxString& choice, int contest);

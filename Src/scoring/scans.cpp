@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
+#include "contests/iaruc.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
@@ -168,6 +169,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, WpRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 16:
+        ScanDxCase(table, context, IaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 19:
         ScanDxCase(table, context, DxMixedNoRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -261,6 +266,7 @@ bool HasScanCase(int contest)
     case 0:
     case 12:
     case 13:
+    case 16:
     case 19:
     case 26:
     case 1:
@@ -473,6 +479,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 13:
         ScanDxMults(table, context, WpRules());
         break;
+    case 16:
+        ScanDxMults(table, context, IaRules());
+        break;
     case 24:
         ScanWqMults(table, context);
         break;
@@ -486,6 +495,7 @@ bool HasScanMults(int contest)
     switch (contest) {
     case 12:
     case 13:
+    case 16:
     case 24:
         return true;
     default:

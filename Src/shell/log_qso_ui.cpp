@@ -192,6 +192,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 13:
         LogWPQso();
         break;
+    case 16:
+        LogIAQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -207,7 +210,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 10:  // LogODQso
     case 14:  // LogARQso
     case 15:  // LogA1Qso
-    case 16:  // LogIAQso
     case 17:  // LogJAQso
     case 18:  // LogSPQso
     case 20:  // LogAAQso

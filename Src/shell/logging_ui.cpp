@@ -275,6 +275,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 13:
         DisplWPGrid(-1);
         break;
+    case 16:
+        DisplIAGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -290,7 +293,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 10:  // DisplODGrid
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
-    case 16:  // DisplIAGrid
     case 17:  // DisplJAGrid
     case 18:  // DisplSPGrid
     case 20:  // DisplAAGrid

@@ -469,6 +469,9 @@ void QuonFrame::CreateContestCtrls()
     case 13:
         CreateWPCtrls();
         break;
+    case 16:
+        CreateIACtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -484,7 +487,6 @@ void QuonFrame::CreateContestCtrls()
     case 10:  // CreateODCtrls
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
-    case 16:  // CreateIACtrls
     case 17:  // CreateJACtrls
     case 18:  // CreateSPCtrls
     case 20:  // CreateAACtrls

@@ -280,6 +280,8 @@ public:
     void LogWWQso();
     void CreateWPCtrls();
     void LogWPQso();
+    void CreateIACtrls();
+    void LogIAQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

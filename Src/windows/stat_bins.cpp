@@ -163,9 +163,10 @@ void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const
         if (!known->second)
             continue;
         h.qsos += 1;
-        h.points += mults ? newMults : row.points;
+        const int bandMults = mults && rules.bandMultipliers ? rules.bandMultipliers(row) : newMults;
+        h.points += mults ? bandMults : row.points;
         selPoints += row.points;
-        selMults += newMults;
+        selMults += bandMults;
         h.runPoints = static_cast<std::int32_t>(mults ? selMults * selPoints : selPoints);
     }
 }
@@ -245,6 +246,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     case 20:
     case 21:
         StatWWHours(bins, choice, contest);
+        break;
+    case 16:
+        StatARHours(bins, choice, contest);
         break;
     case 23:
         StatMEHours(bins, choice);

@@ -72,6 +72,9 @@ struct CollectorRules {
     // New multipliers of a row (Multipliers scoring); by default one for a
     // non-blank sql_nPref and one for a non-blank sql_nCtry.
     std::function<int(const StatRow&)> newMultipliers;
+    // New multipliers of a row on the chosen band, when they differ from
+    // the all-band ones (Multipliers scoring).
+    std::function<int(const StatRow&)> bandMultipliers;
 };
 
 // The common collector walk over rows in time order (steps 1 and 3 to 7 of

@@ -229,3 +229,34 @@ TEST_F(DxLayerLog, HourlyBinsKeysAndRunningScores)
         EXPECT_EQ(bins.period.activeLast, contest == 21 ? 24 : 48) << contest;
     }
 }
+
+TEST_F(DxLayerLog, ArrlAndIaruHoursCountTheirOwnKeyColumns)
+{
+    Insert("2026-11-28 13:00:00", "JA1AB", " 20 m ", "CW ", "", "Japan", "As", "25", "25", "Japan");
+    Insert("2026-11-28 13:10:00", "K1AB", " 20 m ", "CW ", "", "United States", "NA", "MA", "MA", "");
+    Insert("2026-11-28 13:20:00", "K1XY", " 20 m ", "CW ", "D", "United States", "NA", "MA", "MA", "");
+    ContestDbUse use;
+    use.db().ExecuteUpdate("UPDATE contLog SET sql_Points = '3';");
+    struct Case {
+        int contest;
+        int side;
+        int bandKeys;  // new keys on the chosen band in hour 13
+        int first, last;
+    } const cases[] = {
+        {16, 0, 2, 12, 36},  // sql_nPref
+        {15, 0, 3, 0, 48},   // both columns
+        {14, 1, 1, 0, 48},   // W/VE side: sql_nCtry
+        {14, 0, 2, 0, 48},   // DX side: sql_nPref
+    };
+    for (const Case& c : cases) {
+        Config().cf_ArrlSide = c.side;
+        StatBins bins;
+        StatARHours(bins, wxT("All"), c.contest);
+        EXPECT_EQ(bins.hours[13].qsos, 2) << c.contest;
+        EXPECT_EQ(bins.hours[13].points, c.bandKeys) << c.contest << " side " << c.side;
+        EXPECT_EQ(bins.hours[13].runPoints, c.bandKeys * 6) << c.contest;
+        EXPECT_EQ(bins.hours[13].runTotal, 3 * 6) << c.contest;  // both columns, every band
+        EXPECT_EQ(bins.period.activeFirst, c.first) << c.contest;
+        EXPECT_EQ(bins.period.activeLast, c.last) << c.contest;
+    }
+}
