@@ -347,7 +347,9 @@ BandCounts CountBands(wxSQLite3Database& db)
                 "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' "
                 "THEN 1 ELSE 0 END), "
                 "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' "
-                "THEN 1 ELSE 0 END) FROM contLog GROUP BY sql_Band;"));
+                "THEN 1 ELSE 0 END), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END) "
+                "FROM contLog GROUP BY sql_Band;"));
     wxSQLite3ResultSet rows = st.ExecuteQuery();
     while (rows.NextRow()) {
         DxBandTotals t;
@@ -355,6 +357,7 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.points = rows.GetInt64(2).GetValue();
         t.prefMarks = rows.GetInt(3);
         t.ctryMarks = rows.GetInt(4);
+        t.uncounted = rows.GetInt(5);
         counts.bands.emplace_back(rows.GetAsString(0), t);
     }
     return counts;
@@ -381,6 +384,7 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
             totals.inScore.points += t.points;
             totals.inScore.prefMarks += t.prefMarks;
             totals.inScore.ctryMarks += t.ctryMarks;
+            totals.inScore.uncounted += t.uncounted;
         }
     }
     return totals;
@@ -478,6 +482,8 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
         !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
     if (newPref || newCtry)
         m.message = T(texts::DxNewMultiplier);
+    if (status == QsoStatus::Invalid && g.invalidMessage)
+        m.message = g.invalidMessage(c, station);
     return m;
 }
 
@@ -662,13 +668,18 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 
 void StatWWHours(StatBins& bins, const wxString& choice, int contest)
 {
+    StatDxHours(bins, choice, "cqwwc", 0, contest == 21 ? 24 : 48);
+}
+
+void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst, int activeLast)
+{
     bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows("cqwwc");
+    const std::vector<StatRow> rows = ReadContestStatRows(sourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Multipliers;
     rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
-    bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);
+    bins.SetPeriod(activeFirst, 0, 0, activeLast);
 }

@@ -216,6 +216,7 @@ struct DxBandTotals {
     int qsos = 0;              // every contact
     std::int64_t points = 0;   // of the counted contacts
     int prefMarks = 0, ctryMarks = 0;  // keys on counted contacts
+    int uncounted = 0;                 // repeats and contacts that do not count
 };
 struct DxTotals {
     std::vector<DxBandTotals> bands;  // in the order of the band list
@@ -284,6 +285,10 @@ struct DxGridRules {
     std::function<Colours(const wxString& mode)> entryColours;
     std::function<std::vector<SummaryLine>(const DxTotals&, const wxString& band, const TextWidth&)> summary;
     std::function<ScoreBox(const DxTotals&, const wxString& category, const wxString& band)> score;
+    // The warning on a typed call that does not count (own call or the
+    // contest's rule); null: none.  It takes the place of the multiplier
+    // notice.
+    std::function<wxString(const DxContact&, const DxStation&)> invalidMessage;
 };
 
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input);
@@ -317,3 +322,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 // HF bands of the choice, new keys per hour, the running scores (keys x
 // points); period 0, 0, 0, 48 (24 for contest 21).
 void StatWWHours(StatBins& bins, const wxString& choice, int contest);
+// The same bins for any DX contest: the rows read under `sourceName`, the
+// period of the contest.
+void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst,
+                 int activeLast);

@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
+#include "contests/odxc.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
@@ -168,6 +169,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, WpRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 10:
+        ScanDxCase(table, context, OdRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 19:
         ScanDxCase(table, context, DxMixedNoRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -259,6 +264,7 @@ bool HasScanCase(int contest)
 {
     switch (contest) {
     case 0:
+    case 10:
     case 12:
     case 13:
     case 19:
@@ -473,6 +479,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 13:
         ScanDxMults(table, context, WpRules());
         break;
+    case 10:
+        ScanDxMults(table, context, OdRules());
+        break;
     case 24:
         ScanWqMults(table, context);
         break;
@@ -484,6 +493,7 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
 bool HasScanMults(int contest)
 {
     switch (contest) {
+    case 10:
     case 12:
     case 13:
     case 24:

@@ -192,6 +192,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 13:
         LogWPQso();
         break;
+    case 10:
+        LogODQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -204,7 +207,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 24:
         LogWQQso();
         break;
-    case 10:  // LogODQso
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 16:  // LogIAQso

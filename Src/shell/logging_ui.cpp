@@ -275,6 +275,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 13:
         DisplWPGrid(-1);
         break;
+    case 10:
+        DisplODGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -287,7 +290,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 24:
         DisplWQGrid(-1);
         break;
-    case 10:  // DisplODGrid
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 16:  // DisplIAGrid

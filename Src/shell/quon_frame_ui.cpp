@@ -474,6 +474,9 @@ void QuonFrame::CreateContestCtrls()
     case 13:
         CreateWPCtrls();
         break;
+    case 10:
+        CreateODCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -486,7 +489,6 @@ void QuonFrame::CreateContestCtrls()
     case 24:
         CreateWQCtrls();
         break;
-    case 10:  // CreateODCtrls
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 16:  // CreateIACtrls
