@@ -291,4 +291,11 @@ inline constexpr const char* IaScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* IaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* IaGridCallTemplate = "VK0QZX/PQ   ";
 
+// --- Oceania DX -------------------------------------------------------------
+inline constexpr const char* OdErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* OdSummaryHeader = "  Band     QSOs    Mult     Pts    Inv";
+inline constexpr const char* OdQsosPerMult = "   QSOs/Mult:      %4.1f";
+inline constexpr const char* OdWarnOwnCall = "WARNIBG: Own call - no points!";
+inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - no points!";
+
 }  // namespace texts

@@ -84,10 +84,12 @@ const DxRules& WpRules()
     return rules;
 }
 
-WpSetup WpSetupControls(ContestConfig& record)
+WpSetup WpSetupControls(ContestConfig& record) { return SerialDxSetupControls(record, WpParams()); }
+
+WpSetup SerialDxSetupControls(ContestConfig& record, const DxParams& params)
 {
     WpSetup s;
-    s.setup = DxSetupControls(record, WpParams());
+    s.setup = DxSetupControls(record, params);
     s.infoLine = WpSerialText(Shell().NextSerial);
     return s;
 }
@@ -101,8 +103,14 @@ wxString WpSerialText(std::int32_t serial)
 
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
+    return LogSerialDx(WpRules(), entry, country, serialText);
+}
+
+LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
+                      wxString* serialText)
+{
     LogResult result =
-        LogDx(WpRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+        LogDx(rules, entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
     if (result.stored && serialText)
         *serialText = WpSerialText(Shell().NextSerial);
     return result;

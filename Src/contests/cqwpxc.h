@@ -37,10 +37,15 @@ struct WpSetup {
     wxString infoLine;  // the next serial
 };
 WpSetup WpSetupControls(ContestConfig& record);
+// The same for any DX contest that sends serials.
+WpSetup SerialDxSetupControls(ContestConfig& record, const DxParams& params);
 
 // Log QSO; on storing NextSerial advances and `serialText` holds the
 // information line.
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
+// The same for any DX contest that sends serials, stored with four digits.
+LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
+                      wxString* serialText);
 
 // The score of the log: prefixes x points of the in-score bands.
 std::int64_t WpScore(wxSQLite3Database& db);

@@ -360,7 +360,9 @@ BandCounts CountBands(wxSQLite3Database& db)
                 "THEN 1 ELSE 0 END), "
                 "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END), "
                 "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' "
-                "THEN 1 ELSE 0 END) FROM contLog GROUP BY sql_Band;"));
+                "THEN 1 ELSE 0 END), "
+                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END) "
+                "FROM contLog GROUP BY sql_Band;"));
     wxSQLite3ResultSet rows = st.ExecuteQuery();
     while (rows.NextRow()) {
         DxBandTotals t;
@@ -370,6 +372,7 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.ctryMarks = rows.GetInt(4);
         t.notRepeats = rows.GetInt(5);
         t.cwNotRepeats = rows.GetInt(6);
+        t.uncounted = rows.GetInt(7);
         counts.bands.emplace_back(rows.GetAsString(0), t);
     }
     return counts;
@@ -398,6 +401,7 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
             totals.inScore.ctryMarks += t.ctryMarks;
             totals.inScore.notRepeats += t.notRepeats;
             totals.inScore.cwNotRepeats += t.cwNotRepeats;
+            totals.inScore.uncounted += t.uncounted;
         }
     }
     return totals;
@@ -501,6 +505,8 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
         !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
     if (newPref || newCtry)
         m.message = T(texts::DxNewMultiplier);
+    if (status == QsoStatus::Invalid && g.invalidMessage)
+        m.message = g.invalidMessage(c, station);
     return m;
 }
 
@@ -685,15 +691,20 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 
 void StatWWHours(StatBins& bins, const wxString& choice, int contest)
 {
+    StatDxHours(bins, choice, "cqwwc", 0, contest == 21 ? 24 : 48);
+}
+
+void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst, int activeLast)
+{
     bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows("cqwwc");
+    const std::vector<StatRow> rows = ReadContestStatRows(sourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Multipliers;
     rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
-    bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);
+    bins.SetPeriod(activeFirst, 0, 0, activeLast);
 }
 
 void StatARHours(StatBins& bins, const wxString& choice, int contest)

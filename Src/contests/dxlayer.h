@@ -221,6 +221,7 @@ struct DxBandTotals {
     std::int64_t points = 0;   // of the counted contacts
     int prefMarks = 0, ctryMarks = 0;  // keys on counted contacts
     int notRepeats = 0, cwNotRepeats = 0;  // contacts not marked "D", and those in CW
+    int uncounted = 0;                 // repeats and contacts that do not count
 };
 struct DxTotals {
     std::vector<DxBandTotals> bands;  // in the order of the band list
@@ -292,6 +293,10 @@ struct DxGridRules {
     std::function<Colours(const wxString& mode)> entryColours;
     std::function<std::vector<SummaryLine>(const DxTotals&, const wxString& band, const TextWidth&)> summary;
     std::function<ScoreBox(const DxTotals&, const wxString& category, const wxString& band)> score;
+    // The warning on a typed call that does not count (own call or the
+    // contest's rule); null: none.  It takes the place of the multiplier
+    // notice.
+    std::function<wxString(const DxContact&, const DxStation&)> invalidMessage;
 };
 
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input);
@@ -332,3 +337,8 @@ void StatWWHours(StatBins& bins, const wxString& choice, int contest);
 // 14: sql_nCtry on the W/VE side, sql_nPref on the DX side); period 12 to
 // 36 hours for contest 16, else 0 to 48.
 void StatARHours(StatBins& bins, const wxString& choice, int contest);
+
+// The same bins for any DX contest: the rows read under `sourceName`, the
+// period of the contest.
+void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst,
+                 int activeLast);

@@ -3,6 +3,7 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/iaruc.h"
+#include "contests/odxc.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
@@ -173,6 +174,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, IaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 10:
+        ScanDxCase(table, context, OdRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 19:
         ScanDxCase(table, context, DxMixedNoRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -264,6 +269,7 @@ bool HasScanCase(int contest)
 {
     switch (contest) {
     case 0:
+    case 10:
     case 12:
     case 13:
     case 16:
@@ -482,6 +488,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 16:
         ScanDxMults(table, context, IaRules());
         break;
+    case 10:
+        ScanDxMults(table, context, OdRules());
+        break;
     case 24:
         ScanWqMults(table, context);
         break;
@@ -493,6 +502,7 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
 bool HasScanMults(int contest)
 {
     switch (contest) {
+    case 10:
     case 12:
     case 13:
     case 16:

@@ -195,6 +195,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 16:
         LogIAQso();
         break;
+    case 10:
+        LogODQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -207,7 +210,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 24:
         LogWQQso();
         break;
-    case 10:  // LogODQso
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 17:  // LogJAQso

@@ -278,6 +278,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 16:
         DisplIAGrid(-1);
         break;
+    case 10:
+        DisplODGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -290,7 +293,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 24:
         DisplWQGrid(-1);
         break;
-    case 10:  // DisplODGrid
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 17:  // DisplJAGrid

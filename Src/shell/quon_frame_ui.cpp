@@ -472,6 +472,9 @@ void QuonFrame::CreateContestCtrls()
     case 16:
         CreateIACtrls();
         break;
+    case 10:
+        CreateODCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -484,7 +487,6 @@ void QuonFrame::CreateContestCtrls()
     case 24:
         CreateWQCtrls();
         break;
-    case 10:  // CreateODCtrls
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 17:  // CreateJACtrls

@@ -282,6 +282,8 @@ public:
     void LogWPQso();
     void CreateIACtrls();
     void LogIAQso();
+    void CreateODCtrls();
+    void LogODQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

@@ -3,6 +3,7 @@
 #include "contests/contest_frame.h"
 #include "contests/alarac.h"
 #include "contests/dxlayer.h"
+#include "contests/odxc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -249,6 +250,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 16:
         StatARHours(bins, choice, contest);
+        break;
+    case 10:
+        StatODHours(bins, choice);
         break;
     case 23:
         StatMEHours(bins, choice);

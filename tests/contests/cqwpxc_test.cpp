@@ -30,7 +30,9 @@ TEST(CqwpxRules, ReceivedSerialForms)
         {"123", "CW ", true, "599", "0123"},    {"5991234", "CW ", true, "599", "1234"},
         {"12345", "CW ", false, "", ""},        {"59123", "SSB", true, "59", "0123"},
         {"12345", "SSB", true, "12", "0345"},   {"1234567", "SSB", false, "", ""},
-        {"", "CW ", false, "", ""},
+        {"", "CW ", false, "", ""},             {"59912", "CW ", false, "", ""},
+        {"5912", "SSB", true, "59", "5912"},    {"69123", "SSB", false, "", ""},
+        {"5991", "CW ", true, "599", "5991"},
     };
     for (const Case& c : cases) {
         const DxReceived r = WpReceived(wxString::FromUTF8(c.text), wxString::FromUTF8(c.mode));

@@ -1,8 +1,9 @@
-// Random CQ WW and CQ WPX logs scored contact by contact through Log QSO and
+// Random CQ WW, CQ WPX and Oceania DX logs scored contact by contact through Log QSO and
 // then re-scored give the same statuses, points and keys of the counted
 // contacts, and the same score.
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/odxc.h"
 
 #include "dx_fixture.h"
 #include "random_calls.h"
@@ -62,7 +63,9 @@ protected:
     std::int64_t Score(int contest)
     {
         ContestDbUse use;
-        const DxParams& params = contest == WwContestNumber ? WwParams() : WpParams();
+        const DxParams& params = contest == WwContestNumber   ? WwParams()
+                                 : contest == OdContestNumber ? OdParams()
+                                                              : WpParams();
         return DxTotalsOf(use.db(), params, wxT("All Bands"), wxT(" 20 m ")).Score(contest == WwContestNumber);
     }
 };
@@ -86,7 +89,9 @@ TEST_P(DxProperty, LiveScoringAndRescoreAgree)
         const wxString rcvd = p.contest == WwContestNumber ? wxString::Format(wxT("%d"), 1 + pick(40))
                                                            : wxString::Format(wxT("599%.03d"), 1 + pick(999));
         const EntryFields e = Entry(call, band, wxT("CW "), rcvd);
-        const LogResult r = p.contest == WwContestNumber ? LogWW(e, Looked(call)) : LogWP(e, Looked(call));
+        const LogResult r = p.contest == WwContestNumber   ? LogWW(e, Looked(call))
+                            : p.contest == OdContestNumber ? LogOD(e, Looked(call))
+                                                           : LogWP(e, Looked(call));
         ASSERT_TRUE(r.stored) << call << ": " << r.msgLine1 << r.msgLine2;
     }
     const std::vector<Row> live = Rows();
@@ -118,4 +123,7 @@ INSTANTIATE_TEST_SUITE_P(DxSeeds, DxProperty,
                                            Params{12, 42, "JA1OWN", "Japan", "As"},
                                            Params{13, 3, "DL1OWN", "Fed. Rep. of Germany", "Eu"},
                                            Params{13, 11, "W1OWN", "United States", "NA"},
-                                           Params{13, 2026, "VK2OWN", "Australia", "Oc"}));
+                                           Params{13, 2026, "VK2OWN", "Australia", "Oc"},
+                                           Params{10, 5, "DL1OWN", "Fed. Rep. of Germany", "Eu"},
+                                           Params{10, 19, "VK2OWN", "Australia", "Oc"},
+                                           Params{10, 23, "P29OWN", "Papua New Guinea", "OC"}));

@@ -1,0 +1,133 @@
+#include "contests/odxc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/cqwpxc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+bool InOceania(const wxString& continent) { return continent.CmpNoCase(wxT("Oc")) == 0; }
+
+}  // namespace
+
+const DxParams& OdParams()
+{
+    static const DxParams params = [] {
+        DxParams p;
+        p.contest = OdContestNumber;
+        p.sourceName = OdSourceName;
+        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
+        p.fallbackBand = " 20 m ";
+        p.modes = DxModeRule::SingleFromConfig;
+        p.duplicateScope = DxScope::Band;
+        p.prefScope = DxScope::Band;
+        p.ctryScope = DxScope::None;
+        p.sendsSerial = true;
+        return p;
+    }();
+    return params;
+}
+
+bool OdCounts(const DxContact& c, const DxStation& station)
+{
+    return c.continent.empty() || c.continent == wxT("Oc") || InOceania(station.continent);
+}
+
+wxString OdPoints(const DxContact& c, const DxStation&)
+{
+    static const int points[] = {20, 10, 5, 1, 2};
+    for (int i = 0; i < 5; ++i)
+        if (c.band == T(BandsHF[i]))
+            return wxString::Format(wxT("%d"), points[i]);
+    return wxT("3");
+}
+
+DxKeys OdKeys(const DxContact& c, const DxStation&)
+{
+    DxKeys k;
+    if (c.continent.CmpNoCase(wxT("Mb")) != 0 && !c.country.Contains(wxT("Mobile")))
+        k.pref = arCall(c.callSign).WpxPrefix();
+    return k;
+}
+
+wxString OdWarning(const DxContact& c, const DxStation& station)
+{
+    if (!station.ownBase.empty() && c.homeSign == station.ownBase)
+        return T(texts::OdWarnOwnCall);
+    return T(texts::OdWarnNotOceania);
+}
+
+const DxRules& OdRules()
+{
+    static const DxRules rules = [] {
+        DxRules r;
+        r.params = &OdParams();
+        r.received = WpReceived;
+        r.receivedError = texts::OdErrInvalidRcvd;
+        r.counts = OdCounts;
+        r.points = OdPoints;
+        r.uncountedPoints = " ";
+        r.keys = OdKeys;
+        return r;
+    }();
+    return rules;
+}
+
+WpSetup OdSetupControls(ContestConfig& record) { return SerialDxSetupControls(record, OdParams()); }
+
+LogResult LogOD(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
+{
+    return LogSerialDx(OdRules(), entry, country, serialText);
+}
+
+GridCell OdGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
+{
+    GridCell cell = WpGridCell(c, width, countryDb);
+    if (c.status.StartsWith(wxT("I")))
+        cell.background = YellowColour;
+    return cell;
+}
+
+std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    DxSummaryStyle style;
+    style.currentMark = "=>";
+    style.labelPixels = 45;
+    style.blanksAfterMark = true;
+    style.columnPixels = {30, 30, 30, 30};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands)
+        values.push_back({b.qsos, b.prefMarks, static_cast<int>(b.points), b.uncounted});
+    std::vector<SummaryLine> lines = DxSummaryLines(OdParams(), values, band, style, width);
+    if (totals.inScore.prefMarks > 0)
+        lines.push_back({wxString::Format(T(texts::OdQsosPerMult),
+                                          static_cast<double>(totals.inScore.qsos) / totals.inScore.prefMarks),
+                         false});
+    return lines;
+}
+
+const DxGridRules& OdGridRules()
+{
+    static const DxGridRules rules = [] {
+        DxGridRules g;
+        g.rules = &OdRules();
+        g.cell = OdGridCell;
+        g.entryColours = [](const wxString& mode) {
+            Colours c;
+            if (mode == wxT("CW "))
+                c.background = CyanColour;
+            return c;
+        };
+        g.summary = OdSummary;
+        g.score = WpScoreLabels;
+        g.invalidMessage = OdWarning;
+        return g;
+    }();
+    return rules;
+}
+
+void StatODHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, OdSourceName, 6, 30); }
