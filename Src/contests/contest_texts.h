@@ -284,4 +284,10 @@ inline constexpr const char* WpScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* WpScoreMults = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* WpGridCallTemplate = "VK0QZX/PQ   ";
 
+// --- YB DX ------------------------------------------------------------------
+inline constexpr const char* YbSummaryHeader = "Band       QSOs      Pnts     YBs   Cntys";
+inline constexpr const char* YbScoreQsos = "QSOs: Pnts:\n%5d     %5d";
+inline constexpr const char* YbScoreMults = "YBs: + Cntys:\n%5d     %5d";
+inline constexpr const char* YbScore = "        Score:\n    %8d";
+
 }  // namespace texts

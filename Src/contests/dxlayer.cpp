@@ -79,6 +79,9 @@ DxSetup DxSetupControls(ContestConfig& record, const DxParams& params)
     case DxModeRule::ByCurrentMode:
         s.modes = {curMode == SsbMode ? SsbMode : CwMode};
         break;
+    case DxModeRule::PhoneOnly:
+        s.modes = {SsbMode};
+        break;
     }
     const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
     s.modeSel = mode == CwMode ? 1 : 0;
@@ -141,7 +144,7 @@ wxString DxWorkedCountry(const wxString& callText, const wxString& shownForCall,
 DxStation DxStationOf(const ContestConfig& record)
 {
     return {Trimmed(GetField(record.cf_BaseCall)), Trimmed(GetField(record.cf_Country)),
-            Trimmed(GetField(record.cf_Contnt))};
+            Trimmed(GetField(record.cf_Contnt)), DxSplitCountry(GetField(record.cf_HostName)).country};
 }
 
 std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)

@@ -52,6 +52,7 @@ enum class DxModeRule {
     SingleFromConfig,  // one item: "SSB" when cf_Mode is exactly "PH", else "CW "
     MixedTwo,          // "CW " and "SSB" (under "MIX"), restored from cf_CurMode
     ByCurrentMode,     // "CW " or "SSB" by cf_CurMode
+    PhoneOnly,         // one item: "SSB"
 };
 
 // Where a key or a repeat is looked for.
@@ -128,6 +129,7 @@ struct DxStation {
     wxString ownBase;    // cf_BaseCall, trailing blanks removed
     wxString country;    // cf_Country, trailing blanks removed
     wxString continent;  // cf_Contnt, trailing blanks removed
+    wxString hostCountry;  // the country of cf_HostName (the host of the event)
 };
 DxStation DxStationOf(const ContestConfig& record);
 

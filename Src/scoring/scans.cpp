@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
+#include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
@@ -168,6 +169,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, WpRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 21:
+        ScanDxCase(table, context, YbRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 19:
         ScanDxCase(table, context, DxMixedNoRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -262,6 +267,7 @@ bool HasScanCase(int contest)
     case 12:
     case 13:
     case 19:
+    case 21:
     case 26:
     case 1:
     case 2:
@@ -473,6 +479,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 13:
         ScanDxMults(table, context, WpRules());
         break;
+    case 21:
+        ScanDxMults(table, context, YbRules());
+        break;
     case 24:
         ScanWqMults(table, context);
         break;
@@ -486,6 +495,7 @@ bool HasScanMults(int contest)
     switch (contest) {
     case 12:
     case 13:
+    case 21:
     case 24:
         return true;
     default:

@@ -192,6 +192,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 13:
         LogWPQso();
         break;
+    case 21:
+        LogYBQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -211,7 +214,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 17:  // LogJAQso
     case 18:  // LogSPQso
     case 20:  // LogAAQso
-    case 21:  // LogYBQso
     case 22:  // LogSAQso
         break;
     case 27:

@@ -275,6 +275,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 13:
         DisplWPGrid(-1);
         break;
+    case 21:
+        DisplYBGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -294,7 +297,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 17:  // DisplJAGrid
     case 18:  // DisplSPGrid
     case 20:  // DisplAAGrid
-    case 21:  // DisplYBGrid
     case 22:  // DisplSAGrid
         break;
     case 27:

@@ -474,6 +474,9 @@ void QuonFrame::CreateContestCtrls()
     case 13:
         CreateWPCtrls();
         break;
+    case 21:
+        CreateYBCtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -493,7 +496,6 @@ void QuonFrame::CreateContestCtrls()
     case 17:  // CreateJACtrls
     case 18:  // CreateSPCtrls
     case 20:  // CreateAACtrls
-    case 21:  // CreateYBCtrls
     case 22:  // CreateSACtrls
         CreateGenericCtrls();
         break;

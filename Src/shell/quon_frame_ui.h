@@ -268,6 +268,8 @@ public:
     void LogWWQso();
     void CreateWPCtrls();
     void LogWPQso();
+    void CreateYBCtrls();
+    void LogYBQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();
