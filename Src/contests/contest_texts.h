@@ -284,6 +284,18 @@ inline constexpr const char* WpScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* WpScoreMults = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* WpGridCallTemplate = "VK0QZX/PQ   ";
 
+// --- Japan International DX -----------------------------------------------
+inline constexpr const char* JaPrefixes =
+    "JA JB JC JD JE JF JG JH JI JJ JK JL JM JN JO JP JQ JR JS 7J 7K 7L 7M 7N 8J 8K 8L 8M 8N ";
+inline constexpr const char* JaErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* JaRcvdTipHost = "Enter the signal report and/or CQ zone received.";
+inline constexpr const char* JaRcvdTipOther = "Enter the signal report and/or prefecture number received.";
+inline constexpr const char* JaSummaryHeaderHost = "Band       QSO      Pnts    Cntry  CQZons";
+inline constexpr const char* JaSummaryHeaderOther = "Band       QSO      Pnts    Prefectures";
+inline constexpr const char* JaScoreQsos = "QSOs     Pnts.\n%4d    %6d";
+inline constexpr const char* JaScoreHost = "Cty + CQZon:\n%4d       %4d";
+inline constexpr const char* JaScoreOther = "Prefectures:\n%4d";
+
 // --- YB DX ------------------------------------------------------------------
 inline constexpr const char* YbSummaryHeader = "Band       QSOs      Pnts     YBs   Cntys";
 inline constexpr const char* YbScoreQsos = "QSOs: Pnts:\n%5d     %5d";

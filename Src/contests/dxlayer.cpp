@@ -663,15 +663,30 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatWWHours(StatBins& bins, const wxString& choice, int contest)
+namespace {
+
+void CollectDxHours(StatBins& bins, const wxString& choice, const char* sourceName)
 {
     bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows("cqwwc");
+    const std::vector<StatRow> rows = ReadContestStatRows(sourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Multipliers;
     rules.passes = HfBandChoicePasses;
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
+}
+
+}  // namespace
+
+void StatWWHours(StatBins& bins, const wxString& choice, int contest)
+{
+    CollectDxHours(bins, choice, "cqwwc");
     bins.SetPeriod(0, 0, 0, contest == 21 ? 24 : 48);
+}
+
+void StatJAHours(StatBins& bins, const wxString& choice)
+{
+    CollectDxHours(bins, choice, "jidxc");
+    bins.SetPeriod(7, 0, 0, 37);
 }

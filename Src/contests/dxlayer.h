@@ -319,3 +319,6 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 // HF bands of the choice, new keys per hour, the running scores (keys x
 // points); period 0, 0, 0, 48 (24 for contest 21).
 void StatWWHours(StatBins& bins, const wxString& choice, int contest);
+// The hourly bins of contest 17, as those of StatWWHours; period 7, 0, 0,
+// 37 (Saturday 07:00 to Sunday 13:00 UTC).
+void StatJAHours(StatBins& bins, const wxString& choice);

@@ -4,6 +4,7 @@
 #include "contests/cqwpxc.h"
 #include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
+#include "contests/jidxc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -169,6 +170,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, WpRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 17:
+        ScanDxCase(table, context, JaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 21:
         ScanDxCase(table, context, YbRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -266,6 +271,7 @@ bool HasScanCase(int contest)
     case 0:
     case 12:
     case 13:
+    case 17:
     case 19:
     case 21:
     case 26:
@@ -479,6 +485,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 13:
         ScanDxMults(table, context, WpRules());
         break;
+    case 17:
+        ScanDxMults(table, context, JaRules());
+        break;
     case 21:
         ScanDxMults(table, context, YbRules());
         break;
@@ -495,6 +504,7 @@ bool HasScanMults(int contest)
     switch (contest) {
     case 12:
     case 13:
+    case 17:
     case 21:
     case 24:
         return true;

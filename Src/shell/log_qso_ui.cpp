@@ -195,6 +195,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 21:
         LogYBQso();
         break;
+    case 17:
+        LogJAQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -211,7 +214,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 16:  // LogIAQso
-    case 17:  // LogJAQso
     case 18:  // LogSPQso
     case 20:  // LogAAQso
     case 22:  // LogSAQso

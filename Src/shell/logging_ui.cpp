@@ -278,6 +278,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 21:
         DisplYBGrid(-1);
         break;
+    case 17:
+        DisplJAGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -294,7 +297,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 16:  // DisplIAGrid
-    case 17:  // DisplJAGrid
     case 18:  // DisplSPGrid
     case 20:  // DisplAAGrid
     case 22:  // DisplSAGrid

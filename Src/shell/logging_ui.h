@@ -133,6 +133,7 @@ public:
     void DisplWWGrid(int row);
     void DisplWPGrid(int row);
     void DisplYBGrid(int row);
+    void DisplJAGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
     void DisplALGrid(int row);
     // VK Shires (Src/contests/vkshir_ui.cpp).

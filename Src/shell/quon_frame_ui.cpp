@@ -477,6 +477,9 @@ void QuonFrame::CreateContestCtrls()
     case 21:
         CreateYBCtrls();
         break;
+    case 17:
+        CreateJACtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -493,7 +496,6 @@ void QuonFrame::CreateContestCtrls()
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 16:  // CreateIACtrls
-    case 17:  // CreateJACtrls
     case 18:  // CreateSPCtrls
     case 20:  // CreateAACtrls
     case 22:  // CreateSACtrls

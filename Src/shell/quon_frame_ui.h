@@ -270,6 +270,8 @@ public:
     void LogWPQso();
     void CreateYBCtrls();
     void LogYBQso();
+    void CreateJACtrls();
+    void LogJAQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

@@ -246,6 +246,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     case 21:
         StatWWHours(bins, choice, contest);
         break;
+    case 17:
+        StatJAHours(bins, choice);
+        break;
     case 23:
         StatMEHours(bins, choice);
         break;
