@@ -5,10 +5,8 @@
 
 #include "dx_fixture.h"
 #include "random_calls.h"
-#include "scoring/scans.h"
 #include "windows/stat_bins.h"
 
-#include <map>
 
 using namespace testing_support;
 
@@ -27,13 +25,6 @@ protected:
     LogResult Log(const wxString& call, const wxString& band, const wxString& rcvd)
     {
         return LogJA(Entry(call, band, wxT("CW "), rcvd), Looked(call));
-    }
-    std::vector<std::string> Trimmed(const char* column)
-    {
-        std::vector<std::string> out;
-        for (const wxString& v : Column(column))
-            out.push_back(Trim(v));
-        return out;
     }
 };
 
@@ -194,34 +185,7 @@ TEST_P(JidxProperty, LiveScoringAndRescoreAgree)
         const LogResult r = Log(call, wxString::FromUTF8(pick.From(bands)), rcvd);
         ASSERT_TRUE(r.stored) << call;
     }
-    const auto rows = [this] {
-        const auto s = Trimmed("sql_Status"), p = Trimmed("sql_Points"), k = Trimmed("sql_nPref"),
-                   c = Trimmed("sql_nCtry");
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            out.push_back(s[i] + "|" + (s[i].empty() ? p[i] + "|" + k[i] + "|" + c[i] : std::string()));
-        return out;
-    };
-    const auto score = [] {
-        ContestDbUse use;
-        return DxTotalsOf(use.db(), JaParams(), wxT("All Bands"), wxT(" 20 m ")).Score(true);
-    };
-    const std::vector<std::string> live = rows();
-    const std::int64_t liveScore = score();
-    std::map<std::string, int> seen;
-    for (const std::string& r : live)
-        ++seen[r.substr(0, r.find('|'))];
-    EXPECT_GT(seen["D"], 10);
-    EXPECT_GT(seen["I"], 3);
-    EXPECT_GT(liveScore, 0);
-
-    SetColumn(5, "sql_Country", wxT(""));
-    SetColumn(5, "sql_Contnt", wxT(""));
-    ASSERT_EQ(RunScanDups(JaContestNumber, wxT("All")), ScanOutcome::Rescored);
-    EXPECT_EQ(rows(), live);
-    EXPECT_EQ(score(), liveScore);
-    ASSERT_EQ(ScanMults(JaContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
-    EXPECT_EQ(rows(), live);
+    ExpectRescoreKeeps(JaParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(JaSeeds, JidxProperty,

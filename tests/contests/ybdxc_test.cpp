@@ -6,9 +6,7 @@
 #include "contests/cqwpxc.h"
 #include "dx_fixture.h"
 #include "random_calls.h"
-#include "scoring/scans.h"
 
-#include <map>
 
 using namespace testing_support;
 
@@ -35,13 +33,6 @@ protected:
         in.category = GetField(Config().cf_Category);
         in.country = DxLookupCountry(call);
         return DxGrid(YbGridRules(), in);
-    }
-    std::vector<std::string> Trimmed(const char* column)
-    {
-        std::vector<std::string> out;
-        for (const wxString& v : Column(column))
-            out.push_back(Trim(v));
-        return out;
     }
 };
 
@@ -228,36 +219,7 @@ TEST_P(YbdxProperty, LiveScoringAndRescoreAgree)
                                     wxString::Format(wxT("59%.03d"), 1 + pick(999)));
         ASSERT_TRUE(LogYB(e, Looked(call)).stored) << call;
     }
-    const auto rows = [this] {
-        const auto s = Trimmed("sql_Status"), p = Trimmed("sql_Points"), k = Trimmed("sql_nPref"),
-                   c = Trimmed("sql_nCtry");
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            out.push_back(s[i] + "|" + (s[i].empty() ? p[i] + "|" + k[i] + "|" + c[i] : std::string()));
-        return out;
-    };
-    const auto score = [] {
-        ContestDbUse use;
-        return DxTotalsOf(use.db(), YbParams(), wxT("All Bands"), wxT(" 20 m ")).Score(true);
-    };
-    const std::vector<std::string> live = rows();
-    const std::int64_t liveScore = score();
-    std::map<std::string, int> seen;
-    for (const std::string& r : live)
-        ++seen[r.substr(0, r.find('|'))];
-    EXPECT_GT(seen["D"], 10);
-    EXPECT_GT(seen["I"], 3);
-    EXPECT_GT(liveScore, 0);
-
-    SetColumn(5, "sql_Country", wxT(""));
-    SetColumn(5, "sql_Contnt", wxT(""));
-    ASSERT_EQ(RunScanDups(YbContestNumber, wxT("All")), ScanOutcome::Rescored);
-    EXPECT_EQ(rows(), live);
-    EXPECT_EQ(score(), liveScore);
-    ASSERT_EQ(RunScanDups(YbContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
-    EXPECT_EQ(rows(), live);
-    ASSERT_EQ(ScanMults(YbContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
-    EXPECT_EQ(rows(), live);
+    ExpectRescoreKeeps(YbParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(YbSeeds, YbdxProperty, ::testing::Values(1u, 21u, 2027u));
