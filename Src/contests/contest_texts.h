@@ -298,4 +298,22 @@ inline constexpr const char* OdQsosPerMult = "   QSOs/Mult:      %4.1f";
 inline constexpr const char* OdWarnOwnCall = "WARNIBG: Own call - no points!";
 inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - no points!";
 
+// --- Japan International DX -----------------------------------------------
+inline constexpr const char* JaPrefixes =
+    "JA JB JC JD JE JF JG JH JI JJ JK JL JM JN JO JP JQ JR JS 7J 7K 7L 7M 7N 8J 8K 8L 8M 8N ";
+inline constexpr const char* JaErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
+inline constexpr const char* JaRcvdTipHost = "Enter the signal report and/or CQ zone received.";
+inline constexpr const char* JaRcvdTipOther = "Enter the signal report and/or prefecture number received.";
+inline constexpr const char* JaSummaryHeaderHost = "Band       QSO      Pnts    Cntry  CQZons";
+inline constexpr const char* JaSummaryHeaderOther = "Band       QSO      Pnts    Prefectures";
+inline constexpr const char* JaScoreQsos = "QSOs     Pnts.\n%4d    %6d";
+inline constexpr const char* JaScoreHost = "Cty + CQZon:\n%4d       %4d";
+inline constexpr const char* JaScoreOther = "Prefectures:\n%4d";
+
+// --- YB DX ------------------------------------------------------------------
+inline constexpr const char* YbSummaryHeader = "Band       QSOs      Pnts     YBs   Cntys";
+inline constexpr const char* YbScoreQsos = "QSOs: Pnts:\n%5d     %5d";
+inline constexpr const char* YbScoreMults = "YBs: + Cntys:\n%5d     %5d";
+inline constexpr const char* YbScore = "        Score:\n    %8d";
+
 }  // namespace texts

@@ -118,11 +118,15 @@ LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCo
 
 GridCell WpGridCell(const LoggedContact& c, const TextWidth& width, bool)
 {
-    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     wxString nPref = c.nPref;
     nPref.Trim(true);
-    wxString text = nPref.empty() ? wxT("   ") : wxT("* ");
-    text = PadToWidthOf(text + c.callSign, T(texts::WpGridCallTemplate), w);
+    return SerialGridCell(c, nPref.empty() ? wxT("   ") : wxT("* "), width);
+}
+
+GridCell SerialGridCell(const LoggedContact& c, const wxString& mark, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    wxString text = PadToWidthOf(mark + c.callSign, T(texts::WpGridCallTemplate), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
     text += wxString::Format(wxT("    %.04d    %.04d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));

@@ -51,5 +51,8 @@ LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCo
 std::int64_t WpScore(wxSQLite3Database& db);
 
 GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
+// The cell of a contest that sends serials: the mark and the call, the day
+// and time, the sent and received serials; cyan for CW, red for a repeat.
+GridCell SerialGridCell(const LoggedContact& contact, const wxString& mark, const TextWidth& width);
 ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);

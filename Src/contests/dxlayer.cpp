@@ -89,6 +89,9 @@ DxSetup DxSetupControls(ContestConfig& record, const DxParams& params)
         }
         break;
     }
+    case DxModeRule::PhoneOnly:
+        s.modes = {SsbMode};
+        break;
     }
     const wxString& mode = s.modes[static_cast<std::size_t>(s.modeSelection)];
     s.modeSel = mode == CwMode ? 1 : 0;
@@ -151,7 +154,8 @@ wxString DxWorkedCountry(const wxString& callText, const wxString& shownForCall,
 DxStation DxStationOf(const ContestConfig& record)
 {
     return {Trimmed(GetField(record.cf_BaseCall)), Trimmed(GetField(record.cf_Country)),
-            Trimmed(GetField(record.cf_Contnt)), Trimmed(GetField(record.cf_ItuZone))};
+            Trimmed(GetField(record.cf_Contnt)), Trimmed(GetField(record.cf_ItuZone)),
+            DxSplitCountry(GetField(record.cf_HostName)).country};
 }
 
 std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
@@ -733,4 +737,9 @@ void StatARHours(StatBins& bins, const wxString& choice, int contest)
         bins.SetPeriod(12, 0, 0, 36);
     else
         bins.SetPeriod(0, 0, 0, 48);
+}
+
+void StatJAHours(StatBins& bins, const wxString& choice)
+{
+    StatDxHours(bins, choice, "jidxc", 7, 37);
 }

@@ -55,6 +55,7 @@ enum class DxModeRule {
     ByCurrentMode,     // "CW " or "SSB" by cf_CurMode
     ByConfigMode,      // "MIX": "CW " and "SSB" ("CW " when cf_CurMode is "CW ");
                        // "SSB": "SSB" only; else "CW " only
+    PhoneOnly,         // one item: "SSB"
 };
 
 // Where a key or a repeat is looked for.
@@ -132,6 +133,7 @@ struct DxStation {
     wxString country;    // cf_Country, trailing blanks removed
     wxString continent;  // cf_Contnt, trailing blanks removed
     wxString ituZone;    // cf_ItuZone, trailing blanks removed
+    wxString hostCountry;  // the country of cf_HostName (the host of the event)
 };
 DxStation DxStationOf(const ContestConfig& record);
 
@@ -342,3 +344,7 @@ void StatARHours(StatBins& bins, const wxString& choice, int contest);
 // period of the contest.
 void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst,
                  int activeLast);
+
+// The hourly bins of contest 17, as those of StatWWHours; period 7, 0, 0,
+// 37 (Saturday 07:00 to Sunday 13:00 UTC).
+void StatJAHours(StatBins& bins, const wxString& choice);

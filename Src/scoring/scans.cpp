@@ -4,7 +4,9 @@
 #include "contests/cqwpxc.h"
 #include "contests/iaruc.h"
 #include "contests/odxc.h"
+#include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
+#include "contests/jidxc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -178,6 +180,14 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, OdRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 17:
+        ScanDxCase(table, context, JaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
+    case 21:
+        ScanDxCase(table, context, YbRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 19:
         ScanDxCase(table, context, DxMixedNoRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -273,7 +283,9 @@ bool HasScanCase(int contest)
     case 12:
     case 13:
     case 16:
+    case 17:
     case 19:
+    case 21:
     case 26:
     case 1:
     case 2:
@@ -491,6 +503,12 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 10:
         ScanDxMults(table, context, OdRules());
         break;
+    case 17:
+        ScanDxMults(table, context, JaRules());
+        break;
+    case 21:
+        ScanDxMults(table, context, YbRules());
+        break;
     case 24:
         ScanWqMults(table, context);
         break;
@@ -506,6 +524,8 @@ bool HasScanMults(int contest)
     case 12:
     case 13:
     case 16:
+    case 17:
+    case 21:
     case 24:
         return true;
     default:

@@ -198,6 +198,12 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 10:
         LogODQso();
         break;
+    case 21:
+        LogYBQso();
+        break;
+    case 17:
+        LogJAQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -212,10 +218,8 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         break;
     case 14:  // LogARQso
     case 15:  // LogA1Qso
-    case 17:  // LogJAQso
     case 18:  // LogSPQso
     case 20:  // LogAAQso
-    case 21:  // LogYBQso
     case 22:  // LogSAQso
         break;
     case 27:

@@ -281,6 +281,12 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 10:
         DisplODGrid(-1);
         break;
+    case 21:
+        DisplYBGrid(-1);
+        break;
+    case 17:
+        DisplJAGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -295,10 +301,8 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         break;
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
-    case 17:  // DisplJAGrid
     case 18:  // DisplSPGrid
     case 20:  // DisplAAGrid
-    case 21:  // DisplYBGrid
     case 22:  // DisplSAGrid
         break;
     case 27:

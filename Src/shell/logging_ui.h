@@ -134,6 +134,8 @@ public:
     void DisplWPGrid(int row);
     void DisplIAGrid(int row);
     void DisplODGrid(int row);
+    void DisplYBGrid(int row);
+    void DisplJAGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
     void DisplALGrid(int row);
     // VK Shires (Src/contests/vkshir_ui.cpp).

@@ -475,6 +475,12 @@ void QuonFrame::CreateContestCtrls()
     case 10:
         CreateODCtrls();
         break;
+    case 21:
+        CreateYBCtrls();
+        break;
+    case 17:
+        CreateJACtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -489,10 +495,8 @@ void QuonFrame::CreateContestCtrls()
         break;
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
-    case 17:  // CreateJACtrls
     case 18:  // CreateSPCtrls
     case 20:  // CreateAACtrls
-    case 21:  // CreateYBCtrls
     case 22:  // CreateSACtrls
         CreateGenericCtrls();
         break;

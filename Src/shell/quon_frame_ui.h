@@ -284,6 +284,10 @@ public:
     void LogIAQso();
     void CreateODCtrls();
     void LogODQso();
+    void CreateYBCtrls();
+    void LogYBQso();
+    void CreateJACtrls();
+    void LogJAQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

@@ -254,6 +254,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     case 10:
         StatODHours(bins, choice);
         break;
+    case 17:
+        StatJAHours(bins, choice);
+        break;
     case 23:
         StatMEHours(bins, choice);
         break;

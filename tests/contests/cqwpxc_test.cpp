@@ -46,9 +46,9 @@ TEST(CqwpxRules, ReceivedSerialForms)
 
 TEST(CqwpxRules, PointsByBandClassAndContinent)
 {
-    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), {}};
-    const DxStation america{wxT("W1OWN"), wxT("United States"), wxT("NA"), {}};
-    const DxStation noHome{wxT("X1OWN"), wxT(""), wxT(""), {}};
+    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxString(), wxString()};
+    const DxStation america{wxT("W1OWN"), wxT("United States"), wxT("NA"), wxString(), wxString()};
+    const DxStation noHome{wxT("X1OWN"), wxT(""), wxT(""), wxString(), wxString()};
     struct Case {
         const DxStation* station;
         const char* band;

@@ -63,10 +63,10 @@ TEST(CqwwRules, ReceivedZoneAndReport)
 
 TEST(CqwwRules, PointsByCountryAndContinent)
 {
-    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), {}};
-    const DxStation america{wxT("W1OWN"), wxT("United States"), wxT("NA"), {}};
-    const DxStation guinea{wxT("3X1OWN"), wxT("Guinea"), wxT("Af"), {}};
-    const DxStation unknownHome{wxT("X1OWN"), wxT(""), wxT(""), {}};
+    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxString(), wxString()};
+    const DxStation america{wxT("W1OWN"), wxT("United States"), wxT("NA"), wxString(), wxString()};
+    const DxStation guinea{wxT("3X1OWN"), wxT("Guinea"), wxT("Af"), wxString(), wxString()};
+    const DxStation unknownHome{wxT("X1OWN"), wxT(""), wxT(""), wxString(), wxString()};
     struct Case {
         const DxStation* station;
         const char* country;
@@ -97,7 +97,7 @@ TEST(CqwwRules, PointsByCountryAndContinent)
 
 TEST(CqwwRules, KeysOfZoneAndCountry)
 {
-    const DxStation own{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), {}};
+    const DxStation own{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxString(), wxString()};
     struct Case {
         const char* country;
         const char* nmbRcvd;

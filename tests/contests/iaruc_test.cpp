@@ -61,7 +61,7 @@ TEST(IaruRules, ReceivedZoneOrHeadquarters)
 
 TEST(IaruRules, PointsByZoneContinentAndHeadquarters)
 {
-    const DxStation own{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxT("28")};
+    const DxStation own{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxT("28"), wxString()};
     struct Case {
         const char* country;
         const char* continent;

@@ -31,8 +31,8 @@ protected:
 
 TEST(OdxRules, OceaniaRule)
 {
-    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu")};
-    const DxStation oceania{wxT("VK2OWN"), wxT("Australia"), wxT("OC")};
+    const DxStation europe{wxT("DL1OWN"), wxT("Fed. Rep. of Germany"), wxT("Eu"), wxString(), wxString()};
+    const DxStation oceania{wxT("VK2OWN"), wxT("Australia"), wxT("OC"), wxString(), wxString()};
     struct Case {
         const DxStation* station;
         const char* continent;
@@ -51,7 +51,7 @@ TEST(OdxRules, OceaniaRule)
 
 TEST(OdxRules, PointsByBandAndPrefixKeys)
 {
-    const DxStation station{wxT("VK2OWN"), wxT("Australia"), wxT("Oc")};
+    const DxStation station{wxT("VK2OWN"), wxT("Australia"), wxT("Oc"), wxString(), wxString()};
     const std::pair<const char*, const char*> points[] = {{"160 m ", "20"}, {" 80 m ", "10"}, {" 40 m ", "5"},
                                                           {" 20 m ", "1"},  {" 15 m ", "2"},  {" 10 m ", "3"}};
     for (const auto& [band, expected] : points) {

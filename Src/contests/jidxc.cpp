@@ -1,0 +1,173 @@
+#include "contests/jidxc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/cqwwc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    return t.Trim(true);
+}
+
+bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
+
+DxParams MakeParams(bool phone)
+{
+    DxParams p;
+    p.contest = JaContestNumber;
+    p.sourceName = JaSourceName;
+    if (phone)
+        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
+    else
+        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
+    p.fallbackBand = " 20 m ";
+    p.modes = DxModeRule::SingleFromConfig;
+    p.duplicateScope = DxScope::Band;
+    p.prefScope = DxScope::Band;
+    p.ctryScope = DxScope::Band;
+    return p;
+}
+
+DxReceived JaReceived(const wxString& text, const wxString& mode)
+{
+    const JidxExch exch(text, mode);
+    DxReceived r;
+    r.ok = exch.ok;
+    if (exch.ok) {
+        r.report = exch.reportText;
+        r.number = exch.numberText;
+    }
+    return r;
+}
+
+DxRules MakeRules(const DxParams& params)
+{
+    DxRules r;
+    r.params = &params;
+    r.received = JaReceived;
+    r.receivedError = texts::JaErrInvalidRcvd;
+    r.counts = [](const DxContact& c, const DxStation& station) {
+        (void)station;
+        return JaSideAllows(c.callSign, c.country, Config().cf_HostStn != 0);
+    };
+    r.points = JaPoints;
+    r.keys = JaKeys;
+    return r;
+}
+
+const DxRules& RulesOf(bool phone)
+{
+    static const DxParams phoneParams = MakeParams(true), cwParams = MakeParams(false);
+    static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
+    return phone ? phoneRules : cwRules;
+}
+
+}  // namespace
+
+const DxParams& JaParams() { return *JaRules().params; }
+
+const DxRules& JaRules() { return RulesOf(PhoneEvent()); }
+
+bool JaPrefix(const wxString& prefix)
+{
+    const wxString p = prefix.Left(2);
+    return p.empty() || T(texts::JaPrefixes).Contains(p);
+}
+
+bool JaSideAllows(const wxString& callSign, const wxString& country, bool hostStn)
+{
+    const wxString call = Trimmed(callSign);
+    if (call.length() < 2)
+        return true;
+    const bool japanese = JaPrefix(arCall(call).WpxPrefix());
+    if (hostStn)
+        return !japanese;
+    return japanese && !country.Contains(wxT("Mobile"));
+}
+
+wxString JaPoints(const DxContact& c, const DxStation&)
+{
+    if (c.band == wxT("160 m "))
+        return wxT("4");
+    if (c.band == wxT(" 80 m ") || c.band == wxT(" 10 m "))
+        return wxT("2");
+    return wxT("1");
+}
+
+DxKeys JaKeys(const DxContact& c, const DxStation&)
+{
+    DxKeys k;
+    k.pref = Trimmed(c.nmbRcvd);
+    if (Config().cf_HostStn && !c.country.empty() && c.continent != wxT("Mb"))
+        k.ctry = c.country;
+    return k;
+}
+
+JaSetup JaSetupControls(ContestConfig& record)
+{
+    JaSetup s;
+    s.setup = DxSetupControls(record, JaParams());
+    s.infoLine = WwZoneLine(record);
+    s.rcvdTip = T(record.cf_HostStn ? texts::JaRcvdTipHost : texts::JaRcvdTipOther);
+    return s;
+}
+
+LogResult LogJA(const EntryFields& entry, const DxCountryPick& country)
+{
+    return LogDx(JaRules(), entry, country, wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone)));
+}
+
+const char* JaSummaryHeader(bool hostStn) { return hostStn ? texts::JaSummaryHeaderHost : texts::JaSummaryHeaderOther; }
+
+std::vector<SummaryLine> JaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    const bool host = Config().cf_HostStn != 0;
+    DxSummaryStyle style;
+    style.currentMark = ">";
+    style.labelPixels = 40;
+    style.columnPixels = host ? std::vector<int>{30, 35, 25, 25} : std::vector<int>{30, 35, 25};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands) {
+        if (host)
+            values.push_back({b.qsos, static_cast<int>(b.points), b.ctryMarks, b.prefMarks});
+        else
+            values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks});
+    }
+    return DxSummaryLines(JaParams(), values, band, style, width);
+}
+
+ScoreBox JaScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band)
+{
+    const DxBandTotals& t = totals.inScore;
+    ScoreBox box;
+    box.labels.push_back({wxString::Format(T(texts::JaScoreQsos), t.qsos, static_cast<int>(t.points)), std::nullopt});
+    if (Config().cf_HostStn)
+        box.labels.push_back({wxString::Format(T(texts::JaScoreHost), t.ctryMarks, t.prefMarks), std::nullopt});
+    else
+        box.labels.push_back({wxString::Format(T(texts::JaScoreOther), t.prefMarks), std::nullopt});
+    box.labels.push_back({DxScoreLabel(category, band, totals.Score(true)), std::nullopt});
+    return box;
+}
+
+const DxGridRules& JaGridRules()
+{
+    static const auto make = [](bool phone) {
+        DxGridRules g;
+        g.rules = &RulesOf(phone);
+        g.cell = WwGridCell;
+        g.entryColours = [](const wxString&) { return Colours{}; };
+        g.summary = JaSummary;
+        g.score = JaScoreLabels;
+        return g;
+    };
+    static const DxGridRules phone = make(true), cw = make(false);
+    return PhoneEvent() ? phone : cw;
+}

@@ -1,0 +1,144 @@
+#include "contests/ybdxc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/cqwpxc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "shell/entry_rules.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+}  // namespace
+
+const DxParams& YbParams()
+{
+    static const DxParams params = [] {
+        DxParams p;
+        p.contest = YbContestNumber;
+        p.sourceName = YbSourceName;
+        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
+        p.fallbackBand = " 20 m ";
+        p.modes = DxModeRule::PhoneOnly;
+        p.duplicateScope = DxScope::Band;
+        p.prefScope = DxScope::Band;
+        p.ctryScope = DxScope::Band;
+        p.sendsSerial = true;
+        return p;
+    }();
+    return params;
+}
+
+bool YbHostContact(const DxContact& c, const DxStation& station)
+{
+    return DxSameCountry(c.country, station.hostCountry);
+}
+
+wxString YbPoints(const DxContact& c, const DxStation& station)
+{
+    if (YbHostContact(c, station))
+        return wxT("10");
+    if (c.country.empty() || DxSameCountry(c.country, station.country))
+        return wxT("1");
+    return DxSameContinent(c.continent, station.continent) ? wxT("2") : wxT("3");
+}
+
+DxKeys YbKeys(const DxContact& c, const DxStation& station)
+{
+    DxKeys k;
+    if (YbHostContact(c, station))
+        k.pref = arCall(c.callSign).WpxPrefix();
+    else
+        k.ctry = c.country;
+    return k;
+}
+
+const DxRules& YbRules()
+{
+    static const DxRules rules = [] {
+        DxRules r;
+        r.params = &YbParams();
+        // Report and serial as in CQ WPX: up to four digits of serial, or
+        // a report in front of them.
+        r.received = WpReceived;
+        r.receivedError = texts::WpErrInvalidRcvd;
+        r.points = YbPoints;
+        r.keys = YbKeys;
+        return r;
+    }();
+    return rules;
+}
+
+YbSetup YbSetupControls(ContestConfig& record)
+{
+    YbSetup s;
+    s.setup = DxSetupControls(record, YbParams());
+    s.infoLine = WpSerialText(Shell().NextSerial);
+    return s;
+}
+
+LogResult LogYB(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
+{
+    LogResult result =
+        LogDx(YbRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+    if (result.stored && serialText)
+        *serialText = WpSerialText(Shell().NextSerial);
+    return result;
+}
+
+GridCell YbGridCell(const LoggedContact& c, const TextWidth& width, bool)
+{
+    wxString nPref = c.nPref, nCtry = c.nCtry;
+    nPref.Trim(true);
+    nCtry.Trim(true);
+    return SerialGridCell(c, !nCtry.empty() ? wxT("# ") : !nPref.empty() ? wxT("* ") : wxT("   "), width);
+}
+
+std::vector<SummaryLine> YbSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    DxSummaryStyle style;
+    style.currentMark = "=>";
+    style.labelPixels = 45;
+    style.blanksAfterMark = true;
+    style.columnPixels = {35, 35, 35, 30};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands)
+        values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks, b.ctryMarks});
+    return DxSummaryLines(YbParams(), values, band, style, width);
+}
+
+ScoreBox YbScoreLabels(const DxTotals& totals, const wxString&, const wxString&)
+{
+    // The whole log counts, whatever the category and the band box.
+    DxTotals all = totals;
+    all.inScore = {};
+    for (const DxBandTotals& b : totals.bands) {
+        all.inScore.qsos += b.qsos;
+        all.inScore.points += b.points;
+        all.inScore.prefMarks += b.prefMarks;
+        all.inScore.ctryMarks += b.ctryMarks;
+    }
+    const DxBandTotals& t = all.inScore;
+    ScoreBox box;
+    box.labels.push_back({wxString::Format(T(texts::YbScoreQsos), t.qsos, static_cast<int>(t.points)), std::nullopt});
+    box.labels.push_back({wxString::Format(T(texts::YbScoreMults), t.prefMarks, t.ctryMarks), std::nullopt});
+    box.labels.push_back({wxString::Format(T(texts::YbScore), static_cast<int>(all.Score(true))), std::nullopt});
+    return box;
+}
+
+const DxGridRules& YbGridRules()
+{
+    static const DxGridRules rules = [] {
+        DxGridRules g;
+        g.rules = &YbRules();
+        g.cell = YbGridCell;
+        g.entryColours = [](const wxString&) { return Colours{}; };
+        g.summary = YbSummary;
+        g.score = YbScoreLabels;
+        return g;
+    }();
+    return rules;
+}
