@@ -417,6 +417,25 @@ std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool both
     return DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band)).Score(bothColumns);
 }
 
+DxBandTotals DxEveryBand(const DxTotals& totals)
+{
+    DxBandTotals all;
+    for (const DxBandTotals& b : totals.bands) {
+        all.qsos += b.qsos;
+        all.points += b.points;
+        all.prefMarks += b.prefMarks;
+        all.ctryMarks += b.ctryMarks;
+    }
+    return all;
+}
+
+std::int64_t DxWholeLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns)
+{
+    DxTotals totals = DxTotalsOf(db, params, wxString(), wxString());
+    totals.inScore = DxEveryBand(totals);
+    return totals.Score(bothColumns);
+}
+
 std::vector<SummaryLine> DxSummaryLines(const DxParams& params, const std::vector<std::vector<int>>& values,
                                         const wxString& currentBand, const DxSummaryStyle& style,
                                         const TextWidth& width)

@@ -241,6 +241,10 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
 // The score of the log as the window shows it: the category and the band of
 // the configuration record; both mark columns count or only the prefixes.
 std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns);
+// The totals of every band of the list together, whatever the category.
+DxBandTotals DxEveryBand(const DxTotals& totals);
+// The score of the whole log, whatever the category and the band box.
+std::int64_t DxWholeLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns);
 
 // How a contest's summary lines look.
 struct DxSummaryStyle {

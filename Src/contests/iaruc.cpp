@@ -135,12 +135,7 @@ std::vector<SummaryLine> IaSummary(const DxTotals& totals, const wxString& band,
 
 ScoreBox IaScoreLabels(const DxTotals& totals, const wxString&, const wxString&)
 {
-    DxBandTotals all;
-    for (const DxBandTotals& b : totals.bands) {
-        all.qsos += b.qsos;
-        all.points += b.points;
-        all.prefMarks += b.prefMarks;
-    }
+    const DxBandTotals all = DxEveryBand(totals);
     ScoreBox box;
     box.labels.push_back({wxString::Format(T(texts::IaScoreQsos), all.qsos), std::nullopt});
     box.labels.push_back(
@@ -150,6 +145,8 @@ ScoreBox IaScoreLabels(const DxTotals& totals, const wxString&, const wxString&)
          std::nullopt});
     return box;
 }
+
+std::int64_t IaScore(wxSQLite3Database& db) { return DxWholeLogScore(db, IaParams(), false); }
 
 const DxGridRules& IaGridRules()
 {

@@ -18,6 +18,8 @@ inline constexpr const char* IaSourceName = "iaruc";
 const DxParams& IaParams();
 const DxRules& IaRules();
 const DxGridRules& IaGridRules();
+// The score of the log: the multipliers times the points of the whole log, whatever the category.
+std::int64_t IaScore(wxSQLite3Database& db);
 
 // The received field, trimmed and upper-cased: a zone (1..75, "%.02d") or an
 // abbreviation, with or without a report.

@@ -157,6 +157,8 @@ ScoreBox JaScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
+std::int64_t JaScore(wxSQLite3Database& db) { return DxLogScore(db, JaParams(), true); }
+
 const DxGridRules& JaGridRules()
 {
     static const auto make = [](bool phone) {

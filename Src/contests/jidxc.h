@@ -22,6 +22,8 @@ inline constexpr const char* JaSourceName = "jidxc";
 const DxParams& JaParams();
 const DxRules& JaRules();
 const DxGridRules& JaGridRules();
+// The score of the log: both multiplier columns times the points of the entry's bands.
+std::int64_t JaScore(wxSQLite3Database& db);
 
 // Whether the first two characters of a WPX prefix are a Japanese prefix
 // (an empty prefix counts as one).

@@ -110,6 +110,8 @@ std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band,
     return lines;
 }
 
+std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), false); }
+
 const DxGridRules& OdGridRules()
 {
     static const DxGridRules rules = [] {

@@ -21,6 +21,8 @@ inline constexpr const char* OdSourceName = "odxc";
 const DxParams& OdParams();
 const DxRules& OdRules();
 const DxGridRules& OdGridRules();
+// The score of the log: the prefixes times the points of the entry's bands.
+std::int64_t OdScore(wxSQLite3Database& db);
 
 // Whether a contact counts by the Oceania rule (the own call aside).
 bool OdCounts(const DxContact& contact, const DxStation& station);

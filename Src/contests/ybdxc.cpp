@@ -114,13 +114,7 @@ ScoreBox YbScoreLabels(const DxTotals& totals, const wxString&, const wxString&)
 {
     // The whole log counts, whatever the category and the band box.
     DxTotals all = totals;
-    all.inScore = {};
-    for (const DxBandTotals& b : totals.bands) {
-        all.inScore.qsos += b.qsos;
-        all.inScore.points += b.points;
-        all.inScore.prefMarks += b.prefMarks;
-        all.inScore.ctryMarks += b.ctryMarks;
-    }
+    all.inScore = DxEveryBand(totals);
     const DxBandTotals& t = all.inScore;
     ScoreBox box;
     box.labels.push_back({wxString::Format(T(texts::YbScoreQsos), t.qsos, static_cast<int>(t.points)), std::nullopt});
@@ -128,6 +122,8 @@ ScoreBox YbScoreLabels(const DxTotals& totals, const wxString&, const wxString&)
     box.labels.push_back({wxString::Format(T(texts::YbScore), static_cast<int>(all.Score(true))), std::nullopt});
     return box;
 }
+
+std::int64_t YbScore(wxSQLite3Database& db) { return DxWholeLogScore(db, YbParams(), true); }
 
 const DxGridRules& YbGridRules()
 {

@@ -20,6 +20,8 @@ inline constexpr const char* YbSourceName = "ybdxc";
 const DxParams& YbParams();
 const DxRules& YbRules();
 const DxGridRules& YbGridRules();
+// The score of the log: both multiplier columns times the points of the whole log, whatever the category.
+std::int64_t YbScore(wxSQLite3Database& db);
 
 // Whether the worked station is in the host country (its country is the
 // one of cf_HostName).

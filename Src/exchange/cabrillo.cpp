@@ -3,11 +3,15 @@
 
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/memlc.h"
+#include "contests/odxc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
+#include "contests/ybdxc.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/core_texts.h"
@@ -779,13 +783,20 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return TtScore(db);
     case 8:
         return VsCountContacts(db).Score();
+    case 10:
+        return OdScore(db);
     case 12:
         return WwScore(db);
     case 13:
         return WpScore(db);
+    case 16:
+        return IaScore(db);
+    case 17:
+        return JaScore(db);
+    case 21:
+        return YbScore(db);
     case 23:
         return MeScore(db).Score();
-    // The other DX contests add their score functions here as their rules land.
     default:
         return std::nullopt;
     }

@@ -5,6 +5,10 @@
 #include "../contests/vs_fixture.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/odxc.h"
+#include "contests/ybdxc.h"
 #include "exchange/cabrillo.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +166,9 @@ protected:
     }
 };
 
-// CQ WW and CQ WPX claim their rules' score of the whole log, for an
-// all-band entry and for the band of a single-band one.
+// The DX contests claim their rules' score of the whole log, for an
+// all-band entry and for the band of a single-band one; IARU HF and YB DX
+// count every band whatever the category.
 TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
 {
     Log(wxT("JA1AAA"), wxT(" 20 m "), wxT("25"));  // 3 points, zone and country
@@ -174,9 +179,21 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((2 + 3) * 4));
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>(WwScore(use.db())));
     EXPECT_EQ(ContestClaimedScore(13, use.db()), std::optional<std::int64_t>(WpScore(use.db())));
+    const auto claims = [&use](std::int64_t od, std::int64_t ia, std::int64_t ja, std::int64_t yb) {
+        EXPECT_EQ(ContestClaimedScore(10, use.db()), std::optional<std::int64_t>(od));
+        EXPECT_EQ(ContestClaimedScore(16, use.db()), std::optional<std::int64_t>(ia));
+        EXPECT_EQ(ContestClaimedScore(17, use.db()), std::optional<std::int64_t>(ja));
+        EXPECT_EQ(ContestClaimedScore(21, use.db()), std::optional<std::int64_t>(yb));
+        EXPECT_EQ(OdScore(use.db()), od);
+        EXPECT_EQ(IaScore(use.db()), ia);
+        EXPECT_EQ(JaScore(use.db()), ja);
+        EXPECT_EQ(YbScore(use.db()), yb);
+    };
+    claims(2 * 4, 2 * 4, (2 + 3) * 4, (2 + 3) * 4);
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((1 + 1) * 3));
+    claims(1 * 3, 2 * 4, (1 + 1) * 3, (2 + 3) * 4);
     // Contests whose rules keep no score leave the dialog's own.
     EXPECT_FALSE(ContestClaimedScore(14, use.db()).has_value());
 }
