@@ -3,14 +3,19 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/memlc.h"
+#include "contests/odxc.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/vkshir.h"
+#include "contests/ybdxc.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
+#include "core/shell_state.h"
 #include "review/review_texts.h"
 #include "windows/log_choices.h"
 
@@ -324,6 +329,79 @@ void WpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
 }
 
+// Oceania DX: a duplicate is red, an invalid contact yellow; neither counts.
+void OdCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (StartsWith(row.Status, 'I')) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+    } else {
+        Put(cells, 7, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+    }
+    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
+// YB DX: as CQ WPX, and a contact with a country mark but no prefix mark
+// shows the country.
+void YbCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    WpCells(row, cells);
+    if (!StartsWith(row.Status, 'D') && !Marked(row.nPref) && Marked(row.nCtry))
+        Put(cells, 8, ShortCountryName(Shown(row.nCtry)));
+}
+
+// IARU HF: the continent on every row; a duplicate shows no points; an
+// invalid contact counts; a contact without a country shows its continent
+// and points yellow.  The zone cell shows the mark up to its first blank.
+void IaCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    Put(cells, 7, Shown(row.Contnt));
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+        Put(cells, 8, wxT("0"));
+    } else {
+        Put(cells, 8, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 9, Shown(row.nPref).BeforeFirst(' '));
+        if (row.Country.empty() || row.Country[0] == ' ') {
+            PaintBack(cells, 7, GridColour::Yellow);
+            PaintBack(cells, 8, GridColour::Yellow);
+        }
+    }
+    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
+// Japan International DX: duplicates red, invalid contacts yellow, neither
+// counted; the prefecture or zone mark; in Japan also the country mark,
+// yellow on a contact without a country.
+void JaCommonCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D'))
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    else if (StartsWith(row.Status, 'I'))
+        Paint(cells, 0, 6, GridColour::Yellow);
+    else {
+        Put(cells, 7, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 8, TrimmedRight(Shown(row.nPref)));
+    }
+    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+void JaCells(const VLogRow& row, std::vector<ReviewCell>& cells) { JaCommonCells(row, cells); }
+void JaHostCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    JaCommonCells(row, cells);
+    if (StartsWith(row.Status, 'D') || StartsWith(row.Status, 'I'))
+        return;
+    if (Marked(row.nCtry))
+        Put(cells, 9, ShortCountryName(Shown(row.nCtry)));
+    if (RightTrimmed(row.Country).empty())
+        PaintBack(cells, 9, GridColour::Yellow);
+}
+
 // Under a filter the DX contests tally the shown contacts their rules
 // count (a blank status): their points, and their zone or prefix and
 // country marks.
@@ -345,6 +423,10 @@ std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
 std::int64_t PoWholeLog(wxSQLite3Database& db) { return PoLogPoints(db); }
 std::int64_t WwWholeLog(wxSQLite3Database& db) { return WwScore(db); }
 std::int64_t WpWholeLog(wxSQLite3Database& db) { return WpScore(db); }
+std::int64_t OdWholeLog(wxSQLite3Database& db) { return OdScore(db); }
+std::int64_t IaWholeLog(wxSQLite3Database& db) { return IaScore(db); }
+std::int64_t JaWholeLog(wxSQLite3Database& db) { return JaScore(db); }
+std::int64_t YbWholeLog(wxSQLite3Database& db) { return YbScore(db); }
 // ALARA and the Portable Operations Challenge count the points of the
 // contacts whose status is blank, as their rules do.
 std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
@@ -514,6 +596,69 @@ std::vector<ReviewSpec> MakeSpecs()
     wp.shownMarks = WpShownMarks;
     specs.push_back(wp);
 
+    ReviewSpec yb = wp;
+    yb.contest = 21;
+    yb.tag = "YB";
+    yb.columns[8] = Col(t::ColNewPrefCtry, 80);
+    yb.cells = YbCells;
+    yb.wholeLogScore = YbWholeLog;
+    yb.shownMarks = WwShownMarks;
+    specs.push_back(yb);
+
+    ReviewSpec od;
+    od.contest = 10;
+    od.tag = "OD";
+    od.x = 25, od.y = 15, od.width = 685, od.height = 450, od.rowLabelWidth = 35;
+    od.columns = {Col(t::ColDate, 70),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),       Col(t::ColCallSign2, 90),  Col(t::ColNmbrSent2, 70),
+                  Col(t::ColNmbrRcvd2, 70),  Col(t::ColPts, 50),        Col(t::ColNewPref, 60),
+                  Col(t::ColComments, 100)};
+    od.shows = FrameFilterShows;
+    od.cells = OdCells;
+    od.wholeLogScore = OdWholeLog;
+    od.shownPoints = BlankStatusPoints;
+    od.shownMarks = WpShownMarks;
+    specs.push_back(od);
+
+    ReviewSpec ia;
+    ia.contest = 16;
+    ia.tag = "IA";
+    ia.x = 25, ia.y = 15, ia.width = 685, ia.height = 450, ia.rowLabelWidth = 35;
+    ia.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 80), Col(t::ColExchSent, 70),
+                  Col(t::ColExchRcvd, 70),  Col(t::ColCont, 50),      Col(t::ColPts, 50),
+                  Col(t::ColNewZone, 60),   Col(t::ColComments, 100)};
+    ia.freq = ReviewFreq::PositiveNumber;
+    ia.shows = FrameFilterShows;
+    ia.cells = IaCells;
+    ia.wholeLogScore = IaWholeLog;
+    ia.shownPoints = BlankStatusPoints;
+    ia.shownMarks = WpShownMarks;
+    specs.push_back(ia);
+
+    ReviewSpec ja;
+    ja.contest = 17;
+    ja.tag = "JA";
+    ja.x = 25, ja.y = 15, ja.width = 685, ja.height = 450, ja.rowLabelWidth = 35;
+    ja.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 80), Col(t::ColExchSent, 60),
+                  Col(t::ColExchRcvd, 60),  Col(t::ColPts, 40),       Col(t::ColNewPrefctr, 50),
+                  Col(t::ColTwoBlanks, 10), Col(t::ColComments, 100)};
+    ja.freq = ReviewFreq::PositiveNumber;
+    ja.shows = FrameFilterShows;
+    ja.cells = JaCells;
+    ja.wholeLogScore = JaWholeLog;
+    ja.shownPoints = BlankStatusPoints;
+    ja.shownMarks = WpShownMarks;
+    specs.push_back(ja);
+    ReviewSpec jaHost = ja;
+    jaHost.hostLayout = true;
+    jaHost.columns[8] = Col(t::ColNewZone, 50);
+    jaHost.columns[9] = Col(t::ColNewCountry, 80);
+    jaHost.cells = JaHostCells;
+    jaHost.shownMarks = WwShownMarks;
+    specs.push_back(jaHost);
+
     ReviewSpec me;
     me.contest = 23;
     me.tag = "ME";
@@ -592,10 +737,9 @@ wxString DateText(const ReviewSpec& spec, const VLogRow& row)
 const ReviewSpec* ReviewSpecFor(int contest)
 {
     static const std::vector<ReviewSpec> specs = MakeSpecs();
-    if (contest == 21)
-        contest = 13;  // shown, filtered and ordered with the grid of contest 13
+    const bool host = contest == 17 && Config().cf_HostStn != 0;
     for (const ReviewSpec& spec : specs)
-        if (spec.contest == contest)
+        if (spec.contest == contest && spec.hostLayout == host)
             return &spec;
     return nullptr;
 }
@@ -665,8 +809,16 @@ std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
     case 12:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country"});
         break;
+    case 10:
     case 13:
+    case 21:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
+        break;
+    case 16:
+        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
+        break;
+    case 17:
+        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country"});
         break;
     default:
         break;

@@ -73,10 +73,13 @@ struct ReviewSpec {
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;
+    // The layout of a station in the host country (cf_HostStn non-zero),
+    // where a contest has one layout for each side.
+    bool hostLayout = false;
 };
 
-// The spec of a contest (contest 21 has the grid of contest 13); null for a
-// contest without a review grid.
+// The spec of a contest (Japan International DX: the layout of the side
+// cf_HostStn gives); null for a contest without a review grid.
 const ReviewSpec* ReviewSpecFor(int contest);
 
 // Where the grid stands in the dialog: the spec's place, except ALARA's

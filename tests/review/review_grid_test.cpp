@@ -7,11 +7,15 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/memlc.h"
+#include "contests/odxc.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/vkshir.h"
+#include "contests/ybdxc.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/text_field.h"
@@ -117,6 +121,18 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {13, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref|Comments",
          {70, 60, 60, 60, 90, 70, 70, 50, 80, 100}},
+        {21, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref/Ctry|Comments",
+         {70, 60, 60, 60, 90, 70, 70, 50, 80, 100}},
+        {10, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref|Comments",
+         {70, 60, 60, 60, 90, 70, 70, 50, 60, 100}},
+        {16, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Cont|Pts|New\nZone|Comments",
+         {70, 60, 60, 60, 80, 70, 70, 50, 50, 60, 100}},
+        {17, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nPrefctr|  |Comments",
+         {70, 60, 60, 60, 80, 60, 60, 40, 50, 10, 100}},
         {27, 25, 15, 685, 450, 35,
          "Date|Time\nOn|Time\nOff|Freq/\nBand|Mode|Call\nSign|RS(T)\nSent|RS(T)\nRcvd|Comments",
          {70, 60, 60, 60, 60, 80, 60, 60, 150}},
@@ -145,9 +161,17 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
 
     // Contests whose rules are not in the program have no grid.
-    for (int contest : {0, 10, 19, 26})
+    for (int contest : {0, 19, 26})
         EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
-    EXPECT_EQ(ReviewSpecFor(21), ReviewSpecFor(13));
+    // Japan International DX: a station in Japan has zone and country columns.
+    Config().cf_HostStn = 1;
+    std::string host;
+    for (const GridColumn& column : Spec(17).columns)
+        host += Utf8(column.label) + "=" + std::to_string(column.width) + "|";
+    Config().cf_HostStn = 0;
+    EXPECT_EQ(host,
+              "Date=70|Time=60|Freq/\nBand=60|Mode=60|Call\nSign=80|Exch\nSent=60|Exch\nRcvd=60|Pts=40|"
+              "New\nZone=50|New\nCountry=80|Comments=100|");
 }
 
 TEST(ReviewGrid, CommonCells)
@@ -422,6 +446,34 @@ TEST(ReviewGrid, DxContestCells)
         {13, "I", "Japan", 7, G::None, G::None, "3"},
         {13, "I", "Japan", 8, G::None, G::None, "25"},
         {13, " ", "Japan", 9, G::None, G::None, "Ann"},
+        {21, "D", "Japan", 8, G::None, G::None, ""},
+        {21, "I", "Japan", 8, G::None, G::None, "25"},
+        {10, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {10, "D", "Japan", 7, G::None, G::None, ""},
+        {10, "I", "Japan", 3, G::Yellow, G::None, "CW "},
+        {10, "I", "Japan", 8, G::None, G::None, ""},
+        {10, " ", "Japan", 7, G::None, G::None, "3"},
+        {10, " ", "Japan", 8, G::None, G::None, "25"},
+        {10, " ", "Japan", 9, G::None, G::None, "Ann"},
+        {16, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {16, "D", "Japan", 7, G::None, G::None, "As"},
+        {16, "D", "Japan", 8, G::None, G::None, "0"},
+        {16, "D", "Japan", 9, G::None, G::None, ""},
+        {16, "I", "Japan", 4, G::None, G::None, "    JA1ABC"},
+        {16, "I", "Japan", 8, G::None, G::None, "3"},
+        {16, "I", "Japan", 9, G::None, G::None, "25"},
+        {16, " ", " Japan", 7, G::Yellow, G::None, "As"},
+        {16, " ", "", 8, G::Yellow, G::None, "3"},
+        {16, " ", "Japan", 8, G::None, G::None, "3"},
+        {16, " ", "Japan", 10, G::None, G::None, "Ann"},
+        {17, "D", "Japan", 6, G::Red, G::White, "599012"},
+        {17, "D", "Japan", 7, G::None, G::None, ""},
+        {17, "I", "Japan", 0, G::Yellow, G::None, "2026-08-15"},
+        {17, "I", "Japan", 8, G::None, G::None, ""},
+        {17, " ", "", 7, G::None, G::None, "3"},
+        {17, " ", "", 8, G::None, G::None, "25"},
+        {17, " ", "", 9, G::None, G::None, ""},
+        {17, " ", "", 10, G::None, G::None, "Ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.contest) + " [" + c.status + "] col " + std::to_string(c.column));
@@ -431,6 +483,7 @@ TEST(ReviewGrid, DxContestCells)
         row.nPref = "25";
         row.nCtry = "Japan";
         row.Country = c.country;
+        row.Contnt = "As";
         row.Name = "Ann  ";
         const std::vector<ReviewCell> cells = ReviewRowCells(Spec(c.contest), row);
         const ReviewCell& cell = cells[static_cast<std::size_t>(c.column)];
@@ -448,6 +501,29 @@ TEST(ReviewGrid, DxContestCells)
     EXPECT_EQ(Utf8(ww[9].text), "");
     EXPECT_EQ(ww[9].align, CellAlign::Left);
     EXPECT_EQ(Utf8(ReviewRowCells(Spec(13), row)[8].text), "");
+    // A country mark without a prefix mark: YB DX shows the country, CQ WPX
+    // nothing.
+    row.nCtry = "Japan";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(21), row)[8].text), "Japan");
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(13), row)[8].text), "");
+    // IARU HF shows a zone mark up to its first blank.
+    row.nPref = "R1 HQ";
+    EXPECT_EQ(Utf8(ReviewRowCells(Spec(16), row)[9].text), "R1");
+    // Japan International DX in Japan: the country mark, and a yellow
+    // country cell on a contact without a country, marked or not.
+    Config().cf_HostStn = 1;
+    const ReviewSpec& host = Spec(17);
+    row.nPref = "25 ";
+    EXPECT_EQ(Utf8(ReviewRowCells(host, row)[8].text), "25");
+    EXPECT_EQ(Utf8(ReviewRowCells(host, row)[9].text), "Japan");
+    EXPECT_EQ(ReviewRowCells(host, row)[9].look.back, GridColour::None);
+    row.nCtry = " ";
+    row.Country = "  ";
+    EXPECT_EQ(Utf8(ReviewRowCells(host, row)[9].text), "");
+    EXPECT_EQ(ReviewRowCells(host, row)[9].look.back, GridColour::Yellow);
+    row.Status = "D";
+    EXPECT_EQ(ReviewRowCells(host, row)[9].look.back, GridColour::None);
+    Config().cf_HostStn = 0;
 }
 
 TEST(ReviewGrid, DateStandsOnFirstRowOfDayAndEvery18Rows)
@@ -647,11 +723,29 @@ TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
     EXPECT_EQ(Load(13, "All").claimedScore, Rules(WpScore));
     EXPECT_EQ(Load(13, "All").claimedScore, 2 * 6);
     EXPECT_EQ(Load(13, "CW").claimedScore, 1 * 4);
-    // A single-band entry claims the score of its band.
+    EXPECT_EQ(Load(10, "All").claimedScore, Rules(OdScore));
+    EXPECT_EQ(Load(10, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(10, "CW").claimedScore, 1 * 4);
+    EXPECT_EQ(Load(16, "All").claimedScore, Rules(IaScore));
+    EXPECT_EQ(Load(16, "Ph").claimedScore, 1 * 2);
+    EXPECT_EQ(Load(17, "All").claimedScore, Rules(JaScore));
+    EXPECT_EQ(Load(21, "All").claimedScore, Rules(YbScore));
+    EXPECT_EQ(Load(21, "All").claimedScore, (2 + 2) * 6);
+    // Outside Japan a country mark adds nothing under a filter; in Japan it
+    // counts.
+    EXPECT_EQ(Load(17, "CW").claimedScore, 1 * 4);
+    Config().cf_HostStn = 1;
+    EXPECT_EQ(Load(17, "CW").claimedScore, (1 + 2) * 4);
+    Config().cf_HostStn = 0;
+    // A single-band entry claims the score of its band; IARU HF and YB DX
+    // count every band.
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
     EXPECT_EQ(Load(12, "All").claimedScore, Rules(WwScore));
     EXPECT_EQ(Load(12, "All").claimedScore, 1 * 1);
+    EXPECT_EQ(Load(10, "All").claimedScore, 0);
+    EXPECT_EQ(Load(16, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(21, "All").claimedScore, (2 + 2) * 6);
 }
 
 // The Portable Operations Challenge claims hundredths of a point: the
@@ -669,7 +763,7 @@ TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
 
 TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
 {
-    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 23, 24, 25, 27}) {
+    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 21, 23, 24, 25, 27}) {
         const ReviewGrid grid = Load(contest, "All");
         EXPECT_EQ(grid.RowCount(), 0u) << contest;
         EXPECT_EQ(grid.claimedScore, 0) << contest;
@@ -719,6 +813,10 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {9, [](wxSQLite3Database& db) { return PoLogPoints(db); }},
         {12, [](wxSQLite3Database& db) { return WwScore(db); }},
         {13, [](wxSQLite3Database& db) { return WpScore(db); }},
+        {10, [](wxSQLite3Database& db) { return OdScore(db); }},
+        {16, [](wxSQLite3Database& db) { return IaScore(db); }},
+        {17, [](wxSQLite3Database& db) { return JaScore(db); }},
+        {21, [](wxSQLite3Database& db) { return YbScore(db); }},
     };
     SetField(Config().cf_Band, wxT(" 40 m "));
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
