@@ -3,7 +3,10 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/lctr_contests.h"
+#include "contests/odxc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -19,6 +22,7 @@
 #include "contests/vkshir.h"
 #include "contests/waroc.h"
 #include "contests/contest_texts.h"
+#include "contests/ybdxc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/cdist.h"
@@ -539,18 +543,26 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-// CQ WW and CQ WPX: the received exchange through the contest's own parser
-// (report and zone, or report and serial of up to four digits); the country
-// and continent from the country display; no frequency writes an empty one.
+// The DX contests whose received exchange is a serial number.
+bool SerialDxContest(int contest)
+{
+    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber;
+}
+
+// The DX contests: the received exchange through the contest's own parser
+// (report and zone, prefecture or abbreviation as the contest's Log QSO
+// reads it, or report and serial of up to four digits); the country and
+// continent from the country display; no frequency writes an empty text in
+// CQ WW, CQ WPX and YB DX and a blank in the others.
 bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool ww = form.contest == WwContestNumber;
+    const bool serialDx = SerialDxContest(form.contest);
     const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd);
     // The number field must hold the zone or serial: the report alone is
     // not read as one.
     DxReceived received;
-    if (ww) {
-        received = WwReceived(typed, form.mode);
+    if (!serialDx) {
+        received = DxEditRules(form.contest).received(typed, form.mode);
     } else {
         // Report and serial from their own fields, as CQ WPX's parser reads
         // them (a serial of up to four digits, stored with four).
@@ -558,14 +570,20 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         received = {serial.ok, serial.report, serial.serial};
     }
     if (TrimBoth(form.nmbRcvd).empty() || !received.ok)
-        return Refuse(outcome, ww ? texts::EditInvalidRcvdZone : texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
+        return Refuse(outcome,
+                      serialDx                                ? texts::EditInvalidRcvdSerial
+                      : form.contest == WwContestNumber       ? texts::EditInvalidRcvdZone
+                                                              : texts::EditInvalidRcvdExch,
+                      EditField::NmbRcvd);
     // Split as Log QSO splits it, so that the re-score finds the same
     // country (a zone after the continent is dropped).
     const DxCountry country = DxSplitCountry(form.countryShown);
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    const bool emptyFreq = form.contest == WwContestNumber || form.contest == WpContestNumber ||
+                           form.contest == YbContestNumber;
     for (auto& column : columns)
-        if (std::strcmp(column.first, "sql_Freq") == 0)
+        if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
             column.second = FrequencyText(kHz, wxString());
     columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
                                    {"sql_rptRcvd", received.report},
@@ -611,6 +629,10 @@ Saver SaverOf(int contest)
         return SaveWQ;
     case WwContestNumber:
     case WpContestNumber:
+    case OdContestNumber:
+    case IaContestNumber:
+    case JaContestNumber:
+    case YbContestNumber:
         return SaveDX;
     default:
         return nullptr;
@@ -1179,8 +1201,24 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
     return outcome;
 }
 
+const DxRules& DxEditRules(int contest)
+{
+    switch (contest) {
+    case WwContestNumber: return WwRules();
+    case OdContestNumber: return OdRules();
+    case IaContestNumber: return IaRules();
+    case JaContestNumber: return JaRules();
+    case YbContestNumber: return YbRules();
+    default: return WpRules();
+    }
+}
+
 wxString DxEditSentText(int contest, const wxString& storedSent)
 {
+    if (contest == JaContestNumber)
+        return wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone));
+    if (contest == IaContestNumber)
+        return TrimBoth(GetField(Config().cf_ItuZone));
     const int value = LeadingInteger(storedSent);
     if (contest == WwContestNumber)
         return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));
@@ -1190,7 +1228,7 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
 wxString DxEditLookupCall(int contest, const wxString& storedCall)
 {
     const wxString call = TrimRight(storedCall);
-    if (contest != WpContestNumber || !call.Contains(wxT("/")))
+    if ((contest != WpContestNumber && contest != YbContestNumber) || !call.Contains(wxT("/")))
         return call;
     const wxString after = TrimRight(call.AfterFirst(wxT('/')));
     if (after.empty() || after == wxT("MM") || after == wxT("AE"))

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+struct DxRules;
+
 // Results of the editor's modal loop.
 inline constexpr int EditSaved = 5100;
 inline constexpr int EditCancelled = 5101;
@@ -209,9 +211,12 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
 // value, one blank between neighbours.
 wxString SpacedSerial(const wxString& stored);
 
-// CQ WW and CQ WPX: the sent exchange shown read-only (the zone: two blanks
-// and its two digits spaced; the serial as the information line shows it),
-// and the call the country display looks up (CQ WPX: a call ending in "/",
-// "/MM" or "/AE" without that ending).
+// The DX contests' rules the editor checks a contact with.
+const DxRules& DxEditRules(int contest);
+// The DX contests: the sent exchange shown read-only (CQ WW: two blanks and
+// the zone's two digits spaced; the serial as the information line shows
+// it; JIDX the own CQ zone, IARU HF the own ITU zone or abbreviation), and
+// the call the country display looks up (CQ WPX and YB DX: a call ending in
+// "/", "/MM" or "/AE" without that ending).
 wxString DxEditSentText(int contest, const wxString& storedSent);
 wxString DxEditLookupCall(int contest, const wxString& storedCall);

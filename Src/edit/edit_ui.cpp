@@ -3,7 +3,10 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/lctr_contests.h"
+#include "contests/odxc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -17,6 +20,7 @@
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/waroc.h"
+#include "contests/ybdxc.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
@@ -232,6 +236,10 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case WwContestNumber:
     case WpContestNumber:
+    case OdContestNumber:
+    case IaContestNumber:
+    case JaContestNumber:
+    case YbContestNumber:
         LayoutDX();
         break;
     default:
@@ -330,9 +338,9 @@ void EditDialog::MakeSentText(const wxString& text)
     sentText = MakeLabel(this, text, wxPoint(185, 233));
 }
 
-void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly)
+void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly, int width)
 {
-    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, TrimRight(loaded.nmbRcvd), wxPoint(275, 230), wxSize(65, 25));
+    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, TrimRight(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25));
     nmbRcvdField->SetToolTip(T(tooltip));
     nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
 }
@@ -463,18 +471,39 @@ void EditDialog::LayoutME()
 
 void EditDialog::LayoutDX()
 {
-    const bool ww = Contest() == WwContestNumber;
+    const int contest = Contest();
+    const bool ww = contest == WwContestNumber, ja = contest == JaContestNumber, ia = contest == IaContestNumber;
+    const bool host = Config().cf_HostStn != 0;
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    modeChoice->Disable();
-    const char* labels = ww ? texts::EditRptZone : texts::EditRptNbr;
-    MakeLabels(labels, labels, texts::EditNameCmnt);
-    if (ww)
+    // IARU HF: a mixed-mode entry may change the mode.
+    if (!ia || GetField(Config().cf_Category) != T(texts::EditIaMixedCategory))
+        modeChoice->Disable();
+    if (ja)
+        MakeLabels(host ? texts::EditRptPrf : texts::EditRptZon, host ? texts::EditRptZon : texts::EditRptPrf,
+                   texts::EditNameCmnt);
+    else if (ia)
+        MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
+    else if (ww)
+        MakeLabels(texts::EditRptZone, texts::EditRptZone, texts::EditNameCmnt);
+    else
+        MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
+    if (ww || (ja && !host))
         rptSentField->SetToolTip(T(texts::EditRptSentZoneTip));
-    MakeSentText(DxEditSentText(Contest(), loaded.nmbSent));
-    MakeReceivedField(ww ? texts::EditSerialTip : texts::EditSerial4Tip, true);
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), ww ? 1 : 0,
-                       DxEditLookupCall(Contest(), loaded.callSign));
+    else if (ja)
+        rptSentField->SetToolTip(T(texts::EditRptSentPrefectureTip));
+    MakeSentText(DxEditSentText(contest, loaded.nmbSent));
+    if (ja)
+        MakeReceivedField(host ? texts::EditZonePrefectureTip : texts::EditPrefectureTip, true, 70);
+    else if (ia)
+        MakeReceivedField(texts::EditItuZoneTip, false, 70);
+    else
+        MakeReceivedField(ww || contest == OdContestNumber ? texts::EditSerialTip : texts::EditSerial4Tip, true);
+    // The zone the country display shows: CQ for CQ WW and JIDX, ITU for
+    // IARU HF.
+    const int zone = ww || ja ? 1 : ia ? 2 : 0;
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), zone,
+                       DxEditLookupCall(contest, loaded.callSign));
 }
 
 void EditDialog::LayoutSL()

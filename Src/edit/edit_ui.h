@@ -74,7 +74,7 @@ public:
     void LayoutPO();
     void LayoutZQ();
     void LayoutWQ();
-    void LayoutDX();  // CQ WW and CQ WPX
+    void LayoutDX();  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
 
     // Handlers.
     void OnSave(wxCommandEvent& event);
@@ -145,7 +145,7 @@ private:
                          const char* tooltip);
     void MakeLabels(const char* sent, const char* rcvd, const char* name);
     void MakeSentText(const wxString& text);
-    void MakeReceivedField(const char* tooltip, bool digitsOnly);
+    void MakeReceivedField(const char* tooltip, bool digitsOnly, int width = 65);
     void MakeCountryDisplay(const wxString& current, int mode, const wxString& call = wxString());
     wxString CountryShown() const;
     void RebuildPickList();

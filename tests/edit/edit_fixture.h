@@ -6,6 +6,10 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/odxc.h"
+#include "contests/ybdxc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -33,6 +37,13 @@
 
 namespace testing_support {
 
+// The DX contests the editor saves through the DX saver.
+inline bool DxEditContest(int contest)
+{
+    return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
+           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber;
+}
+
 class EditLogTest : public AusLogTest<RdContestNumber> {
 protected:
     void UseContest(int contest)
@@ -48,7 +59,7 @@ protected:
         SetField(Config().cf_Branch, wxT("07"));
         // The DX contests: the small country file, a German station in CW,
         // an all-band entry.
-        if (contest == WwContestNumber || contest == WpContestNumber) {
+        if (DxEditContest(contest)) {
             std::string error;
             ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
             ResetCountryNameCaches();
@@ -116,6 +127,22 @@ protected:
             if (received.empty())
                 e.nmbRcvd = wxT("599123");
             return LogWP(e, {DxLookupCountry(call), false});
+        case OdContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("599123");
+            return LogOD(e, {DxLookupCountry(call), false});
+        case YbContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("59123");
+            return LogYB(e, {DxLookupCountry(call), false});
+        case IaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("28");
+            return LogIA(e, {DxLookupCountry(call), false});
+        case JaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("14");
+            return LogJA(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }

@@ -131,6 +131,12 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         {WwContestNumber, " 20 m ", "CW ", "rptRcvd", "69", texts::EditInvalidRcvdZone, EditField::NmbRcvd},
         {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "12345", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
         {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {OdContestNumber, " 20 m ", "CW ", "nmbRcvd", "12345", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {YbContestNumber, " 20 m ", "SSB", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "51", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
+        {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "0", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
+        {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "76", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
+        {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -211,6 +217,17 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "0123", "sql_nmbRcvd", "0123"},
         {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "1234", "sql_nmbRcvd", "1234"},
         {WpContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", ""},
+        {OdContestNumber, " 20 m ", "CW ", "nmbRcvd", "123", "sql_nmbRcvd", "0123"},
+        {OdContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {YbContestNumber, " 20 m ", "SSB", "nmbRcvd", "7", "sql_nmbRcvd", "0007"},
+        {YbContestNumber, " 20 m ", "SSB", "freq", "", "sql_Freq", ""},
+        {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "7", "sql_nmbRcvd", "07"},
+        {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "48", "sql_nmbRcvd", "48"},
+        {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "48", "sql_rptRcvd", "599"},
+        {JaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "AB", "sql_nmbRcvd", "AB"},
+        {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "5", "sql_nmbRcvd", "05"},
+        {IaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -231,6 +248,40 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
             EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W("05"));
         }
     }
+}
+
+// JIDX checks the received number by the side of the station: a CQ zone
+// (1..40) in Japan, a prefecture (1..50) elsewhere; DX side and DX mode
+// saves show the sent exchange from the record.
+TEST_F(EditSaveTest, JidxChecksTheNumberByTheSideOfTheStation)
+{
+    const struct {
+        int host;
+        const char* received;
+        const char* stored;  // empty: refused
+    } cases[] = {{1, "25", "25"}, {1, "41", ""}, {1, "0", ""}, {1, "3", "03"}, {0, "48", "48"}, {0, "51", ""}};
+    LogCalls(JaContestNumber, {"JA1ABC"}, " 20 m ", "CW ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.received) + " host " + std::to_string(c.host));
+        Config().cf_HostStn = c.host;
+        EditForm f = FormOf(JaContestNumber, Seqs()[0]);
+        f.nmbRcvd = W(c.received);
+        asker.asked.clear();
+        const EditOutcome o = SaveEditedContact(f);
+        EXPECT_EQ(o.done, *c.stored != '\0');
+        if (o.done)
+            EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
+        else
+            EXPECT_EQ(asker.asked.at(0).text, W(texts::EditInvalidRcvdExch));
+    }
+    Config().cf_HostStn = 0;
+    Config().cf_CqZone = 25;
+    SetField(Config().cf_ItuZone, wxT(" DARC "));
+    EXPECT_EQ(DxEditSentText(JaContestNumber, W("014")), W("25"));
+    EXPECT_EQ(DxEditSentText(IaContestNumber, W("014")), W("DARC"));
+    EXPECT_EQ(DxEditSentText(OdContestNumber, W("42")), W("0 4 2"));
+    EXPECT_EQ(DxEditLookupCall(YbContestNumber, W("JA1ABC/MM")), W("JA1ABC"));
+    EXPECT_EQ(DxEditLookupCall(OdContestNumber, W("JA1ABC/MM")), W("JA1ABC/MM"));
 }
 
 TEST_F(EditSaveTest, FelskFieldDayWritesANewZealandBranchWithTheSerial)
@@ -502,10 +553,14 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case ZqContestNumber: bands = {W(" 40 m "), W(" 20 m "), W("  2 m ")}; break;
     case WqContestNumber: bands = {W(" 80 m "), W(" 40 m ")}; break;
     case WwContestNumber:
-    case WpContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
+    case WpContestNumber:
+    case OdContestNumber:
+    case IaContestNumber:
+    case JaContestNumber:
+    case YbContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
-    const bool dx = contest == WwContestNumber || contest == WpContestNumber;
+    const bool dx = DxEditContest(contest);
     const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP"};
     const wxString modes[] = {W("CW "), W("SSB")};
     std::mt19937 random(1000u + static_cast<unsigned>(contest));
@@ -514,8 +569,10 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     for (int i = 0; i < 40; ++i) {
         minute += 1 + static_cast<std::int64_t>(pick(20));
         At(MinuteText(minute, 0));
-        const LogResult r = LogOne(contest, W(calls[pick(std::size(calls))]), bands[pick(bands.size())],
-                                   modes[pick(2)]);
+        const wxString call = W(calls[pick(std::size(calls))]), band = bands[pick(bands.size())];
+        const wxString mode = modes[pick(2)];
+        // YB DX is a phone event.
+        const LogResult r = LogOne(contest, call, band, contest == YbContestNumber ? W("SSB") : mode);
         ASSERT_TRUE(r.stored) << r.msgLine1 << r.msgLine2;
     }
     // The DX contests' Log QSO leaves a duplicate's points "0" where their
@@ -549,7 +606,12 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
             // The country display of the new call, and a received zone or serial.
             const wxString country = DxLookupCountry(f.call);
             f.countryShown = country;
-            f.nmbRcvd = contest == WwContestNumber ? W(pick(2) ? "25" : "5") : W(pick(2) ? "12" : "1234");
+            switch (contest) {
+            case WwContestNumber: f.nmbRcvd = W(pick(2) ? "25" : "5"); break;
+            case IaContestNumber: f.nmbRcvd = W(pick(2) ? "28" : "DARC"); break;
+            case JaContestNumber: f.nmbRcvd = W(pick(2) ? "14" : "7"); break;
+            default: f.nmbRcvd = W(pick(2) ? "12" : "1234"); break;
+            }
         }
         f.recalc = recalc;
         // The savers of the distance contests write the heading and the
@@ -580,6 +642,7 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                          ::testing::Values(RdContestNumber, QhContestNumber, TtContestNumber, QxContestNumber,
                                            VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber,
                                            VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
-                                           WqContestNumber, WwContestNumber, WpContestNumber));
+                                           WqContestNumber, WwContestNumber, WpContestNumber, OdContestNumber,
+                                           IaContestNumber, JaContestNumber, YbContestNumber));
 
 }  // namespace
