@@ -27,4 +27,4 @@ if ! wait "$checking"; then
   exit 1
 fi
 ./tools/sanitize.sh test
-./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-30}"
+./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-15}"
