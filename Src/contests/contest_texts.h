@@ -298,6 +298,9 @@ inline constexpr const char* OdQsosPerMult = "   QSOs/Mult:      %4.1f";
 inline constexpr const char* OdWarnOwnCall = "WARNIBG: Own call - no points!";
 inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - no points!";
 
+// --- Scandinavian Activity --------------------------------------------------
+inline constexpr const char* SaWarnNotScandinavian = "Warning: NOT a Scandinavian country";
+
 // --- Japan International DX -----------------------------------------------
 inline constexpr const char* JaPrefixes =
     "JA JB JC JD JE JF JG JH JI JJ JK JL JM JN JO JP JQ JR JS 7J 7K 7L 7M 7N 8J 8K 8L 8M 8N ";

@@ -4,6 +4,7 @@
 #include "contests/cqwpxc.h"
 #include "contests/iaruc.h"
 #include "contests/odxc.h"
+#include "contests/sacc.h"
 #include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
@@ -180,6 +181,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, OdRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 22:
+        ScanDxCase(table, context, SaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 17:
         ScanDxCase(table, context, JaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -286,6 +291,7 @@ bool HasScanCase(int contest)
     case 17:
     case 19:
     case 21:
+    case 22:
     case 26:
     case 1:
     case 2:
@@ -503,6 +509,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 10:
         ScanDxMults(table, context, OdRules());
         break;
+    case 22:
+        ScanDxMults(table, context, SaRules());
+        break;
     case 17:
         ScanDxMults(table, context, JaRules());
         break;
@@ -526,6 +535,7 @@ bool HasScanMults(int contest)
     case 16:
     case 17:
     case 21:
+    case 22:
     case 24:
         return true;
     default:

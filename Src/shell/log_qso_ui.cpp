@@ -198,6 +198,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 10:
         LogODQso();
         break;
+    case 22:
+        LogSAQso();
+        break;
     case 21:
         LogYBQso();
         break;
@@ -220,7 +223,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 15:  // LogA1Qso
     case 18:  // LogSPQso
     case 20:  // LogAAQso
-    case 22:  // LogSAQso
         break;
     case 27:
         LogSLQso(event);

@@ -281,6 +281,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 10:
         DisplODGrid(-1);
         break;
+    case 22:
+        DisplSAGrid(-1);
+        break;
     case 21:
         DisplYBGrid(-1);
         break;
@@ -303,7 +306,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 15:  // DisplA1Grid
     case 18:  // DisplSPGrid
     case 20:  // DisplAAGrid
-    case 22:  // DisplSAGrid
         break;
     case 27:
         DisplSLGrid(-1);

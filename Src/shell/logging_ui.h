@@ -134,6 +134,7 @@ public:
     void DisplWPGrid(int row);
     void DisplIAGrid(int row);
     void DisplODGrid(int row);
+    void DisplSAGrid(int row);
     void DisplYBGrid(int row);
     void DisplJAGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.

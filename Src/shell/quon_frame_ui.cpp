@@ -475,6 +475,9 @@ void QuonFrame::CreateContestCtrls()
     case 10:
         CreateODCtrls();
         break;
+    case 22:
+        CreateSACtrls();
+        break;
     case 21:
         CreateYBCtrls();
         break;
@@ -497,7 +500,6 @@ void QuonFrame::CreateContestCtrls()
     case 15:  // CreateA1Ctrls
     case 18:  // CreateSPCtrls
     case 20:  // CreateAACtrls
-    case 22:  // CreateSACtrls
         CreateGenericCtrls();
         break;
     case 27:

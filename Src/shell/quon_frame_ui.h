@@ -284,6 +284,8 @@ public:
     void LogIAQso();
     void CreateODCtrls();
     void LogODQso();
+    void CreateSACtrls();
+    void LogSAQso();
     void CreateYBCtrls();
     void LogYBQso();
     void CreateJACtrls();

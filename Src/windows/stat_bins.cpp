@@ -4,6 +4,7 @@
 #include "contests/alarac.h"
 #include "contests/dxlayer.h"
 #include "contests/odxc.h"
+#include "contests/sacc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -253,6 +254,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 10:
         StatODHours(bins, choice);
+        break;
+    case 22:
+        StatSAHours(bins, choice);
         break;
     case 17:
         StatJAHours(bins, choice);

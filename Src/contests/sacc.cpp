@@ -1,0 +1,124 @@
+#include "contests/sacc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/odxc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/dxccdb.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+}  // namespace
+
+const DxParams& SaParams()
+{
+    static const DxParams params = [] {
+        DxParams p;
+        p.contest = SaContestNumber;
+        p.sourceName = SaSourceName;
+        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
+        p.fallbackBand = " 20 m ";
+        p.modes = DxModeRule::SingleFromConfig;
+        p.duplicateScope = DxScope::Band;
+        p.prefScope = DxScope::Band;
+        p.ctryScope = DxScope::None;
+        p.sendsSerial = true;
+        return p;
+    }();
+    return params;
+}
+
+bool SaCounts(const DxContact& c, const DxStation&) { return IsScandinavian(c.homeSign, nullptr); }
+
+wxString SaPoints(const DxContact& c, const DxStation&)
+{
+    return c.band == wxT(" 80 m ") || c.band == wxT(" 40 m ") ? wxT("3") : wxT("1");
+}
+
+wxString SaCallAreaKey(const wxString& callSign)
+{
+    const wxString prefix = arCall(callSign).WpxPrefix();
+    wxString country;
+    if (prefix.length() < 2 || !IsScandinavian(prefix, &country))
+        return wxString();
+    return prefix.Mid(2, 1) + wxT(": ") + country;
+}
+
+DxKeys SaKeys(const DxContact& c, const DxStation&)
+{
+    DxKeys k;
+    k.pref = SaCallAreaKey(c.callSign);
+    return k;
+}
+
+wxString SaWarning(const DxContact& c, const DxStation&)
+{
+    return IsScandinavian(c.homeSign, nullptr) ? wxString() : T(texts::SaWarnNotScandinavian);
+}
+
+const DxRules& SaRules()
+{
+    static const DxRules rules = [] {
+        DxRules r;
+        r.params = &SaParams();
+        r.received = WpReceived;
+        r.receivedError = texts::WpErrInvalidRcvd;
+        r.counts = SaCounts;
+        r.points = SaPoints;
+        r.uncountedPoints = " ";
+        r.keys = SaKeys;
+        return r;
+    }();
+    return rules;
+}
+
+WpSetup SaSetupControls(ContestConfig& record) { return SerialDxSetupControls(record, SaParams()); }
+
+LogResult LogSA(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
+{
+    return LogSerialDx(SaRules(), entry, country, serialText);
+}
+
+// The cell of Oceania DX: the serials, yellow for a contact that does not
+// count.
+GridCell SaGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
+{
+    return OdGridCell(c, width, countryDb);
+}
+
+std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    DxSummaryStyle style;
+    style.currentMark = " =>";
+    style.labelPixels = 45;
+    style.blanksAfterMark = true;
+    style.columnPixels = {35, 40, 35};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands)
+        values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks});
+    return DxSummaryLines(SaParams(), values, band, style, width);
+}
+
+const DxGridRules& SaGridRules()
+{
+    static const DxGridRules rules = [] {
+        DxGridRules g;
+        g.rules = &SaRules();
+        g.cell = SaGridCell;
+        g.entryColours = [](const wxString& mode) {
+            Colours c;
+            if (mode == wxT("CW "))
+                c.background = CyanColour;
+            return c;
+        };
+        g.summary = SaSummary;
+        g.score = WpScoreLabels;
+        g.invalidMessage = SaWarning;
+        return g;
+    }();
+    return rules;
+}
+
+void StatSAHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, SaSourceName, 12, 36); }
