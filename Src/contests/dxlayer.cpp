@@ -509,6 +509,11 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
         !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
     if (newPref || newCtry)
         m.message = T(texts::DxNewMultiplier);
+    if (g.notice) {
+        const wxString notice = g.notice(c, station);
+        if (!notice.empty())
+            m.message = notice;
+    }
     if (status == QsoStatus::Invalid && g.invalidMessage)
         m.message = g.invalidMessage(c, station);
     return m;

@@ -299,6 +299,10 @@ struct DxGridRules {
     // contest's rule); null: none.  It takes the place of the multiplier
     // notice.
     std::function<wxString(const DxContact&, const DxStation&)> invalidMessage;
+    // A warning on a typed call whatever its verdict, in the place of the
+    // multiplier notice (an invalid call's warning still wins); null or
+    // empty: none.
+    std::function<wxString(const DxContact&, const DxStation&)> notice;
 };
 
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input);

@@ -7,6 +7,7 @@
 #include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
+#include "contests/aadxc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -184,6 +185,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, JaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 20:
+        ScanDxCase(table, context, AaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 21:
         ScanDxCase(table, context, YbRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -285,6 +290,7 @@ bool HasScanCase(int contest)
     case 16:
     case 17:
     case 19:
+    case 20:
     case 21:
     case 26:
     case 1:
@@ -506,6 +512,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 17:
         ScanDxMults(table, context, JaRules());
         break;
+    case 20:
+        ScanDxMults(table, context, AaRules());
+        break;
     case 21:
         ScanDxMults(table, context, YbRules());
         break;
@@ -525,6 +534,7 @@ bool HasScanMults(int contest)
     case 13:
     case 16:
     case 17:
+    case 20:
     case 21:
     case 24:
         return true;

@@ -204,6 +204,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 17:
         LogJAQso();
         break;
+    case 20:
+        LogAAQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -219,7 +222,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 18:  // LogSPQso
-    case 20:  // LogAAQso
     case 22:  // LogSAQso
         break;
     case 27:

@@ -287,6 +287,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 17:
         DisplJAGrid(-1);
         break;
+    case 20:
+        DisplAAGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -302,7 +305,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 18:  // DisplSPGrid
-    case 20:  // DisplAAGrid
     case 22:  // DisplSAGrid
         break;
     case 27:
