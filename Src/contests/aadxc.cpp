@@ -1,6 +1,7 @@
 #include "contests/aadxc.h"
 
 #include "contests/contest_texts.h"
+#include "contests/cqwwc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
@@ -20,22 +21,6 @@ wxString Trimmed(const wxString& text)
 bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
 bool AsiaSide() { return Config().cf_AsiaSide != 0; }
 
-DxParams MakeParams(bool phone)
-{
-    DxParams p;
-    p.contest = AaContestNumber;
-    p.sourceName = AaSourceName;
-    if (phone)
-        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
-    else
-        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
-    p.fallbackBand = " 20 m ";
-    p.modes = DxModeRule::SingleFromConfig;
-    p.duplicateScope = DxScope::Band;
-    p.prefScope = DxScope::Band;
-    p.ctryScope = DxScope::Band;
-    return p;
-}
 
 DxRules MakeRules(const DxParams& params)
 {
@@ -52,7 +37,8 @@ DxRules MakeRules(const DxParams& params)
 
 const DxRules& RulesOf(bool phone)
 {
-    static const DxParams phoneParams = MakeParams(true), cwParams = MakeParams(false);
+    static const DxParams phoneParams = DxOneModeParams(AaContestNumber, AaSourceName, true),
+                          cwParams = DxOneModeParams(AaContestNumber, AaSourceName, false);
     static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
     return phone ? phoneRules : cwRules;
 }
@@ -66,17 +52,7 @@ const DxParams& AaParams() { return *AaRules().params; }
 
 const DxRules& AaRules() { return RulesOf(PhoneEvent()); }
 
-DxReceived AaReceived(const wxString& text, const wxString& mode)
-{
-    const RptZone exch(text, mode, false);
-    DxReceived r;
-    r.ok = exch.ok;
-    if (exch.ok) {
-        r.report = exch.reportText;
-        r.number = exch.zoneText;
-    }
-    return r;
-}
+DxReceived AaReceived(const wxString& text, const wxString& mode) { return RptZoneReceived(text, mode, false); }
 
 bool AaCounts(const DxContact& c, const DxStation& station, bool asiaSide)
 {

@@ -78,6 +78,11 @@ struct DxParams {
     bool fillsCountry = true;           // the re-score fills in missing countries
 };
 
+// A contest of one mode, fixed by the configuration: phone on the five
+// bands 80 m to 10 m, else CW on the six bands 160 m to 10 m; 20 m when
+// cf_Band names none; repeats and keys per band.
+DxParams DxOneModeParams(int contest, const char* sourceName, bool phone);
+
 // ---------------------------------------------------------------------------
 // Set-up.
 
