@@ -313,6 +313,15 @@ inline constexpr const char* JaScoreQsos = "QSOs     Pnts.\n%4d    %6d";
 inline constexpr const char* JaScoreHost = "Cty + CQZon:\n%4d       %4d";
 inline constexpr const char* JaScoreOther = "Prefectures:\n%4d";
 
+// --- All Asian DX -----------------------------------------------------------
+inline constexpr const char* AaErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/Age!";
+inline constexpr const char* AaWarnOwnCountry = "WARNING: Own country - no points!";
+inline constexpr const char* AaWarnAsianOnly = "WARNING: Only Asian area for points!";
+inline constexpr const char* AaWarnNonAsian = "WARNING: Non-Asian contact - no points!";
+inline constexpr const char* AaSummaryHeader = "Band       QSO    Pnts   Mults";
+inline constexpr const char* AaScoreQsos = "QSOs:\n%6d";
+inline constexpr const char* AaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
+
 // --- YB DX ------------------------------------------------------------------
 inline constexpr const char* YbSummaryHeader = "Band       QSOs      Pnts     YBs   Cntys";
 inline constexpr const char* YbScoreQsos = "QSOs: Pnts:\n%5d     %5d";

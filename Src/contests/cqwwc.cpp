@@ -29,9 +29,11 @@ const DxParams& WwParams()
     return params;
 }
 
-DxReceived WwReceived(const wxString& text, const wxString& mode)
+DxReceived WwReceived(const wxString& text, const wxString& mode) { return RptZoneReceived(text, mode, true); }
+
+DxReceived RptZoneReceived(const wxString& text, const wxString& mode, bool cqZoneLimit)
 {
-    const RptZone zone(text, mode, true);
+    const RptZone zone(text, mode, cqZoneLimit);
     DxReceived r;
     r.ok = zone.ok;
     if (zone.ok) {

@@ -27,6 +27,8 @@ wxString WwPoints(const DxContact& contact, const DxStation& station);
 DxKeys WwKeys(const DxContact& contact, const DxStation& station);
 // The received field: a zone alone, or a report and a zone (zone 1..40).
 DxReceived WwReceived(const wxString& text, const wxString& mode);
+// A report and a number after it; the number 1 to 40 with `cqZoneLimit`.
+DxReceived RptZoneReceived(const wxString& text, const wxString& mode, bool cqZoneLimit);
 
 // The own zone as the information line shows it: its two digits spaced.
 wxString WwZoneLine(const ContestConfig& record);

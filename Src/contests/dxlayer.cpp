@@ -49,6 +49,23 @@ const wxString SsbMode = wxT("SSB");
 // ---------------------------------------------------------------------------
 // Set-up.
 
+DxParams DxOneModeParams(int contest, const char* sourceName, bool phone)
+{
+    DxParams p;
+    p.contest = contest;
+    p.sourceName = sourceName;
+    if (phone)
+        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
+    else
+        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
+    p.fallbackBand = " 20 m ";
+    p.modes = DxModeRule::SingleFromConfig;
+    p.duplicateScope = DxScope::Band;
+    p.prefScope = DxScope::Band;
+    p.ctryScope = DxScope::Band;
+    return p;
+}
+
 DxSetup DxSetupControls(ContestConfig& record, const DxParams& params)
 {
     DxSetup s;
@@ -528,6 +545,11 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
         !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
     if (newPref || newCtry)
         m.message = T(texts::DxNewMultiplier);
+    if (g.notice) {
+        const wxString notice = g.notice(c, station);
+        if (!notice.empty())
+            m.message = notice;
+    }
     if (status == QsoStatus::Invalid && g.invalidMessage)
         m.message = g.invalidMessage(c, station);
     return m;

@@ -78,6 +78,11 @@ struct DxParams {
     bool fillsCountry = true;           // the re-score fills in missing countries
 };
 
+// A contest of one mode, fixed by the configuration: phone on the five
+// bands 80 m to 10 m, else CW on the six bands 160 m to 10 m; 20 m when
+// cf_Band names none; repeats and keys per band.
+DxParams DxOneModeParams(int contest, const char* sourceName, bool phone);
+
 // ---------------------------------------------------------------------------
 // Set-up.
 
@@ -303,6 +308,10 @@ struct DxGridRules {
     // contest's rule); null: none.  It takes the place of the multiplier
     // notice.
     std::function<wxString(const DxContact&, const DxStation&)> invalidMessage;
+    // A warning on a typed call whatever its verdict, in the place of the
+    // multiplier notice (an invalid call's warning still wins); null or
+    // empty: none.
+    std::function<wxString(const DxContact&, const DxStation&)> notice;
 };
 
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input);

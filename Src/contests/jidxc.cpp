@@ -19,22 +19,6 @@ wxString Trimmed(const wxString& text)
 
 bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
 
-DxParams MakeParams(bool phone)
-{
-    DxParams p;
-    p.contest = JaContestNumber;
-    p.sourceName = JaSourceName;
-    if (phone)
-        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
-    else
-        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
-    p.fallbackBand = " 20 m ";
-    p.modes = DxModeRule::SingleFromConfig;
-    p.duplicateScope = DxScope::Band;
-    p.prefScope = DxScope::Band;
-    p.ctryScope = DxScope::Band;
-    return p;
-}
 
 DxReceived JaReceived(const wxString& text, const wxString& mode)
 {
@@ -65,7 +49,8 @@ DxRules MakeRules(const DxParams& params)
 
 const DxRules& RulesOf(bool phone)
 {
-    static const DxParams phoneParams = MakeParams(true), cwParams = MakeParams(false);
+    static const DxParams phoneParams = DxOneModeParams(JaContestNumber, JaSourceName, true),
+                          cwParams = DxOneModeParams(JaContestNumber, JaSourceName, false);
     static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
     return phone ? phoneRules : cwRules;
 }

@@ -8,6 +8,7 @@
 #include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
+#include "contests/aadxc.h"
 #include "contests/dxlayer.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
@@ -189,6 +190,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, JaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 20:
+        ScanDxCase(table, context, AaRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 21:
         ScanDxCase(table, context, YbRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -290,6 +295,7 @@ bool HasScanCase(int contest)
     case 16:
     case 17:
     case 19:
+    case 20:
     case 21:
     case 22:
     case 26:
@@ -515,6 +521,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 17:
         ScanDxMults(table, context, JaRules());
         break;
+    case 20:
+        ScanDxMults(table, context, AaRules());
+        break;
     case 21:
         ScanDxMults(table, context, YbRules());
         break;
@@ -534,6 +543,7 @@ bool HasScanMults(int contest)
     case 13:
     case 16:
     case 17:
+    case 20:
     case 21:
     case 22:
     case 24:

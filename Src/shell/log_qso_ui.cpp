@@ -207,6 +207,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 17:
         LogJAQso();
         break;
+    case 20:
+        LogAAQso();
+        break;
     case 23:
         LogMEQso();
         break;
@@ -222,7 +225,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 18:  // LogSPQso
-    case 20:  // LogAAQso
         break;
     case 27:
         LogSLQso(event);

@@ -290,6 +290,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 17:
         DisplJAGrid(-1);
         break;
+    case 20:
+        DisplAAGrid(-1);
+        break;
     case 23:
         DisplMEGrid(-1);
         break;
@@ -305,7 +308,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
     case 18:  // DisplSPGrid
-    case 20:  // DisplAAGrid
         break;
     case 27:
         DisplSLGrid(-1);

@@ -137,6 +137,7 @@ public:
     void DisplSAGrid(int row);
     void DisplYBGrid(int row);
     void DisplJAGrid(int row);
+    void DisplAAGrid(int row);
     // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
     void DisplALGrid(int row);
     // VK Shires (Src/contests/vkshir_ui.cpp).

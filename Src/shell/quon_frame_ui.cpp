@@ -484,6 +484,9 @@ void QuonFrame::CreateContestCtrls()
     case 17:
         CreateJACtrls();
         break;
+    case 20:
+        CreateAACtrls();
+        break;
     case 23:
         CreateMECtrls();
         break;
@@ -499,7 +502,6 @@ void QuonFrame::CreateContestCtrls()
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
     case 18:  // CreateSPCtrls
-    case 20:  // CreateAACtrls
         CreateGenericCtrls();
         break;
     case 27:

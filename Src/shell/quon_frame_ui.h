@@ -290,6 +290,8 @@ public:
     void LogYBQso();
     void CreateJACtrls();
     void LogJAQso();
+    void CreateAACtrls();
+    void LogAAQso();
     // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
     void CreateALCtrls();
     void LogALQso();

@@ -1,0 +1,184 @@
+#include "contests/aadxc.h"
+
+#include "contests/contest_texts.h"
+#include "contests/cqwwc.h"
+#include "core/arcall.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
+#include "core/vparse.h"
+#include "shell/entry_rules.h"
+
+namespace {
+
+wxString T(const char* s) { return wxString::FromUTF8(s); }
+
+wxString Trimmed(const wxString& text)
+{
+    wxString t = text;
+    return t.Trim(true);
+}
+
+bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
+bool AsiaSide() { return Config().cf_AsiaSide != 0; }
+
+
+DxRules MakeRules(const DxParams& params)
+{
+    DxRules r;
+    r.params = &params;
+    r.received = AaReceived;
+    r.receivedError = texts::AaErrInvalidRcvd;
+    r.counts = [](const DxContact& c, const DxStation& station) { return AaCounts(c, station, AsiaSide()); };
+    r.points = [](const DxContact& c, const DxStation&) { return AaPoints(c, AsiaSide()); };
+    r.uncountedPoints = "0";
+    r.keys = [](const DxContact& c, const DxStation&) { return AaKeys(c, AsiaSide()); };
+    return r;
+}
+
+const DxRules& RulesOf(bool phone)
+{
+    static const DxParams phoneParams = DxOneModeParams(AaContestNumber, AaSourceName, true),
+                          cwParams = DxOneModeParams(AaContestNumber, AaSourceName, false);
+    static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
+    return phone ? phoneRules : cwRules;
+}
+
+bool InAsia(const wxString& continent) { return continent == wxT("As"); }
+bool Turkish(const DxContact& c) { return c.country.Contains(wxT("Turkey")); }
+
+}  // namespace
+
+const DxParams& AaParams() { return *AaRules().params; }
+
+const DxRules& AaRules() { return RulesOf(PhoneEvent()); }
+
+DxReceived AaReceived(const wxString& text, const wxString& mode) { return RptZoneReceived(text, mode, false); }
+
+bool AaCounts(const DxContact& c, const DxStation& station, bool asiaSide)
+{
+    // Without a country the side rules say nothing.
+    if (c.country.empty() && c.continent.empty())
+        return true;
+    if (asiaSide)
+        return !DxSameCountry(c.country, station.country);
+    return Turkish(c) || InAsia(c.continent);
+}
+
+wxString AaPoints(const DxContact& c, bool asiaSide)
+{
+    int points = 1;
+    if (c.band == wxT("160 m "))
+        points = 3;
+    else if (c.band == wxT(" 80 m ") || c.band == wxT(" 10 m "))
+        points = 2;
+    if (asiaSide && !InAsia(c.continent) && c.continent != wxT("Mb"))
+        points *= 3;
+    return wxString::Format(wxT("%d"), points);
+}
+
+DxKeys AaKeys(const DxContact& c, bool asiaSide)
+{
+    DxKeys k;
+    if (asiaSide) {
+        const wxString country = Trimmed(c.country);
+        if (!country.empty() && country != wxT("Marine Mobile") && country != wxT("Aeronautical Mobile"))
+            k.ctry = country;
+    } else {
+        k.pref = arCall(c.callSign).WpxPrefix();
+    }
+    return k;
+}
+
+wxString AaWarning(const DxContact& c, const DxStation& station, bool asiaSide)
+{
+    if (c.country.empty() && c.continent.empty())
+        return wxString();
+    if (!station.ownBase.empty() && c.homeSign == station.ownBase)
+        return wxString();
+    if (asiaSide)
+        return DxSameCountry(c.country, station.country) ? T(texts::AaWarnOwnCountry) : wxString();
+    if (Turkish(c))
+        return T(texts::AaWarnAsianOnly);
+    return InAsia(c.continent) ? wxString() : T(texts::AaWarnNonAsian);
+}
+
+wxString AaAgeLine(const ContestConfig& record)
+{
+    return SpacedDigits(wxString::Format(wxT("%.02d"), static_cast<int>(record.cf_OpAge)));
+}
+
+AaSetup AaSetupControls(ContestConfig& record)
+{
+    AaSetup s;
+    s.setup = DxSetupControls(record, AaParams());
+    s.infoLine = AaAgeLine(record);
+    return s;
+}
+
+LogResult LogAA(const EntryFields& entry, const DxCountryPick& country)
+{
+    return LogDx(AaRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_OpAge)));
+}
+
+GridCell AaGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const bool repeat = c.status.StartsWith(wxT("D"));
+    const wxString key = Trimmed(AsiaSide() ? c.nCtry : c.nPref);
+    wxString text = !repeat && !key.empty() ? wxT("*  ") : wxT("   ");
+    // A country the operator picked among candidates.
+    if (!repeat && countryDb && c.multpl.StartsWith(wxT("Y")))
+        text[1] = wxT('+');
+    text = PadToWidthOf(text + c.callSign, wxT("VK0QZX/PQ   "), w);
+    text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
+    text += c.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("           %.02d       %.02d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    GridCell cell;
+    cell.text = text;
+    ColourCellByModeAndStatus(cell, c.mode, c.status);
+    cell.seq = c.seq;
+    return cell;
+}
+
+std::vector<SummaryLine> AaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
+{
+    const bool asia = AsiaSide();
+    DxSummaryStyle style;
+    style.currentMark = ">";
+    style.labelPixels = 45;
+    style.columnPixels = {30, 35, 25};
+    std::vector<std::vector<int>> values;
+    for (const DxBandTotals& b : totals.bands)
+        values.push_back({b.qsos, static_cast<int>(b.points), asia ? b.ctryMarks : b.prefMarks});
+    return DxSummaryLines(AaParams(), values, band, style, width);
+}
+
+ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band)
+{
+    const DxBandTotals& t = totals.inScore;
+    // Only the side's column is ever marked.
+    const int mults = AsiaSide() ? t.ctryMarks : t.prefMarks;
+    ScoreBox box;
+    box.labels.push_back({wxString::Format(T(texts::AaScoreQsos), t.qsos), std::nullopt});
+    box.labels.push_back(
+        {wxString::Format(T(texts::AaScorePoints), static_cast<int>(t.points), mults), std::nullopt});
+    box.labels.push_back({DxScoreLabel(category, band, static_cast<std::int64_t>(mults) * t.points), std::nullopt});
+    return box;
+}
+
+const DxGridRules& AaGridRules()
+{
+    static const auto make = [](bool phone) {
+        DxGridRules g;
+        g.rules = &RulesOf(phone);
+        g.cell = AaGridCell;
+        g.entryColours = [](const wxString&) { return Colours{}; };
+        g.summary = AaSummary;
+        g.score = AaScoreLabels;
+        g.notice = [](const DxContact& c, const DxStation& station) { return AaWarning(c, station, AsiaSide()); };
+        g.invalidMessage = g.notice;  // none for the own call
+        return g;
+    };
+    static const DxGridRules phone = make(true), cw = make(false);
+    return PhoneEvent() ? phone : cw;
+}
