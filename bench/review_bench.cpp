@@ -55,12 +55,12 @@ void Generate(int contacts)
 }
 
 // The fill as the dialog does it: the grid, its row keys and one screen.
-void Fill(const ReviewSpec& spec, const char* filter)
+void Fill(const ReviewLayout& layout, const char* filter)
 {
     ReviewChoices choices;
     choices.filter = wxString::FromUTF8(filter);
     ReviewGrid grid;
-    LoadReviewGrid(spec, choices, grid);
+    LoadReviewGrid(layout, choices, grid);
     const wxArrayString seqs = grid.Seqs();
     for (std::size_t r = 0; r < 21 && r < grid.RowCount(); ++r)
         grid.Cells(r);
@@ -69,11 +69,11 @@ void Fill(const ReviewSpec& spec, const char* filter)
 }
 
 // The same columns of the rows shown, in time order, on a bare connection.
-void BareSelect(sqlite3* db, const ReviewSpec& spec, const char* where)
+void BareSelect(sqlite3* db, const ReviewLayout& layout, const char* where)
 {
     std::string sql = "SELECT ";
     bool first = true;
-    for (const char* column : ReviewColumnsRead(spec, 0)) {
+    for (const char* column : ReviewColumnsRead(layout, 0)) {
         sql += (first ? "" : ", ") + std::string(column);
         first = false;
     }
@@ -105,18 +105,18 @@ void Run(int contest, const char* name, int contacts)
     if (folder.empty())
         return;
     Generate(contacts);
-    const ReviewSpec& spec = *ReviewSpecFor(contest);
+    const ReviewLayout& layout = *ReviewLayoutFor(contest);
     const std::string path = folder + "/QuonLog.db3";
     sqlite3* bare = nullptr;
     sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READONLY, nullptr);
     const int runs = contacts > 50000 ? 7 : 21;
-    Fill(spec, "All");  // warm the caches of both
-    BareSelect(bare, spec, "");
-    const bench::Stats fill = bench::Measure(runs, [&](int) { Fill(spec, "All"); });
-    const bench::Stats fillBare = bench::Measure(runs, [&](int) { BareSelect(bare, spec, ""); });
-    const bench::Stats filter = bench::Measure(runs, [&](int) { Fill(spec, "Ph"); });
+    Fill(layout, "All");  // warm the caches of both
+    BareSelect(bare, layout, "");
+    const bench::Stats fill = bench::Measure(runs, [&](int) { Fill(layout, "All"); });
+    const bench::Stats fillBare = bench::Measure(runs, [&](int) { BareSelect(bare, layout, ""); });
+    const bench::Stats filter = bench::Measure(runs, [&](int) { Fill(layout, "Ph"); });
     const bench::Stats filterBare = bench::Measure(
-        runs, [&](int) { BareSelect(bare, spec, "WHERE substr(sql_Mode,1,1) NOT IN ('C','D')"); });
+        runs, [&](int) { BareSelect(bare, layout, "WHERE substr(sql_Mode,1,1) NOT IN ('C','D')"); });
     sqlite3_close(bare);
     std::printf("%s, %d contacts:\n", name, contacts);
     Print("grid fill (All)", fill, fillBare);

@@ -29,7 +29,7 @@ std::vector<wxString> ReviewOrderItems();
 
 enum class ReviewOutput { None, Cabrillo, TextLog };
 // The output button of a contest by the dispatch table (whether the contest
-// has a grid is asked of ReviewSpecFor).
+// has a grid is asked of ReviewLayoutFor).
 ReviewOutput ReviewOutputOf(int contest);
 wxString ReviewOutputLabel(ReviewOutput output);
 

@@ -434,11 +434,11 @@ std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
     return RightTrimmed(status).empty() ? LeadingNumberIn(points) : 0;
 }
 
-std::vector<ReviewSpec> MakeSpecs()
+std::vector<ReviewLayout> MakeLayouts()
 {
-    std::vector<ReviewSpec> specs;
+    std::vector<ReviewLayout> layouts;
 
-    ReviewSpec rd;
+    ReviewLayout rd;
     rd.contest = 1;
     rd.tag = "RD";
     rd.x = 15, rd.y = 15, rd.width = 710, rd.height = 450, rd.rowLabelWidth = 30;
@@ -450,9 +450,9 @@ std::vector<ReviewSpec> MakeSpecs()
     rd.cells = RdCells;
     rd.wholeLogScore = RdWholeLog;
     rd.lastRowWithoutKeep = true;
-    specs.push_back(rd);
+    layouts.push_back(rd);
 
-    ReviewSpec qh = rd;
+    ReviewLayout qh = rd;
     qh.contest = 2;
     qh.tag = "QH";
     qh.columns[2] = Col(t::ColBand, 60);
@@ -461,9 +461,9 @@ std::vector<ReviewSpec> MakeSpecs()
     qh.columns[8] = Col(t::ColNameComment, 130);
     qh.shows = QhShows;
     qh.wholeLogScore = QhWholeLog;
-    specs.push_back(qh);
+    layouts.push_back(qh);
 
-    ReviewSpec tt;
+    ReviewLayout tt;
     tt.contest = 3;
     tt.tag = "TT";
     tt.x = 25, tt.y = 15, tt.width = 685, tt.height = 450, tt.rowLabelWidth = 30;
@@ -473,9 +473,9 @@ std::vector<ReviewSpec> MakeSpecs()
     tt.freq = ReviewFreq::PositiveNumber;
     tt.shows = FrameFilterShows;
     tt.cells = TtCells;
-    specs.push_back(tt);
+    layouts.push_back(tt);
 
-    ReviewSpec qx;
+    ReviewLayout qx;
     qx.contest = 4;
     qx.tag = "QX";
     qx.x = 25, qx.y = 15, qx.width = 685, qx.height = 450, qx.rowLabelWidth = 30;
@@ -486,9 +486,9 @@ std::vector<ReviewSpec> MakeSpecs()
     qx.freq = ReviewFreq::NonEmptyTrimmed;
     qx.shows = FrameFilterShows;
     qx.cells = QxCells;
-    specs.push_back(qx);
+    layouts.push_back(qx);
 
-    ReviewSpec zq;
+    ReviewLayout zq;
     zq.contest = 5;
     zq.tag = "ZQ";
     zq.x = 15, zq.y = 15, zq.width = 710, zq.height = 450, zq.rowLabelWidth = 30;
@@ -499,9 +499,9 @@ std::vector<ReviewSpec> MakeSpecs()
     zq.freq = ReviewFreq::PositiveNumber;
     zq.shows = FrameFilterShows;
     zq.cells = ZqCells;
-    specs.push_back(zq);
+    layouts.push_back(zq);
 
-    ReviewSpec xw;
+    ReviewLayout xw;
     xw.contest = 6;
     xw.tag = "XW";
     xw.x = 15, xw.y = 15, xw.width = 710, xw.height = 450, xw.rowLabelWidth = 30;
@@ -512,9 +512,9 @@ std::vector<ReviewSpec> MakeSpecs()
     xw.freq = ReviewFreq::PositiveNumber;
     xw.shows = XwShows;
     xw.cells = XwCells;
-    specs.push_back(xw);
+    layouts.push_back(xw);
 
-    ReviewSpec vu = xw;
+    ReviewLayout vu = xw;
     vu.contest = 7;
     vu.tag = "VU";
     vu.width = 750;
@@ -524,9 +524,9 @@ std::vector<ReviewSpec> MakeSpecs()
     vu.shows = FrameFilterShows;
     vu.cells = VuCells;
     vu.lastRowWithoutKeep = true;
-    specs.push_back(vu);
+    layouts.push_back(vu);
 
-    ReviewSpec po = vu;
+    ReviewLayout po = vu;
     po.contest = 9;
     po.tag = "PO";
     po.columns[5].width = 65;
@@ -537,9 +537,9 @@ std::vector<ReviewSpec> MakeSpecs()
     po.cells = PoCells;
     po.wholeLogScore = PoWholeLog;
     po.shownPoints = BlankStatusPoints;
-    specs.push_back(po);
+    layouts.push_back(po);
 
-    ReviewSpec vs;
+    ReviewLayout vs;
     vs.contest = 8;
     vs.tag = "VS";
     vs.x = 15, vs.y = 15, vs.width = 765, vs.height = 450, vs.rowLabelWidth = 35;
@@ -551,9 +551,9 @@ std::vector<ReviewSpec> MakeSpecs()
     vs.shows = VsShows;
     vs.cells = VsCells;
     vs.wholeLogScore = VsWholeLog;
-    specs.push_back(vs);
+    layouts.push_back(vs);
 
-    ReviewSpec al;
+    ReviewLayout al;
     al.contest = 11;
     al.tag = "AL";
     al.x = 25, al.y = 15, al.width = 685, al.height = 450, al.rowLabelWidth = 30;
@@ -564,9 +564,9 @@ std::vector<ReviewSpec> MakeSpecs()
     al.cells = AlCells;
     al.wholeLogScore = AlWholeLog;
     al.shownPoints = BlankStatusPoints;
-    specs.push_back(al);
+    layouts.push_back(al);
 
-    ReviewSpec ww;
+    ReviewLayout ww;
     ww.contest = 12;
     ww.tag = "WW";
     ww.x = 25, ww.y = 15, ww.width = 685, ww.height = 450, ww.rowLabelWidth = 35;
@@ -579,9 +579,9 @@ std::vector<ReviewSpec> MakeSpecs()
     ww.wholeLogScore = WwWholeLog;
     ww.shownPoints = BlankStatusPoints;
     ww.shownMarks = WwShownMarks;
-    specs.push_back(ww);
+    layouts.push_back(ww);
 
-    ReviewSpec wp;
+    ReviewLayout wp;
     wp.contest = 13;
     wp.tag = "WP";
     wp.x = 25, wp.y = 15, wp.width = 685, wp.height = 450, wp.rowLabelWidth = 35;
@@ -594,18 +594,18 @@ std::vector<ReviewSpec> MakeSpecs()
     wp.wholeLogScore = WpWholeLog;
     wp.shownPoints = BlankStatusPoints;
     wp.shownMarks = WpShownMarks;
-    specs.push_back(wp);
+    layouts.push_back(wp);
 
-    ReviewSpec yb = wp;
+    ReviewLayout yb = wp;
     yb.contest = 21;
     yb.tag = "YB";
     yb.columns[8] = Col(t::ColNewPrefCtry, 80);
     yb.cells = YbCells;
     yb.wholeLogScore = YbWholeLog;
     yb.shownMarks = WwShownMarks;
-    specs.push_back(yb);
+    layouts.push_back(yb);
 
-    ReviewSpec od;
+    ReviewLayout od;
     od.contest = 10;
     od.tag = "OD";
     od.x = 25, od.y = 15, od.width = 685, od.height = 450, od.rowLabelWidth = 35;
@@ -618,9 +618,9 @@ std::vector<ReviewSpec> MakeSpecs()
     od.wholeLogScore = OdWholeLog;
     od.shownPoints = BlankStatusPoints;
     od.shownMarks = WpShownMarks;
-    specs.push_back(od);
+    layouts.push_back(od);
 
-    ReviewSpec ia;
+    ReviewLayout ia;
     ia.contest = 16;
     ia.tag = "IA";
     ia.x = 25, ia.y = 15, ia.width = 685, ia.height = 450, ia.rowLabelWidth = 35;
@@ -634,9 +634,9 @@ std::vector<ReviewSpec> MakeSpecs()
     ia.wholeLogScore = IaWholeLog;
     ia.shownPoints = BlankStatusPoints;
     ia.shownMarks = WpShownMarks;
-    specs.push_back(ia);
+    layouts.push_back(ia);
 
-    ReviewSpec ja;
+    ReviewLayout ja;
     ja.contest = 17;
     ja.tag = "JA";
     ja.x = 25, ja.y = 15, ja.width = 685, ja.height = 450, ja.rowLabelWidth = 35;
@@ -650,16 +650,16 @@ std::vector<ReviewSpec> MakeSpecs()
     ja.wholeLogScore = JaWholeLog;
     ja.shownPoints = BlankStatusPoints;
     ja.shownMarks = WpShownMarks;
-    specs.push_back(ja);
-    ReviewSpec jaHost = ja;
+    layouts.push_back(ja);
+    ReviewLayout jaHost = ja;
     jaHost.hostLayout = true;
     jaHost.columns[8] = Col(t::ColNewZone, 50);
     jaHost.columns[9] = Col(t::ColNewCountry, 80);
     jaHost.cells = JaHostCells;
     jaHost.shownMarks = WwShownMarks;
-    specs.push_back(jaHost);
+    layouts.push_back(jaHost);
 
-    ReviewSpec me;
+    ReviewLayout me;
     me.contest = 23;
     me.tag = "ME";
     me.x = 25, me.y = 15, me.width = 685, me.height = 450, me.rowLabelWidth = 35;
@@ -671,9 +671,9 @@ std::vector<ReviewSpec> MakeSpecs()
     me.shows = FrameFilterShows;
     me.cells = MeCells;
     me.wholeLogScore = MeWholeLog;
-    specs.push_back(me);
+    layouts.push_back(me);
 
-    ReviewSpec wa;
+    ReviewLayout wa;
     wa.contest = 25;
     wa.tag = "WA";
     wa.x = 25, wa.y = 15, wa.width = 685, wa.height = 450, wa.rowLabelWidth = 30;
@@ -683,9 +683,9 @@ std::vector<ReviewSpec> MakeSpecs()
                   Col(t::ColMult, 40)};
     wa.shows = FrameFilterShows;
     wa.cells = WaCells;
-    specs.push_back(wa);
+    layouts.push_back(wa);
 
-    ReviewSpec wq;
+    ReviewLayout wq;
     wq.contest = 24;
     wq.tag = "WQ";
     wq.x = 25, wq.y = 15, wq.width = 685, wq.height = 450, wq.rowLabelWidth = 35;
@@ -697,9 +697,9 @@ std::vector<ReviewSpec> MakeSpecs()
     wq.spacedExchange = true;
     wq.shows = FrameFilterShows;
     wq.cells = WqCells;
-    specs.push_back(wq);
+    layouts.push_back(wq);
 
-    ReviewSpec sl;
+    ReviewLayout sl;
     sl.contest = 27;
     sl.tag = "SL";
     sl.x = 25, sl.y = 15, sl.width = 685, sl.height = 450, sl.rowLabelWidth = 35;
@@ -709,8 +709,8 @@ std::vector<ReviewSpec> MakeSpecs()
     sl.stationLog = true;
     sl.shows = FrameFilterShows;
     sl.cells = SlCells;
-    specs.push_back(sl);
-    return specs;
+    layouts.push_back(sl);
+    return layouts;
 }
 
 bool FreqUsable(ReviewFreq test, const std::string& freq)
@@ -720,10 +720,10 @@ bool FreqUsable(ReviewFreq test, const std::string& freq)
     return test != ReviewFreq::PositiveNumber || LeadingNumberIn(freq) > 0;
 }
 
-wxString DateText(const ReviewSpec& spec, const VLogRow& row)
+wxString DateText(const ReviewLayout& layout, const VLogRow& row)
 {
-    const std::string& stamp = spec.stationLog ? row.bDTime : row.zDTime;
-    if (spec.date == ReviewDate::Compact)
+    const std::string& stamp = layout.stationLog ? row.bDTime : row.zDTime;
+    if (layout.date == ReviewDate::Compact)
         return Shown(stamp.substr(0, std::min<std::size_t>(stamp.size(), 4))) +
                (stamp.size() > 5 ? Shown(stamp.substr(5, 2)) : wxString()) +
                (stamp.size() > 8 ? Shown(stamp.substr(8, 2)) : wxString());
@@ -734,21 +734,21 @@ wxString DateText(const ReviewSpec& spec, const VLogRow& row)
 
 // ---------------------------------------------------------------------------
 
-const ReviewSpec* ReviewSpecFor(int contest)
+const ReviewLayout* ReviewLayoutFor(int contest)
 {
-    static const std::vector<ReviewSpec> specs = MakeSpecs();
+    static const std::vector<ReviewLayout> layouts = MakeLayouts();
     const bool host = contest == 17 && Config().cf_HostStn != 0;
-    for (const ReviewSpec& spec : specs)
-        if (spec.contest == contest && spec.hostLayout == host)
-            return &spec;
+    for (const ReviewLayout& layout : layouts)
+        if (layout.contest == contest && layout.hostLayout == host)
+            return &layout;
     return nullptr;
 }
 
-ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories)
+ReviewPlace ReviewGridPlace(const ReviewLayout& layout, bool splitCategories)
 {
-    if (spec.contest == 11 && splitCategories)
+    if (layout.contest == 11 && splitCategories)
         return {15, 15, 635, 450};
-    return {spec.x, spec.y, spec.width, spec.height};
+    return {layout.x, layout.y, layout.width, layout.height};
 }
 
 bool FrameFilterShows(const wxString& filter, std::string_view mode)
@@ -764,9 +764,9 @@ bool FrameFilterShows(const wxString& filter, std::string_view mode)
     return true;
 }
 
-std::vector<const char*> ReviewOrderColumns(const ReviewSpec& spec, int order)
+std::vector<const char*> ReviewOrderColumns(const ReviewLayout& layout, int order)
 {
-    const char* time = spec.stationLog ? "sql_bDTime" : "sql_zDTime";
+    const char* time = layout.stationLog ? "sql_bDTime" : "sql_zDTime";
     if (order == 1)
         return {"sql_iBand", time};
     if (order == 2)
@@ -774,12 +774,12 @@ std::vector<const char*> ReviewOrderColumns(const ReviewSpec& spec, int order)
     return {time};
 }
 
-std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
+std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order)
 {
     std::vector<const char*> columns = {"sql_zDTime",  "sql_Freq",    "sql_Band",    "sql_Mode",   "sql_callSign",
                                         "sql_rptSent", "sql_nmbSent", "sql_rptRcvd", "sql_nmbRcvd", "sql_Points",
                                         "sql_Status",  "sql_Name",    "sql_Seq"};
-    switch (spec.contest) {
+    switch (layout.contest) {
     case 3:
     case 23:
     case 25:
@@ -823,29 +823,29 @@ std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order)
     default:
         break;
     }
-    AddColumns(columns, ReviewOrderColumns(spec, order));
+    AddColumns(columns, ReviewOrderColumns(layout, order));
     return columns;
 }
 
-std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& row)
+std::vector<ReviewCell> ReviewRowCells(const ReviewLayout& layout, const VLogRow& row)
 {
-    std::vector<ReviewCell> cells(spec.columns.size());
-    if (!spec.stationLog) {
-        Put(cells, 0, DateText(spec, row));
+    std::vector<ReviewCell> cells(layout.columns.size());
+    if (!layout.stationLog) {
+        Put(cells, 0, DateText(layout, row));
         Put(cells, 1, Shown(row.zDTime).Mid(11, 5));
-        if (FreqUsable(spec.freq, row.Freq))
-            Put(cells, 2, spec.freq == ReviewFreq::NonEmptyTrimmed ? TrimmedRight(Shown(row.Freq)) : Shown(row.Freq),
-                spec.centredFreq ? CellAlign::Centre : CellAlign::Right);
+        if (FreqUsable(layout.freq, row.Freq))
+            Put(cells, 2, layout.freq == ReviewFreq::NonEmptyTrimmed ? TrimmedRight(Shown(row.Freq)) : Shown(row.Freq),
+                layout.centredFreq ? CellAlign::Centre : CellAlign::Right);
         else
             Put(cells, 2, Shown(row.Band));
         Put(cells, 3, Shown(row.Mode));
         Put(cells, 4, wxT("    ") + Shown(row.callSign), CellAlign::Left);
-        const wxString between = spec.spacedExchange ? wxT(" ") : wxT("");
+        const wxString between = layout.spacedExchange ? wxT(" ") : wxT("");
         Put(cells, 5, TrimmedRight(Shown(row.rptSent)) + between + Shown(row.nmbSent));
         Put(cells, 6, TrimmedRight(Shown(row.rptRcvd)) + between + Shown(row.nmbRcvd));
     }
-    if (spec.cells)
-        spec.cells(row, cells);
+    if (layout.cells)
+        layout.cells(row, cells);
     return cells;
 }
 
@@ -855,7 +855,7 @@ void ReviewGrid::Fill(std::size_t row) const
 {
     if (row == cachedRow_)
         return;
-    cached_ = ReviewRowCells(*spec, VLogRowAt(*rows_, fields_, listed_[row]));
+    cached_ = ReviewRowCells(*layout, VLogRowAt(*rows_, fields_, listed_[row]));
     if (!showDate_[row] && !cached_.empty())
         cached_[0].text.clear();
     cachedRow_ = row;
@@ -895,80 +895,80 @@ wxArrayString ReviewGrid::Seqs() const
 }
 
 struct ReviewGridAccess {
-    static ReviewGrid Build(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+    static ReviewGrid Build(const ReviewLayout& layout, const ReviewChoices& choices, const LogSnapshot& log,
                             const std::vector<std::uint32_t>& order, std::int64_t wholeLogScore)
     {
         ReviewGrid grid;
-        grid.spec = &spec;
+        grid.layout = &layout;
         grid.rows_ = log.rows;
         grid.fields_ = VLogRowFields(log);
         grid.seqField_ = log.Field("sql_Seq");
         const TextRows& rows = *log.rows;
         const int modeField = log.Field("sql_Mode");
-        const int dateField = log.Field(spec.stationLog ? "sql_bDTime" : "sql_zDTime");
+        const int dateField = log.Field(layout.stationLog ? "sql_bDTime" : "sql_zDTime");
         const int statusField = log.Field("sql_Status"), pointsField = log.Field("sql_Points");
         const bool all = choices.filter == Text(t::AllItem);
-        const bool sumShown = !all && spec.shownPoints;
-        const int nPrefField = spec.shownMarks ? log.Field("sql_nPref") : -1;
-        const int nCtryField = spec.shownMarks ? log.Field("sql_nCtry") : -1;
+        const bool sumShown = !all && layout.shownPoints;
+        const int nPrefField = layout.shownMarks ? log.Field("sql_nPref") : -1;
+        const int nCtryField = layout.shownMarks ? log.Field("sql_nCtry") : -1;
         std::int64_t shownScore = 0, shownMarks = 0;
         VLogDateRule dates(18);
         grid.listed_.reserve(order.size());
         grid.showDate_.reserve(order.size());
         for (std::uint32_t at : order) {
-            if (spec.shows && !spec.shows(choices.filter, rows.Get(at, modeField)))
+            if (layout.shows && !layout.shows(choices.filter, rows.Get(at, modeField)))
                 continue;
             grid.listed_.push_back(at);
             std::string_view date = rows.Get(at, dateField).substr(0, 10);
             grid.showDate_.push_back(dates.Show(date));
             if (sumShown) {
-                shownScore += spec.shownPoints(rows.Get(at, statusField), rows.Get(at, pointsField));
-                if (spec.shownMarks)
-                    shownMarks += spec.shownMarks(rows.Get(at, statusField), rows.Get(at, nPrefField),
+                shownScore += layout.shownPoints(rows.Get(at, statusField), rows.Get(at, pointsField));
+                if (layout.shownMarks)
+                    shownMarks += layout.shownMarks(rows.Get(at, statusField), rows.Get(at, nPrefField),
                                                   rows.Get(at, nCtryField));
             }
         }
-        grid.hasClaimedScore = spec.wholeLogScore != nullptr;
+        grid.hasClaimedScore = layout.wholeLogScore != nullptr;
         if (grid.hasClaimedScore)
             grid.claimedScore =
-                sumShown ? (spec.shownMarks ? shownMarks * shownScore : shownScore) : wholeLogScore;
+                sumShown ? (layout.shownMarks ? shownMarks * shownScore : shownScore) : wholeLogScore;
         return grid;
     }
 };
 
-ReviewGrid BuildReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+ReviewGrid BuildReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, const LogSnapshot& log,
                            std::int64_t wholeLogScore)
 {
     std::vector<int> keys;
-    for (const char* column : ReviewOrderColumns(spec, choices.order))
+    for (const char* column : ReviewOrderColumns(layout, choices.order))
         keys.push_back(log.Field(column));
-    return ReviewGridAccess::Build(spec, choices, log, OrderRows(*log.rows, keys), wholeLogScore);
+    return ReviewGridAccess::Build(layout, choices, log, OrderRows(*log.rows, keys), wholeLogScore);
 }
 
-ReviewGrid BuildReviewGridFromRows(const ReviewSpec& spec, const ReviewChoices& choices,
+ReviewGrid BuildReviewGridFromRows(const ReviewLayout& layout, const ReviewChoices& choices,
                                    const std::vector<VLogRow>& rows, std::int64_t wholeLogScore)
 {
     const LogSnapshot log = VLogRowsSnapshot(rows);
     std::vector<std::uint32_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
-    return ReviewGridAccess::Build(spec, choices, log, order, wholeLogScore);
+    return ReviewGridAccess::Build(layout, choices, log, order, wholeLogScore);
 }
 
-bool LoadReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, ReviewGrid& grid)
+bool LoadReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, ReviewGrid& grid)
 {
     try {
         ContestDbUse use;
-        const std::vector<const char*> columns = ReviewColumnsRead(spec, choices.order);
+        const std::vector<const char*> columns = ReviewColumnsRead(layout, choices.order);
         LogSnapshot log;
         log.rows = std::make_shared<TextRows>(ReadLogColumns(use.db(), columns));
         for (const char* name : columns)
             log.columns.push_back(name);
         // The contest's own score of the whole log, unless the shown rows
         // make the claimed score.
-        const bool wholeLog = choices.filter == Text(t::AllItem) || !spec.shownPoints;
-        const std::int64_t score = spec.wholeLogScore && wholeLog ? spec.wholeLogScore(use.db()) : 0;
-        grid = BuildReviewGrid(spec, choices, log, score);
+        const bool wholeLog = choices.filter == Text(t::AllItem) || !layout.shownPoints;
+        const std::int64_t score = layout.wholeLogScore && wholeLog ? layout.wholeLogScore(use.db()) : 0;
+        grid = BuildReviewGrid(layout, choices, log, score);
     } catch (const ContestDbCancelled&) {
         return false;
     } catch (const wxSQLite3Exception& e) {

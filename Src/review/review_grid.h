@@ -2,9 +2,9 @@
 // contest: it reads the log in the chosen order, keeps the rows the contacts
 // filter shows, writes the common cells (date, time, frequency or band, mode,
 // call, the two exchanges), marks duplicates and invalid contacts, and leaves
-// the claimed score.  What differs between contests is a ReviewSpec: the
+// the claimed score.  What differs between contests is a ReviewLayout: the
 // grid's place, its columns, a few switches and the contest's hooks (its
-// filter, its own cells and colours, its score).  A contest without a spec has
+// filter, its own cells and colours, its score).  A contest without a layout has
 // no review grid.  The window's grid is a virtual table over a ReviewGrid: the
 // cells of a row are made when the grid draws it.
 #pragma once
@@ -39,7 +39,7 @@ struct ReviewChoices {
 enum class ReviewDate { Iso, Compact };           // "YYYY-MM-DD", or "YYYYMMDD"
 enum class ReviewFreq { PositiveNumber, NonEmpty, NonEmptyTrimmed };
 
-struct ReviewSpec {
+struct ReviewLayout {
     int contest = 0;
     const char* tag = "";  // "RD", "QH", ...
     int x = 0, y = 0, width = 0, height = 0;
@@ -78,33 +78,33 @@ struct ReviewSpec {
     bool hostLayout = false;
 };
 
-// The spec of a contest (Japan International DX: the layout of the side
+// The layout of a contest (Japan International DX: the layout of the side
 // cf_HostStn gives); null for a contest without a review grid.
-const ReviewSpec* ReviewSpecFor(int contest);
+const ReviewLayout* ReviewLayoutFor(int contest);
 
-// Where the grid stands in the dialog: the spec's place, except ALARA's
+// Where the grid stands in the dialog: the layout's place, except ALARA's
 // grid with split categories, at (15, 15), 635 x 450.
 struct ReviewPlace {
     int x = 0, y = 0, width = 0, height = 0;
 };
-ReviewPlace ReviewGridPlace(const ReviewSpec& spec, bool splitCategories);
+ReviewPlace ReviewGridPlace(const ReviewLayout& layout, bool splitCategories);
 
 // The frame's contacts filter: "CW" shows modes beginning with 'C', "Ph"
 // those beginning with neither 'C' nor 'D', "Dg" those beginning with 'D';
 // any other label shows everything.
 bool FrameFilterShows(const wxString& filter, std::string_view mode);
 
-// The contLog columns a spec reads for an order.
-std::vector<const char*> ReviewColumnsRead(const ReviewSpec& spec, int order);
+// The contLog columns a layout reads for an order.
+std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order);
 // The columns a list order sorts by.
-std::vector<const char*> ReviewOrderColumns(const ReviewSpec& spec, int order);
+std::vector<const char*> ReviewOrderColumns(const ReviewLayout& layout, int order);
 
 class ReviewGrid {
 public:
-    const ReviewSpec* spec = nullptr;
+    const ReviewLayout* layout = nullptr;
 
     std::size_t RowCount() const { return listed_.size(); }
-    std::size_t ColumnCount() const { return spec ? spec->columns.size() : 0; }
+    std::size_t ColumnCount() const { return layout ? layout->columns.size() : 0; }
     ReviewCell Cell(std::size_t row, int column) const;
     std::vector<ReviewCell> Cells(std::size_t row) const;
     // The contact key (sql_Seq) of a row, and of every row in grid order.
@@ -129,23 +129,23 @@ private:
 };
 
 // All cells of one contact (the date always written).
-std::vector<ReviewCell> ReviewRowCells(const ReviewSpec& spec, const VLogRow& row);
+std::vector<ReviewCell> ReviewRowCells(const ReviewLayout& layout, const VLogRow& row);
 
 // The grid from a snapshot holding at least ReviewColumnsRead.  With the
 // filter "All" the claimed score is `wholeLogScore` (the contest's score of
 // the log the snapshot was read from); with another filter a contest with
 // `shownPoints` sums them over the shown rows (times the marks of the
 // shown rows where `shownMarks` is set), the others keep `wholeLogScore`.
-ReviewGrid BuildReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, const LogSnapshot& log,
+ReviewGrid BuildReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, const LogSnapshot& log,
                            std::int64_t wholeLogScore);
 // The grid from rows given in list order (tests).
-ReviewGrid BuildReviewGridFromRows(const ReviewSpec& spec, const ReviewChoices& choices,
+ReviewGrid BuildReviewGridFromRows(const ReviewLayout& layout, const ReviewChoices& choices,
                                    const std::vector<VLogRow>& rows, std::int64_t wholeLogScore);
 
 // Reads the log and its score in one use of the shared database and builds
 // the grid.  False when the operator gave up waiting for another station's
 // lock.  A database error ends the program through the fatal report.
-bool LoadReviewGrid(const ReviewSpec& spec, const ReviewChoices& choices, ReviewGrid& grid);
+bool LoadReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, ReviewGrid& grid);
 
 // The claimed score as the output dialogs take it (32 bits, clamped).
 int ClaimedScoreValue(std::int64_t score);

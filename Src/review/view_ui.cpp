@@ -108,7 +108,7 @@ public:
     void SetValue(int, int, const wxString&) override {}
     wxString GetColLabelValue(int col) override
     {
-        return col >= 0 && col < GetNumberCols() ? model.spec->columns[static_cast<std::size_t>(col)].label
+        return col >= 0 && col < GetNumberCols() ? model.layout->columns[static_cast<std::size_t>(col)].label
                                                  : wxString();
     }
     bool CanHaveAttributes() override { return true; }
@@ -151,7 +151,7 @@ ViewDialog::ViewDialog(wxWindow* parent)
 void ViewDialog::DoView()
 {
     contest_ = Shell().ContestNumber;
-    spec_ = ReviewSpecFor(contest_);
+    layout_ = ReviewLayoutFor(contest_);
     const ContestConfig& record = Config();
     // The controls and the grid take the small face they were laid out for.
     SetFont(LogPanelFont());
@@ -174,7 +174,7 @@ void ViewDialog::DoView()
 
     wxBusyCursor busy;
     const ReviewOutput output = ReviewOutputOf(contest_);
-    if (spec_ && output != ReviewOutput::None)
+    if (layout_ && output != ReviewOutput::None)
         outputButton = new wxButton(this, ReviewOutputId, ReviewOutputLabel(output), wxPoint(520, 475),
                                     wxSize(95, 40));
     FillGrid(-1, 0);
@@ -199,32 +199,32 @@ const ReviewGrid& ViewDialog::Shown() const
 
 void ViewDialog::FillGrid(int keepIndex, int keepCol)
 {
-    if (!spec_)
+    if (!layout_)
         return;
     ReviewChoices choices;
     choices.filter = contactsBox->GetStringSelection();
     choices.order = orderBox->GetSelection();
     ReviewGrid model;
-    if (!LoadReviewGrid(*spec_, choices, model))
+    if (!LoadReviewGrid(*layout_, choices, model))
         return;  // the operator gave up waiting for the database: the grid stays
 
     if (!grid) {
-        const ReviewPlace place = ReviewGridPlace(*spec_, Config().cf_SplitCtgry != 0);
+        const ReviewPlace place = ReviewGridPlace(*layout_, Config().cf_SplitCtgry != 0);
         grid = new wxGrid(this, wxID_ANY, wxPoint(place.x, place.y), wxSize(place.width, place.height),
                           wxWANTS_CHARS, wxT("grid"));
         table_ = new ReviewTable;
-        table_->model.spec = spec_;
+        table_->model.layout = layout_;
         grid->SetTable(table_, true, wxGrid::wxGridSelectCells);
         grid->SetDefaultRowSize(21, false);
-        grid->SetRowLabelSize(spec_->rowLabelWidth);
+        grid->SetRowLabelSize(layout_->rowLabelWidth);
         grid->SetColLabelSize(40);
         grid->SetLabelFont(LogPanelFont().Bold());
         grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         grid->EnableEditing(false);
         grid->DisableDragRowSize();
-        for (std::size_t c = 0; c < spec_->columns.size(); ++c)
-            grid->SetColSize(static_cast<int>(c), spec_->columns[c].width);
+        for (std::size_t c = 0; c < layout_->columns.size(); ++c)
+            grid->SetColSize(static_cast<int>(c), layout_->columns[c].width);
     }
     const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
     table_->model = std::move(model);
@@ -243,7 +243,7 @@ void ViewDialog::FillGrid(int keepIndex, int keepCol)
         int x = 0, y = 0;
         grid->GetViewStart(&x, &y);
         grid->Scroll(x, yu > 0 ? std::max(0, (keepIndex - 1) * h / yu) : 0);
-    } else if (spec_->lastRowWithoutKeep && rows > 0) {
+    } else if (layout_->lastRowWithoutKeep && rows > 0) {
         grid->MakeCellVisible(rows - 1, 1);
     }
 }

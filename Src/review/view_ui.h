@@ -65,7 +65,7 @@ private:
     void RunOutputDialog();
 
     int contest_ = 0;
-    const ReviewSpec* spec_ = nullptr;
+    const ReviewLayout* layout_ = nullptr;
     ReviewTable* table_ = nullptr;  // owned by the grid
 
     wxDECLARE_EVENT_TABLE();

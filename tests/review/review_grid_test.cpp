@@ -63,12 +63,12 @@ ReviewChoices Filter(const char* filter, int order = 0)
     return choices;
 }
 
-const ReviewSpec& Spec(int contest)
+const ReviewLayout& Layout(int contest)
 {
-    const ReviewSpec* spec = ReviewSpecFor(contest);
-    EXPECT_NE(spec, nullptr) << contest;
-    static const ReviewSpec none;
-    return spec ? *spec : none;
+    const ReviewLayout* layout = ReviewLayoutFor(contest);
+    EXPECT_NE(layout, nullptr) << contest;
+    static const ReviewLayout none;
+    return layout ? *layout : none;
 }
 
 }  // namespace
@@ -139,15 +139,15 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contest);
-        const ReviewSpec& spec = Spec(c.contest);
-        EXPECT_EQ(spec.x, c.x);
-        EXPECT_EQ(spec.y, c.y);
-        EXPECT_EQ(spec.width, c.width);
-        EXPECT_EQ(spec.height, c.height);
-        EXPECT_EQ(spec.rowLabelWidth, c.rowLabels);
+        const ReviewLayout& layout = Layout(c.contest);
+        EXPECT_EQ(layout.x, c.x);
+        EXPECT_EQ(layout.y, c.y);
+        EXPECT_EQ(layout.width, c.width);
+        EXPECT_EQ(layout.height, c.height);
+        EXPECT_EQ(layout.rowLabelWidth, c.rowLabels);
         std::string labels;
         std::vector<int> widths;
-        for (const GridColumn& column : spec.columns) {
+        for (const GridColumn& column : layout.columns) {
             labels += (labels.empty() ? "" : "|") + Utf8(column.label);
             widths.push_back(column.width);
         }
@@ -155,18 +155,18 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         EXPECT_EQ(widths, c.widths);
     }
     // ALARA's grid moves when the categories are split.
-    const ReviewPlace split = ReviewGridPlace(Spec(11), true), plain = ReviewGridPlace(Spec(11), false);
+    const ReviewPlace split = ReviewGridPlace(Layout(11), true), plain = ReviewGridPlace(Layout(11), false);
     EXPECT_TRUE(split.x == 15 && split.y == 15 && split.width == 635 && split.height == 450);
     EXPECT_TRUE(plain.x == 25 && plain.width == 685);
-    EXPECT_EQ(ReviewGridPlace(Spec(1), true).width, 710);
+    EXPECT_EQ(ReviewGridPlace(Layout(1), true).width, 710);
 
     // Contests whose rules are not in the program have no grid.
     for (int contest : {0, 19, 26})
-        EXPECT_EQ(ReviewSpecFor(contest), nullptr) << contest;
+        EXPECT_EQ(ReviewLayoutFor(contest), nullptr) << contest;
     // Japan International DX: a station in Japan has zone and country columns.
     Config().cf_HostStn = 1;
     std::string host;
-    for (const GridColumn& column : Spec(17).columns)
+    for (const GridColumn& column : Layout(17).columns)
         host += Utf8(column.label) + "=" + std::to_string(column.width) + "|";
     Config().cf_HostStn = 0;
     EXPECT_EQ(host,
@@ -178,7 +178,7 @@ TEST(ReviewGrid, CommonCells)
 {
     VLogRow row = Contact("2026-08-15 06:07:08", "SSB");
     row.Freq = "7090";
-    std::vector<ReviewCell> cells = ReviewRowCells(Spec(1), row);
+    std::vector<ReviewCell> cells = ReviewRowCells(Layout(1), row);
     EXPECT_EQ(Utf8(cells[0].text), "2026-08-15");
     EXPECT_EQ(Utf8(cells[1].text), "06:07");
     EXPECT_EQ(Utf8(cells[2].text), "7090");
@@ -205,7 +205,7 @@ TEST(ReviewGrid, CommonCells)
     for (const FreqCase& f : freqs) {
         SCOPED_TRACE(f.contest);
         row.Freq = f.freq;
-        cells = ReviewRowCells(Spec(f.contest), row);
+        cells = ReviewRowCells(Layout(f.contest), row);
         EXPECT_EQ(Utf8(cells[2].text), f.shown);
         EXPECT_EQ(cells[2].align, f.align);
     }
@@ -213,27 +213,27 @@ TEST(ReviewGrid, CommonCells)
     // The 80 m sprint's date, the exchanges joined by a blank, the members'
     // own columns.
     row.Freq = "";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(4), row)[0].text), "20260815");
-    cells = ReviewRowCells(Spec(23), row);
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(4), row)[0].text), "20260815");
+    cells = ReviewRowCells(Layout(23), row);
     EXPECT_EQ(Utf8(cells[5].text), "59 001");
     EXPECT_EQ(Utf8(cells[6].text), "57 012");
     row.nPref = "VK3 SSB";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(23), row)[8].text), "VK3");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(23), row)[8].text), "VK3");
     row.nPref = "VK3_1234";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(3), row)[8].text), "VK3");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(3), row)[9].text), "    Ann");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(25), row)[9].text), "1");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(3), row)[8].text), "VK3");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(3), row)[9].text), "    Ann");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(25), row)[9].text), "1");
     row.nPref = " ";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(25), row)[9].text), "");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(23), row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(25), row)[9].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(23), row)[8].text), "");
 
     row.nmbRcvd = "MORA 12";
     row.nCtry = "S";
-    cells = ReviewRowCells(Spec(8), row);
+    cells = ReviewRowCells(Layout(8), row);
     EXPECT_EQ(Utf8(cells[7].text), "MORA");
     EXPECT_EQ(Utf8(cells[8].text), "");
     row.nCtry = "Z";
-    cells = ReviewRowCells(Spec(8), row);
+    cells = ReviewRowCells(Layout(8), row);
     EXPECT_EQ(Utf8(cells[7].text), "");
     EXPECT_EQ(Utf8(cells[8].text), "MORA");
 
@@ -241,7 +241,7 @@ TEST(ReviewGrid, CommonCells)
     VLogRow sl = Contact("2026-08-15 06:30:00", "SSB");
     sl.bDTime = "2026-08-14 23:55:00";
     sl.Name = "long chat  ";
-    cells = ReviewRowCells(Spec(27), sl);
+    cells = ReviewRowCells(Layout(27), sl);
     EXPECT_EQ(Utf8(cells[0].text), "2026-08-14");
     EXPECT_EQ(Utf8(cells[1].text), "23:55");
     EXPECT_EQ(Utf8(cells[2].text), "06:30");
@@ -303,44 +303,44 @@ TEST(ReviewGrid, LocatorAndFieldDayCells)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.contest) + " col " + std::to_string(c.column));
-        const std::vector<ReviewCell> cells = ReviewRowCells(Spec(c.contest), row);
+        const std::vector<ReviewCell> cells = ReviewRowCells(Layout(c.contest), row);
         EXPECT_EQ(Utf8(cells[static_cast<std::size_t>(c.column)].text), c.shown);
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].align, c.align);
     }
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(5), row)[5].text), "59001");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(5), row)[5].text), "59001");
 
     // The marks turned round: an old activated locator in small letters, a
     // new worked one in capitals.
     row.nALctr = " ";
     row.nWLctr = "Y";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[8].text), "   qf22ne");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[10].text), "   QF33AB PORTABLE");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[10].text), "   QF33AB PORTABLE");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(6), row)[8].text), "   qf22ne");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(7), row)[8].text), "   qf22ne");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(7), row)[10].text), "   QF33AB PORTABLE");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(9), row)[10].text), "   QF33AB PORTABLE");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(6), row)[8].text), "   qf22ne");
 
     // Half a point shows as the next whole point.
     row.Points = "1249";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[7].text), "12");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(9), row)[7].text), "12");
     row.Points = "";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[7].text), "0");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(9), row)[7].text), "0");
 
     // Without a heading, a comment, a frequency or a branch.
     row.Heading = "0/?";
     row.Name = "   ";
     row.Freq = "0";
     row.nPref = "  ";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(5), row)[8].text), "");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(7), row)[9].text), "0/?");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(9), row)[9].text), "0/?");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(24), row)[7].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(5), row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(7), row)[9].text), "0/?");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(9), row)[9].text), "0/?");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(24), row)[7].text), "");
     for (int contest : {6, 7, 9})
-        EXPECT_EQ(Utf8(ReviewRowCells(Spec(contest), row)[10].text), "") << contest;
+        EXPECT_EQ(Utf8(ReviewRowCells(Layout(contest), row)[10].text), "") << contest;
     for (int contest : {5, 6, 7, 9}) {
-        const ReviewCell freq = ReviewRowCells(Spec(contest), row)[2];
+        const ReviewCell freq = ReviewRowCells(Layout(contest), row)[2];
         EXPECT_EQ(Utf8(freq.text), " 40 m ") << contest;
         EXPECT_EQ(freq.align, CellAlign::Centre) << contest;
     }
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(24), row)[2].text), "0");  // any text is a frequency there
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(24), row)[2].text), "0");  // any text is a frequency there
 }
 
 TEST(ReviewGrid, StatusAndModeColours)
@@ -401,8 +401,8 @@ TEST(ReviewGrid, StatusAndModeColours)
                      std::to_string(c.column));
         VLogRow row = Contact("2026-08-15 06:07:08", c.mode, c.status, "4");
         row.Multpl = c.multpl;
-        const ReviewSpec& spec = Spec(c.contest);
-        const std::vector<ReviewCell> cells = ReviewRowCells(spec, row);
+        const ReviewLayout& layout = Layout(c.contest);
+        const std::vector<ReviewCell> cells = ReviewRowCells(layout, row);
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.back, c.back);
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)].look.text, c.text);
         if (c.points) {
@@ -485,7 +485,7 @@ TEST(ReviewGrid, DxContestCells)
         row.Country = c.country;
         row.Contnt = "As";
         row.Name = "Ann  ";
-        const std::vector<ReviewCell> cells = ReviewRowCells(Spec(c.contest), row);
+        const std::vector<ReviewCell> cells = ReviewRowCells(Layout(c.contest), row);
         const ReviewCell& cell = cells[static_cast<std::size_t>(c.column)];
         EXPECT_EQ(cell.look.back, c.back);
         EXPECT_EQ(cell.look.text, c.text);
@@ -496,23 +496,23 @@ TEST(ReviewGrid, DxContestCells)
     row.nPref = "  ";
     row.nCtry = " ";
     row.Country = "Japan";
-    const std::vector<ReviewCell> ww = ReviewRowCells(Spec(12), row);
+    const std::vector<ReviewCell> ww = ReviewRowCells(Layout(12), row);
     EXPECT_EQ(Utf8(ww[8].text), "");
     EXPECT_EQ(Utf8(ww[9].text), "");
     EXPECT_EQ(ww[9].align, CellAlign::Left);
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(13), row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(13), row)[8].text), "");
     // A country mark without a prefix mark: YB DX shows the country, CQ WPX
     // nothing.
     row.nCtry = "Japan";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(21), row)[8].text), "Japan");
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(13), row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(21), row)[8].text), "Japan");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(13), row)[8].text), "");
     // IARU HF shows a zone mark up to its first blank.
     row.nPref = "R1 HQ";
-    EXPECT_EQ(Utf8(ReviewRowCells(Spec(16), row)[9].text), "R1");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(16), row)[9].text), "R1");
     // Japan International DX in Japan: the country mark, and a yellow
     // country cell on a contact without a country, marked or not.
     Config().cf_HostStn = 1;
-    const ReviewSpec& host = Spec(17);
+    const ReviewLayout& host = Layout(17);
     row.nPref = "25 ";
     EXPECT_EQ(Utf8(ReviewRowCells(host, row)[8].text), "25");
     EXPECT_EQ(Utf8(ReviewRowCells(host, row)[9].text), "Japan");
@@ -533,7 +533,7 @@ TEST(ReviewGrid, DateStandsOnFirstRowOfDayAndEvery18Rows)
         rows.push_back(Contact(wxString::Format("2026-08-15 %02d:%02d:00", i / 60, i % 60).utf8_str(), "SSB"));
     rows.push_back(Contact("2026-08-16 00:00:00", "SSB"));
     for (int contest : {1, 4}) {
-        const ReviewGrid grid = BuildReviewGridFromRows(Spec(contest), Filter("All"), rows, 0);
+        const ReviewGrid grid = BuildReviewGridFromRows(Layout(contest), Filter("All"), rows, 0);
         ASSERT_EQ(grid.RowCount(), 41u);
         std::vector<std::size_t> dated;
         for (std::size_t r = 0; r < grid.RowCount(); ++r)
@@ -563,7 +563,7 @@ TEST(ReviewGrid, ContactsFilters)
         {7, "CW", "CW "},                      {9, "Ph", "SSB|FM |AM |VoI"}, {24, "Dg", "DIG"},
     };
     for (const Case& c : cases) {
-        const ReviewGrid grid = BuildReviewGridFromRows(Spec(c.contest), Filter(c.filter), rows, 0);
+        const ReviewGrid grid = BuildReviewGridFromRows(Layout(c.contest), Filter(c.filter), rows, 0);
         std::string shown;
         for (std::size_t r = 0; r < grid.RowCount(); ++r)
             shown += (shown.empty() ? "" : "|") + Utf8(grid.Cell(r, c.contest == 27 ? 4 : 3).text);
@@ -671,7 +671,7 @@ protected:
     ReviewGrid Load(int contest, const char* filter)
     {
         ReviewGrid grid;
-        EXPECT_TRUE(LoadReviewGrid(Spec(contest), Filter(filter), grid));
+        EXPECT_TRUE(LoadReviewGrid(Layout(contest), Filter(filter), grid));
         return grid;
     }
     template <typename F>
@@ -781,7 +781,7 @@ TEST_F(ReviewScoreTest, OrdersByTimeBandOrCall)
     }
     auto firstCall = [this](int order) {
         ReviewGrid grid;
-        EXPECT_TRUE(LoadReviewGrid(Spec(1), Filter("All", order), grid));
+        EXPECT_TRUE(LoadReviewGrid(Layout(1), Filter("All", order), grid));
         return Utf8(grid.Cell(0, 4).text);
     };
     EXPECT_EQ(firstCall(0), "    VK3ABC");
