@@ -578,25 +578,6 @@ CtrlModel& PageModel::Add(CfgCtrl c)
     return m;
 }
 
-bool IsWholeCode(const char* codes, const wxString& code)
-{
-    if (code.empty())
-        return false;
-    const wxString list = FromLatin1(codes);
-    wxString token;
-    for (std::size_t i = 0; i <= list.length(); ++i) {
-        const wxUniChar c = i < list.length() ? list[i] : wxUniChar(',');
-        if (c == ',' || c == ' ') {
-            if (token == code)
-                return true;
-            token.clear();
-        } else {
-            token += c;
-        }
-    }
-    return false;
-}
-
 bool IsVkCall(const arCall& call, bool anyCallArea)
 {
     const wxString& s = call.GetPrefix().empty() ? call.baseCall : call.prefix;

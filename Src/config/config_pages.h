@@ -98,10 +98,6 @@ class arCall;
 // Australian call area.)
 bool IsVkCall(const arCall& call, bool anyCallArea);
 
-// Whether `code` is one of the codes of a code text such as UsStateCodes
-// (codes separated by commas and blanks): whole codes only, so "N" is no
-// state and "PE" no province.
-bool IsWholeCode(const char* codes, const wxString& code);
 
 // --- Handlers of the field-day and DX pages --------------------------------
 

@@ -180,6 +180,25 @@ const char* const UsVeCodes =
     "AL AR AZ CA CO CT DC DE FL GA IA ID IL IN KY KS LA MA MD ME MI MN MO MS MT NC ND NE NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY -- AB BC LB MB NB NF NS NU NWT ON PEI QC SK YT ";
 const char* const MexicoStateCodes =
     "AGS BAC BCS CAM CHI CHH COA COL DFE DGO EMX GTO GRO HGO JAL MIC MOR NAY NLE OAX PUE QRO QUI SLP SIN SON TAB TAM TLX VER YUC ZAC ";
+bool IsWholeCode(const char* codes, const wxString& code)
+{
+    if (code.empty())
+        return false;
+    const wxString list = FromLatin1(codes);
+    wxString token;
+    for (std::size_t i = 0; i <= list.length(); ++i) {
+        const wxUniChar c = i < list.length() ? list[i] : wxUniChar(',');
+        if (c == ',' || c == ' ') {
+            if (token == code)
+                return true;
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return false;
+}
+
 const char* const PolandProvCodes =
     "B C D F G J K L M O P R S U W Z ";
 const char* const OblastCodes =

@@ -45,6 +45,11 @@ extern const char* const MexicoStateCodes;
 extern const char* const PolandProvCodes;
 extern const char* const OblastCodes;
 
+// Whether `code` is one of the codes of a code text such as UsStateCodes
+// (codes separated by commas and blanks): whole codes only, so "N" is no
+// state, "PE" no province and "EI" nothing.
+bool IsWholeCode(const char* codes, const wxString& code);
+
 // Pick lists: entry 0 is a heading, every other entry a code, blanks and a name.
 // Texts are single-byte (Latin-1) as they are stored: read them with FromLatin1.
 extern const char* const UsaStateList[52];

@@ -88,6 +88,14 @@ bool InCodeList(const char* list, const wxString& code)
 
 wxString NameField(const char* field, std::size_t width) { return FieldText(field, width); }
 
+// The code after the report's digits, without the blanks around it.
+wxString CodeAfterReport(const wxString& exchange)
+{
+    wxString code = exchange.Mid(LeadingDigits(exchange));
+    code.Trim(true).Trim(false);
+    return code;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -232,8 +240,16 @@ RptSerialBranch::RptSerialBranch(const wxString& text, const wxString& mode, int
 
 // ---------------------------------------------------------------------------
 
+wxString TypedCode(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true).Trim(false);
+    t.MakeUpper();
+    return t;
+}
+
 ArrlExch::ArrlExch(const wxString& countryName, const wxString& exchangeText, const wxString& mode, bool tenMetre)
-    : country(countryName), exchange(exchangeText)
+    : country(countryName), exchange(TypedCode(exchangeText))
 {
     isCwDig = IsCwDigMode(mode) ? 1 : 0;
     const ContestConfig& cf = Config();
@@ -266,7 +282,7 @@ bool ArrlExch::IsValid() const
     }
     if (!ReportInRange(Value(e.Left(3)), isCwDig))
         return false;
-    const wxString code = e.Mid(LeadingDigits(e));
+    const wxString code = CodeAfterReport(e);
     if (code.length() < 2)
         return false;
 
@@ -275,12 +291,12 @@ bool ArrlExch::IsValid() const
     const wxString canada = NameField(cf.cf_CanadaName, sizeof cf.cf_CanadaName);
     const wxString mexico = NameField(cf.cf_MexicoName, sizeof cf.cf_MexicoName);
     if (!usa.empty() && country == usa)
-        return InCodeList(UsStateCodes, code);
+        return IsWholeCode(UsStateCodes, code);
     if (!canada.empty() && country == canada)
-        return InCodeList(CanadaProvCodes, code);
+        return IsWholeCode(CanadaProvCodes, code);
     if (side == 2) {
         if (!mexico.empty() && country == mexico)
-            return InCodeList(MexicoStateCodes, code);
+            return IsWholeCode(MexicoStateCodes, code);
         if (country.Contains(wxT("Alaska")))
             return code == wxT("AK");
         if (country.Contains(wxT("Hawaii")))
@@ -305,7 +321,7 @@ wxString ArrlExch::GetNumber() const
     if (e.empty())
         return wxT("  ");
     if (side != 0)
-        return e.Mid(LeadingDigits(e));
+        return CodeAfterReport(e);
     const wxString number = e.length() > 4 ? e.Mid(ReportLength(isCwDig)) : e;
     return wxString::Format(wxT("%.04d"), Value(number));
 }

@@ -59,8 +59,13 @@ public:
     wxString branch;  // two characters; a number is printed with two digits
 };
 
+// A typed code or exchange as the rules see it: blanks around it removed,
+// upper case ("ma " is "MA").
+wxString TypedCode(const wxString& text);
+
 // ARRL DX and ARRL 10 m: a state or province for the American side, a power
-// (or serial) for DX stations.
+// (or serial) for DX stations.  The exchange is taken as TypedCode gives it,
+// and a code counts only as a whole code of its list ("EI" or "NW" are none).
 class ArrlExch {
 public:
     ArrlExch(const wxString& countryName, const wxString& exchangeText, const wxString& mode, bool tenMetre);

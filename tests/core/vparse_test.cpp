@@ -204,8 +204,23 @@ TEST_F(VparseArrl, ValidityOfStatesProvincesAndPowers)
         {"United States", "59MA,NH", SSB, false, false},
         {"United States", "", SSB, false, false},
         {"Canada", "59ON", SSB, false, true},
-        {"Canada", "59PE", SSB, false, true},
+        {"Canada", "59PEI", SSB, false, true},
+        {"Canada", "59NWT", SSB, false, true},
         {"Canada", "59MA", SSB, false, false},
+        // Whole codes only: pieces of longer codes are none.
+        {"Canada", "59PE", SSB, false, false},
+        {"Canada", "59EI", SSB, false, false},
+        {"Canada", "59NW", SSB, false, false},
+        {"Canada", "59WT", SSB, false, false},
+        {"Mexico", "599MO", CW, true, false},
+        {"Mexico", "599OR", CW, true, false},
+        // Lower case and blanks around the code are the operator's typing.
+        {"United States", "59ma", SSB, false, true},
+        {"United States", " 59MA ", SSB, false, true},
+        {"United States", "59 ma", SSB, false, true},
+        {"Canada", "pei", CW, false, true},
+        {"Mexico", "599 mor ", CW, true, true},
+        {"Alaska", "599ak", CW, true, true},
         {"Japan", "100", CW, false, true},
         {"Japan", "599100", CW, false, true},
         {"Japan", "600100", CW, false, false},
@@ -236,6 +251,10 @@ TEST_F(VparseArrl, ReportAndNumberOfEachSide)
     const ArrlExch empty(wxT("United States"), wxT(""), SSB, false);
     EXPECT_EQ("59", empty.GetReport());
     EXPECT_EQ("  ", empty.GetNumber());
+    // The stored text is the code as the rules saw it.
+    const ArrlExch typed(wxT("Canada"), wxT(" 59 pei "), SSB, false);
+    EXPECT_EQ("59", typed.GetReport());
+    EXPECT_EQ("PEI", typed.GetNumber());
     const ArrlExch power(wxT("Japan"), wxT("599100"), CW, false);
     EXPECT_EQ("599", power.GetReport());
     EXPECT_EQ("0100", power.GetNumber());
