@@ -89,33 +89,12 @@ double BareInsert(const std::string& path, const AdifLog& log)
                                   &c.callSign, &c.mode, &c.rptSent, &c.nmbSent, &c.rptRcvd, &c.nmbRcvd, &c.mode,
                                   &c.myGrid, &c.txPower, &c.comment, &c.mode})
             texts.emplace_back(v->utf8_str());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
-    const double ms = bench::Millis([&]() {
-        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO contLog (sql_zDTime, sql_bDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, "
-                           "sql_callSign, sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
-                           "sql_nmbRcvd, sql_Points, sql_ALctr, sql_txPower, sql_Name, sql_Imp, sql_Seq) "
-                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
-                           -1, &st, nullptr);
-        long long key = 1000000000;
-        for (std::size_t r = 0; r < log.contacts.size(); ++r) {
-            for (int c = 0; c < 18; ++c) {
-                const std::string& v = texts[r * 18 + c];
-                sqlite3_bind_text(st, c + 1, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
-            }
-            sqlite3_bind_int64(st, 19, --key);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    });
-    sqlite3_close(db);
-    return ms;
+    return bench::BareInsertTexts(path,
+                                  "INSERT INTO contLog (sql_zDTime, sql_bDTime, sql_Mode, sql_Band, sql_iBand, "
+                                  "sql_Freq, sql_callSign, sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, "
+                                  "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_ALctr, sql_txPower, sql_Name, sql_Imp, "
+                                  "sql_Seq) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                                  texts, 18, 1000000000);
 }
 
 AdifImportCounts Import(AdifMatch match)

@@ -59,6 +59,36 @@ inline double BareSelectAll(const std::string& path)
     return ms;
 }
 
+// A bulk INSERT with bare SQLite in one transaction, on a connection of its
+// own: `sql` takes `columns` texts and then the key, which counts down from
+// `firstKey`; `texts` holds the values as UTF-8, `columns` a row.
+inline double BareInsertTexts(const std::string& path, const char* sql, const std::vector<std::string>& texts,
+                              int columns, long long firstKey)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+    const double ms = Millis([&]() {
+        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        long long key = firstKey;
+        for (std::size_t r = 0; r + columns <= texts.size(); r += columns) {
+            for (int c = 0; c < columns; ++c) {
+                const std::string& v = texts[r + c];
+                sqlite3_bind_text(st, c + 1, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            }
+            sqlite3_bind_int64(st, columns + 1, --key);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    sqlite3_close(db);
+    return ms;
+}
+
 struct Typed {
     wxString call, band;
 };

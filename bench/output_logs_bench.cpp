@@ -3,13 +3,18 @@
 // best-window search and the period scored in memory) and the Tarquell
 // Field Day's paper log, each read from the log, written whole and timed
 // beside a bare SELECT of the same rows, with the ratio, at 10,000 and
-// 100,000 contacts.
+// 100,000 contacts.  Then the field-day listing read back into an empty log
+// (every line read and checked, the rows stored in one transaction; the
+// re-score is left out) beside a bulk INSERT of the same rows in one
+// transaction.
 //
 //   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
 #include "bench_log.h"
+#include "core/file_replace.h"
 #include "outputs/output_kit.h"
 #include "outputs/poc_log.h"
 #include "outputs/vufd_log.h"
+#include "outputs/zqfd_import.h"
 #include "outputs/zqfd_log.h"
 
 #include <wx/init.h>
@@ -68,6 +73,24 @@ double Best(const std::function<void()>& op)
     return best;
 }
 
+// The bare insert of the rows the listing import stores, in one transaction.
+double BareInsert(const std::string& path, const std::vector<ContactRow>& rows)
+{
+    std::vector<std::string> texts;  // the values as UTF-8, 16 a row
+    texts.reserve(rows.size() * 16);
+    for (const ContactRow& r : rows)
+        for (const wxString* v : {&r.zDTime, &r.Mode, &r.Band, &r.iBand, &r.Freq, &r.callSign, &r.homeSign, &r.Status,
+                                  &r.rptSent, &r.nmbSent, &r.rptRcvd, &r.nmbRcvd, &r.Points, &r.ALctr, &r.Name,
+                                  &r.Heading})
+            texts.emplace_back(v->utf8_str());
+    return bench::BareInsertTexts(path,
+                                  "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, "
+                                  "sql_callSign, sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                                  "sql_nmbRcvd, sql_Points, sql_ALctr, sql_Name, sql_Heading, sql_Seq) "
+                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                                  texts, 16, Start);
+}
+
 void Report(const char* what, double ms, double bare)
 {
     std::printf("%-40s %8.1f ms  ratio %5.2f  (target at most 3)\n", what, ms, ms / bare);
@@ -122,7 +145,29 @@ void Run(int contacts)
                WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
            }),
            bare);
+    std::string listing;
+    ReadFileWhole(dir + wxT("/VK3ABC_LogToSubmit.TXT"), listing);
     bench::CloseBenchLog(folder);
+
+    // The listing into an empty log, and the bare insert into another.
+    const std::string into = bench::OpenBenchLog("outputs-import", 5, "VK3ABC");
+    std::vector<ContactRow> rows;
+    const double import = bench::Millis([&]() {
+        ZqImportPlan plan = PlanZqImport(listing, wxT("2026-11-28"), wxT("QF22AB"));
+        if (!plan.skipped.empty())
+            std::printf("skipped lines: %d\n", static_cast<int>(plan.skipped.size()));
+        ContestDbUse use;
+        StoreZqImport(use.db(), plan.rows, Start + contacts);
+        rows = std::move(plan.rows);
+    });
+    bench::CloseBenchLog(into);
+    const std::string plain = bench::OpenBenchLog("outputs-bare", 5, "VK3ABC");
+    const std::string plainPath = std::string(ContestDbPath().utf8_str());
+    ResetContestDb();
+    const double insert = BareInsert(plainPath, rows);
+    bench::CloseBenchLog(plain);
+    std::printf("%-40s %8.1f ms  (%d rows)\n", "bulk INSERT in one transaction", insert, static_cast<int>(rows.size()));
+    Report("field-day listing import", import, insert);
 }
 
 }  // namespace

@@ -49,3 +49,50 @@ inline constexpr const char* ZqViewTitle = "Tarquell Field Day Log";
 inline constexpr const char* ZqOperatorsFile = "oprtrs.txt";
 inline constexpr const char* ZqNoLogToSubmit = "(No log to submit!)";
 }  // namespace texts
+
+namespace texts {
+// The field-day text-log import.
+inline constexpr const char* ZqImpTitle = "Import Text Log File";
+inline constexpr const char* ZqImpHeading = "ZQFD Text  Log  File  Import";
+inline constexpr const char* ZqImpWarning =
+    "WARNING: This is a very simple and dumb import function!\n\nMake sure the import is to a correctly configured "
+    "and\n   empty contest folder.";
+inline constexpr const char* ZqImpPathLabel = "Path and name of file to import:";
+inline constexpr const char* ZqImpPathTip = "Specify full path to file and file extension.";
+inline constexpr const char* ZqImpBrowse = "Browse";
+inline constexpr const char* ZqImpBrowseTip = "Press to find required ADIF file.";
+inline constexpr const char* ZqImpView = "View Import";
+inline constexpr const char* ZqImpViewTip = "Press to view intended import file.";
+inline constexpr const char* ZqImpFile = "Import File";
+inline constexpr const char* ZqImpFileTip = "Press to import specified ADIF file.";
+inline constexpr const char* ZqImpCancel = "Cancel";
+inline constexpr const char* ZqImpCancelTip = "Press to exit without creating file.";
+inline constexpr const char* ZqImpSelect = "Select Import File";
+inline constexpr const char* ZqImpFilter = "Text files (*.txt)|*.txt|All Files (*.*)|*.*";
+inline constexpr const char* ZqImpViewTitle = "CABRILLO Import File Display";
+inline constexpr const char* ZqImpHelpPage = "cabrillo.htm";
+inline constexpr const char* ZqImpCaption = "Import Text Log File";
+inline constexpr const char* ZqImpBusy = " Please wait. . .............";
+inline constexpr const char* ZqImpBusyCaption = "IMPORTING...";
+// Questions and reports.
+inline constexpr const char* ZqImpCannotRead = "Cannot read the file %s!";
+inline constexpr const char* ZqImpNoDate =
+    "The contest's start date \"%s\" is not a date (yyyy-mm-dd).\n\nSet it in the contest configuration before "
+    "importing.";
+inline constexpr const char* ZqImpNoContacts = "The file %s holds no contact rows to import.";
+inline constexpr const char* ZqImpLogNotEmpty =
+    "The log already holds %ld contacts.\n\nThe %d contacts of the file are added to them; contacts that are "
+    "already logged are not looked for.\n\n             Continue?";
+inline constexpr const char* ZqImpDone = "%d contacts imported from %s.";
+inline constexpr const char* ZqImpSkippedHead = "\n\nLines skipped:\n";
+// Why a line is skipped.
+inline constexpr const char* ZqImpUnreadable = "unreadable characters";
+inline constexpr const char* ZqImpNotARow = "not a contact row of the listing";
+inline constexpr const char* ZqImpBadTime = "bad time \"%s\"";
+inline constexpr const char* ZqImpShortRow = "short row: the call or the exchanges are missing";
+inline constexpr const char* ZqImpUnknownBand = "unknown band \"%s\"";
+inline constexpr const char* ZqImpUnknownMode = "unknown mode \"%s\"";
+inline constexpr const char* ZqImpBadCall = "bad call sign \"%s\"";
+inline constexpr const char* ZqImpCallJoined = "call sign joined to the exchange \"%s\"";
+inline constexpr const char* ZqImpBadExchange = "bad exchange \"%s\"";
+}  // namespace texts

@@ -17,13 +17,13 @@ const char* const ZqSections[12] = {
     "VHF-UHF/C W      ", "VHF-UHF/Phone    ", "VHF-UHF/Digital  ", "VHF-UHF/All Mode ",
 };
 
-namespace {
-
-wxString W(const char* text) { return wxString::FromUTF8(text); }
-
 const char* const ZqBandLabels[21] = {"  1.8 ", "  3.5 ", "    7 ", "   14 ", "   21 ", "   28 ", "   50 ",
                                       "  144 ", "  420 ", "  1.2G", "  2.4G", "  3.3G", "  5.6G", "  10.G",
                                       "  24.G", "  47.G", "  78.G", " 120.G", " 140.G", " 240.G", ">300.G"};
+
+namespace {
+
+wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const ColumnHead = "        Time   Band  Mode  Call Sign      Nmbr     Nmbr    Points  Dist   WLctr";
 const char* const ColumnHead2 = "        (UTC)  (MHz)                      Sent     Rcvd";

@@ -15,6 +15,9 @@ class wxSQLite3Database;
 // The twelve sections, "band class/mode class" padded to 17 characters.
 extern const char* const ZqSections[12];
 
+// The listing's band column, parallel to BandsAll (6 characters each).
+extern const char* const ZqBandLabels[21];
+
 // One contact as the listing reads it.
 struct ZqRow {
     wxString zDTime, band, iBand, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, name;

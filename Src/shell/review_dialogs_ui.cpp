@@ -7,6 +7,7 @@
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
+#include "outputs/zqfd_import_ui.h"
 #include "review/review_hooks.h"
 
 #include <wx/string.h>
@@ -30,6 +31,7 @@ void InstallReviewDialogs()
     SetZqSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
         OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
     });
+    SetZqImportDialog([](wxWindow* parent) { return ShowZqTextImport(parent); });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);

@@ -1,0 +1,370 @@
+#include "outputs/zqfd_import.h"
+
+#include "core/arcall.h"
+#include "core/asker.h"
+#include "core/config_record.h"
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/file_replace.h"
+#include "core/globls.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "outputs/output_texts.h"
+#include "outputs/zqfd_log.h"
+#include "scoring/scans.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <unordered_map>
+
+namespace {
+
+wxString W(const char* text) { return wxString::FromUTF8(text); }
+
+// The listing's columns.
+constexpr std::size_t TimeAt = 8, BandAt = 13, ModeAt = 19, CallAt = 27;
+constexpr std::size_t CallWidth = 14, SentWidth = 10, RcvdWidth = 8;
+
+struct ModeLabel {
+    const char* column;  // as the listing writes it, leading blanks removed
+    const char* stored;
+    bool phone;          // the report is two characters
+};
+const ModeLabel ModeLabels[] = {{"CW", "CW ", false}, {"SSB", "SSB", true}, {"FM", "FM ", true},
+                                {"AM", "AM ", true},  {"DIG", "DIG", false}, {"???", "???", false}};
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool Readable(const std::string& line)
+{
+    for (unsigned char c : line)
+        if ((c < 0x20 && c != '\t') || c == 0x7f)
+            return false;
+    return true;
+}
+
+// The run of non-blanks starting at `at` (empty when `at` is a blank or
+// past the end).
+std::string FieldAt(const std::string& line, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+        ++end;
+    return at < end ? line.substr(at, end - at) : std::string();
+}
+
+bool CallShape(const std::string& call)
+{
+    if (call.size() > 16)
+        return false;
+    bool letter = false, digit = false;
+    for (char c : call) {
+        if (Digit(c))
+            digit = true;
+        else if (Letter(c))
+            letter = true;
+        else if (c != '/')
+            return false;
+    }
+    return letter && digit;
+}
+
+bool ExchangeShape(const std::string& exchange)
+{
+    if (exchange.size() > 16)
+        return false;
+    for (char c : exchange)
+        if (!Digit(c) && !Letter(c))
+            return false;
+    return true;
+}
+
+// The last blank-separated word of `text`.
+std::string LastWord(const std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    std::size_t begin = end;
+    while (begin > 0 && text[begin - 1] != ' ' && text[begin - 1] != '\t')
+        --begin;
+    return text.substr(begin, end - begin);
+}
+
+wxString Quoted(const char* format, const std::string& value)
+{
+    return wxString::Format(W(format), FromLatin1(value));
+}
+
+struct CallParts {
+    wxString call, base;
+};
+
+class Planner {
+public:
+    Planner(const wxString& startDate, const wxString& actvLctr)
+        : sameDay_(startDate + wxT(" ")), nextDay_(NextDate(startDate) + wxT(" ")), actvLctr_(actvLctr)
+    {
+        for (int i = 0; i < 21; ++i)
+            bandLabels_.emplace(ZqBandLabels[i], i);
+    }
+
+    // The row of a candidate line, or the reason it is skipped.
+    bool Read(const std::string& line, ContactRow& row, wxString& reason)
+    {
+        if (!Readable(line)) {
+            reason = W(texts::ZqImpUnreadable);
+            return false;
+        }
+        if (line.find_first_not_of(' ') < TimeAt) {
+            reason = W(texts::ZqImpNotARow);
+            return false;
+        }
+        const std::string time = line.substr(TimeAt, 5);
+        if (time.size() != 5 || !Digit(time[0]) || !Digit(time[1]) || !Digit(time[3]) || !Digit(time[4]) ||
+            (time[0] - '0') * 10 + (time[1] - '0') > 23 || time[3] > '5') {
+            reason = Quoted(texts::ZqImpBadTime, time);
+            return false;
+        }
+        if (line.size() < CallAt) {
+            reason = W(texts::ZqImpShortRow);
+            return false;
+        }
+        const auto band = bandLabels_.find(line.substr(BandAt, 6));
+        if (band == bandLabels_.end()) {
+            reason = Quoted(texts::ZqImpUnknownBand, line.substr(BandAt, 6));
+            return false;
+        }
+        const std::string modeColumn = line.substr(ModeAt, 5);
+        const std::size_t modeStart = modeColumn.find_first_not_of(' ');
+        const ModeLabel* mode = nullptr;
+        for (const ModeLabel& m : ModeLabels)
+            if (modeStart != std::string::npos && modeColumn.compare(modeStart, std::string::npos, m.column) == 0)
+                mode = &m;
+        if (!mode) {
+            reason = Quoted(texts::ZqImpUnknownMode, modeColumn);
+            return false;
+        }
+        if (line.compare(ModeAt + 5, CallAt - ModeAt - 5, "   ") != 0) {
+            reason = W(texts::ZqImpNotARow);
+            return false;
+        }
+        const std::string call = FieldAt(line, CallAt);
+        if (call.empty()) {
+            reason = W(texts::ZqImpShortRow);
+            return false;
+        }
+        // A call of the whole width or more touches the sent exchange.
+        if (call.size() >= CallWidth) {
+            reason = Quoted(texts::ZqImpCallJoined, call);
+            return false;
+        }
+        if (!CallShape(call)) {
+            reason = Quoted(texts::ZqImpBadCall, call);
+            return false;
+        }
+        const std::size_t sentAt = CallAt + CallWidth;
+        const std::string sent = FieldAt(line, sentAt);
+        const std::size_t rcvdAt = sentAt + std::max(SentWidth, sent.size());
+        const std::string rcvd = FieldAt(line, rcvdAt);
+        for (const std::string* exchange : {&sent, &rcvd})
+            if (!ExchangeShape(*exchange)) {
+                reason = Quoted(texts::ZqImpBadExchange, *exchange);
+                return false;
+            }
+        if (sent.empty() && rcvd.empty()) {
+            reason = W(texts::ZqImpShortRow);
+            return false;
+        }
+
+        const int hour = (time[0] - '0') * 10 + (time[1] - '0');
+        row = ContactRow();
+        row.zDTime = (hour < 1 ? nextDay_ : sameDay_) + wxString::FromAscii(time.c_str()) + wxT(":00");
+        row.Mode = wxString::FromAscii(mode->stored);
+        row.Band = wxString::FromAscii(BandsAll[band->second]);
+        row.iBand = BandToMHz(row.Band);
+        const CallParts& parts = Parts(call);
+        row.callSign = parts.call;
+        row.homeSign = parts.base;
+        row.Status = wxT(" ");
+        const std::size_t split = mode->phone ? 2 : 3;
+        row.rptSent = FromLatin1(sent.substr(0, split));
+        row.nmbSent = FromLatin1(sent.size() > split ? sent.substr(split) : std::string());
+        row.rptRcvd = FromLatin1(rcvd.substr(0, split));
+        row.nmbRcvd = FromLatin1(rcvd.size() > split ? rcvd.substr(split) : std::string());
+        row.ALctr = actvLctr_;
+        // The score columns are not kept; a worked locator ends the row.
+        const std::size_t scoreAt = rcvdAt + std::max(RcvdWidth, rcvd.size());
+        if (scoreAt < line.size()) {
+            const wxString locator = FromLatin1(LastWord(line.substr(scoreAt)));
+            if (IsLocator(locator))
+                row.Name = locator;
+        }
+        return true;
+    }
+
+private:
+    const CallParts& Parts(const std::string& call)
+    {
+        auto found = calls_.find(call);
+        if (found == calls_.end()) {
+            const arCall parsed(FromLatin1(call));
+            CallParts parts{parsed.GetCallSign(), parsed.GetBaseCall()};
+            parts.call.Trim(true);
+            parts.base.Trim(true);
+            found = calls_.emplace(call, parts).first;
+        }
+        return found->second;
+    }
+
+    wxString sameDay_, nextDay_, actvLctr_;
+    std::unordered_map<std::string, int> bandLabels_;
+    std::unordered_map<std::string, CallParts> calls_;
+};
+
+}  // namespace
+
+ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr)
+{
+    ZqImportPlan plan;
+    Planner planner(startDate, actvLctr);
+    int number = 0;
+    std::size_t at = 0;
+    std::string line;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        line.assign(bytes, at, end - at);
+        at = end + 1;
+        ++number;
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' ||
+                                 line.back() == '\f' || line.back() == '\v'))
+            line.pop_back();
+        if (line.size() <= 10 || line[10] != ':')
+            continue;
+        ContactRow row;
+        wxString reason;
+        if (planner.Read(line, row, reason))
+            plan.rows.push_back(std::move(row));
+        else
+            plan.skipped.push_back({number, reason});
+    }
+    return plan;
+}
+
+wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped)
+{
+    wxString text;
+    for (const ZqSkippedLine& s : skipped)
+        text += wxString::Format(wxT("Line %d: "), s.number) + s.reason + wxT("\n");
+    return text;
+}
+
+void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds)
+{
+    RunInWriteTransaction(db, [&]() {
+        std::int64_t next = LowestContactKey(db, nowSeconds);
+        wxSQLite3Statement insert = db.PrepareStatement(
+            "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, sql_homeSign, "
+            "sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_ALctr, sql_Name, "
+            "sql_Heading, sql_Seq) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+        for (ContactRow& row : rows) {
+            row.Seq = AllocateContactSeq(db, --next);
+            const wxString* values[] = {&row.zDTime,  &row.Mode,    &row.Band,    &row.iBand,   &row.Freq,
+                                        &row.callSign, &row.homeSign, &row.Status,  &row.rptSent, &row.nmbSent,
+                                        &row.rptRcvd, &row.nmbRcvd, &row.Points,  &row.ALctr,   &row.Name,
+                                        &row.Heading, &row.Seq};
+            int i = 1;
+            for (const wxString* v : values)
+                insert.Bind(i++, *v);
+            insert.ExecuteUpdate();
+            insert.Reset();
+        }
+    });
+}
+
+ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported,
+                                const ZqRescore& rescore)
+{
+    if (imported)
+        *imported = 0;
+    wxString trimmed = path;
+    trimmed.Trim(true);
+    if (trimmed.empty())
+        return ZqImportOutcome::NotRead;
+    Asker& asker = CurrentAsker();
+    const wxString caption = W(texts::ZqImpCaption);
+    std::string bytes;
+    if (!ReadFileWhole(trimmed, bytes)) {
+        asker.Ask(wxString::Format(W(texts::ZqImpCannotRead), trimmed), caption, AskOk | AskIconError);
+        return ZqImportOutcome::NotRead;
+    }
+    const wxString startDate = GetField(Config().cf_StartDate).Trim(true);
+    if (!IsValidDate(startDate)) {
+        asker.Ask(wxString::Format(W(texts::ZqImpNoDate), startDate), caption, AskOk | AskIconError);
+        return ZqImportOutcome::NoDate;
+    }
+    ZqImportPlan plan = PlanZqImport(bytes, startDate, GetField(Config().cf_ActvLctr));
+    if (plan.rows.empty()) {
+        wxString text = wxString::Format(W(texts::ZqImpNoContacts), trimmed);
+        if (!plan.skipped.empty())
+            text += W(texts::ZqImpSkippedHead) + ZqSkippedText(plan.skipped);
+        asker.Ask(text, caption, AskOk | AskIconExclamation);
+        return ZqImportOutcome::NoContacts;
+    }
+
+    const int contest = Shell().ContestNumber;
+    wxSQLite3Database* db = nullptr;
+    try {
+        db = OpenLogTable();
+    } catch (const ContestDbCancelled&) {
+        FreeContestDb();  // the refused take still counted a use
+        return ZqImportOutcome::Cancelled;
+    }
+    long logged = 0;
+    try {
+        wxSQLite3ResultSet rs = db->ExecuteQuery("SELECT count(*) FROM contLog;");
+        if (rs.NextRow())
+            logged = rs.GetInt(0);
+    } catch (const wxSQLite3Exception& e) {
+        FreeContestDb();
+        ReportException(e, wxT("zqfdp"), __LINE__);
+    }
+    if (logged > 0) {
+        // The database is given back while the operator reads the warning.
+        FreeContestDb();
+        const wxString warning = wxString::Format(W(texts::ZqImpLogNotEmpty), logged,
+                                                  static_cast<int>(plan.rows.size()));
+        if (asker.Ask(warning, caption, AskYesNo | AskIconExclamation) != Answer::Yes)
+            return ZqImportOutcome::Declined;
+        try {
+            db = GetContestDb();
+        } catch (const ContestDbCancelled&) {
+            FreeContestDb();
+            return ZqImportOutcome::Cancelled;
+        }
+    }
+    try {
+        StoreZqImport(*db, plan.rows, nowSeconds);
+    } catch (const wxSQLite3Exception& e) {
+        FreeContestDb();
+        ReportException(e, wxT("zqfdp"), __LINE__);
+    }
+    FreeContestDb();
+    const int count = static_cast<int>(plan.rows.size());
+    if (imported)
+        *imported = count;
+    if (rescore)
+        rescore(contest, wxT("All"));
+    else
+        RunScanDups(contest, wxT("All"));
+    wxString report = wxString::Format(W(texts::ZqImpDone), count, trimmed);
+    if (!plan.skipped.empty())
+        report += W(texts::ZqImpSkippedHead) + ZqSkippedText(plan.skipped);
+    asker.Ask(report, caption, AskOk | AskIconInformation);
+    return ZqImportOutcome::Imported;
+}

@@ -1,0 +1,73 @@
+// Reading a field-day listing (the band pages of the LogToSubmit file, or
+// any text with rows of that layout) back into the contest log.
+//
+// A contact row is found by its fixed columns: eight blanks, the time
+// "HH:MM" (":" at column 10), a band label of the listing in columns 13 to
+// 18 (">300.G" touches the time), the mode in columns 19 to 23, then the
+// call from column 27 padded to 14 characters, the sent exchange padded to
+// 10 and the received one padded to 8 (a longer field pushes the rest to
+// the right), the score columns and, on VHF-UHF, the worked locator.
+//
+// Every other line (summary sheet, page heads and feet, totals, the
+// six-hour cut) is passed over.  A line that has ":" at column 10 but is no
+// sound row is skipped with its reason.  The whole file is checked before
+// anything is stored, and the rows go in with one transaction.
+#pragma once
+
+#include "core/contact_store.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxSQLite3Database;
+
+// A line that looked like a contact row but cannot be imported.
+struct ZqSkippedLine {
+    int number = 0;  // counted from 1
+    wxString reason;
+};
+
+struct ZqImportPlan {
+    // zDTime, Mode, Band, iBand, callSign, homeSign, Status, the exchanges,
+    // ALctr and Name (the worked locator); the other columns empty.
+    std::vector<ContactRow> rows;
+    std::vector<ZqSkippedLine> skipped;
+};
+
+// Reads the listing's bytes (single-byte Latin-1, LF or CR LF).  `startDate`
+// is the contest's start date "yyyy-mm-dd" (it must be a valid date); a row
+// of hour 00 lies on the next day.  `actvLctr` is the station's activated
+// locator, stored with every row.
+ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr);
+
+// The skipped lines, one a line: "Line %d: %s".
+wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped);
+
+// Stores the rows in one transaction, their keys counting down below the
+// smallest key in the log through the one key allocator (written back into
+// each row's Seq).  `nowSeconds` is the start in a log without keys.
+// Throws wxSQLite3Exception; then nothing is stored.
+void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds);
+
+enum class ZqImportOutcome {
+    Imported,    // stored, re-scored and reported
+    NotRead,     // no path, or the file could not be read (said)
+    NoDate,      // the contest's start date is no date (said); nothing stored
+    NoContacts,  // no contact row in the file (said); nothing stored
+    Declined,    // "No" to the warning about contacts already logged
+    Cancelled,   // the database could not be taken; nothing stored
+};
+
+// The whole import of the file at `path` into the current contest's log:
+// the file read and checked, the warning when the log already holds
+// contacts, one transaction, the re-score of the whole log, and the report
+// of the count imported and every skipped line.  Questions and messages go
+// through the current asker.  `rescore` runs the re-score (contest, band);
+// without one the pass runs without a window.
+using ZqRescore = std::function<void(int contest, const wxString& band)>;
+ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
+                                const ZqRescore& rescore = nullptr);

@@ -1,0 +1,331 @@
+// Reading a field-day listing back into the log: our own listing round trip,
+// the next day across month and year ends, damaged and hostile files (one
+// fixture per fault) with a reason per skipped line and the earlier log left
+// row for row, the warning on a log that holds contacts, and the keys.
+#include "core/config_record.h"
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/dbmngr.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "outputs/zqfd_import.h"
+#include "outputs/zqfd_log.h"
+#include "support/db_fixture.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::FixturePath;
+using testing_support::ReadFile;
+using testing_support::ScriptedAsker;
+
+wxString U(const char* text) { return wxString::FromUTF8(text); }
+std::string S(const wxString& text) { return std::string(text.utf8_str()); }
+
+ZqRow Row(const char* time, const char* band, const char* iBand, const char* mode, const char* call,
+          const char* rpt, const char* sent, const char* rcvd, const char* status = " ", const char* name = "")
+{
+    ZqRow r;
+    r.zDTime = U(time);
+    r.band = U(band);
+    r.iBand = iBand[0] ? U(iBand) : BandToMHz(r.band);
+    r.mode = U(mode);
+    r.callSign = U(call);
+    r.rptSent = U(rpt);
+    r.nmbSent = U(sent);
+    r.rptRcvd = U(rpt);
+    r.nmbRcvd = U(rcvd);
+    r.points = wxT("4");
+    r.status = U(status);
+    r.heading = wxT("210/45");
+    r.name = U(name);
+    return r;
+}
+
+// A log of every mode, HF and VHF bands, the band past the listing's
+// table, a long call, a duplicate and a contact after midnight.
+std::vector<ZqRow> SampleLog()
+{
+    return {
+        Row("2026-10-10 01:00:00", " 20 m ", "", "CW ", "VK2AA", "599", "001", "017"),
+        Row("2026-10-10 01:00:00", " 20 m ", "", "SSB", "VK2BB", "59", "002", "1234"),
+        Row("2026-10-10 02:15:00", "  6 m ", "", "FM ", "VK3CC/P", "59", "003", "002", " ", "QF22ab 123"),
+        Row("2026-10-10 03:30:00", "  2 m ", "", "AM ", "VK4DD", "59", "004", "009", "D", "QG62"),
+        Row("2026-10-10 04:00:00", " 70 cm", "", "DIG", "VK5EEEEEEEEEE", "599", "005", "100"),
+        Row("2026-10-10 05:00:00", "=>1mm", "", "xyz", "VK6FF", "599", "006", "101", "I"),
+        Row("2026-10-11 00:30:00", " 80 m ", "", "CW ", "VK7GG", "599", "007", "102"),
+    };
+}
+
+ZqForm SampleForm()
+{
+    ZqForm form;
+    form.header.name = wxT("Jo Bloggs");
+    form.header.operators = wxT("VK3ABC VK3DEF VK3GHI\nVK3JKL");  // the first line makes a row-like line
+    form.ownCall = wxT("VK3ABC");
+    form.actvLctr = wxT("QF22AB");
+    form.multiOp = 1;
+    form.section = wxString::FromUTF8(ZqSections[1]);  // All Band/Phone: CW rows show dashes
+    form.today = wxT("12/12/2026");
+    return form;
+}
+
+}  // namespace
+
+TEST(ZqfdImportPlan, OwnListingReadsBackToTheSameContacts)
+{
+    const std::vector<ZqRow> log = SampleLog();
+    const ZqImportPlan plan = PlanZqImport(ZqLogBytes(SampleForm(), log), wxT("2026-10-10"), wxT("QF22AB"));
+    // Only the operators line has ":" at column 10 among the summary lines.
+    ASSERT_EQ(plan.skipped.size(), 1u);
+    EXPECT_EQ(S(plan.skipped[0].reason), "not a contact row of the listing");
+    ASSERT_EQ(plan.rows.size(), log.size());
+    // The listing is in band order; match each row by its call.
+    for (const ZqRow& want : log) {
+        const ContactRow* got = nullptr;
+        for (const ContactRow& r : plan.rows)
+            if (r.callSign == want.callSign)
+                got = &r;
+        ASSERT_NE(got, nullptr) << want.callSign;
+        const std::string call = S(want.callSign);
+        const std::string mode = S(want.mode) == "xyz" ? "???" : S(want.mode);
+        EXPECT_EQ(S(got->zDTime), S(want.zDTime.Left(16)) + ":00") << call;
+        EXPECT_EQ(got->Band, want.band) << call;
+        EXPECT_EQ(got->iBand, want.iBand) << call;
+        EXPECT_EQ(S(got->Mode), mode) << call;
+        EXPECT_EQ(got->homeSign, call == "VK3CC/P" ? wxT("VK3CC") : want.callSign) << call;
+        EXPECT_EQ(got->rptSent, want.rptSent) << call;
+        EXPECT_EQ(got->nmbSent, want.nmbSent) << call;
+        EXPECT_EQ(got->rptRcvd, want.rptRcvd) << call;
+        EXPECT_EQ(got->nmbRcvd, want.nmbRcvd) << call;
+        EXPECT_EQ(S(got->Status), " ") << call;
+        EXPECT_EQ(S(got->ALctr), "QF22AB") << call;
+        // Only a 6- or 8-character locator is listed, so only it comes back.
+        EXPECT_EQ(S(got->Name), call == "VK3CC/P" ? "QF22ab" : "") << call;
+        EXPECT_TRUE(got->Points.empty() && got->Heading.empty() && got->Freq.empty()) << call;
+    }
+
+    // A call of 14 characters or more runs into the sent exchange.
+    const ZqImportPlan joined = PlanZqImport(
+        ZqLogBytes(SampleForm(), {Row("2026-10-10 01:00:00", " 20 m ", "14", "CW ", "VK2ABCDEFGHIJK", "599", "1", "2")}),
+        wxT("2026-10-10"), wxString());
+    ASSERT_EQ(joined.skipped.size(), 2u);
+    EXPECT_EQ(S(joined.skipped[1].reason), "call sign joined to the exchange \"VK2ABCDEFGHIJK5991\"");
+
+    // Six-hour entries: rows after the cut (blank score columns) come too.
+    ZqForm six = SampleForm();
+    six.sixHour = true;
+    EXPECT_EQ(PlanZqImport(ZqLogBytes(six, log), wxT("2026-10-10"), wxString()).rows.size(), log.size());
+}
+
+TEST(ZqfdImportPlan, HourZeroIsTheNextCalendarDay)
+{
+    const std::string rows =
+        "        00:30   14    CW   VK2AA         599001    599002     2        \n"
+        "        01:15   14    CW   VK2BB         599001    599002     2        \r\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-10-10", "2026-10-11"}, {"2026-10-31", "2026-11-01"}, {"2026-12-31", "2027-01-01"},
+        {"2028-02-28", "2028-02-29"}, {"2027-02-28", "2027-03-01"},
+    };
+    for (const auto& [start, next] : cases) {
+        const ZqImportPlan plan = PlanZqImport(rows, U(start), wxString());
+        ASSERT_EQ(plan.rows.size(), 2u) << start;
+        EXPECT_EQ(S(plan.rows[0].zDTime), std::string(next) + " 00:30:00");
+        EXPECT_EQ(S(plan.rows[1].zDTime), std::string(start) + " 01:15:00");
+    }
+}
+
+// One fixture per fault: each bad line is named with its reason, the good
+// rows around it are read.
+TEST(ZqfdImportPlan, DamagedFilesNameEachSkippedLine)
+{
+    struct Case {
+        const char* file;
+        std::vector<std::pair<int, const char*>> skipped;
+    };
+    const Case cases[] = {
+        {"short_row.txt",
+         {{10, "short row: the call or the exchanges are missing"},
+          {11, "short row: the call or the exchanges are missing"}}},
+        {"summary_lines.txt", {{10, "not a contact row of the listing"}, {11, "not a contact row of the listing"}}},
+        {"bad_time.txt", {{10, "bad time \"24:10\""}, {11, "bad time \"01:6x\""}}},
+        {"unknown_band.txt", {{10, "unknown band \"   13 \""}, {11, "unknown mode \" RTTY\""}}},
+        {"junk_bytes.txt", {{10, "unreadable characters"}, {11, "unreadable characters"}}},
+        {"quotes.txt", {{10, "bad call sign \"O'BRIEN\""}, {11, "bad exchange \"599';\""}}},
+    };
+    for (const Case& c : cases) {
+        const ZqImportPlan plan =
+            PlanZqImport(ReadFile(FixturePath(std::string("zqfd/") + c.file)), wxT("2026-10-10"), wxString());
+        ASSERT_EQ(plan.skipped.size(), c.skipped.size()) << c.file << "\n" << ZqSkippedText(plan.skipped);
+        for (std::size_t i = 0; i < c.skipped.size(); ++i) {
+            EXPECT_EQ(plan.skipped[i].number, c.skipped[i].first) << c.file;
+            EXPECT_EQ(S(plan.skipped[i].reason), c.skipped[i].second) << c.file;
+        }
+        ASSERT_EQ(plan.rows.size(), 2u) << c.file;
+        EXPECT_EQ(S(plan.rows[0].callSign), "VK2AA") << c.file;
+        EXPECT_EQ(S(plan.rows[1].callSign), "VK2BB") << c.file;
+    }
+    EXPECT_EQ(S(ZqSkippedText({{3, wxT("bad time \"24:10\"")}, {9, wxT("unreadable characters")}})),
+              "Line 3: bad time \"24:10\"\nLine 9: unreadable characters\n");
+    // Nothing that looks like a row: no rows, nothing skipped.
+    const ZqImportPlan empty = PlanZqImport("\f\n\tTarquell\n\n          Band Totals:\t", wxT("2026-10-10"), wxString());
+    EXPECT_TRUE(empty.rows.empty() && empty.skipped.empty());
+}
+
+namespace {
+
+class ZqfdImportTest : public testing_support::ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        Shell().ContestNumber = 5;
+        Config().cf_ContestNo = 5;
+        SetField(Config().cf_OwnCall, wxT("VK3ABC"));
+        SetField(Config().cf_BaseCall, wxT("VK3ABC"));
+        SetField(Config().cf_StartDate, wxT("2026-10-10"));
+        SetField(Config().cf_ActvLctr, wxT("QF22AB"));
+        OpenLogTable();
+        FreeContestDb();
+    }
+    std::vector<std::string> Rows()
+    {
+        ContestDbUse use;
+        std::vector<std::string> rows;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT * FROM contLog ORDER BY sql_rowId;");
+        while (rs.NextRow()) {
+            std::string row;
+            for (int i = 0; i < rs.GetColumnCount(); ++i)
+                row += (i ? "|" : "") + (rs.IsNull(i) ? std::string("NULL") : S(rs.GetAsString(i)));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    void Seed()
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate(
+            "INSERT INTO contLog (sql_zDTime, sql_Band, sql_callSign, sql_Name, sql_Seq) VALUES "
+            "('2026-10-10 01:00:00', ' 20 m ', 'O''BRIEN', 'it''s', '1790000000');");
+    }
+    ZqImportOutcome Import(const wxString& path, int* imported = nullptr)
+    {
+        return ImportZqTextLog(path, 1800000000, imported, [this](int contest, const wxString& band) {
+            rescored = std::to_string(contest) + S(band);
+        });
+    }
+    wxString Fixture(const char* name) { return wxString::FromUTF8(FixturePath(std::string("zqfd/") + name)); }
+    std::string rescored;
+};
+
+}  // namespace
+
+TEST_F(ZqfdImportTest, ListingWrittenFromTheLogImportsBackRowForRow)
+{
+    const std::vector<ZqRow> log = SampleLog();
+    const std::string path = dir.file("VK3ABC_LogToSubmit.TXT");
+    testing_support::WriteFile(path, ZqLogBytes(SampleForm(), log));
+    ScriptedAsker asker;
+    int imported = 0;
+    ASSERT_EQ(Import(wxString::FromUTF8(path), &imported), ZqImportOutcome::Imported);
+    EXPECT_EQ(imported, 7);
+    EXPECT_EQ(rescored, "5All");
+    ASSERT_EQ(asker.asked.size(), 1u);  // an empty log: no warning, only the report
+    EXPECT_EQ(S(asker.asked[0].text), "7 contacts imported from " + path +
+                                          ".\n\nLines skipped:\nLine 20: not a contact row of the listing\n");
+    std::vector<ZqRow> back;
+    {
+        ContestDbUse use;
+        back = ReadZqRows(use.db());
+    }
+    ASSERT_EQ(back.size(), log.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        // Same minute, band, mode, call and exchanges; the times keep file order.
+        EXPECT_EQ(back[i].zDTime.Left(16), log[i].zDTime.Left(16));
+        EXPECT_EQ(back[i].band, log[i].band);
+        EXPECT_EQ(back[i].callSign, log[i].callSign);
+        EXPECT_EQ(back[i].rptSent + back[i].nmbSent, log[i].rptSent + log[i].nmbSent);
+        EXPECT_EQ(back[i].rptRcvd + back[i].nmbRcvd, log[i].rptRcvd + log[i].nmbRcvd);
+    }
+    // Keys count down from the clock in a log without keys, in file order.
+    {
+        ContestDbUse use;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog ORDER BY sql_rowId;");
+        std::int64_t expect = 1800000000;
+        while (rs.NextRow())
+            EXPECT_EQ(S(rs.GetAsString(0)), std::to_string(--expect));
+    }
+}
+
+TEST_F(ZqfdImportTest, DamagedFilesAddOnlyTheirSoundRowsAndKeepTheLog)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    std::size_t expected = before.size();
+    for (const char* file :
+         {"short_row.txt", "summary_lines.txt", "bad_time.txt", "unknown_band.txt", "junk_bytes.txt", "quotes.txt"}) {
+        ScriptedAsker asker;
+        asker.Queue(Answer::Yes);  // the log holds contacts: go on
+        ASSERT_EQ(Import(Fixture(file)), ZqImportOutcome::Imported) << file;
+        ASSERT_EQ(asker.asked.size(), 2u) << file;
+        EXPECT_NE(asker.asked[0].text.Find(wxT("Continue?")), wxNOT_FOUND) << file;
+        const wxString report = asker.asked[1].text;
+        EXPECT_TRUE(report.StartsWith(wxT("2 contacts imported from "))) << file;
+        EXPECT_NE(report.Find(wxT("Line 10: ")), wxNOT_FOUND) << report;
+        EXPECT_NE(report.Find(wxT("Line 11: ")), wxNOT_FOUND) << report;
+        const std::vector<std::string> now = Rows();
+        expected += 2;
+        ASSERT_EQ(now.size(), expected) << file;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(now[i], before[i]) << file;
+    }
+    // Keys went on counting down below the smallest one.
+    ContestDbUse use;
+    wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT min(CAST(sql_Seq AS INTEGER)), count(DISTINCT sql_Seq) FROM contLog;");
+    ASSERT_TRUE(rs.NextRow());
+    EXPECT_EQ(rs.GetInt64(0).GetValue(), 1790000000 - 12);
+    EXPECT_EQ(rs.GetInt(1), 13);
+}
+
+TEST_F(ZqfdImportTest, RefusalsStoreNothing)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    {
+        // "No" to the warning about the contacts already logged.
+        ScriptedAsker asker;
+        EXPECT_EQ(Import(Fixture("bad_time.txt")), ZqImportOutcome::Declined);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(S(asker.asked[0].text),
+                  "The log already holds 1 contacts.\n\nThe 2 contacts of the file are added to them; contacts that "
+                  "are already logged are not looked for.\n\n             Continue?");
+    }
+    {
+        // No contact row at all: said, with the skipped lines.
+        const std::string path = dir.file("junk.txt");
+        testing_support::WriteFile(path, "\x01\x02:\x03\n        99:99   14    CW   VK2AA   599001\n");
+        ScriptedAsker asker;
+        EXPECT_EQ(Import(wxString::FromUTF8(path)), ZqImportOutcome::NoContacts);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(S(asker.asked[0].text),
+                  "The file " + path + " holds no contact rows to import.\n\nLines skipped:\nLine 2: bad time \"99:99\"\n");
+    }
+    {
+        ScriptedAsker asker;
+        EXPECT_EQ(Import(dir.wxPath() + wxT("/missing.txt")), ZqImportOutcome::NotRead);
+        EXPECT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(Import(wxT("  ")), ZqImportOutcome::NotRead);
+        // A start date that is no date: nothing can be dated.
+        SetField(Config().cf_StartDate, wxT("2026-13-01"));
+        EXPECT_EQ(Import(Fixture("bad_time.txt")), ZqImportOutcome::NoDate);
+        EXPECT_EQ(asker.asked.size(), 2u);
+    }
+    EXPECT_EQ(Rows(), before);
+    EXPECT_TRUE(rescored.empty());
+}
