@@ -150,7 +150,7 @@ void Run(int contacts)
          }},
         {"IARU verdict (own call, repeat)",
          [&](wxSQLite3Database& db, int i) {
-             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), at(zones, i)};
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), at(zones, i), wxString()};
              DxJudge(db, IaRules(), c, station);
          },
          "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
@@ -161,7 +161,7 @@ void Run(int contacts)
          }},
         {"own call (the whole verdict)",
          [&](wxSQLite3Database& db, int i) {
-             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), wxString()};
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), wxString(), wxString()};
              DxJudge(db, WwRules(), c, station);
          },
          "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? LIMIT 1;",
