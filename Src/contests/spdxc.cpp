@@ -26,7 +26,8 @@ wxString TrimmedRight(const wxString& text)
 
 const wxString CwMode = wxT("CW ");
 
-bool IsCw(const wxString& mode) { return mode == CwMode; }
+// The modes of a three-digit report, as the exchange parser has them.
+bool IsCw(const wxString& mode) { return mode == CwMode || mode == wxT("DIG"); }
 
 std::size_t LeadingDigitCount(const wxString& text)
 {
@@ -322,7 +323,7 @@ SpGridModel ReadSpGrid(wxSQLite3Database& db, const SpGridInput& input)
         g.cell = [](const LoggedContact& c, const TextWidth& width, bool) { return SpGridCell(c, width); };
         g.entryColours = [](const wxString& mode) {
             Colours c;
-            if (IsCw(mode))
+            if (mode == CwMode)
                 c.background = CyanColour;
             return c;
         };
