@@ -1,5 +1,5 @@
 // The DX contests on a generated CQ WW log: each check the grid makes on a
-// keystroke (a repeat on the band, the own call, the zone and the country
+// keystroke (a repeat on the band, the own call, SP DX's verdict, the zone and the country
 // new on the band, the prefix new in the log), each with the shared
 // connection's take and give-back, beside the bare indexed query of the same
 // rows; and the re-score of the log beside one bare SELECT of all rows.
@@ -10,6 +10,7 @@
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
+#include "contests/spdxc.h"
 #include "core/contact_store.h"
 #include "core/ctables.h"
 
@@ -150,8 +151,20 @@ void Run(int contacts)
          }},
         {"IARU verdict (own call, repeat)",
          [&](wxSQLite3Database& db, int i) {
-             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), at(zones, i)};
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), at(zones, i), wxString()};
              DxJudge(db, IaRules(), c, station);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+             st.Bind(3, mode);
+         }},
+        {"SP DX verdict (side, repeat)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode,
+                         wxT("Poland"),  wxT("Eu"),  wxT("B"),   wxT("59")};
+             SpStatus(db, c, station);
          },
          "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
          [&](wxSQLite3Statement& st, int i) {
@@ -161,7 +174,7 @@ void Run(int contacts)
          }},
         {"own call (the whole verdict)",
          [&](wxSQLite3Database& db, int i) {
-             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), wxString()};
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxString(), wxString(), wxString(), wxString()};
              DxJudge(db, WwRules(), c, station);
          },
          "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? LIMIT 1;",

@@ -301,6 +301,28 @@ inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - 
 // --- Scandinavian Activity --------------------------------------------------
 inline constexpr const char* SaWarnNotScandinavian = "Warning: NOT a Scandinavian country";
 
+// --- SP DX ------------------------------------------------------------------
+inline constexpr const char* SpErrInvalidRcvd = "ERR: Invalid Rcvd Report!";
+inline constexpr const char* SpErrUnknownProvince = "ERR: Unknown Province Code!";
+inline constexpr const char* SpAskUnknownProvince = "Unknown RECEIVED Province code!\n\nSave it anyway?";
+inline constexpr const char* SpAskCaption = "Save Verification.";
+inline constexpr const char* SpRcvdTipPoland = "Enter the signal report and/or serial number.";
+inline constexpr const char* SpRcvdTipOther = "Enter the signal report and/or Province code.";
+inline constexpr const char* SpWarnNonSpOnly = "Only non-SP contacts earn points!";
+inline constexpr const char* SpWarnSpOnly = "Only SP contacts earn points!";
+inline constexpr const char* SpProvinceLine = "Prov:  ";
+inline constexpr const char* SpUnknownProvince = "Unknown Province Code";
+inline constexpr const char* SpSummaryHeaderPoland = "Band       QSO      Pnts   Countries";
+inline constexpr const char* SpSummaryHeaderOther = "Band       QSO      Pnts   Provinces";
+inline constexpr const char* SpToWork = "To work:  Provincess: %d ";
+inline constexpr const char* SpScoreQsos = "QSOs     Pnts.\n%4d    %6d";
+inline constexpr const char* SpScoreCountries = "Countries:\n    %4d";
+inline constexpr const char* SpScoreProvinces = "Provinces:\n    %4d";
+inline constexpr const char* SpAllBandsMark = " Bands";
+inline constexpr const char* SpSingleBandCategory = "Single Band";
+// The name the painter gives the other-contacts box.
+inline constexpr const char* SpOtherContactsName = "LgngPanel::DisplODGrid";
+
 // --- Japan International DX -----------------------------------------------
 inline constexpr const char* JaPrefixes =
     "JA JB JC JD JE JF JG JH JI JJ JK JL JM JN JO JP JQ JR JS 7J 7K 7L 7M 7N 8J 8K 8L 8M 8N ";

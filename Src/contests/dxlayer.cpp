@@ -329,7 +329,8 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
         row.Host = ComputerName();
     };
     steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
-        DxContact c{row.callSign, row.homeSign, row.Band, row.Mode, country.country, country.continent, row.nmbRcvd};
+        DxContact c{row.callSign, row.homeSign, row.Band, row.Mode, country.country, country.continent, row.nmbRcvd,
+                    row.rptRcvd};
         const QsoStatus status = DxJudge(db, rules, c, station);
         row.Status = status == QsoStatus::Duplicate ? wxString(wxT("D"))
                      : status == QsoStatus::Invalid ? wxString(wxT("I"))
@@ -526,7 +527,7 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     const DxStation station = DxStationOf(Config());
     const DxCountry country = DxSplitCountry(input.country);
     DxContact c{call.GetCallSign(), m.enteredBase, input.band, input.mode, country.country, country.continent,
-                wxString()};
+                wxString(), wxString()};
     const DxReceived received = rules.received(input.rcvdText, input.mode);
     if (received.ok)
         c.nmbRcvd = received.number;
@@ -597,8 +598,9 @@ std::vector<std::size_t> TimeOrder(const ScanTable& table)
 
 DxContact ContactOf(const ScanRow& row)
 {
-    return {Text(row.callSign), Text(row.homeSign), Text(row.band), Text(row.mode),
-            Trimmed(Text(row.country)), Trimmed(Text(row.contnt)), Text(row.nmbRcvd)};
+    return {Text(row.callSign), Text(row.homeSign),        Text(row.band),
+            Text(row.mode),     Trimmed(Text(row.country)), Trimmed(Text(row.contnt)),
+            Text(row.nmbRcvd),  Text(row.rptRcvd)};
 }
 
 bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
@@ -634,6 +636,8 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         const DxContact c = ContactOf(row);
         if (!PassesRule(rules, c, station)) {
             status = "I";
+        } else if (rules.refusesExchange && rules.refusesExchange(c, station)) {
+            status = "i";
         } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
                                                row.mode))
                         .second) {
@@ -678,7 +682,17 @@ const DxRules& DxMixedNoRules()
     return rules;
 }
 
-void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules)
+bool DxModeChosen(const wxString& modeSelection, const std::string& mode)
+{
+    const bool cw = !mode.empty() && mode[0] == 'C';
+    if (modeSelection.StartsWith(wxT("C")))
+        return cw;
+    if (modeSelection.StartsWith(wxT("P")))
+        return !cw;
+    return true;
+}
+
+void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules, const wxString& modeSelection)
 {
     const DxStation station = DxStationOf(Config());
     const DxParams& params = *rules.params;
@@ -713,7 +727,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
     }
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
-        if (!row.selected || !Blank(row.value[ScanStatus]))
+        if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
             continue;
         const DxContact c = ContactOf(row);
         row.value[ScanPoints] = Bytes(rules.points(c, station));

@@ -146,6 +146,7 @@ struct DxContact {
     wxString callSign, homeSign, band, mode;
     wxString country, continent;  // trailing blanks removed
     wxString nmbRcvd;             // as stored
+    wxString rptRcvd;             // as stored
 };
 
 struct DxKeys {
@@ -173,6 +174,12 @@ struct DxRules {
     const char* uncountedPoints = "";
     // The keys a counted contact would bring.
     std::function<DxKeys(const DxContact&, const DxStation&)> keys;
+    // Whether the stored exchange of a contact that passes the rule is one
+    // the contest's parser refuses (stored when the operator saved it
+    // anyway): such a contact carries the status "i", counts for nothing
+    // and is no first contact for a repeat.  Null: every stored exchange
+    // stands.
+    std::function<bool(const DxContact&, const DxStation&)> refusesExchange;
 };
 
 // The key of a scope: the key with the band, the mode, both or nothing.
@@ -322,8 +329,8 @@ DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input);
 
 // The DX re-score walk: every selected contact in time order, the own call
 // "I", the country filled when it is empty, the contest fills countries and
-// the country database is there, the contest's rule "I", a repeat of a
-// counted contact in the duplicate scope "D".  The multiplier pass follows
+// the country database is there, the contest's rule "I", a refused stored
+// exchange "i", a repeat of a counted contact in the duplicate scope "D".  The multiplier pass follows
 // (RunScanMults).
 void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rules);
 
@@ -335,8 +342,14 @@ const DxRules& DxMixedNoRules();
 
 // Points and first-contact keys of the counted contacts of the selection,
 // in time order; keys held by contacts outside the selection count as
-// earlier ones.
-void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules);
+// earlier ones.  A mode selection beginning with "C" walks only the
+// contacts whose mode begins with "C", one beginning with "P" only the
+// others, any other (the callers' "Mix") all; the contacts not walked keep
+// what the caller left in them.
+void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules,
+                 const wxString& modeSelection = wxT("Mix"));
+// Whether a contact of `mode` is walked under a mode selection.
+bool DxModeChosen(const wxString& modeSelection, const std::string& mode);
 
 // ---------------------------------------------------------------------------
 // Statistics.

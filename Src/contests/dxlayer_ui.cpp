@@ -43,6 +43,12 @@ DxCountryPick DxCountryPickOf(const QuonFrame& frame)
     return pick;
 }
 
+void ShowDxCallCountry(QuonFrame& frame, const wxString& typedCall, int x, int y)
+{
+    ShowCallCountry(frame, typedCall, x, y);
+    CountryControlsCall = typedCall;
+}
+
 void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
                  int& entryStatus)
 {
@@ -78,8 +84,7 @@ void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summary
     if (model.callEntered) {
         wxString typed = input.callText;
         typed.Trim(true);
-        ShowCallCountry(*frame, typed, 15, 80);
-        CountryControlsCall = typed;
+        ShowDxCallCountry(*frame, typed, 15, 80);
     }
     if (frame->focusField)
         frame->focusField->SetFocus();

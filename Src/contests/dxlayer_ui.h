@@ -16,6 +16,11 @@ void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& inf
 // lookup.
 DxCountryPick DxCountryPickOf(const QuonFrame& frame);
 
+// The country controls of the typed call on the right strip at (x, y); the
+// call is remembered, so that DxCountryPickOf takes the operator's pick
+// for exactly that call.
+void ShowDxCallCountry(QuonFrame& frame, const wxString& typedCall, int x, int y);
+
 // The grid member of a DX contest: the grid, the verdict on the typed call
 // (kept in `entryStatus`), "New MULTIPLIER", the summary box and the score
 // labels while no call is typed, the country controls while one is.

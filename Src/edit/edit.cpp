@@ -17,6 +17,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -29,6 +30,7 @@
 #include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
 #include "core/text_field.h"
@@ -594,6 +596,52 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
+// SP DX: report and number (in Poland) or report and province letter
+// (outside) as its Log QSO's parser reads them; outside Poland a single
+// character that is no province letter may be saved anyway.  Without the
+// country database the stored country and continent stay.
+bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const bool inPoland = Config().cf_SpStn != 0;
+    const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd.Upper());
+    const SpdxExch exchange(inPoland ? 1 : 0, typed, form.mode);
+    wxString report = exchange.GetReport(), number = exchange.GetNumber();
+    if (!exchange.IsValid()) {
+        if (inPoland)
+            return Refuse(outcome, texts::EditInvalidRcvdExch, EditField::NmbRcvd);
+        form.rptRcvd = form.mode == wxT("CW ") ? wxT("599") : wxT("59");
+        const wxString province = SpSplitTyped(typed, form.mode).rest;
+        if (province.length() != 1 || IsAllDigits(province))
+            return Refuse(outcome, texts::EditSpInvalidProvince, EditField::NmbRcvd);
+        // A province letter behind a report that does not pass.
+        if (SpdxExch(0, province, form.mode).IsValid())
+            return Refuse(outcome, texts::EditInvalidRcvdExch, EditField::NmbRcvd);
+        const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditSpAskProvince),
+                                                 wxString::FromUTF8(texts::SaveVerification),
+                                                 AskYesNo | AskIconQuestion | AskCentre);
+        if (answer != Answer::Yes) {
+            outcome.focus = EditField::NmbRcvd;
+            return false;
+        }
+        number = province;
+    }
+    DxCountry country{TrimRight(form.loaded.country), TrimRight(form.loaded.contnt)};
+    if (DxccAvailable())
+        country = DxSplitCountry(form.countryShown);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    for (auto& column : columns)
+        if (std::strcmp(column.first, "sql_Freq") == 0)
+            column.second = FrequencyText(kHz, wxString());
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", report},
+                                   {"sql_nmbRcvd", number},
+                                   {"sql_Country", country.country},
+                                   {"sql_Contnt", country.continent},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
 using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 
 // The contest's saver; null for a contest that has none here yet.
@@ -634,6 +682,8 @@ Saver SaverOf(int contest)
     case JaContestNumber:
     case YbContestNumber:
         return SaveDX;
+    case SpContestNumber:
+        return SaveSP;
     default:
         return nullptr;
     }

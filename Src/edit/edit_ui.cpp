@@ -16,6 +16,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -241,6 +242,9 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case JaContestNumber:
     case YbContestNumber:
         LayoutDX();
+        break;
+    case SpContestNumber:
+        LayoutSP();
         break;
     default:
         return;
@@ -504,6 +508,62 @@ void EditDialog::LayoutDX()
     const int zone = ww || ja ? 1 : ia ? 2 : 0;
     MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), zone,
                        DxEditLookupCall(contest, loaded.callSign));
+}
+
+void EditDialog::LayoutSP()
+{
+    const ContestConfig& r = Config();
+    const bool inPoland = r.cf_SpStn != 0;
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
+                            GetField(r.cf_Mode) == wxT("MIX") ? texts::EditModeTip : nullptr);
+    if (GetField(r.cf_Mode) != wxT("MIX"))
+        modeChoice->Disable();
+    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditSpRcvdTip, inPoland, 65);
+
+    countryFull.clear();
+    DXCCDB countries(false, wxT("edit"));
+    if (countries.IsAvailable()) {
+        AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, IdEditCountry,
+                           wxPoint(420, 20), TrimRight(loaded.callSign),
+                           TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), Contest(), 0);
+        countryFull = CountryShown();
+    } else {
+        MakeLabel(this, T(texts::EditCountryOfQso), wxPoint(420, 20));
+        wxArrayString sides;
+        sides.Add(T(texts::EditSpOutsidePoland));
+        sides.Add(T(texts::EditSpPoland));
+        sideChoice = new wxChoice(this, wxID_ANY, wxPoint(420, 40), wxSize(150, -1), sides);
+        sideChoice->SetSelection(inPoland ? 0 : 1);
+    }
+
+    const wxFont before = GetFont();
+    SetFontIf(this, Font11ArialBold);
+    MakeLabel(this, T(texts::EditSpProvince), wxPoint(410, 135));
+    SetFont(before);
+    const std::vector<wxString> provinces = Labels(PolandProvList, 17);
+    pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
+    pickList->SetSize(190, -1);
+    SelectSpProvince();
+}
+
+void EditDialog::SelectSpProvince()
+{
+    if (!pickList)
+        return;
+    const wxString poland = TrimRight(GetField(Config().cf_PolandName));
+    const bool polish = !countryFull.empty() && TrimRight(countryFull) == poland;
+    pickList->Enable(polish);
+    if (!polish)
+        return;
+    const wxString stored = TrimRight(loaded.nmbRcvd);
+    for (unsigned i = 1; i < pickList->GetCount(); ++i)
+        if (!stored.empty() && pickList->GetString(i).Left(1) == stored.Left(1) && stored.length() == 1) {
+            pickList->SetSelection(static_cast<int>(i));
+            break;
+        }
 }
 
 void EditDialog::LayoutSL()
@@ -844,6 +904,10 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
+    if (Contest() == SpContestNumber) {
+        SelectSpProvince();
+        return;
+    }
     bool special = false;
     for (const auto& text : Config().cf_SpclCtgry)
         special = special || (!countryFull.empty() && countryFull == GetField(text));

@@ -75,6 +75,9 @@ public:
     void LayoutZQ();
     void LayoutWQ();
     void LayoutDX();  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
+    void LayoutSP();
+    // SP DX: the province list is open for a Polish contact, its stored province selected.
+    void SelectSpProvince();
 
     // Handlers.
     void OnSave(wxCommandEvent& event);
@@ -123,6 +126,7 @@ public:
     wxWindow* countryExtra = nullptr;
     wxChoice* shireChoice = nullptr;
     wxChoice* pickList = nullptr;
+    wxChoice* sideChoice = nullptr;  // SP DX without the country database
     wxChoice* actvLctrChoice = nullptr;
     srTextCtrl* txPowerField = nullptr;
     wxWindow* infoText = nullptr;

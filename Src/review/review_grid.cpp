@@ -10,6 +10,7 @@
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
 #include "core/dbmngr.h"
@@ -402,6 +403,34 @@ void JaHostCells(const VLogRow& row, std::vector<ReviewCell>& cells)
         PaintBack(cells, 9, GridColour::Yellow);
 }
 
+// SP DX: a repeat red and white; a contact on the side that earns nothing
+// (or with an unknown country) shows its call yellow; one saved with an
+// exchange the parser refuses ("i") its received exchange and province
+// yellow; every row shows its points; the counted contacts their province
+// and country marks, Russia's Antarctic bases as Antarctica.
+void SpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (StartsWith(row.Status, 'I')) {
+        PaintBack(cells, 4, GridColour::Yellow);
+    } else if (StartsWith(row.Status, 'i')) {
+        PaintBack(cells, 6, GridColour::Yellow);
+        PaintBack(cells, 8, GridColour::Yellow);
+    } else {
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+        if (Marked(row.nCtry)) {
+            wxString country = TrimmedRight(Shown(row.nCtry));
+            if (country == Text(t::RussiaAntarctic))
+                country = Text(t::Antarctica);
+            Put(cells, 9, ShortCountryName(country));
+        }
+    }
+    Put(cells, 7, Shown(row.Points));
+    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
 // Under a filter the DX contests tally the shown contacts their rules
 // count (a blank status): their points, and their zone or prefix and
 // country marks.
@@ -427,6 +456,7 @@ std::int64_t OdWholeLog(wxSQLite3Database& db) { return OdScore(db); }
 std::int64_t IaWholeLog(wxSQLite3Database& db) { return IaScore(db); }
 std::int64_t JaWholeLog(wxSQLite3Database& db) { return JaScore(db); }
 std::int64_t YbWholeLog(wxSQLite3Database& db) { return YbScore(db); }
+std::int64_t SpWholeLog(wxSQLite3Database& db) { return SpScore(db); }
 // ALARA and the Portable Operations Challenge count the points of the
 // contacts whose status is blank, as their rules do.
 std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
@@ -659,6 +689,23 @@ std::vector<ReviewLayout> MakeLayouts()
     jaHost.shownMarks = WwShownMarks;
     layouts.push_back(jaHost);
 
+    ReviewLayout sp;
+    sp.contest = 18;
+    sp.tag = "SP";
+    sp.x = 25, sp.y = 15, sp.width = 685, sp.height = 450, sp.rowLabelWidth = 35;
+    sp.columns = {Col(t::ColDate, 70),        Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 50),        Col(t::ColCallSign2, 80),  Col(t::ColExchSent, 70),
+                  Col(t::ColExchRcvd, 70),    Col(t::ColPts, 40),        Col(t::ColNewProvince, 60),
+                  Col(t::ColNewCountry, 90),  Col(t::ColComments, 100)};
+    sp.shows = FrameFilterShows;
+    sp.cells = SpCells;
+    sp.wholeLogScore = SpWholeLog;
+    // Only the counted contacts hold points and marks: "D", "I" and "i"
+    // count for nothing.
+    sp.shownPoints = BlankStatusPoints;
+    sp.shownMarks = WwShownMarks;
+    layouts.push_back(sp);
+
     ReviewLayout me;
     me.contest = 23;
     me.tag = "ME";
@@ -811,6 +858,7 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
         break;
     case 10:
     case 13:
+    case 18:
     case 21:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
         break;

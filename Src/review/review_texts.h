@@ -77,6 +77,10 @@ inline constexpr const char* ColNewPref = "New\nPref";
 inline constexpr const char* ColNewPrefCtry = "New\nPref/Ctry";
 inline constexpr const char* ColNewPrefctr = "New\nPrefctr";
 inline constexpr const char* ColNewCountry = "New\nCountry";
+inline constexpr const char* ColNewProvince = "New\nProvince";
+// SP DX shows Russia's Antarctic bases under the continent's name.
+inline constexpr const char* RussiaAntarctic = "Russia [Antarctic]";
+inline constexpr const char* Antarctica = "Antarctica";
 inline constexpr const char* ColCont = "Cont";
 inline constexpr const char* ColTwoBlanks = "  ";
 inline constexpr const char* ColExchSent = "Exch\nSent";

@@ -5,6 +5,7 @@
 #include "contests/iaruc.h"
 #include "contests/odxc.h"
 #include "contests/sacc.h"
+#include "contests/spdxc.h"
 #include "contests/ybdxc.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
@@ -186,6 +187,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, SaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 18:
+        ScanDxCase(table, context, SpRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 17:
         ScanDxCase(table, context, JaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -296,6 +301,7 @@ bool HasScanCase(int contest)
     case 17:
     case 19:
     case 20:
+    case 18:
     case 21:
     case 22:
     case 26:
@@ -501,7 +507,6 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 
 void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection)
 {
-    (void)modeSelection;  // only the Polish DX contest scores one mode at a time
     switch (contest) {
     case 12:
         ScanDxMults(table, context, WwRules());
@@ -517,6 +522,10 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
         break;
     case 22:
         ScanDxMults(table, context, SaRules());
+        break;
+    case 18:
+        // Only the Polish DX contest scores one mode at a time.
+        ScanDxMults(table, context, SpRules(), modeSelection);
         break;
     case 17:
         ScanDxMults(table, context, JaRules());
@@ -544,6 +553,7 @@ bool HasScanMults(int contest)
     case 16:
     case 17:
     case 20:
+    case 18:
     case 21:
     case 22:
     case 24:

@@ -204,6 +204,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 21:
         LogYBQso();
         break;
+    case 18:
+        LogSPQso();
+        break;
     case 17:
         LogJAQso();
         break;
@@ -224,7 +227,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         break;
     case 14:  // LogARQso
     case 15:  // LogA1Qso
-    case 18:  // LogSPQso
         break;
     case 27:
         LogSLQso(event);

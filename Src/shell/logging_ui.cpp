@@ -287,6 +287,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 21:
         DisplYBGrid(-1);
         break;
+    case 18:
+        DisplSPGrid(-1);
+        break;
     case 17:
         DisplJAGrid(-1);
         break;
@@ -307,7 +310,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         break;
     case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
-    case 18:  // DisplSPGrid
         break;
     case 27:
         DisplSLGrid(-1);

@@ -135,6 +135,7 @@ public:
     void DisplIAGrid(int row);
     void DisplODGrid(int row);
     void DisplSAGrid(int row);
+    void DisplSPGrid(int row);
     void DisplYBGrid(int row);
     void DisplJAGrid(int row);
     void DisplAAGrid(int row);

@@ -481,6 +481,9 @@ void QuonFrame::CreateContestCtrls()
     case 21:
         CreateYBCtrls();
         break;
+    case 18:
+        CreateSPCtrls();
+        break;
     case 17:
         CreateJACtrls();
         break;
@@ -501,7 +504,6 @@ void QuonFrame::CreateContestCtrls()
         break;
     case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
-    case 18:  // CreateSPCtrls
         CreateGenericCtrls();
         break;
     case 27:

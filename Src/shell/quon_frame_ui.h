@@ -286,6 +286,8 @@ public:
     void LogODQso();
     void CreateSACtrls();
     void LogSAQso();
+    void CreateSPCtrls();
+    void LogSPQso();
     void CreateYBCtrls();
     void LogYBQso();
     void CreateJACtrls();

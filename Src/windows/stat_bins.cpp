@@ -5,6 +5,7 @@
 #include "contests/dxlayer.h"
 #include "contests/odxc.h"
 #include "contests/sacc.h"
+#include "contests/spdxc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
@@ -257,6 +258,9 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         break;
     case 22:
         StatSAHours(bins, choice);
+        break;
+    case 18:
+        StatSPHours(bins, choice);
         break;
     case 17:
         StatJAHours(bins, choice);

@@ -193,7 +193,12 @@ struct BandFilter {
     }
 };
 
-bool Uncounted(std::string_view status) { return StartsWith(status, 'D') || StartsWith(status, 'I'); }
+// Repeats ("D"), contacts that do not count ("I") and contacts stored with
+// an exchange the contest refuses ("i").
+bool Uncounted(std::string_view status)
+{
+    return StartsWith(status, 'D') || StartsWith(status, 'I') || StartsWith(status, 'i');
+}
 
 // The bearing shown after a count: the part of "distance/bearing" after the
 // first "/".

@@ -19,6 +19,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -41,7 +42,8 @@ namespace testing_support {
 inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
-           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber;
+           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber ||
+           contest == SpContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -70,6 +72,9 @@ protected:
             Config().cf_CqZone = 14;
             SetField(Config().cf_Mode, wxT("CW"));
             SetField(Config().cf_Category, wxT("Single Op All Bands"));
+            // SP DX: a station outside Poland.
+            SetField(Config().cf_PolandName, wxT("Poland (Eu)"));
+            Config().cf_SpStn = 0;
         }
     }
 
@@ -143,6 +148,10 @@ protected:
             if (received.empty())
                 e.nmbRcvd = wxT("14");
             return LogJA(e, {DxLookupCountry(call), false});
+        case SpContestNumber:
+            if (received.empty())
+                e.nmbRcvd = Config().cf_SpStn ? wxT("123") : wxT("B");
+            return LogSP(e, {DxLookupCountry(call), false}).log;
         default:
             return LogResult();
         }

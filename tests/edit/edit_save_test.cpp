@@ -250,6 +250,91 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
     }
 }
 
+// SP DX checks the received exchange by the side of the station: a serial
+// in Poland, a province letter outside, where a single character that is
+// no province may be saved after the question.
+TEST_F(EditSaveTest, SpDxChecksTheExchangeByTheSideOfTheStation)
+{
+    struct Case {
+        bool inPoland;
+        const char* mode;
+        const char* rptRcvd;
+        const char* nmbRcvd;
+        bool asked;
+        Answer answer;
+        const char* message;  // empty: saved
+        const char* rpt;
+        const char* nmb;
+    } const cases[] = {
+        {false, "SSB", "59", "B", false, Answer::No, "", "59", "B"},
+        {false, "SSB", "", "k", false, Answer::No, "", "59", "K"},
+        {false, "CW ", "579", "Z", false, Answer::No, "", "579", "Z"},
+        {false, "SSB", "59", "Q", true, Answer::Yes, "", "59", "Q"},
+        {false, "SSB", "59", "Q", true, Answer::No, "", "", ""},
+        {false, "SSB", "59", "12", false, Answer::No, texts::EditSpInvalidProvince, "", ""},
+        {false, "SSB", "59", "BC", false, Answer::No, texts::EditSpInvalidProvince, "", ""},
+        {false, "SSB", "5", "B", false, Answer::No, texts::EditInvalidRcvdExch, "", ""},
+        {true, "CW ", "599", "0123", false, Answer::No, "", "599", "0123"},
+        {true, "CW ", "", "12", false, Answer::No, "", "599", "0012"},
+        {true, "SSB", "59", "12A", false, Answer::No, texts::EditInvalidRcvdExch, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rptRcvd) + "+" + c.nmbRcvd + (c.inPoland ? " in Poland" : " outside"));
+        ResetContestDb();
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+        }
+        LogCalls(SpContestNumber, {"SP5ABC"}, " 20 m ", "SSB");
+        Config().cf_SpStn = c.inPoland ? 1 : 0;
+        EditForm f = FormOf(SpContestNumber, Seqs()[0]);
+        f.mode = W(c.mode);
+        f.rptRcvd = W(c.rptRcvd);
+        f.nmbRcvd = W(c.nmbRcvd);
+        asker.asked.clear();
+        asker.Queue(c.answer);
+        const EditOutcome o = SaveEditedContact(f);
+        asker.answers.clear();
+        const bool saved = *c.message == 0 && (!c.asked || c.answer == Answer::Yes);
+        EXPECT_EQ(o.done, saved);
+        if (c.asked) {
+            ASSERT_EQ(asker.asked.size(), 1u);
+            EXPECT_EQ(asker.asked[0].text, W(texts::EditSpAskProvince));
+        } else if (*c.message) {
+            ASSERT_EQ(asker.asked.size(), 1u);
+            EXPECT_EQ(asker.asked[0].text, W(c.message));
+            EXPECT_EQ(o.focus, EditField::NmbRcvd);
+            if (!c.inPoland) {
+                EXPECT_EQ(f.rptRcvd, W(c.mode) == W("CW ") ? W("599") : W("59"));
+            }
+        } else {
+            EXPECT_TRUE(asker.asked.empty());
+        }
+        if (saved) {
+            EXPECT_EQ(StoredColumn("sql_rptRcvd", 0), W(c.rpt));
+            EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.nmb));
+            EXPECT_EQ(StoredColumn("sql_Country", 0), W("Poland"));
+        }
+        Config().cf_SpStn = 0;
+    }
+}
+
+// Without the country database an SP DX edit keeps the stored country and
+// continent.
+TEST_F(EditSaveTest, SpDxWithoutTheCountryDatabaseKeepsTheStoredCountry)
+{
+    LogCalls(SpContestNumber, {"SP5ABC"}, " 20 m ", "SSB");
+    ASSERT_EQ(std::remove(dir.file("DXCC.db3").c_str()), 0);
+    ResetCountryNameCaches();
+    ASSERT_FALSE(DxccAvailable());
+    EditForm f = FormOf(SpContestNumber, Seqs()[0]);
+    f.countryShown.clear();
+    ASSERT_TRUE(SaveEditedContact(f).done);
+    EXPECT_EQ(StoredColumn("sql_Country", 0), W("Poland"));
+    EXPECT_EQ(StoredColumn("sql_Contnt", 0), W("Eu"));
+    EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
+}
+
 // JIDX checks the received number by the side of the station: a CQ zone
 // (1..40) in Japan, a prefecture (1..50) elsewhere; DX side and DX mode
 // saves show the sent exchange from the record.
@@ -557,11 +642,12 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case OdContestNumber:
     case IaContestNumber:
     case JaContestNumber:
-    case YbContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
+    case YbContestNumber:
+    case SpContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
     const bool dx = DxEditContest(contest);
-    const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP"};
+    const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP", "SP5ABC"};
     const wxString modes[] = {W("CW "), W("SSB")};
     std::mt19937 random(1000u + static_cast<unsigned>(contest));
     auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -610,6 +696,7 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
             case WwContestNumber: f.nmbRcvd = W(pick(2) ? "25" : "5"); break;
             case IaContestNumber: f.nmbRcvd = W(pick(2) ? "28" : "DARC"); break;
             case JaContestNumber: f.nmbRcvd = W(pick(2) ? "14" : "7"); break;
+            case SpContestNumber: f.nmbRcvd = W(pick(2) ? "B" : "K"); break;
             default: f.nmbRcvd = W(pick(2) ? "12" : "1234"); break;
             }
         }
@@ -643,6 +730,6 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                                            VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber,
                                            VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
                                            WqContestNumber, WwContestNumber, WpContestNumber, OdContestNumber,
-                                           IaContestNumber, JaContestNumber, YbContestNumber));
+                                           IaContestNumber, JaContestNumber, YbContestNumber, SpContestNumber));
 
 }  // namespace

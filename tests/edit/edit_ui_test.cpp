@@ -22,6 +22,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -687,3 +688,67 @@ TEST_F(EditLocatorTest, TarquellFieldDayDistanceFromTheStationsLocator)
 }
 
 }  // namespace
+
+// SP DX from outside Poland: the province list is open, with the stored
+// province selected, for a Polish contact and closed for another; a pick
+// writes its letter and "Save && Recalc" moves the mark.
+class EditSpTest : public ContestWindowTest {
+protected:
+    void SetUp() override
+    {
+        SetUpContest(SpContestNumber, "Polish DX                ", "All Bands", " 20 m ", "SSB",
+                     "2026-04-04 16:00:00");
+        std::string error;
+        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+        SetField(Config().cf_OwnCall, W("DL1OWN"));
+        SetField(Config().cf_BaseCall, W("DL1OWN"));
+        SetField(Config().cf_Country, W("Fed. Rep. of Germany"));
+        SetField(Config().cf_Contnt, W("Eu"));
+        SetField(Config().cf_Mode, W("MIX"));
+        SetField(Config().cf_PolandName, W("Poland (Eu)"));
+        Config().cf_SpStn = 0;
+        Open();
+        LogQso("2026-04-04 16:00:00", "SP5ABC", "59B", " 20 m ", "SSB");
+        LogQso("2026-04-04 16:01:00", "DL1AA", "59C", " 20 m ", "SSB");
+        ContestDbUse use;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog ORDER BY sql_rowId;");
+        while (rs.NextRow())
+            seqs.push_back(rs.GetAsString(0));
+        ASSERT_EQ(seqs.size(), 2u);
+    }
+    wxString Stored(const char* column)
+    {
+        ContestDbUse use;
+        return use.db()
+            .ExecuteQuery(wxString::Format(wxT("SELECT %s FROM contLog ORDER BY sql_rowId;"), column))
+            .GetAsString(0);
+    }
+    std::vector<wxString> seqs;
+    ScriptedAsker asker;
+};
+
+TEST_F(EditSpTest, ProvinceListFollowsTheCountryAndThePickIsSaved)
+{
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.pickList, nullptr);
+        EXPECT_EQ(d.pickList->GetCount(), 17u);
+        EXPECT_TRUE(d.pickList->IsEnabled());
+        EXPECT_EQ(d.pickList->GetStringSelection(), W("B  Lubuskie"));
+        EXPECT_TRUE(d.modeChoice->IsEnabled());
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("B"));
+        EXPECT_EQ(d.nmbRcvdField->GetToolTipText(), W(texts::EditSpRcvdTip));
+        Choose(d.pickList, 7);  // "K  Podkarpackie"
+        EXPECT_EQ(d.nmbRcvdField->GetValue(), W("K"));
+        Click(d.saveRecalcButton);
+    });
+    EXPECT_EQ(EditContact(frame, seqs[0], W("All Bands")), EditSaved);
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("K"));
+    EXPECT_EQ(Stored("sql_nPref"), W("K"));
+
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.pickList, nullptr);
+        EXPECT_FALSE(d.pickList->IsEnabled());
+        SnapEditor(d, "edit_spdx");
+    });
+    EXPECT_EQ(EditContact(frame, seqs[1], W("All Bands")), EditCancelled);
+}

@@ -14,6 +14,7 @@
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/spdxc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
 #include "core/contest_schema.h"
@@ -133,6 +134,9 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {17, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nPrefctr|  |Comments",
          {70, 60, 60, 60, 80, 60, 60, 40, 50, 10, 100}},
+        {18, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nProvince|New\nCountry|Comments",
+         {70, 60, 60, 50, 80, 70, 70, 40, 60, 90, 100}},
         {27, 25, 15, 685, 450, 35,
          "Date|Time\nOn|Time\nOff|Freq/\nBand|Mode|Call\nSign|RS(T)\nSent|RS(T)\nRcvd|Comments",
          {70, 60, 60, 60, 60, 80, 60, 60, 150}},
@@ -474,6 +478,19 @@ TEST(ReviewGrid, DxContestCells)
         {17, " ", "", 8, G::None, G::None, "25"},
         {17, " ", "", 9, G::None, G::None, ""},
         {17, " ", "", 10, G::None, G::None, "Ann"},
+        {18, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {18, "D", "Japan", 7, G::None, G::None, "3"},
+        {18, "D", "Japan", 8, G::None, G::None, ""},
+        {18, "I", "Japan", 4, G::Yellow, G::None, "    JA1ABC"},
+        {18, "I", "Japan", 0, G::None, G::None, "2026-08-15"},
+        {18, "I", "Japan", 9, G::None, G::None, ""},
+        {18, "i", "Japan", 6, G::Yellow, G::None, "599012"},
+        {18, "i", "Japan", 8, G::Yellow, G::None, ""},
+        {18, "i", "Japan", 4, G::None, G::None, "    JA1ABC"},
+        {18, " ", "Japan", 7, G::None, G::None, "3"},
+        {18, " ", "Japan", 8, G::None, G::None, "25"},
+        {18, " ", "Japan", 9, G::None, G::None, "Japan"},
+        {18, " ", "Japan", 10, G::None, G::None, "Ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.contest) + " [" + c.status + "] col " + std::to_string(c.column));
@@ -506,6 +523,10 @@ TEST(ReviewGrid, DxContestCells)
     row.nCtry = "Japan";
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(21), row)[8].text), "Japan");
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(13), row)[8].text), "");
+    // SP DX shows Russia's Antarctic bases as Antarctica.
+    row.nCtry = "Russia [Antarctic] ";
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(18), row)[9].text), "Antarctica");
+    row.nCtry = "Japan";
     // IARU HF shows a zone mark up to its first blank.
     row.nPref = "R1 HQ";
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(16), row)[9].text), "R1");
@@ -731,6 +752,9 @@ TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
     EXPECT_EQ(Load(17, "All").claimedScore, Rules(JaScore));
     EXPECT_EQ(Load(21, "All").claimedScore, Rules(YbScore));
     EXPECT_EQ(Load(21, "All").claimedScore, (2 + 2) * 6);
+    EXPECT_EQ(Load(18, "All").claimedScore, Rules(SpScore));
+    EXPECT_EQ(Load(18, "All").claimedScore, (2 + 2) * 6);
+    EXPECT_EQ(Load(18, "CW").claimedScore, (1 + 2) * 4);
     // Outside Japan a country mark adds nothing under a filter; in Japan it
     // counts.
     EXPECT_EQ(Load(17, "CW").claimedScore, 1 * 4);
@@ -763,7 +787,7 @@ TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
 
 TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
 {
-    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 21, 23, 24, 25, 27}) {
+    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 21, 23, 24, 25, 27}) {
         const ReviewGrid grid = Load(contest, "All");
         EXPECT_EQ(grid.RowCount(), 0u) << contest;
         EXPECT_EQ(grid.claimedScore, 0) << contest;
@@ -817,6 +841,7 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {16, [](wxSQLite3Database& db) { return IaScore(db); }},
         {17, [](wxSQLite3Database& db) { return JaScore(db); }},
         {21, [](wxSQLite3Database& db) { return YbScore(db); }},
+        {18, [](wxSQLite3Database& db) { return SpScore(db); }},
     };
     SetField(Config().cf_Band, wxT(" 40 m "));
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {

@@ -169,6 +169,7 @@ TEST(WorkedModelList, AllBandListCountsMarksAndCanWork)
         Rec("2024-11-02 06:00:00", "VK2AAA", " 40 m "),
         Rec("2024-11-02 06:10:00", "VK2AAA", " 40 m ", "SSB", "D"),
         Rec("2024-11-02 06:20:00", "VK2AAA", " 40 m ", "SSB", "I"),
+        Rec("2024-11-02 06:25:00", "VK2AAA", " 40 m ", "SSB", "i"),  // saved with a refused exchange
         Rec("2024-11-02 10:00:00", "VK2AAA/P", " 20 m "),
         Rec("2024-11-02 09:00:00", "VK3BBB/P", " 40 m "),
         Rec("2024-11-02 10:00:00", "VK3BBB", " 40 m "),
