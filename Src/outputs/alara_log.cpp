@@ -1,15 +1,16 @@
 #include "outputs/alara_log.h"
 
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
 
-namespace {
+#include <string>
 
-wxString W(const char* text) { return wxString::FromUTF8(text); }
+namespace {
 
 const char* const ColumnHead = "        Time   Band  Mode  CallSign    Nmbr    Nmbr      Name          Points";
 const char* const ColumnUnits = "        (UTC)  (MHz)                   Sent    Rcvd";
 
-wxString BandColumn(const wxString& band)
+const char* BandColumn(const std::string& band)
 {
     static const struct {
         const char* band;
@@ -17,101 +18,129 @@ wxString BandColumn(const wxString& band)
     } bands[] = {{"160 m ", " 1.8 "}, {" 80 m ", " 3.5 "}, {" 40 m ", "   7 "}, {" 20 m ", "  14 "},
                  {" 15 m ", "  21 "}, {" 10 m ", "  28 "}, {"  2 m ", " 144 "}};
     for (const auto& b : bands)
-        if (band == W(b.band))
-            return W(b.mhz);
-    return wxT("E/Lnk");  // EchoLink, and any band not listed
+        if (band == b.band)
+            return b.mhz;
+    return "E/Lnk";  // EchoLink, and any band not listed
 }
 
 // The report as a number, left in three places, then the serial in three
 // digits.  A serial that is no number (the "A" a station may give in its
 // place) is written as stored, so the log keeps what was received.
-wxString ExchangeColumn(const wxString& report, const wxString& serial)
+void AppendExchange(std::string& line, const std::string& report, const std::string& serial)
 {
-    wxString text = wxString::Format(wxT("%-3ld"), LeadingInt(report));
-    const wxString trimmed = wxString(serial).Trim(true).Trim(false);
-    const bool numeric = trimmed.empty() || (trimmed[0] >= '0' && trimmed[0] <= '9') || trimmed[0] == '-' ||
-                         trimmed[0] == '+';
-    text += numeric ? wxString::Format(wxT("%.3ld"), LeadingInt(serial)) : trimmed;
-    return text;
+    const std::size_t start = line.size();
+    line += std::to_string(LeadingNumber(report));
+    PadBytes(line, start + 3);
+    const std::size_t first = serial.find_first_not_of(" \t");
+    if (first != std::string::npos && !(serial[first] >= '0' && serial[first] <= '9') && serial[first] != '-' &&
+        serial[first] != '+') {
+        line += TrimEndBytes(serial.substr(first));
+        return;
+    }
+    const long number = LeadingNumber(serial);
+    const std::string digits = std::to_string(number < 0 ? -number : number);
+    if (number < 0)
+        line += '-';
+    if (digits.size() < 3)
+        line.append(3 - digits.size(), '0');
+    line += digits;
 }
 
-wxString NameColumn(const wxString& stored)
+// The name after the first ":", blanks removed at both ends, cut to ten
+// characters, and the mark of the category letter.
+void AppendName(std::string& line, const std::string& stored)
 {
-    wxString name = stored.Find(':') == wxNOT_FOUND ? wxString() : stored.AfterFirst(':');
-    name.Trim(true).Trim(false);
-    name = name.Left(10);
-    if (!stored.empty()) {
-        switch (static_cast<char>(stored[0].GetValue())) {
-        case 'M':
-            name += wxT(" (Mbr)");
-            break;
-        case 'O':
-            name += wxT(" (OM)");
-            break;
-        case 'C':
-            name += wxT(" (Club)");
-            break;
-        case 'N':
-            name += wxT(" (Non)");
-            break;
-        default:
-            break;
-        }
+    const std::size_t colon = stored.find(':');
+    if (colon != std::string::npos) {
+        const std::size_t first = stored.find_first_not_of(' ', colon + 1);
+        if (first != std::string::npos)
+            line += TrimEndBytes(stored.substr(first)).substr(0, 10);
     }
-    return name;
+    switch (stored.empty() ? '\0' : stored[0]) {
+    case 'M':
+        line += " (Mbr)";
+        break;
+    case 'O':
+        line += " (OM)";
+        break;
+    case 'C':
+        line += " (Club)";
+        break;
+    case 'N':
+        line += " (Non)";
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace
 
-wxString AlLogLine(const SerialLogRow& row)
+std::string AlLogLine(const SerialLogRow& row)
 {
-    wxString line = PadRight(wxT("        ") + row.zDTime.Mid(11, 5), 14);
-    line = PadRight(line + BandColumn(row.band), 21);
-    line = PadRight(line + (row.mode == wxT("VoI") ? wxString(wxT("VoIP")) : row.mode), 26);
-    line = PadRight(line + TrimEnd(row.callSign), 39);
-    line = PadRight(line + ExchangeColumn(row.rptSent, row.nmbSent), 47);
-    line = PadRight(line + ExchangeColumn(row.rptRcvd, row.nmbRcvd), 57);
-    line = PadRight(line + NameColumn(row.name), 74);
-    if (row.status.StartsWith(wxT("D")))
-        line += wxT("Duplicate");
-    else if (row.status.StartsWith(wxT("I")))
-        line += wxT("Invalid");
-    else
-        line += wxString::Format(wxT("%2ld"), LeadingInt(row.points));
+    std::string line(8, ' ');
+    line.reserve(96);
+    line += TimeOfDay(row.zDTime);
+    PadBytes(line, 14);
+    line += BandColumn(row.band);
+    PadBytes(line, 21);
+    line += row.mode == "VoI" ? std::string("VoIP") : row.mode;
+    PadBytes(line, 26);
+    line += TrimEndBytes(row.callSign);
+    PadBytes(line, 39);
+    AppendExchange(line, row.rptSent, row.nmbSent);
+    PadBytes(line, 47);
+    AppendExchange(line, row.rptRcvd, row.nmbRcvd);
+    PadBytes(line, 57);
+    AppendName(line, row.name);
+    PadBytes(line, 74);
+    if (!row.status.empty() && row.status[0] == 'D') {
+        line += "Duplicate";
+    } else if (!row.status.empty() && row.status[0] == 'I') {
+        line += "Invalid";
+    } else {
+        const std::string points = std::to_string(LeadingNumber(row.points));
+        if (points.size() < 2)
+            line += ' ';
+        line += points;
+    }
     return line;
 }
 
 std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows)
 {
-    OutputText out;
     if (rows.empty())
-        return out.Bytes();
+        return std::string();
     const OutputHeader& h = form.header;
-    const wxString indent(' ', 24);
-    out.Raw(wxT("                ") + rows.front().zDTime.Left(4) + wxT("  A L A R A  Contest\n\n"));
-    out.Raw(wxT("        Callsign:       ") + form.ownCall + wxT("\n\n"));
-    out.Raw(wxT("        Name:           ") + h.name + wxT("\n\n"));
-    out.Raw(wxT("        Address:        ") + h.address[0] + wxT("\n"));
-    out.Raw(indent + h.address[1] + wxT("\n"));
-    out.Raw(indent + h.address[2] + wxT("\n"));
-    out.Raw(indent + h.address[3] + wxT("\n\n"));
-    out.Raw(wxT("        e-Mail:         ") + h.email + wxT("\n\n"));
-    out.Raw(wxT("        Category:       ") + form.category + wxT("\n\n"));
-    out.Raw(wxString::Format(wxT("        Total Score:    %d\n\n\n"), static_cast<int>(form.claimedScore)));
-    out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT(" ") + form.timeNow + wxT("\n"));
-    out.Raw(wxT("\n\n\n        Log Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n\n\n"));
-    out.Line(W(ColumnHead));
-    out.Raw(W(ColumnUnits) + wxT("\n\n"));
+    const std::string indent(24, ' ');
+    std::string out;
+    out.reserve(1024 + rows.size() * 90);
+    out += "                " + rows.front().zDTime.substr(0, 4) + "  A L A R A  Contest\n\n";
+    out += "        Callsign:       " + ToLatin1(form.ownCall) + "\n\n";
+    out += "        Name:           " + ToLatin1(h.name) + "\n\n";
+    out += "        Address:        " + ToLatin1(h.address[0]) + "\n";
+    out += indent + ToLatin1(h.address[1]) + "\n";
+    out += indent + ToLatin1(h.address[2]) + "\n";
+    out += indent + ToLatin1(h.address[3]) + "\n\n";
+    out += "        e-Mail:         " + ToLatin1(h.email) + "\n\n";
+    out += "        Category:       " + ToLatin1(form.category) + "\n\n";
+    out += "        Total Score:    " + std::to_string(form.claimedScore) + "\n\n\n";
+    out += "\n\tSigned:\t\t_____ " + ToLatin1(h.name) + " ____\t" + ToLatin1(form.today) + " " +
+           ToLatin1(form.timeNow) + "\n";
+    out += std::string("\n\n\n        Log Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n\n\n";
+    out += std::string(ColumnHead) + "\n";
+    out += std::string(ColumnUnits) + "\n\n";
     int group = 0;
     for (const SerialLogRow& row : rows) {
-        out.Line(AlLogLine(row));
+        out += AlLogLine(row);
+        out += '\n';
         if (++group == 5) {
-            out.Line();
+            out += '\n';
             group = 0;
         }
     }
-    out.Raw(wxT("\n\n        End of log."));
-    return out.Bytes();
+    out += "\n\n        End of log.";
+    return out;
 }
 
 wxString AlFileName(const wxString& ownCall)

@@ -20,8 +20,8 @@ struct AlForm {
     wxString timeNow;              // "HH:MM"
 };
 
-// One contact line (no line end).
-wxString AlLogLine(const SerialLogRow& row);
+// One contact line in Latin-1 (no line end).
+std::string AlLogLine(const SerialLogRow& row);
 
 // The whole file; an empty log gives no bytes.
 std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows);

@@ -1,20 +1,22 @@
 #include "outputs/qxs_log.h"
 
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
+
+#include <cstdio>
 
 namespace {
 
-wxString W(const char* text) { return wxString::FromUTF8(text); }
-
-const char* const ColumnHead = "        Time  Band  Mode  CallSign   Nmbr      Nmbr      Pnts       Name";
-const char* const ColumnUnits = "        (UTC) (MHz)                  Sent      Rcvd";
+const char* const ColumnHeads =
+    "        Time  Band  Mode  CallSign   Nmbr      Nmbr      Pnts       Name\n"
+    "        (UTC) (MHz)                  Sent      Rcvd\n\n";
 // The line count at which a page is full (with the four lines of its head).
 constexpr int PageLines = 57;
 constexpr int HeadLines = 4;
 
-bool IsCw(const wxString& mode) { return mode.StartsWith(wxT("C")); }
+bool IsCw(const std::string& mode) { return !mode.empty() && mode[0] == 'C'; }
 
-wxString BandColumn(const wxString& band)
+const char* BandColumn(const std::string& band)
 {
     static const struct {
         const char* band;
@@ -22,20 +24,16 @@ wxString BandColumn(const wxString& band)
     } bands[] = {{"160 m ", "1.8"}, {" 80 m ", "3.5"}, {" 40 m ", "  7"},
                  {" 20 m ", " 14"}, {" 15 m ", " 21"}, {" 10 m ", " 28"}};
     for (const auto& b : bands)
-        if (band == W(b.band))
-            return W(b.mhz);
-    return wxT("XXX");
+        if (band == b.band)
+            return b.mhz;
+    return "XXX";
 }
 
-void PageFooter(OutputText& out, int page, long total)
+void PageFooter(std::string& out, int page, long total)
 {
-    out.Raw(wxString::Format(wxT("\n          Page: %d\t\t\t\t\tPage Total: %ld"), page, total));
-}
-
-void ColumnHeads(OutputText& out)
-{
-    out.Raw(W(ColumnHead) + wxT("\n"));
-    out.Raw(W(ColumnUnits) + wxT("\n\n"));
+    char footer[96];
+    std::snprintf(footer, sizeof footer, "\n          Page: %d\t\t\t\t\tPage Total: %ld", page, total);
+    out += footer;
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ QxOutputTally QxTallyRows(const std::vector<SerialLogRow>& rows)
         if (!SerialLogRowCounts(row))
             continue;
         ++(IsCw(row.mode) ? tally.cw : tally.phone);
-        tally.score += static_cast<std::int32_t>(LeadingInt(row.points));
+        tally.score += static_cast<std::int32_t>(LeadingNumber(row.points));
     }
     return tally;
 }
@@ -61,77 +59,95 @@ wxString QxOutputCategory(const QxOutputTally& tally)
     return wxT("Mixed");
 }
 
-wxString QxLogLine(const SerialLogRow& row)
+std::string QxLogLine(const SerialLogRow& row)
 {
     const bool cw = IsCw(row.mode);
-    const wxString gap = cw ? wxT(" ") : wxT("  ");
-    wxString line = PadRight(wxT("        ") + row.zDTime.Mid(11, 5), 14);
-    line = PadRight(line + BandColumn(row.band), 20);
-    line = PadRight(line + (cw ? wxT(" CW") : wxT("SSB")), 26);
-    line = PadRight(line + TrimEnd(row.callSign), 34);
-    line = PadRight(line + row.rptSent + gap + row.nmbSent, 46);
-    line = PadRight(line + row.rptRcvd + gap + row.nmbRcvd, 56);
-    if (row.status.StartsWith(wxT("D")))
-        line += wxT("Duplicate");
-    else if (row.status.StartsWith(wxT("I")))
-        line += wxT("Invalid");
-    else
-        line += wxT("   ") + row.points;
-    line = PadRight(line, 68) + row.name;
-    return TrimEnd(line);
+    const std::size_t gap = cw ? 1 : 2;
+    std::string line(8, ' ');
+    line.reserve(96);
+    line += TimeOfDay(row.zDTime);
+    PadBytes(line, 14);
+    line += BandColumn(row.band);
+    PadBytes(line, 20);
+    line += cw ? " CW" : "SSB";
+    PadBytes(line, 26);
+    line += TrimEndBytes(row.callSign);
+    PadBytes(line, 34);
+    line += row.rptSent;
+    line.append(gap, ' ');
+    line += row.nmbSent;
+    PadBytes(line, 46);
+    line += row.rptRcvd;
+    line.append(gap, ' ');
+    line += row.nmbRcvd;
+    PadBytes(line, 56);
+    if (!row.status.empty() && row.status[0] == 'D') {
+        line += "Duplicate";
+    } else if (!row.status.empty() && row.status[0] == 'I') {
+        line += "Invalid";
+    } else {
+        line += "   ";
+        line += row.points;
+    }
+    PadBytes(line, 68);
+    line += row.name;
+    return TrimEndBytes(std::move(line));
 }
 
 std::string QxLogBytes(const QxForm& form, const std::vector<SerialLogRow>& rows)
 {
-    OutputText out;
     if (rows.empty())
-        return out.Bytes();
+        return std::string();
     const OutputHeader& h = form.header;
-    const wxString indent(' ', 24);
-    out.Raw(wxT("                ") + rows.front().zDTime.Left(4) + wxT("  Dorrimond Sprint\n\n"));
-    out.Raw(wxT("                        Summary\n\n"));
-    out.Raw(wxT("        Callsign:       ") + form.ownCall + wxT("\n\n"));
-    out.Raw(wxT("        Name:           ") + h.name + wxT("\n\n"));
-    out.Raw(wxT("        Address:        ") + h.address[0] + wxT("\n"));
-    out.Raw(indent + h.address[1] + wxT("\n"));
-    out.Raw(indent + h.address[2] + wxT("\n"));
-    out.Raw(indent + h.address[3] + wxT("\n\n"));
-    out.Raw(wxT("        e-Mail:         ") + h.email + wxT("\n\n"));
-    out.Raw(wxT("        Category:       ") + form.category + wxT("\n\n"));
-    out.Raw(wxString::Format(wxT("        Total Score:    %d\n\n"), static_cast<int>(form.totalScore)));
-    out.Raw(wxT("        Declaration:    I declare that I have operated in accordance with\n"
-                "                        the rules and spirit of the Contest and in compliance\n"
-                "                        with my licence conditions.\n\n"));
-    out.Raw(wxT("        Signed:         _____  ") + TrimEnd(h.name) + wxT("  ____        ") + form.today + wxT("\n"));
-    out.Raw(wxT("\n\n\n        Log Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
-    ColumnHeads(out);
+    const std::string indent(24, ' ');
+    std::string out;
+    out.reserve(2048 + rows.size() * 80);
+    out += "                " + rows.front().zDTime.substr(0, 4) + "  Dorrimond Sprint\n\n";
+    out += "                        Summary\n\n";
+    out += "        Callsign:       " + ToLatin1(form.ownCall) + "\n\n";
+    out += "        Name:           " + ToLatin1(h.name) + "\n\n";
+    out += "        Address:        " + ToLatin1(h.address[0]) + "\n";
+    out += indent + ToLatin1(h.address[1]) + "\n";
+    out += indent + ToLatin1(h.address[2]) + "\n";
+    out += indent + ToLatin1(h.address[3]) + "\n\n";
+    out += "        e-Mail:         " + ToLatin1(h.email) + "\n\n";
+    out += "        Category:       " + ToLatin1(form.category) + "\n\n";
+    out += "        Total Score:    " + std::to_string(form.totalScore) + "\n\n";
+    out += "        Declaration:    I declare that I have operated in accordance with\n"
+           "                        the rules and spirit of the Contest and in compliance\n"
+           "                        with my licence conditions.\n\n";
+    out += "        Signed:         _____  " + ToLatin1(TrimEnd(h.name)) + "  ____        " + ToLatin1(form.today) +
+           "\n";
+    out += std::string("\n\n\n        Log Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n";
+    out += ColumnHeads;
 
     int lines = HeadLines, page = 0, group = 0;
     long pageTotal = 0;
     for (const SerialLogRow& row : rows) {
-        out.Raw(QxLogLine(row) + wxT("\n"));
+        out += QxLogLine(row);
+        out += '\n';
         // Only the contacts that count add to the page total, as to the score.
         if (SerialLogRowCounts(row))
-            pageTotal += LeadingInt(row.points);
+            pageTotal += LeadingNumber(row.points);
         if (++group == 5) {
-            out.Raw(wxT("\n"));
+            out += '\n';
             group = 0;
             ++lines;
         }
         if (++lines >= PageLines) {
             PageFooter(out, ++page, pageTotal);
             pageTotal = 0;
-            out.Raw(wxT("\n\f\n"));
-            ColumnHeads(out);
+            out += "\n\f\n";
+            out += ColumnHeads;
             lines = HeadLines;
         }
     }
     if (pageTotal > 0) {
         while (++lines < PageLines)
-            out.Raw(wxT("\n"));
+            out += '\n';
         PageFooter(out, page + 1, pageTotal);
     }
-    return out.Bytes();
+    return out;
 }
 
 wxString QxFileName(const wxString& ownCall)

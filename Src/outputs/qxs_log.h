@@ -31,8 +31,8 @@ struct QxForm {
     wxString today;       // "dd/mm/yyyy"
 };
 
-// One contact line (no line end).
-wxString QxLogLine(const SerialLogRow& row);
+// One contact line in Latin-1 (no line end).
+std::string QxLogLine(const SerialLogRow& row);
 
 // The whole file; an empty log gives no bytes.  A page holds nine groups
 // of five contacts; its footer carries the points of the page's counting

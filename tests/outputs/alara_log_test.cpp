@@ -4,24 +4,23 @@
 
 namespace {
 
-wxString U(const char* text) { return wxString::FromUTF8(text); }
-
 SerialLogRow Row(const char* time, const char* band, const char* mode, const char* call, const char* sent,
                  const char* rcvd, const char* name, const char* status, const char* points)
 {
     // `sent` and `rcvd` are "report/serial".
+    const std::string s = sent, c = rcvd;
     SerialLogRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = U(sent).BeforeFirst('/');
-    r.nmbSent = U(sent).AfterFirst('/');
-    r.rptRcvd = U(rcvd).BeforeFirst('/');
-    r.nmbRcvd = U(rcvd).AfterFirst('/');
-    r.name = U(name);
-    r.status = U(status);
-    r.points = U(points);
+    r.zDTime = time;
+    r.band = band;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = s.substr(0, s.find('/'));
+    r.nmbSent = s.substr(s.find('/') + 1);
+    r.rptRcvd = c.substr(0, c.find('/'));
+    r.nmbRcvd = c.substr(c.find('/') + 1);
+    r.name = name;
+    r.status = status;
+    r.points = points;
     return r;
 }
 
@@ -86,7 +85,7 @@ const std::string Header =
 TEST(AlaraLog, ContactLines)
 {
     for (std::size_t i = 0; i < Log().size(); ++i)
-        EXPECT_EQ(AlLogLine(Log()[i]), U(Lines[i])) << i;
+        EXPECT_EQ(AlLogLine(Log()[i]), Lines[i]) << i;
 }
 
 TEST(AlaraLog, WholeFileWithGroupsOfFive)
@@ -112,13 +111,13 @@ TEST(AlaraLog, WholeFileWithGroupsOfFive)
 TEST(AlaraLog, LatinOneAndSerialEdges)
 {
     SerialLogRow r = Log()[0];
-    r.name = wxString::FromUTF8("M: Zoë");
-    r.rptSent = wxT("599");
-    r.nmbSent = wxT("123");
-    r.rptRcvd = wxT("");
-    r.nmbRcvd = wxT("");
-    const wxString line = AlLogLine(r);
-    EXPECT_EQ(line.Mid(39, 18), wxT("599123  0  000    "));
+    r.name = "M: Zo\xEB";  // Latin-1, as the log is read
+    r.rptSent = "599";
+    r.nmbSent = "123";
+    r.rptRcvd = "";
+    r.nmbRcvd = "";
+    const std::string line = AlLogLine(r);
+    EXPECT_EQ(line.substr(39, 18), "599123  0  000    ");
     AlForm f = Form();
     f.header.name = wxString::FromUTF8("Zoë");
     const std::string bytes = AlLogBytes(f, {r});

@@ -12,18 +12,19 @@ SerialLogRow Row(const char* time, const char* band, const char* mode, const cha
                  const char* rcvd, const char* status, const char* points, const char* name = "")
 {
     // `sent` and `rcvd` are "report/serial", as stored.
+    const std::string s = sent, c = rcvd;
     SerialLogRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = U(sent).BeforeFirst('/');
-    r.nmbSent = U(sent).AfterFirst('/');
-    r.rptRcvd = U(rcvd).BeforeFirst('/');
-    r.nmbRcvd = U(rcvd).AfterFirst('/');
-    r.status = U(status);
-    r.points = U(points);
-    r.name = U(name);
+    r.zDTime = time;
+    r.band = band;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = s.substr(0, s.find('/'));
+    r.nmbSent = s.substr(s.find('/') + 1);
+    r.rptRcvd = c.substr(0, c.find('/'));
+    r.nmbRcvd = c.substr(c.find('/') + 1);
+    r.status = status;
+    r.points = points;
+    r.name = name;
     return r;
 }
 
@@ -81,7 +82,7 @@ long Counted(const std::vector<SerialLogRow>& rows, std::size_t from, std::size_
 {
     long total = 0;
     for (std::size_t i = from; i < to; ++i)
-        if (TrimEnd(rows[i].status).empty())
+        if (SerialLogRowCounts(rows[i]))
             total += 2;
     return total;
 }
@@ -140,7 +141,7 @@ TEST(SprintLog, ContactLines)
          "        10:09 " "  7   " " CW   " "VK3ABCDEFGH/P" "599 005" "599 016   " "   2"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QxLogLine(c.row), U(c.line)) << c.line;
+        EXPECT_EQ(QxLogLine(c.row), c.line) << c.line;
 }
 
 TEST(SprintLog, OnePageWithItsTotalOfCountingContacts)
@@ -153,7 +154,7 @@ TEST(SprintLog, OnePageWithItsTotalOfCountingContacts)
     };
     std::string expected = Summary + Heads;
     for (const SerialLogRow& row : rows)
-        expected += QxLogLine(row).ToStdString() + "\n";
+        expected += QxLogLine(row) + "\n";
     // Line count 4 + 4 contacts; the footer after empty lines up to 57.
     expected += std::string(48, '\n') + Footer(1, 3);
     EXPECT_EQ(QxLogBytes(Form(), rows), expected);
@@ -165,13 +166,13 @@ TEST(SprintLog, PagesOfFortyFiveWithTotals)
     const std::vector<SerialLogRow> rows = Contacts(50);
     std::string expected = Summary + Heads;
     for (int i = 0; i < 45; ++i) {
-        expected += QxLogLine(rows[i]).ToStdString() + "\n";
+        expected += QxLogLine(rows[i]) + "\n";
         if (i % 5 == 4)
             expected += "\n";
     }
     expected += Footer(1, Counted(rows, 0, 45)) + "\n\f\n" + Heads;
     for (int i = 45; i < 50; ++i)
-        expected += QxLogLine(rows[i]).ToStdString() + "\n";
+        expected += QxLogLine(rows[i]) + "\n";
     // 4 + 5 contacts + their group's blank line; empty lines up to 57.
     expected += "\n" + std::string(46, '\n') + Footer(2, Counted(rows, 45, 50));
     EXPECT_EQ(QxLogBytes(Form(), rows), expected);
@@ -188,10 +189,10 @@ TEST(SprintLog, NoLastFooterWithoutPoints)
 
     // The last page's contacts do not count: no footer after them.
     std::vector<SerialLogRow> rows = Contacts(47);
-    rows[45].status = wxT("D");
-    rows[46].points = wxT("0");
+    rows[45].status = "D";
+    rows[46].points = "0";
     const std::string bytes = QxLogBytes(Form(), rows);
-    const std::string tail = (QxLogLine(rows[45]) + wxT("\n") + QxLogLine(rows[46]) + wxT("\n")).ToStdString();
+    const std::string tail = QxLogLine(rows[45]) + "\n" + QxLogLine(rows[46]) + "\n";
     ASSERT_GT(bytes.size(), tail.size());
     EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
     EXPECT_EQ(bytes.find("Page: 2"), std::string::npos);
