@@ -100,21 +100,9 @@ void ALPrintDialog::OnButtonSubmit(wxCommandEvent&)
 
 void ALPrintDialog::OnButtonCreate(wxCommandEvent&)
 {
-    if (outputPath.empty()) {
-        TellOperator(texts::OutBadCall, texts::OutCreateCaption);
+    const std::optional<std::vector<SerialLogRow>> rows = PrepareEntrantLog(entrant, outputPath, SourceName);
+    if (!rows)
         return;
-    }
-    bool cancelled = false;
-    const std::vector<SerialLogRow> rows = ReadEntrantLog(SourceName, &cancelled);
-    if (cancelled)
-        return;
-    if (rows.empty()) {
-        TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
-        return;
-    }
-    if (!StoreEntrant(entrant, SourceName))
-        return;
-
     const ContestConfig& config = Config();
     const wxDateTime now(wxLongLong(CurrentClock().NowMillis()));
     AlForm log;
@@ -124,11 +112,6 @@ void ALPrintDialog::OnButtonCreate(wxCommandEvent&)
     log.claimedScore = claimedScore;
     log.today = now.Format(wxT("%d/%m/%Y"));
     log.timeNow = now.Format(wxT("%H:%M"));
-    wxString error;
-    if (!WriteOutputFile(outputPath, AlLogBytes(log, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
-        return;
-    }
-    AskViewOutput(this, outputPath, texts::OutLogOutputCaption, W(texts::AlViewTitle));
-    FinishDialog(this, DialogRebuild);
+    if (WriteEntrantLog(this, outputPath, AlLogBytes(log, *rows), W(texts::AlViewTitle)))
+        FinishDialog(this, DialogRebuild);
 }

@@ -112,18 +112,10 @@ std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows
     if (rows.empty())
         return std::string();
     const OutputHeader& h = form.header;
-    const std::string indent(24, ' ');
     std::string out;
     out.reserve(1024 + rows.size() * 90);
     out += "                " + rows.front().zDTime.substr(0, 4) + "  A L A R A  Contest\n\n";
-    out += "        Callsign:       " + ToLatin1(form.ownCall) + "\n\n";
-    out += "        Name:           " + ToLatin1(h.name) + "\n\n";
-    out += "        Address:        " + ToLatin1(h.address[0]) + "\n";
-    out += indent + ToLatin1(h.address[1]) + "\n";
-    out += indent + ToLatin1(h.address[2]) + "\n";
-    out += indent + ToLatin1(h.address[3]) + "\n\n";
-    out += "        e-Mail:         " + ToLatin1(h.email) + "\n\n";
-    out += "        Category:       " + ToLatin1(form.category) + "\n\n";
+    AppendEntrantLines(out, form.ownCall, h, form.category);
     out += "        Total Score:    " + std::to_string(form.claimedScore) + "\n\n\n";
     out += "\n\tSigned:\t\t_____ " + ToLatin1(h.name) + " ____\t" + ToLatin1(form.today) + " " +
            ToLatin1(form.timeNow) + "\n";

@@ -6,6 +6,8 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
+#include "outputs/output_kit_ui.h"
+#include "outputs/output_texts.h"
 #include "shell/label_ui.h"
 
 #include <wx/button.h>
@@ -101,5 +103,37 @@ bool StoreEntrant(const EntrantForm& form, const char* sourceName)
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
     }
+    return true;
+}
+
+std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
+                                                           const char* sourceName)
+{
+    if (outputPath.empty()) {
+        TellOperator(texts::OutBadCall, texts::OutCreateCaption);
+        return std::nullopt;
+    }
+    bool cancelled = false;
+    std::vector<SerialLogRow> rows = ReadEntrantLog(sourceName, &cancelled);
+    if (cancelled)
+        return std::nullopt;
+    if (rows.empty()) {
+        TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
+        return std::nullopt;
+    }
+    if (!StoreEntrant(form, sourceName))
+        return std::nullopt;
+    return rows;
+}
+
+bool WriteEntrantLog(wxWindow* parent, const wxString& outputPath, const std::string& bytes,
+                     const wxString& viewTitle)
+{
+    wxString error;
+    if (!WriteOutputFile(outputPath, bytes, &error)) {
+        TellOperator(error, texts::OutCreateCaption);
+        return false;
+    }
+    AskViewOutput(parent, outputPath, texts::OutLogOutputCaption, viewTitle);
     return true;
 }

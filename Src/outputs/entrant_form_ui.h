@@ -12,12 +12,15 @@
 #include <wx/string.h>
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 class wxButton;
 class wxDialog;
 class wxFont;
 class wxTextCtrl;
+class wxWindow;
 
 struct EntrantForm {
     wxTextCtrl* nameText = nullptr;
@@ -38,6 +41,19 @@ EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxS
 
 // The form's texts.
 OutputHeader EntrantHeader(const EntrantForm& form);
+
+// The steps of Create File before the file is written: the path (empty
+// when the own call cannot name a file), the log read and checked for
+// rows, the form stored.  Nothing when Create stops there; the operator
+// has been told why unless the wait for the database was cancelled.
+std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
+                                                           const char* sourceName);
+
+// Writes the file whole and asks "View Output File?" (showing it under
+// `viewTitle` on Yes).  False, with the operator told the file and the
+// reason, when it could not be written.
+bool WriteEntrantLog(wxWindow* parent, const wxString& outputPath, const std::string& bytes,
+                     const wxString& viewTitle);
 
 // The log for the file; a database error ends the program with
 // `sourceName`.  A cancelled wait for the database gives `cancelled` true.

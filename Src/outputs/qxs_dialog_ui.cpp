@@ -87,32 +87,15 @@ void QXPrintDialog::OnButtonView(wxCommandEvent&)
 
 void QXPrintDialog::OnButtonCreate(wxCommandEvent&)
 {
-    if (outputPath.empty()) {
-        TellOperator(texts::OutBadCall, texts::OutCreateCaption);
+    const std::optional<std::vector<SerialLogRow>> rows = PrepareEntrantLog(entrant, outputPath, SourceName);
+    if (!rows)
         return;
-    }
-    bool cancelled = false;
-    const std::vector<SerialLogRow> rows = ReadEntrantLog(SourceName, &cancelled);
-    if (cancelled)
-        return;
-    if (rows.empty()) {
-        TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
-        return;
-    }
-    if (!StoreEntrant(entrant, SourceName))
-        return;
-
     QxForm log;
     log.header = EntrantHeader(entrant);
     log.ownCall = GetField(Config().cf_OwnCall);
     log.category = categoryChoice->GetStringSelection();
     log.totalScore = totalScore;
     log.today = wxDateTime(wxLongLong(CurrentClock().NowMillis())).Format(wxT("%d/%m/%Y"));
-    wxString error;
-    if (!WriteOutputFile(outputPath, QxLogBytes(log, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
-        return;
-    }
-    AskViewOutput(this, outputPath, texts::OutLogOutputCaption, W(texts::QxViewTitle));
-    FinishDialog(this, DialogClosed);
+    if (WriteEntrantLog(this, outputPath, QxLogBytes(log, *rows), W(texts::QxViewTitle)))
+        FinishDialog(this, DialogClosed);
 }

@@ -99,19 +99,11 @@ std::string QxLogBytes(const QxForm& form, const std::vector<SerialLogRow>& rows
     if (rows.empty())
         return std::string();
     const OutputHeader& h = form.header;
-    const std::string indent(24, ' ');
     std::string out;
     out.reserve(2048 + rows.size() * 80);
     out += "                " + rows.front().zDTime.substr(0, 4) + "  Dorrimond Sprint\n\n";
     out += "                        Summary\n\n";
-    out += "        Callsign:       " + ToLatin1(form.ownCall) + "\n\n";
-    out += "        Name:           " + ToLatin1(h.name) + "\n\n";
-    out += "        Address:        " + ToLatin1(h.address[0]) + "\n";
-    out += indent + ToLatin1(h.address[1]) + "\n";
-    out += indent + ToLatin1(h.address[2]) + "\n";
-    out += indent + ToLatin1(h.address[3]) + "\n\n";
-    out += "        e-Mail:         " + ToLatin1(h.email) + "\n\n";
-    out += "        Category:       " + ToLatin1(form.category) + "\n\n";
+    AppendEntrantLines(out, form.ownCall, h, form.category);
     out += "        Total Score:    " + std::to_string(form.totalScore) + "\n\n";
     out += "        Declaration:    I declare that I have operated in accordance with\n"
            "                        the rules and spirit of the Contest and in compliance\n"

@@ -75,3 +75,17 @@ long LeadingNumber(const std::string& text)
 }
 
 std::string TimeOfDay(const std::string& zDTime) { return zDTime.size() > 11 ? zDTime.substr(11, 5) : std::string(); }
+
+void AppendEntrantLines(std::string& out, const wxString& ownCall, const OutputHeader& header,
+                        const wxString& category)
+{
+    const std::string indent(24, ' ');
+    out += "        Callsign:       " + ToLatin1(ownCall) + "\n\n";
+    out += "        Name:           " + ToLatin1(header.name) + "\n\n";
+    out += "        Address:        " + ToLatin1(header.address[0]) + "\n";
+    out += indent + ToLatin1(header.address[1]) + "\n";
+    out += indent + ToLatin1(header.address[2]) + "\n";
+    out += indent + ToLatin1(header.address[3]) + "\n\n";
+    out += "        e-Mail:         " + ToLatin1(header.email) + "\n\n";
+    out += "        Category:       " + ToLatin1(category) + "\n\n";
+}

@@ -4,6 +4,8 @@
 // converting each field back and forth.
 #pragma once
 
+#include "outputs/output_kit.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db);
 bool SerialLogRowCounts(const SerialLogRow& row);
 
 // Helpers of the two writers, on Latin-1 bytes.
+// The entrant's lines of the summary: call, name, the four address lines,
+// e-mail and category, each followed by its empty line but the address.
+void AppendEntrantLines(std::string& out, const wxString& ownCall, const OutputHeader& header,
+                        const wxString& category);
 // `text` without trailing blanks.
 std::string TrimEndBytes(std::string text);
 // Blanks appended to `line` up to `width` characters (a longer line stays).

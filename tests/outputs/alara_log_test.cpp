@@ -1,28 +1,10 @@
 #include "outputs/alara_log.h"
 
+#include "serial_log_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-SerialLogRow Row(const char* time, const char* band, const char* mode, const char* call, const char* sent,
-                 const char* rcvd, const char* name, const char* status, const char* points)
-{
-    // `sent` and `rcvd` are "report/serial".
-    const std::string s = sent, c = rcvd;
-    SerialLogRow r;
-    r.zDTime = time;
-    r.band = band;
-    r.mode = mode;
-    r.callSign = call;
-    r.rptSent = s.substr(0, s.find('/'));
-    r.nmbSent = s.substr(s.find('/') + 1);
-    r.rptRcvd = c.substr(0, c.find('/'));
-    r.nmbRcvd = c.substr(c.find('/') + 1);
-    r.name = name;
-    r.status = status;
-    r.points = points;
-    return r;
-}
 
 // Six contacts: a group of five and one more.  The expected lines are
 // written column by column: time (to 14), band (to 21), mode (to 26), call
@@ -30,12 +12,12 @@ SerialLogRow Row(const char* time, const char* band, const char* mode, const cha
 const std::vector<SerialLogRow>& Log()
 {
     static const std::vector<SerialLogRow> rows = {
-        Row("2026-08-01 08:05:00", " 40 m ", "SSB", "VK3ABC", "59/7", "59/12", "M: Bernadette Jones", " ", "5"),
-        Row("2026-08-01 08:10:00", " E/Lnk", "VoI", "VK2ABC/QRP", "59/8", "59/A", "N: Sue", "", "4"),
-        Row("2026-08-01 08:20:00", " 20 m ", "CW ", "VK4ABCDEFGHIJK/P", "599/123", "599/45", "O: Tom", "D", "10"),
-        Row("2026-08-01 08:30:00", "160 m ", "SSB", "VK5XX", "59/9", "59/3", "C: Club Station Radio", "I", "3"),
-        Row("2026-08-01 08:40:00", "  2 m ", "FM ", "VK7AB", "59/10", "59/1", "Pat", " ", "3"),
-        Row("2026-08-01 08:50:00", " 10 m ", "AM ", "ZL1AA", "59/11", "57/2", "M:  Ann  ", " ", "10"),
+        Row("2026-08-01 08:05:00", " 40 m ", "SSB", "VK3ABC", "59/7", "59/12", " ", "5", "M: Bernadette Jones"),
+        Row("2026-08-01 08:10:00", " E/Lnk", "VoI", "VK2ABC/QRP", "59/8", "59/A", "", "4", "N: Sue"),
+        Row("2026-08-01 08:20:00", " 20 m ", "CW ", "VK4ABCDEFGHIJK/P", "599/123", "599/45", "D", "10", "O: Tom"),
+        Row("2026-08-01 08:30:00", "160 m ", "SSB", "VK5XX", "59/9", "59/3", "I", "3", "C: Club Station Radio"),
+        Row("2026-08-01 08:40:00", "  2 m ", "FM ", "VK7AB", "59/10", "59/1", " ", "3", "Pat"),
+        Row("2026-08-01 08:50:00", " 10 m ", "AM ", "ZL1AA", "59/11", "57/2", " ", "10", "M:  Ann  "),
     };
     return rows;
 }

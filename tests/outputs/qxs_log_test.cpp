@@ -1,5 +1,7 @@
 #include "outputs/qxs_log.h"
 
+#include "serial_log_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,26 +9,6 @@
 namespace {
 
 wxString U(const char* text) { return wxString::FromUTF8(text); }
-
-SerialLogRow Row(const char* time, const char* band, const char* mode, const char* call, const char* sent,
-                 const char* rcvd, const char* status, const char* points, const char* name = "")
-{
-    // `sent` and `rcvd` are "report/serial", as stored.
-    const std::string s = sent, c = rcvd;
-    SerialLogRow r;
-    r.zDTime = time;
-    r.band = band;
-    r.mode = mode;
-    r.callSign = call;
-    r.rptSent = s.substr(0, s.find('/'));
-    r.nmbSent = s.substr(s.find('/') + 1);
-    r.rptRcvd = c.substr(0, c.find('/'));
-    r.nmbRcvd = c.substr(c.find('/') + 1);
-    r.status = status;
-    r.points = points;
-    r.name = name;
-    return r;
-}
 
 QxForm Form()
 {
