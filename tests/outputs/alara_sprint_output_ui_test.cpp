@@ -224,6 +224,19 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
     LogQso("2026-08-08 10:01:00", "VK3ABC", "599012", " 80 m ", "CW ");
     LogQso("2026-08-08 10:02:00", "VK3ABC", "599013", " 80 m ", "CW ");
     LogQso("2026-08-08 10:03:00", "VK4XYZ", "59014", " 80 m ", "SSB");
+    {
+        // A folder stands where the file goes: the file and the reason are
+        // named, the dialog stays open.
+        ASSERT_TRUE(wxMkdir(path));
+        QXPrintDialog d(frame);
+        d.DoQXPrint();
+        Click(d.createButton);
+        EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Cannot Open/Create output File!")));
+        EXPECT_TRUE(asker.asked.back().text.Contains(path));
+        EXPECT_EQ(asker.asked.back().caption, wxT("Create Log Output File"));
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        ASSERT_TRUE(wxRmdir(path));
+    }
 
     int shown = 0;
     ReviewHooks::SetTextLogDialog(4, [&](wxWindow* parent, int, int) {
