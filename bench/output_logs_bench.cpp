@@ -11,8 +11,10 @@
 //   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
 #include "bench_log.h"
 #include "core/file_replace.h"
+#include "outputs/alara_log.h"
 #include "outputs/output_kit.h"
 #include "outputs/poc_log.h"
+#include "outputs/qxs_log.h"
 #include "outputs/vufd_log.h"
 #include "outputs/zqfd_import.h"
 #include "outputs/zqfd_log.h"
@@ -147,6 +149,26 @@ void Run(int contacts)
            bare);
     std::string listing;
     ReadFileWhole(dir + wxT("/VK3ABC_LogToSubmit.TXT"), listing);
+
+    AlForm alara;
+    alara.ownCall = wxT("VK3ABC");
+    Report("ALARA log", Best([&]() {
+               ContestDbUse use;
+               WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
+           }),
+           bare);
+
+    QxForm sprint;
+    sprint.ownCall = wxT("VK3ABC");
+    Report("80 m sprint log with page totals", Best([&]() {
+               ContestDbUse use;
+               const std::vector<SerialLogRow> rows = ReadSerialLogRows(use.db());
+               const QxOutputTally tally = QxTallyRows(rows);
+               sprint.category = QxOutputCategory(tally);
+               sprint.totalScore = tally.score;
+               WriteOutputFile(dir + wxT("/VK3ABC.TXT"), QxLogBytes(sprint, rows), &error);
+           }),
+           bare);
     bench::CloseBenchLog(folder);
 
     // The listing into an empty log, and the bare insert into another.

@@ -95,4 +95,17 @@ inline constexpr const char* ZqImpUnknownMode = "unknown mode \"%s\"";
 inline constexpr const char* ZqImpBadCall = "bad call sign \"%s\"";
 inline constexpr const char* ZqImpCallJoined = "call sign joined to the exchange \"%s\"";
 inline constexpr const char* ZqImpBadExchange = "bad exchange \"%s\"";
+// The ALARA contest and the 80 m sprint.
+inline constexpr const char* OutEmptyLogDatabase = "Empty Log Database!!";
+inline constexpr const char* OutLogOutputCaption = "Contest Log Output";
+inline constexpr const char* OutViewExistingTip = "Press to view exiting log output file.";
+inline constexpr const char* AlTitle = "ALARA Contest File Output";
+inline constexpr const char* AlHeading = "ALARA Contest Log Output";
+inline constexpr const char* AlViewTitle = "ALARA Contest Log";
+inline constexpr const char* AlSubmitCode = "ALARA";
+inline constexpr const char* AlNoLogToSubmit = "(No log to submit!)";
+inline constexpr const char* QxTitle = "Dorrimond Sprint File Output";
+inline constexpr const char* QxHeading = "Dorrimond Memorial 80m Sprint Log Output";
+inline constexpr const char* QxViewTitle = "Dorrimond Memorial Sprint Log";
+inline constexpr const char* QxViewExisting = "View existing output file:";
 }  // namespace texts

@@ -4,7 +4,9 @@
 #include "exchange/cabrillo_dialog_ui.h"
 #include "edit/edit_ui.h"
 #include "exchange/submit_dialogs_ui.h"
+#include "outputs/alara_dialog_ui.h"
 #include "outputs/poc_dialog_ui.h"
+#include "outputs/qxs_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "outputs/zqfd_import_ui.h"
@@ -25,6 +27,13 @@ void InstallReviewDialogs()
     });
     ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
     ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(11, [](wxWindow* parent, int, int claimedScore) {
+        return ShowAlOutputDialog(parent, claimedScore);
+    });
+    SetAlSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
+        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
+    });
+    ReviewHooks::SetTextLogDialog(4, [](wxWindow* parent, int, int) { return ShowQxOutputDialog(parent); });
     SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });

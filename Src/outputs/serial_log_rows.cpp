@@ -1,0 +1,91 @@
+#include "outputs/serial_log_rows.h"
+
+#include "core/text_field.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A column's stored text (a number as its text) in Latin-1.  Plain ASCII,
+// nearly every field, is taken as it is.
+std::string ColumnBytes(wxSQLite3ResultSet& rs, int column)
+{
+    int length = 0;
+    const unsigned char* bytes = rs.GetBlob(column, length);
+    if (!bytes || length <= 0)
+        return std::string();
+    const char* text = reinterpret_cast<const char*>(bytes);
+    for (int i = 0; i < length; ++i)
+        if (bytes[i] >= 0x80)
+            return ToLatin1(wxString::FromUTF8(text, static_cast<std::size_t>(length)));
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db)
+{
+    std::vector<SerialLogRow> rows;
+    if (!db.TableExists(wxT("contLog")))
+        return rows;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
+        "sql_Status, sql_Points, sql_Name FROM contLog ORDER BY sql_zDTime;");
+    while (rs.NextRow()) {
+        SerialLogRow row;
+        std::string* fields[] = {&row.zDTime,  &row.band,    &row.mode,   &row.callSign, &row.rptSent, &row.nmbSent,
+                                 &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.name};
+        int column = 0;
+        for (std::string* field : fields)
+            *field = ColumnBytes(rs, column++);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool SerialLogRowCounts(const SerialLogRow& row) { return row.status.find_first_not_of(' ') == std::string::npos; }
+
+std::string TrimEndBytes(std::string text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+void PadBytes(std::string& line, std::size_t width)
+{
+    if (line.size() < width)
+        line.append(width - line.size(), ' ');
+}
+
+long LeadingNumber(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (text[at] == '-' || text[at] == '+')
+        negative = text[at++] == '-';
+    long value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = value * 10 + (text[at] - '0');
+    return negative ? -value : value;
+}
+
+std::string TimeOfDay(const std::string& zDTime) { return zDTime.size() > 11 ? zDTime.substr(11, 5) : std::string(); }
+
+void AppendEntrantLines(std::string& out, const wxString& ownCall, const OutputHeader& header,
+                        const wxString& category)
+{
+    const std::string indent(24, ' ');
+    out += "        Callsign:       " + ToLatin1(ownCall) + "\n\n";
+    out += "        Name:           " + ToLatin1(header.name) + "\n\n";
+    out += "        Address:        " + ToLatin1(header.address[0]) + "\n";
+    out += indent + ToLatin1(header.address[1]) + "\n";
+    out += indent + ToLatin1(header.address[2]) + "\n";
+    out += indent + ToLatin1(header.address[3]) + "\n\n";
+    out += "        e-Mail:         " + ToLatin1(header.email) + "\n\n";
+    out += "        Category:       " + ToLatin1(category) + "\n\n";
+}
