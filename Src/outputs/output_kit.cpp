@@ -133,6 +133,16 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header)
     });
 }
 
+void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header)
+{
+    OutputHeader row = ReadContestHeader(db);
+    row.name = header.name;
+    row.address = header.address;
+    row.email = header.email;
+    row.location = header.location;
+    StoreContestHeader(db, row);
+}
+
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
 {
     OutputHeader merged = settings;
@@ -171,6 +181,12 @@ void OutputText::FormFeed()
     ++page_;
 }
 
+wxString OwnCallFileName(const wxString& ownCall, const wxString& extension)
+{
+    const wxString call = OutputCallPart(ownCall);
+    return call.empty() ? wxString() : call + extension;
+}
+
 bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* error)
 {
     errno = 0;
@@ -183,10 +199,9 @@ bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* e
     return false;
 }
 
-wxString ViewOutputMessage(const wxString& path)
-{
-    return W(texts::OutWrittenTo) + path + W(texts::OutWrittenTail);
-}
+wxString ViewOutputMessage(const wxString& path) { return ViewOutputMessage(path, texts::OutWrittenTail); }
+
+wxString ViewOutputMessage(const wxString& path, const char* tail) { return W(texts::OutWrittenTo) + path + W(tail); }
 
 std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width)
 {

@@ -69,6 +69,10 @@ void WriteGroupKey(Settings& settings, const wxString& group, const char* name, 
 
 // The row's header columns; a missing row or table reads empty.
 OutputHeader ReadContestHeader(wxSQLite3Database& db);
+// The entrant's name, address and e-mail, and `location`, stored in the row
+// by StoreContestHeader; the operators and soapbox columns keep what they
+// hold.
+void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header);
 // One bound UPDATE of cont_OpName, cont_Addrs1..4, cont_eMail,
 // cont_Location, cont_Operators and cont_SoapBox (a BLOB of the soapbox's
 // Latin-1 bytes) in one transaction; the row is made when it is missing.
@@ -82,6 +86,9 @@ OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader&
 
 // `folder` joined with `fileName` (the platform's separator).
 wxString OutputFilePath(const wxString& folder, const wxString& fileName);
+// OutputCallPart of the own call with `extension` (".TXT"); empty when that
+// part cannot name a file.
+wxString OwnCallFileName(const wxString& ownCall, const wxString& extension);
 
 // A text file under construction: lines in Latin-1 ended by LF, with the
 // line count of the current page and the page number kept for paged files.
@@ -110,6 +117,8 @@ bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* e
 
 // The question after a written file: "Log output to file: ... View Output File?".
 wxString ViewOutputMessage(const wxString& path);
+// The same with a dialog's own text after the path.
+wxString ViewOutputMessage(const wxString& path, const char* tail);
 
 // The soapbox lines of the output logs: each line of the text broken before
 // the last blank within `width` characters (cut hard at `width` when there

@@ -6,6 +6,8 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/waro_dialog_ui.h"
+#include "outputs/wqfd_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "review/review_hooks.h"
 
@@ -24,6 +26,8 @@ void InstallReviewDialogs()
     });
     ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
     ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(24, [](wxWindow* parent, int, int) { return ShowWqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(25, [](wxWindow* parent, int, int) { return ShowWaOutputDialog(parent); });
     SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });
