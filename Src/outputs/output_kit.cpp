@@ -143,6 +143,13 @@ void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header)
     StoreContestHeader(db, row);
 }
 
+void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields)
+{
+    int column = 0;
+    for (wxString* field : fields)
+        *field = rs.GetAsString(column++);
+}
+
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
 {
     OutputHeader merged = settings;
@@ -259,6 +266,31 @@ wxString CabrilloModeColumn(const wxString& mode)
 wxString PadRight(const wxString& text, std::size_t width)
 {
     return text.length() >= width ? text : text + wxString(' ', width - text.length());
+}
+
+void AppendNumber(wxString& text, long value, int width, char fill)
+{
+    char digits[24];
+    int n = 0;
+    unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    const int signWidth = value < 0 ? 1 : 0;
+    if (fill == '0') {
+        if (value < 0)
+            text += '-';
+        for (int i = n; i < width; ++i)
+            text += '0';
+    } else {
+        for (int i = n + signWidth; i < width; ++i)
+            text += fill;
+        if (value < 0)
+            text += '-';
+    }
+    while (n > 0)
+        text += digits[--n];
 }
 
 wxString TrimEnd(wxString text)

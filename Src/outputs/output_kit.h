@@ -19,11 +19,13 @@
 #include <wx/string.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class Settings;
 class wxSQLite3Database;
+class wxSQLite3ResultSet;
 
 // The entrant's data that the output dialogs keep.
 struct OutputHeader {
@@ -81,6 +83,9 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
 
+// The columns of the result's current row as text, in order, into `fields`.
+void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields);
+
 // ---------------------------------------------------------------------------
 // The file.
 
@@ -132,6 +137,9 @@ wxString CabrilloModeColumn(const wxString& mode);
 
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
+// Appends `value` in decimal filling up to `width` characters: with ' ' as
+// "%*ld" right-aligns it, with '0' as "%.*ld" gives that many digits.
+void AppendNumber(wxString& text, long value, int width, char fill);
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.

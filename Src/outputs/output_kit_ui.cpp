@@ -89,4 +89,18 @@ bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const
     return false;
 }
 
+bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const char* sourceName)
+{
+    try {
+        ContestDbUse use;
+        if (use.db().TableExists(wxT("contLog")))
+            read(use.db());
+        return true;
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+    }
+    return false;
+}
+
 wxString OutputToday() { return wxDateTime(wxLongLong(CurrentClock().NowMillis())).Format(wxT("%d/%m/%Y")); }

@@ -8,6 +8,7 @@
 #include <functional>
 
 struct OutputHeader;
+class wxSQLite3Database;
 class wxDialog;
 class wxKeyEvent;
 class wxWindow;
@@ -33,6 +34,10 @@ void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, 
 // Contest row (StoreContestEntrant).  A database error goes to
 // ReportException under `sourceName`; false when nothing was stored.
 bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName);
+// Runs `read` on the contest database when it holds the log.  A database
+// error goes to ReportException under `sourceName`; false when the operator
+// stopped waiting for the database.
+bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const char* sourceName);
 // Today's local date as "dd/mm/yyyy".
 wxString OutputToday();
 

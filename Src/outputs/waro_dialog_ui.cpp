@@ -2,8 +2,6 @@
 
 #include "core/arcall.h"
 #include "core/config_record.h"
-#include "core/dbmngr.h"
-#include "core/fatal_report.h"
 #include "core/fonts_ui.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -113,16 +111,8 @@ void WAPrintDialog::OnButtonCreate(wxCommandEvent&)
     form.today = OutputToday();
 
     std::vector<WaRow> rows;
-    try {
-        ContestDbUse use;
-        if (use.db().TableExists(wxT("contLog")))
-            rows = ReadWaRows(use.db());
-    } catch (const ContestDbCancelled&) {
+    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadWaRows(db); }, "warop"))
         return;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("warop"), __LINE__);
-        return;
-    }
     if (rows.empty()) {
         TellOperator(texts::NzEmptyLog, texts::OutCreateCaption);
         return;

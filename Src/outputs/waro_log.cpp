@@ -6,6 +6,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
@@ -13,9 +15,26 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 const char* const ColumnHead = "        Time    Mode    CallSign    Nmbr      Nmbr        Name        Points";
 const char* const UnitsLine = "        (UTC)                       Sent      Rcvd";
 
-wxString Exchange(const wxString& report, const wxString& number)
+void PadTo(wxString& text, std::size_t width)
 {
-    return report + wxString::Format(wxT("%.3ld"), LeadingInt(number));
+    if (text.length() < width)
+        text.append(width - text.length(), ' ');
+}
+
+// The characters [from, to) of `text` without blanks at either end.
+void Strip(const wxString& text, std::size_t& from, std::size_t& to)
+{
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+}
+
+// "%s%.3d" of a report and a number.
+void AppendExchange(wxString& line, const wxString& report, const wxString& number)
+{
+    line += report;
+    AppendNumber(line, LeadingInt(number), 3, '0');
 }
 
 }  // namespace
@@ -28,10 +47,8 @@ std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
         "sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
         WaRow row;
-        wxString* fields[] = {&row.zDTime,  &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
-                              &row.nmbRcvd, &row.name, &row.nPref,    &row.points,  &row.status};
-        for (int i = 0; i < 11; ++i)
-            *fields[i] = rs.GetAsString(i);
+        ReadRowTexts(rs, {&row.zDTime, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd,
+                          &row.name, &row.nPref, &row.points, &row.status});
         rows.push_back(std::move(row));
     }
     return rows;
@@ -50,31 +67,50 @@ WaTotals WaCount(const std::vector<WaRow>& rows)
     return totals;
 }
 
-wxString WaLogLine(const WaRow& row)
+void AppendWaLogLine(wxString& line, const WaRow& row)
 {
-    wxString line = PadRight(wxT("        ") + row.zDTime.Mid(11, 5), 16);
-    line = PadRight(line + row.mode, 23);
-    const wxString mark = TrimEnd(row.nPref).empty() ? wxT(" ") : wxT("*");
-    line = PadRight(line + mark + TrimEnd(row.callSign) + mark, 36);
-    line = PadRight(line + Exchange(row.rptSent, row.nmbSent), 46);
-    line = PadRight(line + Exchange(row.rptRcvd, row.nmbRcvd), 56);
-    wxString name = row.name.Mid(3);
-    name.Trim(true).Trim(false);
-    name = name.Left(10);
+    const std::size_t start = line.length();
+    line.append(8, ' ');
+    line.append(row.zDTime, 11, 5);
+    PadTo(line, start + 16);
+    line += row.mode;
+    PadTo(line, start + 23);
+    const wxUniChar mark = TrimEnd(row.nPref).empty() ? ' ' : '*';
+    std::size_t from = 0, to = row.callSign.length();
+    while (to > 0 && row.callSign[to - 1] == ' ')
+        --to;
+    line += mark;
+    line.append(row.callSign, from, to);
+    line += mark;
+    PadTo(line, start + 36);
+    AppendExchange(line, row.rptSent, row.nmbSent);
+    PadTo(line, start + 46);
+    AppendExchange(line, row.rptRcvd, row.nmbRcvd);
+    PadTo(line, start + 56);
+    from = std::min<std::size_t>(3, row.name.length());
+    to = row.name.length();
+    Strip(row.name, from, to);
+    line.append(row.name, from, std::min<std::size_t>(to - from, 10));
     const wxString type = row.name.Left(1);
     if (type == wxT("M"))
-        name += wxT(" (Mbr)");
+        line += wxT(" (Mbr)");
     else if (type == wxT("O"))
-        name += wxT(" (OM)");
+        line += wxT(" (OM)");
     else if (type == wxT("N"))
-        name += wxT(" (Non)");
-    line = PadRight(line + name, 72);
+        line += wxT(" (Non)");
+    PadTo(line, start + 72);
     if (row.status.StartsWith(wxT("D")))
         line += wxT("Duplicate");
     else if (row.status.StartsWith(wxT("I")))
         line += wxT("Invalid");
     else
-        line += wxString::Format(wxT("%2ld"), LeadingInt(row.points));
+        AppendNumber(line, LeadingInt(row.points), 2, ' ');
+}
+
+wxString WaLogLine(const WaRow& row)
+{
+    wxString line;
+    AppendWaLogLine(line, row);
     return line;
 }
 
@@ -106,34 +142,41 @@ std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
     int lastSlot = 0;
     bool afterHead = false;
     wxString date;
+    wxString text;  // the rows, handed to `out` in one piece
+    text.reserve(rows.size() * 90);
     for (const WaRow& row : rows) {
-        const int julian = DateToJulianDay(row.zDTime.Left(10));
-        if (julian != day) {
-            date = row.zDTime.Left(10);
-            out.Raw(wxT("\f\n        Log for  ") + date);
-            out.Raw(wxT("\n\n") + W(ColumnHead) + wxT("\n"));
-            out.Raw(W(UnitsLine) + wxT("\n\n"));
-            day = julian;
-            lines = 6;
-            afterHead = true;
+        // The Julian day changes only with the date's text.
+        if (day == 0 || row.zDTime.compare(0, 10, date) != 0) {
+            const int julian = DateToJulianDay(row.zDTime.Left(10));
+            if (julian != day) {
+                date = row.zDTime.Left(10);
+                text += wxT("\f\n        Log for  ") + date;
+                text += wxT("\n\n") + W(ColumnHead) + wxT("\n");
+                text += W(UnitsLine) + wxT("\n\n");
+                day = julian;
+                lines = 6;
+                afterHead = true;
+            }
         }
         const int slot = 2 * static_cast<int>(LeadingInt(row.zDTime.Mid(11, 2))) +
                          (LeadingInt(row.zDTime.Mid(14, 2)) >= 30 ? 1 : 0);
         if (slot != lastSlot) {
             lastSlot = slot;
             if (!afterHead)
-                out.Raw(wxT("\n"));
+                text += '\n';
         }
-        out.Raw(WaLogLine(row) + wxT("\n"));
+        AppendWaLogLine(text, row);
+        text += '\n';
         if (++lines == 57) {
-            out.Raw(wxT("\f\n        Log for  ") + date + wxT(" (continued)"));
-            out.Raw(W(ColumnHead) + wxT("\n"));
-            out.Raw(W(UnitsLine) + wxT("\n\n"));
+            text += wxT("\f\n        Log for  ") + date + wxT(" (continued)");
+            text += W(ColumnHead) + wxT("\n");
+            text += W(UnitsLine) + wxT("\n\n");
             lines = 6;
             afterHead = true;
         } else {
             afterHead = false;
         }
     }
+    out.Raw(text);
     return out.Bytes();
 }

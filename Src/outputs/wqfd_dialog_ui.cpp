@@ -2,9 +2,6 @@
 
 #include "core/arcall.h"
 #include "core/config_record.h"
-#include "core/ctables.h"
-#include "core/dbmngr.h"
-#include "core/fatal_report.h"
 #include "core/file_replace.h"
 #include "core/fonts_ui.h"
 #include "core/shell_state.h"
@@ -160,16 +157,8 @@ void WQPrintDialog::OnButtonCreate(wxCommandEvent&)
     form.today = OutputToday();
 
     std::vector<WqRow> rows;
-    try {
-        ContestDbUse use;
-        if (use.db().TableExists(wxT("contLog")))
-            rows = ReadWqRows(use.db());
-    } catch (const ContestDbCancelled&) {
+    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadWqRows(db); }, "wqfdp"))
         return;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("wqfdp"), __LINE__);
-        return;
-    }
     if (rows.empty()) {
         TellOperator(texts::NzEmptyLog, texts::OutCreateCaption);
         return;

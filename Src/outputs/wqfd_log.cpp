@@ -21,13 +21,23 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 bool IsCw(const wxString& mode) { return mode.StartsWith(wxT("C")); }
 
 // 0 for 80 m, 1 for every other band.
-int WqBandIndex(const wxString& band) { return band == W(Bands80To40[0]) ? 0 : 1; }
+int WqBandIndex(const wxString& band)
+{
+    static const wxString eighty = W(Bands80To40[0]);
+    return band == eighty ? 0 : 1;
+}
 
 // A text of n-1 or more characters cut to n-1 and one blank appended; a
 // shorter one padded to n.
 wxString Fit(const wxString& text, std::size_t n)
 {
     return text.length() >= n - 1 ? text.Left(n - 1) + wxT(" ") : PadRight(text, n);
+}
+
+void PadTo(wxString& text, std::size_t width)
+{
+    if (text.length() < width)
+        text.append(width - text.length(), ' ');
 }
 
 wxString Cut(const wxString& text, std::size_t n) { return text.length() > n ? text.Left(n) : text; }
@@ -166,50 +176,72 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
                                  ? wxT("Callsign:  ") + form.ownCall + wxT("   Home Station")
                                  : wxT("Callsign:  ") + form.ownCall + wxT("   ") + form.branch + wxT("  ") + branchName;
     const wxString bandColumn = band == W(Bands80To40[0]) ? wxT("  3.5   ") : wxT("   7    ");
-    auto pageHead = [&]() {
-        out.Raw(wxString::Format(wxT("\n\tNZART Felsk Field Day Contest                             Page:  %d"), ++page));
-        out.Raw(wxT("\n\t") + station + wxT("\n\n"));
-        out.Raw(wxT("\tDate        Time   Call Sign    Mode  Band    Nmbr      Nmbr      Points\n"));
-        out.Raw(wxT("\t(UTC)       (UTC)                     (MHz)   Sent      Rcvd\n\n"));
+    auto pageHead = [&](wxString& text) {
+        text += wxString::Format(wxT("\n\tNZART Felsk Field Day Contest                             Page:  %d"), ++page);
+        text += wxT("\n\t") + station + wxT("\n\n");
+        text += wxT("\tDate        Time   Call Sign    Mode  Band    Nmbr      Nmbr      Points\n");
+        text += wxT("\t(UTC)       (UTC)                     (MHz)   Sent      Rcvd\n\n");
     };
     int lines = -5;
     long previousHour = -1;
     bool any = false;
+    wxString text;  // the band's pages, handed to `out` in one piece
     for (const WqRow& row : rows) {
         if (row.band != band)
             continue;
+        if (!any)
+            text.reserve(rows.size() * 80);
         any = true;
         ++lines;
         if (lines >= 60) {
-            out.Raw(wxT("\f"));
-            pageHead();
+            text += '\f';
+            pageHead(text);
             lines = 6;
         } else if (lines < 0) {
-            pageHead();
+            pageHead(text);
             lines = 6;
         }
-        const wxString time = row.zDTime.Mid(11, 5);
-        const long hour = LeadingInt(time);
+        const long hour = LeadingInt(row.zDTime.Mid(11, 2));
         if (hour != previousHour && lines > 6) {
-            out.Raw(wxT("\n"));
+            text += '\n';
             ++lines;
         }
         previousHour = hour;
-        wxString line = wxT("\t") + row.zDTime.Left(10) + wxT("   ") + time;
-        const wxString call = TrimEnd(row.callSign);
-        line += PadRight(TrimEnd(TrimEnd(row.nPref).empty() ? wxT("   ") + call : wxT("  *") + call + wxT("*")), 12);
-        line += wxT("  ") + PadRight(TrimEnd(row.mode), 3) + wxT(" ");
-        line += bandColumn;
-        line += PadRight(TrimEnd(row.rptSent + row.nmbSent), 10);
-        line += PadRight(TrimEnd(row.rptRcvd + row.nmbRcvd), 12);
+        text += '\t';
+        text.append(row.zDTime, 0, 10);
+        text += wxT("   ");
+        text.append(row.zDTime, 11, 5);
+        const std::size_t call = text.length();
+        if (TrimEnd(row.nPref).empty()) {
+            text += wxT("   ");
+            text += TrimEnd(row.callSign);
+        } else {
+            text += wxT("  *");
+            text += TrimEnd(row.callSign);
+            text += '*';
+        }
+        PadTo(text, call + 12);
+        text += wxT("  ");
+        const std::size_t mode = text.length();
+        text += TrimEnd(row.mode);
+        PadTo(text, mode + 3);
+        text += ' ';
+        text += bandColumn;
+        const std::size_t sent = text.length();
+        text += TrimEnd(row.rptSent + row.nmbSent);
+        PadTo(text, sent + 10);
+        const std::size_t received = text.length();
+        text += TrimEnd(row.rptRcvd + row.nmbRcvd);
+        PadTo(text, received + 12);
         if (row.status.StartsWith(wxT("D")))
-            line += wxT("*Dup*");
+            text += wxT("*Dup*");
         else if (row.status.StartsWith(wxT("I")))
-            line += wxT("*Inv*");
+            text += wxT("*Inv*");
         else
-            line += wxString::Format(wxT("%4ld"), LeadingInt(row.points));
-        out.Raw(line + wxT("\n"));
+            AppendNumber(text, LeadingInt(row.points), 4, ' ');
+        text += '\n';
     }
+    out.Raw(text);
     if (!any)
         return page;
     if (lines + 1 < 60)
@@ -229,10 +261,8 @@ std::vector<WqRow> ReadWqRows(wxSQLite3Database& db)
         "sql_Status, sql_Points, sql_nPref FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
         WqRow row;
-        wxString* fields[] = {&row.zDTime,  &row.band,    &row.mode,   &row.callSign, &row.rptSent, &row.nmbSent,
-                              &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.nPref};
-        for (int i = 0; i < 11; ++i)
-            *fields[i] = rs.GetAsString(i);
+        ReadRowTexts(rs, {&row.zDTime, &row.band, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
+                          &row.nmbRcvd, &row.status, &row.points, &row.nPref});
         rows.push_back(std::move(row));
     }
     return rows;
