@@ -161,8 +161,11 @@ TEST_F(NzartOutputDialogsUi, FelskFieldDayLogFromTypedFormAndReopened)
         TypeInto(d.nonMemberOpsText, "Tim");
         TypeInto(d.powerText, "100 W");
         ScreenshotIfAsked(d, "wqfd_output");
+        asker.Queue(Answer::Yes);  // view the new file
         Click(d.createButton);
         EXPECT_EQ(d.GetReturnCode(), 5100);
+        EXPECT_EQ(viewed, W(File("ZL1ABC.TXT").c_str()) + wxT("|NZART Felsk Field Day Log"));
+        viewed.clear();
     }
     const std::string file = ReadFile(File("ZL1ABC.TXT"));
     for (const char* part : {"\tCALLSIGN:\tZL1ABC/P               BRANCH:  Hamilton ARC\n\n\tNAME:\t\tJo Bloggs\n",
