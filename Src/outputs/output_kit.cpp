@@ -268,6 +268,12 @@ wxString PadRight(const wxString& text, std::size_t width)
     return text.length() >= width ? text : text + wxString(' ', width - text.length());
 }
 
+void PadTo(wxString& text, std::size_t width)
+{
+    if (text.length() < width)
+        text.append(width - text.length(), ' ');
+}
+
 void AppendNumber(wxString& text, long value, int width, char fill)
 {
     char digits[24];

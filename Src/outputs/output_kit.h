@@ -137,6 +137,8 @@ wxString CabrilloModeColumn(const wxString& mode);
 
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
+// Appends blanks to `text` up to `width` characters (a longer text stays).
+void PadTo(wxString& text, std::size_t width);
 // Appends `value` in decimal filling up to `width` characters: with ' ' as
 // "%*ld" right-aligns it, with '0' as "%.*ld" gives that many digits.
 void AppendNumber(wxString& text, long value, int width, char fill);

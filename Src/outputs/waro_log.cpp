@@ -15,12 +15,6 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 const char* const ColumnHead = "        Time    Mode    CallSign    Nmbr      Nmbr        Name        Points";
 const char* const UnitsLine = "        (UTC)                       Sent      Rcvd";
 
-void PadTo(wxString& text, std::size_t width)
-{
-    if (text.length() < width)
-        text.append(width - text.length(), ' ');
-}
-
 // The characters [from, to) of `text` without blanks at either end.
 void Strip(const wxString& text, std::size_t& from, std::size_t& to)
 {

@@ -34,12 +34,6 @@ wxString Fit(const wxString& text, std::size_t n)
     return text.length() >= n - 1 ? text.Left(n - 1) + wxT(" ") : PadRight(text, n);
 }
 
-void PadTo(wxString& text, std::size_t width)
-{
-    if (text.length() < width)
-        text.append(width - text.length(), ' ');
-}
-
 wxString Cut(const wxString& text, std::size_t n) { return text.length() > n ? text.Left(n) : text; }
 
 wxString BranchName(const wxString& branch) { return NzartBranchName(wxString(branch).Trim(true).Trim(false)); }
