@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -268,6 +269,38 @@ wxString PadRight(const wxString& text, std::size_t width)
     return text.length() >= width ? text : text + wxString(' ', width - text.length());
 }
 
+bool IsBlank(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+void TrimEndFrom(wxString& text, std::size_t from)
+{
+    std::size_t end = text.length();
+    while (end > from && text[end - 1] == ' ')
+        --end;
+    text.erase(end);
+}
+
+long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
+{
+    const std::size_t end = std::min(text.length(), pos + count);
+    while (pos < end && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < end && (text[pos] == '-' || text[pos] == '+')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    long value = 0;
+    for (; pos < end && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = value * 10 + static_cast<long>(text[pos].GetValue() - '0');
+    return negative ? -value : value;
+}
+
 void PadTo(wxString& text, std::size_t width)
 {
     if (text.length() < width)
@@ -308,16 +341,5 @@ wxString TrimEnd(wxString text)
 
 long LeadingInt(const wxString& text)
 {
-    auto c = text.begin();
-    while (c != text.end() && (*c == ' ' || *c == '\t'))
-        ++c;
-    bool negative = false;
-    if (c != text.end() && (*c == '-' || *c == '+')) {
-        negative = *c == '-';
-        ++c;
-    }
-    long value = 0;
-    for (; c != text.end() && *c >= '0' && *c <= '9'; ++c)
-        value = value * 10 + static_cast<long>(*c - '0');
-    return negative ? -value : value;
+    return LeadingIntAt(text, 0, text.length());
 }

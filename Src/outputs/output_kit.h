@@ -137,6 +137,12 @@ wxString CabrilloModeColumn(const wxString& mode);
 
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
+// Whether `text` is empty once trailing blanks are removed.
+bool IsBlank(const wxString& text);
+// Removes the trailing blanks of `text`, none before position `from`.
+void TrimEndFrom(wxString& text, std::size_t from);
+// LeadingInt of the `count` characters of `text` from `pos`.
+long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
 // Appends blanks to `text` up to `width` characters (a longer text stays).
 void PadTo(wxString& text, std::size_t width);
 // Appends `value` in decimal filling up to `width` characters: with ' ' as

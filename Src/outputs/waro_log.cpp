@@ -1,6 +1,5 @@
 #include "outputs/waro_log.h"
 
-#include "contests/contest_frame.h"
 #include "core/globls.h"
 #include "outputs/output_texts.h"
 
@@ -52,10 +51,10 @@ WaTotals WaCount(const std::vector<WaRow>& rows)
 {
     WaTotals totals;
     for (const WaRow& row : rows) {
-        if (!StatusBlank(row.status))
+        if (!IsBlank(row.status))
             continue;
         totals.points += LeadingInt(row.points);
-        if (!TrimEnd(row.nPref).empty())
+        if (!IsBlank(row.nPref))
             ++totals.multipliers;
     }
     return totals;
@@ -69,7 +68,7 @@ void AppendWaLogLine(wxString& line, const WaRow& row)
     PadTo(line, start + 16);
     line += row.mode;
     PadTo(line, start + 23);
-    const wxUniChar mark = TrimEnd(row.nPref).empty() ? ' ' : '*';
+    const wxUniChar mark = IsBlank(row.nPref) ? ' ' : '*';
     std::size_t from = 0, to = row.callSign.length();
     while (to > 0 && row.callSign[to - 1] == ' ')
         --to;
@@ -85,12 +84,12 @@ void AppendWaLogLine(wxString& line, const WaRow& row)
     to = row.name.length();
     Strip(row.name, from, to);
     line.append(row.name, from, std::min<std::size_t>(to - from, 10));
-    const wxString type = row.name.Left(1);
-    if (type == wxT("M"))
+    const wxUniChar type = row.name.empty() ? wxUniChar(' ') : row.name[0];
+    if (type == 'M')
         line += wxT(" (Mbr)");
-    else if (type == wxT("O"))
+    else if (type == 'O')
         line += wxT(" (OM)");
-    else if (type == wxT("N"))
+    else if (type == 'N')
         line += wxT(" (Non)");
     PadTo(line, start + 72);
     if (row.status.StartsWith(wxT("D")))
@@ -152,8 +151,8 @@ std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
                 afterHead = true;
             }
         }
-        const int slot = 2 * static_cast<int>(LeadingInt(row.zDTime.Mid(11, 2))) +
-                         (LeadingInt(row.zDTime.Mid(14, 2)) >= 30 ? 1 : 0);
+        const int slot = 2 * static_cast<int>(LeadingIntAt(row.zDTime, 11, 2)) +
+                         (LeadingIntAt(row.zDTime, 14, 2) >= 30 ? 1 : 0);
         if (slot != lastSlot) {
             lastSlot = slot;
             if (!afterHead)

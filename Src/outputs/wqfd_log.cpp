@@ -1,6 +1,5 @@
 #include "outputs/wqfd_log.h"
 
-#include "contests/contest_frame.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
@@ -131,7 +130,7 @@ void BranchPage(OutputText& out, const std::vector<WqRow>& rows)
     int lines = 6;
     std::vector<const WqRow*> marked;
     for (const WqRow& row : rows)
-        if (StatusBlank(row.status) && !TrimEnd(row.nPref).empty())
+        if (IsBlank(row.status) && !IsBlank(row.nPref))
             marked.push_back(&row);
     std::stable_sort(marked.begin(), marked.end(),
                      [](const WqRow* a, const WqRow* b) { return a->nPref.compare(b->nPref) < 0; });
@@ -195,7 +194,7 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
             pageHead(text);
             lines = 6;
         }
-        const long hour = LeadingInt(row.zDTime.Mid(11, 2));
+        const long hour = LeadingIntAt(row.zDTime, 11, 2);
         if (hour != previousHour && lines > 6) {
             text += '\n';
             ++lines;
@@ -206,26 +205,33 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
         text += wxT("   ");
         text.append(row.zDTime, 11, 5);
         const std::size_t call = text.length();
-        if (TrimEnd(row.nPref).empty()) {
+        if (IsBlank(row.nPref)) {
             text += wxT("   ");
-            text += TrimEnd(row.callSign);
+            text += row.callSign;
+            TrimEndFrom(text, call);
         } else {
             text += wxT("  *");
-            text += TrimEnd(row.callSign);
+            text += row.callSign;
+            TrimEndFrom(text, call);
             text += '*';
         }
         PadTo(text, call + 12);
         text += wxT("  ");
         const std::size_t mode = text.length();
-        text += TrimEnd(row.mode);
+        text += row.mode;
+        TrimEndFrom(text, mode);
         PadTo(text, mode + 3);
         text += ' ';
         text += bandColumn;
         const std::size_t sent = text.length();
-        text += TrimEnd(row.rptSent + row.nmbSent);
+        text += row.rptSent;
+        text += row.nmbSent;
+        TrimEndFrom(text, sent);
         PadTo(text, sent + 10);
         const std::size_t received = text.length();
-        text += TrimEnd(row.rptRcvd + row.nmbRcvd);
+        text += row.rptRcvd;
+        text += row.nmbRcvd;
+        TrimEndFrom(text, received);
         PadTo(text, received + 12);
         if (row.status.StartsWith(wxT("D")))
             text += wxT("*Dup*");
@@ -370,7 +376,7 @@ WqScore WqCount(const std::vector<WqRow>& rows)
     WqScore s;
     ZlCalls zl;
     for (const WqRow& row : rows) {
-        if (!StatusBlank(row.status))
+        if (!IsBlank(row.status))
             continue;
         ++s.contacts;
         const int b = WqBandIndex(row.band);
@@ -378,7 +384,7 @@ WqScore WqCount(const std::vector<WqRow>& rows)
             ++s.overseas[b];
             continue;
         }
-        const bool multiplier = !TrimEnd(row.nPref).empty();
+        const bool multiplier = !IsBlank(row.nPref);
         if (IsCw(row.mode)) {
             ++s.cw[b];
             s.cwMults[b] += multiplier ? 1 : 0;
