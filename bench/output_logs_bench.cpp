@@ -1,12 +1,13 @@
 // The contests' own output logs of a generated log: the POC log, the
 // VHF-UHF field day's Cabrillo log (24 hours, and eight hours with the
-// best-window search and the period scored in memory) and the Tarquell
-// Field Day's paper log, each read from the log, written whole and timed
-// beside a bare SELECT of the same rows, with the ratio, at 10,000 and
-// 100,000 contacts.  Then the field-day listing read back into an empty log
-// (every line read and checked, the rows stored in one transaction; the
-// re-score is left out) beside a bulk INSERT of the same rows in one
-// transaction.
+// best-window search and the period scored in memory), the Tarquell
+// Field Day's paper log, the ALARA log and the 80 m sprint's pages, and on a
+// log of 80 m and 40 m the Felsk field day's paper log and the WARO log; each
+// read from the log, written whole and timed beside a bare SELECT of the
+// same rows, with the ratio, at 10,000 and 100,000 contacts.  Then the
+// field-day listing read back into an empty log (every line read and
+// checked, the rows stored in one transaction; the re-score is left out)
+// beside a bulk INSERT of the same rows in one transaction.
 //
 //   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
 #include "bench_log.h"
@@ -17,6 +18,8 @@
 #include "outputs/qxs_log.h"
 #include "outputs/vufd_log.h"
 #include "outputs/zqfd_import.h"
+#include "outputs/waro_log.h"
+#include "outputs/wqfd_log.h"
 #include "outputs/zqfd_log.h"
 
 #include <wx/init.h>
@@ -98,19 +101,31 @@ void Report(const char* what, double ms, double bare)
     std::printf("%-40s %8.1f ms  ratio %5.2f  (target at most 3)\n", what, ms, ms / bare);
 }
 
-void Run(int contacts)
+// Opens a log in a new folder, fills it with `generate` and times the bare
+// SELECT of its rows; an empty folder name when the log cannot be made.
+std::string PrepareLog(const char* tag, int contest, const char* ownCall, void (*generate)(int), int contacts,
+                       double& bare)
 {
     std::printf("\n%d contacts (load %s)\n", contacts, bench::LoadAverage().c_str());
-    const std::string folder = bench::OpenBenchLog("outputs", 7, "VK3ABC");
+    const std::string folder = bench::OpenBenchLog(tag, contest, ownCall);
     if (folder.empty())
-        return;
-    Generate(contacts);
+        return folder;
+    generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
     bench::BareSelectAll(path);
-    double bare = 1e12;
+    bare = 1e12;
     for (int i = 0; i < 3; ++i)
         bare = std::min(bare, bench::BareSelectAll(path));
     std::printf("%-40s %8.1f ms\n", "bare SELECT of all rows", bare);
+    return folder;
+}
+
+void Run(int contacts)
+{
+    double bare = 0;
+    const std::string folder = PrepareLog("outputs", 7, "VK3ABC", Generate, contacts, bare);
+    if (folder.empty())
+        return;
     const wxString dir = wxString::FromUTF8(folder);
     wxString error;
 
@@ -192,6 +207,82 @@ void Run(int contacts)
     Report("field-day listing import", import, insert);
 }
 
+constexpr std::int64_t NzStart = 1770422400;  // 2026-02-07 00:00:00 UTC
+const char* const NzBands[] = {" 80 m ", " 40 m "};
+const char* const NzModes[] = {"CW ", "SSB"};
+const char* const Statuses[] = {"", "", "", "", "", "", " ", "D", "I"};
+const char* const Names[] = {"M: John Smith", "N: Ann", "O: Bob"};
+
+// A log of the two NZART contests: ZL calls (some VK), CW and SSB on 80 m
+// and 40 m, a few duplicates and invalid contacts, branch marks, WARO names.
+void GenerateNzart(int contacts)
+{
+    std::mt19937 rng(7);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(
+        "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_rptSent, sql_nmbSent, "
+        "sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Points, sql_Status, sql_nPref, sql_Seq) "
+        "VALUES (?,?,?,?,?,'59',?,'59',?,?,?,?,?,?);");
+    for (int i = 0; i < contacts; ++i) {
+        const int band = static_cast<int>(rng() % 2);
+        const int mode = static_cast<int>(rng() % 2);
+        const int branch = 1 + static_cast<int>(rng() % 90);
+        const bool zl = rng() % 10 != 0;
+        const wxString call = wxString::Format(wxT("%s%d%c%c%c"), zl ? wxT("ZL") : wxT("VK"), 1 + i % 4,
+                                               'A' + i % 26, 'A' + (i / 26) % 26, 'A' + (i / 676) % 26);
+        const wxDateTime t(static_cast<time_t>(NzStart + i * 86400LL / contacts));
+        const char* status = Statuses[rng() % 9];
+        st.Bind(1, t.Format(wxT("%Y-%m-%d %H:%M:%S"), wxDateTime::UTC));
+        st.Bind(2, wxString(NzBands[band]));
+        st.Bind(3, wxString(NzModes[mode]));
+        st.Bind(4, call);
+        st.Bind(5, call);
+        st.Bind(6, wxString::Format(wxT("%03d"), i % 1000));
+        st.Bind(7, wxString::Format(wxT("%03d/%02d"), static_cast<int>(rng() % 1000), branch));
+        st.Bind(8, wxString(Names[rng() % 3]));
+        st.Bind(9, wxString(zl ? (mode == 0 ? "5" : "3") : "10"));
+        st.Bind(10, wxString(status));
+        st.Bind(11, zl && rng() % 20 == 0 ? wxString::Format(wxT("%02d%s%s"), branch, NzModes[mode], NzBands[band])
+                                          : wxString(wxT(" ")));
+        st.Bind(12, wxString::Format(wxT("%lld"), static_cast<long long>(NzStart + i)));
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+}
+
+void RunNzart(int contacts)
+{
+    double bare = 0;
+    const std::string folder = PrepareLog("nzart-logs", 24, "ZL1ABC", GenerateNzart, contacts, bare);
+    if (folder.empty())
+        return;
+    const wxString dir = wxString::FromUTF8(folder);
+    wxString error;
+
+    WqForm wq;
+    wq.ownCall = wxT("ZL1ABC");
+    wq.zlStation = true;
+    wq.branch = wxT("12");
+    wq.ops.members = {wxT("Jo ZL1AA")};
+    Report("Felsk field day sheet and pages", Best([&]() {
+               ContestDbUse use;
+               WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WqLogBytes(wq, ReadWqRows(use.db())), &error);
+           }),
+           bare);
+
+    WaForm wa;
+    wa.ownCall = wxT("ZL1ABC");
+    Report("WARO log", Best([&]() {
+               ContestDbUse use;
+               WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
+           }),
+           bare);
+    bench::CloseBenchLog(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -202,7 +293,9 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {10000, 100000};
-    for (int n : sizes)
+    for (int n : sizes) {
         Run(n);
+        RunNzart(n);
+    }
     return 0;
 }

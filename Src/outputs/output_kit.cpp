@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -133,6 +134,23 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header)
     });
 }
 
+void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header)
+{
+    OutputHeader row = ReadContestHeader(db);
+    row.name = header.name;
+    row.address = header.address;
+    row.email = header.email;
+    row.location = header.location;
+    StoreContestHeader(db, row);
+}
+
+void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields)
+{
+    int column = 0;
+    for (wxString* field : fields)
+        *field = rs.GetAsString(column++);
+}
+
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
 {
     OutputHeader merged = settings;
@@ -171,6 +189,12 @@ void OutputText::FormFeed()
     ++page_;
 }
 
+wxString OwnCallFileName(const wxString& ownCall, const wxString& extension)
+{
+    const wxString call = OutputCallPart(ownCall);
+    return call.empty() ? wxString() : call + extension;
+}
+
 bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* error)
 {
     errno = 0;
@@ -183,10 +207,9 @@ bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* e
     return false;
 }
 
-wxString ViewOutputMessage(const wxString& path)
-{
-    return W(texts::OutWrittenTo) + path + W(texts::OutWrittenTail);
-}
+wxString ViewOutputMessage(const wxString& path) { return ViewOutputMessage(path, texts::OutWrittenTail); }
+
+wxString ViewOutputMessage(const wxString& path, const char* tail) { return W(texts::OutWrittenTo) + path + W(tail); }
 
 std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width)
 {
@@ -246,6 +269,69 @@ wxString PadRight(const wxString& text, std::size_t width)
     return text.length() >= width ? text : text + wxString(' ', width - text.length());
 }
 
+bool IsBlank(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+void TrimEndFrom(wxString& text, std::size_t from)
+{
+    std::size_t end = text.length();
+    while (end > from && text[end - 1] == ' ')
+        --end;
+    text.erase(end);
+}
+
+long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
+{
+    const std::size_t end = std::min(text.length(), pos + count);
+    while (pos < end && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < end && (text[pos] == '-' || text[pos] == '+')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    long value = 0;
+    for (; pos < end && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = value * 10 + static_cast<long>(text[pos].GetValue() - '0');
+    return negative ? -value : value;
+}
+
+void PadTo(wxString& text, std::size_t width)
+{
+    if (text.length() < width)
+        text.append(width - text.length(), ' ');
+}
+
+void AppendNumber(wxString& text, long value, int width, char fill)
+{
+    char digits[24];
+    int n = 0;
+    unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    const int signWidth = value < 0 ? 1 : 0;
+    if (fill == '0') {
+        if (value < 0)
+            text += '-';
+        for (int i = n; i < width; ++i)
+            text += '0';
+    } else {
+        for (int i = n + signWidth; i < width; ++i)
+            text += fill;
+        if (value < 0)
+            text += '-';
+    }
+    while (n > 0)
+        text += digits[--n];
+}
+
 wxString TrimEnd(wxString text)
 {
     while (!text.empty() && text.Last() == ' ')
@@ -255,16 +341,5 @@ wxString TrimEnd(wxString text)
 
 long LeadingInt(const wxString& text)
 {
-    auto c = text.begin();
-    while (c != text.end() && (*c == ' ' || *c == '\t'))
-        ++c;
-    bool negative = false;
-    if (c != text.end() && (*c == '-' || *c == '+')) {
-        negative = *c == '-';
-        ++c;
-    }
-    long value = 0;
-    for (; c != text.end() && *c >= '0' && *c <= '9'; ++c)
-        value = value * 10 + static_cast<long>(*c - '0');
-    return negative ? -value : value;
+    return LeadingIntAt(text, 0, text.length());
 }

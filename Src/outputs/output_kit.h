@@ -19,11 +19,13 @@
 #include <wx/string.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class Settings;
 class wxSQLite3Database;
+class wxSQLite3ResultSet;
 
 // The entrant's data that the output dialogs keep.
 struct OutputHeader {
@@ -69,6 +71,10 @@ void WriteGroupKey(Settings& settings, const wxString& group, const char* name, 
 
 // The row's header columns; a missing row or table reads empty.
 OutputHeader ReadContestHeader(wxSQLite3Database& db);
+// The entrant's name, address and e-mail, and `location`, stored in the row
+// by StoreContestHeader; the operators and soapbox columns keep what they
+// hold.
+void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header);
 // One bound UPDATE of cont_OpName, cont_Addrs1..4, cont_eMail,
 // cont_Location, cont_Operators and cont_SoapBox (a BLOB of the soapbox's
 // Latin-1 bytes) in one transaction; the row is made when it is missing.
@@ -77,11 +83,17 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
 
+// The columns of the result's current row as text, in order, into `fields`.
+void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields);
+
 // ---------------------------------------------------------------------------
 // The file.
 
 // `folder` joined with `fileName` (the platform's separator).
 wxString OutputFilePath(const wxString& folder, const wxString& fileName);
+// OutputCallPart of the own call with `extension` (".TXT"); empty when that
+// part cannot name a file.
+wxString OwnCallFileName(const wxString& ownCall, const wxString& extension);
 
 // A text file under construction: lines in Latin-1 ended by LF, with the
 // line count of the current page and the page number kept for paged files.
@@ -110,6 +122,8 @@ bool WriteOutputFile(const wxString& path, const std::string& bytes, wxString* e
 
 // The question after a written file: "Log output to file: ... View Output File?".
 wxString ViewOutputMessage(const wxString& path);
+// The same with a dialog's own text after the path.
+wxString ViewOutputMessage(const wxString& path, const char* tail);
 
 // The soapbox lines of the output logs: each line of the text broken before
 // the last blank within `width` characters (cut hard at `width` when there
@@ -123,6 +137,17 @@ wxString CabrilloModeColumn(const wxString& mode);
 
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
+// Whether `text` is empty once trailing blanks are removed.
+bool IsBlank(const wxString& text);
+// Removes the trailing blanks of `text`, none before position `from`.
+void TrimEndFrom(wxString& text, std::size_t from);
+// LeadingInt of the `count` characters of `text` from `pos`.
+long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
+// Appends blanks to `text` up to `width` characters (a longer text stays).
+void PadTo(wxString& text, std::size_t width);
+// Appends `value` in decimal filling up to `width` characters: with ' ' as
+// "%*ld" right-aligns it, with '0' as "%.*ld" gives that many digits.
+void AppendNumber(wxString& text, long value, int width, char fill);
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.

@@ -1,14 +1,22 @@
 #include "outputs/output_kit_ui.h"
 
 #include "core/asker.h"
+#include "core/clock.h"
+#include "core/dbmngr.h"
+#include "core/fatal_report.h"
+#include "core/settings.h"
+#include "core/shell_state.h"
 #include "core/dialog_end_ui.h"
 #include "outputs/output_kit.h"
+#include "outputs/output_texts.h"
 #include "review/review_hooks.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/datetime.h>
 #include <wx/html/helpctrl.h>
+#include <wx/wxsqlite3.h>
 
 namespace {
 
@@ -46,7 +54,13 @@ void ShowOutputFile(wxWindow* parent, const wxString& path, const wxString& titl
 
 void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle)
 {
-    if (CurrentAsker().Ask(ViewOutputMessage(path), wxString::FromUTF8(caption), AskYesNo | AskIconQuestion) ==
+    AskViewOutput(parent, path, caption, viewTitle, texts::OutWrittenTail);
+}
+
+void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle,
+                   const char* tail)
+{
+    if (CurrentAsker().Ask(ViewOutputMessage(path, tail), wxString::FromUTF8(caption), AskYesNo | AskIconQuestion) ==
         Answer::Yes)
         ShowOutputFile(parent, path, viewTitle);
 }
@@ -57,3 +71,36 @@ void TellOperator(const wxString& text, const char* caption)
 }
 
 void TellOperator(const char* text, const char* caption) { TellOperator(wxString::FromUTF8(text), caption); }
+
+bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName)
+{
+    try {
+        if (Settings* s = Shell().AppConfig) {
+            WriteHeaderSettings(*s, group, header);
+            s->FlushIfSound();
+        }
+        ContestDbUse use;
+        StoreContestEntrant(use.db(), header);
+        return true;
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+    }
+    return false;
+}
+
+bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const char* sourceName)
+{
+    try {
+        ContestDbUse use;
+        if (use.db().TableExists(wxT("contLog")))
+            read(use.db());
+        return true;
+    } catch (const ContestDbCancelled&) {
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+    }
+    return false;
+}
+
+wxString OutputToday() { return wxDateTime(wxLongLong(CurrentClock().NowMillis())).Format(wxT("%d/%m/%Y")); }

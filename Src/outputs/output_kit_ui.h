@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct OutputHeader;
+class wxSQLite3Database;
 class wxDialog;
 class wxKeyEvent;
 class wxWindow;
@@ -24,6 +26,20 @@ void ShowOutputFile(wxWindow* parent, const wxString& path, const wxString& titl
 // After a file was written: asks "View Output File?" under `caption` and
 // shows the file on Yes.
 void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle);
+// The same with the dialog's own text after the path (ViewOutputMessage).
+void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, const wxString& viewTitle,
+                   const char* tail);
+
+// Stores the entrant's header under the settings group `group` and in the
+// Contest row (StoreContestEntrant).  A database error goes to
+// ReportException under `sourceName`; false when nothing was stored.
+bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName);
+// Runs `read` on the contest database when it holds the log.  A database
+// error goes to ReportException under `sourceName`; false when the operator
+// stopped waiting for the database.
+bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const char* sourceName);
+// Today's local date as "dd/mm/yyyy".
+wxString OutputToday();
 
 // A message box through the program's asker (OK, information icon).
 void TellOperator(const char* text, const char* caption);

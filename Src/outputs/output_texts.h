@@ -95,7 +95,7 @@ inline constexpr const char* ZqImpUnknownMode = "unknown mode \"%s\"";
 inline constexpr const char* ZqImpBadCall = "bad call sign \"%s\"";
 inline constexpr const char* ZqImpCallJoined = "call sign joined to the exchange \"%s\"";
 inline constexpr const char* ZqImpBadExchange = "bad exchange \"%s\"";
-// The ALARA contest and the 80 m sprint.
+// The ALARA contest, the 80 m sprint and the NZART contests.
 inline constexpr const char* OutEmptyLogDatabase = "Empty Log Database!!";
 inline constexpr const char* OutLogOutputCaption = "Contest Log Output";
 inline constexpr const char* OutViewExistingTip = "Press to view exiting log output file.";
@@ -107,5 +107,26 @@ inline constexpr const char* AlNoLogToSubmit = "(No log to submit!)";
 inline constexpr const char* QxTitle = "Dorrimond Sprint File Output";
 inline constexpr const char* QxHeading = "Dorrimond Memorial 80m Sprint Log Output";
 inline constexpr const char* QxViewTitle = "Dorrimond Memorial Sprint Log";
-inline constexpr const char* QxViewExisting = "View existing output file:";
+inline constexpr const char* QxViewExisting = "View existing output file:";  // WARO's label too
+
+// The Felsk Memorial Field Day.
+inline constexpr const char* WqTitle = "NZART Felsk Field Day File Output";
+inline constexpr const char* WqHeading = "NZART Felsk Field Day Contest Log Output";
+inline constexpr const char* WqViewTitle = "NZART Felsk Field Day Log";
+inline constexpr const char* WqMembersLabel = "NZART Mbr Ops (Name + Callsign) (one per line):";
+inline constexpr const char* WqSeniorLabel = "Senior Operator:";
+inline constexpr const char* WqNonMembersLabel = "NON-Member operators (one per line):";
+inline constexpr const char* WqEquipmentLabel = "Equipment Used:";
+inline constexpr const char* WqPowerLabel = "Power Output:";
+inline constexpr const char* WqWrittenTail = "\n\nin text format!\n\n      View Output File?";
+
+// The WARO Ombridge contest.
+inline constexpr const char* WaTitle = "NZART Ombridge Contest File Output";
+inline constexpr const char* WaHeading = "NZART Ombridge Contest Log Output";
+inline constexpr const char* WaViewTitle = "WARO Ombridge Contest Log";
+inline constexpr const char* WaPrintNote[3] = {"(NOTE: To print the log file, open it", " preferably in Word for Windows or",
+                                               " equivalent, and PRINT from there.)"};
+inline constexpr const char* WaWrittenTail =
+    "\n\nin text format!\n\n(REMEMBER to use Word for Windows or\n   equivalent to PRINT the file.)\n\n      View Output "
+    "File?\n\n(You should check the log and correct\n  it if necessary by editing the file.)";
 }  // namespace texts

@@ -290,11 +290,7 @@ std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
     return out.Bytes();
 }
 
-wxString ZqFileName(const wxString& ownCall)
-{
-    const wxString call = OutputCallPart(ownCall);
-    return call.empty() ? wxString() : call + wxT("_LogToSubmit.TXT");
-}
+wxString ZqFileName(const wxString& ownCall) { return OwnCallFileName(ownCall, wxT("_LogToSubmit.TXT")); }
 
 std::string ZqOperatorsFileBytes(const wxString& operators)
 {

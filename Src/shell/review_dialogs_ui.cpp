@@ -8,6 +8,8 @@
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/qxs_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/waro_dialog_ui.h"
+#include "outputs/wqfd_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "outputs/zqfd_import_ui.h"
 #include "review/review_hooks.h"
@@ -34,6 +36,8 @@ void InstallReviewDialogs()
         OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
     });
     ReviewHooks::SetTextLogDialog(4, [](wxWindow* parent, int, int) { return ShowQxOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(24, [](wxWindow* parent, int, int) { return ShowWqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(25, [](wxWindow* parent, int, int) { return ShowWaOutputDialog(parent); });
     SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });

@@ -141,3 +141,15 @@ TEST_F(OutputKitFiles, HeaderRoundTripsThroughSettingsAndContestRow)
     EXPECT_TRUE(merged.operators.empty());
     EXPECT_EQ(merged.soapbox, h.soapbox);
 }
+
+TEST(OutputKit, NumbersAsPrintfWritesThem)
+{
+    for (const long value : {0L, 7L, -7L, 42L, 123L, 99999L, -1234L})
+        for (const int width : {1, 2, 3, 4}) {
+            wxString blank, zero;
+            AppendNumber(blank, value, width, ' ');
+            AppendNumber(zero, value, width, '0');
+            EXPECT_EQ(blank, wxString::Format(wxT("%*ld"), width, value)) << value << " " << width;
+            EXPECT_EQ(zero, wxString::Format(wxT("%.*ld"), width, value)) << value << " " << width;
+        }
+}

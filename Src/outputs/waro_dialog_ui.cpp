@@ -1,0 +1,130 @@
+#include "outputs/waro_dialog_ui.h"
+
+#include "core/arcall.h"
+#include "core/config_record.h"
+#include "core/fonts_ui.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
+#include "outputs/output_kit.h"
+#include "outputs/output_kit_ui.h"
+#include "outputs/output_texts.h"
+#include "outputs/waro_log.h"
+#include "shell/label_ui.h"
+
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/textctrl.h>
+#include <wx/wxsqlite3.h>
+
+namespace {
+
+enum { IdCreate = 6265, IdCancel = 6266, IdView = 6267 };
+
+wxString W(const char* text) { return wxString::FromUTF8(text); }
+
+const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
+const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
+
+}  // namespace
+
+int ShowWaOutputDialog(wxWindow* parent)
+{
+    WAPrintDialog dialog(parent);
+    dialog.DoWAPrint();
+    return dialog.ShowModal();
+}
+
+WAPrintDialog::WAPrintDialog(wxWindow* parent)
+    : SmallDialog(parent, wxID_ANY, W(texts::WaTitle), wxDefaultPosition, wxSize(600, 550),
+                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    CentreOnParent(wxBOTH);
+    Bind(wxEVT_BUTTON, &WAPrintDialog::OnButtonCreate, this, IdCreate);
+    Bind(wxEVT_BUTTON, &WAPrintDialog::OnCancel, this, IdCancel);
+    Bind(wxEVT_BUTTON, &WAPrintDialog::OnButtonView, this, IdView);
+    Bind(wxEVT_CHAR_HOOK, &WAPrintDialog::OnWaCharHook, this);
+}
+
+void WAPrintDialog::DoWAPrint()
+{
+    const ContestConfig& config = Config();
+    const wxString heading = W(texts::WaHeading);
+    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : GetFont()) / 2, 20),
+              Bold13());
+    MakeLabel(this, wxT("Call Sign:"), wxPoint(50, 65), Bold11());
+    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(140, 65), Bold11());
+    MakeLabel(this, wxT("Name:"), wxPoint(50, 95), Bold11());
+    MakeLabel(this, wxT("Address:"), wxPoint(50, 150), Bold11());
+    MakeLabel(this, wxT("eMail:"), wxPoint(50, 280), Bold11());
+
+    homeKeyGroup = HeaderGroup(OutputCallPart(arCall(GetField(config.cf_OwnCall)).GetBaseCall()));
+    OutputHeader stored;
+    if (Settings* s = Shell().AppConfig)
+        stored = ReadHeaderSettings(*s, homeKeyGroup);
+    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(50, 113), wxSize(350, -1));
+    nameText->SetToolTip(wxT("Enter your name."));
+    for (int i = 0; i < 4; ++i)
+        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(50, 168 + 26 * i), wxSize(350, -1));
+    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(50, 298), wxSize(350, -1));
+
+    createButton = new wxButton(this, IdCreate, wxT("Create &File"), wxPoint(450, 110), wxSize(120, 50));
+    createButton->SetToolTip(wxT("Press to create new log output file."));
+    cancelButton = new wxButton(this, IdCancel, wxT("&Cancel"), wxPoint(450, 180), wxSize(120, 50));
+    cancelButton->SetToolTip(wxT("Press to exit without creating file."));
+    cancelButton->SetDefault();
+
+    const wxString fileName = OwnCallFileName(GetField(config.cf_OwnCall), wxT(".TXT"));
+    outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
+    if (!outputPath.empty() && wxFileExists(outputPath)) {
+        MakeLabel(this, W(texts::QxViewExisting), wxPoint(50, 360), Bold11());
+        viewButton = new wxButton(this, IdView, wxT("View"), wxPoint(280, 350), wxSize(60, 40));
+        viewButton->SetToolTip(W(texts::OutViewExistingTip));
+    }
+    for (int i = 0; i < 3; ++i)
+        MakeLabel(this, W(texts::WaPrintNote[i]), wxPoint(50, 420 + 20 * i));
+}
+
+void WAPrintDialog::OnWaCharHook(wxKeyEvent& event) { OutputCharHook(this, event, texts::OutHelpPage); }
+
+void WAPrintDialog::OnButtonView(wxCommandEvent&)
+{
+    if (!outputPath.empty())
+        ShowOutputFile(this, outputPath, W(texts::WaViewTitle));
+    FinishDialog(this, DialogClosed);
+}
+
+void WAPrintDialog::OnButtonCreate(wxCommandEvent&)
+{
+    if (outputPath.empty()) {
+        TellOperator(texts::OutBadCall, texts::OutCreateCaption);
+        return;
+    }
+    const ContestConfig& config = Config();
+    WaForm form;
+    form.header.name = nameText->GetValue();
+    for (int i = 0; i < 4; ++i)
+        form.header.address[i] = adrsText[i]->GetValue();
+    form.header.email = eMailText->GetValue();
+    form.ownCall = GetField(config.cf_OwnCall);
+    form.category = GetField(config.cf_Category);
+    form.today = OutputToday();
+
+    std::vector<WaRow> rows;
+    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadWaRows(db); }, "warop"))
+        return;
+    if (rows.empty()) {
+        TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
+        return;
+    }
+    if (!StoreEntrantHeader(homeKeyGroup, form.header, "warop"))
+        return;
+
+    wxString error;
+    if (!WriteOutputFile(outputPath, WaLogBytes(form, rows), &error)) {
+        TellOperator(error, texts::OutCreateCaption);
+        return;
+    }
+    AskViewOutput(this, outputPath, texts::VuOutputCaption, W(texts::WaViewTitle), texts::WaWrittenTail);
+    FinishDialog(this, DialogClosed);
+}

@@ -1,0 +1,41 @@
+// The WARO Ombridge contest's text log (contest 25): a summary with the
+// score and the declaration, then the contacts day by day, with a page head
+// for each day and each continued page and an empty line between half-hour
+// periods.  The summary counts only the contacts that count (status empty
+// once trailing blanks are removed).
+#pragma once
+
+#include "outputs/output_kit.h"
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class wxSQLite3Database;
+
+// One contact as the log reads it.
+struct WaRow {
+    wxString zDTime, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, name, nPref, points, status;
+};
+// Every contact in time order.
+std::vector<WaRow> ReadWaRows(wxSQLite3Database& db);
+
+struct WaForm {
+    OutputHeader header;  // name, address lines, e-mail
+    wxString ownCall;     // cf_OwnCall
+    wxString category;    // cf_Category
+    wxString today;       // "dd/mm/yyyy"
+};
+
+struct WaTotals {
+    long points = 0;
+    long multipliers = 0;
+};
+WaTotals WaCount(const std::vector<WaRow>& rows);
+
+// One contact's line (without its line end).
+wxString WaLogLine(const WaRow& row);
+
+// The whole file.
+std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows);
