@@ -1,7 +1,7 @@
 // The contests' own output logs of a generated log: the POC log, the
 // VHF-UHF field day's Cabrillo log (24 hours, and eight hours with the
-// best-window search and the period scored in memory) and the Tarquell
-// Field Day's paper log, each read from the log, written whole and timed
+// best-window search and the period scored in memory), the Tarquell
+// Field Day's paper log and the Memorial VHF-UHF contest's section log, each read from the log, written whole and timed
 // beside a bare SELECT of the same rows, with the ratio, at 10,000 and
 // 100,000 contacts.
 //
@@ -10,6 +10,7 @@
 #include "outputs/output_kit.h"
 #include "outputs/poc_log.h"
 #include "outputs/vufd_log.h"
+#include "outputs/xwmc_log.h"
 #include "outputs/zqfd_log.h"
 
 #include <wx/init.h>
@@ -120,6 +121,15 @@ void Run(int contacts)
     Report("Tarquell Field Day sheet and listing", Best([&]() {
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
+           }),
+           bare);
+
+    XwForm xw;
+    xw.ownCall = wxT("VK3ABC");
+    xw.locators = wxT("QF22AB");
+    Report("Memorial VHF-UHF section A log", Best([&]() {
+               ContestDbUse use;
+               WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
            }),
            bare);
     bench::CloseBenchLog(folder);

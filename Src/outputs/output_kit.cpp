@@ -133,6 +133,16 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header)
     });
 }
 
+void StoreFormHeader(wxSQLite3Database& db, const OutputHeader& form)
+{
+    OutputHeader row = ReadContestHeader(db);
+    row.name = form.name;
+    row.address = form.address;
+    row.email = form.email;
+    row.location = form.location;
+    StoreContestHeader(db, row);
+}
+
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
 {
     OutputHeader merged = settings;

@@ -73,6 +73,9 @@ OutputHeader ReadContestHeader(wxSQLite3Database& db);
 // cont_Location, cont_Operators and cont_SoapBox (a BLOB of the soapbox's
 // Latin-1 bytes) in one transaction; the row is made when it is missing.
 void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
+// StoreContestHeader of the form's name, address lines, e-mail and
+// location, the row's operators and soapbox kept as they are.
+void StoreFormHeader(wxSQLite3Database& db, const OutputHeader& form);
 // The form's boxes take the row's values when the row holds a name; the
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);

@@ -49,3 +49,15 @@ inline constexpr const char* ZqViewTitle = "Tarquell Field Day Log";
 inline constexpr const char* ZqOperatorsFile = "oprtrs.txt";
 inline constexpr const char* ZqNoLogToSubmit = "(No log to submit!)";
 }  // namespace texts
+
+namespace texts {
+// The Memorial VHF-UHF contest.
+inline constexpr const char* XwTitle = "Brenwick Memorial Contest File Output";
+inline constexpr const char* XwHeading = "Brenwick Memorial VHF-UHF Contest Log Output";
+inline constexpr const char* XwViewTitle = "Brenwick Memorial VHF-UHF Contest Log";
+inline constexpr const char* XwContestName = "Brenwick Memorial VHF-UHF Contest";
+inline constexpr const char* XwSectionAnalog = "All bands, Non-Digital";
+inline constexpr const char* XwSectionDigital = "All bands, Digital";
+inline constexpr const char* XwViewExisting = "View existing output file:\n      ";
+inline constexpr const char* XwSubmitCode = "XWMC";
+}  // namespace texts

@@ -212,14 +212,8 @@ void ZQPrintDialog::OnButtonCreate(wxCommandEvent&)
             WriteGroupKey(*s, homeKeyGroup, "Loctn", header.location);
             s->FlushIfSound();
         }
-        // The soapbox and operators columns keep what they hold.
         ContestDbUse use;
-        OutputHeader row = ReadContestHeader(use.db());
-        row.name = header.name;
-        row.address = header.address;
-        row.email = header.email;
-        row.location = header.location;
-        StoreContestHeader(use.db(), row);
+        StoreFormHeader(use.db(), header);
     } catch (const ContestDbCancelled&) {
         return;
     } catch (const wxSQLite3Exception& e) {

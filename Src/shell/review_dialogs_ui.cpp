@@ -6,6 +6,7 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/xwmc_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "review/review_hooks.h"
 
@@ -28,6 +29,10 @@ void InstallReviewDialogs()
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });
     SetZqSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
+        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
+    });
+    ReviewHooks::SetTextLogDialog(6, [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
+    SetXwSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
         OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
     });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
