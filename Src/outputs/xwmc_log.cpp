@@ -2,17 +2,19 @@
 
 #include "core/globls.h"
 #include "core/settings.h"
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
 
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 
 namespace {
-
-wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 // A band label of the log, its code on a log row, and the column label and
 // unit of the scoring tables.  The column is the place in this table.
@@ -37,66 +39,142 @@ const char* const ColumnHead =
     "    Date      Time   Band  Mode  Call Sign     Nmbr       Nmbr      Points   Dist     Actv/Wrkd";
 const char* const ColumnHead2 =
     "              (UTC)  (MHz)                     Sent       Rcvd                        Locators";
-const char* const PageNumber = "\n\t\t\t\t\t\t\t\t\t\tPage: %d\n";
+const char* const PageNumber = "\n\t\t\t\t\t\t\t\t\t\tPage: %ld\n";
+
+// Part of a text; empty beyond its end.
+std::string Mid(const std::string& text, std::size_t from, std::size_t count)
+{
+    return from < text.size() ? text.substr(from, count) : std::string();
+}
 
 // "dd/mm/yyyy" of a stored "yyyy-mm-dd ..." text.
-wxString DayMonthYear(const wxString& zDTime)
+std::string DayMonthYear(const std::string& zDTime)
 {
-    return zDTime.Mid(8, 2) + wxT("/") + zDTime.Mid(5, 2) + wxT("/") + zDTime.Left(4);
+    return Mid(zDTime, 8, 2) + "/" + Mid(zDTime, 5, 2) + "/" + Mid(zDTime, 0, 4);
 }
 
-// The contact's day counted from `firstDay` (a day number).
-int DayOf(const XwRow& row, int firstDay) { return DateToDayNumber(row.zDTime.Left(10)) - firstDay; }
-
-wxString SectionText(int section)
+// The integer at the start of `text` (leading blanks skipped); 0 when none.
+long LeadingNumber(const std::string& text)
 {
-    return W(section == 1 ? texts::XwSectionDigital : texts::XwSectionAnalog);
+    return std::strtol(text.c_str(), nullptr, 10);
 }
+
+std::string TrimmedEnd(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+std::string Cased(std::string text, bool upper)
+{
+    for (char& c : text)
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void Append(std::string& out, const char* format, long value)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    out += buffer;
+}
+
+// A column read as its bytes, in Latin-1 (only a text beyond ASCII is converted).
+std::string ColumnLatin1(wxSQLite3ResultSet& rs, int column)
+{
+    int length = 0;
+    const unsigned char* p = rs.GetBlob(column, length);
+    const std::string bytes =
+        p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)) : std::string();
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return ToLatin1(wxString::FromUTF8(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The day number of a contact's date, asked once per date (the rows come in
+// time order).
+class DayNumbers {
+public:
+    int operator()(const std::string& zDTime)
+    {
+        const std::string date = Mid(zDTime, 0, 10);
+        if (date != date_) {
+            date_ = date;
+            number_ = DateToDayNumber(wxString::FromAscii(date.c_str()));
+        }
+        return number_;
+    }
+
+private:
+    std::string date_ = "-";
+    int number_ = 0;
+};
+
+std::string SectionText(int section) { return section == 1 ? texts::XwSectionDigital : texts::XwSectionAnalog; }
+
+std::string Title(const std::string& year) { return std::string(texts::XwContestName) + " " + year; }
 
 // The head of a log page.
-void LogHead(OutputText& out, int page, const wxString& year, const wxString& call, const wxString& section,
-             bool first)
+void LogHead(std::string& out, int page, const std::string& year, const std::string& call,
+             const std::string& section, bool first)
 {
-    out.Raw(wxString::Format(W(PageNumber), page));
-    out.Raw(wxT("\t") + W(texts::XwContestName) + wxT(" ") + year);
-    out.Raw(wxT("\t\tCallsign:   ") + call + wxT("\n"));
-    out.Raw(wxT("\tSection:   ") + section + wxT("\n\n"));
+    Append(out, PageNumber, page);
+    out += "\t" + Title(year) + "\t\tCallsign:   " + call + "\n";
+    out += "\tSection:   " + section + "\n\n";
     if (first)
-        out.Raw(wxT("\t\t\t\t\tLog Output\n\n"));
-    out.Raw(W(ColumnHead) + wxT("\n"));
-    out.Raw(W(ColumnHead2) + wxT("\n\n"));
+        out += "\t\t\t\t\tLog Output\n\n";
+    out += ColumnHead;
+    out += "\n";
+    out += ColumnHead2;
+    out += "\n\n";
 }
 
-// One row of the log pages, without its line end.
-wxString LogRow(const XwRow& row)
+// One row of the log pages with its line end.
+void LogRow(std::string& out, const XwRow& row)
 {
     const int column = XwBandColumn(row.band);
-    wxString line;
-    line.reserve(110);
-    line << wxT("  ") << DayMonthYear(row.zDTime) << wxT("  ") << row.zDTime.Mid(11, 5)
-         << W(column >= 0 ? Bands[column].code : UnknownBandCode) << wxT("  ") << row.mode << wxT("   ")
-         << PadRight(row.callSign, 12);
-    line << wxString::Format(wxT(" %-3ld %.3ld    %-3ld %.3ld    "), LeadingInt(row.rptSent), LeadingInt(row.nmbSent),
-                             LeadingInt(row.rptRcvd), LeadingInt(row.nmbRcvd));
-    line << PadRight(wxString::Format(wxT("%4ld"), LeadingInt(row.points)), 8);
-    if (row.status.StartsWith(wxT("D"))) {
-        line << wxT("*Dup*");
-    } else if (row.status.StartsWith(wxT("I"))) {
-        line << wxT("*Inv*");
+    out += "  ";
+    out += DayMonthYear(row.zDTime);
+    out += "  ";
+    out += Mid(row.zDTime, 11, 5);
+    out += column >= 0 ? Bands[column].code : UnknownBandCode;
+    out += "  ";
+    out += row.mode;
+    out += "   ";
+    out += row.callSign;
+    if (row.callSign.size() < 12)
+        out.append(12 - row.callSign.size(), ' ');
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, " %-3ld %.3ld    %-3ld %.3ld    ", LeadingNumber(row.rptSent),
+                  LeadingNumber(row.nmbSent), LeadingNumber(row.rptRcvd), LeadingNumber(row.nmbRcvd));
+    out += buffer;
+    const int width = std::snprintf(buffer, sizeof buffer, "%4ld", LeadingNumber(row.points));
+    out += buffer;
+    if (width < 8)
+        out.append(static_cast<std::size_t>(8 - width), ' ');
+    if (!row.status.empty() && row.status[0] == 'D') {
+        out += "*Dup*";
+    } else if (!row.status.empty() && row.status[0] == 'I') {
+        out += "*Inv*";
     } else {
-        const long km = LeadingInt(row.heading);
+        const long km = LeadingNumber(row.heading);
         if (km != 0) {
-            line << wxString::Format(wxT("%c%4ld"), km < 0 ? '>' : ' ', std::labs(km));
-            line << wxT("   ") << TrimEnd(row.aLctr).Upper() << wxT("/")
-                 << TrimEnd(row.name.BeforeFirst(' ')).Lower();
+            std::snprintf(buffer, sizeof buffer, "%c%4ld   ", km < 0 ? '>' : ' ', std::labs(km));
+            out += buffer;
+            out += Cased(TrimmedEnd(row.aLctr), true);
+            out += "/";
+            out += Cased(TrimmedEnd(row.name.substr(0, row.name.find(' '))), false);
         }
     }
-    return line;
+    out += "\n";
 }
 
 // One scoring table: the best `best` days.
-void ScoringTable(OutputText& out, int page, const XwForm& form, const wxString& year, const wxString& firstDate,
-                  const XwDayTable& days, int best)
+void ScoringTable(std::string& out, int page, const XwForm& form, const std::string& year,
+                  const wxString& firstDate, const XwDayTable& days, int best)
 {
     const std::vector<int> chosen = XwBestDays(days, best);
     std::array<long, XwBandColumns> bandTotals{};
@@ -111,35 +189,37 @@ void ScoringTable(OutputText& out, int page, const XwForm& form, const wxString&
         if (bandTotals[b] > 0)
             shown.push_back(b);
 
-    out.Raw(wxT("\n\f\n"));
-    out.Raw(wxString::Format(W(PageNumber), page));
-    out.Raw(wxT("\t") + W(texts::XwContestName) + wxT(" ") + year);
-    out.Raw(wxT("\t\tCallsign:   ") + form.ownCall + wxT("\n\n"));
-    out.Raw(wxT("\tSection:   ") + SectionText(form.section) + wxT("\n"));
-    out.Raw(wxString::Format(wxT("\t\t\t\tScoring Table - Best %d Days\n\n"), best));
-    wxString labels = wxT("   Day  Date"), units = wxT("       \t");
-    for (const int b : shown) {
-        labels += W(Bands[b].column);
-        units += W(Bands[b].unit);
-    }
-    out.Raw(labels + wxT("\t  Daily\n"));
-    out.Raw(units + wxT("\t  Total\n\n"));
+    out += "\n\f\n";
+    Append(out, PageNumber, page);
+    out += "\t" + Title(year) + "\t\tCallsign:   " + ToLatin1(form.ownCall) + "\n\n";
+    out += "\tSection:   " + SectionText(form.section) + "\n";
+    Append(out, "\t\t\t\tScoring Table - Best %ld Days\n\n", best);
+    out += "   Day  Date";
+    for (const int b : shown)
+        out += Bands[b].column;
+    out += "\t  Daily\n       \t";
+    for (const int b : shown)
+        out += Bands[b].unit;
+    out += "\t  Total\n\n";
 
     int number = 0, at = 0;
     wxString date = firstDate;
     for (const int d : chosen) {
         for (; at < d; ++at)
             date = NextDate(date);
-        wxString line = wxString::Format(wxT("  %2d  %.2ld/%s/%s"), ++number, LeadingInt(date.Mid(8, 2)),
-                                         date.Mid(5, 2), date.Left(4));
+        const std::string ymd(date.utf8_str());
+        Append(out, "  %2ld  ", ++number);
+        Append(out, "%.2ld", LeadingNumber(Mid(ymd, 8, 2)));
+        out += "/" + Mid(ymd, 5, 2) + "/" + Mid(ymd, 0, 4);
         for (const int b : shown)
-            line += wxString::Format(wxT("\t%4ld"), days.cells[d][b]);
-        out.Raw(line + wxString::Format(wxT("\t%5ld\n"), days.totals[d]));
+            Append(out, "\t%4ld", days.cells[d][b]);
+        Append(out, "\t%5ld\n", days.totals[d]);
     }
-    wxString totals = wxT("\n   Band Total: ");
+    out += "\n   Band Total: ";
     for (const int b : shown)
-        totals += wxString::Format(wxT("\t%4ld"), bandTotals[b]);
-    out.Raw(totals + wxString::Format(wxT("\t%5ld\n"), grand) + wxT("\n\n\n\n"));
+        Append(out, "\t%4ld", bandTotals[b]);
+    Append(out, "\t%5ld\n", grand);
+    out += "\n\n\n\n";
 }
 
 }  // namespace
@@ -151,28 +231,27 @@ std::vector<XwRow> ReadXwRows(wxSQLite3Database& db)
         "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
         "sql_Points, sql_Status, sql_Heading, sql_ALctr, sql_Name FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
-        XwRow row;
-        wxString* fields[] = {&row.zDTime,  &row.band,   &row.mode,    &row.callSign, &row.rptSent,
-                              &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,  &row.status,
-                              &row.heading, &row.aLctr,  &row.name};
+        XwRow& row = rows.emplace_back();
+        std::string* fields[] = {&row.zDTime,  &row.band,   &row.mode,    &row.callSign, &row.rptSent,
+                                 &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,  &row.status,
+                                 &row.heading, &row.aLctr,  &row.name};
         for (int i = 0; i < 13; ++i)
-            *fields[i] = rs.GetAsString(i);
-        rows.push_back(std::move(row));
+            *fields[i] = ColumnLatin1(rs, i);
     }
     return rows;
 }
 
-bool XwInSection(int section, const wxString& mode) { return (mode == wxT("DIG")) == (section == 1); }
+bool XwInSection(int section, const std::string& mode) { return (mode == "DIG") == (section == 1); }
 
 bool XwCounts(const XwRow& row)
 {
-    for (const wxUniChar c : row.status)
+    for (const char c : row.status)
         if (c != ' ' && c != '\t')
             return false;
     return true;
 }
 
-int XwBandColumn(const wxString& band)
+int XwBandColumn(const std::string& band)
 {
     for (int i = 0; i < XwBandColumns; ++i)
         if (band == Bands[i].label)
@@ -185,14 +264,15 @@ XwDayTable XwDays(int section, const std::vector<XwRow>& rows)
     XwDayTable table;
     if (rows.empty())
         return table;
-    const int firstDay = DateToDayNumber(rows.front().zDTime.Left(10));
+    DayNumbers dayNumber;
+    const int firstDay = dayNumber(rows.front().zDTime);
     for (const XwRow& row : rows) {
         if (!XwInSection(section, row.mode) || !XwCounts(row))
             continue;
-        const int day = DayOf(row, firstDay);
+        const int day = dayNumber(row.zDTime) - firstDay;
         if (day < 0 || day >= XwTableDays)
             continue;
-        const long points = LeadingInt(row.points);
+        const long points = LeadingNumber(row.points);
         const int column = XwBandColumn(row.band);
         if (column >= 0)
             table.cells[day][column] += points;
@@ -217,73 +297,76 @@ std::vector<int> XwBestDays(const XwDayTable& table, int best)
 
 std::string XwLogBytes(const XwForm& form, const std::vector<XwRow>& rows)
 {
-    OutputText out;
+    std::string out;
     if (rows.empty())
-        return out.Bytes();
+        return out;
+    out.reserve(rows.size() * 112 + 4096);
     const OutputHeader& h = form.header;
-    const wxString year = rows.front().zDTime.Left(4);
-    const wxString section = SectionText(form.section);
-    int contacts = 0;
-    long score = 0;
+    const std::string year = Mid(rows.front().zDTime, 0, 4);
+    const std::string section = SectionText(form.section);
+    const std::string call = ToLatin1(form.ownCall);
+    const std::string name = ToLatin1(h.name);
+    long contacts = 0, score = 0;
     for (const XwRow& row : rows)
         if (XwInSection(form.section, row.mode) && XwCounts(row)) {
             ++contacts;
-            score += LeadingInt(row.points);
+            score += LeadingNumber(row.points);
         }
 
-    out.Raw(wxT("\t\t\t") + W(texts::XwContestName) + wxT(" ") + year + wxT("\n\n\t\t\t\tSummary\n\n"));
-    out.Raw(wxT("\tCallsign:\t") + form.ownCall + wxT("\n\n"));
-    out.Raw(wxT("\tName:\t\t") + h.name + wxT("\n\n"));
-    out.Raw(wxT("\tAddress:\t") + h.address[0] + wxT("\n"));
+    out += "\t\t\t" + Title(year) + "\n\n\t\t\t\tSummary\n\n";
+    out += "\tCallsign:\t" + call + "\n\n";
+    out += "\tName:\t\t" + name + "\n\n";
+    out += "\tAddress:\t" + ToLatin1(h.address[0]) + "\n";
     for (int i = 1; i < 4; ++i)
-        out.Raw(wxT("\t\t\t") + h.address[i] + wxT("\n"));
+        out += "\t\t\t" + ToLatin1(h.address[i]) + "\n";
     if (!TrimEnd(h.email).empty())
-        out.Raw(wxT("\n\te-Mail:\t\t") + TrimEnd(h.email) + wxT("\n"));
+        out += "\n\te-Mail:\t\t" + ToLatin1(TrimEnd(h.email)) + "\n";
     if (!TrimEnd(h.location).empty())
-        out.Raw(wxT("\n\tPortable Loctn:\t") + TrimEnd(h.location) + wxT("\n"));
-    out.Raw(wxT("\n\tActvt Loctrs:\t") + (TrimEnd(form.locators).empty() ? wxString(wxT("Unknown")) : form.locators.Upper()) +
-            wxT("\n"));
-    out.Raw(wxT("\n\tSection:\t") + section + wxT("\n"));
-    out.Raw(wxString::Format(wxT("\n\tNo.of Contacts:\t%d"), contacts));
-    out.Raw(wxString::Format(wxT("\n\n\tTotal Score:\t%ld"), score));
-    out.Raw(wxT("\n\n\tDeclaration:\tThe station was operated in accordance with the\n"
-                "\t\t\trules of the contest and in the spirit of fair\n"
-                "\t\t\tand friendly competition.  I agree to accept the\n"
-                "\t\t\tContest Manager's decision as final.\n\n"));
-    out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT("\n"));
-    out.Raw(wxT("\n\n\n\tLog Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n\f\n"));
+        out += "\n\tPortable Loctn:\t" + ToLatin1(TrimEnd(h.location)) + "\n";
+    const std::string locators =
+        TrimEnd(form.locators).empty() ? std::string("Unknown") : ToLatin1(form.locators.Upper());
+    out += "\n\tActvt Loctrs:\t" + locators + "\n";
+    out += "\n\tSection:\t" + section + "\n";
+    Append(out, "\n\tNo.of Contacts:\t%ld", contacts);
+    Append(out, "\n\n\tTotal Score:\t%ld", score);
+    out += "\n\n\tDeclaration:\tThe station was operated in accordance with the\n"
+           "\t\t\trules of the contest and in the spirit of fair\n"
+           "\t\t\tand friendly competition.  I agree to accept the\n"
+           "\t\t\tContest Manager's decision as final.\n\n";
+    out += "\n\tSigned:\t\t_____ " + name + " ____\t" + ToLatin1(form.today) + "\n";
+    out += std::string("\n\n\n\tLog Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n\f\n";
 
     int page = 2;
-    LogHead(out, page, year, form.ownCall, section, true);
+    LogHead(out, page, year, call, section, true);
     int lines = 6, group = 0;
     long pagePoints = 0;
     for (const XwRow& row : rows) {
         if (!XwInSection(form.section, row.mode))
             continue;
-        out.Raw(LogRow(row) + wxT("\n"));
+        LogRow(out, row);
         if (XwCounts(row))
-            pagePoints += LeadingInt(row.points);
+            pagePoints += LeadingNumber(row.points);
         if (++group == 5) {
-            out.Raw(wxT("\n"));
+            out += "\n";
             group = 0;
             ++lines;
         }
         if (++lines >= 57) {
-            out.Raw(wxT("\n\f\n"));
-            LogHead(out, ++page, year, form.ownCall, section, false);
+            out += "\n\f\n";
+            LogHead(out, ++page, year, call, section, false);
             lines = 6;
             group = 0;
             pagePoints = 0;
         }
     }
     if (pagePoints > 0)
-        out.Raw(wxT("\n\n\n\n"));
+        out += "\n\n\n\n";
 
     const XwDayTable days = XwDays(form.section, rows);
-    const wxString firstDate = rows.front().zDTime.Left(10);
+    const wxString firstDate = wxString::FromAscii(Mid(rows.front().zDTime, 0, 10).c_str());
     ScoringTable(out, ++page, form, year, firstDate, days, 2);
     ScoringTable(out, ++page, form, year, firstDate, days, 7);
-    return out.Bytes();
+    return out;
 }
 
 wxString XwFileName(const wxString& ownCall, int section)

@@ -19,19 +19,20 @@ class wxSQLite3Database;
 inline constexpr int XwBandColumns = 14;
 inline constexpr int XwTableDays = 31;
 
-// One contact as the log reads it.
+// One contact as the log reads it, each column as Latin-1 bytes.
 struct XwRow {
-    wxString zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, aLctr, name;
+    std::string zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, aLctr,
+        name;
 };
 // Every contact in time order.
 std::vector<XwRow> ReadXwRows(wxSQLite3Database& db);
 
 // Section 0 (A) takes every mode but "DIG", section 1 (B) only "DIG".
-bool XwInSection(int section, const wxString& mode);
+bool XwInSection(int section, const std::string& mode);
 // The contact counts: its status is empty once trimmed.
 bool XwCounts(const XwRow& row);
 // The scoring-table column of a band label; -1 for a band without one.
-int XwBandColumn(const wxString& band);
+int XwBandColumn(const std::string& band);
 
 // Points per day (day 0 is the date of the log's first contact) and band,
 // of the section's counted contacts; contacts 31 days or more after the

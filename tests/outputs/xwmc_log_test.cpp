@@ -11,25 +11,23 @@ using namespace testing_support;
 
 namespace {
 
-wxString U(const char* text) { return wxString::FromUTF8(text); }
-
 XwRow Row(const char* time, const char* band, const char* mode, const char* call, const char* points,
           const char* status = " ", const char* heading = "250/45", const char* name = "QF33cd near hill")
 {
     XwRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = wxT("59 ");
-    r.nmbSent = wxT("001");
-    r.rptRcvd = wxT("57");
-    r.nmbRcvd = wxT("12");
-    r.points = U(points);
-    r.status = U(status);
-    r.heading = U(heading);
-    r.aLctr = wxT("qf22ab");
-    r.name = U(name);
+    r.zDTime = time;
+    r.band = band;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = "59 ";
+    r.nmbSent = "001";
+    r.rptRcvd = "57";
+    r.nmbRcvd = "12";
+    r.points = points;
+    r.status = status;
+    r.heading = heading;
+    r.aLctr = "qf22ab";
+    r.name = name;
     return r;
 }
 
@@ -157,9 +155,11 @@ TEST(XwmcOutputLog, EmptyLocatorsAndLocationLines)
     form.locators = wxT("   ");
     form.header.email = wxT("  ");
     form.header.location = wxT("Mt Hill  ");
+    form.header.name = wxString::FromUTF8("Zo\u00eb");
     const std::string file = XwLogBytes(form, SmallLog());
     EXPECT_NE(file.find("\t\t\t3000\n\n\tPortable Loctn:\tMt Hill\n\n\tActvt Loctrs:\tUnknown\n"), std::string::npos)
         << file;
+    EXPECT_NE(file.find("\tName:\t\tZo\xeb\n"), std::string::npos);  // Latin-1
     EXPECT_TRUE(XwLogBytes(form, {}).empty());
 }
 
@@ -174,7 +174,7 @@ TEST(XwmcOutputLog, BandColumnsIncludeTheFourAndTwoPointTwoMillimetreBands)
         {"2.2 mm", 12}, {"1.25mm", 13}, {" 20 m ", -1}, {"=>1mm", -1},  {"", -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(XwBandColumn(U(c.band)), c.column) << c.band;
+        EXPECT_EQ(XwBandColumn(c.band), c.column) << c.band;
 
     const std::vector<XwRow> rows = {
         Row("2026-01-10 01:00:00", "2.2 mm", "CW ", "VK2AA", "40"),
@@ -246,7 +246,8 @@ TEST(XwmcOutputLog, FirstLogPageTakesFortyThreeContacts)
         rows.push_back(Row("2026-01-10 01:00:00", "  2 m ", "SSB", call.c_str(), "3"));
     }
     const std::string file = XwLogBytes(Form(0), rows);
-    const std::string pageThree = "\n\f\n" + Head(3, "All bands, Non-Digital", false) + "  10/01/2026  01:00  144   SSB   VK2A53 ";
+    const std::string pageThree =
+        "\n\f\n" + Head(3, "All bands, Non-Digital", false) + "  10/01/2026  01:00  144   SSB   VK2A53 ";
     const std::size_t at = file.find(pageThree);
     ASSERT_NE(at, std::string::npos) << file;
     // The 43rd row ends page 2, after eight group separators.
@@ -266,9 +267,9 @@ TEST(XwmcOutputLog, FileNamesPerSection)
     EXPECT_EQ(XwFileName(wxT("VK3ABC/P"), 0), wxT("VK3ABC_A.TXT"));
     EXPECT_EQ(XwFileName(wxT("VK3ABC"), 1), wxT("VK3ABC_B.TXT"));
     EXPECT_TRUE(XwFileName(wxT("../X"), 0).empty());
-    EXPECT_TRUE(XwInSection(1, wxT("DIG")));
-    EXPECT_FALSE(XwInSection(0, wxT("DIG")));
-    EXPECT_TRUE(XwInSection(0, wxT("FM ")));
+    EXPECT_TRUE(XwInSection(1, "DIG"));
+    EXPECT_FALSE(XwInSection(0, "DIG"));
+    EXPECT_TRUE(XwInSection(0, "FM "));
 }
 
 TEST(XwmcOutputLog, HeaderKeysAndTheStationsNameBeforeTheGlobalOne)
