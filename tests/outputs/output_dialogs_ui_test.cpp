@@ -437,3 +437,28 @@ TEST_F(OutputDialogsUi, MemorialSectionLogFromTypedFormAndReopened)
     EXPECT_EQ(submitted, W(File("VK3ABC_A.TXT").c_str()) + wxT("|XWMC"));
     EXPECT_EQ(again.GetReturnCode(), 5101);
 }
+
+TEST_F(OutputDialogsUi, MemorialRefusesAnEmptyLogAndKeepsTheDialogWhenTheFileCannotBeWritten)
+{
+    Contest(6);
+    Config().cf_PrintSection = 1;
+    {
+        XWPrintDialog d(nullptr);
+        d.DoXWPrint();
+        Click(d.createButton);
+        EXPECT_EQ(asker.asked.back().text, wxT("Data Base is empty!!"));
+        EXPECT_NE(d.GetReturnCode(), 5008);
+    }
+    Add("2026-01-17 03:00:00", "  2 m ", "", "DIG", "VK5AA", "003", "011", "QF55", "15");
+    ASSERT_TRUE(wxMkdir(W(File("VK3ABC_B.TXT").c_str())));  // the name is taken by a folder
+    XWPrintDialog d(nullptr);
+    d.DoXWPrint();
+    EXPECT_EQ(d.sectionRadio->GetSelection(), 1);
+    d.nameText->SetValue(wxT("Jo Bloggs"));
+    Click(d.createButton);
+    EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Cannot Open/Create output File!")));
+    EXPECT_NE(asker.asked.back().text.Find(wxT("VK3ABC_B.TXT")), wxNOT_FOUND);
+    EXPECT_EQ(asker.asked.back().caption, wxT("Create Log Output File"));
+    EXPECT_NE(d.GetReturnCode(), 5008);
+    EXPECT_TRUE(wxDirExists(W(File("VK3ABC_B.TXT").c_str())));
+}

@@ -1,9 +1,13 @@
 #include "outputs/xwmc_log.h"
 
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
 #include "core/settings.h"
+#include "support/db_fixture.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
 
 #include <algorithm>
 
@@ -295,4 +299,36 @@ TEST(XwmcOutputLog, HeaderKeysAndTheStationsNameBeforeTheGlobalOne)
     EXPECT_EQ(settings.Read(Key::GlobalName), wxT("Global Jo"));
     // Another station still sees the global name.
     EXPECT_EQ(XwStoredName(settings, wxT("/VK4XY/")), wxT("Global Jo"));
+}
+
+class XwmcOutputRows : public ContestFolderTest {};
+
+TEST_F(XwmcOutputRows, ReadInTimeOrderAsLatin1WithEmptyNulls)
+{
+    OpenLogTable();
+    FreeContestDb();
+    {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_Points, sql_Status, sql_Name, "
+            "sql_Seq) VALUES (?, '  2 m ', 'SSB', ?, '12', ' ', ?, ?);");
+        const char* values[][3] = {{"2026-01-10 02:00:00", "VK2BB", "QF33 Br\u00e4u"},
+                                   {"2026-01-10 01:00:00", "VK2AA", "QF44"}};
+        int seq = 1;
+        for (const auto& v : values) {
+            st.Bind(1, wxString::FromUTF8(v[0]));
+            st.Bind(2, wxString::FromUTF8(v[1]));
+            st.Bind(3, wxString::FromUTF8(v[2]));
+            st.Bind(4, wxString::Format(wxT("%d"), seq++));
+            st.ExecuteUpdate();
+            st.Reset();
+        }
+    }
+    ContestDbUse use;
+    const std::vector<XwRow> rows = ReadXwRows(use.db());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].callSign, "VK2AA");
+    EXPECT_EQ(rows[1].name, "QF33 Br\xe4u");
+    EXPECT_EQ(rows[1].heading, "");  // NULL
+    EXPECT_EQ(rows[1].band, "  2 m ");
 }
