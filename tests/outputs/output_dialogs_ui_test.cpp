@@ -342,7 +342,8 @@ TEST_F(OutputDialogsUi, MemorialSectionLogFromTypedFormAndReopened)
         use.db().ExecuteUpdate("UPDATE Contest SET cont_Locators = 'qf22ab' WHERE cont_RowId = 1;");
     }
     wxString submitted;
-    SetXwSubmitDialog([&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + wxT("|") + code; });
+    SetXwSubmitDialog(
+        [&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + wxT("|") + code; });
     {
         XWPrintDialog d(nullptr);
         d.DoXWPrint();
