@@ -74,14 +74,7 @@ XWPrintDialog::XWPrintDialog(wxWindow* parent)
 void XWPrintDialog::DoXWPrint()
 {
     const ContestConfig& config = Config();
-    const wxFont normal = GetFont();
-    const wxString heading = W(texts::XwHeading);
-    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : normal) / 2, 20),
-              Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(70, 120), Bold11());
+    MakeFormHead(this, W(texts::XwHeading), GetField(config.cf_OwnCall));
     MakeLabel(this, wxT("PostCode:"), wxPoint(255, 203), Bold11());
     MakeLabel(this, wxT("eMail:"), wxPoint(70, 230), Bold11());
     MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 280), Bold11());

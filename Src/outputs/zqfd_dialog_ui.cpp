@@ -81,14 +81,7 @@ ZQPrintDialog::ZQPrintDialog(wxWindow* parent)
 void ZQPrintDialog::DoZQPrint()
 {
     const ContestConfig& config = Config();
-    const wxFont normal = GetFont();
-    const wxString heading = W(texts::ZqHeading);
-    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : normal) / 2, 20),
-              Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(70, 120), Bold11());
+    MakeFormHead(this, W(texts::ZqHeading), GetField(config.cf_OwnCall));
     MakeLabel(this, wxT("eMail:"), wxPoint(70, 220), Bold11());
     MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 260), Bold11());
 
