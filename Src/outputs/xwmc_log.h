@@ -65,6 +65,6 @@ wxString XwFileName(const wxString& ownCall, int section);
 // "/Global/Name".
 wxString XwStoredName(const Settings& settings, const wxString& group);
 // The seven header keys of the station's group ("Name", "Adrs1".."Adrs4",
-// "eMail", "Loctn"), and the form they came from.
+// "eMail", "Loctn"); the name read as XwStoredName does.
 OutputHeader ReadXwHeader(const Settings& settings, const wxString& group);
 void WriteXwHeader(Settings& settings, const wxString& group, const OutputHeader& header);
