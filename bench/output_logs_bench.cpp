@@ -8,6 +8,9 @@
 // field-day listing read back into an empty log (every line read and
 // checked, the rows stored in one transaction; the re-score is left out)
 // beside a bulk INSERT of the same rows in one transaction.
+// Field Day's paper log and the Memorial VHF-UHF contest's section log, each read from the log, written whole and timed
+// beside a bare SELECT of the same rows, with the ratio, at 10,000 and
+// 100,000 contacts.
 //
 //   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
 #include "bench_log.h"
@@ -20,6 +23,7 @@
 #include "outputs/zqfd_import.h"
 #include "outputs/waro_log.h"
 #include "outputs/wqfd_log.h"
+#include "outputs/xwmc_log.h"
 #include "outputs/zqfd_log.h"
 
 #include <wx/init.h>
@@ -182,6 +186,14 @@ void Run(int contacts)
                sprint.category = QxOutputCategory(tally);
                sprint.totalScore = tally.score;
                WriteOutputFile(dir + wxT("/VK3ABC.TXT"), QxLogBytes(sprint, rows), &error);
+           }),
+           bare);
+    XwForm xw;
+    xw.ownCall = wxT("VK3ABC");
+    xw.locators = wxT("QF22AB");
+    Report("Memorial VHF-UHF section A log", Best([&]() {
+               ContestDbUse use;
+               WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
            }),
            bare);
     bench::CloseBenchLog(folder);

@@ -17,6 +17,7 @@ namespace Key {
 inline constexpr SettingKey ConfigPath{"/Config/cfPath", ""};
 inline constexpr SettingKey SelectConfigPath{"/Select/cfPath", ""};
 inline constexpr SettingKey GlobalCallSign{"/Global/CallSign", ""};
+inline constexpr SettingKey GlobalName{"/Global/Name", ""};
 inline constexpr SettingKey VersionCheck{"/Frame/verchk", "No"};
 
 // The main window.

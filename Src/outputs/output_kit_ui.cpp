@@ -7,9 +7,11 @@
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/dialog_end_ui.h"
+#include "core/fonts_ui.h"
 #include "outputs/output_kit.h"
 #include "outputs/output_texts.h"
 #include "review/review_hooks.h"
+#include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/dialog.h>
@@ -63,6 +65,18 @@ void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, 
     if (CurrentAsker().Ask(ViewOutputMessage(path, tail), wxString::FromUTF8(caption), AskYesNo | AskIconQuestion) ==
         Answer::Yes)
         ShowOutputFile(parent, path, viewTitle);
+}
+
+void MakeFormHead(wxDialog* dialog, const wxString& heading, const wxString& ownCall)
+{
+    const wxFont* bold11 = Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr;
+    const wxFont* bold13 = Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr;
+    const int width = DrawnTextWidth(dialog, heading, bold13 ? *bold13 : dialog->GetFont());
+    MakeLabel(dialog, heading, wxPoint(300 - width / 2, 20), bold13);
+    MakeLabel(dialog, wxT("Call Sign:"), wxPoint(70, 60), bold11);
+    MakeLabel(dialog, ownCall, wxPoint(150, 60), bold11);
+    MakeLabel(dialog, wxT("Name:"), wxPoint(70, 80), bold11);
+    MakeLabel(dialog, wxT("Address:"), wxPoint(70, 120), bold11);
 }
 
 void TellOperator(const wxString& text, const char* caption)

@@ -41,6 +41,11 @@ bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const ch
 // Today's local date as "dd/mm/yyyy".
 wxString OutputToday();
 
+// The head of an entrant form: `heading` centred on a 600-wide dialog at
+// the top, then "Call Sign:" with the own call, "Name:" and "Address:" down
+// the left side (the boxes go under them).
+void MakeFormHead(wxDialog* dialog, const wxString& heading, const wxString& ownCall);
+
 // A message box through the program's asker (OK, information icon).
 void TellOperator(const char* text, const char* caption);
 void TellOperator(const wxString& text, const char* caption);

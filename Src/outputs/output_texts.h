@@ -129,4 +129,13 @@ inline constexpr const char* WaPrintNote[3] = {"(NOTE: To print the log file, op
 inline constexpr const char* WaWrittenTail =
     "\n\nin text format!\n\n(REMEMBER to use Word for Windows or\n   equivalent to PRINT the file.)\n\n      View Output "
     "File?\n\n(You should check the log and correct\n  it if necessary by editing the file.)";
+// The Memorial VHF-UHF contest.
+inline constexpr const char* XwTitle = "Brenwick Memorial Contest File Output";
+inline constexpr const char* XwHeading = "Brenwick Memorial VHF-UHF Contest Log Output";
+inline constexpr const char* XwViewTitle = "Brenwick Memorial VHF-UHF Contest Log";
+inline constexpr const char* XwContestName = "Brenwick Memorial VHF-UHF Contest";
+inline constexpr const char* XwSectionAnalog = "All bands, Non-Digital";
+inline constexpr const char* XwSectionDigital = "All bands, Digital";
+inline constexpr const char* XwViewExisting = "View existing output file:\n      ";
+inline constexpr const char* XwSubmitCode = "XWMC";
 }  // namespace texts

@@ -10,6 +10,7 @@
 #include "outputs/vufd_dialog_ui.h"
 #include "outputs/waro_dialog_ui.h"
 #include "outputs/wqfd_dialog_ui.h"
+#include "outputs/xwmc_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "outputs/zqfd_import_ui.h"
 #include "review/review_hooks.h"
@@ -45,6 +46,10 @@ void InstallReviewDialogs()
         OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
     });
     SetZqImportDialog([](wxWindow* parent) { return ShowZqTextImport(parent); });
+    ReviewHooks::SetTextLogDialog(6, [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
+    SetXwSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
+        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
+    });
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);

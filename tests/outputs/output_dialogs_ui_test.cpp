@@ -1,4 +1,4 @@
-// The POC and VHF-UHF field-day output dialogs on a real display: the form
+// The POC, VHF-UHF field-day, field-day and memorial output dialogs on a real display: the form
 // filled with keys, Create writes the expected file, the next opening shows
 // the stored form, refusals write nothing.
 #include "core/contest_schema.h"
@@ -10,6 +10,7 @@
 #include "outputs/output_kit_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
+#include "outputs/xwmc_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/radiobox.h>
@@ -79,6 +81,7 @@ protected:
     {
         PumpEvents(20);
         SetOutputFileViewer(nullptr);
+        SetXwSubmitDialog(nullptr);
         ResetContestDb();
         Shell().AppConfig = nullptr;
         ResetShellState();
@@ -321,4 +324,142 @@ TEST_F(OutputDialogsUi, FieldDaySheetWithOperatorsAndReopened)
     EXPECT_FALSE(again.submitButton->IsEnabled());
     Click(again.viewButton);
     EXPECT_EQ(viewed, W(File("VK3ABC_LogToSubmit.TXT").c_str()) + wxT("|Tarquell Field Day Log"));
+}
+
+TEST_F(OutputDialogsUi, MemorialSectionLogFromTypedFormAndReopened)
+{
+    Contest(6);
+    Config().cf_PrintSection = 0;
+    settings->Write(Key::GlobalName, wxT("Global Jo"));
+    Add("2026-01-17 01:00:00", "  2 m ", "", "SSB", "VK2XYZ", "001", "005", "QF33ab hill", "30");
+    Add("2026-01-17 02:00:00", " 70 cm", "", "CW ", "VK4QQ", "002", "007", "QF44cd", "25");
+    Add("2026-01-17 03:00:00", "  2 m ", "", "DIG", "VK5AA", "003", "011", "QF55", "15");
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Heading = '250/45' WHERE sql_callSign = 'VK2XYZ';");
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Heading = '140/300' WHERE sql_callSign = 'VK4QQ';");
+        use.db().ExecuteUpdate("INSERT OR IGNORE INTO Contest (cont_RowId) VALUES (1);");
+        use.db().ExecuteUpdate("UPDATE Contest SET cont_Locators = 'qf22ab' WHERE cont_RowId = 1;");
+    }
+    wxString submitted;
+    SetXwSubmitDialog(
+        [&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + wxT("|") + code; });
+    {
+        XWPrintDialog d(nullptr);
+        d.DoXWPrint();
+        EXPECT_EQ(d.GetTitle(), wxT("Brenwick Memorial Contest File Output"));
+        EXPECT_EQ(d.nameText->GetValue(), wxT("Global Jo"));
+        EXPECT_EQ(d.sectionRadio->GetSelection(), 0);
+        EXPECT_TRUE(d.outputPath.EndsWith(wxT("VK3ABC_A.TXT")));
+        EXPECT_EQ(d.viewButton, nullptr);
+        ASSERT_NE(d.noLogLabel, nullptr);
+        EXPECT_FALSE(d.submitButton->IsEnabled());
+        d.Show();
+        PumpEvents(200);
+        TypeInto(d, d.nameText, "Jo Bloggs");
+        TypeInto(d, d.eMailText, "jo@example.com");
+        TypeInto(d, d.adrsText[3], "3000");
+        d.adrsText[0]->SetValue(wxT("1 Main St"));
+        d.adrsText[1]->SetValue(wxT("Town"));
+        d.locationText->SetValue(wxT("Mt Hill"));
+        ScreenshotIfAsked(d, "xwmc_output");
+        Click(d.createButton);
+        EXPECT_EQ(d.GetReturnCode(), 5008);
+    }
+    const std::string today(wxDateTime::Now().Format(wxT("%d/%m/%Y")).utf8_str());
+    const std::string table = "   Day  Date\t  144\t  420\t  Daily\n       \t\t  MHz\t  MHz\t  Total\n\n"
+                              "   1  17/01/2026\t  30\t  25\t   55\n\n   Band Total: \t  30\t  25\t   55\n\n\n\n\n";
+    const std::string page = "\n\tBrenwick Memorial VHF-UHF Contest 2026\t\tCallsign:   VK3ABC\n";
+    EXPECT_EQ(ReadFile(File("VK3ABC_A.TXT")),
+              "\t\t\tBrenwick Memorial VHF-UHF Contest 2026\n\n\t\t\t\tSummary\n\n"
+              "\tCallsign:\tVK3ABC\n\n\tName:\t\tJo Bloggs\n\n\tAddress:\t1 Main St\n\t\t\tTown\n\t\t\t\n\t\t\t3000\n"
+              "\n\te-Mail:\t\tjo@example.com\n\n\tPortable Loctn:\tMt Hill\n\n\tActvt Loctrs:\tQF22AB\n"
+              "\n\tSection:\tAll bands, Non-Digital\n\n\tNo.of Contacts:\t2\n\n\tTotal Score:\t55"
+              "\n\n\tDeclaration:\tThe station was operated in accordance with the\n"
+              "\t\t\trules of the contest and in the spirit of fair\n"
+              "\t\t\tand friendly competition.  I agree to accept the\n"
+              "\t\t\tContest Manager's decision as final.\n\n"
+              "\n\tSigned:\t\t_____ Jo Bloggs ____\t" +
+                  today +
+                  "\n\n\n\n\tLog Created By:  VK0QZX Quon (Ver 4.13.1)\n\n\f\n"
+                  "\n\t\t\t\t\t\t\t\t\t\tPage: 2" +
+                  page +
+                  "\tSection:   All bands, Non-Digital\n\n\t\t\t\t\tLog Output\n\n"
+                  "    Date      Time   Band  Mode  Call Sign     Nmbr       Nmbr      Points   Dist     Actv/Wrkd\n"
+                  "              (UTC)  (MHz)                     Sent       Rcvd                        Locators\n\n"
+                  "  17/01/2026  01:00  144   SSB   VK2XYZ       59  001    59  005      30      250   QF22AB/qf33ab\n"
+                  "  17/01/2026  02:00  420   CW    VK4QQ        59  002    59  007      25      140   QF22AB/qf44cd\n"
+                  "\n\n\n\n"
+                  "\n\f\n\n\t\t\t\t\t\t\t\t\t\tPage: 3" +
+                  page + "\n\tSection:   All bands, Non-Digital\n\t\t\t\tScoring Table - Best 2 Days\n\n" + table +
+                  "\n\f\n\n\t\t\t\t\t\t\t\t\t\tPage: 4" + page +
+                  "\n\tSection:   All bands, Non-Digital\n\t\t\t\tScoring Table - Best 7 Days\n\n" + table);
+    EXPECT_EQ(asker.asked.back().caption, wxT("Contest Log Output"));
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Name", ""}), wxT("Jo Bloggs"));
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Adrs4", ""}), wxT("3000"));
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Loctn", ""}), wxT("Mt Hill"));
+    {
+        ContestDbUse use;
+        wxSQLite3ResultSet rs =
+            use.db().ExecuteQuery("SELECT cont_OpName, cont_Addrs4, cont_Location FROM Contest WHERE cont_RowId = 1;");
+        ASSERT_TRUE(rs.NextRow());
+        EXPECT_EQ(rs.GetAsString(0), wxT("Jo Bloggs"));
+        EXPECT_EQ(rs.GetAsString(1), wxT("3000"));
+        EXPECT_EQ(rs.GetAsString(2), wxT("Mt Hill"));
+    }
+
+    // Opened again: the station's name comes back; the A file is offered,
+    // the B section has none.
+    XWPrintDialog again(nullptr);
+    again.DoXWPrint();
+    EXPECT_EQ(again.nameText->GetValue(), wxT("Jo Bloggs"));
+    EXPECT_EQ(again.locationText->GetValue(), wxT("Mt Hill"));
+    ASSERT_NE(again.viewButton, nullptr);
+    EXPECT_EQ(again.noLogLabel, nullptr);
+    EXPECT_TRUE(again.submitButton->IsEnabled());
+    ScreenshotIfAsked(again, "xwmc_output_existing");
+    auto choose = [&](int section) {
+        again.sectionRadio->SetSelection(section);
+        wxCommandEvent pick(wxEVT_RADIOBOX, again.sectionRadio->GetId());
+        pick.SetInt(section);
+        again.sectionRadio->GetEventHandler()->ProcessEvent(pick);
+    };
+    choose(1);
+    EXPECT_EQ(again.viewButton, nullptr);
+    EXPECT_EQ(again.viewLabel, nullptr);
+    EXPECT_NE(again.noLogLabel, nullptr);
+    EXPECT_FALSE(again.submitButton->IsEnabled());
+    EXPECT_EQ(Config().cf_PrintSection, 1);
+    choose(0);
+    ASSERT_NE(again.viewButton, nullptr);
+    EXPECT_TRUE(again.submitButton->IsEnabled());
+    EXPECT_EQ(Config().cf_PrintSection, 0);
+    Click(again.submitButton);
+    EXPECT_EQ(submitted, W(File("VK3ABC_A.TXT").c_str()) + wxT("|XWMC"));
+    EXPECT_EQ(again.GetReturnCode(), 5101);
+}
+
+TEST_F(OutputDialogsUi, MemorialRefusesAnEmptyLogAndKeepsTheDialogWhenTheFileCannotBeWritten)
+{
+    Contest(6);
+    Config().cf_PrintSection = 1;
+    {
+        XWPrintDialog d(nullptr);
+        d.DoXWPrint();
+        Click(d.createButton);
+        EXPECT_EQ(asker.asked.back().text, wxT("Data Base is empty!!"));
+        EXPECT_NE(d.GetReturnCode(), 5008);
+    }
+    Add("2026-01-17 03:00:00", "  2 m ", "", "DIG", "VK5AA", "003", "011", "QF55", "15");
+    ASSERT_TRUE(wxMkdir(W(File("VK3ABC_B.TXT").c_str())));  // the name is taken by a folder
+    XWPrintDialog d(nullptr);
+    d.DoXWPrint();
+    EXPECT_EQ(d.sectionRadio->GetSelection(), 1);
+    d.nameText->SetValue(wxT("Jo Bloggs"));
+    Click(d.createButton);
+    EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Cannot Open/Create output File!")));
+    EXPECT_NE(asker.asked.back().text.Find(wxT("VK3ABC_B.TXT")), wxNOT_FOUND);
+    EXPECT_EQ(asker.asked.back().caption, wxT("Create Log Output File"));
+    EXPECT_NE(d.GetReturnCode(), 5008);
+    EXPECT_TRUE(wxDirExists(W(File("VK3ABC_B.TXT").c_str())));
 }
