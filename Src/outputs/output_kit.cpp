@@ -5,9 +5,11 @@
 #include "core/text_field.h"
 #include "core/dbmngr.h"
 #include "outputs/output_texts.h"
+#include "scoring/scans.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -173,14 +175,26 @@ wxString OutputFilePath(const wxString& folder, const wxString& fileName)
 
 void OutputText::Line(const wxString& text)
 {
-    text_ += text;
+    text_ += ToLatin1(text);
     text_ += '\n';
     ++lines_;
 }
 
-void OutputText::Raw(const wxString& text) { text_ += text; }
+void OutputText::Raw(const wxString& text) { text_ += ToLatin1(text); }
 
-std::string OutputText::Bytes() const { return ToLatin1(text_); }
+void OutputText::LineBytes(std::string_view bytes)
+{
+    text_ += bytes;
+    text_ += '\n';
+    ++lines_;
+}
+
+void OutputText::AppendPadded(std::string_view bytes, std::size_t width)
+{
+    text_ += bytes;
+    if (bytes.size() < width)
+        text_.append(width - bytes.size(), ' ');
+}
 
 void OutputText::FormFeed()
 {
@@ -339,7 +353,96 @@ wxString TrimEnd(wxString text)
     return text;
 }
 
-long LeadingInt(const wxString& text)
+long LeadingInt(const wxString& text) { return LeadingNumber(ToLatin1(text)); }
+
+OutputRowReader::OutputRowReader(wxSQLite3Database& db, const char* sql)
+    : db_(HandleOf(db))
 {
-    return LeadingIntAt(text, 0, text.length());
+    sqlite3* handle = static_cast<sqlite3*>(db_);
+    const int rc = sqlite3_prepare_v2(handle, sql, -1, &st_, nullptr);
+    if (rc != SQLITE_OK)
+        throw wxSQLite3Exception(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
+}
+
+OutputRowReader::~OutputRowReader() { sqlite3_finalize(st_); }
+
+bool OutputRowReader::Next()
+{
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        sqlite3* handle = static_cast<sqlite3*>(db_);
+        throw wxSQLite3Exception(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
+    }
+    return false;
+}
+
+void OutputRowReader::Utf8(int column, std::string& to) const
+{
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+    if (p)
+        to.assign(p, std::strlen(p));
+    else
+        to.clear();
+}
+
+void OutputRowReader::Text(int column, std::string& to) const
+{
+    Utf8(column, to);
+    for (const char c : to)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = ToLatin1(wxString::FromUTF8(to.c_str()));
+            return;
+        }
+}
+
+std::string Utf8ToLatin1(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return ToLatin1(wxString::FromUTF8(std::string(text).c_str()));
+    return std::string(text);
+}
+
+std::int64_t OutputRowReader::Int(int column) const { return sqlite3_column_int64(st_, column); }
+
+std::string TrimEndBytes(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string PadRightBytes(std::string_view text, std::size_t width)
+{
+    std::string out(text);
+    if (out.size() < width)
+        out.append(width - out.size(), ' ');
+    return out;
+}
+
+long LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + static_cast<long>(text[i] - '0');
+    return negative ? -value : value;
+}
+
+std::string_view CabrilloModeBytes(std::string_view mode)
+{
+    if (mode == "SSB" || mode == "AM " || mode == "FM ")
+        return "PH ";
+    if (mode == "DIG")
+        return "DG ";
+    return mode;
 }

@@ -20,12 +20,15 @@
 
 #include <array>
 #include <initializer_list>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Settings;
 class wxSQLite3Database;
 class wxSQLite3ResultSet;
+struct sqlite3_stmt;
 
 // The entrant's data that the output dialogs keep.
 struct OutputHeader {
@@ -103,15 +106,21 @@ public:
     void Line(const wxString& text = wxString());
     // Appends `text` as it is (it may hold line feeds; none are counted).
     void Raw(const wxString& text);
+    // The same for text that is Latin-1 already (the rows' texts).
+    void LineBytes(std::string_view bytes);
+    void Append(std::string_view bytes) { text_ += bytes; }
+    void Append(char c) { text_ += c; }
+    // `bytes` padded with blanks on the right to `width` (a longer text whole).
+    void AppendPadded(std::string_view bytes, std::size_t width);
     // Ends the page with a form feed and starts the next one (line count 0).
     void FormFeed();
     int LinesOnPage() const { return lines_; }
     int Page() const { return page_; }
     // The text in Latin-1.
-    std::string Bytes() const;
+    std::string Bytes() const { return text_; }
 
 private:
-    wxString text_;
+    std::string text_;
     int lines_ = 0;
     int page_ = 1;
 };
@@ -152,3 +161,39 @@ void AppendNumber(wxString& text, long value, int width, char fill);
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.
 long LeadingInt(const wxString& text);
+
+// ---------------------------------------------------------------------------
+// The writers' rows: read straight from SQLite, every text column in Latin-1
+// as the file gets it (the characters GetAsString would give, each outside
+// Latin-1 made "?").
+
+class OutputRowReader {
+public:
+    // Throws wxSQLite3Exception.
+    OutputRowReader(wxSQLite3Database& db, const char* sql);
+    ~OutputRowReader();
+    OutputRowReader(const OutputRowReader&) = delete;
+    OutputRowReader& operator=(const OutputRowReader&) = delete;
+
+    // True while a row is there.
+    bool Next();
+    // A column's text in Latin-1 (NULL reads empty).
+    void Text(int column, std::string& to) const;
+    // A column's text as stored (UTF-8), up to its first NUL.
+    void Utf8(int column, std::string& to) const;
+    std::int64_t Int(int column) const;
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    void* db_ = nullptr;
+};
+
+// UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.
+std::string Utf8ToLatin1(std::string_view text);
+
+// The byte forms of TrimEnd, PadRight and LeadingInt for the rows' texts.
+std::string TrimEndBytes(std::string_view text);
+std::string PadRightBytes(std::string_view text, std::size_t width);
+long LeadingNumber(std::string_view text);
+// CabrilloModeColumn of a stored mode.
+std::string_view CabrilloModeBytes(std::string_view mode);

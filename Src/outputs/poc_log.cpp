@@ -3,9 +3,12 @@
 #include "contests/contest_frame.h"
 #include "core/ctables.h"
 #include "core/globls.h"
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
 
 #include <wx/wxsqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,42 +16,67 @@ const char* const PocBandFreqLabels[5] = {" 3500 ", " 7000 ", "14000 ", "21000 "
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
+// `text` right-aligned in `width` characters.
+void AppendRight(OutputText& out, std::string_view text, std::size_t width)
+{
+    if (text.size() < width)
+        out.Append(std::string(width - text.size(), ' '));
+    out.Append(text);
+}
+
 // The frequency column, six characters: the stored kHz value, else the POC
 // band's value, else the band's own MHz value.
-wxString FreqColumn(const PocRow& row)
+void FreqColumn(OutputText& out, const PocRow& row)
 {
-    const long khz = LeadingInt(row.freq);
-    if (khz > 0)
-        return wxString::Format(wxT("%5ld "), khz);
+    const long khz = LeadingNumber(row.freq);
+    if (khz > 0) {
+        AppendRight(out, std::to_string(khz), 5);
+        out.Append(' ');
+        return;
+    }
     for (int i = 0; i < 5; ++i)
-        if (row.band == W(BandsHF5[i]))
-            return W(PocBandFreqLabels[i]);
-    wxString mhz = BandToMHzAll(row.band);
+        if (row.band == BandsHF5[i]) {
+            out.Append(PocBandFreqLabels[i]);
+            return;
+        }
+    wxString mhz = BandToMHzAll(FromLatin1(row.band));
     mhz.Trim(false);
-    return wxString::Format(wxT("%5s "), mhz);
+    AppendRight(out, ToLatin1(mhz), 5);
+    out.Append(' ');
 }
 
 // "%c %s ": the mark (fifth character, blank when missing) and the serial.
-wxString SerialColumn(const wxString& value)
+void SerialColumn(OutputText& out, const std::string& value)
 {
-    const wxString mark = value.length() >= 5 ? value.Mid(4, 1) : wxString(wxT(" "));
-    return mark + wxT(" ") + value.Left(4) + wxT(" ");
+    out.Append(value.size() >= 5 ? value[4] : ' ');
+    out.Append(' ');
+    out.Append(std::string_view(value).substr(0, 4));
+    out.Append(' ');
 }
 
-wxString Locator4(const wxString& text)
+void Locator4(OutputText& out, const std::string& text)
 {
-    const wxString four = text.Left(4).Upper();
-    return IsLocator4(four) ? four : wxString(wxT("----"));
+    std::string four = text.substr(0, 4);
+    for (char& c : four)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    out.Append(IsLocator4(FromLatin1(four)) ? std::string_view(four) : std::string_view("----"));
 }
 
 // "yyyy-mm-dd hhmm" of a stored time (seconds dropped).
-wxString DateAndTime(const wxString& zDTime)
+void DateAndTime(OutputText& out, const std::string& zDTime)
 {
-    if (zDTime.length() >= 16 && zDTime[10] == ' ' && zDTime[13] == ':')
-        return zDTime.Left(10) + wxT(" ") + zDTime.Mid(11, 2) + zDTime.Mid(14, 2);
-    const std::optional<std::int64_t> minute = ContactMinute(zDTime);
-    const wxString when = minute ? MinuteText(*minute, 0) : zDTime;
-    return when.Left(10) + wxT(" ") + when.Mid(11, 2) + when.Mid(14, 2);
+    std::string when = zDTime;
+    if (!(when.size() >= 16 && when[10] == ' ' && when[13] == ':')) {
+        const std::optional<std::int64_t> minute = ContactMinute(zDTime.data(), zDTime.size());
+        if (minute)
+            when = ToLatin1(MinuteText(*minute, 0));
+    }
+    const std::string_view w(when);
+    out.Append(w.substr(0, 10));
+    out.Append(' ');
+    out.Append(w.substr(std::min<std::size_t>(11, w.size()), 2));
+    out.Append(w.substr(std::min<std::size_t>(14, w.size()), 2));
 }
 
 }  // namespace
@@ -56,16 +84,15 @@ wxString DateAndTime(const wxString& zDTime)
 std::vector<PocRow> ReadPocRows(wxSQLite3Database& db)
 {
     std::vector<PocRow> rows;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        "SELECT sql_zDTime, sql_Band, sql_Mode, sql_Freq, sql_nmbSent, sql_nmbRcvd, sql_ALctr, sql_callSign, "
-        "sql_Name, sql_txPower, sql_pcMode FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        PocRow row;
-        wxString* fields[] = {&row.zDTime, &row.band, &row.mode, &row.freq, &row.nmbSent, &row.nmbRcvd,
-                              &row.aLctr, &row.callSign, &row.name, &row.txPower, &row.pcMode};
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_Freq, sql_nmbSent, sql_nmbRcvd, sql_ALctr, "
+                       "sql_callSign, sql_Name, sql_txPower, sql_pcMode FROM contLog ORDER BY sql_zDTime;");
+    while (rs.Next()) {
+        PocRow& row = rows.emplace_back();
+        std::string* fields[] = {&row.zDTime, &row.band, &row.mode, &row.freq, &row.nmbSent, &row.nmbRcvd,
+                                 &row.aLctr, &row.callSign, &row.name, &row.txPower, &row.pcMode};
         for (int i = 0; i < 11; ++i)
-            *fields[i] = rs.GetAsString(i);
-        rows.push_back(row);
+            rs.Text(i, *fields[i]);
     }
     return rows;
 }
@@ -74,16 +101,26 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
 {
     if (rows.empty())
         return false;  // no QSO line at all
-    const wxString own = PadRight(callSign, 11);
+    const std::string own = ToLatin1(PadRight(callSign, 11));
     int count = 0, postContest = 0, inGroup = 0;
     for (const PocRow& row : rows) {
-        wxString line = wxT("QSO: ") + FreqColumn(row) + CabrilloModeColumn(row.mode) + DateAndTime(row.zDTime) + wxT(" ");
-        line += own + SerialColumn(row.nmbSent) + Locator4(row.aLctr) + wxT(" ");
-        line += PadRight(row.callSign, 11) + SerialColumn(row.nmbRcvd) + Locator4(row.name) + wxT(" ");
-        line += wxString::Format(wxT("%4s "), row.txPower);
-        out.Line(line);
+        out.Append("QSO: ");
+        FreqColumn(out, row);
+        out.Append(CabrilloModeBytes(row.mode));
+        DateAndTime(out, row.zDTime);
+        out.Append(' ');
+        out.Append(own);
+        SerialColumn(out, row.nmbSent);
+        Locator4(out, row.aLctr);
+        out.Append(' ');
+        out.AppendPadded(row.callSign, 11);
+        SerialColumn(out, row.nmbRcvd);
+        Locator4(out, row.name);
+        out.Append(' ');
+        AppendRight(out, row.txPower, 4);
+        out.LineBytes(" ");
         if (++inGroup == 5) {
-            out.Line();
+            out.LineBytes({});
             inGroup = 0;
         }
         ++count;

@@ -12,9 +12,9 @@
 
 class wxSQLite3Database;
 
-// One contact as the POC log reads it.
+// One contact as the POC log reads it (texts in Latin-1).
 struct PocRow {
-    wxString zDTime, band, mode, freq, nmbSent, nmbRcvd, aLctr, callSign, name, txPower, pcMode;
+    std::string zDTime, band, mode, freq, nmbSent, nmbRcvd, aLctr, callSign, name, txPower, pcMode;
 };
 
 // What the header takes from the dialog and the station.

@@ -365,8 +365,7 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
                 start.empty() ? VuBestWindowStart(rows) : VuTypedStart(rows, start, config.cf_Vk6Qth != 0);
             SetField(config.cf_Start8h, start.Left(7));
             form.periodStart = begin.value_or(0);
-            ContestDbUse use;
-            rows = WithPeriodScores(rows, VuScorePeriod(use.db(), form.periodStart, GetField(config.cf_BaseCall)));
+            rows = WithPeriodScores(rows, VuScorePeriod(rows, form.periodStart, GetField(config.cf_BaseCall)));
         }
     } catch (const ContestDbCancelled&) {
         return;

@@ -5,11 +5,16 @@
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/globls.h"
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
 #include "scoring/scans.h"
 
 #include <wx/datetime.h>
 #include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -20,55 +25,92 @@ const char* const VuBandDesignators[15] = {"   50 ", "  144 ", "  432 ", " 1.2G 
 
 constexpr std::int64_t EightHours = 8 * 60;
 
-std::optional<std::int64_t> Minute(const VuRow& row) { return ContactMinute(row.zDTime); }
+std::optional<std::int64_t> Minute(const VuRow& row) { return ContactMinute(row.zDTime.data(), row.zDTime.size()); }
 
-long Points(const VuRow& row) { return LeadingInt(row.points); }
+long Points(const VuRow& row) { return LeadingNumber(row.points); }
 
-wxString Designator(const wxString& band)
+const char* Designator(const std::string& band)
 {
     for (int i = 0; i < 14; ++i)
-        if (band == W(BandsVHF[i]))
-            return W(VuBandDesignators[i]);
-    return W(VuBandDesignators[14]);
+        if (band == BandsVHF[i])
+            return VuBandDesignators[i];
+    return VuBandDesignators[14];
 }
 
 // The first six characters upper-cased when they are a locator (the first
 // word only: a locator ends at the first blank), padded to 6.
-std::optional<wxString> LocatorColumn(const wxString& text)
+std::optional<std::string> LocatorColumn(const std::string& text)
 {
-    wxString six = text.Left(6).Upper();
-    wxString word = six.BeforeFirst(' ');
+    std::string six = Utf8ToLatin1(text).substr(0, 6);
+    for (char& c : six)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    const std::string word = six.substr(0, six.find(' '));
+    const std::string trimmed = TrimEndBytes(six);
     // A 4-character locator followed by a comment counts as well.
-    if (IsLocator(six) || IsLocator4(TrimEnd(six)))
-        return PadRight(TrimEnd(six), 6);
-    if (IsLocator4(word) || IsLocator(word))
-        return PadRight(word, 6);
+    if (IsLocator(FromLatin1(six)) || IsLocator4(FromLatin1(trimmed)))
+        return PadRightBytes(trimmed, 6);
+    if (IsLocator4(FromLatin1(word)) || IsLocator(FromLatin1(word)))
+        return PadRightBytes(word, 6);
     return std::nullopt;
 }
 
-wxString ExchangeColumn(const wxString& report, const wxString& serial)
+// The locator column of a text, worked out once per text: a log names few
+// locators many times.
+class LocatorColumns {
+public:
+    const std::optional<std::string>& Of(const std::string& text)
+    {
+        auto found = known_.find(text);
+        if (found == known_.end())
+            found = known_.emplace(text, LocatorColumn(text)).first;
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::optional<std::string>> known_;
+};
+
+void ExchangeColumn(OutputText& out, const std::string& report, const std::string& serial)
 {
-    return wxString::Format(wxT("  %s %.3ld  "), PadRight(TrimEnd(report), 3), LeadingInt(serial));
+    char number[32];
+    std::snprintf(number, sizeof number, "%.3ld", LeadingNumber(serial));
+    out.Append("  ");
+    out.AppendPadded(TrimEndBytes(Utf8ToLatin1(report)), 3);
+    out.Append(' ');
+    out.Append(number);
+    out.Append("  ");
 }
 
 wxString MinuteDate(std::int64_t minute) { return MinuteText(minute, 0).Left(10); }
 
-wxString QsoLine(const VuRow& row, const wxString& own)
+void QsoLine(OutputText& out, const VuRow& row, const std::string& own, LocatorColumns& locators)
 {
-    wxString when = row.zDTime;
-    if (!(when.length() >= 16 && when[10] == ' ' && when[13] == ':')) {
+    std::string when = Utf8ToLatin1(row.zDTime);
+    if (!(when.size() >= 16 && when[10] == ' ' && when[13] == ':')) {
         const std::optional<std::int64_t> minute = Minute(row);
-        when = minute ? MinuteText(*minute, 0) : row.zDTime;
+        if (minute)
+            when = ToLatin1(MinuteText(*minute, 0));
     }
-    wxString line = wxT("QSO: ") + Designator(row.band) + CabrilloModeColumn(row.mode);
-    line += when.Left(10) + wxT(" ") + when.Mid(11, 2) + when.Mid(14, 2) + wxT(" ");
-    line += own + ExchangeColumn(row.rptSent, row.nmbSent);
-    const std::optional<wxString> mine = LocatorColumn(row.aLctr);
-    line += (mine ? *mine : wxString(wxT("------"))) + wxT(" ");
-    line += PadRight(row.callSign, 12) + ExchangeColumn(row.rptRcvd, row.nmbRcvd);
-    const std::optional<wxString> worked = LocatorColumn(row.name);
-    line += worked ? *worked : wxString(' ', 6);
-    return line;
+    const std::string_view w(when);
+    out.Append("QSO: ");
+    out.Append(Designator(row.band));
+    out.Append(CabrilloModeBytes(Utf8ToLatin1(row.mode)));
+    out.Append(w.substr(0, 10));
+    out.Append(' ');
+    out.Append(w.substr(std::min<std::size_t>(11, w.size()), 2));
+    out.Append(w.substr(std::min<std::size_t>(14, w.size()), 2));
+    out.Append(' ');
+    out.Append(own);
+    ExchangeColumn(out, row.rptSent, row.nmbSent);
+    const std::optional<std::string>& mine = locators.Of(row.aLctr);
+    out.Append(mine ? std::string_view(*mine) : std::string_view("------"));
+    out.Append(' ');
+    out.AppendPadded(Utf8ToLatin1(row.callSign), 12);
+    ExchangeColumn(out, row.rptRcvd, row.nmbRcvd);
+    const std::optional<std::string>& worked = locators.Of(row.name);
+    out.Append(worked ? std::string_view(*worked) : std::string_view("      "));
+    out.LineBytes({});
 }
 
 }  // namespace
@@ -76,19 +118,18 @@ wxString QsoLine(const VuRow& row, const wxString& own)
 std::vector<VuRow> ReadVuRows(wxSQLite3Database& db)
 {
     std::vector<VuRow> rows;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        "SELECT sql_rowId, sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, "
-        "sql_rptRcvd, sql_nmbRcvd, sql_Status, sql_Points, sql_pcMode, sql_ALctr, sql_Name FROM contLog "
-        "ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        VuRow row;
-        row.rowId = rs.GetInt64(0).GetValue();
-        wxString* fields[] = {&row.zDTime,  &row.band,    &row.iBand,   &row.mode,   &row.callSign,
-                              &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.status,
-                              &row.points,  &row.pcMode,  &row.aLctr,   &row.name};
-        for (int i = 0; i < 14; ++i)
-            *fields[i] = rs.GetAsString(1 + i);
-        rows.push_back(row);
+    OutputRowReader rs(db,
+                       "SELECT sql_rowId, sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_homeSign, "
+                       "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Status, sql_Points, sql_pcMode, "
+                       "sql_ALctr, sql_Name FROM contLog ORDER BY sql_zDTime;");
+    while (rs.Next()) {
+        VuRow& row = rows.emplace_back();
+        row.rowId = rs.Int(0);
+        std::string* fields[] = {&row.zDTime,  &row.band,    &row.iBand,   &row.mode,   &row.callSign,
+                                 &row.homeSign, &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd,
+                                 &row.status,  &row.points,  &row.pcMode,  &row.aLctr,  &row.name};
+        for (int i = 0; i < 15; ++i)
+            rs.Utf8(1 + i, *fields[i]);
     }
     return rows;
 }
@@ -104,15 +145,15 @@ wxString VuSeason(int month)
 
 wxString VuBandCategory(const std::vector<VuRow>& rows)
 {
-    std::vector<wxString> seen;
+    std::vector<std::string> seen;
     bool high = false;
     for (const VuRow& row : rows) {
-        if (!TrimEnd(row.status).empty())
+        if (!TrimEndBytes(row.status).empty())
             continue;
         if (std::find(seen.begin(), seen.end(), row.band) != seen.end())
             continue;
         seen.push_back(row.band);
-        if (LeadingInt(row.iBand) >= 2400)
+        if (LeadingNumber(row.iBand) >= 2400)
             high = true;
     }
     if (seen.size() == 1)
@@ -198,10 +239,34 @@ std::optional<std::int64_t> VuBestWindowStart(const std::vector<VuRow>& rows)
     return minutes[bestRow];
 }
 
-std::map<std::int64_t, VuScoredRow> VuScorePeriod(wxSQLite3Database& db, std::int64_t startMinute,
+std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows, std::int64_t startMinute,
                                                   const wxString& ownBaseCall)
 {
-    ScanTable table = LoadScanTable(db, wxT("All"), true);
+    // Only the period's contacts are scored (the pass leaves every other
+    // one cleared), in the order the re-score reads them: by row id.
+    std::vector<const VuRow*> period;
+    for (const VuRow& row : rows) {
+        const std::optional<std::int64_t> minute = Minute(row);
+        if (minute && *minute >= startMinute && *minute < startMinute + EightHours)
+            period.push_back(&row);
+    }
+    std::sort(period.begin(), period.end(), [](const VuRow* a, const VuRow* b) { return a->rowId < b->rowId; });
+    ScanTable table;
+    table.rows.reserve(period.size());
+    for (const VuRow* row : period) {
+        ScanRow& r = table.rows.emplace_back();
+        r.rowId = row->rowId;
+        r.callSign = row->callSign;
+        r.homeSign = row->homeSign;
+        r.band = row->band;
+        r.mode = row->mode;
+        r.zDTime = row->zDTime;
+        r.name = row->name;
+        r.nmbSent = row->nmbSent;
+        r.rptRcvd = row->rptRcvd;
+        r.nmbRcvd = row->nmbRcvd;
+        r.aLctr = row->aLctr;
+    }
     ClearScanValues(table);
     ScanContext context;
     context.contest = VuContestNumber;
@@ -213,7 +278,7 @@ std::map<std::int64_t, VuScoredRow> VuScorePeriod(wxSQLite3Database& db, std::in
     ScanVuCase(table, context);
     std::map<std::int64_t, VuScoredRow> scored;
     for (const ScanRow& row : table.rows)
-        scored[row.rowId] = {wxString::FromUTF8(row.value[ScanStatus]), wxString::FromUTF8(row.value[ScanPoints])};
+        scored[row.rowId] = {row.value[ScanStatus], row.value[ScanPoints]};
     return scored;
 }
 
@@ -221,8 +286,8 @@ std::vector<VuRow> WithPeriodScores(std::vector<VuRow> rows, const std::map<std:
 {
     for (VuRow& row : rows) {
         const auto found = scored.find(row.rowId);
-        row.status = found == scored.end() ? wxString(wxT(" ")) : found->second.status;
-        row.points = found == scored.end() ? wxString(wxT(" ")) : found->second.points;
+        row.status = found == scored.end() ? std::string(" ") : found->second.status;
+        row.points = found == scored.end() ? std::string(" ") : found->second.points;
     }
     return rows;
 }
@@ -255,7 +320,7 @@ std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
     long contacts = 0, score = 0, postContest = 0;
     for (const VuRow& row : rows) {
         const long points = Points(row);
-        if (row.status.StartsWith(wxT("I")) || points <= 0)
+        if ((!row.status.empty() && row.status[0] == 'I') || points <= 0)
             continue;
         ++contacts;
         score += points;
@@ -287,7 +352,7 @@ std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
         out.Raw(wxT("CREATED-BY: VK0QZX ") + W(texts::OutCreatedBy) + wxT("  on  ") + form.createdDate + wxT(" ") +
                 form.createdTime + wxT("\n\n"));
 
-    const wxString own = PadRight(TrimEnd(arCall(form.ownCall).GetBaseCall()), 12);
+    const std::string own = ToLatin1(PadRight(TrimEnd(arCall(form.ownCall).GetBaseCall()), 12));
     const std::int64_t periodEnd = form.periodStart + EightHours;
     bool startWritten = false, endWritten = false;
     int inGroup = 0;
@@ -297,6 +362,7 @@ std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
             inGroup = 0;
         }
     };
+    LocatorColumns locators;
     for (const VuRow& row : rows) {
         if (form.eightHours) {
             const std::int64_t minute = Minute(row).value_or(0);
@@ -311,7 +377,7 @@ std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
                 counted();
             }
         }
-        out.Line(QsoLine(row, own));
+        QsoLine(out, row, own, locators);
         counted();
     }
     if (form.eightHours && !endWritten)

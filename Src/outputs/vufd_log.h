@@ -15,11 +15,11 @@
 
 class wxSQLite3Database;
 
-// One contact as the log reads it.
+// One contact as the log reads it (texts as stored, UTF-8).
 struct VuRow {
     std::int64_t rowId = 0;
-    wxString zDTime, band, iBand, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, status, points, pcMode,
-        aLctr, name;
+    std::string zDTime, band, iBand, mode, callSign, homeSign, rptSent, nmbSent, rptRcvd, nmbRcvd, status, points,
+        pcMode, aLctr, name;
 };
 
 std::vector<VuRow> ReadVuRows(wxSQLite3Database& db);
@@ -47,14 +47,16 @@ std::optional<std::int64_t> VuTypedStart(const std::vector<VuRow>& rows, const w
 // earlier); the first contact when the log is shorter.  Nothing when empty.
 std::optional<std::int64_t> VuBestWindowStart(const std::vector<VuRow>& rows);
 
-// The log scored for the eight hours from `startMinute` only, in memory
-// (the stored log is not changed): status and points by row id.
+// The log (`rows`, as read) scored for the eight hours from `startMinute`
+// only, in memory, by the re-score's eight-hour mode (the stored log is not
+// changed): status and points by row id of the contacts in the period.
 struct VuScoredRow {
-    wxString status, points;
+    std::string status, points;
 };
-std::map<std::int64_t, VuScoredRow> VuScorePeriod(wxSQLite3Database& db, std::int64_t startMinute,
+std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows, std::int64_t startMinute,
                                                   const wxString& ownBaseCall);
-// `rows` with the period's status and points in place of the stored ones.
+// `rows` with the period's status and points in place of the stored ones
+// (blank outside the period).
 std::vector<VuRow> WithPeriodScores(std::vector<VuRow> rows, const std::map<std::int64_t, VuScoredRow>& scored);
 
 struct VuForm {

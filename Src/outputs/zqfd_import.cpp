@@ -108,8 +108,11 @@ public:
     Planner(const wxString& startDate, const wxString& actvLctr)
         : sameDay_(startDate + wxT(" ")), nextDay_(NextDate(startDate) + wxT(" ")), actvLctr_(actvLctr)
     {
-        for (int i = 0; i < 21; ++i)
+        for (int i = 0; i < 21; ++i) {
             bandLabels_.emplace(ZqBandLabels[i], i);
+            bands_[i] = wxString::FromAscii(BandsAll[i]);
+            mhz_[i] = BandToMHz(bands_[i]);
+        }
     }
 
     // The row of a candidate line, or the reason it is skipped.
@@ -184,8 +187,8 @@ public:
         row = ContactRow();
         row.zDTime = (hour < 1 ? nextDay_ : sameDay_) + wxString::FromAscii(time.c_str()) + wxT(":00");
         row.Mode = wxString::FromAscii(mode->stored);
-        row.Band = wxString::FromAscii(BandsAll[band->second]);
-        row.iBand = BandToMHz(row.Band);
+        row.Band = bands_[band->second];
+        row.iBand = mhz_[band->second];
         const CallParts& parts = Parts(call);
         row.callSign = parts.call;
         row.homeSign = parts.base;
@@ -221,6 +224,7 @@ private:
     }
 
     wxString sameDay_, nextDay_, actvLctr_;
+    wxString bands_[21], mhz_[21];
     std::unordered_map<std::string, int> bandLabels_;
     std::unordered_map<std::string, CallParts> calls_;
 };

@@ -4,9 +4,12 @@
 // A contact row is found by its fixed columns: eight blanks, the time
 // "HH:MM" (":" at column 10), a band label of the listing in columns 13 to
 // 18 (">300.G" touches the time), the mode in columns 19 to 23, then the
-// call from column 27 padded to 14 characters, the sent exchange padded to
-// 10 and the received one padded to 8 (a longer field pushes the rest to
-// the right), the score columns and, on VHF-UHF, the worked locator.
+// call from column 27 padded to 14 characters (a call of 14 or more runs
+// into the sent exchange: such a row is skipped), the sent exchange padded
+// to 10 and the received one padded to 8 (a longer exchange pushes the rest
+// to the right), the score columns and, on VHF-UHF, the worked locator.
+// Phone rows (SSB, FM, AM) have two-character reports, the others three.
+// A row of hour 00 lies on the day after the contest's start date.
 //
 // Every other line (summary sheet, page heads and feet, totals, the
 // six-hour cut) is passed over.  A line that has ":" at column 10 but is no

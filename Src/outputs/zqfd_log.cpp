@@ -9,6 +9,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 const char* const ZqSections[12] = {
@@ -30,47 +31,88 @@ const char* const ColumnHead2 = "        (UTC)  (MHz)                      Sent 
 
 constexpr std::int64_t SixHours = 6 * 3600;
 
-std::int64_t Seconds(const ZqRow& row) { return ContactSeconds(row.zDTime).value_or(0); }
+std::int64_t Seconds(const ZqRow& row) { return ContactSeconds(row.zDTime.data(), row.zDTime.size()).value_or(0); }
 
 // Within six hours (inclusive) of `first`.
 bool Within(const ZqRow& row, std::int64_t first) { return Seconds(row) - first <= SixHours; }
 
-wxString BandLabel(const wxString& band)
+const char* BandLabel(const std::string& band)
 {
     for (int i = 0; i < 20; ++i)
-        if (band == W(BandsAll[i]))
-            return W(ZqBandLabels[i]);
-    return W(ZqBandLabels[20]);
+        if (band == BandsAll[i])
+            return ZqBandLabels[i];
+    return ZqBandLabels[20];
 }
 
-wxString ModeLabel(const wxString& mode)
+const char* ModeLabel(const std::string& mode)
 {
-    if (mode == wxT("CW "))
-        return wxT("   CW");
-    if (mode == wxT("SSB"))
-        return wxT("  SSB");
-    if (mode == wxT("FM "))
-        return wxT("   FM");
-    if (mode == wxT("AM "))
-        return wxT("   AM");
-    if (mode == wxT("DIG"))
-        return wxT("  DIG");
-    return wxT("  ???");
+    if (mode == "CW ")
+        return "   CW";
+    if (mode == "SSB")
+        return "  SSB";
+    if (mode == "FM ")
+        return "   FM";
+    if (mode == "AM ")
+        return "   AM";
+    if (mode == "DIG")
+        return "  DIG";
+    return "  ???";
 }
 
-void PageHead(OutputText& out, const wxString& year, const wxString& call, const wxString& title)
+void PageHead(OutputText& out, const std::string& year, const std::string& call, const std::string& title)
 {
-    out.Raw(wxT("\n\f\n\tTarquell Field Day Contest ") + year + wxT("\t\tCallsign:   ") + call + wxT("\n"));
-    out.Raw(wxT("\tSection:   ") + title + wxT("\n\n"));
-    out.Raw(W(ColumnHead) + wxT("\n"));
-    out.Raw(W(ColumnHead2) + wxT("\n\n"));
+    out.Append("\n\f\n\tTarquell Field Day Contest ");
+    out.Append(year);
+    out.Append("\t\tCallsign:   ");
+    out.Append(call);
+    out.Append("\n\tSection:   ");
+    out.Append(title);
+    out.Append("\n\n");
+    out.Append(ColumnHead);
+    out.Append("\n");
+    out.Append(ColumnHead2);
+    out.Append("\n\n");
+}
+
+std::string Printed(const char* format, long value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// `rptX` with trailing blanks removed, `nmbX` after it, trailing blanks
+// removed, padded to `width`.
+void ExchangeColumn(OutputText& out, const std::string& rpt, const std::string& nmb, std::size_t width)
+{
+    std::string text = TrimEndBytes(rpt);
+    text += nmb;
+    out.AppendPadded(TrimEndBytes(text), width);
+}
+
+std::vector<std::string> BandList(const std::vector<ZqRow>& rows)
+{
+    std::vector<const ZqRow*> order;
+    order.reserve(rows.size());
+    for (const ZqRow& row : rows)
+        order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ZqRow* a, const ZqRow* b) { return LeadingNumber(a->iBand) < LeadingNumber(b->iBand); });
+    std::vector<std::string> bands;
+    for (const ZqRow* row : order)
+        if (std::find(bands.begin(), bands.end(), row->band) == bands.end())
+            bands.push_back(row->band);
+    return bands;
 }
 
 // One band's pages; returns the number of its last page.
-int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows, const wxString& band, int page)
+int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows, const std::string& band, int page)
 {
-    const wxString year = rows.front().zDTime.Left(4);
-    const wxString title = ZqCategoryText(form.sixHour, form.portStn, form.multiOp) + wxT("  (") + band + wxT(")");
+    const std::string year = rows.front().zDTime.substr(0, 4);
+    const std::string call = ToLatin1(form.ownCall);
+    const std::string section = ToLatin1(form.section);
+    const std::string title =
+        ToLatin1(ZqCategoryText(form.sixHour, form.portStn, form.multiOp) + wxT("  (")) + band + ")";
     const std::int64_t first = Seconds(rows.front());
     int lines = -5, group = 0;
     long contacts = 0, points = 0;
@@ -79,62 +121,69 @@ int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows,
         if (row.band != band)
             continue;
         if (++group == 5) {
-            out.Raw(wxT("\n"));
+            out.Append('\n');
             group = 0;
             ++lines;
         }
         ++lines;
         if (lines >= 60) {
             ++page;
-            out.Raw(wxString::Format(wxT("\n          \t\t\t\t\t\t\tPage: %d"), page));
-            PageHead(out, year, form.ownCall, title);
+            out.Append(Printed("\n          \t\t\t\t\t\t\tPage: %ld", page));
+            PageHead(out, year, call, title);
             lines = 6;
             group = 0;
         } else if (lines < 0) {
-            PageHead(out, year, form.ownCall, title);
+            PageHead(out, year, call, title);
             lines = 6;
             group = 0;
         }
         if (form.sixHour && within && !Within(row, first)) {
             within = false;
             lines += 3;
-            out.Raw(wxT("\n        --------- End of SIX Hour Log ---------------\n\n"));
+            out.Append("\n        --------- End of SIX Hour Log ---------------\n\n");
         }
-        wxString line = wxT("        ") + row.zDTime.Mid(11, 5) + BandLabel(row.band) + ModeLabel(row.mode);
-        line += wxT("   ") + PadRight(TrimEnd(row.callSign), 14);
-        line += PadRight(TrimEnd(TrimEnd(row.rptSent) + row.nmbSent), 10);
-        line += PadRight(TrimEnd(TrimEnd(row.rptRcvd) + row.nmbRcvd), 8);
-        const long iBand = LeadingInt(row.iBand);
+        out.Append("        ");
+        out.Append(std::string_view(row.zDTime).substr(std::min<std::size_t>(11, row.zDTime.size()), 5));
+        out.Append(BandLabel(row.band));
+        out.Append(ModeLabel(row.mode));
+        out.Append("   ");
+        out.AppendPadded(TrimEndBytes(row.callSign), 14);
+        ExchangeColumn(out, row.rptSent, row.nmbSent, 10);
+        ExchangeColumn(out, row.rptRcvd, row.nmbRcvd, 8);
+        const long iBand = LeadingNumber(row.iBand);
         if (!within) {
-            line += wxString(' ', 12);
-        } else if (ZqOutOfSection(form.section, row.iBand, row.mode)) {
-            line += wxString('-', 12);
+            out.Append("            ");
+        } else if (ZqOutOfSection(section, row.iBand, row.mode)) {
+            out.Append("------------");
         } else {
-            const long p = LeadingInt(row.points);
-            line += PadRight(wxString::Format(wxT("%4ld"), p), 6);
-            if (row.status.StartsWith(wxT("D")))
-                line += wxT("*Dup* ");
-            else if (row.status.StartsWith(wxT("I")))
-                line += wxT("*Inv* ");
+            const long p = LeadingNumber(row.points);
+            out.AppendPadded(Printed("%4ld", p), 6);
+            if (!row.status.empty() && row.status[0] == 'D')
+                out.Append("*Dup* ");
+            else if (!row.status.empty() && row.status[0] == 'I')
+                out.Append("*Inv* ");
             else if (iBand > 30) {
-                const long h = LeadingInt(row.heading);
-                const long n = h != 0 ? std::labs(h) : LeadingInt(row.name);
-                line += wxString::Format(wxT("%c%5ld"), h < 0 ? '>' : ' ', n);
+                const long h = LeadingNumber(row.heading);
+                const long n = h != 0 ? std::labs(h) : LeadingNumber(row.name);
+                out.Append(h < 0 ? '>' : ' ');
+                out.Append(Printed("%5ld", n));
             } else {
-                line += wxString(' ', 6);
+                out.Append("      ");
             }
             ++contacts;
             points += p;
         }
         if (iBand > 30) {
-            const wxString locator = row.name.BeforeFirst(' ');
-            if (IsLocator(locator))
-                line += wxT("   ") + locator;
+            const std::string locator = row.name.substr(0, row.name.find(' '));
+            if (IsLocator(FromLatin1(locator))) {
+                out.Append("   ");
+                out.Append(locator);
+            }
         }
-        out.Raw(line + wxT("\n"));
+        out.Append('\n');
     }
     if (lines + 1 < 60)
-        out.Raw(wxString('\n', static_cast<std::size_t>(60 - (lines + 1))));
+        out.Append(std::string(static_cast<std::size_t>(60 - (lines + 1)), '\n'));
     out.Raw(wxString::Format(wxT("\n          Band Totals:\tContacts: %ld\t\tPoints: %ld\t\tPage: %d\n"), contacts,
                              points, page + 1));
     return page + 1;
@@ -145,36 +194,39 @@ int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows,
 std::vector<ZqRow> ReadZqRows(wxSQLite3Database& db)
 {
     std::vector<ZqRow> rows;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
+    OutputRowReader rs(
+        db,
         "SELECT sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
         "sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_Name FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        ZqRow row;
-        wxString* fields[] = {&row.zDTime,  &row.band,    &row.iBand,  &row.mode,   &row.callSign,
-                              &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,
-                              &row.status,  &row.heading, &row.name};
+    while (rs.Next()) {
+        ZqRow& row = rows.emplace_back();
+        std::string* fields[] = {&row.zDTime,  &row.band,    &row.iBand,   &row.mode,    &row.callSign,
+                                 &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,
+                                 &row.status,  &row.heading, &row.name};
         for (int i = 0; i < 13; ++i)
-            *fields[i] = rs.GetAsString(i);
-        rows.push_back(row);
+            rs.Text(i, *fields[i]);
     }
     return rows;
 }
 
-bool ZqOutOfSection(const wxString& section, const wxString& iBand, const wxString& mode)
+bool ZqOutOfSection(std::string_view section, std::string_view iBand, std::string_view mode)
 {
-    const wxString bandClass = section.BeforeFirst('/');
-    const wxString modeClass = TrimEnd(section.AfterFirst('/'));
-    const long mhz = LeadingInt(iBand);
-    if (bandClass == wxT("H F") && mhz > 30)
+    const std::size_t slash = section.find('/');
+    const std::string_view bandClass = section.substr(0, slash);
+    std::string_view modeClass = slash == std::string_view::npos ? std::string_view() : section.substr(slash + 1);
+    while (!modeClass.empty() && modeClass.back() == ' ')
+        modeClass.remove_suffix(1);
+    const long mhz = LeadingNumber(iBand);
+    if (bandClass == "H F" && mhz > 30)
         return true;
-    if (bandClass == wxT("VHF-UHF") && mhz < 30)
+    if (bandClass == "VHF-UHF" && mhz < 30)
         return true;
-    if (modeClass == wxT("C W"))
-        return mode != wxT("CW ");
-    if (modeClass == wxT("Phone"))
-        return mode != wxT("SSB") && mode != wxT("AM ") && mode != wxT("FM ");
-    if (modeClass == wxT("Digital"))
-        return mode != wxT("DIG");
+    if (modeClass == "C W")
+        return mode != "CW ";
+    if (modeClass == "Phone")
+        return mode != "SSB" && mode != "AM " && mode != "FM ";
+    if (modeClass == "Digital")
+        return mode != "DIG";
     return false;
 }
 
@@ -185,12 +237,13 @@ bool ZqExceedsSixHours(const std::vector<ZqRow>& rows)
 
 long ZqSectionScore(const wxString& section, bool sixHour, const std::vector<ZqRow>& rows)
 {
+    const std::string name = ToLatin1(section);
     long score = 0;
     for (const ZqRow& row : rows) {
         if (sixHour && !Within(row, Seconds(rows.front())))
             break;
-        if (!ZqOutOfSection(section, row.iBand, row.mode))
-            score += LeadingInt(row.points);
+        if (!ZqOutOfSection(name, row.iBand, row.mode))
+            score += LeadingNumber(row.points);
     }
     return score;
 }
@@ -206,15 +259,9 @@ std::vector<wxString> ZqSectionLines(bool sixHour, const std::vector<ZqRow>& row
 
 std::vector<wxString> ZqBandList(const std::vector<ZqRow>& rows)
 {
-    std::vector<const ZqRow*> order;
-    for (const ZqRow& row : rows)
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ZqRow* a, const ZqRow* b) { return LeadingInt(a->iBand) < LeadingInt(b->iBand); });
     std::vector<wxString> bands;
-    for (const ZqRow* row : order)
-        if (std::find(bands.begin(), bands.end(), row->band) == bands.end())
-            bands.push_back(row->band);
+    for (const std::string& band : BandList(rows))
+        bands.push_back(FromLatin1(band));
     return bands;
 }
 
@@ -234,16 +281,17 @@ std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
     if (rows.empty())
         return out.Bytes();
     const OutputHeader& h = form.header;
-    const wxString year = rows.front().zDTime.Left(4);
+    const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
     const wxString category = ZqCategoryText(form.sixHour, form.portStn, form.multiOp);
+    const std::string section = ToLatin1(form.section);
     long made = 0, available = 0, scoring = 0, claimed = 0;
     for (const ZqRow& row : rows) {
         if (form.sixHour && !Within(row, Seconds(rows.front())))
             break;
-        const long p = LeadingInt(row.points);
+        const long p = LeadingNumber(row.points);
         ++made;
         available += p;
-        if (!ZqOutOfSection(form.section, row.iBand, row.mode)) {
+        if (!ZqOutOfSection(section, row.iBand, row.mode)) {
             ++scoring;
             claimed += p;
         }
@@ -285,7 +333,7 @@ std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
     out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT("\n"));
     out.Raw(wxT("\n\n\n\tLog Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
     int page = 1;
-    for (const wxString& band : ZqBandList(rows))
+    for (const std::string& band : BandList(rows))
         page = BandLog(out, form, rows, band, page);
     return out.Bytes();
 }

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxSQLite3Database;
@@ -18,15 +19,15 @@ extern const char* const ZqSections[12];
 // The listing's band column, parallel to BandsAll (6 characters each).
 extern const char* const ZqBandLabels[21];
 
-// One contact as the listing reads it.
+// One contact as the listing reads it (texts in Latin-1).
 struct ZqRow {
-    wxString zDTime, band, iBand, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, name;
+    std::string zDTime, band, iBand, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, name;
 };
 // Every contact in time order.
 std::vector<ZqRow> ReadZqRows(wxSQLite3Database& db);
 
 // Whether a contact (its sql_iBand and sql_Mode) lies outside `section`.
-bool ZqOutOfSection(const wxString& section, const wxString& iBand, const wxString& mode);
+bool ZqOutOfSection(std::string_view section, std::string_view iBand, std::string_view mode);
 // More than six hours between the first and the last contact, or no contact.
 bool ZqExceedsSixHours(const std::vector<ZqRow>& rows);
 // The section's points; a six-hour entry counts up to the first contact

@@ -124,7 +124,6 @@ struct HandleAccess : wxSQLite3Database {
     }
 };
 
-sqlite3* HandleOf(wxSQLite3Database& db) { return HandleAccess::Of(db); }
 
 // A page cache that holds the pages a whole pass writes, for the life of the
 // pass: rows and index entries are changed in memory and written once at
@@ -266,6 +265,8 @@ void PrepareCase(int contest)
 }
 
 }  // namespace
+
+sqlite3* HandleOf(wxSQLite3Database& db) { return HandleAccess::Of(db); }
 
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {

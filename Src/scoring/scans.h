@@ -26,6 +26,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct sqlite3;
 
 // The scoring columns the pass clears to a single blank, in this order.
 enum ScanColumn {
@@ -165,6 +166,10 @@ bool HasScanCase(int contest);
 // --- Parts of the pass, for the cases and the tests -----------------------
 
 // Reads the contacts of the selection ("All": every row) in rowid order.
+// The SQLite handle under a connection, for readers that take the bytes
+// straight from SQLite.
+sqlite3* HandleOf(wxSQLite3Database& db);
+
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);

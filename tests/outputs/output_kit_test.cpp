@@ -153,3 +153,37 @@ TEST(OutputKit, NumbersAsPrintfWritesThem)
             EXPECT_EQ(zero, wxString::Format(wxT("%.*ld"), width, value)) << value << " " << width;
         }
 }
+
+// The writers' rows come as the characters the wide strings gave: Latin-1
+// bytes, "?" outside Latin-1, NULL as empty, numbers as their text.
+TEST_F(OutputKitFiles, RowsReadAsLatin1)
+{
+    wxSQLite3Database* db = OpenLogTable();
+    db->ExecuteUpdate(wxString::FromUTF8(
+        "INSERT INTO contLog (sql_callSign, sql_Name, sql_Points, sql_Freq) VALUES "
+        "('VK3\xc3\x89', 'Zo\xc3\xab \xd0\x96', 12, NULL);"));
+    {
+        OutputRowReader rows(*db, "SELECT sql_callSign, sql_Name, sql_Points, sql_Freq FROM contLog;");
+        ASSERT_TRUE(rows.Next());
+        std::string text;
+        rows.Text(0, text);
+        EXPECT_EQ(text, "VK3\xc9");
+        rows.Text(1, text);
+        EXPECT_EQ(text, "Zo\xeb ?");
+        rows.Utf8(1, text);
+        EXPECT_EQ(text, "Zo\xc3\xab \xd0\x96");
+        EXPECT_EQ(Utf8ToLatin1(text), "Zo\xeb ?");
+        rows.Text(2, text);
+        EXPECT_EQ(text, "12");
+        EXPECT_EQ(rows.Int(2), 12);
+        rows.Text(3, text);
+        EXPECT_EQ(text, "");
+        EXPECT_FALSE(rows.Next());
+    }
+    FreeContestDb();
+    EXPECT_EQ(PadRightBytes("VK3\xc9", 6), "VK3\xc9  ");
+    EXPECT_EQ(TrimEndBytes("59  "), "59");
+    EXPECT_EQ(LeadingNumber(" -150/10"), -150);
+    EXPECT_EQ(CabrilloModeBytes("FM "), "PH ");
+    EXPECT_EQ(CabrilloModeBytes("CW "), "CW ");
+}

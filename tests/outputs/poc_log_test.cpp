@@ -4,24 +4,23 @@
 
 namespace {
 
-wxString U(const char* text) { return wxString::FromUTF8(text); }
 
 PocRow Row(const char* time, const char* band, const char* mode, const char* freq, const char* sent,
            const char* rcvd, const char* aLctr, const char* call, const char* name, const char* power,
            const char* pcMode = "")
 {
     PocRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.mode = U(mode);
-    r.freq = U(freq);
-    r.nmbSent = U(sent);
-    r.nmbRcvd = U(rcvd);
-    r.aLctr = U(aLctr);
-    r.callSign = U(call);
-    r.name = U(name);
-    r.txPower = U(power);
-    r.pcMode = U(pcMode);
+    r.zDTime = time;
+    r.band = band;
+    r.mode = mode;
+    r.freq = freq;
+    r.nmbSent = sent;
+    r.nmbRcvd = rcvd;
+    r.aLctr = aLctr;
+    r.callSign = call;
+    r.name = name;
+    r.txPower = power;
+    r.pcMode = pcMode;
     return r;
 }
 

@@ -13,20 +13,20 @@ VuRow Row(const char* time, const char* band, const char* iBand, const char* mod
           const char* points, const char* aLctr, const char* name, const char* pcMode = "")
 {
     VuRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.iBand = U(iBand);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = U(rptSent);
-    r.nmbSent = U(nmbSent);
-    r.rptRcvd = U(rptRcvd);
-    r.nmbRcvd = U(nmbRcvd);
-    r.status = U(status);
-    r.points = U(points);
-    r.aLctr = U(aLctr);
-    r.name = U(name);
-    r.pcMode = U(pcMode);
+    r.zDTime = time;
+    r.band = band;
+    r.iBand = iBand;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = rptSent;
+    r.nmbSent = nmbSent;
+    r.rptRcvd = rptRcvd;
+    r.nmbRcvd = nmbRcvd;
+    r.status = status;
+    r.points = points;
+    r.aLctr = aLctr;
+    r.name = name;
+    r.pcMode = pcMode;
     return r;
 }
 
@@ -100,7 +100,7 @@ TEST(VufdLog, HeaderByStationKindAndCreator)
     EXPECT_EQ(bytes.find("LOCATION:"), std::string::npos);
     // Nothing claimed: the plain creator form, both counts 0.
     for (VuRow& r : rows)
-        r.points = wxT(" ");
+        r.points = " ";
     const std::string none = VuLogBytes(Form(), rows);
     EXPECT_NE(none.find("CLAIMED-CONTACTS: 0\nCLAIMED-SCORE: 0\n"), std::string::npos);
     EXPECT_NE(none.find("CREATED-BY: VK0QZX Quon (Ver 4.13.1)  on"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(VufdLog, HeaderByStationKindAndCreator)
     for (int post : {3, 2, 0}) {
         std::vector<VuRow> seven(7, At("2026-11-21 01:00:00"));
         for (int i = 0; i < post; ++i)
-            seven[i].pcMode = wxT("Y");
+            seven[i].pcMode = "Y";
         EXPECT_EQ(VuLogBytes(Form(), seven).find("[Ver 4.13.1]  ON") != std::string::npos, post == 3) << post;
     }
 }
@@ -117,8 +117,8 @@ TEST(VufdLog, BandCategoryAndFileName)
 {
     auto counted = [](const char* band, const char* iBand, const char* status = "") {
         VuRow r = At("2026-11-21 01:00:00", "10", band);
-        r.iBand = U(iBand);
-        r.status = U(status);
+        r.iBand = iBand;
+        r.status = status;
         return r;
     };
     EXPECT_EQ(VuBandCategory({counted("  2 m ", "144"), counted("  2 m ", "144")}), wxT("One Band"));

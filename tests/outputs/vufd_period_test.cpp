@@ -30,16 +30,16 @@ TEST_F(VufdPeriod, ScoredInMemoryAndTheStoredLogKept)
     ContestDbUse use;
     const std::vector<VuRow> rows = ReadVuRows(use.db());
     ASSERT_EQ(rows.size(), 5u);
-    const auto scored = VuScorePeriod(use.db(), *ContactMinute(wxT("2026-11-21 02:00:00")), wxT("VK2OWN"));
+    const auto scored = VuScorePeriod(rows, *ContactMinute(wxT("2026-11-21 02:00:00")), wxT("VK2OWN"));
     const std::vector<VuRow> period = WithPeriodScores(rows, scored);
     // 01:59 and 10:00 lie outside; 03:00 repeats 02:00 within two hours.
-    EXPECT_EQ(TrimEnd(period[0].points), wxT(""));
-    EXPECT_EQ(TrimEnd(period[1].status), wxT(""));
-    EXPECT_GT(LeadingInt(period[1].points), 0);
-    EXPECT_EQ(period[2].status, wxT("D"));
-    EXPECT_GT(LeadingInt(period[3].points), 0);
-    EXPECT_EQ(TrimEnd(period[4].points), wxT(""));
+    EXPECT_EQ(TrimEndBytes(period[0].points), "");
+    EXPECT_EQ(TrimEndBytes(period[1].status), "");
+    EXPECT_GT(LeadingNumber(period[1].points), 0);
+    EXPECT_EQ(period[2].status, "D");
+    EXPECT_GT(LeadingNumber(period[3].points), 0);
+    EXPECT_EQ(TrimEndBytes(period[4].points), "");
     // In the whole-log scoring 01:59 counted; the period left it out.
-    EXPECT_GT(LeadingInt(rows[0].points), 0);
+    EXPECT_GT(LeadingNumber(rows[0].points), 0);
     EXPECT_EQ(Rows(true), before);
 }

@@ -32,19 +32,19 @@ ZqRow Row(const char* time, const char* band, const char* iBand, const char* mod
           const char* rpt, const char* sent, const char* rcvd, const char* status = " ", const char* name = "")
 {
     ZqRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.iBand = iBand[0] ? U(iBand) : BandToMHz(r.band);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = U(rpt);
-    r.nmbSent = U(sent);
-    r.rptRcvd = U(rpt);
-    r.nmbRcvd = U(rcvd);
-    r.points = wxT("4");
-    r.status = U(status);
-    r.heading = wxT("210/45");
-    r.name = U(name);
+    r.zDTime = time;
+    r.band = band;
+    r.iBand = iBand[0] ? std::string(iBand) : S(BandToMHz(U(band)));
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = rpt;
+    r.nmbSent = sent;
+    r.rptRcvd = rpt;
+    r.nmbRcvd = rcvd;
+    r.points = "4";
+    r.status = status;
+    r.heading = "210/45";
+    r.name = name;
     return r;
 }
 
@@ -90,20 +90,20 @@ TEST(ZqfdImportPlan, OwnListingReadsBackToTheSameContacts)
     for (const ZqRow& want : log) {
         const ContactRow* got = nullptr;
         for (const ContactRow& r : plan.rows)
-            if (r.callSign == want.callSign)
+            if (S(r.callSign) == want.callSign)
                 got = &r;
         ASSERT_NE(got, nullptr) << want.callSign;
-        const std::string call = S(want.callSign);
-        const std::string mode = S(want.mode) == "xyz" ? "???" : S(want.mode);
-        EXPECT_EQ(S(got->zDTime), S(want.zDTime.Left(16)) + ":00") << call;
-        EXPECT_EQ(got->Band, want.band) << call;
-        EXPECT_EQ(got->iBand, want.iBand) << call;
+        const std::string call = want.callSign;
+        const std::string mode = want.mode == "xyz" ? "???" : want.mode;
+        EXPECT_EQ(S(got->zDTime), want.zDTime.substr(0, 16) + ":00") << call;
+        EXPECT_EQ(S(got->Band), want.band) << call;
+        EXPECT_EQ(S(got->iBand), want.iBand) << call;
         EXPECT_EQ(S(got->Mode), mode) << call;
-        EXPECT_EQ(got->homeSign, call == "VK3CC/P" ? wxT("VK3CC") : want.callSign) << call;
-        EXPECT_EQ(got->rptSent, want.rptSent) << call;
-        EXPECT_EQ(got->nmbSent, want.nmbSent) << call;
-        EXPECT_EQ(got->rptRcvd, want.rptRcvd) << call;
-        EXPECT_EQ(got->nmbRcvd, want.nmbRcvd) << call;
+        EXPECT_EQ(S(got->homeSign), call == "VK3CC/P" ? "VK3CC" : call) << call;
+        EXPECT_EQ(S(got->rptSent), want.rptSent) << call;
+        EXPECT_EQ(S(got->nmbSent), want.nmbSent) << call;
+        EXPECT_EQ(S(got->rptRcvd), want.rptRcvd) << call;
+        EXPECT_EQ(S(got->nmbRcvd), want.nmbRcvd) << call;
         EXPECT_EQ(S(got->Status), " ") << call;
         EXPECT_EQ(S(got->ALctr), "QF22AB") << call;
         // Only a 6- or 8-character locator is listed, so only it comes back.
@@ -247,7 +247,7 @@ TEST_F(ZqfdImportTest, ListingWrittenFromTheLogImportsBackRowForRow)
     ASSERT_EQ(back.size(), log.size());
     for (std::size_t i = 0; i < log.size(); ++i) {
         // Same minute, band, mode, call and exchanges; the times keep file order.
-        EXPECT_EQ(back[i].zDTime.Left(16), log[i].zDTime.Left(16));
+        EXPECT_EQ(back[i].zDTime.substr(0, 16), log[i].zDTime.substr(0, 16));
         EXPECT_EQ(back[i].band, log[i].band);
         EXPECT_EQ(back[i].callSign, log[i].callSign);
         EXPECT_EQ(back[i].rptSent + back[i].nmbSent, log[i].rptSent + log[i].nmbSent);

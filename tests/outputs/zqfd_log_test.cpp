@@ -10,19 +10,19 @@ ZqRow Row(const char* time, const char* band, const char* iBand, const char* mod
           const char* points, const char* status = " ", const char* heading = "", const char* name = "")
 {
     ZqRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.iBand = U(iBand);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = wxT("59 ");
-    r.nmbSent = wxT("001");
-    r.rptRcvd = wxT("59");
-    r.nmbRcvd = wxT("002");
-    r.points = U(points);
-    r.status = U(status);
-    r.heading = U(heading);
-    r.name = U(name);
+    r.zDTime = time;
+    r.band = band;
+    r.iBand = iBand;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = "59 ";
+    r.nmbSent = "001";
+    r.rptRcvd = "59";
+    r.nmbRcvd = "002";
+    r.points = points;
+    r.status = status;
+    r.heading = heading;
+    r.name = name;
     return r;
 }
 
@@ -64,7 +64,7 @@ TEST(ZqfdLog, SectionMembership)
         {"VHF-UHF/All Mode ", "30", "SSB", false},     {"H F/All Mode     ", "30", "SSB", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ZqOutOfSection(U(c.section), U(c.iBand), U(c.mode)), c.out) << c.section << c.iBand << c.mode;
+        EXPECT_EQ(ZqOutOfSection(c.section, c.iBand, c.mode), c.out) << c.section << c.iBand << c.mode;
 }
 
 TEST(ZqfdLog, SixHourWindowScoresAndSectionOrder)
