@@ -192,6 +192,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 13:
         LogWPQso();
         break;
+    case 14:
+        LogARQso();
+        break;
     case 16:
         LogIAQso();
         break;
@@ -222,7 +225,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 24:
         LogWQQso();
         break;
-    case 14:  // LogARQso
     case 15:  // LogA1Qso
     case 18:  // LogSPQso
         break;
