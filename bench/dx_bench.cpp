@@ -7,6 +7,7 @@
 //
 //   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
 #include "bench_log.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -118,6 +119,14 @@ void Run(int contacts)
     }
     const wxString mode = wxT("CW ");
     const DxStation station = DxStationOf(Config());
+    // ARRL International DX from the DX side: the W/VE entities of the
+    // record, a state received.
+    SetField(Config().cf_UsaName, wxT("United States (NA)"));
+    SetField(Config().cf_CanadaName, wxT("Canada (NA)"));
+    Config().cf_ArrlSide = 0;
+    std::vector<wxString> continents;
+    for (int i = 0; i < runs; ++i)
+        continents.push_back(wxString::FromUTF8(Countries[static_cast<std::size_t>(i) % PrefixCount][1]));
     const auto at = [](const std::vector<wxString>& v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
 
     wxSQLite3Database plain;
@@ -171,6 +180,28 @@ void Run(int contacts)
              st.Bind(1, at(calls, i));
              st.Bind(2, at(bands, i));
              st.Bind(3, mode);
+         }},
+        {"ARRL DX verdict (sides, state, repeat)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, at(countries, i), at(continents, i),
+                         wxT("MA"), wxString()};
+             DxJudge(db, ArRules(), c, station);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+         }},
+        {"ARRL DX state new on the band",
+         [&](wxSQLite3Database& db, int i) {
+             const DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, wxT("United States"), wxT("NA"),
+                               wxT("MA"), wxString()};
+             KeyExists(db, DxKeyColumn::NPref, ArKeys(c, station).pref, ArParams().prefScope, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nPref = ? AND sql_Band = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, wxT("MA"));
+             st.Bind(2, at(bands, i));
          }},
         {"own call (the whole verdict)",
          [&](wxSQLite3Database& db, int i) {

@@ -291,6 +291,20 @@ inline constexpr const char* IaScoreQsos = "QSOs:\n%6d";
 inline constexpr const char* IaScorePoints = "Pnts:    Mlts:\n%4d      %4d";
 inline constexpr const char* IaGridCallTemplate = "VK0QZX/PQ   ";
 
+// --- ARRL International DX -------------------------------------------------
+inline constexpr const char* ArErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/exchange!";
+inline constexpr const char* ArErrInvalidReport = "ERR: Invalid Rcvd Report!";
+inline constexpr const char* ArRcvdTipWve = "Enter the signal report and/or tx power output received.";
+inline constexpr const char* ArRcvdTipDx = "Enter the signal report and/or state/provice received.";
+inline constexpr const char* ArSummaryHeaderWve = "Band       QSO      Pnts    Countries";
+inline constexpr const char* ArSummaryHeaderDx = "Band       QSO      Pnts  States  Provs";
+inline constexpr const char* ArToWork = "To work:  States: %d -- Provs: %d";
+inline constexpr const char* ArScoreQsos = "QSOs     Pnts.\n%4d    %6d";
+inline constexpr const char* ArScoreCountries = "Countries:\n%4d";
+inline constexpr const char* ArScoreStatesProvs = "State + Prov:\n%4d       %4d";
+inline constexpr const char* ArStateProvPrefix = "Stat/Prov: ";
+inline constexpr const char* ArUnknownStateProv = "(Unknown)";
+
 // --- Oceania DX -------------------------------------------------------------
 inline constexpr const char* OdErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
 inline constexpr const char* OdSummaryHeader = "  Band     QSOs    Mult     Pts    Inv";

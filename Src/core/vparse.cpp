@@ -88,14 +88,6 @@ bool InCodeList(const char* list, const wxString& code)
 
 wxString NameField(const char* field, std::size_t width) { return FieldText(field, width); }
 
-// The code after the report's digits, without the blanks around it.
-wxString CodeAfterReport(const wxString& exchange)
-{
-    wxString code = exchange.Mid(LeadingDigits(exchange));
-    code.Trim(true).Trim(false);
-    return code;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -239,6 +231,13 @@ RptSerialBranch::RptSerialBranch(const wxString& text, const wxString& mode, int
 }
 
 // ---------------------------------------------------------------------------
+
+wxString CodeAfterReport(const wxString& exchange)
+{
+    wxString code = exchange.Mid(LeadingDigits(exchange));
+    code.Trim(true).Trim(false);
+    return code;
+}
 
 wxString TypedCode(const wxString& text)
 {

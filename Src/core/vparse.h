@@ -62,6 +62,9 @@ public:
 // A typed code or exchange as the rules see it: blanks around it removed,
 // upper case ("ma " is "MA").
 wxString TypedCode(const wxString& text);
+// The code after the report's leading digits, without the blanks around it
+// ("599 MA" gives "MA").
+wxString CodeAfterReport(const wxString& exchange);
 
 // ARRL DX and ARRL 10 m: a state or province for the American side, a power
 // (or serial) for DX stations.  The exchange is taken as TypedCode gives it,

@@ -1,6 +1,7 @@
 #include "edit/edit.h"
 
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -563,7 +564,10 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     // The number field must hold the zone or serial: the report alone is
     // not read as one.
     DxReceived received;
-    if (!serialDx) {
+    if (form.contest == ArContestNumber) {
+        // The exchange the worked country asks for, as Log QSO reads it.
+        received = ArCheckReceived(form.countryShown, typed, form.mode).received;
+    } else if (!serialDx) {
         received = DxEditRules(form.contest).received(typed, form.mode);
     } else {
         // Report and serial from their own fields, as CQ WPX's parser reads
@@ -575,6 +579,8 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         return Refuse(outcome,
                       serialDx                                ? texts::EditInvalidRcvdSerial
                       : form.contest == WwContestNumber       ? texts::EditInvalidRcvdZone
+                      : form.contest == ArContestNumber       ? (Config().cf_ArrlSide != 0 ? texts::EditArInvalidRcvd
+                                                                                           : texts::EditArInvalidRcvdState)
                                                               : texts::EditInvalidRcvdExch,
                       EditField::NmbRcvd);
     // Split as Log QSO splits it, so that the re-score finds the same
@@ -583,7 +589,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
     const bool emptyFreq = form.contest == WwContestNumber || form.contest == WpContestNumber ||
-                           form.contest == YbContestNumber;
+                           form.contest == YbContestNumber || form.contest == ArContestNumber;
     for (auto& column : columns)
         if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
             column.second = FrequencyText(kHz, wxString());
@@ -678,6 +684,7 @@ Saver SaverOf(int contest)
     case WwContestNumber:
     case WpContestNumber:
     case OdContestNumber:
+    case ArContestNumber:
     case IaContestNumber:
     case JaContestNumber:
     case YbContestNumber:
@@ -1256,6 +1263,7 @@ const DxRules& DxEditRules(int contest)
     switch (contest) {
     case WwContestNumber: return WwRules();
     case OdContestNumber: return OdRules();
+    case ArContestNumber: return ArRules();
     case IaContestNumber: return IaRules();
     case JaContestNumber: return JaRules();
     case YbContestNumber: return YbRules();
@@ -1269,6 +1277,8 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
         return wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone));
     if (contest == IaContestNumber)
         return TrimBoth(GetField(Config().cf_ItuZone));
+    if (contest == ArContestNumber)
+        return ArSentNumber(Config());
     const int value = LeadingInteger(storedSent);
     if (contest == WwContestNumber)
         return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));

@@ -1,6 +1,7 @@
 #include "edit/edit_ui.h"
 
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -238,6 +239,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case WwContestNumber:
     case WpContestNumber:
     case OdContestNumber:
+    case ArContestNumber:
     case IaContestNumber:
     case JaContestNumber:
     case YbContestNumber:
@@ -477,7 +479,9 @@ void EditDialog::LayoutDX()
 {
     const int contest = Contest();
     const bool ww = contest == WwContestNumber, ja = contest == JaContestNumber, ia = contest == IaContestNumber;
+    const bool ar = contest == ArContestNumber;
     const bool host = Config().cf_HostStn != 0;
+    const bool wve = Config().cf_ArrlSide != 0;
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
     // IARU HF: a mixed-mode entry may change the mode.
@@ -488,6 +492,9 @@ void EditDialog::LayoutDX()
                    texts::EditNameCmnt);
     else if (ia)
         MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
+    else if (ar)
+        MakeLabels(wve ? texts::EditRptStPv : texts::EditRptPwr, wve ? texts::EditRptPower : texts::EditRptStateProv,
+                   texts::EditNameCmnt);
     else if (ww)
         MakeLabels(texts::EditRptZone, texts::EditRptZone, texts::EditNameCmnt);
     else
@@ -501,6 +508,8 @@ void EditDialog::LayoutDX()
         MakeReceivedField(host ? texts::EditZonePrefectureTip : texts::EditPrefectureTip, true, 70);
     else if (ia)
         MakeReceivedField(texts::EditItuZoneTip, false, 70);
+    else if (ar)
+        MakeReceivedField(wve ? texts::EditRcvdPowerTip : texts::EditRcvdStateProvTip, wve, 65);
     else
         MakeReceivedField(ww || contest == OdContestNumber ? texts::EditSerialTip : texts::EditSerial4Tip, true);
     // The zone the country display shows: CQ for CQ WW and JIDX, ITU for
@@ -508,6 +517,12 @@ void EditDialog::LayoutDX()
     const int zone = ww || ja ? 1 : ia ? 2 : 0;
     MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), zone,
                        DxEditLookupCall(contest, loaded.callSign));
+    // ARRL International DX: a DX station picks the state or province.
+    if (ar && !wve) {
+        const std::vector<wxString> items = Labels(StateProvList, 64);
+        pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
+        pickList->SetSize(190, -1);
+    }
 }
 
 void EditDialog::LayoutSP()

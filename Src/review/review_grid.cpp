@@ -1,6 +1,7 @@
 #include "review/review_grid.h"
 
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -375,6 +376,25 @@ void IaCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
 }
 
+// ARRL International DX: duplicates red, invalid contacts yellow, both
+// keeping their points; a counted contact shows its state or province mark
+// (DX side) or its country mark (W/VE side).
+void ArCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (StartsWith(row.Status, 'I')) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+    } else if (Config().cf_ArrlSide == 0) {
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+    } else if (Marked(row.nCtry)) {
+        Put(cells, 8, ShortCountryName(Shown(row.nCtry)));
+    }
+    Put(cells, 7, Shown(row.Points));
+    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
 // Japan International DX: duplicates red, invalid contacts yellow, neither
 // counted; the prefecture or zone mark; in Japan also the country mark,
 // yellow on a contact without a country.
@@ -438,6 +458,14 @@ int WwShownMarks(std::string_view status, std::string_view nPref, std::string_vi
 {
     return RightTrimmed(status).empty() ? int(Marked(nPref)) + int(Marked(nCtry)) : 0;
 }
+// ARRL International DX: the states and provinces of the DX side, the
+// countries of the W/VE side.
+int ArShownMarks(std::string_view status, std::string_view nPref, std::string_view nCtry)
+{
+    if (!RightTrimmed(status).empty())
+        return 0;
+    return int(Marked(Config().cf_ArrlSide == 0 ? nPref : nCtry));
+}
 int WpShownMarks(std::string_view status, std::string_view nPref, std::string_view)
 {
     return RightTrimmed(status).empty() ? int(Marked(nPref)) : 0;
@@ -451,6 +479,7 @@ std::int64_t AlWholeLog(wxSQLite3Database& db) { return AlCount(db).score; }
 std::int64_t MeWholeLog(wxSQLite3Database& db) { return MeScore(db).Score(); }
 std::int64_t PoWholeLog(wxSQLite3Database& db) { return PoLogPoints(db); }
 std::int64_t WwWholeLog(wxSQLite3Database& db) { return WwScore(db); }
+std::int64_t ArWholeLog(wxSQLite3Database& db) { return ArScore(db); }
 std::int64_t WpWholeLog(wxSQLite3Database& db) { return WpScore(db); }
 std::int64_t OdWholeLog(wxSQLite3Database& db) { return OdScore(db); }
 std::int64_t IaWholeLog(wxSQLite3Database& db) { return IaScore(db); }
@@ -666,6 +695,25 @@ std::vector<ReviewLayout> MakeLayouts()
     ia.shownMarks = WpShownMarks;
     layouts.push_back(ia);
 
+    ReviewLayout ar;
+    ar.contest = 14;
+    ar.tag = "AR";
+    ar.x = 25, ar.y = 15, ar.width = 685, ar.height = 450, ar.rowLabelWidth = 35;
+    ar.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 80), Col(t::ColExchSent, 80),
+                  Col(t::ColExchRcvd, 80),  Col(t::ColPts, 50),       Col(t::ColNewStateProv, 80),
+                  Col(t::ColComments, 100)};
+    ar.shows = FrameFilterShows;
+    ar.cells = ArCells;
+    ar.wholeLogScore = ArWholeLog;
+    ar.shownPoints = BlankStatusPoints;
+    ar.shownMarks = ArShownMarks;
+    layouts.push_back(ar);
+    ReviewLayout arWve = ar;
+    arWve.hostLayout = true;
+    arWve.columns[8] = Col(t::ColNewCountry, 80);
+    layouts.push_back(arWve);
+
     ReviewLayout ja;
     ja.contest = 17;
     ja.tag = "JA";
@@ -784,7 +832,7 @@ wxString DateText(const ReviewLayout& layout, const VLogRow& row)
 const ReviewLayout* ReviewLayoutFor(int contest)
 {
     static const std::vector<ReviewLayout> layouts = MakeLayouts();
-    const bool host = contest == 17 && Config().cf_HostStn != 0;
+    const bool host = (contest == 17 && Config().cf_HostStn != 0) || (contest == 14 && Config().cf_ArrlSide != 0);
     for (const ReviewLayout& layout : layouts)
         if (layout.contest == contest && layout.hostLayout == host)
             return &layout;
@@ -859,6 +907,7 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
     case 10:
     case 13:
     case 18:
+    case 14:
     case 21:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
         break;

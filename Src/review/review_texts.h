@@ -81,6 +81,7 @@ inline constexpr const char* ColNewProvince = "New\nProvince";
 // SP DX shows Russia's Antarctic bases under the continent's name.
 inline constexpr const char* RussiaAntarctic = "Russia [Antarctic]";
 inline constexpr const char* Antarctica = "Antarctica";
+inline constexpr const char* ColNewStateProv = "New\nState/Prov";
 inline constexpr const char* ColCont = "Cont";
 inline constexpr const char* ColTwoBlanks = "  ";
 inline constexpr const char* ColExchSent = "Exch\nSent";

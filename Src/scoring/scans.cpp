@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
+#include "contests/arrlc.h"
 #include "contests/iaruc.h"
 #include "contests/odxc.h"
 #include "contests/sacc.h"
@@ -174,6 +175,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, WpRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 14:
+        ScanDxCase(table, context, ArRules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 16:
         ScanDxCase(table, context, IaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -298,6 +303,7 @@ bool HasScanCase(int contest)
     case 10:
     case 12:
     case 13:
+    case 14:
     case 16:
     case 17:
     case 19:
@@ -515,6 +521,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 13:
         ScanDxMults(table, context, WpRules());
         break;
+    case 14:
+        ScanDxMults(table, context, ArRules());
+        break;
     case 16:
         ScanDxMults(table, context, IaRules());
         break;
@@ -551,6 +560,7 @@ bool HasScanMults(int contest)
     case 10:
     case 12:
     case 13:
+    case 14:
     case 16:
     case 17:
     case 20:

@@ -192,6 +192,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 13:
         LogWPQso();
         break;
+    case 14:
+        LogARQso();
+        break;
     case 16:
         LogIAQso();
         break;
@@ -225,7 +228,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 24:
         LogWQQso();
         break;
-    case 14:  // LogARQso
     case 15:  // LogA1Qso
         break;
     case 27:

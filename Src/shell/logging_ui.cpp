@@ -275,6 +275,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 13:
         DisplWPGrid(-1);
         break;
+    case 14:
+        DisplARGrid(-1);
+        break;
     case 16:
         DisplIAGrid(-1);
         break;
@@ -308,7 +311,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 24:
         DisplWQGrid(-1);
         break;
-    case 14:  // DisplARGrid
     case 15:  // DisplA1Grid
         break;
     case 27:

@@ -132,6 +132,7 @@ public:
     void DisplMEGrid(int row);
     void DisplWWGrid(int row);
     void DisplWPGrid(int row);
+    void DisplARGrid(int row);
     void DisplIAGrid(int row);
     void DisplODGrid(int row);
     void DisplSAGrid(int row);

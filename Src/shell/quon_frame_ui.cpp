@@ -469,6 +469,9 @@ void QuonFrame::CreateContestCtrls()
     case 13:
         CreateWPCtrls();
         break;
+    case 14:
+        CreateARCtrls();
+        break;
     case 16:
         CreateIACtrls();
         break;
@@ -502,7 +505,6 @@ void QuonFrame::CreateContestCtrls()
     case 24:
         CreateWQCtrls();
         break;
-    case 14:  // CreateARCtrls
     case 15:  // CreateA1Ctrls
         CreateGenericCtrls();
         break;

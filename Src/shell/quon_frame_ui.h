@@ -280,6 +280,8 @@ public:
     void LogWWQso();
     void CreateWPCtrls();
     void LogWPQso();
+    void CreateARCtrls();
+    void LogARQso();
     void CreateIACtrls();
     void LogIAQso();
     void CreateODCtrls();
@@ -416,6 +418,9 @@ public:
     wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
     wxStaticText* noticeLabel = nullptr;
     wxString qsoCountry;
+    // The W/VE entities of the ARRL International DX contest, cf_UsaName
+    // followed by cf_CanadaName (set up with contest 14).
+    wxString sideCountryText;
     wxCheckBox* netStatCheck = nullptr;
     wxSortedArrayString canWorkBands;
     wxStaticText* scoreLabel1 = nullptr;

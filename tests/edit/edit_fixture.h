@@ -4,6 +4,7 @@
 #pragma once
 
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -42,8 +43,8 @@ namespace testing_support {
 inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
-           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber ||
-           contest == SpContestNumber;
+           contest == ArContestNumber || contest == IaContestNumber || contest == JaContestNumber ||
+           contest == YbContestNumber || contest == SpContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -140,6 +141,10 @@ protected:
             if (received.empty())
                 e.nmbRcvd = wxT("59123");
             return LogYB(e, {DxLookupCountry(call), false});
+        case ArContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("599100");
+            return LogAR(e, {DxLookupCountry(call), false});
         case IaContestNumber:
             if (received.empty())
                 e.nmbRcvd = wxT("28");

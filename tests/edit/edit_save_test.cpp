@@ -369,6 +369,61 @@ TEST_F(EditSaveTest, JidxChecksTheNumberByTheSideOfTheStation)
     EXPECT_EQ(DxEditLookupCall(OdContestNumber, W("JA1ABC/MM")), W("JA1ABC/MM"));
 }
 
+// ARRL International DX checks the report and number fields together by the
+// worked country: a state or province from a W/VE station (DX side), a power
+// from a DX station (W/VE side); the code is stored in capitals.
+TEST_F(EditSaveTest, ArrlDxChecksTheExchangeByTheWorkedCountry)
+{
+    SetField(Config().cf_UsaName, wxT("United States (NA)"));
+    SetField(Config().cf_CanadaName, wxT("Canada (NA)"));
+    Config().cf_TxOutput = 100;
+    SetField(Config().cf_State, wxT("MA"));
+    const struct {
+        int side;
+        const char* call;
+        const char* logged;  // the exchange Log QSO stored
+        const char* report;
+        const char* number;
+        const char* stored;  // empty: refused
+    } cases[] = {
+        {0, "W1AW", "599MA", "599", "ny ", "NY"},  {0, "W1AW", "599MA", "599", "ZZ", ""},
+        {0, "W1AW", "599MA", "599", "PE", ""},     {0, "VE3XY", "599ON", "599", "pei", "PEI"},
+        {0, "W1AW", "599MA", "599", "", ""},       {1, "DL1AA", "599100", "599", "200", "0200"},
+        {1, "DL1AA", "599100", "599", "KW", ""},   {1, "VE3XY", "599ON", "599", "ON", "ON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " [" + c.number + "] side " + std::to_string(c.side));
+        ResetContestDb();
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+        }
+        Config().cf_ArrlSide = c.side;
+        UseContest(ArContestNumber);
+        At(MinuteText(minute_++, 0));
+        ASSERT_TRUE(LogOne(ArContestNumber, W(c.call), W(" 20 m "), W("CW "), W(c.logged)).stored);
+        EditForm f = FormOf(ArContestNumber, Seqs()[0]);
+        f.rptRcvd = W(c.report);
+        f.nmbRcvd = W(c.number);
+        asker.asked.clear();
+        const EditOutcome o = SaveEditedContact(f);
+        EXPECT_EQ(o.done, *c.stored != '\0');
+        if (o.done) {
+            EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
+            EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
+        } else {
+            EXPECT_EQ(asker.asked.at(0).text,
+                      W(c.side ? texts::EditArInvalidRcvd : texts::EditArInvalidRcvdState));
+            EXPECT_EQ(o.focus, EditField::NmbRcvd);
+        }
+    }
+    Config().cf_ArrlSide = 0;
+    EXPECT_EQ(DxEditSentText(ArContestNumber, W("100")), W("100"));
+    Config().cf_ArrlSide = 1;
+    EXPECT_EQ(DxEditSentText(ArContestNumber, W("100")), W("MA"));
+    Config().cf_ArrlSide = 0;
+}
+
 TEST_F(EditSaveTest, FelskFieldDayWritesANewZealandBranchWithTheSerial)
 {
     const struct {

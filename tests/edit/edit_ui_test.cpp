@@ -8,6 +8,7 @@
 
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/pocc.h"
@@ -165,6 +166,8 @@ const ContestCase Cases[] = {
      "05"},
     {WpContestNumber, "CQ W/Wide WPX            ", "Single Op All Bands", " 20 m ", "CW ", "599025", " 15 m ", "45",
      "0045"},
+    {ArContestNumber, "ARRL Intnl DX            ", "Single Op All Bands", " 20 m ", "CW ", "599100", " 15 m ", "200",
+     "0200"},
 };
 
 // The activated locators of the locator contests' folder, and the station's.
@@ -186,7 +189,7 @@ protected:
     {
         const ContestCase& c = GetParam();
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-11-07 08:00:00");
-        if (c.contest == WwContestNumber || c.contest == WpContestNumber) {
+        if (c.contest == WwContestNumber || c.contest == WpContestNumber || c.contest == ArContestNumber) {
             // A German station in CW with the small country file.
             std::string error;
             ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;

@@ -3,6 +3,7 @@
 // the claimed score of the DX contests.
 #include "../contests/dx_fixture.h"
 #include "../contests/vs_fixture.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -190,10 +191,16 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
         EXPECT_EQ(YbScore(use.db()), yb);
     };
     claims(2 * 4, 2 * 4, (2 + 3) * 4, (2 + 3) * 4);
+    // ARRL DX: the states of the DX side, or the countries of the W/VE side.
+    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(2 * 4));
+    Config().cf_ArrlSide = 1;
+    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(3 * 4));
+    Config().cf_ArrlSide = 0;
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((1 + 1) * 3));
     claims(1 * 3, 2 * 4, (1 + 1) * 3, (2 + 3) * 4);
+    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 3));
     // Contests whose rules keep no score leave the dialog's own.
-    EXPECT_FALSE(ContestClaimedScore(14, use.db()).has_value());
+    EXPECT_FALSE(ContestClaimedScore(18, use.db()).has_value());
 }

@@ -5,6 +5,7 @@
 #include "review/review_grid.h"
 
 #include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -128,6 +129,9 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {10, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref|Comments",
          {70, 60, 60, 60, 90, 70, 70, 50, 60, 100}},
+        {14, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nState/Prov|Comments",
+         {70, 60, 60, 60, 80, 80, 80, 50, 80, 100}},
         {16, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Cont|Pts|New\nZone|Comments",
          {70, 60, 60, 60, 80, 70, 70, 50, 50, 60, 100}},
@@ -176,6 +180,11 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     EXPECT_EQ(host,
               "Date=70|Time=60|Freq/\nBand=60|Mode=60|Call\nSign=80|Exch\nSent=60|Exch\nRcvd=60|Pts=40|"
               "New\nZone=50|New\nCountry=80|Comments=100|");
+    // ARRL International DX: the W/VE side has a country column.
+    Config().cf_ArrlSide = 1;
+    EXPECT_EQ(Utf8(Layout(14).columns.at(8).label), "New\nCountry");
+    Config().cf_ArrlSide = 0;
+    EXPECT_EQ(Utf8(Layout(14).columns.at(8).label), "New\nState/Prov");
 }
 
 TEST(ReviewGrid, CommonCells)
@@ -459,6 +468,16 @@ TEST(ReviewGrid, DxContestCells)
         {10, " ", "Japan", 7, G::None, G::None, "3"},
         {10, " ", "Japan", 8, G::None, G::None, "25"},
         {10, " ", "Japan", 9, G::None, G::None, "Ann"},
+        {14, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {14, "D", "Japan", 7, G::None, G::None, "3"},
+        {14, "D", "Japan", 8, G::None, G::None, ""},
+        {14, "I", "Japan", 0, G::Yellow, G::None, "2026-08-15"},
+        {14, "I", "Japan", 6, G::Yellow, G::None, "599012"},
+        {14, "I", "Japan", 7, G::None, G::None, "3"},
+        {14, "I", "Japan", 8, G::None, G::None, ""},
+        {14, " ", "Japan", 7, G::None, G::None, "3"},
+        {14, " ", "Japan", 8, G::None, G::None, "25"},
+        {14, " ", "Japan", 9, G::None, G::None, "Ann"},
         {16, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
         {16, "D", "Japan", 7, G::None, G::None, "As"},
         {16, "D", "Japan", 8, G::None, G::None, "0"},
@@ -527,6 +546,11 @@ TEST(ReviewGrid, DxContestCells)
     row.nCtry = "Russia [Antarctic] ";
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(18), row)[9].text), "Antarctica");
     row.nCtry = "Japan";
+    // ARRL International DX on the W/VE side shows the country mark.
+    Config().cf_ArrlSide = 1;
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(14), row)[8].text), "Japan");
+    Config().cf_ArrlSide = 0;
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(14), row)[8].text), "");
     // IARU HF shows a zone mark up to its first blank.
     row.nPref = "R1 HQ";
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(16), row)[9].text), "R1");
@@ -749,6 +773,16 @@ TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
     EXPECT_EQ(Load(10, "CW").claimedScore, 1 * 4);
     EXPECT_EQ(Load(16, "All").claimedScore, Rules(IaScore));
     EXPECT_EQ(Load(16, "Ph").claimedScore, 1 * 2);
+    // ARRL International DX: state marks on the DX side, country marks on
+    // the W/VE side.
+    EXPECT_EQ(Load(14, "All").claimedScore, Rules(ArScore));
+    EXPECT_EQ(Load(14, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(14, "CW").claimedScore, 1 * 4);
+    Config().cf_ArrlSide = 1;
+    EXPECT_EQ(Load(14, "All").claimedScore, Rules(ArScore));
+    EXPECT_EQ(Load(14, "CW").claimedScore, 2 * 4);
+    EXPECT_EQ(Load(14, "Ph").claimedScore, 0);
+    Config().cf_ArrlSide = 0;
     EXPECT_EQ(Load(17, "All").claimedScore, Rules(JaScore));
     EXPECT_EQ(Load(21, "All").claimedScore, Rules(YbScore));
     EXPECT_EQ(Load(21, "All").claimedScore, (2 + 2) * 6);
