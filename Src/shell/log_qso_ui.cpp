@@ -195,6 +195,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 16:
         LogIAQso();
         break;
+    case 15:
+        LogA1Qso();
+        break;
     case 10:
         LogODQso();
         break;
@@ -223,7 +226,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         LogWQQso();
         break;
     case 14:  // LogARQso
-    case 15:  // LogA1Qso
     case 18:  // LogSPQso
         break;
     case 27:

@@ -278,6 +278,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 16:
         DisplIAGrid(-1);
         break;
+    case 15:
+        DisplA1Grid(-1);
+        break;
     case 10:
         DisplODGrid(-1);
         break;
@@ -306,7 +309,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         DisplWQGrid(-1);
         break;
     case 14:  // DisplARGrid
-    case 15:  // DisplA1Grid
     case 18:  // DisplSPGrid
         break;
     case 27:

@@ -133,6 +133,7 @@ public:
     void DisplWWGrid(int row);
     void DisplWPGrid(int row);
     void DisplIAGrid(int row);
+    void DisplA1Grid(int row);
     void DisplODGrid(int row);
     void DisplSAGrid(int row);
     void DisplYBGrid(int row);

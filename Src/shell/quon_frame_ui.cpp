@@ -472,6 +472,9 @@ void QuonFrame::CreateContestCtrls()
     case 16:
         CreateIACtrls();
         break;
+    case 15:
+        CreateA1Ctrls();
+        break;
     case 10:
         CreateODCtrls();
         break;
@@ -500,7 +503,6 @@ void QuonFrame::CreateContestCtrls()
         CreateWQCtrls();
         break;
     case 14:  // CreateARCtrls
-    case 15:  // CreateA1Ctrls
     case 18:  // CreateSPCtrls
         CreateGenericCtrls();
         break;

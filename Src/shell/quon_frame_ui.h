@@ -282,6 +282,8 @@ public:
     void LogWPQso();
     void CreateIACtrls();
     void LogIAQso();
+    void CreateA1Ctrls();
+    void LogA1Qso();
     void CreateODCtrls();
     void LogODQso();
     void CreateSACtrls();

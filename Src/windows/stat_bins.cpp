@@ -249,6 +249,7 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
     case 21:
         StatWWHours(bins, choice, contest);
         break;
+    case 15:
     case 16:
         StatARHours(bins, choice, contest);
         break;
