@@ -52,8 +52,12 @@ void LgngPanel::DisplA1Grid(int row)
         return;
     wxString typed = frame->callSign->GetValue();
     typed.Trim(true);
-    if (typed.empty())
+    if (typed.empty()) {
+        // No call: no country on the right strip.
+        DestroyContestControl(frame->countryCtrls[1]);
+        frame->qsoCountry.clear();
         return;
+    }
     const A1TypedHints hints =
         A1HintsFor(frame->qsoCountry, frame->nmbRcvd ? frame->nmbRcvd->GetValue() : wxString());
     if (hints.pickList != A1PickList::None && frame->rightPanel) {

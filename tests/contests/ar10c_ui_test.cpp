@@ -133,8 +133,19 @@ TEST_F(A1WindowTest, MixedModeFromTheDxSide)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(2, 0), wxColour(255, 0, 0));
     EXPECT_TRUE(frame->logGrid->GetCellValue(4, 0).StartsWith(W("* JA1ABC"))) << frame->logGrid->GetCellValue(4, 0);
     EXPECT_EQ(frame->summaryText, nullptr);
+    EXPECT_EQ(frame->countryCtrls[1], nullptr);
     EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("QSOs     Pnts.\n   5        12"));
     EXPECT_EQ(frame->scoreLabel2->GetLabel(), W("Ctrys + Stats:\n   1          3"));
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W("          Score:\n            48"));
     ScreenshotIfAsked(*frame, "ar10c_mixed");
+
+    // A province typed for a Canadian call, as the received field's change
+    // redraws the grid.
+    frame->callSign->ChangeValue(W("VE7AB"));
+    frame->nmbRcvd->ChangeValue(W("599PEI"));
+    Paint();
+    EXPECT_EQ(frame->msgLine2->GetLabel(), W("State/Prov: Prince Edward Is.(VY2)"));
+    ASSERT_NE(frame->spListChoice, nullptr);
+    EXPECT_EQ(frame->spListChoice->GetPosition(), wxPoint(15, 220));
+    ScreenshotIfAsked(*frame, "ar10c_province");
 }
