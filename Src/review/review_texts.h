@@ -77,6 +77,7 @@ inline constexpr const char* ColNewPref = "New\nPref";
 inline constexpr const char* ColNewPrefCtry = "New\nPref/Ctry";
 inline constexpr const char* ColNewPrefctr = "New\nPrefctr";
 inline constexpr const char* ColNewCountry = "New\nCountry";
+inline constexpr const char* ColNewState = "New\nState";
 inline constexpr const char* ColCont = "Cont";
 inline constexpr const char* ColTwoBlanks = "  ";
 inline constexpr const char* ColExchSent = "Exch\nSent";
