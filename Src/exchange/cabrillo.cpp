@@ -1,6 +1,7 @@
 #include "exchange/cabrillo.h"
 #include "outputs/output_kit.h"
 
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -789,6 +790,8 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return WwScore(db);
     case 13:
         return WpScore(db);
+    case 15:
+        return A1Score(db);
     case 16:
         return IaScore(db);
     case 17:
