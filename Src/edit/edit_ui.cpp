@@ -1,6 +1,7 @@
 #include "edit/edit_ui.h"
 
 #include "contests/alarac.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -241,6 +242,9 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case JaContestNumber:
     case YbContestNumber:
         LayoutDX();
+        break;
+    case A1ContestNumber:
+        LayoutA1();
         break;
     default:
         return;
@@ -504,6 +508,21 @@ void EditDialog::LayoutDX()
     const int zone = ww || ja ? 1 : ia ? 2 : 0;
     MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), zone,
                        DxEditLookupCall(contest, loaded.callSign));
+}
+
+void EditDialog::LayoutA1()
+{
+    // One band; the mode changes only in a mixed-mode entry.
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
+    bandChoice->Disable();
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    if (TrimRight(GetField(Config().cf_Mode)) != wxT("MIX"))
+        modeChoice->Disable();
+    MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditA1RcvdTip, false);
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 0);
+    RebuildPickList();
 }
 
 void EditDialog::LayoutSL()

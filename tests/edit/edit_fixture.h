@@ -4,6 +4,7 @@
 #pragma once
 
 #include "contests/alarac.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -41,7 +42,8 @@ namespace testing_support {
 inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
-           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber;
+           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber ||
+           contest == A1ContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -143,6 +145,8 @@ protected:
             if (received.empty())
                 e.nmbRcvd = wxT("14");
             return LogJA(e, {DxLookupCountry(call), false});
+        case A1ContestNumber:
+            return LogA1(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }

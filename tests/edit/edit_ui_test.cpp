@@ -8,6 +8,7 @@
 
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/pocc.h"
@@ -164,6 +165,7 @@ const ContestCase Cases[] = {
      "05"},
     {WpContestNumber, "CQ W/Wide WPX            ", "Single Op All Bands", " 20 m ", "CW ", "599025", " 15 m ", "45",
      "0045"},
+    {A1ContestNumber, "ARRL 10-Meter            ", "Single Op", " 10 m ", "CW ", "599025", " 10 m ", "45", "0045"},
 };
 
 // The activated locators of the locator contests' folder, and the station's.
