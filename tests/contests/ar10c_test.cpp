@@ -5,6 +5,7 @@
 
 #include "contests/contest_texts.h"
 #include "dx_fixture.h"
+#include "windows/stat_bins.h"
 
 using namespace testing_support;
 
@@ -365,4 +366,21 @@ TEST_F(Arrl10Test, WveSideSendsItsStateAndKeepsTheSerial)
     EXPECT_EQ(Shell().NextSerial, 1);
     EXPECT_EQ(Row(0), (std::vector<std::string>{"", "4", "", "Japan", "599", "0042"}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"", "4", "CT", "", "599", "CT"}));
+}
+
+TEST_F(Arrl10Test, HourlyStatisticsCountBothKeyColumns)
+{
+    At(wxT("2026-12-12 14:05:00"));
+    ASSERT_TRUE(Log(wxT("W1AW"), wxT("CW "), wxT("599MA")).stored);
+    At(wxT("2026-12-12 14:10:00"));
+    ASSERT_TRUE(Log(wxT("JA1ABC"), wxT("SSB"), wxT("59001")).stored);
+    At(wxT("2026-12-12 14:20:00"));
+    ASSERT_TRUE(Log(wxT("JA1ABC"), wxT("SSB"), wxT("59002")).stored);  // a repeat
+    StatBins bins;
+    CollectContestStats(A1ContestNumber, wxT("All"), bins);
+    EXPECT_EQ(bins.hours[14].qsos, 2);
+    EXPECT_EQ(bins.hours[14].points, 2);  // MA and Japan
+    EXPECT_EQ(bins.hours[14].runTotal, 2 * 6);
+    EXPECT_EQ(bins.period.activeFirst, 0);
+    EXPECT_EQ(bins.period.activeLast, 48);
 }
