@@ -8,6 +8,7 @@
 //   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
 #include "bench_log.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -202,6 +203,36 @@ void Run(int contacts)
          [&](wxSQLite3Statement& st, int i) {
              st.Bind(1, wxT("MA"));
              st.Bind(2, at(bands, i));
+         }},
+        {"10 m verdict (own call, repeat)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, at(countries, i), wxString(), at(zones, i),
+                         wxString()};
+             DxJudge(db, A1Rules(), c, station);
+         },
+         "SELECT 1 FROM contLog WHERE sql_homeSign = ? AND sql_Band = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(calls, i));
+             st.Bind(2, at(bands, i));
+             st.Bind(3, mode);
+         }},
+        {"10 m state new in the mode",
+         [&](wxSQLite3Database& db, int i) {
+             KeyExists(db, DxKeyColumn::NPref, at(zones, i), A1Params().prefScope, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nPref = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(zones, i));
+             st.Bind(2, mode);
+         }},
+        {"10 m country new in the mode",
+         [&](wxSQLite3Database& db, int i) {
+             KeyExists(db, DxKeyColumn::NCtry, at(countries, i), A1Params().ctryScope, at(bands, i), mode);
+         },
+         "SELECT 1 FROM contLog WHERE sql_nCtry = ? AND sql_Mode = ? LIMIT 1;",
+         [&](wxSQLite3Statement& st, int i) {
+             st.Bind(1, at(countries, i));
+             st.Bind(2, mode);
          }},
         {"own call (the whole verdict)",
          [&](wxSQLite3Database& db, int i) {

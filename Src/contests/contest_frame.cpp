@@ -367,7 +367,8 @@ int LocalZone::LocalMinuteOfDay(std::int64_t utcSeconds) const
 const char* LoggedContactColumns()
 {
     return "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-           "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry, sql_Multpl";
+           "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry, sql_Multpl, "
+           "sql_Country";
 }
 
 LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
@@ -376,7 +377,7 @@ LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
     c.rowId = rows.GetInt64(0).GetValue();
     wxString* fields[] = {&c.zDTime,  &c.band,    &c.mode,    &c.callSign, &c.homeSign, &c.status, &c.points,
                           &c.rptSent, &c.nmbSent, &c.rptRcvd, &c.nmbRcvd,  &c.name,     &c.seq,    &c.nPref,
-                          &c.nCtry,   &c.multpl};
+                          &c.nCtry,   &c.multpl,  &c.country};
     int column = 1;
     for (wxString* f : fields)
         *f = rows.GetAsString(column++);

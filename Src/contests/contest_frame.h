@@ -196,6 +196,7 @@ struct LoggedContact {
     wxString zDTime, band, mode, callSign, homeSign, status, points;
     wxString rptSent, nmbSent, rptRcvd, nmbRcvd, name, seq, nPref, nCtry;
     wxString multpl;  // "Y": the country was picked among candidates
+    wxString country;  // sql_Country
 };
 // The columns LoggedContact reads, for the modules' own queries.
 const char* LoggedContactColumns();

@@ -304,6 +304,15 @@ inline constexpr const char* ArScoreCountries = "Countries:\n%4d";
 inline constexpr const char* ArScoreStatesProvs = "State + Prov:\n%4d       %4d";
 inline constexpr const char* ArStateProvPrefix = "Stat/Prov: ";
 inline constexpr const char* ArUnknownStateProv = "(Unknown)";
+// --- ARRL 10-Meter ----------------------------------------------------------
+inline constexpr const char* A1ErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report/exchange!";
+inline constexpr const char* A1ErrRegion = "ERR: Must be R1, R2, or R3!";
+inline constexpr const char* A1RcvdTip = "Enter sig report and/or serial no or state/prov code.";
+inline constexpr const char* A1StateProvLine = "State/Prov: ";
+inline constexpr const char* A1UnknownName = "(Unknown)";
+inline constexpr const char* A1ScoreQsos = "QSOs     Pnts.\n%4d    %6d";
+inline constexpr const char* A1ScoreMults = "Ctrys + Stats:\n%4d       %4d";
+inline constexpr const char* A1Score = "          Score:\n        %6d";
 
 // --- Oceania DX -------------------------------------------------------------
 inline constexpr const char* OdErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";

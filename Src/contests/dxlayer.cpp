@@ -49,6 +49,11 @@ const wxString SsbMode = wxT("SSB");
 // ---------------------------------------------------------------------------
 // Set-up.
 
+bool DxSendsSerial(const DxParams& params, const ContestConfig& record)
+{
+    return params.serialBySide ? params.serialBySide(record) : params.sendsSerial;
+}
+
 DxParams DxOneModeParams(int contest, const char* sourceName, bool phone)
 {
     DxParams p;
@@ -175,6 +180,12 @@ DxStation DxStationOf(const ContestConfig& record)
             DxSplitCountry(GetField(record.cf_HostName)).country};
 }
 
+DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxString& mode,
+                        const wxString& countryText)
+{
+    return rules.receivedIn ? rules.receivedIn(text, mode, countryText) : rules.received(text, mode);
+}
+
 std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
 {
     switch (scope) {
@@ -294,12 +305,13 @@ DxScore DxScoreLive(wxSQLite3Database& db, const DxRules& rules, const DxContact
 // ---------------------------------------------------------------------------
 // Log QSO.
 
-EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry)
+EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry, const wxString& countryText)
 {
     EntryCheck check;
     const RptSerial sent(Trimmed(entry.exchSent), wxT("0"), entry.mode, 3);
-    if (!rules.received(entry.nmbRcvd, entry.mode).ok)
-        check.Line2(rules.receivedError, keycode::FocusReceived);
+    const DxReceived received = DxReceivedOf(rules, entry.nmbRcvd, entry.mode, countryText);
+    if (!received.ok)
+        check.Line2(received.error ? received.error : rules.receivedError, keycode::FocusReceived);
     if (Trimmed(entry.callSign).empty())
         check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
     else if (!sent.ok)
@@ -315,11 +327,11 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
 
     LogSteps steps;
     steps.sourceName = rules.params->sourceName;
-    steps.check = [&rules](const EntryFields& e) { return DxCheckEntry(rules, e); };
+    steps.check = [&rules, &pick](const EntryFields& e) { return DxCheckEntry(rules, e, pick.text); };
     steps.build = [&](const EntryFields& e, ContactRow& row) {
         row.rptSent = Trimmed(e.exchSent);
         row.nmbSent = sentNumber;
-        const DxReceived received = rules.received(e.nmbRcvd, e.mode);
+        const DxReceived received = DxReceivedOf(rules, e.nmbRcvd, e.mode, pick.text);
         row.rptRcvd = received.report;
         row.nmbRcvd = received.number;
         row.Country = country.country;
@@ -347,7 +359,7 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
     steps.clearsName = true;
     steps.resetsSent = true;
     LogResult result = LogContact(entry, steps);
-    if (result.stored && rules.params->sendsSerial) {
+    if (result.stored && DxSendsSerial(*rules.params, Config())) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
@@ -528,7 +540,7 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     const DxCountry country = DxSplitCountry(input.country);
     DxContact c{call.GetCallSign(), m.enteredBase, input.band, input.mode, country.country, country.continent,
                 wxString(), wxString()};
-    const DxReceived received = rules.received(input.rcvdText, input.mode);
+    const DxReceived received = DxReceivedOf(rules, input.rcvdText, input.mode, input.country);
     if (received.ok)
         c.nmbRcvd = received.number;
     const QsoStatus status = DxJudge(db, rules, c, station);
@@ -544,7 +556,7 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
         !keys.pref.empty() && !KeyExists(db, DxKeyColumn::NPref, keys.pref, params.prefScope, c.band, c.mode);
     const bool newCtry =
         !keys.ctry.empty() && !KeyExists(db, DxKeyColumn::NCtry, keys.ctry, params.ctryScope, c.band, c.mode);
-    if (newPref || newCtry)
+    if ((newPref || newCtry) && g.multiplierNotice)
         m.message = T(texts::DxNewMultiplier);
     if (g.notice) {
         const wxString notice = g.notice(c, station);

@@ -75,8 +75,14 @@ struct DxParams {
     DxScope ctryScope = DxScope::Band;  // sql_nCtry keys
     bool countsQso = true;              // every DX contest adds to qsoCounter
     bool sendsSerial = false;           // the serial (NextSerial) goes out and advances
+    // Whether the serial goes out by the station's side in the record; null:
+    // sendsSerial decides.
+    std::function<bool(const ContestConfig&)> serialBySide;
     bool fillsCountry = true;           // the re-score fills in missing countries
 };
+
+// Whether the station sends (and advances) the serial.
+bool DxSendsSerial(const DxParams& params, const ContestConfig& record);
 
 // A contest of one mode, fixed by the configuration: phone on the five
 // bands 80 m to 10 m, else CW on the six bands 160 m to 10 m; 20 m when
@@ -157,12 +163,17 @@ struct DxKeys {
 struct DxReceived {
     bool ok = false;
     wxString report, number;  // sql_rptRcvd, sql_nmbRcvd
+    const char* error = nullptr;  // the refusal's own message; null: the contest's
 };
 
 struct DxRules {
     const DxParams* params = nullptr;
     // The received field in a mode.
     std::function<DxReceived(const wxString& text, const wxString& mode)> received;
+    // The same for a contest whose exchange depends on the worked country
+    // (its text as the window shows it); when set it takes the place of
+    // `received`.
+    std::function<DxReceived(const wxString& text, const wxString& mode, const wxString& countryText)> receivedIn;
     const char* receivedError = "";
     // The contest's validity rule (besides the own call); null: every
     // contact counts.
@@ -181,6 +192,10 @@ struct DxRules {
     // stands.
     std::function<bool(const DxContact&, const DxStation&)> refusesExchange;
 };
+
+// The received field of a contact with the worked country `countryText`.
+DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxString& mode,
+                        const wxString& countryText);
 
 // The key of a scope: the key with the band, the mode, both or nothing.
 std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode);
@@ -210,8 +225,8 @@ DxScore DxScoreLive(wxSQLite3Database& db, const DxRules& rules, const DxContact
 
 // Received exchange (the contest's message, focus 346), then the call
 // ("ERR: No callsign!", 344) or else the sent report ("ERR: Invalid/NO Sent
-// Report!", 345).
-EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry);
+// Report!", 345).  `countryText`: the worked country.
+EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry, const wxString& countryText = wxString());
 
 // The worked country as the window had it.
 struct DxCountryPick {
@@ -309,6 +324,7 @@ struct DxGridRules {
     std::function<GridCell(const LoggedContact&, const TextWidth&, bool countryDb)> cell;
     // Entry colours while nothing is wrong.
     std::function<Colours(const wxString& mode)> entryColours;
+    // Null: the contest shows no summary box.
     std::function<std::vector<SummaryLine>(const DxTotals&, const wxString& band, const TextWidth&)> summary;
     std::function<ScoreBox(const DxTotals&, const wxString& category, const wxString& band)> score;
     // The warning on a typed call that does not count (own call or the
@@ -319,6 +335,8 @@ struct DxGridRules {
     // multiplier notice (an invalid call's warning still wins); null or
     // empty: none.
     std::function<wxString(const DxContact&, const DxStation&)> notice;
+    // "New MULTIPLIER" on a typed call that would bring a key.
+    bool multiplierNotice = true;
 };
 
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input);

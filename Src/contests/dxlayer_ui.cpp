@@ -77,8 +77,11 @@ void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summary
     ShowRigStatusAndClock(*frame, 290, false, 370);
     ColourEntryFields(model.entryStatusColour, model.entryColours, model.beep);
     if (model.showSummary) {
-        const SummaryBoxPlace place{texts::DxSummaryTitle, summaryHeader, 20, 40, wxSize(195, 150), false};
-        ShowSummaryBox(*frame, 40, place, rules.summary(model.totals, input.band, SummaryTextWidth(*frame)), -1);
+        if (rules.summary) {
+            const SummaryBoxPlace place{texts::DxSummaryTitle, summaryHeader, 20, 40, wxSize(195, 150), false};
+            ShowSummaryBox(*frame, 40, place, rules.summary(model.totals, input.band, SummaryTextWidth(*frame)),
+                           -1);
+        }
         ShowScoreLabels(*frame, model.score, 10, 250, 40);
     }
     if (model.callEntered) {

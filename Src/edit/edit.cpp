@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -648,6 +649,42 @@ bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
+// ARRL 10-Meter: the received exchange as Log QSO reads it for the worked
+// country: a state, province or Mexican state behind the report, a
+// mobile's region, or a serial (a number field holding a number is written
+// with at least three digits first, an empty one as "000").
+bool SaveA1(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+{
+    const wxString report = TrimRight(form.rptRcvd);
+    const wxString number = TrimBoth(form.nmbRcvd);
+    DxReceived received;
+    if (form.countryShown.Contains(wxT("Mobile"))) {
+        // The field keeps the report Log QSO stored in front of the region.
+        const bool withReport = !number.empty() && number[0] >= '0' && number[0] <= '9';
+        received = A1Received(withReport ? number : report + number, form.mode, form.countryShown);
+        if (!received.ok)
+            return Refuse(outcome, texts::EditA1InvalidRegion, EditField::NmbRcvd);
+    } else {
+        long value = 0;
+        const wxString typed = number.empty() || number.ToLong(&value) ? wxString::Format(wxT("%.03ld"), value) : number;
+        received = A1Received(report + typed, form.mode, form.countryShown);
+        if (!received.ok)
+            return Refuse(outcome, texts::EditA1InvalidRcvd, EditField::NmbRcvd);
+    }
+    const DxCountry country = DxSplitCountry(form.countryShown);
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    for (auto& column : columns)
+        if (std::strcmp(column.first, "sql_Freq") == 0)
+            column.second = FrequencyText(kHz, wxString());
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.number},
+                                   {"sql_Country", country.country},
+                                   {"sql_Contnt", country.continent},
+                                   {"sql_Name", form.name}});
+    return true;
+}
+
 using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 
 // The contest's saver; null for a contest that has none here yet.
@@ -691,6 +728,8 @@ Saver SaverOf(int contest)
         return SaveDX;
     case SpContestNumber:
         return SaveSP;
+    case A1ContestNumber:
+        return SaveA1;
     default:
         return nullptr;
     }
@@ -1044,11 +1083,15 @@ wxString CutAfterLastParen(const wxString& text)
 PickListKind PickListOf(const wxString& country, const wxString& usaName, const wxString& canadaName,
                         const wxString& mexicoName)
 {
-    if (country == usaName || country.Contains(wxT("Alaska")) || country.Contains(wxT("Hawaii")))
+    // No country, or a name the record does not hold, matches nothing.
+    const auto is = [&country](const wxString& name) { return !name.empty() && country == name; };
+    if (country.empty())
+        return PickListKind::None;
+    if (is(usaName) || country.Contains(wxT("Alaska")) || country.Contains(wxT("Hawaii")))
         return PickListKind::UsaStates;
-    if (country == canadaName)
+    if (is(canadaName))
         return PickListKind::CanadaProvinces;
-    if (country == mexicoName)
+    if (is(mexicoName))
         return PickListKind::MexicoStates;
     return PickListKind::None;
 }

@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -247,6 +248,9 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case SpContestNumber:
         LayoutSP();
+        break;
+    case A1ContestNumber:
+        LayoutA1();
         break;
     default:
         return;
@@ -579,6 +583,21 @@ void EditDialog::SelectSpProvince()
             pickList->SetSelection(static_cast<int>(i));
             break;
         }
+}
+
+void EditDialog::LayoutA1()
+{
+    // One band; the mode changes only in a mixed-mode entry.
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
+    bandChoice->Disable();
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    if (TrimRight(GetField(Config().cf_Mode)) != wxT("MIX"))
+        modeChoice->Disable();
+    MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
+    MakeSentText(loaded.nmbSent);
+    MakeReceivedField(texts::EditA1RcvdTip, false);
+    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 0);
+    RebuildPickList();
 }
 
 void EditDialog::LayoutSL()

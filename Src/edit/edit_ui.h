@@ -74,6 +74,7 @@ public:
     void LayoutPO();
     void LayoutZQ();
     void LayoutWQ();
+    void LayoutA1();  // ARRL 10-Meter
     void LayoutDX();  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
     void LayoutSP();
     // SP DX: the province list is open for a Polish contact, its stored province selected.

@@ -2,6 +2,7 @@
 #include "outputs/output_kit.h"
 
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -792,6 +793,8 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return WpScore(db);
     case 14:
         return ArScore(db);
+    case 15:
+        return A1Score(db);
     case 16:
         return IaScore(db);
     case 17:

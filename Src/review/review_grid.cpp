@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -395,6 +396,24 @@ void ArCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
 }
 
+// ARRL 10-Meter: duplicates red, invalid contacts yellow, neither counted;
+// the points, the state and the country marks of the counted rows.
+void A1Cells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (StartsWith(row.Status, 'D')) {
+        Paint(cells, 0, 6, GridColour::Red, GridColour::White);
+    } else if (StartsWith(row.Status, 'I')) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+    } else {
+        Put(cells, 7, Shown(row.Points));
+        if (Marked(row.nPref))
+            Put(cells, 8, Shown(row.nPref));
+        if (Marked(row.nCtry))
+            Put(cells, 9, ShortCountryName(Shown(row.nCtry)), CellAlign::Left);
+    }
+    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+
 // Japan International DX: duplicates red, invalid contacts yellow, neither
 // counted; the prefecture or zone mark; in Japan also the country mark,
 // yellow on a contact without a country.
@@ -483,6 +502,7 @@ std::int64_t ArWholeLog(wxSQLite3Database& db) { return ArScore(db); }
 std::int64_t WpWholeLog(wxSQLite3Database& db) { return WpScore(db); }
 std::int64_t OdWholeLog(wxSQLite3Database& db) { return OdScore(db); }
 std::int64_t IaWholeLog(wxSQLite3Database& db) { return IaScore(db); }
+std::int64_t A1WholeLog(wxSQLite3Database& db) { return A1Score(db); }
 std::int64_t JaWholeLog(wxSQLite3Database& db) { return JaScore(db); }
 std::int64_t YbWholeLog(wxSQLite3Database& db) { return YbScore(db); }
 std::int64_t SpWholeLog(wxSQLite3Database& db) { return SpScore(db); }
@@ -713,6 +733,20 @@ std::vector<ReviewLayout> MakeLayouts()
     arWve.hostLayout = true;
     arWve.columns[8] = Col(t::ColNewCountry, 80);
     layouts.push_back(arWve);
+    ReviewLayout a1;
+    a1.contest = 15;
+    a1.tag = "A1";
+    a1.x = 25, a1.y = 15, a1.width = 685, a1.height = 450, a1.rowLabelWidth = 35;
+    a1.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 50),      Col(t::ColCallSign2, 90), Col(t::ColExchSent, 60),
+                  Col(t::ColExchRcvd, 60),  Col(t::ColPts, 50),       Col(t::ColNewState, 50),
+                  Col(t::ColNewCountry, 90), Col(t::ColComments, 100)};
+    a1.shows = FrameFilterShows;
+    a1.cells = A1Cells;
+    a1.wholeLogScore = A1WholeLog;
+    a1.shownPoints = BlankStatusPoints;
+    a1.shownMarks = WwShownMarks;
+    layouts.push_back(a1);
 
     ReviewLayout ja;
     ja.contest = 17;
@@ -908,6 +942,7 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
     case 13:
     case 18:
     case 14:
+    case 15:
     case 21:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
         break;

@@ -82,6 +82,7 @@ inline constexpr const char* ColNewProvince = "New\nProvince";
 inline constexpr const char* RussiaAntarctic = "Russia [Antarctic]";
 inline constexpr const char* Antarctica = "Antarctica";
 inline constexpr const char* ColNewStateProv = "New\nState/Prov";
+inline constexpr const char* ColNewState = "New\nState";
 inline constexpr const char* ColCont = "Cont";
 inline constexpr const char* ColTwoBlanks = "  ";
 inline constexpr const char* ColExchSent = "Exch\nSent";

@@ -3,6 +3,7 @@
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/iaruc.h"
 #include "contests/odxc.h"
 #include "contests/sacc.h"
@@ -183,6 +184,10 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
         ScanDxCase(table, context, IaRules());
         RunScanMults(contest, table, context, wxT("Mix"));
         break;
+    case 15:
+        ScanDxCase(table, context, A1Rules());
+        RunScanMults(contest, table, context, wxT("Mix"));
+        break;
     case 10:
         ScanDxCase(table, context, OdRules());
         RunScanMults(contest, table, context, wxT("Mix"));
@@ -304,6 +309,7 @@ bool HasScanCase(int contest)
     case 12:
     case 13:
     case 14:
+    case 15:
     case 16:
     case 17:
     case 19:
@@ -527,6 +533,9 @@ void RunScanMults(int contest, ScanTable& table, const ScanContext& context, con
     case 16:
         ScanDxMults(table, context, IaRules());
         break;
+    case 15:
+        ScanDxMults(table, context, A1Rules());
+        break;
     case 10:
         ScanDxMults(table, context, OdRules());
         break;
@@ -561,6 +570,7 @@ bool HasScanMults(int contest)
     case 12:
     case 13:
     case 14:
+    case 15:
     case 16:
     case 17:
     case 20:

@@ -198,6 +198,9 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
     case 16:
         LogIAQso();
         break;
+    case 15:
+        LogA1Qso();
+        break;
     case 10:
         LogODQso();
         break;
@@ -227,8 +230,6 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         break;
     case 24:
         LogWQQso();
-        break;
-    case 15:  // LogA1Qso
         break;
     case 27:
         LogSLQso(event);

@@ -281,6 +281,9 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     case 16:
         DisplIAGrid(-1);
         break;
+    case 15:
+        DisplA1Grid(-1);
+        break;
     case 10:
         DisplODGrid(-1);
         break;
@@ -310,8 +313,6 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         break;
     case 24:
         DisplWQGrid(-1);
-        break;
-    case 15:  // DisplA1Grid
         break;
     case 27:
         DisplSLGrid(-1);

@@ -134,6 +134,7 @@ public:
     void DisplWPGrid(int row);
     void DisplARGrid(int row);
     void DisplIAGrid(int row);
+    void DisplA1Grid(int row);
     void DisplODGrid(int row);
     void DisplSAGrid(int row);
     void DisplSPGrid(int row);

@@ -475,6 +475,9 @@ void QuonFrame::CreateContestCtrls()
     case 16:
         CreateIACtrls();
         break;
+    case 15:
+        CreateA1Ctrls();
+        break;
     case 10:
         CreateODCtrls();
         break;
@@ -504,9 +507,6 @@ void QuonFrame::CreateContestCtrls()
         break;
     case 24:
         CreateWQCtrls();
-        break;
-    case 15:  // CreateA1Ctrls
-        CreateGenericCtrls();
         break;
     case 27:
         CreateSLCtrls();

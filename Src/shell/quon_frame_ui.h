@@ -284,6 +284,8 @@ public:
     void LogARQso();
     void CreateIACtrls();
     void LogIAQso();
+    void CreateA1Ctrls();
+    void LogA1Qso();
     void CreateODCtrls();
     void LogODQso();
     void CreateSACtrls();

@@ -251,6 +251,7 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         StatWWHours(bins, choice, contest);
         break;
     case 14:
+    case 15:
     case 16:
         StatARHours(bins, choice, contest);
         break;

@@ -5,6 +5,7 @@
 
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -44,7 +45,7 @@ inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
            contest == ArContestNumber || contest == IaContestNumber || contest == JaContestNumber ||
-           contest == YbContestNumber || contest == SpContestNumber;
+           contest == YbContestNumber || contest == SpContestNumber || contest == A1ContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -157,6 +158,8 @@ protected:
             if (received.empty())
                 e.nmbRcvd = Config().cf_SpStn ? wxT("123") : wxT("B");
             return LogSP(e, {DxLookupCountry(call), false}).log;
+        case A1ContestNumber:
+            return LogA1(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }

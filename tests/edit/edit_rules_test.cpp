@@ -249,6 +249,10 @@ TEST(EditFields, CountryDisplayAndPickListRules)
     EXPECT_EQ(PickListOf(W("Alaska"), usa, canada, mexico), PickListKind::UsaStates);
     EXPECT_EQ(PickListOf(W("Hawaii"), usa, canada, mexico), PickListKind::UsaStates);
     EXPECT_EQ(PickListOf(W("Germany"), usa, canada, mexico), PickListKind::None);
+    // An unknown country has no list, also while the record holds no names.
+    EXPECT_EQ(PickListOf(W(""), usa, canada, mexico), PickListKind::None);
+    EXPECT_EQ(PickListOf(W(""), W(""), W(""), W("")), PickListKind::None);
+    EXPECT_EQ(PickListOf(W("Japan"), usa, W(""), W("")), PickListKind::None);
 
     EXPECT_EQ(PickListCode(24, W("AK  Auckland")), W("AK"));
     EXPECT_EQ(PickListCode(18, W("B Lubuskie")), W("B"));

@@ -133,6 +133,8 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         {WpContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
         {OdContestNumber, " 20 m ", "CW ", "nmbRcvd", "12345", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
         {YbContestNumber, " 20 m ", "SSB", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {A1ContestNumber, " 10 m ", "CW ", "nmbRcvd", "MA", texts::EditA1InvalidRcvd, EditField::NmbRcvd},
+        {A1ContestNumber, " 10 m ", "CW ", "rptRcvd", "699", texts::EditA1InvalidRcvd, EditField::NmbRcvd},
         {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "51", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
         {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "0", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "76", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
@@ -225,6 +227,10 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "48", "sql_nmbRcvd", "48"},
         {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "48", "sql_rptRcvd", "599"},
         {JaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {A1ContestNumber, " 10 m ", "CW ", "nmbRcvd", "7", "sql_nmbRcvd", "0007"},
+        {A1ContestNumber, " 10 m ", "CW ", "nmbRcvd", "", "sql_nmbRcvd", "0000"},
+        {A1ContestNumber, " 10 m ", "CW ", "nmbRcvd", "1234", "sql_nmbRcvd", "1234"},
+        {A1ContestNumber, " 10 m ", "CW ", "freq", "", "sql_Freq", ""},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "AB", "sql_nmbRcvd", "AB"},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "5", "sql_nmbRcvd", "05"},
         {IaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
@@ -422,6 +428,48 @@ TEST_F(EditSaveTest, ArrlDxChecksTheExchangeByTheWorkedCountry)
     Config().cf_ArrlSide = 1;
     EXPECT_EQ(DxEditSentText(ArContestNumber, W("100")), W("MA"));
     Config().cf_ArrlSide = 0;
+}
+
+// ARRL 10-Meter reads the received exchange by the country the display
+// shows: a state of the USA, a mobile's region (R1 to R3), a serial of
+// anybody else.
+TEST_F(EditSaveTest, Arrl10ChecksTheExchangeByTheWorkedCountry)
+{
+    LogCalls(A1ContestNumber, {"JA1ABC"}, " 10 m ", "CW ");
+    SetField(Config().cf_UsaName, wxT("United States (NA)"));
+    const struct {
+        const char* call;
+        const char* country;
+        const char* received;
+        const char* stored;  // empty: refused
+        const char* message;
+    } cases[] = {
+        {"W1AW", "United States (NA)", "ma", "MA", nullptr},
+        {"W1AW", "United States (NA)", "ZZ", "", texts::EditA1InvalidRcvd},
+        {"W1AW", "United States (NA)", "12", "", texts::EditA1InvalidRcvd},
+        {"DL1AA/MM", "Marine Mobile (Mb)", "R2", "599R2", nullptr},
+        {"DL1AA/MM", "Marine Mobile (Mb)", "599R3", "599R3", nullptr},
+        {"DL1AA/MM", "Marine Mobile (Mb)", "R4", "", texts::EditA1InvalidRegion},
+        {"JA1ABC", "Japan (As)", "42", "0042", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.received);
+        EditForm f = FormOf(A1ContestNumber, Seqs()[0]);
+        f.call = W(c.call);
+        f.countryShown = W(c.country);
+        f.nmbRcvd = W(c.received);
+        asker.asked.clear();
+        const EditOutcome o = SaveEditedContact(f);
+        EXPECT_EQ(o.done, *c.stored != '\0');
+        if (o.done) {
+            EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
+            EXPECT_EQ(StoredColumn("sql_rptRcvd", 0), W("599"));
+        } else {
+            ASSERT_FALSE(asker.asked.empty());
+            EXPECT_EQ(asker.asked.at(0).text, W(c.message));
+            EXPECT_EQ(o.focus, EditField::NmbRcvd);
+        }
+    }
 }
 
 TEST_F(EditSaveTest, FelskFieldDayWritesANewZealandBranchWithTheSerial)
@@ -699,6 +747,7 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case JaContestNumber:
     case YbContestNumber:
     case SpContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
+    case A1ContestNumber: bands = {W(" 10 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
     const bool dx = DxEditContest(contest);
@@ -785,6 +834,7 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                                            VsContestNumber, AlContestNumber, MeContestNumber, WaContestNumber,
                                            VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
                                            WqContestNumber, WwContestNumber, WpContestNumber, OdContestNumber,
-                                           IaContestNumber, JaContestNumber, YbContestNumber, SpContestNumber));
+                                           IaContestNumber, JaContestNumber, YbContestNumber, SpContestNumber,
+                                           A1ContestNumber));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "../contests/contest_window_ui.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/pocc.h"
@@ -168,6 +169,7 @@ const ContestCase Cases[] = {
      "0045"},
     {ArContestNumber, "ARRL Intnl DX            ", "Single Op All Bands", " 20 m ", "CW ", "599100", " 15 m ", "200",
      "0200"},
+    {A1ContestNumber, "ARRL 10-Meter            ", "Single Op", " 10 m ", "CW ", "599025", " 10 m ", "45", "0045"},
 };
 
 // The activated locators of the locator contests' folder, and the station's.

@@ -4,6 +4,7 @@
 #include "../contests/dx_fixture.h"
 #include "../contests/vs_fixture.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -203,4 +204,28 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 3));
     // Contests whose rules keep no score leave the dialog's own.
     EXPECT_FALSE(ContestClaimedScore(18, use.db()).has_value());
+}
+
+class Arrl10ClaimTest : public testing_support::DxLogTest<A1ContestNumber> {};
+
+// ARRL 10-Meter claims its rules' score of the whole log: states and
+// countries per mode times the points, whatever the category.
+TEST_F(Arrl10ClaimTest, ClaimsStatesAndCountriesTimesPoints)
+{
+    SetField(Config().cf_UsaName, wxT("United States (NA)"));
+    const auto log = [this](const char* call, const char* mode, const char* rcvd) {
+        const wxString c = wxString::FromUTF8(call);
+        ASSERT_TRUE(LogA1(Entry(c, wxT(" 10 m "), wxString::FromUTF8(mode), wxString::FromUTF8(rcvd)), Looked(c))
+                        .stored)
+            << call;
+    };
+    log("W1AW", "CW ", "599MA");    // 4 points, MA
+    log("JA1AAA", "SSB", "59001");  // 2 points, Japan
+    log("JA1AAA", "SSB", "59002");  // a repeat
+    ContestDbUse use;
+    EXPECT_EQ(ContestClaimedScore(15, use.db()), std::optional<std::int64_t>((1 + 1) * 6));
+    SetField(Config().cf_Category, wxT("Single Op"));
+    SetField(Config().cf_Band, wxT(" 20 m "));
+    EXPECT_EQ(ContestClaimedScore(15, use.db()), std::optional<std::int64_t>(A1Score(use.db())));
+    EXPECT_EQ(A1Score(use.db()), (1 + 1) * 6);
 }

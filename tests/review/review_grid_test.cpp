@@ -6,6 +6,7 @@
 
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -135,6 +136,9 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {16, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Cont|Pts|New\nZone|Comments",
          {70, 60, 60, 60, 80, 70, 70, 50, 50, 60, 100}},
+        {15, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nState|New\nCountry|Comments",
+         {70, 60, 60, 50, 90, 60, 60, 50, 50, 90, 100}},
         {17, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nPrefctr|  |Comments",
          {70, 60, 60, 60, 80, 60, 60, 40, 50, 10, 100}},
@@ -489,6 +493,15 @@ TEST(ReviewGrid, DxContestCells)
         {16, " ", "", 8, G::Yellow, G::None, "3"},
         {16, " ", "Japan", 8, G::None, G::None, "3"},
         {16, " ", "Japan", 10, G::None, G::None, "Ann"},
+        {15, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {15, "D", "Japan", 7, G::None, G::None, ""},
+        {15, "D", "Japan", 9, G::None, G::None, ""},
+        {15, "I", "Japan", 4, G::Yellow, G::None, "    JA1ABC"},
+        {15, "I", "Japan", 7, G::None, G::None, ""},
+        {15, " ", "Japan", 7, G::None, G::None, "3"},
+        {15, " ", "Japan", 8, G::None, G::None, "25"},
+        {15, " ", "Japan", 9, G::None, G::None, "Japan"},
+        {15, "D", "Japan", 10, G::None, G::None, "Ann"},
         {17, "D", "Japan", 6, G::Red, G::White, "599012"},
         {17, "D", "Japan", 7, G::None, G::None, ""},
         {17, "I", "Japan", 0, G::Yellow, G::None, "2026-08-15"},
@@ -806,6 +819,26 @@ TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
     EXPECT_EQ(Load(21, "All").claimedScore, (2 + 2) * 6);
 }
 
+// ARRL 10-Meter: the state and country marks of the counted contacts times
+// their points; a row with both marks counts both, duplicates and invalid
+// contacts nothing.
+TEST_F(ReviewScoreTest, Arrl10ClaimsStatesAndCountriesTimesPoints)
+{
+    Store({{"CW ", " ", "4", "MA", " ", " 10 m "},
+           {"SSB", " ", "2", " ", "Japan", " 10 m "},
+           {"CW ", " ", "4", "ON", "Canada", " 10 m "},
+           {"CW ", "D", "", "MA", " ", " 10 m "},
+           {"SSB", "I", "", " ", "Italy", " 10 m "},
+           {"SSB", " ", "2", " ", " ", " 10 m "}});
+    EXPECT_EQ(Load(15, "All").claimedScore, Rules(A1Score));
+    EXPECT_EQ(Load(15, "All").claimedScore, (2 + 2) * 12);
+    EXPECT_EQ(Load(15, "CW").claimedScore, (2 + 1) * 8);
+    EXPECT_EQ(Load(15, "Ph").claimedScore, 1 * 4);
+    const ReviewGrid grid = Load(15, "All");
+    EXPECT_EQ(Utf8(grid.Cell(2, 9).text), "Canada");
+    EXPECT_EQ(Utf8(grid.Cell(3, 7).text), "");
+}
+
 // The Portable Operations Challenge claims hundredths of a point: the
 // counted contacts the filter shows, never a duplicate or an invalid one.
 TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
@@ -873,6 +906,7 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {13, [](wxSQLite3Database& db) { return WpScore(db); }},
         {10, [](wxSQLite3Database& db) { return OdScore(db); }},
         {16, [](wxSQLite3Database& db) { return IaScore(db); }},
+        {15, [](wxSQLite3Database& db) { return A1Score(db); }},
         {17, [](wxSQLite3Database& db) { return JaScore(db); }},
         {21, [](wxSQLite3Database& db) { return YbScore(db); }},
         {18, [](wxSQLite3Database& db) { return SpScore(db); }},
