@@ -88,6 +88,8 @@ GridCell SaGridCell(const LoggedContact& c, const TextWidth& width, bool country
     return OdGridCell(c, width, countryDb);
 }
 
+std::int64_t SaScore(wxSQLite3Database& db) { return DxLogScore(db, SaParams(), false); }
+
 std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
 {
     DxSummaryStyle style;

@@ -73,13 +73,15 @@ struct ReviewLayout {
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;
-    // The layout of a station in the host country (cf_HostStn non-zero),
+    // The layout of a station in the host country (Japan International DX:
+    // cf_HostStn non-zero) or region (All Asian DX: cf_AsiaSide non-zero),
     // where a contest has one layout for each side.
     bool hostLayout = false;
 };
 
-// The layout of a contest (Japan International DX: the layout of the side
-// cf_HostStn gives); null for a contest without a review grid.
+// The layout of a contest (Japan International DX and All Asian DX: the
+// layout of the side cf_HostStn or cf_AsiaSide gives); null for a contest
+// without a review grid.
 const ReviewLayout* ReviewLayoutFor(int contest);
 
 // Where the grid stands in the dialog: the layout's place, except ALARA's
