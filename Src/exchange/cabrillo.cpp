@@ -1,6 +1,7 @@
 #include "exchange/cabrillo.h"
 #include "outputs/output_kit.h"
 
+#include "contests/aadxc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -9,6 +10,7 @@
 #include "contests/odxc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
@@ -793,8 +795,12 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return IaScore(db);
     case 17:
         return JaScore(db);
+    case 20:
+        return AaScore(db);
     case 21:
         return YbScore(db);
+    case 22:
+        return SaScore(db);
     case 23:
         return MeScore(db).Score();
     default:
