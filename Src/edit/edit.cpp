@@ -1,5 +1,6 @@
 #include "edit/edit.h"
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
@@ -17,6 +18,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -546,7 +548,8 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // The DX contests whose received exchange is a serial number.
 bool SerialDxContest(int contest)
 {
-    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber;
+    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber ||
+           contest == SaContestNumber;
 }
 
 // The DX contests: the received exchange through the contest's own parser
@@ -573,6 +576,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         return Refuse(outcome,
                       serialDx                                ? texts::EditInvalidRcvdSerial
                       : form.contest == WwContestNumber       ? texts::EditInvalidRcvdZone
+                      : form.contest == AaContestNumber       ? texts::EditInvalidRcvdRpt
                                                               : texts::EditInvalidRcvdExch,
                       EditField::NmbRcvd);
     // Split as Log QSO splits it, so that the re-score finds the same
@@ -632,7 +636,9 @@ Saver SaverOf(int contest)
     case OdContestNumber:
     case IaContestNumber:
     case JaContestNumber:
+    case AaContestNumber:
     case YbContestNumber:
+    case SaContestNumber:
         return SaveDX;
     default:
         return nullptr;
@@ -1209,6 +1215,8 @@ const DxRules& DxEditRules(int contest)
     case IaContestNumber: return IaRules();
     case JaContestNumber: return JaRules();
     case YbContestNumber: return YbRules();
+    case AaContestNumber: return AaRules();
+    case SaContestNumber: return SaRules();
     default: return WpRules();
     }
 }
@@ -1220,7 +1228,8 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
     if (contest == IaContestNumber)
         return TrimBoth(GetField(Config().cf_ItuZone));
     const int value = LeadingInteger(storedSent);
-    if (contest == WwContestNumber)
+    // The zone (CQ WW) or the age (All Asian DX), two digits spaced.
+    if (contest == WwContestNumber || contest == AaContestNumber)
         return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));
     return WpSerialText(value);
 }

@@ -3,6 +3,7 @@
 // the dialog fills its fields, and the stored rows read back.
 #pragma once
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
@@ -19,6 +20,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -41,7 +43,8 @@ namespace testing_support {
 inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
-           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber;
+           contest == IaContestNumber || contest == JaContestNumber || contest == YbContestNumber ||
+           contest == AaContestNumber || contest == SaContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -143,6 +146,14 @@ protected:
             if (received.empty())
                 e.nmbRcvd = wxT("14");
             return LogJA(e, {DxLookupCountry(call), false});
+        case AaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("59935");
+            return LogAA(e, {DxLookupCountry(call), false});
+        case SaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("599123");
+            return LogSA(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }
