@@ -184,7 +184,7 @@ const DxGridRules& AaGridRules()
         DxGridRules g;
         g.rules = &RulesOf(phone);
         g.cell = AaGridCell;
-        g.entryColours = [](const wxString&) { return Colours{}; };
+        g.entryColours = ModeEntryColours;  // cyan in CW
         g.summary = AaSummary;
         g.score = AaScoreLabels;
         g.notice = [](const DxContact& c, const DxStation& station) { return AaWarning(c, station, AsiaSide()); };

@@ -181,12 +181,7 @@ DxGridRules SerialDxGridRules(const DxRules& rules)
 {
     DxGridRules g;
     g.rules = &rules;
-    g.entryColours = [](const wxString& mode) {
-        Colours c;
-        if (mode == wxT("CW "))
-            c.background = CyanColour;
-        return c;
-    };
+    g.entryColours = ModeEntryColours;  // cyan in CW
     g.score = WpScoreLabels;
     return g;
 }

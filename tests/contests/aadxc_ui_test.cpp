@@ -57,6 +57,7 @@ TEST_F(AaWindowTest, StationOutsideAsiaOnCw)
 
     TypeCall("2027-06-19 10:00:00", "ja1abc");
     EXPECT_EQ(Message(), W(texts::DxNewMultiplier));
+    EXPECT_EQ(CallBackground(), wxColour(0, 255, 255));  // CW
     FinishContact("59940");
     EXPECT_EQ(frame->qsoCounter, 1);
 
@@ -66,6 +67,7 @@ TEST_F(AaWindowTest, StationOutsideAsiaOnCw)
 
     TypeCall("2027-06-19 10:10:00", "w1aw");
     EXPECT_EQ(Message(), W(texts::AaWarnNonAsian));
+    EXPECT_EQ(CallBackground(), wxColour(255, 255, 0));
     FinishContact("59950");
 
     EXPECT_EQ(StoredColumn("sql_Status"), (std::vector<wxString>{W(""), W(""), W("I")}));
@@ -93,10 +95,12 @@ TEST_F(AaWindowTest, StationInAsiaOnPhone)
 
     TypeCall("2027-06-19 10:00:00", "dl1aa");
     EXPECT_EQ(Message(), W(texts::DxNewMultiplier));
+    EXPECT_EQ(CallBackground(), wxColour(255, 255, 255));  // phone
     FinishContact("5940");
 
     TypeCall("2027-06-19 10:05:00", "ja2xyz");  // Japan works Japan
     EXPECT_EQ(Message(), W(texts::AaWarnOwnCountry));
+    EXPECT_EQ(CallBackground(), wxColour(255, 255, 0));
     FinishContact("5920");
 
     // Three points on 20 m for a station outside Asia; none for the own
