@@ -2,24 +2,35 @@
 // keystroke (a repeat on the band, the own call, SP DX's verdict, the zone and the country
 // new on the band, the prefix new in the log), each with the shared
 // connection's take and give-back, beside the bare indexed query of the same
-// rows; and the re-score of the log beside one bare SELECT of all rows.
+// rows; the repeat and multiplier checks of Oceania DX, JIDX, All Asian DX,
+// YB DX and the Scandinavian Activity contest in their own scopes, on the
+// same log; and the re-score of the log beside one bare SELECT of all rows.
 // Prints each figure and the ratio.
 //
 //   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
 #include "bench_log.h"
-#include "contests/arrlc.h"
+#include "contests/aadxc.h"
 #include "contests/ar10c.h"
+#include "contests/arrlc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/odxc.h"
+#include "contests/sacc.h"
 #include "contests/spdxc.h"
+#include "contests/ybdxc.h"
+#include "core/arcall.h"
 #include "core/contact_store.h"
 #include "core/ctables.h"
 
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -78,6 +89,29 @@ void Generate(int contacts)
         st.Reset();
     }
     db.Commit();
+}
+
+// The bare query of a check: `column` equal to the value, narrowed to the
+// band and the mode as the scope asks.
+std::string BareQuery(const char* column, DxScope scope)
+{
+    std::string sql = std::string("SELECT 1 FROM contLog WHERE ") + column + " = ?";
+    if (scope == DxScope::Band || scope == DxScope::BandMode)
+        sql += " AND sql_Band = ?";
+    if (scope == DxScope::Mode || scope == DxScope::BandMode)
+        sql += " AND sql_Mode = ?";
+    return sql + " LIMIT 1;";
+}
+
+void BindScoped(wxSQLite3Statement& st, DxScope scope, const wxString& value, const wxString& band,
+                const wxString& mode)
+{
+    int p = 1;
+    st.Bind(p++, value);
+    if (scope == DxScope::Band || scope == DxScope::BandMode)
+        st.Bind(p++, band);
+    if (scope == DxScope::Mode || scope == DxScope::BandMode)
+        st.Bind(p++, mode);
 }
 
 bool Drain(wxSQLite3Statement& st)
@@ -269,9 +303,72 @@ void Run(int contacts)
          "SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;",
          [&](wxSQLite3Statement& st, int i) { st.Bind(1, at(calls, i).Left(3)); }},
     };
+    // The other DX contests: the repeat in the contest's scope, and each
+    // multiplier key its rules give for the call (made beforehand, as the
+    // grid holds them when it asks) in the key's scope.  Where the rules
+    // give no key on this station's side (or, for the call areas, without
+    // the country file), the check is asked with the call's WPX prefix or
+    // its country, so that every run reaches the log.
+    struct Contest {
+        const char* tag;
+        const DxRules& (*rules)();
+    };
+    const Contest others[] = {{"OD", OdRules}, {"JA", JaRules}, {"AA", AaRules}, {"YB", YbRules}, {"SA", SaRules}};
+    std::vector<Check> all = checks;
+    std::vector<std::string> names, queries;
+    names.reserve(3 * std::size(others));
+    queries.reserve(3 * std::size(others));
+    for (const Contest& contest : others) {
+        const DxRules& rules = contest.rules();
+        const DxParams& params = *rules.params;
+        auto prefs = std::make_shared<std::vector<wxString>>(), ctrys = std::make_shared<std::vector<wxString>>();
+        for (int i = 0; i < runs; ++i) {
+            const DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, at(countries, i), wxString(),
+                              at(zones, i), wxString()};
+            const DxKeys keys = rules.keys(c, station);
+            prefs->push_back(keys.pref.empty() ? arCall(c.callSign).WpxPrefix() : keys.pref);
+            ctrys->push_back(keys.ctry.empty() ? c.country : keys.ctry);
+        }
+        const DxScope repeat = params.duplicateScope;
+        names.push_back(std::string(contest.tag) + " repeat");
+        queries.push_back(BareQuery("sql_homeSign", repeat));
+        all.push_back({names.back().c_str(),
+                       [&, repeat](wxSQLite3Database& db, int i) {
+                           DxEarlierCounted(db, at(calls, i), repeat, at(bands, i), mode);
+                       },
+                       queries.back().c_str(),
+                       [&, repeat](wxSQLite3Statement& st, int i) {
+                           BindScoped(st, repeat, at(calls, i), at(bands, i), mode);
+                       }});
+        const struct {
+            const char* what;
+            const char* column;
+            DxKeyColumn key;
+            DxScope scope;
+            std::shared_ptr<std::vector<wxString>> values;
+        } marks[] = {{"prefix", "sql_nPref", DxKeyColumn::NPref, params.prefScope, prefs},
+                     {"country", "sql_nCtry", DxKeyColumn::NCtry, params.ctryScope, ctrys}};
+        for (const auto& m : marks) {
+            if (m.scope == DxScope::None)
+                continue;
+            const DxScope scope = m.scope;
+            const DxKeyColumn key = m.key;
+            const auto values = m.values;
+            names.push_back(std::string(contest.tag) + " " + m.what + " key new");
+            queries.push_back(BareQuery(m.column, scope));
+            all.push_back({names.back().c_str(),
+                           [&, scope, key, values](wxSQLite3Database& db, int i) {
+                               KeyExists(db, key, at(*values, i), scope, at(bands, i), mode);
+                           },
+                           queries.back().c_str(),
+                           [&, scope, values](wxSQLite3Statement& st, int i) {
+                               BindScoped(st, scope, at(*values, i), at(bands, i), mode);
+                           }});
+        }
+    }
     std::printf("  per-keystroke checks, %d runs each (program: the shared connection taken and given back)\n",
                 runs);
-    for (const Check& c : checks) {
+    for (const Check& c : all) {
         const bench::Stats program = bench::Measure(runs, [&](int i) {
             ContestDbUse use;
             c.program(use.db(), i);

@@ -162,8 +162,20 @@ ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const w
     box.labels.push_back({wxString::Format(T(texts::AaScoreQsos), t.qsos), std::nullopt});
     box.labels.push_back(
         {wxString::Format(T(texts::AaScorePoints), static_cast<int>(t.points), mults), std::nullopt});
-    box.labels.push_back({DxScoreLabel(category, band, static_cast<std::int64_t>(mults) * t.points), std::nullopt});
+    box.labels.push_back({DxScoreLabel(category, band, AaScoreOf(totals)), std::nullopt});
     return box;
+}
+
+std::int64_t AaScoreOf(const DxTotals& totals)
+{
+    const DxBandTotals& t = totals.inScore;
+    return static_cast<std::int64_t>(AsiaSide() ? t.ctryMarks : t.prefMarks) * t.points;
+}
+
+std::int64_t AaScore(wxSQLite3Database& db)
+{
+    const ContestConfig& record = Config();
+    return AaScoreOf(DxTotalsOf(db, AaParams(), GetField(record.cf_Category), GetField(record.cf_Band)));
 }
 
 const DxGridRules& AaGridRules()
@@ -172,7 +184,7 @@ const DxGridRules& AaGridRules()
         DxGridRules g;
         g.rules = &RulesOf(phone);
         g.cell = AaGridCell;
-        g.entryColours = [](const wxString&) { return Colours{}; };
+        g.entryColours = ModeEntryColours;  // cyan in CW
         g.summary = AaSummary;
         g.score = AaScoreLabels;
         g.notice = [](const DxContact& c, const DxStation& station) { return AaWarning(c, station, AsiaSide()); };

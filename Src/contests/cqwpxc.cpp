@@ -15,20 +15,17 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const DxParams& WpParams()
 {
-    static const DxParams params = [] {
-        DxParams p;
-        p.contest = WpContestNumber;
-        p.sourceName = WpSourceName;
-        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
-        p.fallbackBand = " 20 m ";
-        p.modes = DxModeRule::SingleFromConfig;
-        p.duplicateScope = DxScope::Band;
-        p.prefScope = DxScope::Log;
-        p.ctryScope = DxScope::None;
-        p.sendsSerial = true;
-        return p;
-    }();
+    static const DxParams params = SerialDxParams(WpContestNumber, WpSourceName, false, DxScope::Log);
     return params;
+}
+
+DxParams SerialDxParams(int contest, const char* sourceName, bool fromEighty, DxScope prefScope)
+{
+    DxParams p = DxOneModeParams(contest, sourceName, fromEighty);
+    p.prefScope = prefScope;
+    p.ctryScope = DxScope::None;
+    p.sendsSerial = true;
+    return p;
 }
 
 DxReceived WpReceived(const wxString& text, const wxString& mode)
@@ -70,13 +67,19 @@ DxKeys WpKeys(const DxContact& c, const DxStation&)
     return k;
 }
 
+DxRules SerialDxRules(const DxParams& params, const char* receivedError)
+{
+    DxRules r;
+    r.params = &params;
+    r.received = WpReceived;
+    r.receivedError = receivedError;
+    return r;
+}
+
 const DxRules& WpRules()
 {
     static const DxRules rules = [] {
-        DxRules r;
-        r.params = &WpParams();
-        r.received = WpReceived;
-        r.receivedError = texts::WpErrInvalidRcvd;
+        DxRules r = SerialDxRules(WpParams(), texts::WpErrInvalidRcvd);
         r.points = WpPoints;
         r.keys = WpKeys;
         return r;
@@ -144,15 +147,21 @@ GridCell SerialGridCell(const LoggedContact& c, const wxString& mark, const Text
 
 std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
 {
+    return SerialDxSummary(WpParams(), "=>", totals, band, width);
+}
+
+std::vector<SummaryLine> SerialDxSummary(const DxParams& params, const char* currentMark, const DxTotals& totals,
+                                         const wxString& band, const TextWidth& width)
+{
     DxSummaryStyle style;
-    style.currentMark = "=>";
+    style.currentMark = currentMark;
     style.labelPixels = 45;
     style.blanksAfterMark = true;
     style.columnPixels = {35, 40, 35};
     std::vector<std::vector<int>> values;
     for (const DxBandTotals& b : totals.bands)
         values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks});
-    return DxSummaryLines(WpParams(), values, band, style, width);
+    return DxSummaryLines(params, values, band, style, width);
 }
 
 ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band)
@@ -168,20 +177,21 @@ ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const w
 
 std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), false); }
 
+DxGridRules SerialDxGridRules(const DxRules& rules)
+{
+    DxGridRules g;
+    g.rules = &rules;
+    g.entryColours = ModeEntryColours;  // cyan in CW
+    g.score = WpScoreLabels;
+    return g;
+}
+
 const DxGridRules& WpGridRules()
 {
     static const DxGridRules rules = [] {
-        DxGridRules g;
-        g.rules = &WpRules();
+        DxGridRules g = SerialDxGridRules(WpRules());
         g.cell = WpGridCell;
-        g.entryColours = [](const wxString& mode) {
-            Colours c;
-            if (mode == wxT("CW "))
-                c.background = CyanColour;
-            return c;
-        };
         g.summary = WpSummary;
-        g.score = WpScoreLabels;
         return g;
     }();
     return rules;

@@ -32,6 +32,17 @@ DxReceived WpReceived(const wxString& text, const wxString& mode);
 // three digits spaced.
 wxString WpSerialText(std::int32_t serial);
 
+// A DX contest that sends serials in the one mode the configuration names:
+// the six bands from 160 m, or the five from 80 m; a station once per band;
+// prefixes in `prefScope`; no country key.
+DxParams SerialDxParams(int contest, const char* sourceName, bool fromEighty, DxScope prefScope);
+// Its rules: the report and serial read as CQ WPX reads them, refused with
+// `receivedError`.  The contest adds its counting, points and keys.
+DxRules SerialDxRules(const DxParams& params, const char* receivedError);
+// Its grid: the entry cyan in CW and the CQ WPX score labels.  The contest
+// adds its cell, summary and warnings.
+DxGridRules SerialDxGridRules(const DxRules& rules);
+
 struct WpSetup {
     DxSetup setup;
     wxString infoLine;  // the next serial
@@ -56,3 +67,7 @@ GridCell WpGridCell(const LoggedContact& contact, const TextWidth& width, bool c
 GridCell SerialGridCell(const LoggedContact& contact, const wxString& mark, const TextWidth& width);
 ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
+// A line per band of a contest that sends serials: QSOs, points, prefixes;
+// `currentMark` in front of the current band.
+std::vector<SummaryLine> SerialDxSummary(const DxParams& params, const char* currentMark, const DxTotals& totals,
+                                         const wxString& band, const TextWidth& width);

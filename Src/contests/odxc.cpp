@@ -16,19 +16,7 @@ bool InOceania(const wxString& continent) { return continent.CmpNoCase(wxT("Oc")
 
 const DxParams& OdParams()
 {
-    static const DxParams params = [] {
-        DxParams p;
-        p.contest = OdContestNumber;
-        p.sourceName = OdSourceName;
-        p.bands.assign(std::begin(BandsHF), std::end(BandsHF));
-        p.fallbackBand = " 20 m ";
-        p.modes = DxModeRule::SingleFromConfig;
-        p.duplicateScope = DxScope::Band;
-        p.prefScope = DxScope::Band;
-        p.ctryScope = DxScope::None;
-        p.sendsSerial = true;
-        return p;
-    }();
+    static const DxParams params = SerialDxParams(OdContestNumber, OdSourceName, false, DxScope::Band);
     return params;
 }
 
@@ -64,10 +52,7 @@ wxString OdWarning(const DxContact& c, const DxStation& station)
 const DxRules& OdRules()
 {
     static const DxRules rules = [] {
-        DxRules r;
-        r.params = &OdParams();
-        r.received = WpReceived;
-        r.receivedError = texts::OdErrInvalidRcvd;
+        DxRules r = SerialDxRules(OdParams(), texts::OdErrInvalidRcvd);
         r.counts = OdCounts;
         r.points = OdPoints;
         r.uncountedPoints = " ";
@@ -115,17 +100,9 @@ std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), 
 const DxGridRules& OdGridRules()
 {
     static const DxGridRules rules = [] {
-        DxGridRules g;
-        g.rules = &OdRules();
+        DxGridRules g = SerialDxGridRules(OdRules());
         g.cell = OdGridCell;
-        g.entryColours = [](const wxString& mode) {
-            Colours c;
-            if (mode == wxT("CW "))
-                c.background = CyanColour;
-            return c;
-        };
         g.summary = OdSummary;
-        g.score = WpScoreLabels;
         g.invalidMessage = OdWarning;
         return g;
     }();

@@ -14,19 +14,7 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const DxParams& SaParams()
 {
-    static const DxParams params = [] {
-        DxParams p;
-        p.contest = SaContestNumber;
-        p.sourceName = SaSourceName;
-        p.bands.assign(std::begin(BandsHF5), std::end(BandsHF5));
-        p.fallbackBand = " 20 m ";
-        p.modes = DxModeRule::SingleFromConfig;
-        p.duplicateScope = DxScope::Band;
-        p.prefScope = DxScope::Band;
-        p.ctryScope = DxScope::None;
-        p.sendsSerial = true;
-        return p;
-    }();
+    static const DxParams params = SerialDxParams(SaContestNumber, SaSourceName, true, DxScope::Band);
     return params;
 }
 
@@ -61,10 +49,7 @@ wxString SaWarning(const DxContact& c, const DxStation&)
 const DxRules& SaRules()
 {
     static const DxRules rules = [] {
-        DxRules r;
-        r.params = &SaParams();
-        r.received = WpReceived;
-        r.receivedError = texts::WpErrInvalidRcvd;
+        DxRules r = SerialDxRules(SaParams(), texts::WpErrInvalidRcvd);
         r.counts = SaCounts;
         r.points = SaPoints;
         r.uncountedPoints = " ";
@@ -88,33 +73,19 @@ GridCell SaGridCell(const LoggedContact& c, const TextWidth& width, bool country
     return OdGridCell(c, width, countryDb);
 }
 
+std::int64_t SaScore(wxSQLite3Database& db) { return DxLogScore(db, SaParams(), false); }
+
 std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
 {
-    DxSummaryStyle style;
-    style.currentMark = " =>";
-    style.labelPixels = 45;
-    style.blanksAfterMark = true;
-    style.columnPixels = {35, 40, 35};
-    std::vector<std::vector<int>> values;
-    for (const DxBandTotals& b : totals.bands)
-        values.push_back({b.qsos, static_cast<int>(b.points), b.prefMarks});
-    return DxSummaryLines(SaParams(), values, band, style, width);
+    return SerialDxSummary(SaParams(), " =>", totals, band, width);
 }
 
 const DxGridRules& SaGridRules()
 {
     static const DxGridRules rules = [] {
-        DxGridRules g;
-        g.rules = &SaRules();
+        DxGridRules g = SerialDxGridRules(SaRules());
         g.cell = SaGridCell;
-        g.entryColours = [](const wxString& mode) {
-            Colours c;
-            if (mode == wxT("CW "))
-                c.background = CyanColour;
-            return c;
-        };
         g.summary = SaSummary;
-        g.score = WpScoreLabels;
         g.invalidMessage = SaWarning;
         return g;
     }();

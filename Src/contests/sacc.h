@@ -41,6 +41,10 @@ WpSetup SaSetupControls(ContestConfig& record);
 LogResult LogSA(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 
 GridCell SaGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
+// Call areas x points of the log, as the category and the band box of the
+// record choose.
+std::int64_t SaScore(wxSQLite3Database& db);
+
 // A line per band: QSOs, points, call areas.
 std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
 

@@ -1,5 +1,6 @@
 #include "edit/edit.h"
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -20,6 +21,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -550,7 +552,8 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // The DX contests whose received exchange is a serial number.
 bool SerialDxContest(int contest)
 {
-    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber;
+    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber ||
+           contest == SaContestNumber;
 }
 
 // The DX contests: the received exchange through the contest's own parser
@@ -582,6 +585,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
                       : form.contest == WwContestNumber       ? texts::EditInvalidRcvdZone
                       : form.contest == ArContestNumber       ? (Config().cf_ArrlSide != 0 ? texts::EditArInvalidRcvd
                                                                                            : texts::EditArInvalidRcvdState)
+                      : form.contest == AaContestNumber       ? texts::EditInvalidRcvdRpt
                                                               : texts::EditInvalidRcvdExch,
                       EditField::NmbRcvd);
     // Split as Log QSO splits it, so that the re-score finds the same
@@ -724,7 +728,9 @@ Saver SaverOf(int contest)
     case ArContestNumber:
     case IaContestNumber:
     case JaContestNumber:
+    case AaContestNumber:
     case YbContestNumber:
+    case SaContestNumber:
         return SaveDX;
     case SpContestNumber:
         return SaveSP;
@@ -1310,6 +1316,8 @@ const DxRules& DxEditRules(int contest)
     case IaContestNumber: return IaRules();
     case JaContestNumber: return JaRules();
     case YbContestNumber: return YbRules();
+    case AaContestNumber: return AaRules();
+    case SaContestNumber: return SaRules();
     default: return WpRules();
     }
 }
@@ -1323,7 +1331,8 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
     if (contest == ArContestNumber)
         return ArSentNumber(Config());
     const int value = LeadingInteger(storedSent);
-    if (contest == WwContestNumber)
+    // The zone (CQ WW) or the age (All Asian DX), two digits spaced.
+    if (contest == WwContestNumber || contest == AaContestNumber)
         return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));
     return WpSerialText(value);
 }

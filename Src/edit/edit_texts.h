@@ -44,6 +44,7 @@ inline constexpr const char* EditOperationBandTip = "Operation band.";
 inline constexpr const char* EditRptExg = "Rpt    Exg";
 inline constexpr const char* EditRptNbr = "Rpt    Nbr";
 inline constexpr const char* EditRptZone = "Rpt    Zone";
+inline constexpr const char* EditRptAge = "Rpt    Age";
 inline constexpr const char* EditRptPrf = "Rpt    Prf";
 inline constexpr const char* EditRptZon = "Rpt    Zon";
 inline constexpr const char* EditRptExch = "Rpt    Exch";
@@ -63,7 +64,9 @@ inline constexpr const char* EditComments = "Comments:";
 inline constexpr const char* EditSerialTip = "Received serial number to edit, 3 digits max";
 inline constexpr const char* EditSerial4Tip = "Received serial number to edit, 4 digits max";
 inline constexpr const char* EditA1RcvdTip = "Received exchange to edit.";
+inline constexpr const char* EditAgeTip = "Received age to edit, 3 digits max";
 inline constexpr const char* EditRptSentZoneTip = "Sent signal report to edit. (CQ Zone number cannot be edited.)";
+inline constexpr const char* EditRptSentAgeTip = "Sent signal report to edit. (Age cannot be edited.)";
 inline constexpr const char* EditRptSentPrefectureTip = "Sent signal report to edit. (Prefecture cannot be edited.)";
 inline constexpr const char* EditZonePrefectureTip = "Received CQ zone/prefecture to edit.";
 inline constexpr const char* EditPrefectureTip = "Received prefecture to edit.";
@@ -100,6 +103,7 @@ inline constexpr const char* EditDeleteCaption = "QSO Delete";
 
 // Savers.
 inline constexpr const char* EditRdInvalidRcvd = "Invalid RECEIVED Signal Report!";
+inline constexpr const char* EditInvalidRcvdRpt = EditRdInvalidRcvd;  // All Asian DX
 inline constexpr const char* EditRdInvalidSent = "Invalid SENT signal report!";
 inline constexpr const char* EditInvalidRcvdSerial = "Invalid/none RECEIVED signal report/serial number!";
 inline constexpr const char* EditInvalidRcvdZone = "Invalid RECEIVED Signal Report/CQ Zone!";

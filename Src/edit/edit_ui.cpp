@@ -1,5 +1,6 @@
 #include "edit/edit_ui.h"
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -19,6 +20,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -243,7 +245,9 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case ArContestNumber:
     case IaContestNumber:
     case JaContestNumber:
+    case AaContestNumber:
     case YbContestNumber:
+    case SaContestNumber:
         LayoutDX();
         break;
     case SpContestNumber:
@@ -484,9 +488,14 @@ void EditDialog::LayoutDX()
     const int contest = Contest();
     const bool ww = contest == WwContestNumber, ja = contest == JaContestNumber, ia = contest == IaContestNumber;
     const bool ar = contest == ArContestNumber;
+    const bool aa = contest == AaContestNumber;
     const bool host = Config().cf_HostStn != 0;
     const bool wve = Config().cf_ArrlSide != 0;
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
+    // The Scandinavian Activity contest, and All Asian DX unless the mode is
+    // CW, are held on the five bands from 80 m.
+    const bool fromEighty = contest == SaContestNumber || (aa && GetField(Config().cf_CurMode) != wxT("CW "));
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
+                            loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
     // IARU HF: a mixed-mode entry may change the mode.
     if (!ia || GetField(Config().cf_Category) != T(texts::EditIaMixedCategory))
@@ -501,12 +510,16 @@ void EditDialog::LayoutDX()
                    texts::EditNameCmnt);
     else if (ww)
         MakeLabels(texts::EditRptZone, texts::EditRptZone, texts::EditNameCmnt);
+    else if (aa)
+        MakeLabels(texts::EditRptAge, texts::EditRptAge, texts::EditNameCmnt);
     else
         MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
     if (ww || (ja && !host))
         rptSentField->SetToolTip(T(texts::EditRptSentZoneTip));
     else if (ja)
         rptSentField->SetToolTip(T(texts::EditRptSentPrefectureTip));
+    else if (aa)
+        rptSentField->SetToolTip(T(texts::EditRptSentAgeTip));
     MakeSentText(DxEditSentText(contest, loaded.nmbSent));
     if (ja)
         MakeReceivedField(host ? texts::EditZonePrefectureTip : texts::EditPrefectureTip, true, 70);
@@ -514,8 +527,12 @@ void EditDialog::LayoutDX()
         MakeReceivedField(texts::EditItuZoneTip, false, 70);
     else if (ar)
         MakeReceivedField(wve ? texts::EditRcvdPowerTip : texts::EditRcvdStateProvTip, wve, 65);
+    else if (aa)
+        MakeReceivedField(texts::EditAgeTip, true);
     else
-        MakeReceivedField(ww || contest == OdContestNumber ? texts::EditSerialTip : texts::EditSerial4Tip, true);
+        MakeReceivedField(ww || contest == OdContestNumber || contest == SaContestNumber ? texts::EditSerialTip
+                                                                                         : texts::EditSerial4Tip,
+                          true);
     // The zone the country display shows: CQ for CQ WW and JIDX, ITU for
     // IARU HF.
     const int zone = ww || ja ? 1 : ia ? 2 : 0;

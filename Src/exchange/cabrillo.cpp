@@ -3,6 +3,7 @@
 
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
+#include "contests/aadxc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -11,6 +12,7 @@
 #include "contests/odxc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
@@ -799,8 +801,12 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return IaScore(db);
     case 17:
         return JaScore(db);
+    case 20:
+        return AaScore(db);
     case 21:
         return YbScore(db);
+    case 22:
+        return SaScore(db);
     case 23:
         return MeScore(db).Score();
     default:

@@ -1,5 +1,6 @@
 #include "review/review_grid.h"
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -13,6 +14,7 @@
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
 #include "core/dbmngr.h"
@@ -332,19 +334,51 @@ void WpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
 }
 
-// Oceania DX: a duplicate is red, an invalid contact yellow; neither counts.
-void OdCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+// A duplicate red, an invalid contact yellow, neither counted (false);
+// a counted contact shows its points.
+bool CountedRowCells(const VLogRow& row, std::vector<ReviewCell>& cells)
 {
     if (StartsWith(row.Status, 'D')) {
         Paint(cells, 0, 6, GridColour::Red, GridColour::White);
-    } else if (StartsWith(row.Status, 'I')) {
-        Paint(cells, 0, 6, GridColour::Yellow);
-    } else {
-        Put(cells, 7, Shown(row.Points));
-        if (Marked(row.nPref))
-            Put(cells, 8, Shown(row.nPref));
+        return false;
     }
+    if (StartsWith(row.Status, 'I')) {
+        Paint(cells, 0, 6, GridColour::Yellow);
+        return false;
+    }
+    Put(cells, 7, Shown(row.Points));
+    return true;
+}
+
+// Oceania DX and Scandinavian Activity: the prefix mark of a counted
+// contact (its first `markLength` characters), the comment on every row.
+void PrefixMarkCells(const VLogRow& row, std::vector<ReviewCell>& cells, std::size_t markLength)
+{
+    if (CountedRowCells(row, cells) && Marked(row.nPref))
+        Put(cells, 8, Shown(row.nPref).Left(markLength));
     Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+}
+void OdCells(const VLogRow& row, std::vector<ReviewCell>& cells) { PrefixMarkCells(row, cells, wxString::npos); }
+// The call-area mark ("5: Sweden (Eu)") cut to its first 7 characters.
+void SaCells(const VLogRow& row, std::vector<ReviewCell>& cells) { PrefixMarkCells(row, cells, 7); }
+
+// All Asian DX in Asia: the continent and the country mark of a counted
+// contact; the contact's name is not shown.
+void AaAsiaCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (!CountedRowCells(row, cells))
+        return;
+    Put(cells, 8, Shown(row.Contnt));
+    if (!row.nCtry.empty())
+        Put(cells, 9, ShortCountryName(Shown(row.nCtry)));
+}
+// All Asian DX outside Asia: the prefix mark of a counted contact, and the
+// name as stored on every row.
+void AaOtherCells(const VLogRow& row, std::vector<ReviewCell>& cells)
+{
+    if (CountedRowCells(row, cells) && !row.nPref.empty())
+        Put(cells, 8, Shown(row.nPref));
+    Put(cells, 9, Shown(row.Name));
 }
 
 // YB DX: as CQ WPX, and a contact with a country mark but no prefix mark
@@ -489,6 +523,10 @@ int WpShownMarks(std::string_view status, std::string_view nPref, std::string_vi
 {
     return RightTrimmed(status).empty() ? int(Marked(nPref)) : 0;
 }
+int CtryShownMarks(std::string_view status, std::string_view, std::string_view nCtry)
+{
+    return RightTrimmed(status).empty() ? int(Marked(nCtry)) : 0;
+}
 
 // The scores are the contests' own rules functions.
 std::int64_t RdWholeLog(wxSQLite3Database& db) { return RdScore(db); }
@@ -506,6 +544,8 @@ std::int64_t A1WholeLog(wxSQLite3Database& db) { return A1Score(db); }
 std::int64_t JaWholeLog(wxSQLite3Database& db) { return JaScore(db); }
 std::int64_t YbWholeLog(wxSQLite3Database& db) { return YbScore(db); }
 std::int64_t SpWholeLog(wxSQLite3Database& db) { return SpScore(db); }
+std::int64_t AaWholeLog(wxSQLite3Database& db) { return AaScore(db); }
+std::int64_t SaWholeLog(wxSQLite3Database& db) { return SaScore(db); }
 // ALARA and the Portable Operations Challenge count the points of the
 // contacts whose status is blank, as their rules do.
 std::int64_t BlankStatusPoints(std::string_view status, std::string_view points)
@@ -699,6 +739,35 @@ std::vector<ReviewLayout> MakeLayouts()
     od.shownMarks = WpShownMarks;
     layouts.push_back(od);
 
+    ReviewLayout sa = od;
+    sa.contest = 22;
+    sa.tag = "SA";
+    sa.cells = SaCells;
+    sa.wholeLogScore = SaWholeLog;
+    layouts.push_back(sa);
+
+    ReviewLayout aa;
+    aa.contest = 20;
+    aa.tag = "AA";
+    aa.x = 25, aa.y = 15, aa.width = 685, aa.height = 450, aa.rowLabelWidth = 35;
+    aa.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
+                  Col(t::ColMode, 60),      Col(t::ColCallSign2, 80), Col(t::ColExchSent, 60),
+                  Col(t::ColExchRcvd, 60),  Col(t::ColPts, 50),       Col(t::ColNewPrfx, 50),
+                  Col(t::ColNameCmnt, 80),  Col(t::ColComments, 100)};
+    aa.shows = FrameFilterShows;
+    aa.cells = AaOtherCells;
+    aa.wholeLogScore = AaWholeLog;
+    aa.shownPoints = BlankStatusPoints;
+    aa.shownMarks = WpShownMarks;
+    layouts.push_back(aa);
+    ReviewLayout aaAsia = aa;
+    aaAsia.hostLayout = true;
+    aaAsia.columns[8] = Col(t::ColCont, 50);
+    aaAsia.columns[9] = Col(t::ColNewCtry, 80);
+    aaAsia.cells = AaAsiaCells;
+    aaAsia.shownMarks = CtryShownMarks;
+    layouts.push_back(aaAsia);
+
     ReviewLayout ia;
     ia.contest = 16;
     ia.tag = "IA";
@@ -866,7 +935,8 @@ wxString DateText(const ReviewLayout& layout, const VLogRow& row)
 const ReviewLayout* ReviewLayoutFor(int contest)
 {
     static const std::vector<ReviewLayout> layouts = MakeLayouts();
-    const bool host = (contest == 17 && Config().cf_HostStn != 0) || (contest == 14 && Config().cf_ArrlSide != 0);
+    const bool host = (contest == 17 && Config().cf_HostStn != 0) || (contest == 14 && Config().cf_ArrlSide != 0) ||
+                      (contest == 20 && Config().cf_AsiaSide != 0);
     for (const ReviewLayout& layout : layouts)
         if (layout.contest == contest && layout.hostLayout == host)
             return &layout;
@@ -944,7 +1014,11 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
     case 14:
     case 15:
     case 21:
+    case 22:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
+        break;
+    case 20:
+        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Contnt"});
         break;
     case 16:
         columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});

@@ -73,15 +73,16 @@ struct ReviewLayout {
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;
-    // The layout of a station in the host country (cf_HostStn non-zero;
-    // ARRL International DX: the W/VE side, cf_ArrlSide non-zero), where a
-    // contest has one layout for each side.
+    // The layout of a station in the host country (Japan International DX:
+    // cf_HostStn non-zero), on the W/VE side (ARRL International DX:
+    // cf_ArrlSide non-zero) or in the region (All Asian DX: cf_AsiaSide
+    // non-zero), where a contest has one layout for each side.
     bool hostLayout = false;
 };
 
-// The layout of a contest (Japan International DX: the layout of the side
-// cf_HostStn gives; ARRL International DX: of cf_ArrlSide); null for a
-// contest without a review grid.
+// The layout of a contest (Japan International DX, ARRL International DX
+// and All Asian DX: the layout of the side cf_HostStn, cf_ArrlSide or
+// cf_AsiaSide gives); null for a contest without a review grid.
 const ReviewLayout* ReviewLayoutFor(int contest);
 
 // Where the grid stands in the dialog: the layout's place, except ALARA's

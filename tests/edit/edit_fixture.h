@@ -3,6 +3,7 @@
 // the dialog fills its fields, and the stored rows read back.
 #pragma once
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -22,6 +23,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -45,7 +47,8 @@ inline bool DxEditContest(int contest)
 {
     return contest == WwContestNumber || contest == WpContestNumber || contest == OdContestNumber ||
            contest == ArContestNumber || contest == IaContestNumber || contest == JaContestNumber ||
-           contest == YbContestNumber || contest == SpContestNumber || contest == A1ContestNumber;
+           contest == YbContestNumber || contest == SpContestNumber || contest == A1ContestNumber ||
+           contest == AaContestNumber || contest == SaContestNumber;
 }
 
 class EditLogTest : public AusLogTest<RdContestNumber> {
@@ -160,6 +163,14 @@ protected:
             return LogSP(e, {DxLookupCountry(call), false}).log;
         case A1ContestNumber:
             return LogA1(e, {DxLookupCountry(call), false});
+        case AaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("59935");
+            return LogAA(e, {DxLookupCountry(call), false});
+        case SaContestNumber:
+            if (received.empty())
+                e.nmbRcvd = wxT("599123");
+            return LogSA(e, {DxLookupCountry(call), false});
         default:
             return LogResult();
         }

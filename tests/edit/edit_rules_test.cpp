@@ -3,7 +3,9 @@
 // split and the per-contest field handlers.
 #include "edit/edit.h"
 
+#include "contests/aadxc.h"
 #include "contests/cqwpxc.h"
+#include "contests/sacc.h"
 #include "contests/cqwwc.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +219,8 @@ TEST(EditFields, DxContestsSentTextAndLookupCall)
     EXPECT_EQ(DxEditSentText(WwContestNumber, wxT("14")), wxT("  1 4"));
     EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("42")), wxT("0 4 2"));
     EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("1234")), wxT("1234"));
+    EXPECT_EQ(DxEditSentText(AaContestNumber, wxT("7")), wxT("  0 7"));
+    EXPECT_EQ(DxEditSentText(SaContestNumber, wxT("42")), wxT("0 4 2"));
     struct Case {
         int contest;
         const char* call;

@@ -139,6 +139,10 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         {JaContestNumber, " 20 m ", "CW ", "nmbRcvd", "0", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "76", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdExch, EditField::NmbRcvd},
+        {AaContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdRpt, EditField::NmbRcvd},
+        {AaContestNumber, " 20 m ", "CW ", "rptRcvd", "69", texts::EditInvalidRcvdRpt, EditField::NmbRcvd},
+        {SaContestNumber, " 20 m ", "CW ", "nmbRcvd", "12345", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
+        {SaContestNumber, " 20 m ", "CW ", "nmbRcvd", "", texts::EditInvalidRcvdSerial, EditField::NmbRcvd},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -234,6 +238,12 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "AB", "sql_nmbRcvd", "AB"},
         {IaContestNumber, " 20 m ", "CW ", "nmbRcvd", "5", "sql_nmbRcvd", "05"},
         {IaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {AaContestNumber, " 20 m ", "CW ", "nmbRcvd", "7", "sql_nmbRcvd", "07"},
+        {AaContestNumber, " 20 m ", "CW ", "rptRcvd", "579", "sql_rptRcvd", "579"},
+        {AaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {SaContestNumber, " 20 m ", "CW ", "nmbRcvd", "123", "sql_nmbRcvd", "0123"},
+        {SaContestNumber, " 20 m ", "CW ", "freq", "", "sql_Freq", " "},
+        {SaContestNumber, " 20 m ", "CW ", "freq", "14025", "sql_Freq", "14025"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value + " in contest " + std::to_string(c.contest));
@@ -721,11 +731,24 @@ TEST_F(EditSaveTest, NetworkCounterRisesOnASharedDatabaseInEveryContest)
 
 // Random edits saved with "Save && Recalc" leave every contest's log as a
 // full re-score leaves it; "Save ONLY" changes no scoring column.
-class EditProperty : public EditLogTest, public ::testing::WithParamInterface<int> {};
+class EditRandomEdits : public EditLogTest {
+protected:
+    void Run(int contest);
+};
+class EditProperty : public EditRandomEdits, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
+TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing) { Run(GetParam()); }
+
+// All Asian DX from a station in Asia: countries instead of prefixes.
+TEST_F(EditRandomEdits, AllAsianInAsiaRecalcEqualsAFullRescore)
 {
-    const int contest = GetParam();
+    Config().cf_AsiaSide = 1;
+    Run(AaContestNumber);
+    Config().cf_AsiaSide = 0;
+}
+
+void EditRandomEdits::Run(int contest)
+{
     ScriptedAsker asker;
     UseContest(contest);
     std::vector<wxString> bands;
@@ -746,12 +769,20 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     case IaContestNumber:
     case JaContestNumber:
     case YbContestNumber:
-    case SpContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
+    case SpContestNumber:
+    case AaContestNumber:
+    case SaContestNumber: bands = {W(" 40 m "), W(" 20 m "), W(" 15 m ")}; break;
     case A1ContestNumber: bands = {W(" 10 m ")}; break;
     default: bands = {W(" 80 m ")}; break;
     }
     const bool dx = DxEditContest(contest);
+    // All Asian DX and the Scandinavian Activity contest score only Asian
+    // or Scandinavian stations.
+    const bool asianOrScandinavian = contest == AaContestNumber || contest == SaContestNumber;
     const char* const calls[] = {"VK2ABC", "VK3DEF", "ZL1AB", "ZL2CD", "VK4XYZ", "W1AW", "VK2OWN", "VK7QRP/QRP", "SP5ABC"};
+    const char* const otherCalls[] = {"JA1ABC", "JA2XYZ", "SM5ABC", "SM0XYZ", "SA3AA", "W1AW", "DL1AA", "VK2ABC",
+                                      "SM6AAA"};
+    const auto callAt = [&](std::size_t i) { return W(asianOrScandinavian ? otherCalls[i] : calls[i]); };
     const wxString modes[] = {W("CW "), W("SSB")};
     std::mt19937 random(1000u + static_cast<unsigned>(contest));
     auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -759,10 +790,12 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     for (int i = 0; i < 40; ++i) {
         minute += 1 + static_cast<std::int64_t>(pick(20));
         At(MinuteText(minute, 0));
-        const wxString call = W(calls[pick(std::size(calls))]), band = bands[pick(bands.size())];
+        const wxString call = callAt(pick(std::size(calls))), band = bands[pick(bands.size())];
         const wxString mode = modes[pick(2)];
-        // YB DX is a phone event.
-        const LogResult r = LogOne(contest, call, band, contest == YbContestNumber ? W("SSB") : mode);
+        // YB DX is a phone event, All Asian DX and the Scandinavian Activity
+        // contest are held in the configured CW.
+        const LogResult r = LogOne(contest, call, band,
+                                   contest == YbContestNumber ? W("SSB") : asianOrScandinavian ? W("CW ") : mode);
         ASSERT_TRUE(r.stored) << r.msgLine1 << r.msgLine2;
     }
     // The DX contests' Log QSO leaves a duplicate's points "0" where their
@@ -773,7 +806,7 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
     for (int i = 0; i < 12; ++i) {
         EditForm f = FormOf(contest, seqs[pick(seqs.size())]);
         const bool recalc = i % 3 != 2;
-        f.call = W(calls[pick(std::size(calls))]);
+        f.call = callAt(pick(std::size(calls)));
         f.band = bands[pick(bands.size())];
         // The DX contests keep the stored mode: the editor offers no other.
         if (pick(3) == 0 && !dx) {
@@ -801,6 +834,7 @@ TEST_P(EditProperty, RecalcEqualsAFullRescoreAndSaveOnlyScoresNothing)
             case IaContestNumber: f.nmbRcvd = W(pick(2) ? "28" : "DARC"); break;
             case JaContestNumber: f.nmbRcvd = W(pick(2) ? "14" : "7"); break;
             case SpContestNumber: f.nmbRcvd = W(pick(2) ? "B" : "K"); break;
+            case AaContestNumber: f.nmbRcvd = W(pick(2) ? "35" : "7"); break;
             default: f.nmbRcvd = W(pick(2) ? "12" : "1234"); break;
             }
         }
@@ -835,6 +869,6 @@ INSTANTIATE_TEST_SUITE_P(Contests, EditProperty,
                                            VuContestNumber, XwContestNumber, PoContestNumber, ZqContestNumber,
                                            WqContestNumber, WwContestNumber, WpContestNumber, OdContestNumber,
                                            IaContestNumber, JaContestNumber, YbContestNumber, SpContestNumber,
-                                           A1ContestNumber));
+                                           A1ContestNumber, AaContestNumber, SaContestNumber));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "edit/edit_ui.h"
 
 #include "../contests/contest_window_ui.h"
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -25,6 +26,7 @@
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
@@ -170,6 +172,10 @@ const ContestCase Cases[] = {
     {ArContestNumber, "ARRL Intnl DX            ", "Single Op All Bands", " 20 m ", "CW ", "599100", " 15 m ", "200",
      "0200"},
     {A1ContestNumber, "ARRL 10-Meter            ", "Single Op", " 10 m ", "CW ", "599025", " 10 m ", "45", "0045"},
+    {AaContestNumber, "All Asian DX             ", "Single-Op/All Bands", " 20 m ", "CW ", "59935", " 15 m ", "45",
+     "45"},
+    {SaContestNumber, "Scandinavian Activity    ", "Single Op All Bands", " 20 m ", "CW ", "599025", " 15 m ", "45",
+     "0045"},
 };
 
 // The activated locators of the locator contests' folder, and the station's.
@@ -191,7 +197,8 @@ protected:
     {
         const ContestCase& c = GetParam();
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-11-07 08:00:00");
-        if (c.contest == WwContestNumber || c.contest == WpContestNumber || c.contest == ArContestNumber) {
+        if (c.contest == WwContestNumber || c.contest == WpContestNumber || c.contest == ArContestNumber ||
+            c.contest == AaContestNumber || c.contest == SaContestNumber) {
             // A German station in CW with the small country file.
             std::string error;
             ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;

@@ -5,11 +5,13 @@
 #include "../contests/vs_fixture.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
+#include "contests/aadxc.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
 #include "contests/odxc.h"
+#include "contests/sacc.h"
 #include "contests/ybdxc.h"
 #include "exchange/cabrillo.h"
 
@@ -182,6 +184,9 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>(WwScore(use.db())));
     EXPECT_EQ(ContestClaimedScore(13, use.db()), std::optional<std::int64_t>(WpScore(use.db())));
     const auto claims = [&use](std::int64_t od, std::int64_t ia, std::int64_t ja, std::int64_t yb) {
+        // Scandinavian Activity counts the prefix marks as Oceania DX does.
+        EXPECT_EQ(ContestClaimedScore(22, use.db()), std::optional<std::int64_t>(od));
+        EXPECT_EQ(SaScore(use.db()), od);
         EXPECT_EQ(ContestClaimedScore(10, use.db()), std::optional<std::int64_t>(od));
         EXPECT_EQ(ContestClaimedScore(16, use.db()), std::optional<std::int64_t>(ia));
         EXPECT_EQ(ContestClaimedScore(17, use.db()), std::optional<std::int64_t>(ja));
@@ -191,17 +196,28 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
         EXPECT_EQ(JaScore(use.db()), ja);
         EXPECT_EQ(YbScore(use.db()), yb);
     };
+    // All Asian DX: the prefix marks outside Asia, the country marks in Asia.
+    const auto asian = [&use](std::int64_t other, std::int64_t asia) {
+        EXPECT_EQ(ContestClaimedScore(20, use.db()), std::optional<std::int64_t>(other));
+        EXPECT_EQ(AaScore(use.db()), other);
+        Config().cf_AsiaSide = 1;
+        EXPECT_EQ(ContestClaimedScore(20, use.db()), std::optional<std::int64_t>(asia));
+        EXPECT_EQ(AaScore(use.db()), asia);
+        Config().cf_AsiaSide = 0;
+    };
     claims(2 * 4, 2 * 4, (2 + 3) * 4, (2 + 3) * 4);
     // ARRL DX: the states of the DX side, or the countries of the W/VE side.
     EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(2 * 4));
     Config().cf_ArrlSide = 1;
     EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(3 * 4));
     Config().cf_ArrlSide = 0;
+    asian(2 * 4, 3 * 4);
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
     EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((1 + 1) * 3));
     claims(1 * 3, 2 * 4, (1 + 1) * 3, (2 + 3) * 4);
     EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 3));
+    asian(1 * 3, 1 * 3);
     // Contests whose rules keep no score leave the dialog's own.
     EXPECT_FALSE(ContestClaimedScore(18, use.db()).has_value());
 }

@@ -4,6 +4,7 @@
 #include "review/review_commands.h"
 #include "review/review_grid.h"
 
+#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
@@ -17,6 +18,7 @@
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
+#include "contests/sacc.h"
 #include "contests/vkshir.h"
 #include "contests/ybdxc.h"
 #include "core/contest_schema.h"
@@ -133,6 +135,12 @@ TEST(ReviewGrid, ColumnsOfEachContest)
         {14, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nState/Prov|Comments",
          {70, 60, 60, 60, 80, 80, 80, 50, 80, 100}},
+        {22, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Nmbr\nSent|Nmbr\nRcvd|Pts|New\nPref|Comments",
+         {70, 60, 60, 60, 90, 70, 70, 50, 60, 100}},
+        {20, 25, 15, 685, 450, 35,
+         "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Pts|New\nPrfx|Name\nCmnt|Comments",
+         {70, 60, 60, 60, 80, 60, 60, 50, 50, 80, 100}},
         {16, 25, 15, 685, 450, 35,
          "Date|Time|Freq/\nBand|Mode|Call\nSign|Exch\nSent|Exch\nRcvd|Cont|Pts|New\nZone|Comments",
          {70, 60, 60, 60, 80, 70, 70, 50, 50, 60, 100}},
@@ -175,13 +183,17 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     // Contests whose rules are not in the program have no grid.
     for (int contest : {0, 19, 26})
         EXPECT_EQ(ReviewLayoutFor(contest), nullptr) << contest;
+    // The layout of the other side: labels and widths.
+    const auto sideColumns = [](std::int32_t& side, int contest) {
+        side = 1;
+        std::string columns;
+        for (const GridColumn& column : Layout(contest).columns)
+            columns += Utf8(column.label) + "=" + std::to_string(column.width) + "|";
+        side = 0;
+        return columns;
+    };
     // Japan International DX: a station in Japan has zone and country columns.
-    Config().cf_HostStn = 1;
-    std::string host;
-    for (const GridColumn& column : Layout(17).columns)
-        host += Utf8(column.label) + "=" + std::to_string(column.width) + "|";
-    Config().cf_HostStn = 0;
-    EXPECT_EQ(host,
+    EXPECT_EQ(sideColumns(Config().cf_HostStn, 17),
               "Date=70|Time=60|Freq/\nBand=60|Mode=60|Call\nSign=80|Exch\nSent=60|Exch\nRcvd=60|Pts=40|"
               "New\nZone=50|New\nCountry=80|Comments=100|");
     // ARRL International DX: the W/VE side has a country column.
@@ -189,6 +201,10 @@ TEST(ReviewGrid, ColumnsOfEachContest)
     EXPECT_EQ(Utf8(Layout(14).columns.at(8).label), "New\nCountry");
     Config().cf_ArrlSide = 0;
     EXPECT_EQ(Utf8(Layout(14).columns.at(8).label), "New\nState/Prov");
+    // All Asian DX: a station in Asia has continent and country columns.
+    EXPECT_EQ(sideColumns(Config().cf_AsiaSide, 20),
+              "Date=70|Time=60|Freq/\nBand=60|Mode=60|Call\nSign=80|Exch\nSent=60|Exch\nRcvd=60|Pts=50|"
+              "Cont=50|New\nCtry=80|Comments=100|");
 }
 
 TEST(ReviewGrid, CommonCells)
@@ -502,6 +518,23 @@ TEST(ReviewGrid, DxContestCells)
         {15, " ", "Japan", 8, G::None, G::None, "25"},
         {15, " ", "Japan", 9, G::None, G::None, "Japan"},
         {15, "D", "Japan", 10, G::None, G::None, "Ann"},
+        {22, "D", "Japan", 0, G::Red, G::White, "2026-08-15"},
+        {22, "D", "Japan", 8, G::None, G::None, ""},
+        {22, "I", "Japan", 6, G::Yellow, G::None, "599012"},
+        {22, "I", "Japan", 7, G::None, G::None, ""},
+        {22, " ", "Japan", 7, G::None, G::None, "3"},
+        {22, " ", "Japan", 8, G::None, G::None, "25"},
+        {22, "I", "Japan", 9, G::None, G::None, "Ann"},
+        {20, "D", "Japan", 4, G::Red, G::White, "    JA1ABC"},
+        {20, "D", "Japan", 7, G::None, G::None, ""},
+        {20, "D", "Japan", 8, G::None, G::None, ""},
+        {20, "I", "Japan", 0, G::Yellow, G::None, "2026-08-15"},
+        {20, "I", "Japan", 8, G::None, G::None, ""},
+        {20, "I", "Japan", 9, G::None, G::None, "Ann  "},
+        {20, " ", "Japan", 7, G::None, G::None, "3"},
+        {20, " ", "Japan", 8, G::None, G::None, "25"},
+        {20, " ", "Japan", 9, G::None, G::None, "Ann  "},
+        {20, " ", "Japan", 10, G::None, G::None, ""},
         {17, "D", "Japan", 6, G::Red, G::White, "599012"},
         {17, "D", "Japan", 7, G::None, G::None, ""},
         {17, "I", "Japan", 0, G::Yellow, G::None, "2026-08-15"},
@@ -564,6 +597,26 @@ TEST(ReviewGrid, DxContestCells)
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(14), row)[8].text), "Japan");
     Config().cf_ArrlSide = 0;
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(14), row)[8].text), "");
+    // Scandinavian Activity cuts a call-area mark to 7 characters.
+    row.nPref = "5: Sweden (Eu)";
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(22), row)[8].text), "5: Swed");
+    EXPECT_EQ(Utf8(ReviewRowCells(Layout(10), row)[8].text), "5: Sweden (Eu)");
+    // All Asian DX in Asia: the continent and the short country name of a
+    // counted contact, no name; outside Asia the name, centred.
+    EXPECT_EQ(ReviewRowCells(Layout(20), row)[9].align, CellAlign::Centre);
+    Config().cf_AsiaSide = 1;
+    const ReviewLayout& asia = Layout(20);
+    row.Contnt = "As";
+    const std::vector<ReviewCell> inAsia = ReviewRowCells(asia, row);
+    EXPECT_EQ(Utf8(inAsia[8].text), "As");
+    EXPECT_EQ(Utf8(inAsia[9].text), "Japan");
+    EXPECT_EQ(Utf8(inAsia[10].text), "");
+    row.Status = "I";
+    EXPECT_EQ(Utf8(ReviewRowCells(asia, row)[8].text), "");
+    EXPECT_EQ(Utf8(ReviewRowCells(asia, row)[9].text), "");
+    EXPECT_EQ(ReviewRowCells(asia, row)[0].look.back, GridColour::Yellow);
+    row.Status = " ";
+    Config().cf_AsiaSide = 0;
     // IARU HF shows a zone mark up to its first blank.
     row.nPref = "R1 HQ";
     EXPECT_EQ(Utf8(ReviewRowCells(Layout(16), row)[9].text), "R1");
@@ -802,6 +855,19 @@ TEST_F(ReviewScoreTest, DxContestsClaimMarksTimesPoints)
     EXPECT_EQ(Load(18, "All").claimedScore, Rules(SpScore));
     EXPECT_EQ(Load(18, "All").claimedScore, (2 + 2) * 6);
     EXPECT_EQ(Load(18, "CW").claimedScore, (1 + 2) * 4);
+    EXPECT_EQ(Load(22, "All").claimedScore, Rules(SaScore));
+    EXPECT_EQ(Load(22, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(22, "CW").claimedScore, 1 * 4);
+    // All Asian DX: prefix marks outside Asia, country marks in Asia.
+    EXPECT_EQ(Load(20, "All").claimedScore, Rules(AaScore));
+    EXPECT_EQ(Load(20, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(20, "CW").claimedScore, 1 * 4);
+    Config().cf_AsiaSide = 1;
+    EXPECT_EQ(Load(20, "All").claimedScore, Rules(AaScore));
+    EXPECT_EQ(Load(20, "All").claimedScore, 2 * 6);
+    EXPECT_EQ(Load(20, "CW").claimedScore, 2 * 4);
+    EXPECT_EQ(Load(20, "Ph").claimedScore, 0);
+    Config().cf_AsiaSide = 0;
     // Outside Japan a country mark adds nothing under a filter; in Japan it
     // counts.
     EXPECT_EQ(Load(17, "CW").claimedScore, 1 * 4);
@@ -854,7 +920,7 @@ TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
 
 TEST_F(ReviewScoreTest, EmptyLogShowsNoRowsAndScoresNothing)
 {
-    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 21, 23, 24, 25, 27}) {
+    for (int contest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 20, 21, 22, 23, 24, 25, 27}) {
         const ReviewGrid grid = Load(contest, "All");
         EXPECT_EQ(grid.RowCount(), 0u) << contest;
         EXPECT_EQ(grid.claimedScore, 0) << contest;
@@ -910,6 +976,8 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         {17, [](wxSQLite3Database& db) { return JaScore(db); }},
         {21, [](wxSQLite3Database& db) { return YbScore(db); }},
         {18, [](wxSQLite3Database& db) { return SpScore(db); }},
+        {22, [](wxSQLite3Database& db) { return SaScore(db); }},
+        {20, [](wxSQLite3Database& db) { return AaScore(db); }},
     };
     SetField(Config().cf_Band, wxT(" 40 m "));
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
@@ -931,6 +999,10 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
             SCOPED_TRACE(c.number);
             EXPECT_EQ(Load(c.number, "All").claimedScore, Rules(c.score));
         }
+        // All Asian DX from the other side.
+        Config().cf_AsiaSide = 1;
+        EXPECT_EQ(Load(20, "All").claimedScore, Rules(AaScore));
+        Config().cf_AsiaSide = 0;
         // ALARA's and the Portable Challenge's shown-row sums over the
         // whole log are their rules' scores.
         for (int contest : {11, 9}) {

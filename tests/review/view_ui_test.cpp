@@ -7,11 +7,14 @@
 #include "review/review_hooks.h"
 #include "review/view_ui.h"
 
+#include "contests/aadxc.h"
 #include "contests/contest_window_ui.h"
 #include "contests/memlc.h"
 #include "contests/pocc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
 #include "core/contest_schema.h"
+#include "core/cty_import.h"
 #include "core/dxprfx_ui.h"
 #include "core/file_replace.h"
 #include "support/operator_events_ui.h"
@@ -431,6 +434,77 @@ TEST_F(ReviewWindowTest, NzartMemorialReview)
         EXPECT_EQ(dialog.claimedScore, MeScore(use.db()).Score());
     }
     ScreenshotIfAsked(dialog, "review_nzart_memorial");
+}
+
+// All Asian DX from a station in Asia, then the same log from outside Asia:
+// each side's columns, the marks it counts and the claimed score.
+TEST_F(ReviewWindowTest, AllAsianReviewFromEachSide)
+{
+    SetUpContest(AaContestNumber, "All Asian DX", "Single-Op/All Bands", " 20 m ", "CW ", "2027-06-19 10:00:00");
+    std::string error;
+    ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+    SetField(Config().cf_OwnCall, wxT("JA1OWN"));
+    SetField(Config().cf_BaseCall, wxT("JA1OWN"));
+    SetField(Config().cf_Country, wxT("Japan"));
+    SetField(Config().cf_Contnt, wxT("As"));
+    SetField(Config().cf_Mode, wxT("CW"));
+    Config().cf_AsiaSide = 1;
+    Open();
+    LogQso("2027-06-19 10:01:00", "DL1AA", "59940", " 20 m ", "CW ", "Max");
+    LogQso("2027-06-19 10:02:00", "JA2XYZ", "59920", " 20 m ", "CW ", "Aki");  // own country
+    {
+        ViewDialog dialog(frame);
+        dialog.DoView();
+        ASSERT_EQ(dialog.grid->GetNumberRows(), 2);
+        EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("Cont"));
+        EXPECT_EQ(dialog.grid->GetColLabelValue(9), wxT("New\nCtry"));
+        EXPECT_EQ(dialog.grid->GetCellValue(0, 7), wxT("3"));
+        EXPECT_FALSE(dialog.grid->GetCellValue(0, 9).empty());
+        EXPECT_EQ(dialog.grid->GetCellValue(0, 10), wxT(""));
+        EXPECT_EQ(dialog.grid->GetCellBackgroundColour(1, 0), *wxYELLOW);
+        EXPECT_EQ(dialog.claimedScore, 1 * 3);
+        ScreenshotIfAsked(dialog, "review_all_asian_asia");
+    }
+    Config().cf_AsiaSide = 0;
+    {
+        ViewDialog dialog(frame);
+        dialog.DoView();
+        EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("New\nPrfx"));
+        EXPECT_EQ(dialog.grid->GetColLabelValue(9), wxT("Name\nCmnt"));
+        EXPECT_EQ(dialog.grid->GetCellValue(0, 9), wxT("Max"));
+        // The log holds country marks only: nothing to claim outside Asia.
+        ContestDbUse use;
+        EXPECT_EQ(dialog.claimedScore, AaScore(use.db()));
+        EXPECT_EQ(dialog.claimedScore, 0);
+    }
+}
+
+// The Scandinavian Activity contest: the call-area mark cut to 7
+// characters, the claimed score of the contest's rules.
+TEST_F(ReviewWindowTest, ScandinavianActivityReview)
+{
+    SetUpContest(SaContestNumber, "Scandinavian Activity", "Single Op All Bands", " 20 m ", "CW ",
+                 "2026-10-03 13:00:00");
+    std::string error;
+    ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_sac.dat"), dir.file("DXCC.db3"), &error)) << error;
+    SetField(Config().cf_Mode, wxT("CW"));
+    Open();
+    LogQso("2026-10-03 13:01:00", "SM5CC", "599001", " 20 m ", "CW ");
+    LogQso("2026-10-03 13:02:00", "OH2AB", "599002", " 20 m ", "CW ");
+    LogQso("2026-10-03 13:03:00", "DL1AA", "599003", " 20 m ", "CW ");  // not Scandinavian
+    ViewDialog dialog(frame);
+    dialog.DoView();
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
+    EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("New\nPref"));
+    EXPECT_EQ(dialog.grid->GetCellValue(0, 8), wxT("5: Swed"));
+    EXPECT_EQ(dialog.grid->GetCellValue(2, 8), wxT(""));
+    EXPECT_EQ(dialog.grid->GetCellBackgroundColour(2, 0), *wxYELLOW);
+    {
+        ContestDbUse use;
+        EXPECT_EQ(dialog.claimedScore, SaScore(use.db()));
+    }
+    EXPECT_EQ(dialog.claimedScore, 2 * 2);
+    ScreenshotIfAsked(dialog, "review_scandinavian_activity");
 }
 
 TEST_F(ReviewWindowTest, PortableChallengeReview)
