@@ -11,6 +11,7 @@
 #include "exchange/cabrillo_dialog_ui.h"
 #include "exchange/cabrillo_import.h"
 #include "exchange/cabrillo_fixture.h"
+#include "scoring/scans.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -210,6 +211,9 @@ TEST_F(CabrilloDialogUi, EveryContestWritesAFileThatReadsBack)
 TEST_F(CabrilloDialogUi, SpdxWritesTheTwoPointZeroFile)
 {
     Contest(18, "");
+    // The rules judge the log first: none of these calls is Polish, so
+    // nothing counts and the category passes find no score.
+    ASSERT_EQ(RunScanDups(18, wxT("All")), ScanOutcome::Rescored);
     CabrilloDialog d(nullptr);
     d.DoCabrillo(0);
     EXPECT_EQ(d.clubText, nullptr);
