@@ -2,8 +2,7 @@
 // file: every contact is a QSO line whatever its status, the file reads
 // back, and the claimed score of each category equals the rules' score of
 // that category's mode after its multiplier pass.
-#include "../contests/dx_fixture.h"
-#include "contests/spdxc.h"
+#include "../contests/sp_fixture.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
 
@@ -18,21 +17,8 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-class CabrilloSpdxLog : public DxLogTest<SpContestNumber> {
+class CabrilloSpdxLog : public SpLogTest {
 protected:
-    void SetUp() override
-    {
-        DxLogTest<SpContestNumber>::SetUp();
-        SetField(Config().cf_PolandName, wxT("Poland (Eu)"));
-        SetField(Config().cf_Category, wxT("All Bands"));
-        Config().cf_SpStn = 0;
-    }
-    void MoveToPoland()
-    {
-        Own(wxT("SP1OWN"), wxT("Poland"), wxT("Eu"));
-        Config().cf_SpStn = 1;
-        SetField(Config().cf_SpPrvnc, wxT("B"));
-    }
     void Log(const char* call, const char* band, const char* mode, const char* rcvd, bool saveAnyway = false)
     {
         if (saveAnyway)
