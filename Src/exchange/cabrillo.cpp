@@ -801,6 +801,10 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         return IaScore(db);
     case 17:
         return JaScore(db);
+    case CabSpdxContest:
+        // The dialog opens on no category: every mode and band, as the log
+        // marks them.
+        return SpdxScore(ReadTallyRows(db), wxT("All"), SpdxCategories[0]).Score();
     case 20:
         return AaScore(db);
     case 21:

@@ -181,7 +181,8 @@ std::int64_t ScoreOfItem(const wxString& item);
 // ---------------------------------------------------------------------------
 // The claimed score from the contest's own rules (the whole log), for the
 // contests whose rules are built; nothing for the others, which keep the
-// score the dialog was opened with.
+// score the dialog was opened with.  SP DX: the tally of every band and
+// mode over the marks the log holds (the category passes follow).
 std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& db);
 
 // VK Shires: the log scored again with the contacts outside the two

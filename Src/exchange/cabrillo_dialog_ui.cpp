@@ -16,6 +16,7 @@
 #include "exchange/cabrillo_texts.h"
 #include "exchange/submission_texts.h"
 #include "exchange/submit_dialogs_ui.h"
+#include "scoring/scans.h"
 #include "scoring/scans_ui.h"
 #include "shell/label_ui.h"
 
@@ -179,7 +180,12 @@ CabrilloDialog::CabrilloDialog(wxWindow* parent)
     panel = this;
     CentreOnParent(wxBOTH);
     Bind(wxEVT_BUTTON, &CabrilloDialog::CreateCabrilloLog, this, IdCreate);
-    Bind(wxEVT_BUTTON, &CabrilloDialog::OnCancel, this, IdClose);
+    // Closing restores the SP DX marks: these take the place of the small
+    // dialog's own closing handlers.
+    Bind(wxEVT_BUTTON, &CabrilloDialog::OnButtonClose, this, IdClose);
+    Bind(wxEVT_CHAR_HOOK, &CabrilloDialog::OnCharHook, this);
+    Bind(wxEVT_RIGHT_UP, &CabrilloDialog::OnRightUp, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CabrilloDialog::OnClose, this);
     Bind(wxEVT_BUTTON, &CabrilloDialog::OnButtonView, this, IdView);
     Bind(wxEVT_BUTTON, &CabrilloDialog::OnButtonImport, this, IdImport);
     Bind(wxEVT_BUTTON, &CabrilloDialog::SubmitContestLog, this, IdSubmit);
@@ -536,7 +542,7 @@ void CabrilloDialog::SubmitContestLog(wxCommandEvent&)
     if (route.code.empty())
         return;  // nothing to submit to: the dialog stays
     OpenSubmitDialog(this, route.dialog, logPath, route.code);
-    FinishDialog(this, DialogClosed);
+    EndCabrillo(DialogClosed);
 }
 
 CabrilloForm CabrilloDialog::Form() const
@@ -649,6 +655,9 @@ void CabrilloDialog::SpdxCategoryChanged()
     for (wxCheckBox*& box : bandChecks)
         DestroyControl(box);
     const wxString category = Selected(spdxCategoryChoice);
+    // The marks of the category's mode ("CW", "PHONE"; "MIXED" and "Select:"
+    // all modes), then its tally.
+    ScanMults(CabSpdxContest, wxT("All"), category.AfterFirst(' '));
     ShowSpdxTallies(wxT("All"));
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
@@ -897,7 +906,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         wxCommandEvent view;
         OnButtonView(view);
     }
-    FinishDialog(this, DialogRebuild);
+    EndCabrillo(DialogRebuild);
 }
 
 void CabrilloDialog::OnButtonView(wxCommandEvent&)
@@ -911,8 +920,31 @@ void CabrilloDialog::OnButtonImport(wxCommandEvent&)
     CabrilloImportDialog dialog(this);
     dialog.DoCabrilloImport();
     const int result = dialog.ShowModal();
-    FinishDialog(this, result);
+    EndCabrillo(result);
 }
+
+void CabrilloDialog::EndCabrillo(int code)
+{
+    // The SP DX category passes leave the marks of one mode; the log is
+    // left with the marks of all modes.
+    if (Shell().ContestNumber == CabSpdxContest)
+        ScanMults(CabSpdxContest, wxT("All"), wxT("Mix"));
+    FinishDialog(this, code);
+}
+
+void CabrilloDialog::OnButtonClose(wxCommandEvent&) { EndCabrillo(DialogClosed); }
+
+void CabrilloDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        EndCabrillo(DialogClosed);
+    else
+        event.Skip();  // F1 and the other keys: as every small dialog
+}
+
+void CabrilloDialog::OnRightUp(wxMouseEvent&) { EndCabrillo(DialogClosed); }
+
+void CabrilloDialog::OnClose(wxCloseEvent&) { EndCabrillo(DialogClosed); }
 
 // ---------------------------------------------------------------------------
 // The import dialog.

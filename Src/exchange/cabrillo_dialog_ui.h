@@ -50,6 +50,10 @@ public:
     void OnCheckBox(wxCommandEvent& event);
     void OnCheckBlock(wxCommandEvent& event);
     void OnOprCallText(wxCommandEvent& event);
+    void OnButtonClose(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnClose(wxCloseEvent& event);
 
     wxWindow* panel = nullptr;
     wxCheckBox* assistedCheck = nullptr;
@@ -101,6 +105,8 @@ private:
     void SpdxCategoryChanged();
     void ShowSpdxTallies(const wxString& bands);
     bool StoreHeaderData();
+    // Ends the dialog; in SP DX first restores the marks of all modes.
+    void EndCabrillo(int code);
     wxString Category() const;
 
     wxFont dialogFont_;

@@ -7,6 +7,7 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "dx_fixture.h"
+#include "sp_fixture.h"
 #include "random_calls.h"
 #include "windows/stat_bins.h"
 
@@ -21,23 +22,8 @@ wxString W(const char* s) { return wxString::FromUTF8(s); }
 const SpSide InPoland{true, wxT("Poland")};
 const SpSide Outside{false, wxT("Poland")};
 
-// A log of contest 18 with the DX country file; the station outside Poland
-// (DL1OWN) unless a test moves it to Poland (SP1OWN, province B).
-class SpdxcTest : public DxLogTest<SpContestNumber> {
+class SpdxcTest : public SpLogTest {
 protected:
-    void SetUp() override
-    {
-        DxLogTest<SpContestNumber>::SetUp();
-        SetField(Config().cf_PolandName, wxT("Poland (Eu)"));
-        SetField(Config().cf_Category, wxT("All Bands"));
-        Config().cf_SpStn = 0;
-    }
-    void MoveToPoland()
-    {
-        Own(wxT("SP1OWN"), wxT("Poland"), wxT("Eu"));
-        Config().cf_SpStn = 1;
-        SetField(Config().cf_SpPrvnc, wxT("B"));
-    }
     SpLogResult Log(const char* call, const char* band, const char* mode, const char* rcvd)
     {
         EntryFields e = Entry(W(call), W(band), W(mode));

@@ -11,6 +11,7 @@
 #include "exchange/cabrillo_dialog_ui.h"
 #include "exchange/cabrillo_import.h"
 #include "exchange/cabrillo_fixture.h"
+#include "scoring/scans.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -21,11 +22,14 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -210,6 +214,9 @@ TEST_F(CabrilloDialogUi, EveryContestWritesAFileThatReadsBack)
 TEST_F(CabrilloDialogUi, SpdxWritesTheTwoPointZeroFile)
 {
     Contest(18, "");
+    // The rules judge the log first: none of these calls is Polish, so
+    // nothing counts and the category passes find no score.
+    ASSERT_EQ(RunScanDups(18, wxT("All")), ScanOutcome::Rescored);
     CabrilloDialog d(nullptr);
     d.DoCabrillo(0);
     EXPECT_EQ(d.clubText, nullptr);
@@ -229,6 +236,100 @@ TEST_F(CabrilloDialogUi, SpdxWritesTheTwoPointZeroFile)
     Click(d.createButton);
     EXPECT_EQ(d.GetReturnCode(), 5008);
     EXPECT_EQ(ReadFile(LogFile("CBR")), ReadFile(FixturePath("cabrillo/expected_spdx.cbr")));
+}
+
+// SP DX from outside Poland: the claimed score follows the category's
+// mode, and every way of closing gives the log back the marks of all modes.
+TEST_F(CabrilloDialogUi, SpdxCategoryScoresAndClosingRestoresTheMarks)
+{
+    Contest(18, "");
+    SetField(Config().cf_PolandName, wxT("Poland"));
+    Config().cf_SpStn = 0;
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("DELETE FROM contLog;");
+    }
+    Add("2026-08-15 08:00:00", " 20 m ", "14020", "CW ", "SP5ABC", "599", "001", "599", "B", "");
+    Add("2026-08-15 08:05:00", " 20 m ", "14200", "SSB", "SP6XYZ", "59", "002", "59", "B", "");
+    Add("2026-08-15 08:10:00", " 40 m ", "7010", "CW ", "SP7AA", "599", "003", "599", "K", "");
+    Add("2026-08-15 08:15:00", " 40 m ", "7010", "CW ", "SP7AA", "599", "004", "599", "K", "");
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Country = 'Poland', sql_Contnt = 'Eu';");
+    }
+    ASSERT_EQ(RunScanDups(18, wxT("All")), ScanOutcome::Rescored);
+    const auto marks = [] {
+        ContestDbUse use;
+        std::string out;
+        wxSQLite3ResultSet rows = use.db().ExecuteQuery("SELECT sql_nPref, sql_nCtry, sql_Status FROM contLog "
+                                                        "ORDER BY sql_zDTime;");
+        while (rows.NextRow())
+            out += std::string((rows.GetAsString(0).Strip(wxString::both) + wxT("|") +
+                                rows.GetAsString(1).Strip(wxString::both) + wxT("|") +
+                                rows.GetAsString(2).Strip(wxString::both) + wxT(";")).utf8_str());
+        return out;
+    };
+    const std::string allModes = marks();
+    // B on 20 m in CW, K on 40 m; the repeat counts for nothing.
+    EXPECT_EQ(allModes, "B||;||;K||;||D;");
+
+    {
+        CabrilloDialog d(nullptr);
+        d.DoCabrillo(0);
+        EXPECT_EQ(d.claimedScore, 9 * 2);  // the log as it is: every mode
+        const struct {
+            const char* category;
+            std::int64_t score;
+        } cases[] = {
+            {"SOAB CW HP", 6 * 2}, {"SOAB PHONE LP", 3 * 1}, {"SOAB MIXED HP", 9 * 2}, {"SOSB PHONE", 0},
+            {"MOAB MIXED", 9 * 2}, {"SOAB CW LP", 6 * 2},
+        };
+        for (const auto& c : cases) {
+            Pick(d.spdxCategoryChoice, c.category);
+            EXPECT_EQ(d.claimedScore, c.score) << c.category;
+            EXPECT_TRUE(d.logScoreLabel->GetLabel().EndsWith(wxString::Format(wxT("Log Score:  %d"),
+                                                                             static_cast<int>(c.score))))
+                << c.category;
+        }
+        // A single band of the phone category: its mode's marks on that band.
+        Pick(d.spdxCategoryChoice, "SOSB PHONE");
+        EXPECT_EQ(marks(), "||;B||;||;||D;");
+        Tick(d.bandChecks[3]);
+        EXPECT_EQ(d.claimedScore, 3 * 1);
+        Click(d.closeButton);
+        EXPECT_EQ(d.GetReturnCode(), 5101);
+        EXPECT_EQ(marks(), allModes);
+    }
+
+    // Esc, the right mouse button and the close box close as the button does.
+    const std::function<void(CabrilloDialog&)> closers[] = {
+        [](CabrilloDialog& d) {
+            wxKeyEvent esc(wxEVT_CHAR_HOOK);
+            esc.m_keyCode = WXK_ESCAPE;
+            esc.SetEventObject(&d);
+            d.GetEventHandler()->ProcessEvent(esc);
+        },
+        [](CabrilloDialog& d) {
+            wxMouseEvent up(wxEVT_RIGHT_UP);
+            up.SetEventObject(&d);
+            d.GetEventHandler()->ProcessEvent(up);
+        },
+        [](CabrilloDialog& d) {
+            wxCloseEvent close(wxEVT_CLOSE_WINDOW, d.GetId());
+            close.SetEventObject(&d);
+            close.SetCanVeto(true);
+            d.GetEventHandler()->ProcessEvent(close);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(closers); ++i) {
+        CabrilloDialog d(nullptr);
+        d.DoCabrillo(0);
+        Pick(d.spdxCategoryChoice, "SOAB PHONE HP");
+        EXPECT_NE(marks(), allModes) << i;
+        closers[i](d);
+        EXPECT_EQ(d.GetReturnCode(), 5101) << i;
+        EXPECT_EQ(marks(), allModes) << i;
+    }
 }
 
 TEST_F(CabrilloDialogUi, RefusalsWriteNothing)

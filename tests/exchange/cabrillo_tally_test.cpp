@@ -219,7 +219,7 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 3));
     asian(1 * 3, 1 * 3);
     // Contests whose rules keep no score leave the dialog's own.
-    EXPECT_FALSE(ContestClaimedScore(18, use.db()).has_value());
+    EXPECT_FALSE(ContestClaimedScore(19, use.db()).has_value());
 }
 
 class Arrl10ClaimTest : public testing_support::DxLogTest<A1ContestNumber> {};
