@@ -66,19 +66,18 @@ void ALPrintDialog::DoALPrint(std::int32_t score)
     // another case.
     const wxString fileName = AlFileName(ownCall);
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
-    submitButton = new wxButton(this, IdSubmit, wxT("Submit Log"), wxPoint(150, 370), wxSize(125, 50));
-    submitButton->SetToolTip(wxT("Press to eMail existing log to contest manager."));
-    if (EntrantBold13())
-        submitButton->SetFont(*EntrantBold13());
+    submitButton = MakeSubmitButton(this, IdSubmit, wxPoint(150, 370));
+    if (OutputBold13())
+        submitButton->SetFont(*OutputBold13());
     if (!outputPath.empty() && wxFileExists(outputPath)) {
         viewButton = new wxButton(this, IdView, wxT("View Log"), wxPoint(450, 250), wxSize(120, 50));
         viewButton->SetToolTip(W(texts::OutViewExistingTip));
-        if (EntrantBold13())
-            viewButton->SetFont(*EntrantBold13());
+        if (OutputBold13())
+            viewButton->SetFont(*OutputBold13());
         submitButton->Enable(static_cast<bool>(Submit()));
     } else {
         submitButton->Disable();
-        MakeLabel(this, W(texts::AlNoLogToSubmit), wxPoint(140, 430), EntrantBold11());
+        MakeLabel(this, W(texts::AlNoLogToSubmit), wxPoint(140, 430), OutputBold11());
     }
 }
 
@@ -92,10 +91,7 @@ void ALPrintDialog::OnButtonView(wxCommandEvent&)
 
 void ALPrintDialog::OnButtonSubmit(wxCommandEvent&)
 {
-    if (!Submit() || outputPath.empty())
-        return;
-    Submit()(this, outputPath, W(texts::AlSubmitCode));
-    FinishDialog(this, DialogClosed);
+    SubmitOutput(this, Submit(), outputPath, W(texts::AlSubmitCode));
 }
 
 void ALPrintDialog::OnButtonCreate(wxCommandEvent&)

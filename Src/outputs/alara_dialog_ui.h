@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dialog_end_ui.h"
+#include "outputs/output_kit_ui.h"
 #include "outputs/entrant_form_ui.h"
 
 #include <wx/string.h>
@@ -21,7 +22,7 @@ int ShowAlOutputDialog(wxWindow* parent, int claimedScore);
 
 // The e-mail submission of a log file with its contest code.  Until one is
 // installed Submit Log stays disabled.
-using AlSubmitDialog = std::function<void(wxWindow* parent, const wxString& path, const wxString& code)>;
+using AlSubmitDialog = OutputSubmitDialog;
 void SetAlSubmitDialog(AlSubmitDialog dialog);
 
 class ALPrintDialog : public SmallDialog {

@@ -3,7 +3,6 @@
 #include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "outputs/output_kit_ui.h"
@@ -15,34 +14,26 @@
 #include <wx/textctrl.h>
 #include <wx/wxsqlite3.h>
 
-const wxFont* EntrantBold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* EntrantBold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
-
 EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxString& ownCall, int createId,
                             int cancelId)
 {
     EntrantForm form;
-    const wxFont normal = dialog->GetFont();
-    const wxFont* bold11 = EntrantBold11();
-    const wxFont* bold13 = EntrantBold13();
-    MakeLabel(dialog, heading,
-              wxPoint(300 - DrawnTextWidth(dialog, heading, bold13 ? *bold13 : normal) / 2, 20), bold13);
-    MakeLabel(dialog, wxT("Call Sign:"), wxPoint(70, 60), bold11);
-    MakeLabel(dialog, ownCall, wxPoint(70, 80), bold11);
-    MakeLabel(dialog, wxT("Name:"), wxPoint(70, 100), bold11);
-    MakeLabel(dialog, wxT("Address:"), wxPoint(70, 140), bold11);
-    MakeLabel(dialog, wxT("eMail:"), wxPoint(70, 240), bold11);
+    const wxFont* bold13 = OutputBold13();
+    FormHeadAt head;
+    head.call = wxPoint(70, 80);
+    head.nameY = 100;
+    head.addressY = 140;
+    MakeFormHead(dialog, heading, ownCall, head);
+    MakeLabel(dialog, wxT("eMail:"), wxPoint(70, 240), OutputBold11());
 
     form.keyGroup = HeaderGroup(TrimEnd(arCall(ownCall).GetBaseCall()));
     OutputHeader stored;
     if (Settings* s = Shell().AppConfig)
         stored = ReadHeaderSettings(*s, form.keyGroup);
-    form.nameText = new wxTextCtrl(dialog, wxID_ANY, stored.name, wxPoint(70, 120), wxSize(350, -1));
-    form.nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 4; ++i)
-        form.adrsText[i] =
-            new wxTextCtrl(dialog, wxID_ANY, stored.address[i], wxPoint(70, 160 + 20 * i), wxSize(350, -1));
-    form.adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    FormBoxesAt boxes;
+    boxes.nameY = 120;
+    boxes.addressY = 160;
+    MakeFormBoxes(dialog, stored, boxes, &form.nameText, form.adrsText.data());
     form.eMailText = new wxTextCtrl(dialog, wxID_ANY, stored.email, wxPoint(70, 260), wxSize(350, -1));
 
     form.createButton = new wxButton(dialog, createId, wxT("Create &File"), wxPoint(450, 170), wxSize(120, 50));
@@ -85,25 +76,7 @@ std::vector<SerialLogRow> ReadEntrantLog(const char* sourceName, bool* cancelled
 
 bool StoreEntrant(const EntrantForm& form, const char* sourceName)
 {
-    const OutputHeader header = EntrantHeader(form);
-    if (Settings* s = Shell().AppConfig) {
-        WriteHeaderSettings(*s, form.keyGroup, header);
-        s->FlushIfSound();
-    }
-    try {
-        ContestDbUse use;
-        OutputHeader row = ReadContestHeader(use.db());
-        row.name = header.name;
-        row.address = header.address;
-        row.email = header.email;
-        row.location.clear();
-        StoreContestHeader(use.db(), row);
-    } catch (const ContestDbCancelled&) {
-        return false;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
-    }
-    return true;
+    return StoreEntrantHeader(form.keyGroup, EntrantHeader(form), sourceName);
 }
 
 std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
@@ -129,11 +102,6 @@ std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& fo
 bool WriteEntrantLog(wxWindow* parent, const wxString& outputPath, const std::string& bytes,
                      const wxString& viewTitle)
 {
-    wxString error;
-    if (!WriteOutputFile(outputPath, bytes, &error)) {
-        TellOperator(error, texts::OutCreateCaption);
-        return false;
-    }
-    AskViewOutput(parent, outputPath, texts::OutLogOutputCaption, viewTitle);
-    return true;
+    return WriteOutputAndAsk(parent, outputPath, bytes, texts::OutLogOutputCaption, viewTitle,
+                             texts::OutWrittenTail);
 }

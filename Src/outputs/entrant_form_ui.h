@@ -18,7 +18,6 @@
 
 class wxButton;
 class wxDialog;
-class wxFont;
 class wxTextCtrl;
 class wxWindow;
 
@@ -30,10 +29,6 @@ struct EntrantForm {
     wxButton* cancelButton = nullptr;  // the default button
     wxString keyGroup;                 // "/<base call>/"; empty when the call cannot name one
 };
-
-// The fonts of the form, null when the program has not made them.
-const wxFont* EntrantBold11();
-const wxFont* EntrantBold13();
 
 // Builds the form on `dialog` (600 pixels wide) with the stored settings.
 EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxString& ownCall, int createId,

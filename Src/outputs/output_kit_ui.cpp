@@ -14,8 +14,10 @@
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
 #include <wx/datetime.h>
 #include <wx/html/helpctrl.h>
 #include <wx/wxsqlite3.h>
@@ -29,6 +31,9 @@ OutputFileViewer& Viewer()
 }
 
 }  // namespace
+
+const wxFont* OutputBold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
+const wxFont* OutputBold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
 
 void OutputCharHook(wxDialog* dialog, wxKeyEvent& event, const char* helpPage)
 {
@@ -67,16 +72,54 @@ void AskViewOutput(wxWindow* parent, const wxString& path, const char* caption, 
         ShowOutputFile(parent, path, viewTitle);
 }
 
-void MakeFormHead(wxDialog* dialog, const wxString& heading, const wxString& ownCall)
+void MakeFormHead(wxDialog* dialog, const wxString& heading, const wxString& ownCall, const FormHeadAt& at)
 {
-    const wxFont* bold11 = Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr;
-    const wxFont* bold13 = Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr;
+    const wxFont* bold11 = OutputBold11();
+    const wxFont* bold13 = OutputBold13();
     const int width = DrawnTextWidth(dialog, heading, bold13 ? *bold13 : dialog->GetFont());
-    MakeLabel(dialog, heading, wxPoint(300 - width / 2, 20), bold13);
-    MakeLabel(dialog, wxT("Call Sign:"), wxPoint(70, 60), bold11);
-    MakeLabel(dialog, ownCall, wxPoint(150, 60), bold11);
-    MakeLabel(dialog, wxT("Name:"), wxPoint(70, 80), bold11);
-    MakeLabel(dialog, wxT("Address:"), wxPoint(70, 120), bold11);
+    MakeLabel(dialog, heading, wxPoint(at.centreX - width / 2, at.headingY), bold13);
+    MakeLabel(dialog, wxT("Call Sign:"), wxPoint(at.left, at.callLabelY), bold11);
+    MakeLabel(dialog, ownCall, at.call, bold11);
+    MakeLabel(dialog, wxT("Name:"), wxPoint(at.left, at.nameY), bold11);
+    MakeLabel(dialog, wxT("Address:"), wxPoint(at.left, at.addressY), bold11);
+}
+
+void MakeFormBoxes(wxDialog* dialog, const OutputHeader& stored, const FormBoxesAt& at, wxTextCtrl** name,
+                   wxTextCtrl** adrs)
+{
+    *name = new wxTextCtrl(dialog, wxID_ANY, stored.name, wxPoint(at.left, at.nameY), wxSize(350, -1));
+    (*name)->SetToolTip(wxT("Enter your name."));
+    for (int i = 0; i < at.lines; ++i)
+        adrs[i] = new wxTextCtrl(dialog, wxID_ANY, stored.address[i], wxPoint(at.left, at.addressY + at.step * i),
+                                 wxSize(350, -1));
+    adrs[0]->SetToolTip(wxT("Enter your mailing address."));
+}
+
+wxButton* MakeSubmitButton(wxDialog* dialog, int id, const wxPoint& pos)
+{
+    wxButton* button = new wxButton(dialog, id, wxT("Submit Log"), pos, wxSize(125, 50));
+    button->SetToolTip(wxT("Press to eMail existing log to contest manager."));
+    return button;
+}
+
+void SubmitOutput(wxDialog* dialog, const OutputSubmitDialog& submit, const wxString& path, const wxString& code)
+{
+    if (!submit || path.empty())
+        return;
+    submit(dialog, path, code);
+    FinishDialog(dialog, DialogClosed);
+}
+
+bool WriteOutputAndAsk(wxWindow* parent, const wxString& path, const std::string& bytes, const char* caption,
+                       const wxString& viewTitle, const char* tail)
+{
+    wxString error;
+    if (!WriteOutputFile(path, bytes, &error)) {
+        TellOperator(error, texts::OutCreateCaption);
+        return false;
+    }
+    AskViewOutput(parent, path, caption, viewTitle, tail);
+    return true;
 }
 
 void TellOperator(const wxString& text, const char* caption)
@@ -88,9 +131,16 @@ void TellOperator(const char* text, const char* caption) { TellOperator(wxString
 
 bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName)
 {
+    return StoreEntrantHeader([&group, &header](Settings& s) { WriteHeaderSettings(s, group, header); }, header,
+                              sourceName);
+}
+
+bool StoreEntrantHeader(const std::function<void(Settings&)>& writeSettings, const OutputHeader& header,
+                        const char* sourceName)
+{
     try {
         if (Settings* s = Shell().AppConfig) {
-            WriteHeaderSettings(*s, group, header);
+            writeSettings(*s);
             s->FlushIfSound();
         }
         ContestDbUse use;

@@ -3,7 +3,6 @@
 #include "core/config_record.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -26,8 +25,6 @@ namespace {
 enum { IdCreate = 6246, IdClose = 6247, IdView = 6248, IdHelp = 6250, IdOperators = 6251 };
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
-
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
 
 }  // namespace
 
@@ -54,22 +51,18 @@ POPrintDialog::POPrintDialog(wxWindow* parent)
 void POPrintDialog::DoPOPrint(std::int32_t score)
 {
     claimedScore = score;
-    const wxFont normal = GetFont();
-    const wxFont* heading = Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr;
-    const wxString title = W(texts::PocHeading);
-    MakeLabel(this, title, wxPoint(315 - DrawnTextWidth(this, title, heading ? *heading : normal) / 2, 20), heading);
-
+    const wxFont* heading = OutputBold13();
     const ContestConfig& config = Config();
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), Bold11());
-    MakeLabel(this, GetField(config.cf_CallSign), wxPoint(150, 60), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(70, 120), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(70, 240), Bold11());
-    MakeLabel(this, wxT("Category:"), wxPoint(370, 45), Bold11());
-    MakeLabel(this, config.cf_PortStn == 1 ? wxT("Portable") : wxT("Home (QTH)"), wxPoint(450, 45), Bold11());
-    MakeLabel(this, config.cf_NmbrTx != 0 ? wxT("2-Tx") : wxT("1-Tx"), wxPoint(450, 65), Bold11());
+    FormHeadAt head;
+    head.centreX = 315;
+    MakeFormHead(this, W(texts::PocHeading), GetField(config.cf_CallSign), head);
+    MakeLabel(this, wxT("eMail:"), wxPoint(70, 240), OutputBold11());
+    MakeLabel(this, wxT("Category:"), wxPoint(370, 45), OutputBold11());
+    MakeLabel(this, config.cf_PortStn == 1 ? wxT("Portable") : wxT("Home (QTH)"), wxPoint(450, 45), OutputBold11());
+    MakeLabel(this, config.cf_NmbrTx != 0 ? wxT("2-Tx") : wxT("1-Tx"), wxPoint(450, 65), OutputBold11());
     if (config.cf_NmbrTx != 0)
-        MakeLabel(this, wxT("(See POC Help for\n  how to create\n a combined log.)"), wxPoint(460, 200), Bold11());
+        MakeLabel(this, wxT("(See POC Help for\n  how to create\n a combined log.)"), wxPoint(460, 200),
+                  OutputBold11());
     MakeLabel(this, wxT("(of Call Sign holder)"), wxPoint(120, 82));
     MakeLabel(this, wxT("(if other operators participated)"), wxPoint(100, 450));
 
@@ -86,11 +79,7 @@ void POPrintDialog::DoPOPrint(std::int32_t score)
         ReportException(e, wxT("pocp"), __LINE__);
     }
 
-    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(70, 100), wxSize(350, -1));
-    nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 4; ++i)
-        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(70, 140 + 20 * i), wxSize(350, -1));
-    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    MakeFormBoxes(this, stored, FormBoxesAt(), &nameText, adrsText.data());
     eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(70, 260), wxSize(350, -1));
 
     operatorsLabel = MakeLabel(this, wxT("Operators (callsigns only):"), wxPoint(70, 400), heading);
@@ -109,11 +98,11 @@ void POPrintDialog::DoPOPrint(std::int32_t score)
 
     const wxString fileName = PocFileName(GetField(config.cf_OwnCall));
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
-    MakeLabel(this, wxT("Full path to log file:"), wxPoint(40, 330), Bold11());
+    MakeLabel(this, wxT("Full path to log file:"), wxPoint(40, 330), OutputBold11());
     viewButton = new wxButton(this, IdView, wxT("View Existing"), wxPoint(450, 280), wxSize(140, 50));
     viewButton->SetToolTip(wxT("Press to view existing log output file."));
     if (!outputPath.empty() && wxFileExists(outputPath)) {
-        fileNameLabel = MakeLabel(this, outputPath, wxPoint(50, 360), Bold11());
+        fileNameLabel = MakeLabel(this, outputPath, wxPoint(50, 360), OutputBold11());
         fileNameLabel->SetForegroundColour(*wxBLUE);
     } else {
         viewButton->Disable();
@@ -199,11 +188,8 @@ void POPrintDialog::OnButtonCreate(wxCommandEvent&)
     form.actvLctr = GetField(Config().cf_ActvLctr);
     form.nmbrTx = Config().cf_NmbrTx;
     form.claimedScore = claimedScore;
-    wxString error;
-    if (!WriteOutputFile(outputPath, PocLogBytes(form, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
+    if (!WriteOutputAndAsk(this, outputPath, PocLogBytes(form, rows), texts::PocOutputCaption, W(texts::PocTitle),
+                           texts::OutWrittenTail))
         return;
-    }
-    AskViewOutput(this, outputPath, texts::PocOutputCaption, W(texts::PocTitle));
     FinishDialog(this, DialogRebuild);
 }

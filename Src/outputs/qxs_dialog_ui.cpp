@@ -54,8 +54,8 @@ void QXPrintDialog::DoQXPrint()
     eMailText = entrant.eMailText;
     createButton = entrant.createButton;
     cancelButton = entrant.cancelButton;
-    MakeLabel(this, wxT("Category:"), wxPoint(300, 60), EntrantBold11());
-    MakeLabel(this, wxT("Score:"), wxPoint(500, 60), EntrantBold11());
+    MakeLabel(this, wxT("Category:"), wxPoint(300, 60), OutputBold11());
+    MakeLabel(this, wxT("Score:"), wxPoint(500, 60), OutputBold11());
 
     categoryChoice = new wxChoice(this, wxID_ANY, wxPoint(300, 80), wxSize(120, -1));
     for (const char* category : QXCategoryList)
@@ -64,7 +64,7 @@ void QXPrintDialog::DoQXPrint()
     const wxString fileName = QxFileName(ownCall);
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
     if (!outputPath.empty() && wxFileExists(outputPath)) {
-        MakeLabel(this, W(texts::QxViewExisting), wxPoint(70, 460), EntrantBold11());
+        MakeLabel(this, W(texts::QxViewExisting), wxPoint(70, 460), OutputBold11());
         viewButton = new wxButton(this, IdView, wxT("View"), wxPoint(270, 450), wxSize(60, 40));
         viewButton->SetToolTip(W(texts::OutViewExistingTip));
     }
@@ -74,7 +74,7 @@ void QXPrintDialog::DoQXPrint()
     categoryChoice->SetStringSelection(QxOutputCategory(tally));
     categoryChoice->Disable();
     scoreLabel = MakeLabel(this, wxString::Format(wxT("  %d"), static_cast<int>(totalScore)), wxPoint(500, 80),
-                           EntrantBold11());
+                           OutputBold11());
 }
 
 void QXPrintDialog::OnButtonView(wxCommandEvent&)

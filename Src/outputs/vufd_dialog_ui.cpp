@@ -36,9 +36,6 @@ enum { IdUpload = 6241, IdCreate = 6242, IdClose = 6243, IdView = 6244, IdPeriod
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
-
 VuUploadDialog& Upload()
 {
     static VuUploadDialog upload;
@@ -116,22 +113,22 @@ void VUPrintDialog::DoVUPrint()
     homeKeyGroup = HeaderGroup(base);
     seasonKeyGroup = base.empty() ? wxString() : HeaderGroup(base + seasonRadio->GetStringSelection().Left(3) + year);
 
-    MakeLabel(this, W(texts::VuHeading), wxPoint(250, 20), Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), Bold11());
-    MakeLabel(this, wxT("Address (optional):"), wxPoint(70, 120), Bold11());
+    MakeLabel(this, W(texts::VuHeading), wxPoint(250, 20), OutputBold13());
+    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), OutputBold11());
+    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), OutputBold11());
+    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), OutputBold11());
+    MakeLabel(this, wxT("Address (optional):"), wxPoint(70, 120), OutputBold11());
     const bool vkArea = !VkCallArea().empty();
     if (vkArea)
-        MakeLabel(this, wxT("Call Area where operated:"), wxPoint(160, 205), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(70, 230), Bold11());
-    MakeLabel(this, wxT("Section:"), wxPoint(370, 45), Bold11());
+        MakeLabel(this, wxT("Call Area where operated:"), wxPoint(160, 205), OutputBold11());
+    MakeLabel(this, wxT("eMail:"), wxPoint(70, 230), OutputBold11());
+    MakeLabel(this, wxT("Section:"), wxPoint(370, 45), OutputBold11());
     MakeLabel(this, config.cf_PortStn == 2 ? wxT("Rover") : config.cf_PortStn == 1 ? wxT("Portable") : wxT("Home"),
-              wxPoint(450, 45), Bold11());
+              wxPoint(450, 45), OutputBold11());
     if (config.cf_PortStn == 1)
-        MakeLabel(this, wxT("Portable Location Name (or near if none):"), wxPoint(70, 270), Bold11());
-    MakeLabel(this, wxT("Sub-Section:"), wxPoint(336, 65), Bold11());
-    bandCategoryLabel = MakeLabel(this, VuBandCategory(rows), wxPoint(450, 65), Bold11());
+        MakeLabel(this, wxT("Portable Location Name (or near if none):"), wxPoint(70, 270), OutputBold11());
+    MakeLabel(this, wxT("Sub-Section:"), wxPoint(336, 65), OutputBold11());
+    bandCategoryLabel = MakeLabel(this, VuBandCategory(rows), wxPoint(450, 65), OutputBold11());
     MakeLabel(this, wxT("(of Call Sign holder)"), wxPoint(120, 82));
     MakeLabel(this, wxT("(more than one may be entered, separate by semi-colon ';' )"), wxPoint(120, 232));
 
@@ -175,17 +172,17 @@ void VUPrintDialog::DoVUPrint()
                                  wxRA_SPECIFY_ROWS);
     if (VuLogSpansEightHours(rows)) {
         periodRadio->SetSelection(config.cf_PrintSection == -2 ? 1 : 0);
-        wxStaticText* note = MakeLabel(this, wxT("(Submit ONLY a  24h OR 8h log!)"), wxPoint(25, 390), Bold13());
+        wxStaticText* note = MakeLabel(this, wxT("(Submit ONLY a  24h OR 8h log!)"), wxPoint(25, 390), OutputBold13());
         note->SetForegroundColour(*wxRED);
     } else {
         periodRadio->SetSelection(1);
         periodRadio->Disable();
     }
     if (config.cf_MultiOp) {
-        operatorsLabel = MakeLabel(this, wxT("Operators (callsigns only):"), wxPoint(35, 420), Bold13());
+        operatorsLabel = MakeLabel(this, wxT("Operators (callsigns only):"), wxPoint(35, 420), OutputBold13());
         operatorsText = new wxTextCtrl(this, wxID_ANY, stored.operators, wxPoint(35, 440), wxSize(350, -1));
     }
-    MakeLabel(this, wxT("Comments:"), wxPoint(35, 475), Bold13());
+    MakeLabel(this, wxT("Comments:"), wxPoint(35, 475), OutputBold13());
     commentsText = new wxTextCtrl(this, wxID_ANY, stored.soapbox, wxPoint(35, 500), wxSize(350, 100), wxTE_MULTILINE);
     if (Font11 && Font11->IsOk())
         commentsText->SetFont(*Font11);
@@ -212,12 +209,12 @@ void VUPrintDialog::OnRadioPeriod(wxCommandEvent&)
     DestroyControl(uploadStatusLabel);
     ContestConfig& config = Config();
     if (EightHours()) {
-        startLabel = MakeLabel(this, wxT("Start 8 hours on HH:MM (UTC)"), wxPoint(260, 325), Bold11());
-        startHintLabel = MakeLabel(this, wxT("(Best 8 hours if blank.)"), wxPoint(270, 340), Bold11());
+        startLabel = MakeLabel(this, wxT("Start 8 hours on HH:MM (UTC)"), wxPoint(260, 325), OutputBold11());
+        startHintLabel = MakeLabel(this, wxT("(Best 8 hours if blank.)"), wxPoint(270, 340), OutputBold11());
         startText = new wxTextCtrl(this, wxID_ANY, GetField(config.cf_Start8h), wxPoint(290, 365), wxSize(70, -1));
         startText->SetMaxLength(7);
-        if (Bold11())
-            startText->SetFont(*Bold11());
+        if (OutputBold11())
+            startText->SetFont(*OutputBold11());
         startText->SetFocus();
         config.cf_PrintSection = -2;
     } else {
@@ -225,7 +222,7 @@ void VUPrintDialog::OnRadioPeriod(wxCommandEvent&)
     }
     const wxString name = VuFileName(GetField(config.cf_OwnCall), config.cf_PortStn, config.cf_MultiOp, EightHours());
     outputPath = name.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, name);
-    fileNameLabel = MakeLabel(this, name, wxPoint(440, 255), Bold13());
+    fileNameLabel = MakeLabel(this, name, wxPoint(440, 255), OutputBold13());
     viewButton = new wxButton(this, IdView, wxT("View Existing"), wxPoint(450, 195), wxSize(120, 50));
     viewButton->SetToolTip(wxT("Press to view existing log output file."));
     uploadButton = new wxButton(this, IdUpload, wxT("Upload Log"), wxPoint(450, 450), wxSize(120, 40));
@@ -249,7 +246,7 @@ void VUPrintDialog::OnRadioPeriod(wxCommandEvent&)
             uploadButton->Disable();
     }
     if (!note.empty())
-        uploadStatusLabel = MakeLabel(this, note, wxPoint(450, 400), Bold11());
+        uploadStatusLabel = MakeLabel(this, note, wxPoint(450, 400), OutputBold11());
 }
 
 void VUPrintDialog::OnVuCharHook(wxKeyEvent& event) { OutputCharHook(this, event, texts::OutHelpPage); }
@@ -373,11 +370,8 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
         ReportException(e, wxT("vufdp"), __LINE__);
         return;
     }
-    wxString error;
-    if (!WriteOutputFile(outputPath, VuLogBytes(form, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
+    if (!WriteOutputAndAsk(this, outputPath, VuLogBytes(form, rows), texts::VuOutputCaption, W(texts::VuViewTitle),
+                           texts::OutWrittenTail))
         return;
-    }
-    AskViewOutput(this, outputPath, texts::VuOutputCaption, W(texts::VuViewTitle));
     FinishDialog(this, DialogRebuild);
 }

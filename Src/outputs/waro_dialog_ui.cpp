@@ -2,7 +2,6 @@
 
 #include "core/arcall.h"
 #include "core/config_record.h"
-#include "core/fonts_ui.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_kit.h"
@@ -21,9 +20,6 @@ namespace {
 enum { IdCreate = 6265, IdCancel = 6266, IdView = 6267 };
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
-
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
 
 }  // namespace
 
@@ -48,24 +44,25 @@ WAPrintDialog::WAPrintDialog(wxWindow* parent)
 void WAPrintDialog::DoWAPrint()
 {
     const ContestConfig& config = Config();
-    const wxString heading = W(texts::WaHeading);
-    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : GetFont()) / 2, 20),
-              Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(50, 65), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(140, 65), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(50, 95), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(50, 150), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(50, 280), Bold11());
+    FormHeadAt head;
+    head.left = 50;
+    head.callLabelY = 65;
+    head.call = wxPoint(140, 65);
+    head.nameY = 95;
+    head.addressY = 150;
+    MakeFormHead(this, W(texts::WaHeading), GetField(config.cf_OwnCall), head);
+    MakeLabel(this, wxT("eMail:"), wxPoint(50, 280), OutputBold11());
 
     homeKeyGroup = HeaderGroup(OutputCallPart(arCall(GetField(config.cf_OwnCall)).GetBaseCall()));
     OutputHeader stored;
     if (Settings* s = Shell().AppConfig)
         stored = ReadHeaderSettings(*s, homeKeyGroup);
-    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(50, 113), wxSize(350, -1));
-    nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 4; ++i)
-        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(50, 168 + 26 * i), wxSize(350, -1));
-    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    FormBoxesAt boxes;
+    boxes.left = 50;
+    boxes.nameY = 113;
+    boxes.addressY = 168;
+    boxes.step = 26;
+    MakeFormBoxes(this, stored, boxes, &nameText, adrsText.data());
     eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(50, 298), wxSize(350, -1));
 
     createButton = new wxButton(this, IdCreate, wxT("Create &File"), wxPoint(450, 110), wxSize(120, 50));
@@ -77,7 +74,7 @@ void WAPrintDialog::DoWAPrint()
     const wxString fileName = OwnCallFileName(GetField(config.cf_OwnCall), wxT(".TXT"));
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
     if (!outputPath.empty() && wxFileExists(outputPath)) {
-        MakeLabel(this, W(texts::QxViewExisting), wxPoint(50, 360), Bold11());
+        MakeLabel(this, W(texts::QxViewExisting), wxPoint(50, 360), OutputBold11());
         viewButton = new wxButton(this, IdView, wxT("View"), wxPoint(280, 350), wxSize(60, 40));
         viewButton->SetToolTip(W(texts::OutViewExistingTip));
     }
@@ -120,11 +117,8 @@ void WAPrintDialog::OnButtonCreate(wxCommandEvent&)
     if (!StoreEntrantHeader(homeKeyGroup, form.header, "warop"))
         return;
 
-    wxString error;
-    if (!WriteOutputFile(outputPath, WaLogBytes(form, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
+    if (!WriteOutputAndAsk(this, outputPath, WaLogBytes(form, rows), texts::VuOutputCaption, W(texts::WaViewTitle),
+                           texts::WaWrittenTail))
         return;
-    }
-    AskViewOutput(this, outputPath, texts::VuOutputCaption, W(texts::WaViewTitle), texts::WaWrittenTail);
     FinishDialog(this, DialogClosed);
 }

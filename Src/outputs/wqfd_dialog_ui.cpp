@@ -3,7 +3,6 @@
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/file_replace.h"
-#include "core/fonts_ui.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_kit.h"
@@ -23,9 +22,6 @@ namespace {
 enum { IdCreate = 6262, IdCancel = 6263, IdView = 6264 };
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
-
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
 
 wxString OperatorsPath() { return OutputFilePath(Shell().ContestFolder, W(texts::ZqOperatorsFile)); }
 
@@ -55,43 +51,45 @@ void WQPrintDialog::DoWQPrint()
 {
     const ContestConfig& config = Config();
     const bool zl = config.cf_ZlStn != 0;
-    const wxString heading = W(texts::WqHeading);
-    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : GetFont()) / 2, 15),
-              Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(30, 50), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(120, 50), Bold11());
+    FormHeadAt head;
+    head.headingY = 15;
+    head.left = 30;
+    head.callLabelY = 50;
+    head.call = wxPoint(120, 50);
+    head.nameY = 75;
+    head.addressY = 122;
+    MakeFormHead(this, W(texts::WqHeading), GetField(config.cf_OwnCall), head);
     if (zl)
-        branchLabel = MakeLabel(this, wxT("Branch:") + GetField(config.cf_Branch), wxPoint(300, 50), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(30, 75), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(30, 122), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(30, 242), Bold11());
+        branchLabel = MakeLabel(this, wxT("Branch:") + GetField(config.cf_Branch), wxPoint(300, 50), OutputBold11());
+    MakeLabel(this, wxT("eMail:"), wxPoint(30, 242), OutputBold11());
 
     homeKeyGroup = HeaderGroup(OutputCallPart(arCall(GetField(config.cf_OwnCall)).GetBaseCall()));
     OutputHeader stored;
     if (Settings* s = Shell().AppConfig)
         stored = ReadHeaderSettings(*s, homeKeyGroup);
-    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(30, 92), wxSize(350, -1));
-    nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 4; ++i)
-        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(30, 139 + 25 * i), wxSize(350, -1));
-    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    FormBoxesAt boxes;
+    boxes.left = 30;
+    boxes.nameY = 92;
+    boxes.addressY = 139;
+    boxes.step = 25;
+    MakeFormBoxes(this, stored, boxes, &nameText, adrsText.data());
     eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(30, 259), wxSize(350, -1));
 
     if (zl) {
-        MakeLabel(this, W(texts::WqMembersLabel), wxPoint(30, 292), Bold11());
+        MakeLabel(this, W(texts::WqMembersLabel), wxPoint(30, 292), OutputBold11());
         memberOpsText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(30, 309), wxSize(330, 60), wxTE_MULTILINE);
-        MakeLabel(this, W(texts::WqSeniorLabel), wxPoint(30, 372), Bold11());
+        MakeLabel(this, W(texts::WqSeniorLabel), wxPoint(30, 372), OutputBold11());
         seniorOpText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(30, 389), wxSize(330, -1));
-        MakeLabel(this, W(texts::WqNonMembersLabel), wxPoint(30, 422), Bold11());
+        MakeLabel(this, W(texts::WqNonMembersLabel), wxPoint(30, 422), OutputBold11());
         nonMemberOpsText =
             new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(30, 439), wxSize(330, 50), wxTE_MULTILINE);
-        MakeLabel(this, W(texts::WqEquipmentLabel), wxPoint(30, 492), Bold11());
-        MakeLabel(this, W(texts::WqPowerLabel), wxPoint(450, 492), Bold11());
+        MakeLabel(this, W(texts::WqEquipmentLabel), wxPoint(30, 492), OutputBold11());
+        MakeLabel(this, W(texts::WqPowerLabel), wxPoint(450, 492), OutputBold11());
         equipmentText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(30, 509), wxSize(330, 60), wxTE_MULTILINE);
         powerText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(450, 509), wxSize(100, -1));
     } else {
-        MakeLabel(this, W(texts::WqEquipmentLabel), wxPoint(30, 292), Bold11());
-        MakeLabel(this, W(texts::WqPowerLabel), wxPoint(450, 292), Bold11());
+        MakeLabel(this, W(texts::WqEquipmentLabel), wxPoint(30, 292), OutputBold11());
+        MakeLabel(this, W(texts::WqPowerLabel), wxPoint(450, 292), OutputBold11());
         equipmentText =
             new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(30, 309), wxSize(330, 100), wxTE_MULTILINE);
         powerText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(450, 309), wxSize(100, -1));

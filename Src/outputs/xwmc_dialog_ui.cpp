@@ -4,7 +4,6 @@
 #include "core/config_record.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/fonts_ui.h"
 #include "core/loctrs.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -30,19 +29,10 @@ enum { IdCreate = 6233, IdCancel = 6234, IdView = 6235, IdSection = 6236, IdSubm
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
-
 XwSubmitDialog& Submit()
 {
     static XwSubmitDialog submit;
     return submit;
-}
-
-std::vector<XwRow> ReadRows()
-{
-    ContestDbUse use;
-    return use.db().TableExists(wxT("contLog")) ? ReadXwRows(use.db()) : std::vector<XwRow>();
 }
 
 int Section(const wxRadioBox* radio) { return radio->GetSelection() == 1 ? 1 : 0; }
@@ -75,19 +65,17 @@ void XWPrintDialog::DoXWPrint()
 {
     const ContestConfig& config = Config();
     MakeFormHead(this, W(texts::XwHeading), GetField(config.cf_OwnCall));
-    MakeLabel(this, wxT("PostCode:"), wxPoint(255, 203), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(70, 230), Bold11());
-    MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 280), Bold11());
+    MakeLabel(this, wxT("PostCode:"), wxPoint(255, 203), OutputBold11());
+    MakeLabel(this, wxT("eMail:"), wxPoint(70, 230), OutputBold11());
+    MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 280), OutputBold11());
 
     homeKeyGroup = HeaderGroup(OutputCallPart(TrimEnd(arCall(GetField(config.cf_OwnCall)).GetBaseCall())));
     OutputHeader stored;
     if (const Settings* s = Shell().AppConfig)
         stored = ReadXwHeader(*s, homeKeyGroup);
-    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(70, 100), wxSize(350, -1));
-    nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 3; ++i)
-        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(70, 140 + 20 * i), wxSize(350, -1));
-    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    FormBoxesAt boxes;
+    boxes.lines = 3;
+    MakeFormBoxes(this, stored, boxes, &nameText, adrsText.data());
     adrsText[3] = new wxTextCtrl(this, wxID_ANY, stored.address[3], wxPoint(340, 200), wxSize(80, -1));
     eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(70, 250), wxSize(350, -1));
     locationText = new wxTextCtrl(this, wxID_ANY, stored.location, wxPoint(70, 300), wxSize(350, -1));
@@ -96,8 +84,8 @@ void XWPrintDialog::DoXWPrint()
     const wxString sections[2] = {wxT("A:Non-Digital"), wxT("B:Digital")};
     // The radio box takes the bold face it is sized for at its making.
     const wxFont dialogFont = GetFont();
-    if (Bold11())
-        SetFont(*Bold11());
+    if (OutputBold11())
+        SetFont(*OutputBold11());
     sectionRadio = new wxRadioBox(this, IdSection, wxT("Section to print"), wxPoint(70, 340), wxDefaultSize, 2,
                                   sections, 1, wxRA_SPECIFY_ROWS);
     SetFont(dialogFont);
@@ -108,11 +96,10 @@ void XWPrintDialog::DoXWPrint()
     cancelButton = new wxButton(this, IdCancel, wxT("Cancel"), wxPoint(450, 240), wxSize(120, 50));
     cancelButton->SetToolTip(wxT("Press to exit without creating file."));
     cancelButton->SetDefault();
-    submitButton = new wxButton(this, IdSubmit, wxT("Submit Log"), wxPoint(30, 480), wxSize(125, 50));
-    submitButton->SetToolTip(wxT("Press to eMail existing log to contest manager."));
+    submitButton = MakeSubmitButton(this, IdSubmit, wxPoint(30, 480));
     for (wxButton* b : {createButton, cancelButton, submitButton})
-        if (Bold13())
-            b->SetFont(*Bold13());
+        if (OutputBold13())
+            b->SetFont(*OutputBold13());
 
     ShowFileControls();
 }
@@ -131,7 +118,7 @@ void XWPrintDialog::ShowFileControls()
     const wxString fileName = XwFileName(GetField(Config().cf_OwnCall), section);
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
     if (!outputPath.empty() && wxFileExists(outputPath)) {
-        viewLabel = MakeLabel(this, W(texts::XwViewExisting) + fileName, wxPoint(220, 470), Bold11());
+        viewLabel = MakeLabel(this, W(texts::XwViewExisting) + fileName, wxPoint(220, 470), OutputBold11());
         viewButton = new wxButton(this, IdView, wxT("View"), wxPoint(450, 475), wxSize(60, 40));
         viewButton->SetToolTip(wxT("Press to view existing log output file."));
         if (noLogLabel) {
@@ -143,7 +130,7 @@ void XWPrintDialog::ShowFileControls()
     } else {
         submitButton->Disable();
         if (!noLogLabel)
-            noLogLabel = MakeLabel(this, W(texts::ZqNoLogToSubmit), wxPoint(30, 455), Bold11());
+            noLogLabel = MakeLabel(this, W(texts::ZqNoLogToSubmit), wxPoint(30, 455), OutputBold11());
     }
     Config().cf_PrintSection = section;
 }
@@ -161,10 +148,7 @@ void XWPrintDialog::OnButtonView(wxCommandEvent&)
 
 void XWPrintDialog::OnButtonSubmit(wxCommandEvent&)
 {
-    if (!Submit() || outputPath.empty())
-        return;
-    Submit()(this, outputPath, W(texts::XwSubmitCode));
-    FinishDialog(this, DialogClosed);
+    SubmitOutput(this, Submit(), outputPath, W(texts::XwSubmitCode));
 }
 
 void XWPrintDialog::OnButtonCreate(wxCommandEvent&)
@@ -181,24 +165,14 @@ void XWPrintDialog::OnButtonCreate(wxCommandEvent&)
     header.location = locationText->GetValue();
 
     std::vector<XwRow> rows;
-    try {
-        rows = ReadRows();
-        if (rows.empty()) {
-            TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
-            return;
-        }
-        if (Settings* s = Shell().AppConfig) {
-            WriteXwHeader(*s, homeKeyGroup, header);
-            s->FlushIfSound();
-        }
-        ContestDbUse use;
-        StoreContestEntrant(use.db(), header);
-    } catch (const ContestDbCancelled&) {
+    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadXwRows(db); }, "xwmp"))
         return;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("xwmp"), __LINE__);
+    if (rows.empty()) {
+        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
         return;
     }
+    if (!StoreEntrantHeader([this, &header](Settings& s) { WriteXwHeader(s, homeKeyGroup, header); }, header, "xwmp"))
+        return;
 
     XwForm form;
     form.header = header;
@@ -206,11 +180,8 @@ void XWPrintDialog::OnButtonCreate(wxCommandEvent&)
     form.locators = ReadActivatedLocators(Shell().ContestFolder);
     form.section = Section(sectionRadio);
     form.today = wxDateTime::Now().Format(wxT("%d/%m/%Y"));
-    wxString error;
-    if (!WriteOutputFile(outputPath, XwLogBytes(form, rows), &error)) {
-        TellOperator(error, texts::OutCreateCaption);
+    if (!WriteOutputAndAsk(this, outputPath, XwLogBytes(form, rows), texts::VuOutputCaption, W(texts::XwViewTitle),
+                           texts::OutWrittenTail))
         return;
-    }
-    AskViewOutput(this, outputPath, texts::VuOutputCaption, W(texts::XwViewTitle));
     FinishDialog(this, DialogRebuild);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dialog_end_ui.h"
+#include "outputs/output_kit_ui.h"
 
 #include <wx/string.h>
 
@@ -21,7 +22,7 @@ int ShowXwOutputDialog(wxWindow* parent);
 
 // The e-mail submission of a log file with its contest code.  Until one is
 // installed Submit Log stays disabled.
-using XwSubmitDialog = std::function<void(wxWindow* parent, const wxString& path, const wxString& code)>;
+using XwSubmitDialog = OutputSubmitDialog;
 void SetXwSubmitDialog(XwSubmitDialog dialog);
 
 class XWPrintDialog : public SmallDialog {

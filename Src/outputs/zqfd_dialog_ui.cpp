@@ -4,7 +4,6 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/file_replace.h"
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -28,9 +27,6 @@ namespace {
 enum { IdCreate = 6223, IdImport = 6224, IdCancel = 6225, IdView = 6226, IdSubmit = 6227, IdHours = 6228 };
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
-
-const wxFont* Bold11() { return Font11ArialBold && Font11ArialBold->IsOk() ? Font11ArialBold : nullptr; }
-const wxFont* Bold13() { return Font13Bold && Font13Bold->IsOk() ? Font13Bold : nullptr; }
 
 ZqSubmitDialog& Submit()
 {
@@ -81,16 +77,9 @@ ZQPrintDialog::ZQPrintDialog(wxWindow* parent)
 void ZQPrintDialog::DoZQPrint()
 {
     const ContestConfig& config = Config();
-    const wxFont normal = GetFont();
-    const wxString heading = W(texts::ZqHeading);
-    MakeLabel(this, heading, wxPoint(300 - DrawnTextWidth(this, heading, Bold13() ? *Bold13() : normal) / 2, 20),
-              Bold13());
-    MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), Bold11());
-    MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), Bold11());
-    MakeLabel(this, wxT("Name:"), wxPoint(70, 80), Bold11());
-    MakeLabel(this, wxT("Address:"), wxPoint(70, 120), Bold11());
-    MakeLabel(this, wxT("eMail:"), wxPoint(70, 220), Bold11());
-    MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 260), Bold11());
+    MakeFormHead(this, W(texts::ZqHeading), GetField(config.cf_OwnCall));
+    MakeLabel(this, wxT("eMail:"), wxPoint(70, 220), OutputBold11());
+    MakeLabel(this, wxT("Location (if portable):"), wxPoint(70, 260), OutputBold11());
 
     homeKeyGroup = HeaderGroup(OutputCallPart(GetField(config.cf_OwnCall)));
     OutputHeader stored;
@@ -99,11 +88,7 @@ void ZQPrintDialog::DoZQPrint()
         stored = ReadHeaderSettings(*s, homeKeyGroup);
         location = ReadGroupKey(*s, homeKeyGroup, "Loctn");
     }
-    nameText = new wxTextCtrl(this, wxID_ANY, stored.name, wxPoint(70, 100), wxSize(350, -1));
-    nameText->SetToolTip(wxT("Enter your name."));
-    for (int i = 0; i < 4; ++i)
-        adrsText[i] = new wxTextCtrl(this, wxID_ANY, stored.address[i], wxPoint(70, 140 + 20 * i), wxSize(350, -1));
-    adrsText[0]->SetToolTip(wxT("Enter your mailing address."));
+    MakeFormBoxes(this, stored, FormBoxesAt(), &nameText, adrsText.data());
     eMailText = new wxTextCtrl(this, wxID_ANY, stored.email, wxPoint(70, 240), wxSize(350, -1));
     loctnText = new wxTextCtrl(this, wxID_ANY, location, wxPoint(70, 280), wxSize(350, -1));
     loctnText->SetToolTip(wxT("Enter location of your portable station."));
@@ -121,9 +106,9 @@ void ZQPrintDialog::DoZQPrint()
     sixHour = !ZqExceedsSixHours(rows);
     hoursRadio->SetSelection(sixHour ? 1 : 0);
     hoursRadio->Hide();
-    MakeLabel(this, wxT("Section:"), wxPoint(300, 310), Bold13());
+    MakeLabel(this, wxT("Section:"), wxPoint(300, 310), OutputBold13());
     if (config.cf_MultiOp) {
-        operatorsLabel = MakeLabel(this, wxT("Enter operators (one per line):"), wxPoint(80, 400), Bold13());
+        operatorsLabel = MakeLabel(this, wxT("Enter operators (one per line):"), wxPoint(80, 400), OutputBold13());
         operatorsText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(70, 420), wxSize(280, 80), wxTE_MULTILINE);
         std::string bytes;
         if (ReadFileWhole(OperatorsPath(), bytes))
@@ -141,8 +126,7 @@ void ZQPrintDialog::DoZQPrint()
 
     const wxString fileName = ZqFileName(GetField(config.cf_OwnCall));
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);
-    submitButton = new wxButton(this, IdSubmit, wxT("Submit Log"), wxPoint(150, 515), wxSize(125, 50));
-    submitButton->SetToolTip(wxT("Press to eMail existing log to contest manager."));
+    submitButton = MakeSubmitButton(this, IdSubmit, wxPoint(150, 515));
     if (!outputPath.empty() && wxFileExists(outputPath)) {
         viewButton = new wxButton(this, IdView, wxT("View Log"), wxPoint(450, 250), wxSize(120, 50));
         viewButton->SetToolTip(wxT("Press to view exiting log output file."));
@@ -150,12 +134,12 @@ void ZQPrintDialog::DoZQPrint()
         submitButton->Enable(static_cast<bool>(Submit()));
     } else {
         submitButton->Hide();
-        MakeLabel(this, W(texts::ZqNoLogToSubmit), wxPoint(140, 535), Bold11());
+        MakeLabel(this, W(texts::ZqNoLogToSubmit), wxPoint(140, 535), OutputBold11());
     }
     sectionLines = ZqSectionLines(sixHour, rows);
     sectionChoice = new wxChoice(this, wxID_ANY, wxPoint(300, 330), wxSize(250, -1));
-    if (Bold13())
-        sectionChoice->SetFont(*Bold13());
+    if (OutputBold13())
+        sectionChoice->SetFont(*OutputBold13());
     for (const wxString& line : sectionLines)
         sectionChoice->Append(line);
     sectionChoice->SetSelection(0);
@@ -174,10 +158,7 @@ void ZQPrintDialog::OnButtonView(wxCommandEvent&)
 
 void ZQPrintDialog::OnButtonSubmit(wxCommandEvent&)
 {
-    if (!Submit() || outputPath.empty())
-        return;
-    Submit()(this, outputPath, wxT("ZQFD"));
-    FinishDialog(this, DialogClosed);
+    SubmitOutput(this, Submit(), outputPath, wxT("ZQFD"));
 }
 
 void ZQPrintDialog::OnButtonImport(wxCommandEvent&)
@@ -201,25 +182,18 @@ void ZQPrintDialog::OnButtonCreate(wxCommandEvent&)
     header.operators = operatorsText ? operatorsText->GetValue() : wxString();
 
     std::vector<ZqRow> rows;
-    try {
-        rows = ReadRows();
-        if (rows.empty()) {
-            TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
-            return;
-        }
-        if (Settings* s = Shell().AppConfig) {
-            WriteHeaderSettings(*s, homeKeyGroup, header);
-            WriteGroupKey(*s, homeKeyGroup, "Loctn", header.location);
-            s->FlushIfSound();
-        }
-        ContestDbUse use;
-        StoreContestEntrant(use.db(), header);
-    } catch (const ContestDbCancelled&) {
+    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadZqRows(db); }, "zqfdp"))
         return;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("zqfdp"), __LINE__);
+    if (rows.empty()) {
+        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
         return;
     }
+    const auto writeSettings = [this, &header](Settings& s) {
+        WriteHeaderSettings(s, homeKeyGroup, header);
+        WriteGroupKey(s, homeKeyGroup, "Loctn", header.location);
+    };
+    if (!StoreEntrantHeader(writeSettings, header, "zqfdp"))
+        return;
 
     const ContestConfig& config = Config();
     ZqForm form;

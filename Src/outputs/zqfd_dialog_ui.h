@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dialog_end_ui.h"
+#include "outputs/output_kit_ui.h"
 
 #include <wx/string.h>
 
@@ -23,7 +24,7 @@ int ShowZqOutputDialog(wxWindow* parent);
 
 // The e-mail submission of a log file with its contest code.  Until one is
 // installed Submit Log stays disabled.
-using ZqSubmitDialog = std::function<void(wxWindow* parent, const wxString& path, const wxString& code)>;
+using ZqSubmitDialog = OutputSubmitDialog;
 void SetZqSubmitDialog(ZqSubmitDialog dialog);
 // The text-log import (with the field-day switch); returns its result.
 using ZqImportDialog = std::function<int(wxWindow* parent)>;

@@ -27,31 +27,11 @@ protected:
     {
         SetUpContest(A1ContestNumber, "ARRL 10-Meter            ", "Single Op", " 10 m ", "CW ",
                      "2026-12-12 12:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("DL1OWN"));
-        SetField(Config().cf_BaseCall, W("DL1OWN"));
-        SetField(Config().cf_Country, W("Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W("Eu"));
-        SetField(Config().cf_Mode, W("MIX"));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", "MIX"));
         SetField(Config().cf_UsaName, W("United States (NA)"));
         SetField(Config().cf_CanadaName, W("Canada (NA)"));
         SetField(Config().cf_MexicoName, W("Mexico (NA)"));
         Config().cf_ArrlSide = 0;
-    }
-    // Enter to the received field and the exchange typed (the grid redrawn).
-    void TypeReceived(const char* rcvd)
-    {
-        PressKey(WXK_RETURN);
-        Tick();
-        TypeKeys(rcvd);
-        Tick();
-    }
-    void LogIt()
-    {
-        PressKey(WXK_RETURN);
-        Tick();
-        PumpEvents(100);
     }
 };
 
@@ -73,45 +53,45 @@ TEST_F(A1WindowTest, MixedModeFromTheDxSide)
     TypeCall("2026-12-12 12:00:00", "ve3xy");
     ASSERT_NE(frame->spListChoice, nullptr);
     EXPECT_EQ(frame->spListChoice->GetCount(), 14u);
-    TypeReceived("599on");
+    EnterReceived("599on");
     EXPECT_EQ(frame->msgLine2->GetLabel(), W("State/Prov: Ontario (VE3, VA3)"));
     EXPECT_EQ(CallBackground(), wxColour(255, 255, 255));
-    LogIt();
+    LogEntered();
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("0 0 2"));
 
     // A US station with a code that is no state: yellow, and not stored.
     TypeCall("2026-12-12 12:05:00", "w1aw");
     ASSERT_NE(frame->spListChoice, nullptr);
     EXPECT_EQ(frame->spListChoice->GetCount(), 52u);
-    TypeReceived("599zz");
+    EnterReceived("599zz");
     EXPECT_EQ(CallBackground(), wxColour(255, 255, 0));
     EXPECT_EQ(frame->msgLine2->GetLabel(), W("State/Prov: (Unknown)"));
-    LogIt();
+    LogEntered();
     EXPECT_EQ(frame->msgLine2->GetLabel(), W(texts::A1ErrInvalidRcvd));
     EXPECT_EQ(frame->callSign->GetValue(), W("W1AW"));
     frame->nmbRcvd->ChangeValue(wxEmptyString);
     frame->nmbRcvd->SetFocus();
     TypeKeys("599MA");
     Tick();
-    LogIt();
+    LogEntered();
     EXPECT_EQ(frame->callSign->GetValue(), W(""));
 
     // The same station again in CW: red; in phone it counts.
     TypeCall("2026-12-12 12:10:00", "w1aw");
     EXPECT_EQ(CallBackground(), wxColour(255, 0, 0));
-    TypeReceived("599MA");
-    LogIt();
+    EnterReceived("599MA");
+    LogEntered();
     Select(frame->modeBox, "SSB");
     frame->exchSent->ChangeValue(W("59"));
     TypeCall("2026-12-12 12:15:00", "w1aw");
     EXPECT_EQ(CallBackground(), wxColour(255, 255, 255));
-    TypeReceived("59MA");
-    LogIt();
+    EnterReceived("59MA");
+    LogEntered();
     frame->exchSent->ChangeValue(W("59"));
     TypeCall("2026-12-12 12:20:00", "ja1abc");
     EXPECT_EQ(frame->spListChoice, nullptr);
-    TypeReceived("59042");
-    LogIt();
+    EnterReceived("59042");
+    LogEntered();
     EXPECT_EQ(frame->qsoCounter, 5);
 
     EXPECT_EQ(StoredColumn("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W(""), W("")}));

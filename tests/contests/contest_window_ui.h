@@ -6,6 +6,7 @@
 
 #include "contests/contest_frame.h"
 #include "core/contest_schema.h"
+#include "core/cty_import.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -60,6 +61,19 @@ protected:
         OpenLogTable();
         FreeContestDb();
         At(utc);
+    }
+    // The country database built from the test countries, and the station
+    // `call` in `country` on `continent`, working `mode` (the DX contests).
+    void SetUpDxStation(const char* call, const char* country, const char* continent, const char* mode)
+    {
+        std::string error;
+        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+        ContestConfig& r = Config();
+        SetField(r.cf_OwnCall, wxString::FromUTF8(call));
+        SetField(r.cf_BaseCall, wxString::FromUTF8(call));
+        SetField(r.cf_Country, wxString::FromUTF8(country));
+        SetField(r.cf_Contnt, wxString::FromUTF8(continent));
+        SetField(r.cf_Mode, wxString::FromUTF8(mode));
     }
     void TearDown() override
     {
@@ -144,17 +158,8 @@ protected:
     // refresh run between the keys.
     void KeyIn(const char* utc, const char* call, const char* rcvd)
     {
-        At(utc);
-        FocusField(frame->callSign);
-        TypeKeys(call);
-        Tick();
-        PressKey(WXK_RETURN);
-        Tick();
-        TypeKeys(rcvd);
-        Tick();
-        PressKey(WXK_RETURN);
-        Tick();
-        PumpEvents(100);
+        TypeCall(utc, call);
+        FinishContact(rcvd);
     }
     // A call typed key by key at `utc`, and the grid's verdict on it.
     void TypeCall(const char* utc, const char* call)
@@ -167,10 +172,20 @@ protected:
     // Enter to the received field, the exchange, Enter to log it.
     void FinishContact(const char* rcvd)
     {
+        EnterReceived(rcvd);
+        LogEntered();
+    }
+    // Enter to the received field and the exchange typed (the grid redrawn).
+    void EnterReceived(const char* rcvd)
+    {
         PressKey(WXK_RETURN);
         Tick();
         TypeKeys(rcvd);
         Tick();
+    }
+    // Enter in the received field: the contact logged.
+    void LogEntered()
+    {
         PressKey(WXK_RETURN);
         Tick();
         PumpEvents(100);

@@ -23,13 +23,7 @@ protected:
     void SetUpStation(const char* category, const char* mode)
     {
         SetUpContest(WpContestNumber, "CQ W/Wide WPX            ", category, " 40 m ", "CW ", "2026-03-28 10:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("W1OWN"));
-        SetField(Config().cf_BaseCall, W("W1OWN"));
-        SetField(Config().cf_Country, W("United States"));
-        SetField(Config().cf_Contnt, W("NA"));
-        SetField(Config().cf_Mode, W(mode));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("W1OWN", "United States", "NA", mode));
         Shell().NextSerial = 1;
     }
     wxString Message() const { return frame->msgLine1->GetLabel(); }

@@ -25,13 +25,7 @@ protected:
     void SetUpStation(const char* category, const char* mode)
     {
         SetUpContest(WwContestNumber, "CQ WorldWide DX          ", category, " 20 m ", "CW ", "2026-11-28 10:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("DL1OWN"));
-        SetField(Config().cf_BaseCall, W("DL1OWN"));
-        SetField(Config().cf_Country, W("Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W("Eu"));
-        SetField(Config().cf_Mode, W(mode));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", mode));
         Config().cf_CqZone = 14;
     }
     wxString Message() const { return frame->msgLine1->GetLabel(); }

@@ -24,13 +24,7 @@ protected:
     {
         SetUpContest(IaContestNumber, "IARU HF                  ", "Single Op Mixed", " 20 m ", "CW ",
                      "2026-07-11 12:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("DL1OWN"));
-        SetField(Config().cf_BaseCall, W("DL1OWN"));
-        SetField(Config().cf_Country, W("Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W("Eu"));
-        SetField(Config().cf_Mode, W("MIX"));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", "MIX"));
         SetField(Config().cf_ItuZone, W("28"));
     }
 };

@@ -24,14 +24,9 @@ protected:
     {
         SetUpContest(JaContestNumber, "Japan Intnl DX           ", "Single Op 20m", " 20 m ",
                      std::string(mode) == "PH" ? "SSB" : "CW ", "2027-04-10 10:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
         const char* call = inJapan ? "JA1OWN" : "DL1OWN";
-        SetField(Config().cf_OwnCall, W(call));
-        SetField(Config().cf_BaseCall, W(call));
-        SetField(Config().cf_Country, W(inJapan ? "Japan" : "Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W(inJapan ? "AS" : "EU"));
-        SetField(Config().cf_Mode, W(mode));
+        ASSERT_NO_FATAL_FAILURE(
+            SetUpDxStation(call, inJapan ? "Japan" : "Fed. Rep. of Germany", inJapan ? "AS" : "EU", mode));
         Config().cf_HostStn = inJapan ? 1 : 0;
         Config().cf_CqZone = inJapan ? 13 : 14;
     }

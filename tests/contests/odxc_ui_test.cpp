@@ -26,14 +26,9 @@ protected:
     {
         SetUpContest(OdContestNumber, "Oceania DX               ", "Single Op All Bands", " 20 m ", "CW ",
                      "2026-10-10 08:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
         const char* call = inOceania ? "VK2OWN" : "DL1OWN";
-        SetField(Config().cf_OwnCall, W(call));
-        SetField(Config().cf_BaseCall, W(call));
-        SetField(Config().cf_Country, W(inOceania ? "Australia" : "Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W(inOceania ? "Oc" : "Eu"));
-        SetField(Config().cf_Mode, W("CW"));
+        ASSERT_NO_FATAL_FAILURE(
+            SetUpDxStation(call, inOceania ? "Australia" : "Fed. Rep. of Germany", inOceania ? "Oc" : "Eu", "CW"));
         Shell().NextSerial = 1;
     }
     wxString Message() const { return frame->msgLine1->GetLabel(); }

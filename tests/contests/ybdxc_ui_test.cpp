@@ -24,14 +24,8 @@ protected:
     {
         SetUpContest(YbContestNumber, "Indonesian DX            ", "Single Op 20m", " 20 m ", "SSB",
                      "2027-01-09 10:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("VK2OWN"));
-        SetField(Config().cf_BaseCall, W("VK2OWN"));
-        SetField(Config().cf_Country, W("Australia"));
-        SetField(Config().cf_Contnt, W("OC"));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("VK2OWN", "Australia", "OC", "PH"));
         SetField(Config().cf_HostName, W("Indonesia"));
-        SetField(Config().cf_Mode, W("PH"));
         Shell().NextSerial = 1;
     }
     wxString Message() const { return frame->msgLine1->GetLabel(); }

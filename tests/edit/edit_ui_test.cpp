@@ -200,13 +200,7 @@ protected:
         if (c.contest == WwContestNumber || c.contest == WpContestNumber || c.contest == ArContestNumber ||
             c.contest == AaContestNumber || c.contest == SaContestNumber) {
             // A German station in CW with the small country file.
-            std::string error;
-            ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-            SetField(Config().cf_OwnCall, wxT("DL1OWN"));
-            SetField(Config().cf_BaseCall, wxT("DL1OWN"));
-            SetField(Config().cf_Country, wxT("Fed. Rep. of Germany"));
-            SetField(Config().cf_Contnt, wxT("Eu"));
-            SetField(Config().cf_Mode, wxT("CW"));
+            ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", "CW"));
             Config().cf_CqZone = 14;
         }
         SetActivatedLocators("QF56OD,QF57AA");
@@ -710,13 +704,7 @@ protected:
     {
         SetUpContest(SpContestNumber, "Polish DX                ", "All Bands", " 20 m ", "SSB",
                      "2026-04-04 16:00:00");
-        std::string error;
-        ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
-        SetField(Config().cf_OwnCall, W("DL1OWN"));
-        SetField(Config().cf_BaseCall, W("DL1OWN"));
-        SetField(Config().cf_Country, W("Fed. Rep. of Germany"));
-        SetField(Config().cf_Contnt, W("Eu"));
-        SetField(Config().cf_Mode, W("MIX"));
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", "MIX"));
         SetField(Config().cf_PolandName, W("Poland (Eu)"));
         Config().cf_SpStn = 0;
         Open();

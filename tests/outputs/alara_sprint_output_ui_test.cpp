@@ -4,7 +4,7 @@
 // the file for viewing (and, for ALARA, for submission).
 #include "contests/contest_window_ui.h"
 #include "outputs/alara_dialog_ui.h"
-#include "outputs/output_kit_ui.h"
+#include "outputs/output_dialog_fixture_ui.h"
 #include "outputs/qxs_dialog_ui.h"
 #include "review/review_hooks.h"
 #include "review/view_ui.h"
@@ -51,9 +51,7 @@ protected:
     void SetUp() override
     {
         wxToolTip::Enable(false);
-        SetOutputFileViewer([this](wxWindow*, const wxString& path, const wxString& title) {
-            viewed = path + wxT("|") + title;
-        });
+        CatchViewedOutput(viewed);
     }
     void TearDown() override
     {

@@ -1,32 +1,25 @@
 // The output dialogs of the Felsk field day and the WARO contest on a real
 // display: the form filled with keys, Create File writes the log and keeps
 // the header, the next opening shows what was kept and views the file.
-#include "core/contest_schema.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_kit.h"
-#include "outputs/output_kit_ui.h"
+#include "outputs/output_dialog_fixture_ui.h"
 #include "outputs/waro_dialog_ui.h"
 #include "outputs/waro_log.h"
 #include "outputs/wqfd_dialog_ui.h"
 #include "outputs/wqfd_log.h"
 #include "support/screenshot_ui.h"
-#include "support/simulated_keys_ui.h"
-#include "support/test_support.h"
-#include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/tooltip.h>
 #include <wx/wxsqlite3.h>
 
-#include <memory>
 #include <string>
 
 using namespace testing_support;
@@ -35,54 +28,11 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-void Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-void TypeInto(wxTextCtrl* box, const char* text)
-{
-    box->Clear();
-    box->SetFocus();
-    PumpEvents(100);
-    TypeKeys(text);
-}
-
-class NzartOutputDialogsUi : public ::testing::Test {
+class NzartOutputDialogsUi : public OutputDialogTest {
 protected:
-    void SetUp() override
-    {
-        wxToolTip::Enable(false);
-        ResetShellState();
-        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        Shell().AppConfig = settings.get();
-        Shell().ContestFolder = dir.wxPath();
-        Shell().ConfigFolder = dir.wxPath();
-        SetField(Config().cf_DbType, wxT("Locl"));
-        OpenContestTable();
-        FreeContestDb();
-        OpenLogTable();
-        FreeContestDb();
-        SetOutputFileViewer([this](wxWindow*, const wxString& path, const wxString& title) {
-            viewed = path + wxT("|") + title;
-        });
-    }
-    void TearDown() override
-    {
-        PumpEvents(20);
-        SetOutputFileViewer(nullptr);
-        ResetContestDb();
-        Shell().AppConfig = nullptr;
-        ResetShellState();
-        wxToolTip::Enable(true);
-    }
     void Contest(int contest, const char* ownCall)
     {
-        Shell().ContestNumber = contest;
-        Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
+        OutputDialogTest::Contest(contest);
         SetField(Config().cf_OwnCall, W(ownCall));
         SetField(Config().cf_CallSign, W(ownCall));
     }
@@ -104,20 +54,13 @@ protected:
         st.Bind(i, wxString::Format(wxT("%d"), 1786000000 + seq++));
         st.ExecuteUpdate();
     }
-    std::string File(const char* name) { return dir.file(name); }
     wxString ContestRowName()
     {
         ContestDbUse use;
         return ReadContestHeader(use.db()).name;
     }
 
-    TempWorkDir dir;
-    std::unique_ptr<Settings> settings;
-    ScriptedAsker asker;  // "View Output File?" is answered No
-    FatalThrows fatal;
     FixedClock clock{1797033600000LL};  // 2026-12-12 00:00 UTC
-    wxString viewed;
-    int seq = 0;
 };
 
 }  // namespace

@@ -1,21 +1,16 @@
 // The POC, VHF-UHF field-day, field-day and memorial output dialogs on a real display: the form
 // filled with keys, Create writes the expected file, the next opening shows
 // the stored form, refusals write nothing.
-#include "core/contest_schema.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "outputs/output_kit_ui.h"
+#include "outputs/output_dialog_fixture_ui.h"
 #include "outputs/poc_dialog_ui.h"
 #include "outputs/vufd_dialog_ui.h"
 #include "outputs/xwmc_dialog_ui.h"
 #include "outputs/zqfd_dialog_ui.h"
 #include "support/screenshot_ui.h"
-#include "support/simulated_keys_ui.h"
-#include "support/test_support.h"
-#include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -26,10 +21,8 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/tooltip.h>
 #include <wx/wxsqlite3.h>
 
-#include <memory>
 #include <string>
 
 using namespace testing_support;
@@ -38,54 +31,20 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-void Click(wxWindow* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-void TypeInto(wxDialog& d, wxTextCtrl* box, const char* text)
-{
-    box->Clear();
-    box->SetFocus();
-    PumpEvents(100);
-    TypeKeys(text);
-    (void)d;
-}
-
-class OutputDialogsUi : public ::testing::Test {
+class OutputDialogsUi : public OutputDialogTest {
 protected:
     void SetUp() override
     {
-        wxToolTip::Enable(false);
-        ResetShellState();
-        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        Shell().AppConfig = settings.get();
-        Shell().ContestFolder = dir.wxPath();
-        Shell().ConfigFolder = dir.wxPath();
-        SetField(Config().cf_DbType, wxT("Locl"));
+        OutputDialogTest::SetUp();
         SetField(Config().cf_CallSign, wxT("VK3ABC/P"));
         SetField(Config().cf_OwnCall, wxT("VK3ABC"));
         SetField(Config().cf_BaseCall, wxT("VK3ABC"));
         SetField(Config().cf_ActvLctr, wxT("QF22AB"));
-        OpenContestTable();
-        FreeContestDb();
-        OpenLogTable();
-        FreeContestDb();
-        SetOutputFileViewer([this](wxWindow*, const wxString& path, const wxString& title) {
-            viewed = path + wxT("|") + title;
-        });
     }
     void TearDown() override
     {
-        PumpEvents(20);
-        SetOutputFileViewer(nullptr);
         SetXwSubmitDialog(nullptr);
-        ResetContestDb();
-        Shell().AppConfig = nullptr;
-        ResetShellState();
-        wxToolTip::Enable(true);
+        OutputDialogTest::TearDown();
     }
     void Add(const char* time, const char* band, const char* freq, const char* mode, const char* call,
              const char* sent, const char* rcvd, const char* name, const char* points, const char* power = "10")
@@ -106,20 +65,6 @@ protected:
         st.Bind(i, wxString::Format(wxT("%d"), 1786000000 + seq++));
         st.ExecuteUpdate();
     }
-    void Contest(int contest)
-    {
-        Shell().ContestNumber = contest;
-        Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
-    }
-    std::string File(const char* name) { return dir.file(name); }
-
-    TempWorkDir dir;
-    std::unique_ptr<Settings> settings;
-    ScriptedAsker asker;  // "View Output File?" is answered No
-    FatalThrows fatal;
-    wxString viewed;
-    int seq = 0;
 };
 
 }  // namespace
@@ -142,13 +87,13 @@ TEST_F(OutputDialogsUi, PocLogFromTypedFormAndReopened)
         ASSERT_FALSE(asker.asked.empty());
         EXPECT_EQ(asker.asked.back().text, wxT("No name entered!!"));
         EXPECT_EQ(asker.asked.back().caption, wxT("Header Error!"));
-        TypeInto(d, d.nameText, "Jo Bloggs");
-        TypeInto(d, d.eMailText, "jo.example.com");
+        TypeInto(d.nameText, "Jo Bloggs");
+        TypeInto(d.eMailText, "jo.example.com");
         Click(d.createButton);
         EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("No valid eMail address")));
         EXPECT_FALSE(wxFileExists(W(File("VK3ABC.CBR").c_str())));
-        TypeInto(d, d.eMailText, "jo@example.com");
-        TypeInto(d, d.operatorsText, "vk3aa");
+        TypeInto(d.eMailText, "jo@example.com");
+        TypeInto(d.operatorsText, "vk3aa");
         EXPECT_EQ(d.operatorsText->GetValue(), wxT("VK3AA"));
         d.adrsText[0]->SetValue(wxT("1 Main St"));
         d.commentsText->SetValue(wxT("Great fun"));
@@ -225,20 +170,20 @@ TEST_F(OutputDialogsUi, VhfUhfFieldDayEightHourLogAndReopened)
         EXPECT_FALSE(d.uploadButton->IsEnabled());
         d.Show();
         PumpEvents(200);
-        TypeInto(d, d.nameText, "Jo Bloggs");
-        TypeInto(d, d.eMailText, "jo@example.com");
+        TypeInto(d.nameText, "Jo Bloggs");
+        TypeInto(d.eMailText, "jo@example.com");
         Click(d.createButton);
         EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Call sign prefix no longer reliable")));
         d.callAreaChoice->SetStringSelection(wxT("VK3"));
-        TypeInto(d, d.locationText, "qf22");
-        TypeInto(d, d.startText, "1:30");
+        TypeInto(d.locationText, "qf22");
+        TypeInto(d.startText, "1:30");
         Click(d.createButton);
         EXPECT_EQ(asker.asked.back().text, wxT("Invalid time for start of 8 hours!!"));
-        TypeInto(d, d.startText, "02:00");
+        TypeInto(d.startText, "02:00");
         Click(d.createButton);
         EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Name of portable location")));
         EXPECT_FALSE(wxFileExists(d.outputPath));
-        TypeInto(d, d.locationText, "QF22 Mt Hill");
+        TypeInto(d.locationText, "QF22 Mt Hill");
         ScreenshotIfAsked(d, "vufd_output");
         Click(d.createButton);
         EXPECT_EQ(d.GetReturnCode(), 5008);
@@ -295,8 +240,8 @@ TEST_F(OutputDialogsUi, FieldDaySheetWithOperatorsAndReopened)
         ASSERT_NE(d.operatorsText, nullptr);
         d.Show();
         PumpEvents(200);
-        TypeInto(d, d.nameText, "Jo Bloggs");
-        TypeInto(d, d.loctnText, "Mt Hill");
+        TypeInto(d.nameText, "Jo Bloggs");
+        TypeInto(d.loctnText, "Mt Hill");
         d.operatorsText->SetValue(wxT("VK3AA\nVK3B"));
         ScreenshotIfAsked(d, "zqfd_output");
         Click(d.createButton);
@@ -356,9 +301,9 @@ TEST_F(OutputDialogsUi, MemorialSectionLogFromTypedFormAndReopened)
         EXPECT_FALSE(d.submitButton->IsEnabled());
         d.Show();
         PumpEvents(200);
-        TypeInto(d, d.nameText, "Jo Bloggs");
-        TypeInto(d, d.eMailText, "jo@example.com");
-        TypeInto(d, d.adrsText[3], "3000");
+        TypeInto(d.nameText, "Jo Bloggs");
+        TypeInto(d.eMailText, "jo@example.com");
+        TypeInto(d.adrsText[3], "3000");
         d.adrsText[0]->SetValue(wxT("1 Main St"));
         d.adrsText[1]->SetValue(wxT("Town"));
         d.locationText->SetValue(wxT("Mt Hill"));

@@ -4,7 +4,7 @@
 // offered for View and Submit Log.
 #include "contests/contest_window_ui.h"
 #include "contests/xwmc.h"
-#include "outputs/output_kit_ui.h"
+#include "outputs/output_dialog_fixture_ui.h"
 #include "outputs/xwmc_dialog_ui.h"
 #include "review/review_hooks.h"
 #include "review/view_ui.h"
@@ -106,7 +106,7 @@ TEST_F(XwmcOutputWindowTest, LoggedContactsReachTheSectionFileThroughTheReview)
 
     ScriptedAsker asker;  // "View Output File?": No
     wxString viewed, submitted;
-    SetOutputFileViewer([&](wxWindow*, const wxString& path, const wxString& title) { viewed = path + "|" + title; });
+    CatchViewedOutput(viewed);
     SetXwSubmitDialog([&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + "|" + code; });
     ReviewHooks::SetTextLogDialog(XwContestNumber,
                                   [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
