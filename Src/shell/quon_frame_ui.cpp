@@ -257,11 +257,18 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     if (record.cf_ReadOnly)
         logQsoButton->Disable();
     logQsoButton->SetDefault();
-    MakeLabel(entryPanel, wxT("< Enter >"), wxPoint(675, 90));
+    enterHint = MakeLabel(entryPanel, wxT("< Enter >"), wxPoint(675, 90));
 
     entryPanel->SetFont(*Font10Bold);
     msgLine1 = MakeLabel(entryPanel, wxEmptyString, wxPoint(275, 85));
     msgLine2 = MakeLabel(entryPanel, wxEmptyString, wxPoint(490, 85));
+    // A long message in line 2 (an exchange error, a state's name) reaches
+    // under Log QSO: the key hint there gives way while it is shown.
+    msgLine2->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (enterHint && msgLine2)
+            enterHint->Show(msgLine2->GetLabel().empty() || msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
+    });
     entryPanel->SetFont(*FontWindow);
     dateLabel = MakeLabel(entryPanel, wxT("00/00/0000"), wxPoint(155, 45), Font13Bold);
     timeLabel = MakeLabel(entryPanel, wxT("00:00:00"), wxPoint(160, 70), Font13Bold);

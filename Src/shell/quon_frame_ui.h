@@ -381,6 +381,9 @@ public:
     wxStaticText* infoLabel2 = nullptr;
     wxStaticText* msgLine1 = nullptr;
     wxStaticText* msgLine2 = nullptr;
+    // The "< Enter >" key hint under Log QSO; hidden while a message in line
+    // 2 runs under it.
+    wxStaticText* enterHint = nullptr;
     wxStaticText* bannerLabel = nullptr;
     wxStaticText* masterDbLabel = nullptr;
     wxStaticText* setSerialLabel = nullptr;

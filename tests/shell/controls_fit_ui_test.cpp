@@ -4,6 +4,7 @@
 // are fixed pixel places, so a face or a theme of other sizes shows here.
 #include "config/confg_ui.h"
 #include "core/ctables.h"
+#include "shell/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "support/operator_events_ui.h"
@@ -399,4 +400,25 @@ TEST_F(ControlsFit, EveryPageOfTheConfigurationDialog)
             ShotOf(d, "fit_config_" + std::to_string(contest));
     }
     d.Hide();
+}
+
+// A long message in line 2 runs under Log QSO: the "< Enter >" hint there
+// gives way while it is shown and comes back when the line is emptied.
+TEST_F(ControlsFit, LongMessageInLineTwoTakesTheKeyHintsPlace)
+{
+    OpenFrame(1);
+    FullRefresh();
+    Tick();
+    PumpEvents(150);
+    SetLabelText(frame->msgLine2, wxT("ERR: Invalid/NO Rcvd Report/exchange!"));
+    PumpEvents(50);
+    EXPECT_FALSE(frame->enterHint->IsShown());
+    Check("contest 1 main window", frame, frame);  // its known overlaps allowed
+    SetLabelText(frame->msgLine2, wxEmptyString);
+    PumpEvents(50);
+    EXPECT_TRUE(frame->enterHint->IsShown());
+    SetLabelText(frame->msgLine2, wxT("ERR: 59!"));
+    PumpEvents(50);
+    EXPECT_TRUE(frame->enterHint->IsShown());
+    CloseFrame();
 }

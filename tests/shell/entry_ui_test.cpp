@@ -267,8 +267,8 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     Press(WXK_RETURN);  // Enter in the call field goes to the received field
     EXPECT_EQ(frame->focusField, frame->nmbRcvd);
     EXPECT_TRUE(frame->nmbRcvd->hasFocus);
-    Type("59a014");  // digits only: the letter is refused
-    EXPECT_EQ(frame->nmbRcvd->GetValue(), wxT("59014"));
+    Type("59ma");  // a DX station receives a report and a state, upper-cased
+    EXPECT_EQ(frame->nmbRcvd->GetValue(), wxT("59MA"));
 
     PressAndTick(WXK_F6);  // the sent report
     EXPECT_TRUE(frame->exchSent->hasFocus);
@@ -295,7 +295,7 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     EXPECT_EQ(h.eventId, IdLogQsoButton);
     EXPECT_EQ(h.call, wxT("VK3ABC"));
     EXPECT_EQ(h.sent, wxT("57"));
-    EXPECT_EQ(h.received, wxT("59014"));
+    EXPECT_EQ(h.received, wxT("59MA"));
     EXPECT_EQ(h.name, wxT("Bob Smith"));
     EXPECT_EQ(h.band, wxT(" 15 m "));
     EXPECT_EQ(h.mode, wxT("SSB"));
@@ -317,8 +317,12 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     EXPECT_EQ(handed.size(), 1u);  // Esc logs nothing
 
     // The Log QSO button itself, on CW: the member gets the click, then the
-    // report follows the mode.
-    frame->modeBox->SetSelection(frame->modeBox->FindString(wxT("CW ")));
+    // report follows the mode.  ARRL International DX offers the one mode of
+    // its weekend, so the CW weekend is a new set-up.
+    Close();
+    SetField(Config().cf_Mode, wxT("CW"));
+    Open(14, "ARRL Intnl DX            ");
+    ASSERT_EQ(Selected(frame->modeBox), wxT("CW "));
     FocusOn(frame->callSign);
     Type("zl2aa");
     wxUIActionSimulator sim;
