@@ -79,6 +79,7 @@ void ALPrintDialog::DoALPrint(std::int32_t score)
         submitButton->Disable();
         MakeLabel(this, W(texts::AlNoLogToSubmit), wxPoint(140, 430), OutputBold11());
     }
+    FitOneLineBoxes(this);
 }
 
 void ALPrintDialog::OnButtonView(wxCommandEvent&)

@@ -108,6 +108,7 @@ void POPrintDialog::DoPOPrint(std::int32_t score)
         viewButton->Disable();
     }
     nameText->SetFocus();
+    FitOneLineBoxes(this);
 }
 
 void POPrintDialog::OnOperators(wxCommandEvent&)

@@ -75,6 +75,7 @@ void QXPrintDialog::DoQXPrint()
     categoryChoice->Disable();
     scoreLabel = MakeLabel(this, wxString::Format(wxT("  %d"), static_cast<int>(totalScore)), wxPoint(500, 80),
                            OutputBold11());
+    FitOneLineBoxes(this);
 }
 
 void QXPrintDialog::OnButtonView(wxCommandEvent&)

@@ -19,6 +19,8 @@
 #include "scoring/scans_ui.h"
 #include "shell/label_ui.h"
 
+#include <algorithm>
+
 #include <wx/busyinfo.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -113,7 +115,10 @@ void VUPrintDialog::DoVUPrint()
     homeKeyGroup = HeaderGroup(base);
     seasonKeyGroup = base.empty() ? wxString() : HeaderGroup(base + seasonRadio->GetStringSelection().Left(3) + year);
 
-    MakeLabel(this, W(texts::VuHeading), wxPoint(250, 20), OutputBold13());
+    // The heading starts after the season box, which the theme may draw
+    // wider than its place.
+    MakeLabel(this, W(texts::VuHeading), wxPoint(std::max(250, seasonRadio->GetRect().GetRight() + 8), 20),
+              OutputBold13());
     MakeLabel(this, wxT("Call Sign:"), wxPoint(70, 60), OutputBold11());
     MakeLabel(this, GetField(config.cf_OwnCall), wxPoint(150, 60), OutputBold11());
     MakeLabel(this, wxT("Name:"), wxPoint(70, 80), OutputBold11());
@@ -130,7 +135,17 @@ void VUPrintDialog::DoVUPrint()
     MakeLabel(this, wxT("Sub-Section:"), wxPoint(336, 65), OutputBold11());
     bandCategoryLabel = MakeLabel(this, VuBandCategory(rows), wxPoint(450, 65), OutputBold11());
     MakeLabel(this, wxT("(of Call Sign holder)"), wxPoint(120, 82));
-    MakeLabel(this, wxT("(more than one may be entered, separate by semi-colon ';' )"), wxPoint(120, 232));
+    // The note ends before the buttons' column: smaller type where it would
+    // run under them.
+    const wxString noteText = wxT("(more than one may be entered, separate by semi-colon ';' )");
+    wxStaticText* emailNote = MakeLabel(this, noteText, wxPoint(120, 232));
+    for (int points = emailNote->GetFont().GetPointSize() - 1; points >= 6 && emailNote->GetRect().GetRight() >= 445;
+         --points) {
+        wxFont smaller = emailNote->GetFont();
+        smaller.SetPointSize(points);
+        emailNote->SetFont(smaller);
+        SetLabelText(emailNote, noteText);
+    }
 
     OutputHeader stored;
     Settings* settings = Shell().AppConfig;
@@ -196,6 +211,7 @@ void VUPrintDialog::DoVUPrint()
     wxCommandEvent period;
     OnRadioPeriod(period);
     nameText->SetFocus();
+    FitOneLineBoxes(this);
 }
 
 void VUPrintDialog::OnRadioPeriod(wxCommandEvent&)

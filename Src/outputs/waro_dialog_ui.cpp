@@ -80,6 +80,7 @@ void WAPrintDialog::DoWAPrint()
     }
     for (int i = 0; i < 3; ++i)
         MakeLabel(this, W(texts::WaPrintNote[i]), wxPoint(50, 420 + 20 * i));
+    FitOneLineBoxes(this);
 }
 
 void WAPrintDialog::OnWaCharHook(wxKeyEvent& event) { OutputCharHook(this, event, texts::OutHelpPage); }

@@ -119,6 +119,7 @@ void WQPrintDialog::DoWQPrint()
         viewButton = new wxButton(this, IdView, wxT("View Existing"), wxPoint(450, 240), wxSize(120, 40));
         viewButton->SetToolTip(W(texts::OutViewExistingTip));
     }
+    FitOneLineBoxes(this);
 }
 
 void WQPrintDialog::OnWqCharHook(wxKeyEvent& event) { OutputCharHook(this, event, texts::OutHelpPage); }

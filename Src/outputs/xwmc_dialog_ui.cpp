@@ -102,6 +102,7 @@ void XWPrintDialog::DoXWPrint()
             b->SetFont(*OutputBold13());
 
     ShowFileControls();
+    FitOneLineBoxes(this);
 }
 
 void XWPrintDialog::ShowFileControls()

@@ -144,6 +144,7 @@ void ZQPrintDialog::DoZQPrint()
         sectionChoice->Append(line);
     sectionChoice->SetSelection(0);
     sectionChoice->SetSize(wxSize(250, sectionChoice->GetBestSize().GetHeight()));
+    FitOneLineBoxes(this);
 }
 
 void ZQPrintDialog::OnRadioSection(wxCommandEvent&) {}

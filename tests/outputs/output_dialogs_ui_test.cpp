@@ -408,3 +408,24 @@ TEST_F(OutputDialogsUi, MemorialRefusesAnEmptyLogAndKeepsTheDialogWhenTheFileCan
     EXPECT_NE(d.GetReturnCode(), 5008);
     EXPECT_TRUE(wxDirExists(W(File("VK3ABC_B.TXT").c_str())));
 }
+
+// Every one-line box of a form shows whole lines of its text: the tallest
+// letters and the descenders fit inside its frame.
+TEST_F(OutputDialogsUi, OneLineBoxesShowWholeLines)
+{
+    Contest(9);
+    POPrintDialog d(nullptr);
+    d.DoPOPrint(0);
+    int boxes = 0;
+    for (wxWindow* child : d.GetChildren()) {
+        auto* box = dynamic_cast<wxTextCtrl*>(child);
+        if (!box || box->IsMultiLine())
+            continue;
+        ++boxes;
+        int width = 0, height = 0, descent = 0;
+        box->GetTextExtent(wxT("Jg"), &width, &height, &descent);
+        // One pixel of padding and one of frame above and below the line.
+        EXPECT_LE(height + 4, box->GetSize().y) << box->GetValue();
+    }
+    EXPECT_GT(boxes, 0);
+}
