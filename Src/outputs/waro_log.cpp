@@ -47,9 +47,9 @@ std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
     return rows;
 }
 
-WaTotals WaCount(const std::vector<WaRow>& rows)
+WaLogTotals WaCount(const std::vector<WaRow>& rows)
 {
-    WaTotals totals;
+    WaLogTotals totals;
     for (const WaRow& row : rows) {
         if (!IsBlank(row.status))
             continue;
@@ -123,7 +123,7 @@ std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
     out.Raw(wxT("                        ") + h.address[3] + wxT("\n\n"));
     out.Raw(wxT("        e-Mail:         ") + h.email + wxT("\n\n"));
     out.Raw(wxT("        Category:       ") + form.category + wxT("\n\n"));
-    const WaTotals totals = WaCount(rows);
+    const WaLogTotals totals = WaCount(rows);
     out.Raw(wxString::Format(wxT("        Total Points:    %ld    Multipliers:   %ld       Score:    %ld\n\n\n"),
                              totals.points, totals.multipliers, totals.points * totals.multipliers));
     out.Raw(wxT("\n\n\tDeclaration:\tCERTIFIED THAT ALL CONTEST RULES WERE OBSERVED\n\n\n"));

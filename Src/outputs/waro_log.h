@@ -28,11 +28,11 @@ struct WaForm {
     wxString today;       // "dd/mm/yyyy"
 };
 
-struct WaTotals {
+struct WaLogTotals {
     long points = 0;
     long multipliers = 0;
 };
-WaTotals WaCount(const std::vector<WaRow>& rows);
+WaLogTotals WaCount(const std::vector<WaRow>& rows);
 
 // One contact's line (without its line end).
 wxString WaLogLine(const WaRow& row);

@@ -131,7 +131,7 @@ TEST(WaroOutputLog, SummaryCountsOnlyContactsThatCount)
         Row("2026-03-01 08:02:00", "CW ", "K1AA", "N: Al", "4", "I", "  "),
         Row("2026-03-01 08:03:00", "CW ", "ZL3AB", "N: Al", "4", "  ", "  "),
     };
-    const WaTotals totals = WaCount(rows);
+    const WaLogTotals totals = WaCount(rows);
     EXPECT_EQ(totals.points, 9);
     EXPECT_EQ(totals.multipliers, 1);
     EXPECT_NE(WaLogBytes(Form(), rows).find("Total Points:    9    Multipliers:   1       Score:    9\n"),
