@@ -258,12 +258,10 @@ int ReceivedLimit(int contest, int modeSel, std::int32_t arrlSide)
         return 0;
     case 4: case 7: case 11: case 25:
         return three ? 6 : 5;
-    case 1: case 3: case 6: case 10: case 13: case 16: case 19: case 22: case 23:
-        return three ? 7 : 6;
-    case 18:
-        // SP DX: a report with a province letter, or a report and a serial of
-        // up to four digits.  A shorter field would silently drop the first
-        // digits of a long serial.
+    // SP DX (18) sends a report with a province letter, or a report and a
+    // serial of up to four digits: a shorter field would silently drop the
+    // first digits of a long serial.
+    case 1: case 3: case 6: case 10: case 13: case 16: case 18: case 19: case 22: case 23:
         return three ? 7 : 6;
     case 12: case 17: case 20:
         return three ? 5 : 4;

@@ -19,6 +19,10 @@
 
 void InstallReviewDialogs()
 {
+    // The logs the organisers take by e-mail go through the e-mail dialog.
+    const auto emailLog = [](wxWindow* parent, const wxString& path, const wxString& code) {
+        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
+    };
     ReviewHooks::cabrilloDialog = [](wxWindow* parent, int, int claimedScore) {
         return ShowCabrilloDialog(parent, claimedScore);
     };
@@ -33,23 +37,17 @@ void InstallReviewDialogs()
     ReviewHooks::SetTextLogDialog(11, [](wxWindow* parent, int, int claimedScore) {
         return ShowAlOutputDialog(parent, claimedScore);
     });
-    SetAlSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
-        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
-    });
+    SetAlSubmitDialog(emailLog);
     ReviewHooks::SetTextLogDialog(4, [](wxWindow* parent, int, int) { return ShowQxOutputDialog(parent); });
     ReviewHooks::SetTextLogDialog(24, [](wxWindow* parent, int, int) { return ShowWqOutputDialog(parent); });
     ReviewHooks::SetTextLogDialog(25, [](wxWindow* parent, int, int) { return ShowWaOutputDialog(parent); });
     SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });
-    SetZqSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
-        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
-    });
+    SetZqSubmitDialog(emailLog);
     SetZqImportDialog([](wxWindow* parent) { return ShowZqTextImport(parent); });
     ReviewHooks::SetTextLogDialog(6, [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
-    SetXwSubmitDialog([](wxWindow* parent, const wxString& path, const wxString& code) {
-        OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
-    });
+    SetXwSubmitDialog(emailLog);
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {
         ShowTextFile(parent, path, title, editable);
