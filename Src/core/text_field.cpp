@@ -38,11 +38,16 @@ wxString FromLatin1(const std::string& bytes)
     return out;
 }
 
+namespace {
+
+// Whether `c` is a control character: C0, DEL, C1, U+2028 or U+2029.
 bool IsLineBreaking(wxUniChar c)
 {
     const wxUint32 v = c.GetValue();
     return v < 0x20 || (v >= 0x7f && v <= 0x9f) || v == 0x2028 || v == 0x2029;
 }
+
+}  // namespace
 
 wxString OneLineText(const wxString& value)
 {
@@ -56,15 +61,6 @@ wxString OneLineText(const wxString& value)
     for (const wxUniChar c : value)
         out.append(1, IsLineBreaking(c) ? wxUniChar(' ') : c);
     return out;
-}
-
-void MakeOneLineLatin1(std::string& bytes)
-{
-    for (char& c : bytes) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x20 || (b >= 0x7f && b <= 0x9f))
-            c = ' ';
-    }
 }
 
 void MakeOneLineUtf8(std::string& bytes)

@@ -26,14 +26,10 @@ wxString FromLatin1(const std::string& bytes);
 // column: line ends and every other control character (C0, DEL, C1, and
 // the Unicode line and paragraph separators) become blanks.
 
-// Whether `c` is such a control character.
-bool IsLineBreaking(wxUniChar c);
 // `value` with each control character a blank.
 wxString OneLineText(const wxString& value);
-// The same in place on Latin-1 bytes (C0, DEL and C1 bytes) ...
-void MakeOneLineLatin1(std::string& bytes);
-// ... and on UTF-8 bytes (C0 and DEL bytes, and the encodings of the C1
-// controls and of U+2028 and U+2029; each a single blank).
+// The same in place on UTF-8 bytes (C0 and DEL bytes, and the encodings of
+// the C1 controls and of U+2028 and U+2029; each a single blank).
 void MakeOneLineUtf8(std::string& bytes);
 // The lines of a value of several lines (a soapbox, a list typed one entry
 // a line): split at CR LF, CR, LF, NEL, U+2028 and U+2029, every other

@@ -37,12 +37,8 @@ TEST(OneLineValues, EveryControlCharacterBecomesABlank)
         EXPECT_EQ(OneLineText(c.value), wxString(c.written)) << wxString(c.value).utf8_str();
 }
 
-TEST(OneLineValues, LatinOneAndUtf8Bytes)
+TEST(OneLineValues, Utf8Bytes)
 {
-    std::string latin1 = "A\nB\tC\x85\xe9\x9f\x7f";
-    MakeOneLineLatin1(latin1);
-    EXPECT_EQ(latin1, "A B C \xe9  ");
-
     std::string utf8 = "A\r\nB\xc2\x85" "C\xc3\xa9\xe2\x80\xa8" "D\xe2\x80\x99";
     MakeOneLineUtf8(utf8);
     // NEL and LINE SEPARATOR each one blank; é and the quote mark stay.
