@@ -22,6 +22,12 @@ bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
 bool AsiaSide() { return Config().cf_AsiaSide != 0; }
 
 
+DxParams WithRadio(DxParams params)
+{
+    params.storesRadio = true;
+    return params;
+}
+
 DxRules MakeRules(const DxParams& params)
 {
     DxRules r;
@@ -37,8 +43,8 @@ DxRules MakeRules(const DxParams& params)
 
 const DxRules& RulesOf(bool phone)
 {
-    static const DxParams phoneParams = DxOneModeParams(AaContestNumber, AaSourceName, true),
-                          cwParams = DxOneModeParams(AaContestNumber, AaSourceName, false);
+    static const DxParams phoneParams = WithRadio(DxOneModeParams(AaContestNumber, AaSourceName, true)),
+                          cwParams = WithRadio(DxOneModeParams(AaContestNumber, AaSourceName, false));
     static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
     return phone ? phoneRules : cwRules;
 }

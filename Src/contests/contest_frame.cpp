@@ -90,6 +90,24 @@ wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand)
     return wxString();
 }
 
+wxString ContactRadioText(const wxString& rigName, int rigBoxSelection)
+{
+    if (rigBoxSelection < 0)
+        return rigName;
+    return rigBoxSelection == 0 ? rigName.Upper() : rigName.Lower();
+}
+
+RigSnapshot TakeRigSnapshot(const ShellState& shell, int rigBoxSelection)
+{
+    return {ContactFreqText(shell.RigFreq, shell.RigInBand), ContactRadioText(shell.RigName, rigBoxSelection)};
+}
+
+void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig)
+{
+    entry.freqText = rig.freqText;
+    entry.radioText = rig.radioText;
+}
+
 wxString FormatContactTime(const UtcTime& t)
 {
     return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), t.year, t.month, t.day, t.hour, t.minute,

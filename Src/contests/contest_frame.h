@@ -66,6 +66,7 @@ struct EntryFields {
     wxString band;      // the band box's label
     wxString mode;      // the mode box's label
     wxString freqText;  // ContactFreqText of the rig
+    wxString radioText; // ContactRadioText of the rig (sql_Radio, where a contest stores it)
 };
 
 // The two message texts of a check and the field at fault.  The last failed
@@ -83,6 +84,22 @@ struct EntryCheck {
 // sql_Freq: the rig frequency in kilohertz ("%d") while the rig is on a band
 // of the band box, else empty.
 wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand);
+// sql_Radio: the rig's name, in capitals while the rig box shows its first
+// item, in small letters while it shows another, as it is without a rig box
+// (selection -1).
+wxString ContactRadioText(const wxString& rigName, int rigBoxSelection);
+
+// What Log QSO takes of the rig at the moment of logging, read from the
+// shell's rig state and the rig box's selection (-1 without a rig box):
+// the window puts it into the entry fields, and a test can take it without
+// a window.
+struct RigSnapshot {
+    wxString freqText;   // ContactFreqText
+    wxString radioText;  // ContactRadioText
+};
+RigSnapshot TakeRigSnapshot(const ShellState& shell, int rigBoxSelection);
+// The entry fields with the snapshot's frequency and radio texts.
+void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig);
 
 // The contact time "%.4d-%.02d-%.02d %.02d:%.02d:%.02d".  In Post-Contest
 // Entry Mode CheckQsoTime supplies it and may refuse (false: store nothing).

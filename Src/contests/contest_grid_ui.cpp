@@ -86,7 +86,7 @@ EntryFields ContestEntryFields(const QuonFrame& frame)
     entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
     entry.band = SelectedBoxLabel(frame.bandBox);
     entry.mode = SelectedBoxLabel(frame.modeBox);
-    entry.freqText = ContactFreqText(Shell().RigFreq, Shell().RigInBand);
+    PutRigSnapshot(entry, TakeRigSnapshot(Shell(), frame.rigBox ? frame.rigBox->GetSelection() : -1));
     return entry;
 }
 

@@ -317,7 +317,7 @@ inline constexpr const char* A1Score = "          Score:\n        %6d";
 // --- Oceania DX -------------------------------------------------------------
 inline constexpr const char* OdErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
 inline constexpr const char* OdSummaryHeader = "  Band     QSOs    Mult     Pts    Inv";
-inline constexpr const char* OdQsosPerMult = "   QSOs/Mult:      %4.1f";
+inline constexpr const char* OdQsosPerMult = "\n   QSOs/Mult:      %4.1f";
 inline constexpr const char* OdWarnOwnCall = "WARNIBG: Own call - no points!";
 inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - no points!";
 

@@ -15,7 +15,11 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const DxParams& WpParams()
 {
-    static const DxParams params = SerialDxParams(WpContestNumber, WpSourceName, false, DxScope::Log);
+    static const DxParams params = [] {
+        DxParams p = SerialDxParams(WpContestNumber, WpSourceName, false, DxScope::Log);
+        p.storesRadio = true;
+        return p;
+    }();
     return params;
 }
 

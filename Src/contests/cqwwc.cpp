@@ -24,6 +24,7 @@ const DxParams& WwParams()
         p.duplicateScope = DxScope::Band;
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
+        p.storesRadio = true;
         return p;
     }();
     return params;

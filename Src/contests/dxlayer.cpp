@@ -339,6 +339,8 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
         row.Multpl = pick.fromCandidates ? wxString(wxT("Y")) : wxString();
         row.Name = e.nameCmnt;
         row.Host = ComputerName();
+        if (rules.params->storesRadio)
+            row.Radio = e.radioText;
     };
     steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
         DxContact c{row.callSign, row.homeSign, row.Band, row.Mode, country.country, country.continent, row.nmbRcvd,

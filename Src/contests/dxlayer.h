@@ -79,6 +79,7 @@ struct DxParams {
     // sendsSerial decides.
     std::function<bool(const ContestConfig&)> serialBySide;
     bool fillsCountry = true;           // the re-score fills in missing countries
+    bool storesRadio = false;           // sql_Radio holds the rig's name (EntryFields::radioText)
 };
 
 // Whether the station sends (and advances) the serial.
@@ -236,8 +237,8 @@ struct DxCountryPick {
 
 // Checks, judges and stores the contact: the common columns, the reports,
 // the own exchange sent (`sentNumber`), the worked country and continent,
-// "Y" in sql_Multpl for a picked country, the computer's name, the verdict,
-// points and keys.  A contest that sends serials advances NextSerial on
+// "Y" in sql_Multpl for a picked country, the computer's name, the rig's
+// name where the contest stores it, the verdict, points and keys.  A contest that sends serials advances NextSerial on
 // storing and puts the information line in `serialText`.
 LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
                 const wxString& sentNumber, wxString* serialText = nullptr);

@@ -16,7 +16,11 @@ bool InOceania(const wxString& continent) { return continent.CmpNoCase(wxT("Oc")
 
 const DxParams& OdParams()
 {
-    static const DxParams params = SerialDxParams(OdContestNumber, OdSourceName, false, DxScope::Band);
+    static const DxParams params = [] {
+        DxParams p = SerialDxParams(OdContestNumber, OdSourceName, false, DxScope::Band);
+        p.storesRadio = true;
+        return p;
+    }();
     return params;
 }
 

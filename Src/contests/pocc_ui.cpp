@@ -76,8 +76,7 @@ void QuonFrame::LogPOQso()
     EntryFields entry = ContestEntryFields(*this);
     entry.fifth = fifthField ? fifthField->GetValue() : wxString();
     wxString serialText;
-    const LogResult result =
-        LogPO(entry, &serialText, PoRadioText(Shell().RigName, rigBox ? rigBox->GetSelection() : -1));
+    const LogResult result = LogPO(entry, &serialText);
     ShowContestLogResult(*this, result, serialText, false);
 }
 

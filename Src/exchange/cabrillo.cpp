@@ -269,6 +269,20 @@ void AppendSoapbox(std::vector<wxString>& lines, const CabrilloForm& form)
     lines.push_back(wxString());
 }
 
+// The form's values as the file gets them, each on one line (the soapbox
+// keeps its lines for SoapboxLines).
+CabrilloForm OneLineForm(const CabrilloForm& given)
+{
+    CabrilloForm f = given;
+    for (wxString* value : {&f.category, &f.mode, &f.callSign, &f.ownCall, &f.txPower, &f.location, &f.email,
+                            &f.club, &f.operators, &f.name, &f.address[0], &f.address[1], &f.address[2],
+                            &f.address[3], &f.firstLicensed, &f.bandItem, &f.modeItem, &f.spdxCategory})
+        *value = OneLineText(*value);
+    if (f.power)
+        f.power = OneLineText(*f.power);
+    return f;
+}
+
 bool RookieLine(const CabrilloForm& form) { return (form.contest == 12 || form.contest == 13) && form.hasRookie && form.rookieTicked; }
 
 }  // namespace
@@ -293,8 +307,9 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
 
 std::vector<wxString> SoapboxLines(const wxString& text) { return OutputSoapboxLines(text, 69); }
 
-std::vector<wxString> Cabrillo3Header(const CabrilloForm& form)
+std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
 {
+    const CabrilloForm form = OneLineForm(given);
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
@@ -369,8 +384,9 @@ wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& 
     return category;
 }
 
-std::vector<wxString> Cabrillo2Header(const CabrilloForm& form)
+std::vector<wxString> Cabrillo2Header(const CabrilloForm& given)
 {
+    const CabrilloForm form = OneLineForm(given);
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 2.0"));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
@@ -395,13 +411,12 @@ wxString CabrilloFrequency(const wxString& freq, const wxString& band)
     const std::int64_t khz = LeadingValue(text);
     if (khz > 0 && khz < 30000)
         return text.length() < 6 ? wxString(6 - text.length(), ' ') + text : text;
-    static const char* const values[20] = {"  1800", "  3500", "  7000", " 14000", " 21000", " 28000", "    50",
-                                           "   144", "   432", "  1.2G", "  2.3G", "  3.4G", "  5.7G", "   10G",
-                                           "   24G", "   47G", "   75G", "  119G", "  142G", "  241G"};
-    for (int i = 0; i < 20; ++i)
-        if (band == wxString(BandsAll[i]))
-            return values[i];
-    return wxT(" XXXXX");
+    // The band's own value: the lower edge in kHz up to 10 m, the band's
+    // designator above.
+    const wxString value = BandFrequencyValue(band);
+    if (value.empty())
+        return wxT(" XXXXX");
+    return wxString(6 - value.length(), ' ') + value;
 }
 
 wxString CabrilloModeLetters(const wxString& mode, int contest)
@@ -430,8 +445,14 @@ void AppendField(wxString& line, const wxString& value, std::size_t width)
 
 }  // namespace
 
-wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context)
+wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context)
 {
+    // Every value on one line before the line is laid out.
+    CabrilloQso qso = given;
+    for (wxString* value : {&qso.zDTime, &qso.mode, &qso.band, &qso.freq, &qso.rptSent, &qso.nmbSent,
+                            &qso.callSign, &qso.rptRcvd, &qso.nmbRcvd, &qso.points, &qso.status, &qso.host,
+                            &qso.imp})
+        *value = OneLineText(*value);
     wxString line;
     line.reserve(128);
     if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
@@ -446,7 +467,7 @@ wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& conte
     line += ' ';
     line += qso.zDTime.Mid(11, 2);
     line += qso.zDTime.Mid(14, 2);
-    AppendField(line, context.ownCall, 13);
+    AppendField(line, OneLineText(context.ownCall), 13);
     AppendField(line, qso.rptSent, 3);
     AppendField(line, qso.nmbSent, 6);
     AppendField(line, qso.callSign, 13);
@@ -520,8 +541,10 @@ std::string CabrilloBytes(const std::vector<wxString>& lines)
 {
     std::string bytes;
     bytes.reserve(lines.size() * 100);
+    // Each entry is one line of the file: a control character in it can
+    // only come from a value, and is written as a blank.
     for (const wxString& line : lines) {
-        bytes += ToLatin1(line);
+        bytes += ToLatin1(OneLineText(line));
         bytes += "\r\n";
     }
     return bytes;

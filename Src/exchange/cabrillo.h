@@ -81,10 +81,11 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& form);
 // The SP DX CATEGORY value.
 wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks);
 
-// The soapbox lines: each line of the text wrapped before the last blank
-// within 69 characters (a line with no blank there is cut hard at 69), with
-// "SOAPBOX: " before it; an empty text gives one "SOAPBOX:".  The closing
-// "SOAPBOX:" and empty line are not included.
+// The soapbox lines: each line of the text (every kind of line end starts
+// one) wrapped before the last blank within 69 characters (a line with no
+// blank there is cut hard at 69), with "SOAPBOX: " before it; an empty text
+// gives one "SOAPBOX:".  The closing "SOAPBOX:" and empty line are not
+// included.
 std::vector<wxString> SoapboxLines(const wxString& text);
 
 // One contact as the QSO line reads it.
@@ -114,7 +115,8 @@ std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qs
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                                     const CabrilloQsoContext& context);
 
-// The file's bytes: the lines in Latin-1, each ended by CR LF.
+// The file's bytes: the lines in Latin-1, each ended by CR LF; a control
+// character inside a line (from a value) is written as a blank.
 std::string CabrilloBytes(const std::vector<wxString>& lines);
 
 // The log's file name: the own call up to its first "/", trailing blanks
