@@ -466,6 +466,7 @@ bool RunContest(const Contest& c, int contacts)
 int main(int argc, char** argv)
 {
     wxInitializer init;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is printed
     const std::vector<int> sizes = LogSizes(argc, argv, 1, 1000);
     std::set<std::string> only;
     if (const char* list = std::getenv("QUON_BENCH_CONTESTS")) {
