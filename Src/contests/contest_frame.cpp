@@ -1,7 +1,6 @@
 #include "contests/contest_frame.h"
 
-#include "core/log_totals.h"
-
+#include "contests/grid_read.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -666,6 +665,22 @@ std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
 {
     wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + WhereOf(listing) + wxT(";"));
     BindListing(st, listing);
+    std::size_t n = 0;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow())
+            n = static_cast<std::size_t>(rs.GetInt64(0).GetValue());
+    }
+    st.Reset();
+    return n;
+}
+
+std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT count(*) FROM (SELECT 1 FROM contLog") + WhereOf(listing) + wxT(" LIMIT ?);"));
+    BindListing(st, listing);
+    st.Bind(static_cast<int>(listing.values.size()) + 1, wxLongLong(static_cast<wxLongLong_t>(limit)));
     std::size_t n = 0;
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();

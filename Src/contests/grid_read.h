@@ -83,9 +83,11 @@ void LayOutGridModel(Model& m, int rowCount, int tableOrder)
 // (which keeps what it needs by value: it runs after the paint, on the
 // shared connection).
 //
-// A `total` of CountWhenNeeded reads the first rows and counts the listing
-// only when there are more than a window's.
+// A `total` of CountWhenNeeded counts the listing (no further than a window
+// and one when it is longer).
 inline constexpr std::size_t CountWhenNeeded = static_cast<std::size_t>(-1);
+// How many rows the listing takes, `limit` at the most.
+std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
 template <typename Row, typename Model, typename Input, typename ReadRow, typename Keep, typename CellOf>
 void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
                     std::size_t total, const char* columns, ReadRow readRow, Keep keep, std::vector<Row>& shown,
@@ -97,12 +99,9 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     m.page = GridPage{};
     if (total == CountWhenNeeded) {
         const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
-        shown = ReadListed<Row>(db, listing, columns, 0, window + 1, window + 1, readRow);
-        if (shown.size() <= window) {
-            kept(shown);
-            return;
-        }
-        total = CountListed(db, listing);
+        total = CountListedUpTo(db, listing, window + 1);
+        if (total > window)
+            total = CountListed(db, listing);
     }
     const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder);
     shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
