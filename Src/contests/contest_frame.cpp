@@ -613,14 +613,15 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
 {
     ContactListing l;
     const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    // The band and the time are no index terms ("+"): the index of base
+    // calls holds both, so the rows of the typed range are found, counted and
+    // read in call order without a look at the others.
     if (!band.empty()) {
-        // Over the whole log the band is no index term ("+"): the range of
-        // base calls is the small part of the log, a band a large one.
-        l.where = wholeLog ? wxT("+sql_Band = ? AND ") : wxT("sql_Band = ? AND ");
+        l.where = wxT("+sql_Band = ? AND ");
         l.values.push_back(band);
     }
     if (!wholeLog) {
-        l.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ? AND ");
+        l.where += wxT("+sql_zDTime >= ? AND +sql_zDTime <= ? AND ");
         l.values.push_back(range.from);
         l.values.push_back(range.to);
     }
@@ -631,12 +632,16 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
     return l;
 }
 
-std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix)
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
 {
-    // The contacts by band and the first two characters of the base call.
+    // The contacts by band and the first two characters of the base call;
+    // the same of those that WholeLogRange takes.
     static const KeptGroupsSpec prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
+    static const KeptGroupsSpec timedPrefixes{
+        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"},
+        "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
     std::size_t n = 0;
-    ReadKeptGroups(db, prefixes, [&n, &band, &prefix](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, timed ? timedPrefixes : prefixes, [&n, &band, &prefix](wxSQLite3ResultSet& rows) {
         if (rows.IsNull(1) || (!band.empty() && (rows.IsNull(0) || rows.GetAsString(0) != band)))
             return;
         if (rows.GetAsString(1).StartsWith(prefix))

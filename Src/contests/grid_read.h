@@ -151,9 +151,11 @@ void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, co
 // From the totals kept with the log: the contacts on `band` (every band when
 // empty) whose base call (sql_homeSign) begins with `prefix` of at most
 // KeptPrefixLength characters, as StationsBeginningWith lists them over the
-// whole log.  A short prefix takes much of the log: no count of it.
+// whole log (`timed`: of those that WholeLogRange takes).  A short prefix
+// takes much of the log: no count of it.
 inline constexpr std::size_t KeptPrefixLength = 2;
-std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix);
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
+                            bool timed = false);
 
 // The read step of the common grid: the contacts on `band` within `range`
 // (in the input's table order) or, when `typedBase` is not empty, those of

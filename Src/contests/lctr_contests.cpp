@@ -240,8 +240,9 @@ ContactListing LocatorListing(const wxString& band, const TimeRange& range, cons
 {
     if (typedBase.empty())
         return BandListing(band, range, tableOrder);
+    // The band and the time are no index terms: as StationsBeginningWith.
     ContactListing l;
-    l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ?");
+    l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
     l.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
     return l;
@@ -282,9 +283,15 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         int rowCount, tableOrder;
     } layout{rowCount, tableOrder};
     const ContactListing listing = LocatorListing(band, range, typedBase, tableOrder);
+    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    std::size_t total = CountWhenNeeded;
+    if (wholeLog && typedBase.empty())
+        total = KeptBandCount(db, band);
+    else if (wholeLog && typedBase.length() <= KeptPrefixLength)
+        total = KeptPrefixCount(db, band, typedBase, true);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(
-        db, m, layout, listing, CountWhenNeeded, LocatorRowColumns, LocatorRowOf,
+        db, m, layout, listing, total, LocatorRowColumns, LocatorRowOf,
         [keep, typedBase](const LocatorRow& r) {
             return BeginsWithBase(r, typedBase.empty() ? nullptr : &typedBase) && keep(r);
         },

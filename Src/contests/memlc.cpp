@@ -391,7 +391,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // ... of every station whose base call begins with the typed one, in
         // call order, and every contact of exactly that station.
-        listing.where += wxT(" AND sql_homeSign >= ? AND sql_homeSign < ?");
+        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime < ? AND sql_homeSign >= ? AND sql_homeSign < ?");
         listing.values.push_back(m.enteredBase);
         listing.values.push_back(PrefixEnd(m.enteredBase));
         listing.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};

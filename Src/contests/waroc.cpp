@@ -302,7 +302,8 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
     listing.where = wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
     listing.values = {range.from, range.to};
     if (typed) {
-        listing.where += wxT(" AND sql_homeSign >= ? AND sql_homeSign < ?");
+        // The time is no index term: the index of base calls holds it.
+        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ?");
         listing.values.push_back(typedBase);
         listing.values.push_back(PrefixEnd(typedBase));
     }
