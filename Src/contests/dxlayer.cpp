@@ -7,6 +7,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
@@ -384,23 +385,22 @@ struct BandCounts {
     std::vector<std::pair<wxString, DxBandTotals>> bands;
 };
 
+// The band totals, kept with the log.
+const KeptGroupsSpec BandTotalsSpec{
+    "dx_bands",
+    {"sql_Band"},
+    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' THEN 1 ELSE 0 END",
+     "CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END",
+     "CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' THEN 1 ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END"},
+};
+
 BandCounts CountBands(wxSQLite3Database& db)
 {
     BandCounts counts;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Band, count(*), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END) "
-                "FROM contLog GROUP BY sql_Band;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
+    ReadKeptGroups(db, BandTotalsSpec, [&counts](wxSQLite3ResultSet& rows) {
         DxBandTotals t;
         t.qsos = rows.GetInt(1);
         t.points = rows.GetInt64(2).GetValue();
@@ -410,7 +410,7 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.cwNotRepeats = rows.GetInt(6);
         t.uncounted = rows.GetInt(7);
         counts.bands.emplace_back(rows.GetAsString(0), t);
-    }
+    });
     return counts;
 }
 
@@ -423,8 +423,7 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     totals.bands.resize(params.bands.size());
     if (!db.TableExists(wxT("contLog")))
         return totals;
-    static CountedWhileLogUnchanged<BandCounts> kept;
-    const BandCounts& counts = kept.Get(db, CountBands);
+    const BandCounts counts = CountBands(db);
     const bool every = DxAllBandsCategory(category);
     for (const auto& [band, t] : counts.bands) {
         for (std::size_t i = 0; i < params.bands.size(); ++i)
@@ -522,12 +521,15 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     m.entryColours = g.entryColours ? g.entryColours(input.mode) : Colours{};
     m.countryDb = DxccAvailable();
     const bool haveLog = db.TableExists(wxT("contLog"));
-    if (haveLog && m.callEntered) {
-        shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
+    const auto cellOf = [cell = g.cell, width = input.width, countryDb = m.countryDb](const LoggedContact& c) {
+        return cell(c, width, countryDb);
+    };
+    const char* const source = params.sourceName;
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
+                           EveryContact, shown, source, cellOf);
+    if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
-    } else if (haveLog) {
-        shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
-    }
     if (!m.callEntered) {
         m.showSummary = true;
         m.totals = DxTotalsOf(db, params, input.category, input.band);

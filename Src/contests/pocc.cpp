@@ -213,17 +213,18 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     const TextWidth& width = callColumn.Width();
 
     if (haveLog) {
-        for (const LocatorRow& r : LocatorBandRows(db, input.band, WholeLogRange,
-                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
-            GridCell cell;
-            cell.text = callColumn(r.c.callSign) +
-                        (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) + r.c.zDTime.Mid(11, 5) + wxT("     ") +
-                        r.c.nmbSent + wxT("     ") + r.c.nmbRcvd + wxT("      ") +
-                        GridWorkedLocator(r.c.name, r.nWLctr);
-            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
-            cell.seq = r.c.seq;
-            m.cells.push_back(std::move(cell));
-        }
+        LocatorGridWindow(db, m, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
+                          input.tableOrder, input.rowCount, PoSourceName, [](const LocatorRow&) { return true; },
+                          [callColumn](const LocatorRow& r) {
+                              GridCell cell;
+                              cell.text = callColumn(r.c.callSign) +
+                                          (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) +
+                                          r.c.zDTime.Mid(11, 5) + wxT("     ") + r.c.nmbSent + wxT("     ") +
+                                          r.c.nmbRcvd + wxT("      ") + GridWorkedLocator(r.c.name, r.nWLctr);
+                              ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+                              cell.seq = r.c.seq;
+                              return cell;
+                          });
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

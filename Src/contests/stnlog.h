@@ -134,6 +134,12 @@ struct SlGridModel {
     bool hf = true;
     std::vector<SlContact> shown;     // the grid's contacts, in grid order
     std::vector<bool> dateShown;      // per shown contact: its date is written
+    // A listing longer than the grid's window: `shown` holds the contacts
+    // from grid index `first` on, `total` are listed, and `contactsAt(first,
+    // count)` reads others anew (shared connection) when they come into
+    // view.  Else `total` is 0 and `shown` holds them all.
+    std::size_t first = 0, total = 0;
+    std::function<std::vector<SlContact>(std::size_t first, std::size_t count)> contactsAt;
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<SlContact> others;    // earlier contacts of exactly the typed base call

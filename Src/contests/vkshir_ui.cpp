@@ -162,7 +162,7 @@ void LgngPanel::DisplVSGrid(int row)
 
     if (frame->tableOrderBox)
         frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
+    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width, model.page);
     ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, T(VsPainterName));
     ShowRigStatusAndClock(*frame, 290, false, 370);
 
