@@ -82,7 +82,9 @@ long OutsideFile::Read(char* buffer, std::size_t size)
 
 bool OutsideFile::ReadPieces(const std::function<bool(const char* data, std::size_t size)>& each)
 {
-    std::vector<char> buffer(1 << 20);
+    // Pieces of at most 1 MB; a small file is read in one (and one more
+    // read that finds its end).
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(1 << 20, size_ + 1)));
     for (;;) {
         const long n = Read(buffer.data(), buffer.size());
         if (n <= 0)

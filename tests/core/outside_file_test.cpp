@@ -77,12 +77,19 @@ TEST(OutsideFile, LinesComeOneByOneAndLongOnesAreCut)
     WriteFile(path, "");
     EXPECT_TRUE(Lines(path, 10).empty());
 
-    // A line across the reader's pieces comes whole.
-    const std::string longLine(200000, 'b');
+    // A line across the reader's pieces (of 1 MB) comes whole.
+    const std::string longLine(1536 * 1024, 'b');
     WriteFile(path, "x\n" + longLine + "\ny");
-    EXPECT_EQ(Lines(path, longLine.size()), (std::vector<std::string>{"x", longLine, "y"}));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadOutsideLines(wxString::FromUTF8(path), 4 * FileBound::MiB, longLine.size(),
+                                 [&lines](const std::string& l) {
+                                     lines.push_back(l);
+                                     return true;
+                                 }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"x", longLine, "y"}));
 
     // The reader stops when asked.
+    WriteFile(path, "one\ntwo\nthree\n");
     int seen = 0;
     EXPECT_TRUE(ReadOutsideLines(wxString::FromUTF8(path), 1 << 20, 10, [&seen](const std::string&) {
         return ++seen < 2;
