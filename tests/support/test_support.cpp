@@ -59,6 +59,7 @@ OrdinaryUser OrdinaryUserIds()
             user.dropsRoot = true;
         }
     }
+    user.available = user.uid != 0;
     return user;
 }
 

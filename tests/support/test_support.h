@@ -86,6 +86,9 @@ std::string DatabaseBytes(const char* sql);
 struct OrdinaryUser {
     unsigned uid = 0, gid = 0;
     bool dropsRoot = false;  // the ids differ from the test's (it runs as root)
+    // A test can see what an ordinary user may not do: it does not run as
+    // root, or it can run a child as "nobody".
+    bool available = false;
 };
 OrdinaryUser OrdinaryUserIds();
 
