@@ -187,9 +187,12 @@ bool VsZoneFails(const wxString& received)
     return zone <= 0 || zone > 40;
 }
 
-VsShireCheck::VsShireCheck(bool tell) : loaded_(ShireListLoaded())
+VsShireCheck::VsShireCheck(bool tell)
 {
-    if (!loaded_ && tell && !shireNoticeGiven) {
+    // A damaged file is named by its own notice (once per state of it).
+    const ShireDbState state = CurrentShireDbState(tell);
+    loaded_ = state == ShireDbState::Loaded;
+    if (!loaded_ && state != ShireDbState::Damaged && tell && !shireNoticeGiven) {
         shireNoticeGiven = true;
         CurrentAsker().Ask(T(texts::VsShireListMissing), T(texts::VsShireListCaption), AskOk | AskIconExclamation);
     }

@@ -18,6 +18,7 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "scoring/scans.h"
 #include "scoring/scans_ui.h"
+#include "shell/import_progress_ui.h"
 #include "shell/label_ui.h"
 
 #include <wx/button.h>
@@ -1015,9 +1016,14 @@ void CabrilloImportDialog::ImportCabrillo(wxCommandEvent&)
 {
     CabrilloImportOutcome outcome;
     {
-        wxBusyCursor busy;
-        outcome = ImportCabrilloFile(importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
-                                     [](int contest, const wxString& band) { ScanDups scan(contest, band); });
+        ImportProgressDialog progress;
+        outcome = ImportCabrilloFile(
+            importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
+            [&progress](int contest, const wxString& band) {
+                progress.Close();
+                ScanDups scan(contest, band);
+            },
+            progress.Progress());
     }
     if (outcome == CabrilloImportOutcome::Imported)
         FinishDialog(this, DialogRebuild);

@@ -128,7 +128,8 @@ void AutoLogOnIdle(wxIdleEvent& event)
     // idle moment.
     if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
         return;
-    if (Shell().ContestNumber != 1 || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
+    const int contest = Shell().ContestNumber;
+    if ((contest != 1 && contest != 8) || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
         return;
     event.RequestMore();
     for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
@@ -136,7 +137,7 @@ void AutoLogOnIdle(wxIdleEvent& event)
         const long n = autoLog.logged + autoLog.failed;
         frame->callSign->ChangeValue(AutoLogCall(n));
         frame->exchSent->ChangeValue(report);
-        frame->nmbRcvd->ChangeValue(report + wxString::Format(wxT("%03ld"), n % 999 + 1));
+        frame->nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
         wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
         pressing = true;
         frame->OnButtonSave(press);

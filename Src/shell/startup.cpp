@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 
 #include "core/asker.h"
 #include "core/core_texts.h"
@@ -86,7 +87,7 @@ void SaveConfigAtShutdown()
 bool CopySettingsFile(const wxString& settingsPath)
 {
     std::string bytes;
-    if (!ReadFileWhole(settingsPath, bytes))
+    if (!ReadOutsideFile(settingsPath, FileBound::Settings, bytes))
         return false;
     wxFileName copyName(settingsPath);
     copyName.SetFullName(wxString::FromUTF8(SettingsCopyFileName));
