@@ -241,15 +241,7 @@ bool QuonApp::OnInit()
         }
     }
 
-    static const wxCmdLineEntryDesc switches[] = {
-        {wxCMD_LINE_SWITCH, "h", "help", "show this help", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
-        {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-    };
-    wxCmdLineParser parser(switches, argc, argv);
+    wxCmdLineParser parser(CommandLineSwitches(), argc, argv);
     // The toolkit shows the usage, for "-h" and for an option it does not know.
     const int parsed = parser.Parse(true);
     if (parsed != 0)
