@@ -261,7 +261,15 @@ bool QuonApp::OnInit()
         const wxRect r = wxDisplay(i).GetGeometry();
         displays.push_back({r.x, r.y, r.width, r.height});
     }
-    const WindowRect place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    // At the first start the main window takes the work area it is given;
+    // afterwards it comes back where the operator left it.
+    WindowRect place;
+    if (settings_->Exists(Key::FrameWindow)) {
+        place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    } else {
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        place = {work.x, work.y, work.width, work.height};
+    }
 
     HelpController = MakeHelpController();
     long style = wxDEFAULT_FRAME_STYLE;
