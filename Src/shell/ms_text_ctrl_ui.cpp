@@ -48,6 +48,11 @@ void msTextCtrl::SetFocus()
 
 void msTextCtrl::Offer(const wxString& text)
 {
+    // The same offer again (a report after every contact): nothing to do.
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    if (offered_ == text && GetValue() == text && (text.empty() || (from == 0 && to == GetLastPosition())))
+        return;
     if (GetValue() != text)
         ChangeValue(text);
     offered_ = text;
