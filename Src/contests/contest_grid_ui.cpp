@@ -428,7 +428,7 @@ int ListedModeBoxHeight(std::size_t items) { return std::max(120, 12 + 24 * stat
 void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
 {
     if (frame.exchSent)
-        frame.exchSent->ChangeValue(sentReport);
+        frame.exchSent->Offer(sentReport);
     if (frame.infoLabel1)
         SetLabelText(frame.infoLabel1, infoLine);
     DestroyContestControl(frame.noticeLabel);
@@ -517,7 +517,7 @@ void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxStr
     if (result.stored && clearSent && frame.exchSent)
         frame.exchSent->ChangeValue(wxEmptyString);
     if (result.setSent && frame.exchSent)
-        frame.exchSent->ChangeValue(result.sentText);
+        frame.exchSent->Offer(result.sentText);
     if (result.clearRcvd && frame.nmbRcvd)
         frame.nmbRcvd->ChangeValue(wxEmptyString);
     if (result.clearName && frame.nameCmnt)

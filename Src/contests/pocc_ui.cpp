@@ -65,7 +65,7 @@ void QuonFrame::CreatePOCtrls()
     CreatePOActvChoice(ActivatedChoiceTop(*this));
     DestroyContestControl(noticeLabel);
     if (fifthField)
-        fifthField->ChangeValue(setup.powerText);
+        fifthField->Offer(setup.powerText);
     EndContestSetup(*this, wxString(), setup.infoLine);
 }
 

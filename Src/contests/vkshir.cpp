@@ -564,9 +564,10 @@ VsGridModel VsGrid(wxSQLite3Database& db, const VsGridInput& input)
 
 VsGridModel VsGrid(VsGridInput input)
 {
-    // The shire list is asked before the database is taken.
+    // The grid is drawn while the operator types: a missing shire list was
+    // told at the contest's set-up, never here.
     if (arCall(Trimmed(input.callText)).IsVk()) {
-        VsShireCheck shires(true);
+        VsShireCheck shires(false);
         input.shireName.clear();
         input.codeLookup = shires.Lookup(VsTypedCode(input.rcvdText), &input.shireName);
     }

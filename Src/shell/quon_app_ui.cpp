@@ -242,15 +242,7 @@ bool QuonApp::OnInit()
         }
     }
 
-    static const wxCmdLineEntryDesc switches[] = {
-        {wxCMD_LINE_SWITCH, "h", "help", "show this help", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
-        {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-    };
-    wxCmdLineParser parser(switches, argc, argv);
+    wxCmdLineParser parser(CommandLineSwitches(), argc, argv);
     // The toolkit shows the usage, for "-h" and for an option it does not know.
     const int parsed = parser.Parse(true);
     if (parsed != 0)
@@ -270,7 +262,15 @@ bool QuonApp::OnInit()
         const wxRect r = wxDisplay(i).GetGeometry();
         displays.push_back({r.x, r.y, r.width, r.height});
     }
-    const WindowRect place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    // At the first start the main window takes the work area it is given;
+    // afterwards it comes back where the operator left it.
+    WindowRect place;
+    if (settings_->Exists(Key::FrameWindow)) {
+        place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    } else {
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        place = {work.x, work.y, work.width, work.height};
+    }
 
     HelpController = MakeHelpController();
     long style = wxDEFAULT_FRAME_STYLE;

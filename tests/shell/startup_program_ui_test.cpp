@@ -67,24 +67,31 @@ void ExpectNoToolkitComplaint(const ChildResult& end)
 
 }  // namespace
 
-// "-h" shows the usage and ends well; an option the program does not know
-// shows the usage and ends with status 2.  Nothing is left in the folder.
+// "-h" shows the usage and ends well, also where there is no display; an
+// option the program does not know shows the usage and ends with status 2.
+// Nothing is left in the folder.
 TEST(QuonStartEnds, CommandLinesThatDoNotRunTheProgram)
 {
     struct Case {
         const char* option;
+        bool display;
         int status;
         const char* said;
     } cases[] = {
-        {"-h", 0, "Usage: "},
-        {"--help", 0, "Usage: "},
-        {"--bogus", 2, "Unknown long option 'bogus'"},
-        {"-x", 2, "Unknown option 'x'"},
+        {"-h", true, 0, "Usage: quon [-h] [-s] [-n] [-c] [-m]"},
+        {"--help", true, 0, "Usage: "},
+        {"-h", false, 0, "  -c, --cabrillo\tallow import Cabrillo"},
+        {"--help", false, 0, "  -s, --s_bars  \tshow scroll bars"},
+        {"--bogus", true, 2, "Unknown long option 'bogus'"},
+        {"-x", true, 2, "Unknown option 'x'"},
     };
     for (const Case& c : cases) {
         Station station;
         const auto before = Contents(station.dir.path());
-        ChildProcess quon({Quon(), c.option}, station.work, AutoClose());
+        auto env = AutoClose();
+        if (!c.display)
+            env["DISPLAY"] = "";
+        ChildProcess quon({Quon(), c.option}, station.work, env);
         ASSERT_TRUE(quon.Started());
         const ChildResult end = quon.Wait(30000);
         ASSERT_TRUE(end.exited) << c.option << end.errors;
