@@ -100,6 +100,8 @@ public:
             to.append(reinterpret_cast<const char*>(p), length);
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
+    // Whether a column holds text (before it has been read as a text).
+    bool IsText(int column) { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
     // The text stays the caller's until the statement has run.
     void Bind(int parameter, const std::string& text)
     {
@@ -370,8 +372,11 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(4, row.mode);
         st.Read(5, row.zDTime);
         row.storedAt = table.stored.size();
-        for (int c = 0; c < ScanColumnCount; ++c)
+        for (int c = 0; c < ScanColumnCount; ++c) {
+            if (!st.IsText(6 + c))
+                row.storedNotText |= 1u << c;
             st.Append(6 + c, table.stored);
+        }
         st.Read(6 + ScanColumnCount, row.name);
         st.Read(7 + ScanColumnCount, row.nmbSent);
         st.Read(8 + ScanColumnCount, row.rptRcvd);
@@ -413,18 +418,6 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(" ");
 }
 
-namespace {
-
-// An empty column and one of blanks read alike everywhere (every reader
-// trims), so a pass that clears a never-scored row to " " leaves its empty
-// columns, and their index entries, where they are.
-bool ClearsAnEmptyColumn(std::string_view value, std::string_view stored)
-{
-    return stored.empty() && value.find_first_not_of(' ') == std::string_view::npos;
-}
-
-}  // namespace
-
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
     // The rows that change the same columns to the same values (a pass
@@ -450,7 +443,7 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
         const auto stored = table.Stored(row);
         unsigned mask = 0;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
+            if (row.value[c] != stored[c] || (row.storedNotText & (1u << c)))
                 mask |= 1u << c;
         if (mask == 0)
             continue;
@@ -659,8 +652,10 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
             if (row.selected) {
                 const auto stored = table.Stored(row);
                 for (int c = 0; c < ScanColumnCount; ++c)
-                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry)
+                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry) {
                         row.value[c] = std::string(stored[c]);
+                        row.storedNotText &= ~(1u << c);
+                    }
             }
         RunScanMults(contest, table, withDb, modeSelection);
     });

@@ -483,8 +483,8 @@ TEST_F(MemlcLog, RescoreMarksByTheHourAndTheNeighbour)
     EXPECT_EQ(Verdicts(), expected);
     // As the pass writes them: an empty key on a counted contact without a
     // new one, a blank on the others; the empty status the contact was
-    // logged with reads as the pass's blank and stays.
-    EXPECT_EQ(Column("sql_Status")[0], wxT(""));
+    // logged with becomes the pass's blank.
+    EXPECT_EQ(Column("sql_Status")[0], wxT(" "));
     EXPECT_EQ(Column("sql_nPref")[2], wxT(""));
     EXPECT_EQ(Column("sql_nPref")[1], wxT(" "));
 
