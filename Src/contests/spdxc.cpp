@@ -226,6 +226,9 @@ EntryCheck SpCheckEntry(const EntryFields& entry, const SpSide& side)
         check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
         return check;
     }
+    CheckCallSign(entry.callSign, check);
+    if (check.Failed())
+        return check;
     if (!RptSerial(TrimmedRight(entry.exchSent), wxT("0"), entry.mode, 3).ok) {
         check.Line1(texts::DxErrInvalidSent, keycode::FocusSent);
         return check;

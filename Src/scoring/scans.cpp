@@ -25,6 +25,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/pocc.h"
+#include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -418,6 +420,38 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(" ");
 }
 
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
+{
+    std::vector<ScanRow> aside;
+    auto kept = table.rows.begin();
+    for (auto it = table.rows.begin(); it != table.rows.end(); ++it) {
+        if (it->selected && !IsPossibleCallSignUtf8(it->callSign)) {
+            it->value[ScanStatus] = "I";
+            aside.push_back(std::move(*it));
+        } else {
+            if (kept != it)
+                *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    table.rows.erase(kept, table.rows.end());
+    return aside;
+}
+
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
+{
+    if (rows.empty())
+        return;
+    // Back in rowid order, as the table was read.
+    std::vector<ScanRow> merged;
+    merged.reserve(table.rows.size() + rows.size());
+    std::merge(std::make_move_iterator(table.rows.begin()), std::make_move_iterator(table.rows.end()),
+               std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
+               [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
+    table.rows = std::move(merged);
+    rows.clear();
+}
+
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
     // The rows that change the same columns to the same values (a pass
@@ -657,7 +691,9 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
                         row.storedNotText &= ~(1u << c);
                     }
             }
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         RunScanMults(contest, table, withDb, modeSelection);
+        RestoreRows(table, std::move(noCalls));
     });
 }
 
@@ -687,6 +723,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     int done = 0, total = 0;
     const ScanOutcome outcome = RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
         for (const ScanRow& row : table.rows)
             total += row.selected ? 1 : 0;
@@ -704,6 +741,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
             }
         };
         RunCase(contest, table, run);
+        RestoreRows(table, std::move(noCalls));
     });
     if (outcome == ScanOutcome::Rescored && progress.step)
         progress.step(done, total);

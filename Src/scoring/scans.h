@@ -176,6 +176,13 @@ sqlite3* HandleOf(wxSQLite3Database& db);
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);
+// Takes the selected rows whose stored call can be no call sign
+// (IsPossibleCallSign) out of the table, marked "I" with the rest of their
+// values as they are: a case scores the log as if they had never been
+// logged, as Log QSO would have refused them.  RestoreRows puts them back
+// to be written with the others.
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table);
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // Writes the selected rows whose values differ from what was read; returns
 // the number of rows written.  The comparison is exact: a column stored
 // empty, as NULL or as anything but text differs from a blank, so that
