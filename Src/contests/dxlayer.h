@@ -79,6 +79,11 @@ struct DxParams {
     // sendsSerial decides.
     std::function<bool(const ContestConfig&)> serialBySide;
     bool fillsCountry = true;           // the re-score fills in missing countries
+    // The multiplier pass marks the contacts it walks that do not count
+    // ("I": the own call or the contest's rule) or whose exchange the
+    // parser refuses ("i") instead of scoring them (a pass of one mode run
+    // on its own).
+    bool multsMarkStatus = false;
 };
 
 // Whether the station sends (and advances) the serial.

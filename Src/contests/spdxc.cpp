@@ -80,6 +80,7 @@ const DxParams& SpParams()
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
         p.fillsCountry = false;  // the mixed-mode re-score fills no country
+        p.multsMarkStatus = true;
         return p;
     }();
     return params;
