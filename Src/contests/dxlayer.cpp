@@ -441,10 +441,11 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     return totals;
 }
 
-std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns)
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, DxMultipliers multipliers)
 {
     const ContestConfig& record = Config();
-    return DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band)).Score(bothColumns);
+    const DxTotals totals = DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band));
+    return static_cast<std::int64_t>(multipliers(totals.inScore)) * totals.inScore.points;
 }
 
 DxBandTotals DxEveryBand(const DxTotals& totals)

@@ -270,9 +270,12 @@ struct DxTotals {
 bool DxAllBandsCategory(const wxString& category);
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
                     const wxString& currentBand);
+// The multipliers a contest's score counts in a set of totals (a band's, or
+// those in the score): its <XX>Multipliers function.
+using DxMultipliers = int (*)(const DxBandTotals&);
 // The score of the log as the window shows it: the category and the band of
-// the configuration record; both mark columns count or only the prefixes.
-std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns);
+// the configuration record, the points times the contest's multipliers.
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, DxMultipliers multipliers);
 // The totals of every band of the list together, whatever the category.
 DxBandTotals DxEveryBand(const DxTotals& totals);
 // The score of the whole log, whatever the category and the band box.
