@@ -28,6 +28,17 @@ protected:
         row.nPref = wxT("VK3");
         return InsertContact(use.db(), row, 1786000000);
     }
+    // Remembrance Day's case over the log as stored: the rows it writes.
+    int RowsWritten()
+    {
+        ContestDbUse use;
+        ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
+        ClearScanValues(table);
+        ScanContext context;
+        context.zone = LocalZone::Fixed(600);
+        ScanRdCase(table, context);
+        return WriteScanTable(use.db(), table);
+    }
     wxString Column(std::int64_t rowId, const char* column)
     {
         ContestDbUse use;
@@ -144,17 +155,8 @@ TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
 {
     Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB");
     Insert("2026-08-15 02:10:00", "VK2ABC", " 20 m ", "SSB");
-    ContestDbUse use;
-    ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
-    ClearScanValues(table);
-    ScanContext context;
-    context.zone = LocalZone::Fixed(600);
-    ScanRdCase(table, context);
-    EXPECT_EQ(WriteScanTable(use.db(), table), 2);
-    table = LoadScanTable(use.db(), wxT("All"), true);
-    ClearScanValues(table);
-    ScanRdCase(table, context);
-    EXPECT_EQ(WriteScanTable(use.db(), table), 0);
+    EXPECT_EQ(RowsWritten(), 2);
+    EXPECT_EQ(RowsWritten(), 0);
 }
 
 TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
@@ -302,10 +304,5 @@ TEST_F(Scans, TheWriteComparesExactly)
     // The score reads every counted row, whatever the column held before.
     EXPECT_EQ(RdScore(use.db()), 3);
     // Stored as the pass writes them: nothing to write.
-    ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
-    ClearScanValues(table);
-    ScanContext context;
-    context.zone = LocalZone::Fixed(600);
-    ScanRdCase(table, context);
-    EXPECT_EQ(WriteScanTable(use.db(), table), 0);
+    EXPECT_EQ(RowsWritten(), 0);
 }
