@@ -163,7 +163,7 @@ ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const w
 {
     const DxBandTotals& t = totals.inScore;
     // Only the side's column is ever marked.
-    const int mults = AsiaSide() ? t.ctryMarks : t.prefMarks;
+    const int mults = AaMultipliers(t);
     ScoreBox box;
     box.labels.push_back({wxString::Format(T(texts::AaScoreQsos), t.qsos), std::nullopt});
     box.labels.push_back(
@@ -172,10 +172,11 @@ ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
+int AaMultipliers(const DxBandTotals& totals) { return AsiaSide() ? totals.ctryMarks : totals.prefMarks; }
+
 std::int64_t AaScoreOf(const DxTotals& totals)
 {
-    const DxBandTotals& t = totals.inScore;
-    return static_cast<std::int64_t>(AsiaSide() ? t.ctryMarks : t.prefMarks) * t.points;
+    return static_cast<std::int64_t>(AaMultipliers(totals.inScore)) * totals.inScore.points;
 }
 
 std::int64_t AaScore(wxSQLite3Database& db)

@@ -304,6 +304,12 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
         r.log.msgLine1 = T(texts::ErrNoCallsign);
         return refuse(keycode::FocusCall);
     }
+    EntryCheck callCheck;
+    CheckCallSign(entry.callSign, callCheck);
+    if (callCheck.Failed()) {
+        r.log.msgLine1 = callCheck.msgText1;
+        return refuse(callCheck.pendingKey);
+    }
     if (Trimmed(entry.nameCmnt).empty()) {
         r.log.msgLine2 = T(texts::AlErrNoName);
         return refuse(keycode::FocusName);

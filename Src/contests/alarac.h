@@ -165,7 +165,8 @@ struct AlLogResult {
     wxString serialText;       // the information line after a stored contact
 };
 
-// Checks the entry, asks "Save anyway?" (through the Asker, before the
+// Checks the entry (a call that can be no call sign is refused before
+// anything is asked), asks "Save anyway?" (through the Asker, before the
 // database is taken) when a check failed, judges and stores the contact.
 // `workedType` is the worked-type box's selection, `qsoCountry` the country
 // display's text.  Uses the record (cf_Category), the shell (serial, clock,

@@ -373,13 +373,12 @@ const char* ArSummaryHeader(const ContestConfig& record)
     return ArWveStation(record) ? texts::ArSummaryHeaderWve : texts::ArSummaryHeaderDx;
 }
 
-std::int64_t ArScore(wxSQLite3Database& db)
+int ArMultipliers(const DxBandTotals& totals)
 {
-    const ContestConfig& record = Config();
-    const DxTotals totals = DxTotalsOf(db, ArParams(), GetField(record.cf_Category), GetField(record.cf_Band));
-    return ArWveStation(record) ? totals.inScore.ctryMarks * totals.inScore.points
-                                : totals.inScore.prefMarks * totals.inScore.points;
+    return ArWveStation(Config()) ? totals.ctryMarks : totals.prefMarks;
 }
+
+std::int64_t ArScore(wxSQLite3Database& db) { return DxLogScore(db, ArParams(), ArMultipliers); }
 
 const DxGridRules& ArGridRules()
 {

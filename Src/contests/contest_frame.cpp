@@ -1,6 +1,7 @@
 #include "contests/contest_frame.h"
 
 #include "contests/grid_read.h"
+#include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -85,6 +86,16 @@ void EntryCheck::Line2(const char* text, int key)
     pendingKey = key;
 }
 
+void CheckCallSign(const wxString& callText, EntryCheck& check)
+{
+    if (IsPossibleCallSign(callText))
+        return;
+    wxString typed = callText;
+    if (typed.Trim(true).Trim(false).empty() && check.Failed())
+        return;
+    check.Line1(texts::ErrInvalidNoCallsign, keycode::FocusCall);
+}
+
 wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand)
 {
     if (rigFreq > 0 && rigOnBand)
@@ -133,7 +144,8 @@ bool ContactTimeText(const wxString& band, wxString* timeText)
 LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 {
     LogResult r;
-    const EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
+    EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
+    CheckCallSign(entry.callSign, check);
     r.msgLine1 = check.msgText1;
     r.msgLine2 = check.msgText2;
     if (check.Failed()) {

@@ -82,6 +82,15 @@ struct EntryCheck {
     bool Failed() const { return !msgText1.empty() || !msgText2.empty(); }
 };
 
+// The call check of every contest's Log QSO: a call field that holds no
+// possible call sign (IsPossibleCallSign) is refused with "ERR: Invalid/NO
+// Callsign!" on line 1 and the call field's focus, whatever the contest's
+// own checks said.  An empty field the contest's own check has refused
+// already keeps that check's message and focus.  LogContact makes this
+// check after the contest's; a contest that asks the operator a question
+// before it stores makes it first.
+void CheckCallSign(const wxString& callText, EntryCheck& check);
+
 // sql_Freq: the rig frequency in kilohertz ("%d") while the rig is on a band
 // of the band box, else empty.
 wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand);

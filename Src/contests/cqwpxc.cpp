@@ -179,7 +179,9 @@ ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
-std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), false); }
+int WpMultipliers(const DxBandTotals& totals) { return totals.prefMarks; }
+
+std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), WpMultipliers); }
 
 DxGridRules SerialDxGridRules(const DxRules& rules)
 {

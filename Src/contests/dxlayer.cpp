@@ -442,10 +442,11 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     return totals;
 }
 
-std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns)
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, DxMultipliers multipliers)
 {
     const ContestConfig& record = Config();
-    return DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band)).Score(bothColumns);
+    const DxTotals totals = DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band));
+    return static_cast<std::int64_t>(multipliers(totals.inScore)) * totals.inScore.points;
 }
 
 DxBandTotals DxEveryBand(const DxTotals& totals)
@@ -621,6 +622,23 @@ DxContact ContactOf(const ScanRow& row)
 
 bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
 
+bool OwnRow(const ScanRow& row, const ScanContext& context)
+{
+    return !context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall;
+}
+
+// The mark of the contest's rules on a contact that is not the own call,
+// repeats aside: "I" (the rule), "i" (an exchange the parser refuses), or
+// none.
+const char* RuleMark(const DxRules& rules, const DxContact& c, const DxStation& station)
+{
+    if (!PassesRule(rules, c, station))
+        return "I";
+    if (rules.refusesExchange && rules.refusesExchange(c, station))
+        return "i";
+    return nullptr;
+}
+
 }  // namespace
 
 void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rules)
@@ -635,7 +653,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         if (!row.selected)
             continue;
         std::string& status = row.value[ScanStatus];
-        if (!context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall) {
+        if (OwnRow(row, context)) {
             status = "I";
             context.Pulse();
             continue;
@@ -650,15 +668,10 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             }
         }
         const DxContact c = ContactOf(row);
-        if (!PassesRule(rules, c, station)) {
-            status = "I";
-        } else if (rules.refusesExchange && rules.refusesExchange(c, station)) {
-            status = "i";
-        } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
-                                               row.mode))
-                        .second) {
+        if (const char* mark = RuleMark(rules, c, station))
+            status = mark;
+        else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band, row.mode)).second)
             status = "D";
-        }
         context.Pulse();
     }
 }
@@ -746,6 +759,15 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
             continue;
         const DxContact c = ContactOf(row);
+        if (params.multsMarkStatus) {
+            // Run alone on one mode of a log, the pass judges each contact
+            // itself; it leaves repeats to the re-score.
+            const char* mark = OwnRow(row, context) ? "I" : RuleMark(rules, c, station);
+            if (mark) {
+                row.value[ScanStatus] = mark;
+                continue;
+            }
+        }
         row.value[ScanPoints] = Bytes(rules.points(c, station));
         const DxKeys keys = rules.keys(c, station);
         row.value[ScanNPref].clear();

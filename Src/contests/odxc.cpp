@@ -99,7 +99,9 @@ std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band,
     return lines;
 }
 
-std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), false); }
+int OdMultipliers(const DxBandTotals& totals) { return totals.prefMarks; }
+
+std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), OdMultipliers); }
 
 const DxGridRules& OdGridRules()
 {

@@ -81,6 +81,7 @@ const DxParams& SpParams()
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
         p.fillsCountry = false;  // the mixed-mode re-score fills no country
+        p.multsMarkStatus = true;
         return p;
     }();
     return params;
@@ -227,6 +228,9 @@ EntryCheck SpCheckEntry(const EntryFields& entry, const SpSide& side)
         check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
         return check;
     }
+    CheckCallSign(entry.callSign, check);
+    if (check.Failed())
+        return check;
     if (!RptSerial(TrimmedRight(entry.exchSent), wxT("0"), entry.mode, 3).ok) {
         check.Line1(texts::DxErrInvalidSent, keycode::FocusSent);
         return check;

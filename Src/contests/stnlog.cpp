@@ -84,9 +84,9 @@ std::vector<SlContact> ReadContacts(wxSQLite3Statement& st)
 
 bool InRange(const wxString& iBand, bool hf) { return hf ? SlMhzIsHf(iBand) : SlMhzIsVhf(iBand); }
 
-Answer AskSave(const char* text)
+Answer AskSave(const char* text, int extraStyle = 0)
 {
-    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion);
+    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion | extraStyle);
 }
 
 }  // namespace
@@ -193,14 +193,23 @@ SlLogResult LogSL(const SlEntry& entry)
     SlLogResult r;
     ShellState& shell = Shell();
     const arCall call(Trimmed(entry.callText));
-    if (call.GetCall().empty())
+    if (Trimmed(entry.callText).empty())
         return r;  // nothing typed: nothing stored, nothing said
     auto refuse = [&](int key) {
         r.pendingKey = key;
         shell.PendingKey = key;
         return r;
     };
-    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall) != Answer::Yes) {
+    EntryCheck callCheck;
+    CheckCallSign(entry.callText, callCheck);
+    if (callCheck.Failed()) {
+        r.msgLine1 = callCheck.msgText1;
+        r.focusCall = true;
+        return refuse(callCheck.pendingKey);
+    }
+    // A call of another shape is stored only when the operator says so: a
+    // quick Enter answers No.
+    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall, AskNoDefault) != Answer::Yes) {
         r.focusCall = true;
         return refuse(keycode::FocusCall);
     }

@@ -605,8 +605,54 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
 
 bool CabrilloHasBandChoice(int contest) { return In(contest, {10, 12, 13, 14, 17, 20, 22}); }
 
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlSide, bool hostStation, int cbrBand,
-                                const std::vector<TallyRow>& rows)
+HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
+{
+    HfBandTallies tallies;
+    const DxParams* params = nullptr;
+    DxMultipliers multipliers = nullptr;
+    switch (contest) {
+    case 10:
+        params = &OdParams();
+        multipliers = OdMultipliers;
+        break;
+    case 12:
+        params = &WwParams();
+        multipliers = WwMultipliers;
+        break;
+    case 13:
+        params = &WpParams();
+        multipliers = WpMultipliers;
+        break;
+    case 14:
+        params = &ArParams();
+        multipliers = ArMultipliers;
+        break;
+    case 17:
+        params = &JaParams();
+        multipliers = JaMultipliers;
+        break;
+    case 20:
+        params = &AaParams();
+        multipliers = AaMultipliers;
+        break;
+    case 22:
+        params = &SaParams();
+        multipliers = SaMultipliers;
+        break;
+    default:
+        return tallies;
+    }
+    const DxTotals totals = DxTotalsOf(db, *params, wxString(), wxString());
+    for (std::size_t i = 0; i < params->bands.size() && i < totals.bands.size(); ++i)
+        for (std::size_t b = 0; b < tallies.points.size(); ++b)
+            if (wxString(params->bands[i]) == wxString(BandsHF[b])) {
+                tallies.points[b] = totals.bands[i].points;
+                tallies.mults[b] = multipliers(totals.bands[i]);
+            }
+    return tallies;
+}
+
+BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies)
 {
     BandChoiceModel model;
     if (contest == 17)
@@ -620,38 +666,10 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlS
     else
         model.label = texts::CabCategoryMultiMulti;
 
-    std::int64_t points[6] = {};
-    std::int64_t mults[6] = {};
-    auto mark = [](const wxString& text) { return !RTrimmed(text).empty(); };
-    for (const TallyRow& row : rows) {
-        int b = -1;
-        for (int i = 0; i < 6; ++i)
-            if (row.band == wxString(BandsHF[i]))
-                b = i;
-        if (b < 0)
-            continue;
-        points[b] += row.points;
-        switch (contest) {
-        case 12:
-        case 20:
-            mults[b] += (mark(row.nPref) ? 1 : 0) + (mark(row.nCtry) ? 1 : 0);
-            break;
-        case 14:
-            if (arrlSide != 0)
-                mults[b] += row.nCtry == wxT("Y") ? 1 : 0;
-            else
-                mults[b] += mark(row.nPref) ? 1 : 0;
-            break;
-        case 17:
-            mults[b] += (mark(row.nPref) ? 1 : 0) + (hostStation && mark(row.nCtry) ? 1 : 0);
-            break;
-        default:
-            mults[b] += mark(row.nPref) ? 1 : 0;
-            break;
-        }
-    }
+    const auto& points = tallies.points;
+    const auto& mults = tallies.mults;
     model.firstBand = In(contest, {17, 20, 22}) ? 1 : 0;
-    std::int64_t totalPoints = 0, totalMults = 0, best = 0;
+    std::int64_t best = 0;
     int bestIndex = -1;
     for (int b = model.firstBand; b < 6; ++b) {
         const std::int64_t score = points[b] * mults[b];
@@ -660,6 +678,11 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlS
             best = score;
             bestIndex = b - model.firstBand;
         }
+    }
+    // Every band the contest scores, also one that is not offered alone
+    // (160 m in a CW log of Japan International DX).
+    std::int64_t totalPoints = 0, totalMults = 0;
+    for (std::size_t b = 0; b < points.size(); ++b) {
         totalPoints += points[b];
         totalMults += mults[b];
     }

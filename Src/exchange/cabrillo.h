@@ -138,6 +138,15 @@ struct TallyRow {
 };
 std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db);
 
+// The points and multipliers of each of the six HF bands (BandsHF order) as
+// the contest's own score counts them: the points of its counted contacts
+// and the multiplier marks its score takes (<XX>Multipliers).  Zero for a
+// contest without a band choice.
+struct HfBandTallies {
+    std::array<std::int64_t, 6> points{}, mults{};
+};
+HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db);
+
 // The DX contests' band choice.
 struct BandChoiceModel {
     wxString label;                 // "Category - Single-Op:" ...
@@ -146,10 +155,10 @@ struct BandChoiceModel {
     bool enabled = true;
     int firstBand = 0;              // BandsHF index of the first item
 };
-// arrlSide: cf_ArrlSide; hostStation: cf_HostStn; cbrBand: cf_CbrBand.
+// Each band's item shows its points times its multipliers; All Bands the
+// total points times the total multipliers.  cbrBand: cf_CbrBand.
 bool CabrilloHasBandChoice(int contest);
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlSide, bool hostStation, int cbrBand,
-                                const std::vector<TallyRow>& rows);
+BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies);
 
 // Remembrance Day's points by mode (single operator).
 struct ModeChoiceModel {

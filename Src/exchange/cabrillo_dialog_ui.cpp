@@ -210,8 +210,10 @@ void CabrilloDialog::DoCabrillo(std::int64_t score)
         ContestDbUse use;
         if (auto own = ContestClaimedScore(contest, use.db()))
             claimedScore = *own;
-        if (use.db().TableExists(wxT("contLog")))
+        if (use.db().TableExists(wxT("contLog"))) {
             tallyRows_ = ReadTallyRows(use.db());
+            bandTallies_ = ContestBandTallies(contest, use.db());
+        }
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxT("cabrl"), __LINE__);
@@ -330,8 +332,7 @@ void CabrilloDialog::ScoreChoices()
     const int contest = Shell().ContestNumber;
     const wxString category = Category();
     if (CabrilloHasBandChoice(contest)) {
-        const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_ArrlSide, record.cf_HostStn != 0,
-                                                      record.cf_CbrBand, tallyRows_);
+        const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_CbrBand, bandTallies_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
