@@ -76,15 +76,19 @@ void QuonFrame::CreateALCtrls()
     DestroyContestControl(workedTypeBox);
     DestroyContestControl(workedTypeLabel);
     DestroyContestControl(workedTypeKeys);
-    if (bottomRightPanel) {
+    const WorkedTypePlace place = WorkedTypeGroupPlace(*this, wxSize(110, 87), wxSize(110, 66));
+    if (place.parent) {
         std::vector<wxString> types;
         for (const char* t : ALWorkedTypeList)
             types.push_back(T(t));
-        workedTypeBox = new wxRadioBox(bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+        const wxPoint at = place.origin;
+        workedTypeBox = new wxRadioBox(place.parent, IdWorkedTypeBox, wxEmptyString, at + wxPoint(0, place.packed ? 16 : 30),
                                        wxDefaultSize, BoxLabels(types), 1, wxRA_SPECIFY_ROWS);
         workedTypeBox->SetSelection(1);  // "M"
-        workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
-        workedTypeKeys = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
+        workedTypeLabel = MakeLabel(place.parent, T(texts::AlWorkedTypeLabel), at + wxPoint(0, place.packed ? 0 : 15),
+                                    Font10Bold);
+        const int keysY = place.packed ? workedTypeBox->GetRect().GetBottom() + 2 - at.y : 70;
+        workedTypeKeys = MakeLabel(place.parent, T(texts::AlWorkedTypeKeys), at + wxPoint(0, keysY), Font10Bold);
     }
 
     ShowSerialAndCategory(*this, setup.infoLine, setup.categoryLine);

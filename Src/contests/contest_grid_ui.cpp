@@ -77,6 +77,25 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
+WorkedTypePlace WorkedTypeGroupPlace(QuonFrame& frame, const wxSize& size, const wxSize& packedSize)
+{
+    WorkedTypePlace place;
+    if (frame.bottomRightPanel) {
+        const wxSize room = frame.bottomRightPanel->GetClientSize();
+        if (room.x >= size.x && room.y >= size.y) {
+            place.parent = frame.bottomRightPanel;
+            return place;
+        }
+    }
+    if (frame.rightPanel) {
+        const wxSize room = frame.rightPanel->GetClientSize();
+        place.parent = frame.rightPanel;
+        place.origin = wxPoint(15, std::max(0, room.y - packedSize.y));
+        place.packed = true;
+    }
+    return place;
+}
+
 EntryFields ContestEntryFields(const QuonFrame& frame)
 {
     EntryFields entry;
@@ -113,6 +132,12 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
         grid->SetLabelBackgroundColour(*wxGREEN);
         grid->SetRowLabelSize(0);
         grid->SetColLabelSize(15);
+        // The heading spaces its words with blanks, as the cells space their
+        // fields: in the cells' face and from the left of the column, its
+        // words stand over the fields (centred in a column wider than
+        // itself, or in a wider face, they would stand right of them).
+        grid->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+        grid->SetLabelFont(grid->GetDefaultCellFont());
         grid->SetDefaultColSize(190);
         grid->EnableEditing(false);
     } else {
@@ -374,6 +399,7 @@ void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, con
         frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
                                            place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
         frame.summaryText->SetFont(face);
+        FitToWholeLines(frame.summaryText);
     } else if (frame.summaryText) {
         frame.summaryText->Clear();
     }

@@ -37,15 +37,19 @@ void QuonFrame::CreateWACtrls()
     DestroyContestControl(workedTypeBox);
     DestroyContestControl(workedTypeLabel);
     DestroyContestControl(workedTypeKeys);
-    if (bottomRightPanel) {
-        bottomRightPanel->SetFont(*Font11ArialBold);
+    const WorkedTypePlace place = WorkedTypeGroupPlace(*this, wxSize(135, 102), wxSize(135, 60));
+    if (place.parent) {
+        const wxFont before = place.parent->GetFont();
+        place.parent->SetFont(*Font11ArialBold);
         std::vector<wxString> letters(std::begin(WaCategoryLetters), std::end(WaCategoryLetters));
-        workedTypeBox = new wxRadioBox(bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+        const wxPoint at = place.origin;
+        workedTypeBox = new wxRadioBox(place.parent, IdWorkedTypeBox, wxEmptyString, at + wxPoint(0, place.packed ? 0 : 30),
                                        wxDefaultSize, BoxLabels(letters), 3, wxRA_SPECIFY_COLS);
         // The category the shell selects again after every stored contact.
         workedTypeBox->SetStringSelection(wxT("M"));
-        workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::WaWorkedTypeLabel), wxPoint(10, 85), Font10Bold);
-        bottomRightPanel->SetFont(*FontWindow);
+        const int labelY = place.packed ? workedTypeBox->GetRect().GetBottom() + 2 - at.y : 85;
+        workedTypeLabel = MakeLabel(place.parent, T(texts::WaWorkedTypeLabel), at + wxPoint(10, labelY), Font10Bold);
+        place.parent->SetFont(before);
     }
 
     if (entryPanel) {
