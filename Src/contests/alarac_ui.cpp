@@ -24,6 +24,13 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
+// The worked-type group and its places in the bottom-right panel.
+std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)
+{
+    return {{frame.workedTypeLabel, wxPoint(0, 15)}, {frame.workedTypeBox, wxPoint(0, 30)},
+            {frame.workedTypeKeys, wxPoint(0, 70)}};
+}
+
 const char* const AlPainterName = "LgngPanel::DisplALGrid";
 
 void ShowMessageLines(QuonFrame& frame, const wxString& line1, const wxString& line2)
@@ -76,19 +83,16 @@ void QuonFrame::CreateALCtrls()
     DestroyContestControl(workedTypeBox);
     DestroyContestControl(workedTypeLabel);
     DestroyContestControl(workedTypeKeys);
-    const WorkedTypePlace place = WorkedTypeGroupPlace(*this, wxSize(110, 87), wxSize(110, 66));
-    if (place.parent) {
+    if (bottomRightPanel) {
         std::vector<wxString> types;
         for (const char* t : ALWorkedTypeList)
             types.push_back(T(t));
-        const wxPoint at = place.origin;
-        workedTypeBox = new wxRadioBox(place.parent, IdWorkedTypeBox, wxEmptyString, at + wxPoint(0, place.packed ? 16 : 30),
+        workedTypeBox = new wxRadioBox(bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
                                        wxDefaultSize, BoxLabels(types), 1, wxRA_SPECIFY_ROWS);
         workedTypeBox->SetSelection(1);  // "M"
-        workedTypeLabel = MakeLabel(place.parent, T(texts::AlWorkedTypeLabel), at + wxPoint(0, place.packed ? 0 : 15),
-                                    Font10Bold);
-        const int keysY = place.packed ? workedTypeBox->GetRect().GetBottom() + 2 - at.y : 70;
-        workedTypeKeys = MakeLabel(place.parent, T(texts::AlWorkedTypeKeys), at + wxPoint(0, keysY), Font10Bold);
+        workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
+        workedTypeKeys = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
+        KeepWorkedTypeGroupInView(*this, WorkedTypeGroup(*this));
     }
 
     ShowSerialAndCategory(*this, setup.infoLine, setup.categoryLine);
@@ -130,6 +134,7 @@ void LgngPanel::DisplALGrid(int row)
         return;
     ALEntryStatus = 0;
     ALEntryError = false;
+    KeepWorkedTypeGroupInView(*frame, WorkedTypeGroup(*frame));
     const TextWidth width = PrepareLogGrid(*this, *frame);
     // A refusal of Log QSO stays on screen through the refresh after it.
     if (!ALKeepMessages)

@@ -77,23 +77,45 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
-WorkedTypePlace WorkedTypeGroupPlace(QuonFrame& frame, const wxSize& size, const wxSize& packedSize)
+void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items)
 {
-    WorkedTypePlace place;
-    if (frame.bottomRightPanel) {
-        const wxSize room = frame.bottomRightPanel->GetClientSize();
-        if (room.x >= size.x && room.y >= size.y) {
-            place.parent = frame.bottomRightPanel;
-            return place;
+    if (!frame.bottomRightPanel || !frame.rightPanel)
+        return;
+    wxSize needed;
+    for (const WorkedTypeItem& item : items)
+        if (item.control) {
+            needed.x = std::max(needed.x, item.place.x + item.control->GetSize().x);
+            needed.y = std::max(needed.y, item.place.y + item.control->GetSize().y);
         }
+    const wxSize room = frame.bottomRightPanel->GetClientSize();
+    const auto put = [](wxWindow* control, wxWindow* parent, const wxPoint& at) {
+        if (control->GetParent() != parent)
+            control->Reparent(parent);
+        if (control->GetPosition() != at)
+            control->Move(at);
+    };
+    if (room.x >= needed.x && room.y >= needed.y) {
+        for (const WorkedTypeItem& item : items)
+            if (item.control)
+                put(item.control, frame.bottomRightPanel, item.place);
+        return;
     }
-    if (frame.rightPanel) {
-        const wxSize room = frame.rightPanel->GetClientSize();
-        place.parent = frame.rightPanel;
-        place.origin = wxPoint(15, std::max(0, room.y - packedSize.y));
-        place.packed = true;
+    // Packed: one under another, in the order of their places, ending at
+    // the foot of the right panel.
+    std::vector<WorkedTypeItem> packed;
+    int height = 0;
+    for (const WorkedTypeItem& item : items)
+        if (item.control) {
+            packed.push_back(item);
+            height += item.control->GetSize().y;
+        }
+    std::sort(packed.begin(), packed.end(),
+              [](const WorkedTypeItem& a, const WorkedTypeItem& b) { return a.place.y < b.place.y; });
+    int y = std::max(0, frame.rightPanel->GetClientSize().y - height - 2);
+    for (const WorkedTypeItem& item : packed) {
+        put(item.control, frame.rightPanel, wxPoint(15 + item.place.x, y));
+        y += item.control->GetSize().y;
     }
-    return place;
 }
 
 EntryFields ContestEntryFields(const QuonFrame& frame)

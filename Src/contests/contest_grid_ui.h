@@ -33,17 +33,16 @@ wxString SelectedBoxLabel(const wxRadioBox* box);
 // The labels of a radio box as the toolkit takes them.
 wxArrayString BoxLabels(const std::vector<wxString>& labels);
 
-// Where the worked-type group of ALARA and WARO (its label, the O/M/N box
-// and the key legend) goes: the bottom-right panel when that panel holds a
-// group of `size` (the group at its own places there), else the foot of the
-// right panel, in `packedSize` (the group packed: the window is too narrow
-// for a bottom-right panel that holds it).
-struct WorkedTypePlace {
-    wxWindow* parent = nullptr;
-    wxPoint origin;
-    bool packed = false;
+// The worked-type group of ALARA and WARO (its label, the O/M/N box and the
+// key legend): each control with its place in the bottom-right panel.  The
+// group stands there when that panel holds it; in a window too narrow for
+// that, it stands packed at the foot of the right panel.  The painters call
+// this on every redraw, so that the group follows the window's size.
+struct WorkedTypeItem {
+    wxWindow* control = nullptr;
+    wxPoint place;  // in the bottom-right panel
 };
-WorkedTypePlace WorkedTypeGroupPlace(QuonFrame& frame, const wxSize& size, const wxSize& packedSize);
+void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items);
 
 // What the operator typed and selected, for a contest's Log QSO.  The
 // shell keeps no rig-on-band flag yet: without it the frequency is left

@@ -59,7 +59,7 @@ void QuonFrame::CreatePOCtrls()
         // lower window at the top of the right strip, beside About.
         const bool below = leftPanel->GetClientSize().y >= 525 + 40;
         pocHelpButton = new wxButton(below || !rightPanel ? leftPanel : rightPanel, IdPocHelpButton,
-                                     T(texts::PoHelpButton), below || !rightPanel ? wxPoint(10, 525) : wxPoint(15, 35),
+                                     T(texts::PoHelpButton), below || !rightPanel ? wxPoint(10, 525) : wxPoint(15, 22),
                                      wxSize(90, below || !rightPanel ? 40 : 30));
         pocHelpButton->SetToolTip(T(texts::PoHelpTip));
         leftPanel->SetFont(*FontWindow);

@@ -21,6 +21,12 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
+// The worked-type group and its places in the bottom-right panel.
+std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)
+{
+    return {{frame.workedTypeBox, wxPoint(0, 30)}, {frame.workedTypeLabel, wxPoint(10, 85)}};
+}
+
 }  // namespace
 
 void QuonFrame::CreateWACtrls()
@@ -37,19 +43,16 @@ void QuonFrame::CreateWACtrls()
     DestroyContestControl(workedTypeBox);
     DestroyContestControl(workedTypeLabel);
     DestroyContestControl(workedTypeKeys);
-    const WorkedTypePlace place = WorkedTypeGroupPlace(*this, wxSize(135, 102), wxSize(135, 60));
-    if (place.parent) {
-        const wxFont before = place.parent->GetFont();
-        place.parent->SetFont(*Font11ArialBold);
+    if (bottomRightPanel) {
+        bottomRightPanel->SetFont(*Font11ArialBold);
         std::vector<wxString> letters(std::begin(WaCategoryLetters), std::end(WaCategoryLetters));
-        const wxPoint at = place.origin;
-        workedTypeBox = new wxRadioBox(place.parent, IdWorkedTypeBox, wxEmptyString, at + wxPoint(0, place.packed ? 0 : 30),
+        workedTypeBox = new wxRadioBox(bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
                                        wxDefaultSize, BoxLabels(letters), 3, wxRA_SPECIFY_COLS);
         // The category the shell selects again after every stored contact.
         workedTypeBox->SetStringSelection(wxT("M"));
-        const int labelY = place.packed ? workedTypeBox->GetRect().GetBottom() + 2 - at.y : 85;
-        workedTypeLabel = MakeLabel(place.parent, T(texts::WaWorkedTypeLabel), at + wxPoint(10, labelY), Font10Bold);
-        place.parent->SetFont(before);
+        workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::WaWorkedTypeLabel), wxPoint(10, 85), Font10Bold);
+        bottomRightPanel->SetFont(*FontWindow);
+        KeepWorkedTypeGroupInView(*this, WorkedTypeGroup(*this));
     }
 
     if (entryPanel) {
@@ -81,6 +84,7 @@ void LgngPanel::DisplWAGrid(int row)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
+    KeepWorkedTypeGroupInView(*frame, WorkedTypeGroup(*frame));
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     WaGridInput input;

@@ -180,6 +180,21 @@ void CheckOutputDialog(int contest, wxWindow* parent, const std::string& where)
 TEST_P(DialogsFit, ReviewEditorAndOutputDialogShowEveryTextWhole)
 {
     const DialogCase& c = GetParam();
+    // The main window as the contest's painter leaves it: its summary
+    // without a call, the earlier contacts of a typed call.
+    const std::vector<fit::AllowedOverlap> bandRange = {
+        {"main window of contest 1", "\"Edit  QSO\"", "\"Band Range\""},
+        {"main window of contest 27", "\"Edit  QSO\"", "\"Band Range\""},
+    };
+    wxCommandEvent clear(wxEVT_BUTTON, IdClearButton);
+    frame->OnButtonClear(clear);  // Esc, as after a contact
+    Paint();
+    PumpEvents(100);
+    FitCheck::Check(Where("main window"), frame, bandRange);
+    Enter(c.call);
+    PumpEvents(100);
+    FitCheck::Check(Where("main window"), frame, bandRange);
+    frame->OnButtonClear(clear);
     Paint();
     {
         ViewDialog d(frame);

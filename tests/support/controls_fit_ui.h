@@ -283,31 +283,70 @@ private:
                 const wxSize frame = GtkFrameOf(widget);
                 Fits(w, wxT("Ag"), wxSize(0, frame.y), w->GetClientSize());
             } else if (!field->IsEditable()) {
-                // A read-only box of lines (a summary) shows each line whole
-                // in its width: none wraps or hides its end.
-                const int room = w->GetClientSize().x - GtkFrameOf(widget).x - ScrollBarRoom(field);
-                for (int i = 0; i < field->GetNumberOfLines(); ++i) {
-                    const wxString line = field->GetLineText(i);
-                    if (!line.empty() && TextExtent(w, line).x > room)
-                        Fail(w, "cuts its line \"" + Utf8(line) + "\": needs " +
-                                    std::to_string(TextExtent(w, line).x) + ", has " + std::to_string(room));
+                CheckLinesFitAcross(field);
+                CheckLinesShownWhole(field);
+            }
+        }
+    }
+
+    // A read-only box of lines (a summary) shows each line of columns
+    // (columns spaced with runs of blanks) on one line of the box, as the
+    // box itself lays it out: none wraps.  A line of words (one blank
+    // between them, as the states still to work) may flow on below, broken
+    // at a blank.
+    void CheckLinesFitAcross(wxTextCtrl* field)
+    {
+        auto* scrolled = static_cast<GtkWidget*>(field->GetHandle());
+        GtkWidget* widget = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+        if (!widget || !GTK_IS_TEXT_VIEW(widget) || !gtk_widget_get_realized(widget))
+            return;
+        GtkTextView* view = GTK_TEXT_VIEW(widget);
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+        for (int i = 0; i < gtk_text_buffer_get_line_count(buffer); ++i) {
+            GtkTextIter start;
+            gtk_text_buffer_get_iter_at_line(buffer, &start, i);
+            GtkTextIter lineEnd = start;
+            if (!gtk_text_iter_ends_line(&lineEnd))
+                gtk_text_iter_forward_to_line_end(&lineEnd);
+            gchar* raw = gtk_text_iter_get_text(&start, &lineEnd);
+            const wxString line = wxString::FromUTF8(raw);
+            g_free(raw);
+            const bool columns = line.Strip(wxString::both).Contains(wxT("  "));
+            GtkTextIter at = start;
+            while (gtk_text_view_forward_display_line(view, &at) && gtk_text_iter_get_line(&at) == i &&
+                   !gtk_text_iter_ends_line(&at)) {
+                GtkTextIter before = at;
+                gtk_text_iter_backward_char(&before);
+                if (columns || gtk_text_iter_get_char(&before) != ' ') {
+                    Fail(field, "wraps its line \"" + fit::Utf8(line) + "\"");
+                    break;
                 }
             }
         }
     }
 
-    // The width a multi-line box gives its vertical scroll bar.
-    static int ScrollBarRoom(wxTextCtrl* field)
+    // A read-only box of lines (a summary) with more lines than it shows
+    // does not cut its last line in sight across.  (Its lines wrap at its
+    // width: a long one, as the states still to work, goes on below.)
+    void CheckLinesShownWhole(wxTextCtrl* field)
     {
-        GtkWidget* scrolled = static_cast<GtkWidget*>(field->GetHandle());
-        if (!GTK_IS_SCROLLED_WINDOW(scrolled))
-            return 0;
-        GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled));
-        if (!bar || !gtk_widget_get_visible(bar))
-            return 0;
-        int width = 0;
-        gtk_widget_get_preferred_width(bar, &width, nullptr);
-        return width;
+        auto* scrolled = static_cast<GtkWidget*>(field->GetHandle());
+        GtkWidget* view = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+        if (!view || !GTK_IS_TEXT_VIEW(view) || !gtk_widget_get_realized(view))
+            return;
+        GdkRectangle shown;
+        gtk_text_view_get_visible_rect(GTK_TEXT_VIEW(view), &shown);
+        GtkTextIter first, end;
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+        gtk_text_buffer_get_start_iter(buffer, &first);
+        gtk_text_buffer_get_end_iter(buffer, &end);
+        int y = 0, line = 0, endY = 0, endHeight = 0;
+        gtk_text_view_get_line_yrange(GTK_TEXT_VIEW(view), &first, &y, &line);
+        gtk_text_view_get_line_yrange(GTK_TEXT_VIEW(view), &end, &endY, &endHeight);
+        const int content = endY + endHeight - gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view));
+        if (line > 0 && content > shown.height && shown.height % line != 0)
+            Fail(field, "shows a line in part: " + std::to_string(shown.height) + " pixels for lines of " +
+                            std::to_string(line));
     }
 
     // A control lies inside its parent's client area, so that no part of it
