@@ -52,6 +52,8 @@ Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int s
         flags |= wxICON_INFORMATION;
     if (style & AskCentre)
         flags |= wxCENTRE;
+    if ((style & (AskYesNo | AskYesNoCancel)) && (style & AskNoDefault))
+        flags |= wxNO_DEFAULT;
     TitledMessageDialog box(nullptr, text, caption, flags);
     switch (box.ShowModal()) {
     case wxID_YES:
