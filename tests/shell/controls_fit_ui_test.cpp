@@ -88,6 +88,10 @@ TEST_F(ControlsFit, LogWindows)
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
     Add("2024-08-17 09:20:00", "VK2XYZ/P", " 20 m ", "CW");
     OpenFrame(1);
+    // A main window whose log area holds each log window at its own size,
+    // as on a screen of 1280 x 900: a smaller log area shrinks them to fit.
+    frame->SetSize(wxSize(1280, 900));
+    PumpEvents(150);
     Press(LogWindow::VLog);
     Press(LogWindow::Wrkd);
     Press(LogWindow::Stat);
