@@ -254,7 +254,7 @@ TEST(HelpBookFile, TellsNoFeatureIsMissing)
         "not yet", "does nothing", "do nothing", "edits nothing", "not in this version", "in this version",
         "not in the program", "are not stored", "is not stored when", "does not store", "not available on linux",
         "no contact editor", "no log review", "no cabrillo", "no adif", "no log submission", "no rig control",
-        "only remembrance day", "does not do yet",
+        "only remembrance day", "does not do yet", "today that is",
     };
     for (const auto& [name, html] : book) {
         const wxString text = ReadableText(html);
