@@ -106,6 +106,9 @@ wxString AutoLogCall(long n)
     for (wxUniChar c : id)
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             call += c;
+    // A call sign holds a digit: a station id of letters alone gets one.
+    if (call.find_first_of(wxT("0123456789")) == wxString::npos)
+        call += wxT("1");
     call += wxUniChar('A' + (n / 676) % 26);
     call += wxUniChar('A' + (n / 26) % 26);
     call += wxUniChar('A' + n % 26);
