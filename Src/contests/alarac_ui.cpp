@@ -24,6 +24,13 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
+// The worked-type group and its places in the bottom-right panel.
+std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)
+{
+    return {{frame.workedTypeLabel, wxPoint(0, 15)}, {frame.workedTypeBox, wxPoint(0, 30)},
+            {frame.workedTypeKeys, wxPoint(0, 70)}};
+}
+
 const char* const AlPainterName = "LgngPanel::DisplALGrid";
 
 void ShowMessageLines(QuonFrame& frame, const wxString& line1, const wxString& line2)
@@ -85,6 +92,7 @@ void QuonFrame::CreateALCtrls()
         workedTypeBox->SetSelection(1);  // "M"
         workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
         workedTypeKeys = MakeLabel(bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
+        KeepWorkedTypeGroupInView(*this, WorkedTypeGroup(*this));
     }
 
     ShowSerialAndCategory(*this, setup.infoLine, setup.categoryLine);
@@ -126,6 +134,7 @@ void LgngPanel::DisplALGrid(int row)
         return;
     ALEntryStatus = 0;
     ALEntryError = false;
+    KeepWorkedTypeGroupInView(*frame, WorkedTypeGroup(*frame));
     const TextWidth width = PrepareLogGrid(*this, *frame);
     // A refusal of Log QSO stays on screen through the refresh after it.
     if (!ALKeepMessages)

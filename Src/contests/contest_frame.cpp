@@ -803,11 +803,19 @@ wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& wid
 wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    const int room = w(line.Left(3));
+    // The mark takes the room of the line's leading blanks (three at most),
+    // never a character of the band: a label padded with fewer blanks (" 70
+    // cm" in a wide face) keeps its text and moves right by the mark.
+    std::size_t blanks = 0;
+    while (blanks < 3 && blanks < line.length() && line[blanks] == ' ')
+        ++blanks;
+    const int room = w(line.Left(blanks));
     wxString mark = wxT(">");
     while (w(mark + wxT(" ")) <= room && mark.length() < 3)
         mark += wxT(" ");
-    return mark + line.Mid(3);
+    if (mark.length() == 1 && blanks < line.length())
+        mark += wxT(" ");
+    return mark + line.Mid(blanks);
 }
 
 wxString NameNotice(const wxString& callSign)

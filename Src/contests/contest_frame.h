@@ -408,9 +408,10 @@ struct SummaryLine {
     wxString text;
     bool current = false;
 };
-// A summary line of the current band: ">" takes the place of the first
-// three characters, filled out with blanks to their width so that the
-// columns stay put.
+// A summary line of the current band: ">" takes the place of the line's
+// leading blanks (the first three characters at most), filled out with
+// blanks to their width so that the columns stay put; a line with fewer
+// leading blanks keeps its text whole after "> ".
 wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);

@@ -81,6 +81,47 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
+void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items)
+{
+    if (!frame.bottomRightPanel || !frame.rightPanel)
+        return;
+    wxSize needed;
+    for (const WorkedTypeItem& item : items)
+        if (item.control) {
+            needed.x = std::max(needed.x, item.place.x + item.control->GetSize().x);
+            needed.y = std::max(needed.y, item.place.y + item.control->GetSize().y);
+        }
+    const wxSize room = frame.bottomRightPanel->GetClientSize();
+    const auto put = [](wxWindow* control, wxWindow* parent, const wxPoint& at) {
+        if (control->GetParent() != parent)
+            control->Reparent(parent);
+        if (control->GetPosition() != at)
+            control->Move(at);
+    };
+    if (room.x >= needed.x && room.y >= needed.y) {
+        for (const WorkedTypeItem& item : items)
+            if (item.control)
+                put(item.control, frame.bottomRightPanel, item.place);
+        return;
+    }
+    // Packed: one under another, in the order of their places, ending at
+    // the foot of the right panel.
+    std::vector<WorkedTypeItem> packed;
+    int height = 0;
+    for (const WorkedTypeItem& item : items)
+        if (item.control) {
+            packed.push_back(item);
+            height += item.control->GetSize().y;
+        }
+    std::sort(packed.begin(), packed.end(),
+              [](const WorkedTypeItem& a, const WorkedTypeItem& b) { return a.place.y < b.place.y; });
+    int y = std::max(0, frame.rightPanel->GetClientSize().y - height - 2);
+    for (const WorkedTypeItem& item : packed) {
+        put(item.control, frame.rightPanel, wxPoint(15 + item.place.x, y));
+        y += item.control->GetSize().y;
+    }
+}
+
 EntryFields ContestEntryFields(const QuonFrame& frame)
 {
     EntryFields entry;
@@ -117,6 +158,12 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
         grid->SetLabelBackgroundColour(*wxGREEN);
         grid->SetRowLabelSize(0);
         grid->SetColLabelSize(15);
+        // The heading spaces its words with blanks, as the cells space their
+        // fields: in the cells' face and from the left of the column, its
+        // words stand over the fields (centred in a column wider than
+        // itself, or in a wider face, they would stand right of them).
+        grid->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+        grid->SetLabelFont(grid->GetDefaultCellFont());
         grid->SetDefaultColSize(190);
         grid->EnableEditing(false);
         // Cells not made with the others are written when they come into view.
@@ -463,6 +510,7 @@ void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, con
         frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
                                            place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
         frame.summaryText->SetFont(face);
+        FitToWholeLines(frame.summaryText);
     } else if (frame.summaryText) {
         frame.summaryText->Clear();
     }

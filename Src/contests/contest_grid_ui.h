@@ -33,6 +33,17 @@ wxString SelectedBoxLabel(const wxRadioBox* box);
 // The labels of a radio box as the toolkit takes them.
 wxArrayString BoxLabels(const std::vector<wxString>& labels);
 
+// The worked-type group of ALARA and WARO (its label, the O/M/N box and the
+// key legend): each control with its place in the bottom-right panel.  The
+// group stands there when that panel holds it; in a window too narrow for
+// that, it stands packed at the foot of the right panel.  The painters call
+// this on every redraw, so that the group follows the window's size.
+struct WorkedTypeItem {
+    wxWindow* control = nullptr;
+    wxPoint place;  // in the bottom-right panel
+};
+void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items);
+
 // What the operator typed and selected, for a contest's Log QSO.  The
 // shell keeps no rig-on-band flag yet: without it the frequency is left
 // empty, as for a rig outside the offered bands.

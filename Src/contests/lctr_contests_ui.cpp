@@ -20,6 +20,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
@@ -46,14 +48,22 @@ void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
     ShellState& shell = Shell();
     shell.ActivationLabelText = T(texts::LcActivatedLabel);
     DestroyContestControl(ActivationLabel);
-    ActivationLabel = MakeLabel(frame.rightPanel, shell.ActivationLabelText, wxPoint(15, y - 20), Font11ArialBold);
     DestroyContestControl(ActivationChoice);
-    ActivationChoice = new wxChoice(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, 40),
+    // A closed choice is as high as its face needs (the 40 pixels of its
+    // place were the height of an open list); it stays above the foot of
+    // the right strip, with its label above it.
+    ActivationChoice = new wxChoice(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
                                     BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
+    ActivationChoice->SetFont(*Font11ArialBold);
+    ActivationChoice->SetSize(wxSize(150, ActivationChoice->GetBestSize().y));
+    const int bottom = frame.rightPanel->GetClientSize().y - 2;
+    const int height = ActivationChoice->GetSize().y;
+    const int top = bottom > 40 + height ? std::min(y, bottom - height) : y;
+    ActivationChoice->Move(15, top);
+    ActivationLabel = MakeLabel(frame.rightPanel, shell.ActivationLabelText, wxPoint(15, top - 20), Font11ArialBold);
     if (choice.selection >= 0)
         ActivationChoice->SetSelection(choice.selection);
     ActivationChoice->SetToolTip(T(texts::LcActivatedTip));
-    ActivationChoice->SetFont(*Font11ArialBold);
     ActivationChoice->Enable(choice.enabled);
 }
 

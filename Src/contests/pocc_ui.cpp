@@ -55,8 +55,12 @@ void QuonFrame::CreatePOCtrls()
         DestroyContestControl(f4Hint);
         f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
         DestroyContestControl(pocHelpButton);
-        pocHelpButton = new wxButton(leftPanel, IdPocHelpButton, T(texts::PoHelpButton), wxPoint(10, 525),
-                                     wxSize(90, 40));
+        // Below the power field when the left strip is tall enough; in a
+        // lower window at the top of the right strip, beside About.
+        const bool below = leftPanel->GetClientSize().y >= 525 + 40;
+        pocHelpButton = new wxButton(below || !rightPanel ? leftPanel : rightPanel, IdPocHelpButton,
+                                     T(texts::PoHelpButton), below || !rightPanel ? wxPoint(10, 525) : wxPoint(15, 22),
+                                     wxSize(90, below || !rightPanel ? 40 : 30));
         pocHelpButton->SetToolTip(T(texts::PoHelpTip));
         leftPanel->SetFont(*FontWindow);
     }

@@ -21,6 +21,12 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
+// The worked-type group and its places in the bottom-right panel.
+std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)
+{
+    return {{frame.workedTypeBox, wxPoint(0, 30)}, {frame.workedTypeLabel, wxPoint(10, 85)}};
+}
+
 }  // namespace
 
 void QuonFrame::CreateWACtrls()
@@ -46,6 +52,7 @@ void QuonFrame::CreateWACtrls()
         workedTypeBox->SetStringSelection(wxT("M"));
         workedTypeLabel = MakeLabel(bottomRightPanel, T(texts::WaWorkedTypeLabel), wxPoint(10, 85), Font10Bold);
         bottomRightPanel->SetFont(*FontWindow);
+        KeepWorkedTypeGroupInView(*this, WorkedTypeGroup(*this));
     }
 
     if (entryPanel) {
@@ -77,6 +84,7 @@ void LgngPanel::DisplWAGrid(int row)
     QuonFrame* frame = MainFrame;
     if (!frame)
         return;
+    KeepWorkedTypeGroupInView(*frame, WorkedTypeGroup(*frame));
     const TextWidth width = PrepareLogGrid(*this, *frame);
 
     WaGridInput input;

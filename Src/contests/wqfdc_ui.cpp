@@ -101,8 +101,10 @@ void LgngPanel::DisplWQGrid(int row)
         wxArrayString branches;
         for (const char* item : NzartBranchList)
             branches.Add(FromLatin1(item));
-        frame->spListChoice = new wxChoice(frame->rightPanel, IdSpListChoice, wxPoint(15, 320), wxSize(195, -1),
-                                           branches, 0, wxDefaultValidator, wxT("choice"));
+        // At the foot of the right strip: its place of old lies under the
+        // box of the call's earlier contacts and the contest clock.
+        frame->spListChoice = new wxChoice(frame->rightPanel, IdSpListChoice, wxPoint(15, frame->layoutBottom - 2),
+                                           wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
         frame->spListChoice->SetSelection(0);
         if (frame->msgText2.empty() && frame->msgLine2)
             SetLabelText(frame->msgLine2, model.branchLine);

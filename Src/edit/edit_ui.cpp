@@ -45,6 +45,8 @@
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
+#include <algorithm>
+
 #include <wx/busyinfo.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -55,6 +57,34 @@
 #include <wx/utils.h>
 
 #include <memory>
+
+namespace {
+
+// Widens the dialog to hold its widest control whole (a long country name,
+// a pick list of long names) with a margin beside it.
+void HoldEveryControl(wxWindow* dialog)
+{
+    int right = 0;
+    for (wxWindow* child : dialog->GetChildren())
+        if (child->IsShown() && !child->IsTopLevel())
+            right = std::max(right, child->GetRect().GetRight() + 1);
+    const wxSize client = dialog->GetClientSize();
+    if (right + 15 > client.x)
+        dialog->SetClientSize(right + 15, client.y);
+}
+
+// A pick list at least `width` wide and as wide as its longest item with
+// its arrow beside it.
+void WidenToItems(wxChoice* list, int width)
+{
+    if (!list)
+        return;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        width = std::max(width, list->GetTextExtent(list->GetString(i)).x + 40);
+    list->SetSize(width, -1);
+}
+
+}  // namespace
 
 namespace {
 
@@ -197,7 +227,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     SetFont(windowFont);
     wxString freq = loaded.freq;
     freq.Trim(true).Trim(false);
-    freqField = new wxTextCtrl(this, wxID_ANY, freq, wxPoint(20, 60), wxSize(100, 20));
+    freqField = new wxTextCtrl(this, wxID_ANY, freq, wxPoint(20, 60), wxSize(100, 25));
     freqField->SetToolTip(T(texts::EditFreqTip));
 
     // The contest's layout; contests without one here leave the dialog
@@ -312,6 +342,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     SetFontIf(this, Font10Bold);
     msgText = MakeLabel(this, wxEmptyString, wxPoint(170, 280));
     SetFont(windowFont);
+    HoldEveryControl(this);
 }
 
 // --- Layout helpers -------------------------------------------------------
@@ -542,7 +573,7 @@ void EditDialog::LayoutDX()
     if (ar && !wve) {
         const std::vector<wxString> items = Labels(StateProvList, 64);
         pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-        pickList->SetSize(190, -1);
+        WidenToItems(pickList, 190);
     }
 }
 
@@ -581,7 +612,7 @@ void EditDialog::LayoutSP()
     SetFont(before);
     const std::vector<wxString> provinces = Labels(PolandProvList, 17);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
-    pickList->SetSize(190, -1);
+    WidenToItems(pickList, 190);
     SelectSpProvince();
 }
 
@@ -749,7 +780,7 @@ void EditDialog::MakeBranchList()
         return;
     const std::vector<wxString> branches = Labels(NzartBranchList, 91);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
-    pickList->SetSize(195, -1);
+    WidenToItems(pickList, 195);
 }
 
 void EditDialog::LayoutWQ()
@@ -908,6 +939,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
     if (contest == 15)
         RebuildPickList();
+    HoldEveryControl(this);
 }
 
 void EditDialog::RebuildPickList()
@@ -932,7 +964,7 @@ void EditDialog::RebuildPickList()
         return;
     }
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-    pickList->SetSize(195, -1);
+    WidenToItems(pickList, 195);
 }
 
 void EditDialog::OnSPListChoice(wxCommandEvent&)

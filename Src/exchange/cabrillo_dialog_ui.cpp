@@ -33,6 +33,7 @@
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -56,6 +57,11 @@ enum {
     IdBrowse = 6055,
     IdImportFile = 6056,
 };
+
+// The height of the form's one-line boxes: its rows stand this far apart.
+constexpr int OneLineBoxHeight = 20;
+// Room a choice gives its drop-down arrow and its frame.
+constexpr int ChoiceArrowRoom = 40;
 
 CabrilloFileViewer& Viewer()
 {
@@ -266,6 +272,8 @@ void CabrilloDialog::DoCabrillo(std::int64_t score)
 
     wxCommandEvent choice(wxEVT_CHOICE, IdBandChoice);
     OnCategoryChoice(choice);
+    // The form's rows stand 20 pixels apart.
+    FitOneLineBoxes(panel, OneLineBoxHeight);
 }
 
 void CabrilloDialog::OverlayBoxes()
@@ -317,6 +325,7 @@ void CabrilloDialog::MakeFirstLicensed()
     UseFont(nullptr);
     firstLicensedText =
         new wxTextCtrl(panel, wxID_ANY, GetField(Config().cf_FirstLcnsd), wxPoint(450, 380), wxSize(150, -1));
+    FitOneLineBoxes(panel, OneLineBoxHeight);
     SetFont(before);
 }
 
@@ -337,8 +346,13 @@ void CabrilloDialog::ScoreChoices()
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
         bandChoice = new wxChoice(panel, IdBandChoice, wxPoint(200, 60), wxSize(150, -1));
-        for (const wxString& item : model.items)
+        int width = 150;
+        for (const wxString& item : model.items) {
             bandChoice->Append(item);
+            width = std::max(width, bandChoice->GetTextExtent(item).x + ChoiceArrowRoom);
+        }
+        // As wide as its longest item, up to the right column.
+        bandChoice->SetSize(std::min(width, 240), -1);
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);
@@ -354,9 +368,8 @@ void CabrilloDialog::ScoreChoices()
     } else if (contest == CabSpdxContest) {
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(200, 40));
-        logScoreLabel = new wxStaticText(panel, wxID_ANY,
-                                         wxString::Format(W(texts::CabLogScore), static_cast<int>(claimedScore)),
-                                         wxPoint(450, 125));
+        logScoreLabel =
+            MakeLabel(panel, wxString::Format(W(texts::CabLogScore), static_cast<int>(claimedScore)), wxPoint(450, 125));
         UseFont(nullptr);
         spdxCategoryChoice = new wxChoice(panel, IdSpdxCategory, wxPoint(200, 60), wxSize(200, -1));
         for (const char* item : SpdxCategories)
@@ -412,8 +425,8 @@ void CabrilloDialog::RightColumn()
             blockChecks[i] = new wxCheckBox(panel, IdBlock, W(ShireBlocks[i]), wxPoint(450, 220 + 30 * i));
             blockChecks[i]->SetValue((StoredShireBlocks() >> i) & 1);
         }
-        blockScoreLabel = new wxStaticText(
-            panel, wxID_ANY, wxString::Format(W(texts::CabBlockScore), static_cast<int>(claimedScore)), wxPoint(450, 410));
+        blockScoreLabel =
+            MakeLabel(panel, wxString::Format(W(texts::CabBlockScore), static_cast<int>(claimedScore)), wxPoint(450, 410));
         MakeLabel(panel, W(texts::CabOptional), wxPoint(450, 150));
         MakeLabel(panel, W(texts::CabNominateTwo), wxPoint(450, 170));
         MakeLabel(panel, W(texts::CabFourHourBlocks), wxPoint(450, 190));
@@ -527,12 +540,20 @@ void CabrilloDialog::Buttons()
         // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
+        // Why the button is disabled, beside it: below it the note would
+        // run under the button and the dialog's edge.
+        const auto note = [this](const char* text) {
+            wxStaticText* label = MakeLabel(panel, W(text), wxPoint(0, 0));
+            const wxRect button = submitButton->GetRect();
+            label->Move(std::max(5, button.x - 8 - label->GetSize().x),
+                        button.y + (button.height - label->GetSize().y) / 2);
+        };
         if (!exists) {
             submitButton->Disable();
-            MakeLabel(panel, W(texts::CabNoLogFile), wxPoint(163, 555));
+            note(texts::CabNoLogFile);
         } else if (!SubmitConnectionAvailable()) {
             submitButton->Disable();
-            MakeLabel(panel, W(texts::SubNotConnected), wxPoint(160, 555));
+            note(texts::SubNotConnected);
         }
     }
     UseFont(nullptr);
@@ -675,6 +696,7 @@ void CabrilloDialog::SpdxCategoryChanged()
         UseFont(nullptr);
         operatorsText = new wxTextCtrl(panel, wxID_ANY, GetField(record.cf_Operators), wxPoint(70, 485), wxSize(350, -1));
         operatorsText->SetToolTip(W(texts::CabOperatorsTip));
+        FitOneLineBoxes(panel, OneLineBoxHeight);
     }
     SetFont(before);
 }

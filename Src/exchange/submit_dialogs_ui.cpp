@@ -93,6 +93,10 @@ void ShowHelp(const char* page)
 }
 
 // Esc ends the dialog, F1 opens its help page, other keys pass.
+// The tallest a one-line box may grow to hold its face whole: the rows of
+// these dialogs leave room for it.
+constexpr int OneLineBoxHeight = 24;
+
 void HelpKeys(wxDialog* dialog, wxKeyEvent& event, const char* page)
 {
     if (event.GetKeyCode() == WXK_ESCAPE)
@@ -270,6 +274,7 @@ void UpldVUDialog::DoUpldVU(const wxString& path)
     font.Use(Font10Bold);
     Centred(this, W(texts::UpVuOptional), 240, 100);
     UploadNotes(this);
+    FitOneLineBoxes(this, OneLineBoxHeight);
 }
 
 void UpldVUDialog::OnButtonUpload(wxCommandEvent&)
@@ -355,6 +360,7 @@ void UpldOtDialog::DoUpldOt(const wxString& path, const wxString& code)
     OnCheckConfirm(none);
     font.Use(Font10Bold);
     hint = MakeLabel(this, W(texts::OtHint), wxPoint(10, 455));
+    FitOneLineBoxes(this, OneLineBoxHeight);
 }
 
 void UpldOtDialog::OnCheckConfirm(wxCommandEvent&)
@@ -510,6 +516,7 @@ void SendDialog::DoSend(const wxString& path, const wxString& code)
     Centred(this, W(texts::MlNote2), 250, 520);
     Centred(this, W(texts::MlNote3), 250, 545);
     font.Use(nullptr);
+    FitOneLineBoxes(this, OneLineBoxHeight);
     wxCommandEvent none;
     OnCheckConfirm(none);
 }

@@ -24,6 +24,8 @@
 
 namespace {
 wxString T(const char* text) { return wxString::FromUTF8(text); }
+// The rows of the table stand this far apart.
+constexpr int RowStep = 33;
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(TrnvtCfDialog, wxDialog)
@@ -79,11 +81,11 @@ void TrnvtCfDialog::DoTrnvtCf()
     const TransverterEntries entries = settings ? LoadTransverterEntries(*settings) : TransverterEntries{};
     const wxString rigs[] = {T(hwtexts::Rig1Label), T(hwtexts::Rig2Label)};
     for (int i = 0; i < MaxTransverters; ++i) {
-        const int y = 55 + 33 * i;
+        const int y = 55 + RowStep * i;
         RowCtrls& r = rows[i];
         Note(wxString::Format(wxT("%d"), i + 1), 40, y);
-        r.input = new wxTextCtrl(this, wxID_ANY, entries[i].input, wxPoint(95, y), wxSize(40, 20));
-        r.output = new wxTextCtrl(this, wxID_ANY, entries[i].output, wxPoint(150, y), wxSize(40, 20));
+        r.input = new wxTextCtrl(this, wxID_ANY, entries[i].input, wxPoint(95, y), wxSize(40, 25));
+        r.output = new wxTextCtrl(this, wxID_ANY, entries[i].output, wxPoint(150, y), wxSize(40, 25));
         r.fmOnly = new wxCheckBox(this, wxID_ANY, wxString(), wxPoint(210, y + 5));
         r.fmOnly->SetValue(entries[i].fmOnly);
         r.rig = new wxRadioBox(this, IdTrnvtRig, wxString(), wxPoint(250, y - 10), wxDefaultSize, 2, rigs, 1,

@@ -84,18 +84,7 @@ void MakeFormHead(wxDialog* dialog, const wxString& heading, const wxString& own
     MakeLabel(dialog, wxT("Address:"), wxPoint(at.left, at.addressY), bold11);
 }
 
-void FitOneLineBoxes(wxDialog* dialog)
-{
-    for (wxWindow* child : dialog->GetChildren()) {
-        auto* box = dynamic_cast<wxTextCtrl*>(child);
-        if (!box || box->IsMultiLine())
-            continue;
-        wxFont font = box->GetFont();
-        font.SetPointSize(8);
-        box->SetFont(font);
-        box->SetSize(box->GetSize().x, 20);
-    }
-}
+void FitOneLineBoxes(wxDialog* dialog) { FitOneLineBoxes(static_cast<wxWindow*>(dialog), 20); }
 
 void MakeFormBoxes(wxDialog* dialog, const OutputHeader& stored, const FormBoxesAt& at, wxTextCtrl** name,
                    wxTextCtrl** adrs)

@@ -56,13 +56,14 @@ bool ReadOutputLog(const std::function<void(wxSQLite3Database&)>& read, const ch
 // Today's local date as "dd/mm/yyyy".
 wxString OutputToday();
 
+// The one-line boxes of a built form 20 pixels high, in a face that fits
+// them whole: the theme's own height cuts the descenders of the dialog's
+// text, and the forms' rows stand 20 pixels apart.
+void FitOneLineBoxes(wxDialog* dialog);
+
 // Where the head of an entrant form stands: the heading's centre and top,
 // the left edge of the labels, the "Call Sign:" label's top, the own call, and the
 // tops of "Name:" and "Address:".
-// The one-line boxes of a built form in 8 points and 20 pixels high: the
-// theme's own height cuts the descenders of the dialog's 10-point text, and
-// the forms' rows stand 20 pixels apart.
-void FitOneLineBoxes(wxDialog* dialog);
 
 struct FormHeadAt {
     int centreX = 300;

@@ -46,6 +46,11 @@ namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
 
+// Where a block countdown goes in the right strip: below the contest clock
+// (at layoutBottom - 80, two lines), above the strip's foot (layoutBottom +
+// 25).
+constexpr int PeriodClockAboveBottom = 35;
+
 template <typename W>
 void DestroyControl(W*& control)
 {
@@ -656,9 +661,25 @@ void QuonFrame::RunPeriodicDuty(int step)
             DestroyControl(PeriodClockLabel);
         } else if (!PeriodClockLabel && leftPanel) {
             PeriodClockLabel = MakeLabel(leftPanel, p.text, wxPoint(p.x, p.y));
+            // In the narrow layout Recall Last stands where the block
+            // countdowns go: there the countdown goes to the foot of the
+            // right strip, below the contest clock.
+            wxRect text = PeriodClockLabel->GetRect();
+            int descent = 0;
+            PeriodClockLabel->GetTextExtent(wxT("g"), nullptr, nullptr, &descent);
+            text.height -= descent;  // the last line's digits reach no lower
+            if (recallButton && recallButton->GetParent() == leftPanel && rightPanel &&
+                text.Intersects(recallButton->GetRect())) {
+                DestroyControl(PeriodClockLabel);
+                PeriodClockLabel = MakeLabel(rightPanel, p.text, wxPoint(15, layoutBottom - PeriodClockAboveBottom));
+            }
         } else if (PeriodClockLabel && PeriodClockLabel->GetLabel() != p.text) {
             SetLabelText(PeriodClockLabel, p.text);
         }
+        // The foot of the right strip moves with the window's height.
+        if (PeriodClockLabel && PeriodClockLabel->GetParent() == rightPanel &&
+            PeriodClockLabel->GetPosition().y != layoutBottom - PeriodClockAboveBottom)
+            PeriodClockLabel->Move(15, layoutBottom - PeriodClockAboveBottom);
         if (refresh.refresh)
             RequestRefresh(refresh.all, refresh.name);
         break;

@@ -1,9 +1,13 @@
 #include "shell/help_book_ui.h"
 
+#include <wx/app.h>
+#include <wx/display.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
 #include <wx/sysopt.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +38,29 @@ protected:
         // the index list's scroll bar less than no room and complains.  Laid
         // out at their best size before, they show without complaint.
         SizeNotebookPages(frame);
+        PlaceOnScreen(frame);
         return frame;
+    }
+
+private:
+    // The help window stands whole on the screen of the program's window,
+    // in its middle, no larger than the screen's work area: a window
+    // manager left to place it may put it partly off the screen.
+    static void PlaceOnScreen(wxHtmlHelpFrame* frame)
+    {
+        wxWindow* program = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+        const int at = program ? wxDisplay::GetFromWindow(program) : wxNOT_FOUND;
+        const wxRect area = wxDisplay(at == wxNOT_FOUND ? 0u : static_cast<unsigned>(at)).GetClientArea();
+        if (area.IsEmpty())
+            return;
+        // The window manager's frame around the window.
+        constexpr int Decoration = 40;
+        wxSize size = frame->GetSize();
+        size.x = std::min(size.x, area.width - Decoration);
+        size.y = std::min(size.y, area.height - Decoration);
+        frame->SetMinSize(wxSize(std::min(300, size.x), std::min(200, size.y)));
+        frame->SetSize(size);
+        frame->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
     }
 };
 

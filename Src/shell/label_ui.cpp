@@ -3,6 +3,9 @@
 #include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -41,4 +44,73 @@ int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font)
     wxCoord w = 0, h = 0;
     dc.GetMultiLineTextExtent(text, &w, &h);
     return w;
+}
+
+void FitToWholeLines(wxTextCtrl* box)
+{
+    if (!box || !box->IsMultiLine())
+        return;
+    auto* scrolled = static_cast<GtkWidget*>(box->GetHandle());
+    GtkWidget* view = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+    if (!view || !GTK_IS_TEXT_VIEW(view))
+        return;
+    // A line of the view is as high as a line of its face.
+    PangoLayout* layout = gtk_widget_create_pango_layout(view, "Ag");
+    int lineWidth = 0, lineHeight = 0;
+    pango_layout_get_pixel_size(layout, &lineWidth, &lineHeight);
+    g_object_unref(layout);
+    if (lineHeight <= 0)
+        return;
+    // The frame around the lines: the border of the scrolled window, the
+    // view's own border and padding, and its margins.
+    auto vertical = [](GtkWidget* widget) {
+        GtkStyleContext* style = gtk_widget_get_style_context(widget);
+        const GtkStateFlags state = gtk_style_context_get_state(style);
+        GtkBorder border{}, padding{};
+        gtk_style_context_get_border(style, state, &border);
+        gtk_style_context_get_padding(style, state, &padding);
+        return border.top + border.bottom + padding.top + padding.bottom;
+    };
+    int frame = vertical(scrolled) + vertical(view) + gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view)) +
+                gtk_text_view_get_bottom_margin(GTK_TEXT_VIEW(view));
+    if (gtk_scrolled_window_get_shadow_type(GTK_SCROLLED_WINDOW(scrolled)) != GTK_SHADOW_NONE && vertical(scrolled) == 0)
+        frame += 2;  // the shadow drawn as a one-pixel line above and below
+    const wxSize size = box->GetSize();
+    const int lines = (size.y - frame) / lineHeight;
+    if (lines > 0)
+        box->SetSize(size.x, frame + lines * lineHeight);
+}
+
+void FitOneLineBoxes(wxWindow* parent, int maxHeight)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        auto* box = dynamic_cast<wxTextCtrl*>(child);
+        if (!box || box->IsMultiLine())
+            continue;
+        GtkStyleContext* style = gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle()));
+        const GtkStateFlags state = gtk_style_context_get_state(style);
+        GtkBorder border{}, padding{};
+        gtk_style_context_get_border(style, state, &border);
+        gtk_style_context_get_padding(style, state, &padding);
+        const int frame = border.top + border.bottom + padding.top + padding.bottom;
+        wxFont font = box->GetFont();
+        wxClientDC dc(box);
+        dc.SetFont(font);
+        const int needed = dc.GetTextExtent(wxT("Ag")).y + frame;
+        const wxSize size = box->GetSize();
+        if (size.y >= needed)
+            continue;
+        if (needed <= maxHeight) {
+            box->SetSize(size.x, needed);
+            continue;
+        }
+        for (int pixels = font.GetPixelSize().y; pixels > 6; --pixels) {
+            font.SetPixelSize(wxSize(0, pixels - 1));
+            dc.SetFont(font);
+            if (dc.GetTextExtent(wxT("Ag")).y + frame <= maxHeight)
+                break;
+        }
+        box->SetFont(font);
+        box->SetSize(size.x, maxHeight);
+    }
 }

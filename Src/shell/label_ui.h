@@ -9,6 +9,7 @@
 
 class wxFont;
 class wxStaticText;
+class wxTextCtrl;
 class wxWindow;
 
 // A label on `parent` at `pos` in `font` (the parent's font when null).
@@ -19,3 +20,14 @@ void SetLabelText(wxStaticText* label, const wxString& text);
 
 // Width of `text` in `font` as `window` draws it.
 int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font);
+
+// Cuts the height of a multi-line box down to whole lines of its face (its
+// frame included), so that the last line it shows is never cut across.
+void FitToWholeLines(wxTextCtrl* box);
+
+// Makes every one-line box on `parent` show a whole line of its face, the
+// tallest letters and the descenders inside its frame: a box too low for
+// its face grows to the height the face needs, up to `maxHeight`; where even
+// that is too low, it is `maxHeight` high in the largest smaller face that
+// fits.  Forms whose rows stand `maxHeight` pixels apart keep them apart.
+void FitOneLineBoxes(wxWindow* parent, int maxHeight);

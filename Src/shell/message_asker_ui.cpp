@@ -1,6 +1,37 @@
 #include "shell/message_asker_ui.h"
 
+#include <wx/dcclient.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+namespace {
+
+// Room of the window manager's title bar beside the title: the window's
+// icon and its buttons.
+constexpr int TitleBarRoom = 160;
+
+// A message box as wide as its title needs.  The theme's own box is as wide
+// as its text and buttons, and a window manager shortens a longer title to
+// a few letters ("ALA...ck!"); this box leaves room for the whole title.
+class TitledMessageDialog : public wxGenericMessageDialog {
+public:
+    using wxGenericMessageDialog::wxGenericMessageDialog;
+
+protected:
+    void AddMessageDialogDetails(wxSizer* sizer) override
+    {
+        wxFont title = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        title.MakeBold();
+        wxClientDC dc(this);
+        dc.SetFont(title);
+        const int width = dc.GetTextExtent(GetTitle()).x + TitleBarRoom;
+        sizer->Add(width, 0);
+    }
+};
+
+}  // namespace
 
 Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int style)
 {
@@ -23,12 +54,13 @@ Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int s
         flags |= wxCENTRE;
     if ((style & (AskYesNo | AskYesNoCancel)) && (style & AskNoDefault))
         flags |= wxNO_DEFAULT;
-    switch (wxMessageBox(text, caption, flags)) {
-    case wxYES:
+    TitledMessageDialog box(nullptr, text, caption, flags);
+    switch (box.ShowModal()) {
+    case wxID_YES:
         return Answer::Yes;
-    case wxNO:
+    case wxID_NO:
         return Answer::No;
-    case wxCANCEL:
+    case wxID_CANCEL:
         return Answer::Cancel;
     default:
         return Answer::Ok;

@@ -263,13 +263,21 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     entryPanel->SetFont(*Font10Bold);
     msgLine1 = MakeLabel(entryPanel, wxEmptyString, wxPoint(275, 85));
     msgLine2 = MakeLabel(entryPanel, wxEmptyString, wxPoint(490, 85));
-    // A long message in line 2 (an exchange error, a state's name) reaches
+    // Line 2 starts after a long line 1, so that the two never overlap; a
+    // long message in line 2 (an exchange error, a state's name) reaches
     // under Log QSO: the key hint there gives way while it is shown.
-    msgLine2->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    const auto placeMessages = [this](wxSizeEvent& event) {
         event.Skip();
-        if (enterHint && msgLine2)
+        if (!msgLine1 || !msgLine2)
+            return;
+        const int x = msgLine1->GetLabel().empty() ? 490 : std::max(490, msgLine1->GetRect().GetRight() + 8);
+        if (msgLine2->GetPosition().x != x)
+            msgLine2->Move(x, 85);
+        if (enterHint)
             enterHint->Show(msgLine2->GetLabel().empty() || msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
-    });
+    };
+    msgLine1->Bind(wxEVT_SIZE, placeMessages);
+    msgLine2->Bind(wxEVT_SIZE, placeMessages);
     entryPanel->SetFont(*FontWindow);
     dateLabel = MakeLabel(entryPanel, wxT("00/00/0000"), wxPoint(155, 45), Font13Bold);
     timeLabel = MakeLabel(entryPanel, wxT("00:00:00"), wxPoint(160, 70), Font13Bold);
@@ -697,9 +705,9 @@ void QuonFrame::DestroyRedrawBoxes()
     DestroyControl(canWorkLabel);
     DestroyControl(otherTitle);
     DestroyControl(otherHeader);
-    DestroyControl(countryCtrls[0]);
-    DestroyControl(countryCtrls[2]);
-    DestroyControl(countryCtrls[3]);
+    // The country of a call no longer typed would stay behind the summary.
+    for (wxWindow*& control : countryCtrls)
+        DestroyControl(control);
     delete freqBox;  // with its two controls
     freqBox = nullptr;
     DestroyControl(spListChoice);

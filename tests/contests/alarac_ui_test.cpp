@@ -143,6 +143,23 @@ TEST_F(AlWindowTest, ConfiguredAndKeyedContactsAreStoredAndShown)
     EXPECT_FALSE(frame->modeBox->IsItemEnabled(4));  // VoIP comes with EchoLink only
     ASSERT_NE(frame->workedTypeBox, nullptr);
     EXPECT_EQ(frame->workedTypeBox->GetStringSelection(), W("M"));
+    // The O/M/N group follows the window's size: packed in a narrow window,
+    // at its place in a large one, always inside the window and with the
+    // category chosen kept.
+    for (const wxSize& size : {wxSize(820, 560), wxSize(1280, 900), wxSize(850, 650)}) {
+        frame->SetSize(size);
+        PumpEvents(100);
+        Paint();
+        PumpEvents(50);
+        const wxRect inside(wxPoint(0, 0), frame->GetClientSize());
+        const wxWindow* const group[] = {frame->workedTypeBox, frame->workedTypeLabel, frame->workedTypeKeys};
+        for (const wxWindow* control : group) {
+            ASSERT_NE(control, nullptr);
+            const wxRect shown(frame->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+            EXPECT_TRUE(inside.Contains(shown)) << size.x << "x" << size.y << ": at " << shown.x << "," << shown.y;
+        }
+        EXPECT_EQ(frame->workedTypeBox->GetStringSelection(), W("M")) << size.x << "x" << size.y;
+    }
     EXPECT_EQ(frame->nameCmntLabel->GetLabel(), W(texts::AlNameLabel));
     EXPECT_EQ(frame->infoLabel2->GetLabel(), W("OM"));
     EXPECT_FALSE(frame->workedListButton->IsEnabled());

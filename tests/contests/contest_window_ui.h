@@ -145,7 +145,8 @@ protected:
         Select(frame->modeBox, mode);
         // The report the mode box's change puts in the sent field.
         const wxString m = wxString::FromUTF8(mode);
-        frame->exchSent->ChangeValue(m == wxT("CW ") || m == wxT("DIG") ? wxT("599") : wxT("59"));
+        if (frame->exchSent)  // the challenge has no sent field
+            frame->exchSent->ChangeValue(m == wxT("CW ") || m == wxT("DIG") ? wxT("599") : wxT("59"));
         Enter(call);  // the grid's paint before Log QSO, as typing does
         frame->nmbRcvd->ChangeValue(wxString::FromUTF8(rcvd));
         frame->nameCmnt->ChangeValue(wxString::FromUTF8(name));
@@ -200,6 +201,16 @@ protected:
         while (rs.NextRow())
             values.push_back(rs.GetAsString(0));
         return values;
+    }
+    // The keys (sql_Seq) of the logged contacts, in the order logged.
+    std::vector<wxString> Seqs()
+    {
+        ContestDbUse use;
+        std::vector<wxString> seqs;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog ORDER BY sql_rowId;");
+        while (rs.NextRow())
+            seqs.push_back(rs.GetAsString(0));
+        return seqs;
     }
     std::vector<StoredRow> Rows()
     {

@@ -114,4 +114,12 @@ TEST(LctrContests, SummaryMarksTheCurrentBand)
     for (const auto& l : lines)
         marked += l.current ? 1 : 0;
     EXPECT_EQ(marked, 1);
+
+    // In a face where a band label needs fewer than three blanks to reach
+    // its column, the mark keeps the label whole.
+    const TextWidth wide = [](const wxString& t) { return 9 * static_cast<int>(t.length()); };
+    const auto wideLines = BandPointsSummary(tally.bands, tally.qsos, tally.points, wxT(" 70 cm"), wide);
+    EXPECT_TRUE(wideLines[2].current);
+    EXPECT_TRUE(wideLines[2].text.StartsWith(wxT("> "))) << wideLines[2].text;
+    EXPECT_NE(wideLines[2].text.Find(wxT("70 cm")), wxNOT_FOUND) << wideLines[2].text;
 }

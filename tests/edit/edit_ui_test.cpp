@@ -212,15 +212,6 @@ protected:
         ASSERT_EQ(Rows().size(), 3u);
         asker.asked.clear();  // notices of Log QSO (a missing shire list)
     }
-    std::vector<wxString> Seqs()
-    {
-        ContestDbUse use;
-        std::vector<wxString> seqs;
-        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog ORDER BY sql_rowId;");
-        while (rs.NextRow())
-            seqs.push_back(rs.GetAsString(0));
-        return seqs;
-    }
     std::vector<std::vector<wxString>> Scoring()
     {
         ContestDbUse use;

@@ -13,6 +13,7 @@
 #include "core/name_entry_ui.h"
 #include "core/settings.h"
 #include "core/text_field.h"
+#include "exchange/submit_dialogs_ui.h"
 #include "shell/entry_keys.h"
 #include "shell/help_book_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -33,11 +34,15 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/display.h>
 #include <wx/regex.h>
 
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 
 using namespace testing_support;
@@ -109,6 +114,50 @@ std::vector<wxString> Targets(const wxString& text, const wxString& pattern)
     return out;
 }
 
+// Every page name the sources open ("page.htm" or "page.htm#place"), with
+// the first source file that names it.
+std::map<wxString, wxString> PagesNamedInTheSources()
+{
+    std::map<wxString, wxString> pages;
+    wxArrayString files;
+    wxDir::GetAllFiles(W(QUON_SOURCE_DIR), &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
+    for (const wxString& path : files) {
+        if (!path.EndsWith(wxT(".cpp")) && !path.EndsWith(wxT(".h")))
+            continue;
+        wxFile file(path);
+        wxString text;
+        if (!file.IsOpened() || !file.ReadAll(&text))
+            continue;
+        for (const wxString& page : Targets(text, wxT("\"([A-Za-z0-9_]+\\.htm(?:#[A-Za-z0-9_]+)?)\"")))
+            pages.emplace(page, path.AfterLast(wxT('/')));
+    }
+    return pages;
+}
+
+// The text of every page of the book, by name.
+std::map<wxString, wxString> PagesOfTheBook(const wxString& bookUrl)
+{
+    std::map<wxString, wxString> pages;
+    wxFileSystem fs;
+    for (wxString f = fs.FindFirst(bookUrl + wxT("#zip:*.htm"), wxFILE); !f.empty(); f = fs.FindNext()) {
+        const wxString name = f.AfterLast(wxT(':'));
+        if (auto file = OpenInBook(bookUrl, name))
+            pages[name] = ReadAll(*file);
+    }
+    return pages;
+}
+
+// A page's text without its tags and with its blanks and line ends made
+// single blanks, as a reader sees it.
+wxString ReadableText(wxString html)
+{
+    wxRegEx tag(wxT("<[^>]*>"), wxRE_ADVANCED);
+    tag.ReplaceAll(&html, wxT(" "));
+    wxRegEx blanks(wxT("[ \\t\\r\\n]+"), wxRE_ADVANCED);
+    blanks.ReplaceAll(&html, wxT(" "));
+    return html.Lower();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -170,6 +219,68 @@ TEST(HelpBookFile, HoldsEveryPageTheProgramOpensAndEveryPageItLinksTo)
         if (page.empty())
             continue;  // a place on the same page
         EXPECT_EQ(pages.count(page), 1u) << from << " links to " << target;
+    }
+}
+
+// Every page the sources name, by whatever path they open it, is a page of
+// the book, and a named place on it ("submit.htm#Email") is marked there.
+TEST(HelpBookFile, HoldsEveryPageTheSourcesName)
+{
+    KnowArchives();
+    const wxString url = BookUrl(W(QUON_HELP_BOOK));
+    const std::map<wxString, wxString> book = PagesOfTheBook(url);
+    const std::map<wxString, wxString> named = PagesNamedInTheSources();
+    ASSERT_GE(named.size(), 15u);  // the walk found the sources
+    for (const auto& [name, source] : named) {
+        const wxString page = name.BeforeFirst(wxT('#'));
+        const auto found = book.find(page);
+        ASSERT_NE(found, book.end()) << page << " (named in " << source << ") is not in the book";
+        if (name.Contains(wxT("#"))) {
+            EXPECT_NE(found->second.Find(wxT("name=\"") + name.AfterFirst(wxT('#')) + wxT("\"")), wxNOT_FOUND)
+                << name << " (named in " << source << "): no such place on the page";
+        }
+    }
+}
+
+// The book describes the program as it is: no page says that something the
+// program does is missing or does nothing, and every contest of the
+// configuration's list has its page, linked from the contests page.
+TEST(HelpBookFile, TellsNoFeatureIsMissing)
+{
+    KnowArchives();
+    const wxString url = BookUrl(W(QUON_HELP_BOOK));
+    const std::map<wxString, wxString> book = PagesOfTheBook(url);
+    const char* const denials[] = {
+        "not yet", "does nothing", "do nothing", "edits nothing", "not in this version", "in this version",
+        "not in the program", "are not stored", "is not stored when", "does not store", "not available on linux",
+        "no contact editor", "no log review", "no cabrillo", "no adif", "no log submission", "no rig control",
+        "only remembrance day", "does not do yet", "today that is",
+    };
+    for (const auto& [name, html] : book) {
+        const wxString text = ReadableText(html);
+        for (const char* denial : denials)
+            EXPECT_EQ(text.Find(W(denial)), wxNOT_FOUND) << name << " says \"" << denial << "\"";
+    }
+
+    const auto contests = book.find(wxT("contests.htm"));
+    ASSERT_NE(contests, book.end());
+    const std::vector<wxString> links = Targets(contests->second, wxT("href=\"([^\"#]*)\""));
+    const std::set<wxString> linked(links.begin(), links.end());
+    for (int contest = 1; contest < ContestCount; ++contest) {
+        if (contest == 19 || contest == 26)
+            continue;  // listed by the tables, never offered
+        wxString title = W(ContestNames[contest]);
+        title.Trim();
+        wxRegEx row(wxT("<a href=\"([^\"]*)\">") + title + wxT("</a>"), wxRE_ADVANCED);
+        ASSERT_TRUE(row.Matches(contests->second)) << title << " has no link on the contests page";
+        const wxString page = row.GetMatch(contests->second, 1);
+        EXPECT_EQ(linked.count(page), 1u);
+        const auto found = book.find(page);
+        ASSERT_NE(found, book.end()) << title << ": " << page;
+        // Each contest page tells its exchange and its score.
+        const wxString text = ReadableText(found->second);
+        EXPECT_TRUE(text.Find(wxT("received")) != wxNOT_FOUND || text.Find(wxT("rcvd")) != wxNOT_FOUND) << page;
+        EXPECT_TRUE(text.Find(wxT("points")) != wxNOT_FOUND || text.Find(wxT("no points")) != wxNOT_FOUND) << page;
     }
 }
 
@@ -337,6 +448,8 @@ TEST_F(HelpBookUi, DialogsShowTheirOwnPages)
     std::unique_ptr<BackCfDialog> backup;
     std::unique_ptr<DXPrfxDialog> prefix;
     std::unique_ptr<NameDBDialog> names;
+    std::unique_ptr<wxDialog> submit;
+    const wxString log = dir.wxPath() + wxT("/VK2UI.LOG");
     const Case cases[] = {
         {"configuration: F1",
          [&] {
@@ -374,6 +487,38 @@ TEST_F(HelpBookUi, DialogsShowTheirOwnPages)
              PressF1(names.get());
          },
          "prefix.htm", "Prefix and name dialogs"},
+        {"upload to the society's server: F1",
+         [&] {
+             auto* d = new UpldVKDialog(nullptr);
+             submit.reset(d);
+             d->DoUpldVK(log, wxT("RDC"));
+             PressF1(d);
+         },
+         "uploads.htm", "Uploading a log to the WIA"},
+        {"field-day upload: F1",
+         [&] {
+             auto* d = new UpldVUDialog(nullptr);
+             submit.reset(d);
+             d->DoUpldVU(log);
+             PressF1(d);
+         },
+         "uploads.htm", "Uploading a log to the WIA"},
+        {"organiser's web page: F1",
+         [&] {
+             auto* d = new UpldOtDialog(nullptr);
+             submit.reset(d);
+             d->DoUpldOt(log, wxT("CQWW"));
+             PressF1(d);
+         },
+         "submit.htm", "Submitting a log"},
+        {"e-mail: F1",
+         [&] {
+             auto* d = new SendDialog(nullptr);
+             submit.reset(d);
+             d->DoSend(log, wxT("QRPH"));
+             PressF1(d);
+         },
+         "submit.htm", "Submitting a log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +532,35 @@ TEST_F(HelpBookUi, DialogsShowTheirOwnPages)
     backup.reset();
     prefix.reset();
     names.reset();
+    submit.reset();
     PumpEvents(20);
+}
+
+// Every page the sources name opens in the help window, at its place when
+// the name holds one; the window stands whole on the screen.
+TEST_F(HelpBookUi, ShowsEveryPageTheSourcesNameWholeOnTheScreen)
+{
+    AddBookAsTheProgramDoes();
+    const std::map<wxString, wxString> named = PagesNamedInTheSources();
+    ASSERT_FALSE(named.empty());
+    for (const auto& [name, source] : named) {
+        SCOPED_TRACE(std::string(name.utf8_str()) + " from " + std::string(source.utf8_str()));
+        ShowOtherPage();
+        ASSERT_TRUE(HelpController->Display(name));
+        PumpEvents(20);
+        const Shown shown = ShownPage();
+        EXPECT_EQ(shown.page, name.BeforeFirst(wxT('#')));
+        EXPECT_FALSE(shown.title.empty());
+    }
+    wxHtmlHelpFrame* help = HelpController->GetFrame();
+    ASSERT_NE(help, nullptr);
+    PumpEvents(100);
+    const int display = wxDisplay::GetFromWindow(help);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect frame = help->GetScreenRect();
+    EXPECT_TRUE(screen.Contains(frame)) << "help window at (" << frame.x << "," << frame.y << " " << frame.width
+                                        << "x" << frame.height << ") on a screen of (" << screen.x << ","
+                                        << screen.y << " " << screen.width << "x" << screen.height << ")";
 }
 
 TEST_F(HelpBookUi, AMissingBookIsAcceptedQuietly)
