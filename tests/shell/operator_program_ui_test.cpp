@@ -107,6 +107,7 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
     const ChildResult end = CloseByAltF4(quon, window);
     EXPECT_TRUE(end.exited) << end.errors;
     EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+    EXPECT_EQ(end.errors.find("ClientToScreen"), std::string::npos) << end.errors;
 
     wxSQLite3Database db;
     db.Open(wxString::FromUTF8(contest + "/QuonLog.db3"));
@@ -268,6 +269,8 @@ TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)
         const ChildResult end = CloseByAltF4(quon, window);
         ASSERT_TRUE(end.exited) << end.errors;
         EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+        EXPECT_EQ(end.errors.find("ClientToScreen"), std::string::npos) << end.errors;
+    EXPECT_EQ(end.errors.find("ClientToScreen"), std::string::npos) << end.errors;
         // The places and sizes the windows were given are the ones stored:
         // nothing moves from one start to the next.
         const std::string after = ReadFile(work + "/Quon4.ini");
