@@ -541,13 +541,13 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     const wxString ownCategory = GetField(Config().cf_Category);
     // The rules are asked once for each distinct text: a log repeats its
     // modes, exchanges, letters and calls many times.
-    std::unordered_map<std::string, std::string> bases;  // base call of each call text
+    std::unordered_map<std::string_view, std::string> bases;  // base call of each call text
     std::unordered_map<std::string, bool> exchangeValid;  // by mode, report and serial
-    std::unordered_map<std::string, AlModeGroup> groups;  // by mode
-    std::unordered_map<std::string, std::string> points;  // by letter and mode
+    std::unordered_map<std::string_view, AlModeGroup> groups;  // by mode
+    std::unordered_map<std::string, ScanText> points;  // by letter and mode
     int breaksOm[256];
     std::fill(std::begin(breaksOm), std::end(breaksOm), -1);
-    auto letterOf = [](const std::string& name) { return name.empty() ? std::string() : name.substr(0, 1); };
+    auto letterOf = [](std::string_view name) { return std::string(name.substr(0, 1)); };
 
     struct Item {
         std::size_t row;
@@ -564,7 +564,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         int& om = breaksOm[first];
         if (om < 0)
             om = AlBreaksOmRule(ownCategory, wxString::FromUTF8(letterOf(row.name))) ? 1 : 0;
-        std::string exchange = row.mode;
+        std::string exchange(row.mode);
         exchange += '\n';
         exchange += row.rptRcvd;
         exchange += '\n';
@@ -572,9 +572,9 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         auto valid = exchangeValid.find(exchange);
         if (valid == exchangeValid.end())
             valid = exchangeValid
-                        .emplace(exchange, AlStoredExchangeValid(wxString::FromUTF8(row.rptRcvd),
-                                                                 wxString::FromUTF8(row.nmbRcvd),
-                                                                 wxString::FromUTF8(row.mode)))
+                        .emplace(exchange, AlStoredExchangeValid(TextOf(row.rptRcvd),
+                                                                 TextOf(row.nmbRcvd),
+                                                                 TextOf(row.mode)))
                         .first;
         if (om != 0 || !valid->second) {
             row.value[ScanStatus] = "I";
@@ -584,12 +584,12 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         auto base = bases.find(row.callSign);
         if (base == bases.end())
             base = bases.emplace(row.callSign,
-                                 std::string(arCall(wxString::FromUTF8(row.callSign)).GetBaseCall().utf8_str()))
+                                 std::string(arCall(TextOf(row.callSign)).GetBaseCall().utf8_str()))
                        .first;
         auto group = groups.find(row.mode);
         if (group == groups.end())
-            group = groups.emplace(row.mode, AlModeGroupOf(wxString::FromUTF8(row.mode))).first;
-        std::string key = row.band;
+            group = groups.emplace(row.mode, AlModeGroupOf(TextOf(row.mode))).first;
+        std::string key(row.band);
         key += '\n';
         key += base->second;
         // A call without a base call is no station: it repeats nothing, as
@@ -627,7 +627,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
                     const wxString name = wxString::FromUTF8(letter);
                     p = points
                             .emplace(pointsKey,
-                                     std::to_string(AlPoints(AlCategoryLetter(name), wxString::FromUTF8(row.mode))))
+                                     table.Keep(std::to_string(AlPoints(AlCategoryLetter(name), TextOf(row.mode)))))
                             .first;
                 }
                 row.value[ScanPoints] = p->second;

@@ -33,7 +33,7 @@ wxString Trimmed(const wxString& text)
 }
 
 std::string Bytes(const wxString& text) { return std::string(text.utf8_str()); }
-wxString Text(const std::string& bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+wxString Text(std::string_view bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
 
 std::string TrimmedBytes(std::string text)
 {
@@ -186,20 +186,29 @@ DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxStri
     return rules.receivedIn ? rules.receivedIn(text, mode, countryText) : rules.received(text, mode);
 }
 
-std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
+std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view band, std::string_view mode)
 {
+    std::string scoped(key);
     switch (scope) {
     case DxScope::Band:
-        return key + '\n' + band;
+        scoped += '\n';
+        scoped += band;
+        break;
     case DxScope::Mode:
-        return key + '\n' + mode;
+        scoped += '\n';
+        scoped += mode;
+        break;
     case DxScope::BandMode:
-        return key + '\n' + band + '\n' + mode;
+        scoped += '\n';
+        scoped += band;
+        scoped += '\n';
+        scoped += mode;
+        break;
     case DxScope::Log:
     case DxScope::None:
         break;
     }
-    return key;
+    return scoped;
 }
 
 bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, DxScope scope, const wxString& band,
@@ -615,7 +624,7 @@ DxContact ContactOf(const ScanRow& row)
             Text(row.nmbRcvd),  Text(row.rptRcvd)};
 }
 
-bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
+bool Blank(std::string_view status) { return status.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
@@ -630,7 +639,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        std::string& status = row.value[ScanStatus];
+        ScanText& status = row.value[ScanStatus];
         if (!context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall) {
             status = "I";
             context.Pulse();
@@ -640,8 +649,8 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             const wxString found = Trimmed(countries.LookupCountry(Text(row.callSign), -1));
             if (!found.empty()) {
                 const AlCountry split = AlSplitCountry(found);
-                row.country = Bytes(split.country);
-                row.contnt = Bytes(split.continent);
+                row.country = table.Keep(Bytes(split.country));
+                row.contnt = table.Keep(Bytes(split.continent));
                 row.countryFilled = true;
             }
         }
@@ -694,7 +703,7 @@ const DxRules& DxMixedNoRules()
     return rules;
 }
 
-bool DxModeChosen(const wxString& modeSelection, const std::string& mode)
+bool DxModeChosen(const wxString& modeSelection, std::string_view mode)
 {
     const bool cw = !mode.empty() && mode[0] == 'C';
     if (modeSelection.StartsWith(wxT("C")))
@@ -730,8 +739,9 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
     for (const ScanRow& row : table.rows) {
         if (row.selected)
             continue;
-        const std::string pref = TrimmedBytes(std::string(table.Stored(row)[ScanNPref]));
-        const std::string ctry = TrimmedBytes(std::string(table.Stored(row)[ScanNCtry]));
+        const auto stored = table.Stored(row);
+        const std::string pref = TrimmedBytes(std::string(stored[ScanNPref]));
+        const std::string ctry = TrimmedBytes(std::string(stored[ScanNCtry]));
         if (!pref.empty())
             prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode));
         if (!ctry.empty())
@@ -742,7 +752,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
             continue;
         const DxContact c = ContactOf(row);
-        row.value[ScanPoints] = Bytes(rules.points(c, station));
+        row.value[ScanPoints] = table.Keep(Bytes(rules.points(c, station)));
         const DxKeys keys = rules.keys(c, station);
         row.value[ScanNPref].clear();
         row.value[ScanNCtry].clear();
@@ -750,10 +760,10 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         const std::string ctry = TrimmedBytes(Bytes(keys.ctry));
         if (!pref.empty() && params.prefScope != DxScope::None &&
             prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode)).second)
-            row.value[ScanNPref] = Bytes(keys.pref);
+            row.value[ScanNPref] = table.Keep(Bytes(keys.pref));
         if (!ctry.empty() && params.ctryScope != DxScope::None &&
             ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode)).second)
-            row.value[ScanNCtry] = Bytes(keys.ctry);
+            row.value[ScanNCtry] = table.Keep(Bytes(keys.ctry));
     }
 }
 

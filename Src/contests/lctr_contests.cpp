@@ -317,11 +317,12 @@ std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)
     return order;
 }
 
-bool OwnCallRows::operator()(const std::string& callSign)
+bool OwnCallRows::operator()(std::string_view callSign)
 {
-    auto it = known_.find(callSign);
+    std::string key(callSign);
+    auto it = known_.find(key);
     if (it == known_.end())
-        it = known_.emplace(callSign, IsOwnBaseCall(arCall(wxString::FromUTF8(callSign)), own_)).first;
+        it = known_.emplace(std::move(key), IsOwnBaseCall(arCall(wxString::FromUTF8(callSign.data(), callSign.size())), own_)).first;
     return it->second;
 }
 

@@ -20,6 +20,7 @@ class arCall;
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -117,7 +118,7 @@ std::vector<std::size_t> ScanTimeOrder(const struct ScanTable& table);
 class OwnCallRows {
 public:
     explicit OwnCallRows(const wxString& ownBaseCall) : own_(ownBaseCall) {}
-    bool operator()(const std::string& callSign);
+    bool operator()(std::string_view callSign);
 
 private:
     wxString own_;

@@ -284,9 +284,9 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
     struct CallFacts {
         std::string base;
         bool counts = true;
-        std::string points;
+        ScanText points;
     };
-    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string_view, CallFacts> calls;
     // Contacts of one station on one band in one mode, in time order.
     std::unordered_map<std::string, std::vector<std::size_t>> groups;
     std::vector<std::optional<std::int64_t>> seconds(table.rows.size());
@@ -297,12 +297,12 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             facts.base = std::string(parsed.GetBaseCall().utf8_str());
             facts.counts = !parsed.IsEmpty() &&
                            QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
-            facts.points = std::string(QhPointsText(ownQrp, parsed).utf8_str());
+            facts.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
             c = calls.emplace(row.callSign, facts).first;
         }
         std::string key = c->second.base;

@@ -560,11 +560,12 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         int base = 0;  // interned base call
         bool counts = true;
     };
-    std::unordered_map<std::string, CallFacts> calls;
-    std::unordered_map<std::string, int> bases, modeIds, bandIds, classIds;
+    std::unordered_map<std::string_view, CallFacts> calls;
+    std::unordered_map<std::string, int> bases, classIds;
+    std::unordered_map<std::string_view, int> modeIds, bandIds;
     std::vector<wxString> modeNames, bandNames;
     std::vector<int> modeClass;  // class id of each mode id
-    auto intern = [](std::unordered_map<std::string, int>& ids, const std::string& key, bool& added) {
+    auto intern = [](auto& ids, const auto& key, bool& added) {
         const auto it = ids.try_emplace(key, static_cast<int>(ids.size()));
         added = it.second;
         return it.first->second;
@@ -586,7 +587,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             bool added = false;
             facts.base = intern(bases, std::string(parsed.GetBaseCall().utf8_str()), added);
@@ -596,13 +597,13 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         bool added = false;
         const int mode = intern(modeIds, row.mode, added);
         if (added) {
-            modeNames.push_back(wxString::FromUTF8(row.mode));
+            modeNames.push_back(TextOf(row.mode));
             bool newClass = false;
             modeClass.push_back(intern(classIds, std::string(RdModeClass(modeNames.back()).utf8_str()), newClass));
         }
         const int band = intern(bandIds, row.band, added);
         if (added)
-            bandNames.push_back(wxString::FromUTF8(row.band));
+            bandNames.push_back(TextOf(row.band));
         items.push_back({r, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
         const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(c->second.base);
         stations[station].push_back(items.size() - 1);
@@ -653,7 +654,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
                 marks[j] = Mark::Duplicate;
                 table.rows[items[j].row].value[ScanStatus] = "D";
             }
-            row.value[ScanPoints] = std::to_string(pointsOf(items[i]));
+            row.value[ScanPoints] = table.Keep(std::to_string(pointsOf(items[i])));
             context.Pulse();
         }
     }

@@ -498,7 +498,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         bool counts = true;
         wxString prefix;  // WPX prefix
     };
-    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string_view, CallFacts> calls;
     std::unordered_map<std::string, int> bases;
 
     struct Item {
@@ -516,7 +516,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             const std::string base(parsed.GetBaseCall().utf8_str());
             facts.base = bases.emplace(base, static_cast<int>(bases.size())).first->second;
@@ -586,6 +586,6 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         where += '\n';
         where += key;
         if (keys.emplace(where, true).second)
-            row.value[ScanNPref] = key;
+            row.value[ScanNPref] = table.Keep(key);
     }
 }

@@ -622,7 +622,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::string base;
         bool vk = false, counts = false;
     };
-    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string_view, CallFacts> calls;
     struct Item {
         std::size_t row;
         const CallFacts* facts;
@@ -636,7 +636,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             facts.base = std::string(parsed.GetBaseCall().utf8_str());
             facts.vk = parsed.IsVk();
@@ -660,12 +660,11 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     // The counted contacts of a station on a band in a mode and block.
     struct Counted {
         bool vk;
-        const std::string* sent;
-        const std::string* rcvd;
+        ScanText sent, rcvd;
     };
     std::unordered_map<std::string, std::vector<Counted>> groups;
     std::unordered_map<std::string, bool> marks;
-    std::unordered_map<std::string, std::string> flags;
+    std::unordered_map<std::string, ScanText> flags;
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
         const CallFacts& facts = *item.facts;
@@ -681,10 +680,10 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             group = &groups[key];
             const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
                 if (!vkStation)
-                    return *c.rcvd == row.nmbRcvd;
+                    return c.rcvd == row.nmbRcvd;
                 if (c.vk)
-                    return *c.sent == row.nmbSent && *c.rcvd == row.nmbRcvd;
-                return *c.sent == row.nmbSent;
+                    return c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
+                return c.sent == row.nmbSent;
             });
             if (repeat) {
                 row.value[ScanStatus] = "D";
@@ -696,19 +695,19 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             continue;
         }
         if (group)
-            group->push_back({facts.vk, &row.nmbSent, &row.nmbRcvd});
+            group->push_back({facts.vk, row.nmbSent, row.nmbRcvd});
         row.value[ScanPoints] = "1";
         // The check of each distinct received exchange is made once.
         std::string exchange(1, facts.vk ? 'S' : 'Z');
         exchange += row.nmbRcvd;
         auto flag = flags.find(exchange);
         if (flag == flags.end()) {
-            const wxString text = VsExchangeFlag(facts.vk, wxString::FromUTF8(row.nmbRcvd), shires);
-            flag = flags.emplace(std::move(exchange), std::string(text.utf8_str())).first;
+            const wxString text = VsExchangeFlag(facts.vk, TextOf(row.nmbRcvd), shires);
+            flag = flags.emplace(std::move(exchange), table.Keep(std::string(text.utf8_str()))).first;
         }
         row.value[ScanMultpl] = flag->second;
         if (flag->second == " ") {
-            std::string key = row.nmbSent;
+            std::string key(row.nmbSent);
             key += '\n';
             key += row.band;
             key += '\n';

@@ -385,11 +385,11 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // The counted contacts so far, by station and band.
-    std::map<std::pair<std::string, std::string>, std::vector<VuEarlier>> counted;
+    std::map<std::pair<std::string_view, std::string_view>, std::vector<VuEarlier>> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.
-    std::map<std::tuple<std::string, std::string, std::string>, VuScore> scores;
+    std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<VuScore, ScanText>> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -397,26 +397,28 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         if (context.period &&
             (!minute || *minute < context.periodStart || *minute >= context.periodStart + VuPeriodMinutes))
             continue;  // outside the period: left as cleared
-        const wxString activated = wxString::FromUTF8(row.aLctr);
-        const wxString comment = wxString::FromUTF8(row.name);
-        const wxString band = wxString::FromUTF8(row.band);
-        std::vector<VuEarlier>& earlier = counted[{row.homeSign, row.band}];
+        const wxString activated = TextOf(row.aLctr);
+        const wxString comment = TextOf(row.name);
+        const wxString band = TextOf(row.band);
+        std::vector<VuEarlier>& earlier = counted[{row.homeSign.view(), row.band.view()}];
         const wxString aSquare = LocatorSquare(Trimmed(activated));
         const wxString wSquare = WorkedSquare(comment);
         const VuVerdict verdict = own ? VuVerdict::OwnCall
                                   : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
                                               : VuVerdict::Counts;
-        row.value[ScanStatus] = std::string(StatusText(VuStatusOf(verdict)).utf8_str());
-        row.value[ScanALctr4] = std::string(aSquare.utf8_str());
-        row.value[ScanWLctr4] = std::string(wSquare.utf8_str());
+        row.value[ScanStatus] = table.Keep(StatusText(VuStatusOf(verdict)).utf8_str().data());
+        row.value[ScanALctr4] = table.Keep(aSquare.utf8_str().data());
+        row.value[ScanWLctr4] = table.Keep(wSquare.utf8_str().data());
         if (verdict == VuVerdict::Counts) {
-            auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
-            if (cached == scores.end())
-                cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
-                                        VuScoreOf(Trimmed(activated), comment, band)).first;
-            const VuScore& s = cached->second;
-            row.value[ScanPoints] = std::to_string(s.points);
-            row.value[ScanHeading] = std::string(s.heading.utf8_str());
+            const auto key = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
+            auto cached = scores.find(key);
+            if (cached == scores.end()) {
+                const VuScore s = VuScoreOf(Trimmed(activated), comment, band);
+                cached = scores.emplace(key, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+            }
+            const VuScore& s = cached->second.first;
+            row.value[ScanPoints] = table.Keep(std::to_string(s.points));
+            row.value[ScanHeading] = cached->second.second;
             if (minute)
                 earlier.push_back({*minute, aSquare, wSquare});
         }

@@ -475,21 +475,21 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
             return x.zDTime < y.zDTime;
         return x.rowId < y.rowId;
     });
-    std::unordered_map<std::string, bool> zlCalls;
+    std::unordered_map<std::string_view, bool> zlCalls;
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         auto zl = zlCalls.find(row.callSign);
         if (zl == zlCalls.end())
-            zl = zlCalls.emplace(row.callSign, arCall(wxString::FromUTF8(row.callSign)).IsZl()).first;
-        const wxString mode = wxString::FromUTF8(row.mode);
-        row.value[ScanPoints] = std::to_string(WqPoints(zl->second, mode));
-        const wxString key = WqKey(zl->second, WqStoredBranch(wxString::FromUTF8(row.nmbRcvd)), mode,
-                                   wxString::FromUTF8(row.band), ownBranch);
-        row.value[ScanNPref] = std::string();
+            zl = zlCalls.emplace(row.callSign, arCall(TextOf(row.callSign)).IsZl()).first;
+        const wxString mode = TextOf(row.mode);
+        row.value[ScanPoints] = table.Keep(std::to_string(WqPoints(zl->second, mode)));
+        const wxString key = WqKey(zl->second, WqStoredBranch(TextOf(row.nmbRcvd)), mode,
+                                   TextOf(row.band), ownBranch);
+        row.value[ScanNPref] = "";
         if (!key.empty()) {
             std::string bytes(key.utf8_str());
             if (taken.insert(bytes).second)
-                row.value[ScanNPref] = std::move(bytes);
+                row.value[ScanNPref] = table.Keep(bytes);
         }
         context.Pulse();
     }
@@ -505,14 +505,14 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
         std::int64_t hour;
     };
     std::unordered_map<std::string, std::vector<Item>> stations;  // band and base call
-    std::unordered_map<std::string, std::pair<std::string, bool>> calls;
+    std::unordered_map<std::string_view, std::pair<std::string, bool>> calls;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
             c = calls.emplace(row.callSign, std::make_pair(std::string(parsed.GetBaseCall().utf8_str()), counts))

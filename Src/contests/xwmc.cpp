@@ -275,10 +275,10 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // Station, band, class of mode and date of every counted contact.
-    std::set<std::tuple<std::string, std::string, bool, std::string>> counted;
+    std::set<std::tuple<std::string_view, std::string_view, bool, std::string_view>> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.
-    std::map<std::tuple<std::string, std::string, std::string>, XwScore> scores;
+    std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<XwScore, ScanText>> scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -287,20 +287,21 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        const auto key = std::make_tuple(row.homeSign, row.band, row.mode == "DIG", row.zDTime.substr(0, 10));
+        const auto key = std::make_tuple(row.homeSign.view(), row.band.view(), row.mode == "DIG", row.zDTime.substr(0, 10));
         if (!counted.insert(key).second) {
             row.value[ScanStatus] = "D";
             context.Pulse();
             continue;
         }
-        auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
-        if (cached == scores.end())
-            cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
-                                    XwScoreOf(wxString::FromUTF8(row.aLctr), wxString::FromUTF8(row.name),
-                                              wxString::FromUTF8(row.band))).first;
-        const XwScore& s = cached->second;
-        row.value[ScanPoints] = std::to_string(s.points);
-        row.value[ScanHeading] = std::string(s.heading.utf8_str());
+        const auto scoreKey = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
+        auto cached = scores.find(scoreKey);
+        if (cached == scores.end()) {
+            const XwScore s = XwScoreOf(TextOf(row.aLctr), TextOf(row.name), TextOf(row.band));
+            cached = scores.emplace(scoreKey, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+        }
+        const XwScore& s = cached->second.first;
+        row.value[ScanPoints] = table.Keep(std::to_string(s.points));
+        row.value[ScanHeading] = cached->second.second;
         context.Pulse();
     }
 }

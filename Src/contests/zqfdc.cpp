@@ -504,14 +504,14 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     };
     // The contacts of one station on one band, in time order.
     std::unordered_map<std::string, std::vector<Item>> stations;
-    std::unordered_map<std::string, std::pair<std::string, bool>> calls;  // base call, counts
+    std::unordered_map<std::string_view, std::pair<std::string, bool>> calls;  // base call, counts
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
             c = calls.emplace(row.callSign, std::make_pair(std::string(parsed.GetBaseCall().utf8_str()), counts))
@@ -522,13 +522,13 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        const std::string modeClass(ZqModeClass(wxString::FromUTF8(row.mode)).utf8_str());
+        const std::string modeClass(ZqModeClass(TextOf(row.mode)).utf8_str());
         stations[row.band + '\n' + c->second.first].push_back({r, modeClass, FloorDiv(*seconds, 60)});
     }
 
     // The distance of each locator field is worked out once: a log repeats
     // them many times.
-    std::unordered_map<std::string, ZqDistance> distances;
+    std::unordered_map<std::string_view, std::pair<ZqDistance, ScanText>> distances;
     for (auto& entry : stations) {
         std::vector<Item>& group = entry.second;
         std::stable_sort(group.begin(), group.end(), [&](const Item& a, const Item& b) {
@@ -553,14 +553,17 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
                 continue;
             }
             counted.push_back(&item);
-            const wxString band = wxString::FromUTF8(row.band);
+            const wxString band = TextOf(row.band);
             auto known = distances.find(row.name);
             if (known == distances.end())
-                known = distances.emplace(row.name, ZqDistanceOf(wxString::FromUTF8(row.name), station.ownLocator)).first;
-            const ZqDistance& d = known->second;
-            row.value[ScanPoints] = std::to_string(ZqPoints(station.portable, wxString::FromUTF8(row.mode), band,
-                                                            wxString::FromUTF8(row.nmbRcvd), d.km));
-            row.value[ScanHeading] = std::string(d.heading.utf8_str());
+                {
+                const ZqDistance d = ZqDistanceOf(TextOf(row.name), station.ownLocator);
+                known = distances.emplace(row.name, std::make_pair(d, table.Keep(d.heading.utf8_str().data()))).first;
+            }
+            const ZqDistance& d = known->second.first;
+            row.value[ScanPoints] = table.Keep(
+                std::to_string(ZqPoints(station.portable, TextOf(row.mode), band, TextOf(row.nmbRcvd), d.km)));
+            row.value[ScanHeading] = known->second.second;
             context.Pulse();
         }
     }

@@ -843,8 +843,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         return 0;
     std::int64_t points = 0, mults = 0;
     RunInWriteTransaction(db, [&]() {
-        DropLogTotals(db);
-        ScanTable table = LoadScanTable(db, wxT("All"), true);
+        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(VsContestNumber));
         ClearScanValues(table);
         // The contacts outside the two nominated blocks are left out of the
         // scoring and marked "X".
@@ -853,7 +852,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
             ScanRow& row = table.rows[r];
             bool in = true;
             if (twoBlocks) {
-                const std::string& t = row.zDTime;
+                const ScanText t = row.zDTime;
                 int hour = -1;
                 if (t.size() >= 13 && t[11] >= '0' && t[11] <= '9' && t[12] >= '0' && t[12] <= '9')
                     hour = (t[11] - '0') * 10 + (t[12] - '0');
@@ -865,6 +864,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
                 row.value[ScanStatus] = "X";
         }
         ScanTable part;
+        part.texts = table.texts;
         part.stored = table.stored;
         part.rows.reserve(inside.size());
         for (std::size_t r : inside)
@@ -872,7 +872,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         ScanVsCase(part, context);
         for (std::size_t i = 0; i < inside.size(); ++i)
             table.rows[inside[i]].value = part.rows[i].value;
-        WriteScanTable(db, table);
+        WriteScanTable(db, table, [&db]() { DropLogTotals(db); });
         for (const ScanRow& row : table.rows) {
             points += row.value[ScanPoints] == "1" ? 1 : 0;
             mults += (row.value[ScanNCtry].empty() || row.value[ScanNCtry] == " ") ? 0 : 1;
