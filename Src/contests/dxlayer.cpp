@@ -33,7 +33,7 @@ wxString Trimmed(const wxString& text)
 }
 
 std::string Bytes(const wxString& text) { return std::string(text.utf8_str()); }
-wxString Text(std::string_view bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+wxString Text(std::string_view bytes) { return TextOf(bytes); }
 
 std::string TrimmedBytes(std::string text)
 {
@@ -603,19 +603,37 @@ DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input)
 
 namespace {
 
+// The rows in time order (rows of one time in row order).  A log is
+// mostly stored in time order already, and then is not sorted again.
 std::vector<std::size_t> TimeOrder(const ScanTable& table)
 {
     std::vector<std::size_t> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto earlier = [&](std::size_t a, std::size_t b) {
         const ScanRow& x = table.rows[a];
         const ScanRow& y = table.rows[b];
         const int c = x.zDTime.compare(y.zDTime);
         return c != 0 ? c < 0 : x.rowId < y.rowId;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::sort(order.begin(), order.end(), earlier);
     return order;
 }
+
+// A station in a duplicate scope, as views of the row's texts (they live
+// as long as the table).
+struct ScopedStation {
+    std::string_view call, band, mode;
+    bool operator==(const ScopedStation& o) const { return call == o.call && band == o.band && mode == o.mode; }
+};
+struct ScopedStationHash {
+    std::size_t operator()(const ScopedStation& s) const
+    {
+        const std::hash<std::string_view> h;
+        return h(s.call) ^ (h(s.band) * 31) ^ (h(s.mode) * 131);
+    }
+};
 
 DxContact ContactOf(const ScanRow& row)
 {
@@ -634,13 +652,18 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     DXCCDB countries(false, wxT("ScanDups::ScanDups"));
     const bool fill = rules.params->fillsCountry && countries.IsAvailable();
     const DxScope scope = rules.params->duplicateScope;
-    std::unordered_set<std::string> counted;
+    const std::string ownBase = Bytes(context.ownBaseCall);
+    // Only a contest with a rule of its own needs the contact as the rules
+    // see it.
+    const bool judged = rules.counts || rules.refusesExchange;
+    std::unordered_set<ScopedStation, ScopedStationHash> counted;
+    counted.reserve(table.rows.size());
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         ScanText& status = row.value[ScanStatus];
-        if (!context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall) {
+        if (!ownBase.empty() && row.homeSign == ownBase) {
             status = "I";
             context.Pulse();
             continue;
@@ -654,16 +677,25 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
                 row.countryFilled = true;
             }
         }
-        const DxContact c = ContactOf(row);
-        if (!PassesRule(rules, c, station)) {
-            status = "I";
-        } else if (rules.refusesExchange && rules.refusesExchange(c, station)) {
-            status = "i";
-        } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
-                                               row.mode))
-                        .second) {
-            status = "D";
+        if (judged) {
+            const DxContact c = ContactOf(row);
+            if (!PassesRule(rules, c, station)) {
+                status = "I";
+                context.Pulse();
+                continue;
+            }
+            if (rules.refusesExchange && rules.refusesExchange(c, station)) {
+                status = "i";
+                context.Pulse();
+                continue;
+            }
         }
+        const bool withBand = scope == DxScope::Band || scope == DxScope::BandMode;
+        const bool withMode = scope == DxScope::Mode || scope == DxScope::BandMode;
+        if (!counted.insert({row.homeSign, withBand ? row.band.view() : std::string_view(),
+                             withMode ? row.mode.view() : std::string_view()})
+                 .second)
+            status = "D";
         context.Pulse();
     }
 }

@@ -573,14 +573,14 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
 
     struct Item {
         std::size_t row;
+        std::int64_t station;  // band and base call
         int mode, band;
         bool counts;
         std::optional<std::int64_t> seconds;
     };
     std::vector<Item> items;
     items.reserve(table.rows.size());
-    // Contacts of one station on one band, as indexes into items.
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> stations;
+    calls.reserve(table.rows.size() / 2);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -604,9 +604,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         const int band = intern(bandIds, row.band, added);
         if (added)
             bandNames.push_back(TextOf(row.band));
-        items.push_back({r, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
         const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(c->second.base);
-        stations[station].push_back(items.size() - 1);
+        items.push_back({r, station, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
 
     std::vector<int> basePoints(modeNames.size() * bandNames.size(), 0);
@@ -620,21 +619,31 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
 
     enum class Mark { None, Counted, Duplicate, Invalid };
     std::vector<Mark> marks(items.size(), Mark::None);
-    for (auto& entry : stations) {
-        std::vector<std::size_t>& group = entry.second;
-        // In time order; a contact whose time cannot be read goes last and
-        // never lies inside a window.
-        std::sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            const Item& x = items[a];
-            const Item& y = items[b];
-            if (x.seconds.has_value() != y.seconds.has_value())
-                return x.seconds.has_value();
-            if (x.seconds && *x.seconds != *y.seconds)
-                return *x.seconds < *y.seconds;
-            return table.rows[x.row].rowId < table.rows[y.row].rowId;
-        });
-        for (std::size_t gi = 0; gi < group.size(); ++gi) {
-            const std::size_t i = group[gi];
+    // The contacts of each station on each band together, each station's in
+    // time order; a contact whose time cannot be read goes last and never
+    // lies inside a window.  One sort instead of a list for every station.
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const Item& x = items[a];
+        const Item& y = items[b];
+        if (x.station != y.station)
+            return x.station < y.station;
+        if (x.seconds.has_value() != y.seconds.has_value())
+            return x.seconds.has_value();
+        if (x.seconds && *x.seconds != *y.seconds)
+            return *x.seconds < *y.seconds;
+        return table.rows[x.row].rowId < table.rows[y.row].rowId;
+    });
+    for (std::size_t end = 0; end < order.size();) {
+        const std::size_t begin = end;
+        while (end < order.size() && items[order[end]].station == items[order[begin]].station)
+            ++end;
+        const auto group = [&order, begin](std::size_t k) { return order[begin + k]; };
+        const std::size_t size = end - begin;
+        for (std::size_t gi = 0; gi < size; ++gi) {
+            const std::size_t i = group(gi);
             if (marks[i] != Mark::None)
                 continue;
             ScanRow& row = table.rows[items[i].row];
@@ -644,8 +653,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
                 continue;
             }
             marks[i] = Mark::Counted;
-            for (std::size_t gj = gi + 1; gj < group.size(); ++gj) {
-                const std::size_t j = group[gj];
+            for (std::size_t gj = gi + 1; gj < size; ++gj) {
+                const std::size_t j = group(gj);
                 if (marks[j] != Mark::None || modeClass[items[j].mode] != modeClass[items[i].mode])
                     continue;
                 if (!items[i].seconds || !items[j].seconds ||

@@ -38,8 +38,8 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -121,38 +121,6 @@ struct HandleAccess : wxSQLite3Database {
     }
 };
 
-
-// A page cache that holds the pages a whole pass writes, for the life of the
-// pass: rows and index entries are changed in memory and written once at
-// the commit, instead of being spilled (with a sync of the journal) while
-// the pass goes on.  The connection's own size comes back afterwards.
-class WideCache {
-public:
-    explicit WideCache(wxSQLite3Database& db) : db_(db)
-    {
-        RawStatement size(HandleOf(db), "PRAGMA cache_size;");
-        if (size.Step())
-            before_ = size.Int(0);
-        // Negative: KiB; positive: pages (of 4 KiB by default).
-        widen_ = before_ < 0 ? before_ > PassCacheSize : before_ * 4 < -PassCacheSize;
-        if (widen_)
-            RawStatement(HandleOf(db), "PRAGMA cache_size = " + std::to_string(PassCacheSize) + ";").Run();
-    }
-    ~WideCache()
-    {
-        if (widen_)
-            sqlite3_exec(HandleOf(db_), ("PRAGMA cache_size = " + std::to_string(before_) + ";").c_str(), nullptr,
-                         nullptr, nullptr);
-    }
-    WideCache(const WideCache&) = delete;
-    WideCache& operator=(const WideCache&) = delete;
-
-private:
-    static constexpr std::int64_t PassCacheSize = -65536;  // KiB: 64 MiB at most, taken as needed
-    wxSQLite3Database& db_;
-    std::int64_t before_ = 0;
-    bool widen_ = false;
-};
 
 }  // namespace
 
@@ -348,6 +316,14 @@ const ScanText::FixedText ScanText::Fixed[257] = {
 #undef QUON_16
 #undef QUON_BYTE
 };
+
+wxString TextOf(std::string_view bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return wxString::FromUTF8(bytes.data(), bytes.size());
+    return wxString::FromAscii(bytes.data(), bytes.size());
+}
 
 ScanText ScanTexts::Keep(std::string_view bytes)
 {
@@ -576,16 +552,175 @@ bool ClearsAnEmptyColumn(std::string_view value, std::string_view stored)
 
 }  // namespace
 
+namespace {
+
+// The columns of a row that the pass changes (bit c: ScanColumn c).
+unsigned ChangedColumns(const ScanTable& table, const ScanRow& row)
+{
+    if (!row.selected)
+        return 0;
+    const auto stored = table.Stored(row);
+    unsigned mask = 0;
+    for (int c = 0; c < ScanColumnCount; ++c)
+        if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
+            mask |= 1u << c;
+    return mask;
+}
+
+// What the SQL functions of a write by scan read: the rows in memory (in
+// row id order) and what changes in each.
+struct ScanWrite {
+    const ScanTable* table = nullptr;
+    const std::vector<unsigned>* changed = nullptr;
+    std::size_t at = 0;  // the row found last: the scan asks in row id order
+
+    // The row with the row id, or null.
+    const ScanRow* Find(std::int64_t rowId)
+    {
+        const std::vector<ScanRow>& rows = table->rows;
+        if (at < rows.size() && rows[at].rowId != rowId && at + 1 < rows.size() && rows[at + 1].rowId == rowId)
+            ++at;
+        if (at >= rows.size() || rows[at].rowId != rowId) {
+            const auto it = std::lower_bound(rows.begin(), rows.end(), rowId,
+                                             [](const ScanRow& row, std::int64_t id) { return row.rowId < id; });
+            if (it == rows.end() || it->rowId != rowId)
+                return nullptr;
+            at = static_cast<std::size_t>(it - rows.begin());
+        }
+        return &rows[at];
+    }
+};
+ScanWrite CurrentWrite;  // the pass runs on one thread
+
+// quon_scan_changed(rowid): the columns the pass changes in the row.
+void ScanChangedFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    ScanWrite& w = CurrentWrite;
+    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
+    sqlite3_result_int64(context, row ? (*w.changed)[static_cast<std::size_t>(row - w.table->rows.data())] : 0);
+}
+
+// quon_scan_value(rowid, column): the value the pass gives the column.
+void ScanValueFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    ScanWrite& w = CurrentWrite;
+    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
+    const int column = sqlite3_value_int(args[1]);
+    if (!row || column < 0 || column >= ScanColumnCount) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const ScanText value = row->value[column];
+    sqlite3_result_text(context, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+// The two functions on the connection (once; they read CurrentWrite).
+void AddScanFunctions(sqlite3* handle)
+{
+    for (const auto& f : {std::make_pair("quon_scan_changed", 1), std::make_pair("quon_scan_value", 2)}) {
+        const int rc = sqlite3_create_function_v2(handle, f.first, f.second, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                  f.second == 1 ? ScanChangedFunction : ScanValueFunction, nullptr,
+                                                  nullptr, nullptr);
+        // Busy: it is there already and a statement of the connection is
+        // being read.
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            ThrowSqlite(handle, rc);
+    }
+}
+
+}  // namespace
+
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting)
 {
-    // The rows that change the same columns to the same values (a pass
-    // gives most contacts one of a few scores) are written together: one
-    // UPDATE of those columns for the list of their rows.  A statement per
-    // row would open the table and every index again for each row.
-    //
+    std::vector<unsigned> changed(table.rows.size());
+    std::map<unsigned, std::size_t> rowsOfMask;
+    int written = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        if ((changed[r] = ChangedColumns(table, table.rows[r])) != 0) {
+            ++rowsOfMask[changed[r]];
+            ++written;
+        }
+    const bool fills = std::any_of(table.rows.begin(), table.rows.end(),
+                                   [](const ScanRow& row) { return row.selected && row.countryFilled; });
+    if (written == 0 && !fills)
+        return 0;
+    if (beforeWriting)
+        beforeWriting();
+    sqlite3* handle = HandleOf(db);
+
+    // Countries filled in by the case.
+    if (fills) {
+        RawStatement fill(handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
+        for (const ScanRow& row : table.rows) {
+            if (!row.selected || !row.countryFilled)
+                continue;
+            fill.Bind(1, row.country);
+            fill.Bind(2, row.contnt);
+            fill.Bind(3, row.rowId);
+            fill.Run();
+        }
+    }
+
     // Only the columns that changed are named: SQLite moves the index
     // entries of every indexed column an UPDATE names, even when its value
     // stays.  The indexes stay as they are.
+    //
+    // Many rows that change the same columns (a first pass changes every
+    // row) are written by one UPDATE that walks the log as a bare UPDATE
+    // does and takes each row's values from memory; a column that gets one
+    // value in all of them is a parameter.
+    const bool inRowOrder = std::is_sorted(table.rows.begin(), table.rows.end(),
+                                           [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
+    const std::size_t manyRows = std::max<std::size_t>(64, table.rows.size() / 16);
+    std::set<unsigned> scanned;
+    for (const auto& [mask, rows] : rowsOfMask) {
+        if (!inRowOrder || rows < manyRows)
+            continue;
+        AddScanFunctions(handle);
+        std::array<const ScanText*, ScanColumnCount> same{};  // the one value of a column, if one
+        std::array<bool, ScanColumnCount> varies{};
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            if (changed[r] != mask)
+                continue;
+            for (int c = 0; c < ScanColumnCount; ++c)
+                if (mask & (1u << c)) {
+                    const ScanText& value = table.rows[r].value[c];
+                    if (!same[c])
+                        same[c] = &value;
+                    else if (!varies[c] && *same[c] != value)
+                        varies[c] = true;
+                }
+        }
+        std::string sql = "UPDATE contLog SET ";
+        const char* separator = "";
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if (mask & (1u << c)) {
+                sql += separator;
+                sql += ScanColumnNames[c];
+                sql += varies[c] ? " = quon_scan_value(sql_rowId, " + std::to_string(c) + ")" : std::string(" = ?");
+                separator = ", ";
+            }
+        sql += " WHERE quon_scan_changed(sql_rowId) = " + std::to_string(mask) + ";";
+        RawStatement st(handle, sql);
+        int p = 1;
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if ((mask & (1u << c)) && !varies[c])
+                st.Bind(p++, *same[c]);
+        CurrentWrite = {&table, &changed, 0};
+        try {
+            st.Run();
+        } catch (...) {
+            CurrentWrite = {};
+            throw;
+        }
+        CurrentWrite = {};
+        scanned.insert(mask);
+    }
+
+    // The other rows that change the same columns to the same values (a
+    // pass gives most contacts one of a few scores) are written together:
+    // one UPDATE of those columns for the list of their rows.  A statement
+    // per row would open the table and every index again for each row.
     struct Group {
         unsigned mask = 0;
         const ScanRow* values = nullptr;  // the first row of the group
@@ -593,17 +728,11 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
     };
     std::unordered_map<std::string, Group> groups;
     std::vector<Group*> order;  // as first met, so that the writes go in row order
-    int written = 0;
     std::string key;
-    for (const ScanRow& row : table.rows) {
-        if (!row.selected)
-            continue;
-        const auto stored = table.Stored(row);
-        unsigned mask = 0;
-        for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
-                mask |= 1u << c;
-        if (mask == 0)
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        const unsigned mask = changed[r];
+        if (mask == 0 || scanned.count(mask))
             continue;
         key.assign(reinterpret_cast<const char*>(&mask), sizeof mask);
         for (int c = 0; c < ScanColumnCount; ++c)
@@ -623,30 +752,6 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
             group.rowIds += ',';
         }
         group.rowIds += std::to_string(row.rowId);
-        ++written;
-    }
-
-    const bool fills = std::any_of(table.rows.begin(), table.rows.end(),
-                                   [](const ScanRow& row) { return row.selected && row.countryFilled; });
-    if (written == 0 && !fills)
-        return 0;
-    if (beforeWriting)
-        beforeWriting();
-    sqlite3* handle = HandleOf(db);
-    // Countries filled in by the case.
-    if (fills) {
-        std::unique_ptr<RawStatement> fill;
-        for (const ScanRow& row : table.rows) {
-            if (!row.selected || !row.countryFilled)
-                continue;
-            if (!fill)
-                fill = std::make_unique<RawStatement>(
-                    handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
-            fill->Bind(1, row.country);
-            fill->Bind(2, row.contnt);
-            fill->Bind(3, row.rowId);
-            fill->Run();
-        }
     }
     std::map<unsigned, std::unique_ptr<RawStatement>> statements;
     for (Group* group : order) {
@@ -767,9 +872,6 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
             wxSQLite3Database& db = use.db();
             if (!db.TableExists(wxT("contLog")))
                 return ScanOutcome::NoLog;
-            // The page cache is widened only when the pass writes (and put
-            // back after the commit).
-            std::optional<WideCache> cache;
             // One write transaction from the first read to the last write: the
             // log is re-scored whole or not at all.
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
@@ -783,7 +885,6 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
                         // instead of following every row written.  A pass
                         // that changes nothing keeps them.
                         DropLogTotals(db);
-                        cache.emplace(db);
                     });
                 }
                 db.Commit();

@@ -119,8 +119,9 @@ inline std::string operator+(ScanText a, char b)
     return text;
 }
 inline std::string operator+(std::string a, ScanText b) { return a.append(b.data(), b.size()); }
-// The text as a wxString.
-inline wxString TextOf(std::string_view bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+// The text (UTF-8 bytes) as a wxString; plain ASCII, as most of a log is,
+// is widened without decoding.
+wxString TextOf(std::string_view bytes);
 
 // Where the texts of a table live: blocks that never move, so that every
 // ScanText stays where it points while the store lives.
