@@ -215,7 +215,7 @@ bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, D
                const wxString& mode)
 {
     const wxString k = Trimmed(key);
-    if (k.empty() || scope == DxScope::None || !db.TableExists(wxT("contLog")))
+    if (k.empty() || scope == DxScope::None || !LogTableExists(db))
         return false;
     // The fixed texts of every column and scope; the values are bound.  A
     // key counts whatever blanks follow it.
@@ -248,7 +248,7 @@ bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, D
 bool DxEarlierCounted(wxSQLite3Database& db, const wxString& homeSign, DxScope scope, const wxString& band,
                       const wxString& mode)
 {
-    if (homeSign.empty() || !db.TableExists(wxT("contLog")))
+    if (homeSign.empty() || !LogTableExists(db))
         return false;
     const bool withMode = scope == DxScope::BandMode || scope == DxScope::Mode;
     const bool withBand = scope != DxScope::Mode && scope != DxScope::Log;
@@ -635,11 +635,57 @@ struct ScopedStationHash {
     }
 };
 
+// The bytes as the text, reusing the text's room: a pass fills one
+// contact row after row.
+void AssignText(wxString& to, std::string_view bytes, bool trim = false)
+{
+    if (trim)
+        bytes = bytes.substr(0, bytes.find_last_not_of(" \t\n\v\f\r") + 1);
+    thread_local std::wstring wide;
+    wide.clear();
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = wxString::FromUTF8(bytes.data(), bytes.size());
+            if (trim)
+                to.Trim(true);
+            return;
+        }
+        wide += static_cast<wchar_t>(c);
+    }
+    to.assign(wide.data(), wide.size());
+}
+
+// The contact as the rules see it, in `c`.
+void FillContact(DxContact& c, const ScanRow& row)
+{
+    AssignText(c.callSign, row.callSign);
+    AssignText(c.homeSign, row.homeSign);
+    AssignText(c.band, row.band);
+    AssignText(c.mode, row.mode);
+    AssignText(c.country, row.country, true);
+    AssignText(c.continent, row.contnt, true);
+    AssignText(c.nmbRcvd, row.nmbRcvd);
+    AssignText(c.rptRcvd, row.rptRcvd);
+}
+
 DxContact ContactOf(const ScanRow& row)
 {
-    return {Text(row.callSign), Text(row.homeSign),        Text(row.band),
-            Text(row.mode),     Trimmed(Text(row.country)), Trimmed(Text(row.contnt)),
-            Text(row.nmbRcvd),  Text(row.rptRcvd)};
+    DxContact c;
+    FillContact(c, row);
+    return c;
+}
+
+// The text's UTF-8 bytes in `to`, reusing its room.
+void AssignBytes(std::string& to, const wxString& text)
+{
+    to.clear();
+    for (const wxUniChar c : text) {
+        if (c.GetValue() >= 0x80) {
+            to = Bytes(text);
+            return;
+        }
+        to += static_cast<char>(c.GetValue());
+    }
 }
 
 bool Blank(std::string_view status) { return status.find_first_not_of(' ') == std::string_view::npos; }
@@ -779,23 +825,35 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         if (!ctry.empty())
             ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode));
     }
+    // The mode choice, asked once for each mode.
+    std::unordered_map<std::string_view, bool> chosen;
+    DxContact c;
+    std::string bytes;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
-        if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
+        if (!row.selected || !Blank(row.value[ScanStatus]))
             continue;
-        const DxContact c = ContactOf(row);
-        row.value[ScanPoints] = table.Keep(Bytes(rules.points(c, station)));
+        auto mode = chosen.find(row.mode);
+        if (mode == chosen.end())
+            mode = chosen.emplace(row.mode, DxModeChosen(modeSelection, row.mode)).first;
+        if (!mode->second)
+            continue;
+        FillContact(c, row);
+        AssignBytes(bytes, rules.points(c, station));
+        row.value[ScanPoints] = table.Keep(bytes);
         const DxKeys keys = rules.keys(c, station);
         row.value[ScanNPref].clear();
         row.value[ScanNCtry].clear();
-        const std::string pref = TrimmedBytes(Bytes(keys.pref));
-        const std::string ctry = TrimmedBytes(Bytes(keys.ctry));
-        if (!pref.empty() && params.prefScope != DxScope::None &&
-            prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode)).second)
-            row.value[ScanNPref] = table.Keep(Bytes(keys.pref));
-        if (!ctry.empty() && params.ctryScope != DxScope::None &&
-            ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode)).second)
-            row.value[ScanNCtry] = table.Keep(Bytes(keys.ctry));
+        AssignBytes(bytes, keys.pref);
+        std::string_view key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
+        if (!key.empty() && params.prefScope != DxScope::None &&
+            prefs.insert(DxScopedKey(params.prefScope, key, row.band, row.mode)).second)
+            row.value[ScanNPref] = table.Keep(bytes);
+        AssignBytes(bytes, keys.ctry);
+        key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
+        if (!key.empty() && params.ctryScope != DxScope::None &&
+            ctrys.insert(DxScopedKey(params.ctryScope, key, row.band, row.mode)).second)
+            row.value[ScanNCtry] = table.Keep(bytes);
     }
 }
 

@@ -115,6 +115,7 @@ void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText);
 std::vector<std::size_t> ScanTimeOrder(const struct ScanTable& table);
 
 // Whether the call of a re-scored row is the own call, parsed once per call.
+// The calls asked are the table's texts, kept as they are (views of them).
 class OwnCallRows {
 public:
     explicit OwnCallRows(const wxString& ownBaseCall) : own_(ownBaseCall) {}
@@ -122,7 +123,7 @@ public:
 
 private:
     wxString own_;
-    std::unordered_map<std::string, bool> known_;
+    std::unordered_map<std::string_view, bool> known_;
 };
 
 // ---------------------------------------------------------------------------

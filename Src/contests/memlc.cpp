@@ -169,7 +169,9 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
     v.facts.noStation = use == MeCallUse::Stored && call.IsEmpty();
     v.facts.ownCall = !ownBaseCall.empty() && base == ownBaseCall;
     v.facts.area = MeAreaRule(call, zlStation, use);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    // The three reads see the log as one.
+    ContestReadScope reads(db);
+    const bool haveLog = LogTableExists(db);
     if (haveLog && !call.IsEmpty()) {
         // The neighbour just before in time order.
         wxSQLite3Statement prev = ContestDbStatement(

@@ -20,6 +20,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -104,7 +105,7 @@ QsoStatus PoJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
     if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
-    if (base.empty() || !db.TableExists(wxT("contLog")))
+    if (base.empty() || !LogTableExists(db))
         return QsoStatus::Counts;
     for (const LocatorRow& r : LocatorStationRows(db, base, band, WholeLogRange))
         if (r.c.mode == mode)
@@ -322,10 +323,10 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     const int transmitters = Config().cf_NmbrTx;
-    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> counted;
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The heading of an activated locator and comment, measured once.
-    std::map<std::pair<std::string_view, std::string_view>, std::pair<wxString, ScanText>> headings;
+    std::unordered_map<std::pair<std::string_view, std::string_view>, std::pair<wxString, ScanText>, ScanKeyHash> headings;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);

@@ -99,7 +99,7 @@ QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
 {
     if (QxIsOwnCall(homeSign, ownBaseCall))
         return QsoStatus::Invalid;
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return QsoStatus::Counts;
     wxSQLite3Statement st =
         ContestDbStatement(db, wxT("SELECT sql_Status FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ?;"));

@@ -628,13 +628,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const Item& x = items[a];
         const Item& y = items[b];
-        if (x.station != y.station)
-            return x.station < y.station;
-        if (x.seconds.has_value() != y.seconds.has_value())
-            return x.seconds.has_value();
-        if (x.seconds && *x.seconds != *y.seconds)
-            return *x.seconds < *y.seconds;
-        return table.rows[x.row].rowId < table.rows[y.row].rowId;
+        return StationTimeBefore(x.station, x.seconds, table.rows[x.row].rowId, y.station, y.seconds,
+                                 table.rows[y.row].rowId);
     });
     for (std::size_t end = 0; end < order.size();) {
         const std::size_t begin = end;

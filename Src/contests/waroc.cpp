@@ -147,7 +147,7 @@ QsoStatus WaJudge(wxSQLite3Database& db, const arCall& call, std::int64_t minute
 {
     if (call.IsEmpty())
         return QsoStatus::Invalid;
-    if (db.TableExists(wxT("contLog")) && WaCountedInHalfHour(db, call.GetBaseCall(), WaHalfHour(minute)))
+    if (LogTableExists(db) && WaCountedInHalfHour(db, call.GetBaseCall(), WaHalfHour(minute)))
         return QsoStatus::Duplicate;
     return WaClassifyCall(call, zlStation, ownBaseCall) == WaCallRule::Counts ? QsoStatus::Counts
                                                                                : QsoStatus::Invalid;
@@ -155,7 +155,7 @@ QsoStatus WaJudge(wxSQLite3Database& db, const arCall& call, std::int64_t minute
 
 bool WaKeyTaken(wxSQLite3Database& db, const wxString& key)
 {
-    if (key.empty() || !db.TableExists(wxT("contLog")))
+    if (key.empty() || !LogTableExists(db))
         return false;
     wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog WHERE rtrim(sql_nPref) = ?;"));
     st.Bind(1, key);

@@ -19,6 +19,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -72,7 +73,7 @@ QsoStatus XwJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
     if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
-    if (base.empty() || !db.TableExists(wxT("contLog")))
+    if (base.empty() || !LogTableExists(db))
         return QsoStatus::Counts;
     const wxString modeClass = XwModeClass(mode);
     for (const LocatorRow& r : LocatorStationRows(db, base, band, DayRange(zDTime.Left(10))))
@@ -275,10 +276,12 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // Station, band, class of mode and date of every counted contact.
-    std::set<std::tuple<std::string_view, std::string_view, bool, std::string_view>> counted;
+    std::unordered_set<std::tuple<std::string_view, std::string_view, bool, std::string_view>, ScanKeyHash> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.
-    std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<XwScore, ScanText>> scores;
+    std::unordered_map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<XwScore, ScanText>,
+                       ScanKeyHash>
+        scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);

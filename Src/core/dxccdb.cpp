@@ -255,6 +255,11 @@ public:
     // reported once for each state of it.
     std::shared_ptr<const CountryIndex> Current()
     {
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (holds_ > 0 && heldKnown_)
+                return heldIndex_;
+        }
         // The name is looked up in the working folder as it is now: a file
         // of another folder is another file (its device and inode), so one
         // call of the system tells every change.
@@ -275,8 +280,13 @@ public:
         wxString path;
         {
             std::lock_guard<std::mutex> hold(mutex_);
-            if (known_ && exists == exists_ && stamp == stamp_ && generation == generation_)
+            if (known_ && exists == exists_ && stamp == stamp_ && generation == generation_) {
+                if (holds_ > 0) {
+                    heldKnown_ = true;
+                    heldIndex_ = index_;
+                }
                 return index_;
+            }
             known_ = true;
             exists_ = exists;
             stamp_ = stamp;
@@ -289,11 +299,59 @@ public:
         // the state known and says nothing more.
         if (exists && !index)
             TellUnreadable(path, problem);
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (holds_ > 0 && !heldKnown_) {
+                heldKnown_ = true;
+                heldIndex_ = index;
+            }
+        }
         return index;
+    }
+
+    bool Holding() const { return holding_.load() > 0; }
+    void Hold()
+    {
+        ++holding_;
+        std::lock_guard<std::mutex> hold(mutex_);
+        ++holds_;
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        --holding_;
+        if (--holds_ == 0) {
+            heldKnown_ = false;
+            heldIndex_.reset();
+            found_.clear();
+        }
+    }
+    // The country of a call found under the hold, by call and flags.
+    bool Found(const std::string& key, wxString& country)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (holds_ == 0)
+            return false;
+        const auto it = found_.find(key);
+        if (it == found_.end())
+            return false;
+        country = it->second;
+        return true;
+    }
+    void Remember(const std::string& key, const wxString& country)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (holds_ > 0)
+            found_[key] = country;
     }
 
 private:
     std::mutex mutex_;
+    int holds_ = 0;
+    std::atomic<int> holding_{0};  // the same, read without the lock
+    bool heldKnown_ = false;
+    std::shared_ptr<const CountryIndex> heldIndex_;
+    std::unordered_map<std::string, wxString> found_;
     bool known_ = false;
     bool exists_ = false;
     FileStamp stamp_;
@@ -646,11 +704,28 @@ bool DXCCDB::IsKnownPrefix(const wxString& prefix) const
 
 bool DxccAvailable() { return CurrentCountryIndex() != nullptr; }
 
+CountryFileHold::CountryFileHold() { CountryFile().Hold(); }
+CountryFileHold::~CountryFileHold() { CountryFile().Release(); }
+
 wxString DXCCDB::LookupCountry(const wxString& call, int flags)
 {
     if (!isAvailable)
         return wxString();
+    if (!CountryFile().Holding())
+        return LookupCountryNow(call, flags);
+    std::string key(call.utf8_str());
+    key += '\n';
+    key += std::to_string(flags);
+    wxString country;
+    if (CountryFile().Found(key, country))
+        return country;
+    country = LookupCountryNow(call, flags);
+    CountryFile().Remember(key, country);
+    return country;
+}
 
+wxString DXCCDB::LookupCountryNow(const wxString& call, int flags)
+{
     const wxString note = MobileNote(call);
     if (!note.empty())
         return note;

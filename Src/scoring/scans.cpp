@@ -26,6 +26,7 @@
 #include "contests/xwmc.h"
 #include "contests/pocc.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/text_field.h"
@@ -872,6 +873,9 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
             wxSQLite3Database& db = use.db();
             if (!db.TableExists(wxT("contLog")))
                 return ScanOutcome::NoLog;
+            // One country file for the whole pass, not asked for again at
+            // every contact.
+            CountryFileHold countries;
             // One write transaction from the first read to the last write: the
             // log is re-scored whole or not at all.
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);

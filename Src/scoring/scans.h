@@ -23,8 +23,12 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class wxSQLite3Database;
@@ -122,6 +126,47 @@ inline std::string operator+(std::string a, ScanText b) { return a.append(b.data
 // The text (UTF-8 bytes) as a wxString; plain ASCII, as most of a log is,
 // is widened without decoding.
 wxString TextOf(std::string_view bytes);
+
+// A hash of a key made of texts (a std::pair or std::tuple of views or
+// ScanTexts), for the unordered maps of the cases.
+struct ScanKeyHash {
+    template <typename... Texts>
+    std::size_t operator()(const std::tuple<Texts...>& key) const
+    {
+        std::size_t h = 0;
+        std::apply([&h](const auto&... part) { ((h = h * 1000003u ^ Hash(part)), ...); }, key);
+        return h;
+    }
+    template <typename A, typename B>
+    std::size_t operator()(const std::pair<A, B>& key) const
+    {
+        return Hash(key.first) * 1000003u ^ Hash(key.second);
+    }
+
+private:
+    static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+    template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+    static std::size_t Hash(Number n)
+    {
+        return std::hash<std::int64_t>()(static_cast<std::int64_t>(n));
+    }
+};
+
+// Whether one contact goes before another when the contacts of each station
+// are together, each station's in time order: a time that cannot be read
+// goes last, the order of the rows settles a tie.
+template <typename Station>
+bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& timeA, std::int64_t rowA,
+                       Station stationB, const std::optional<std::int64_t>& timeB, std::int64_t rowB)
+{
+    if (stationA != stationB)
+        return stationA < stationB;
+    if (timeA.has_value() != timeB.has_value())
+        return timeA.has_value();
+    if (timeA && *timeA != *timeB)
+        return *timeA < *timeB;
+    return rowA < rowB;
+}
 
 // Where the texts of a table live: blocks that never move, so that every
 // ScanText stays where it points while the store lives.
