@@ -39,6 +39,8 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -241,11 +243,15 @@ inline const Area& AreaOf(const BenchContest& c, int n)
     return c.areas[static_cast<std::size_t>(n) % c.areas.size()];
 }
 
-// The call of station number n: the area's prefix and three letters.
+// The call of station number n: the area's prefix and three letters (four
+// from the 17,577th station on).
 inline wxString StationCall(const BenchContest& c, int n)
 {
-    return wxString::Format(wxT("%s%c%c%c"), AreaOf(c, n).prefix, 'A' + n % 26, 'A' + (n / 26) % 26,
-                            'A' + (n / 676) % 26);
+    wxString call = wxString::Format(wxT("%s%c%c%c"), AreaOf(c, n).prefix, 'A' + n % 26, 'A' + (n / 26) % 26,
+                                     'A' + (n / 676) % 26);
+    if (n >= 17576)
+        call += wxUniChar('A' + (n / 17576) % 26);
+    return call;
 }
 
 // The received exchange of a contact in `contest`; a few are refused (the
@@ -420,6 +426,28 @@ inline StatusMix ReadStatusMix()
             mix.other += n;
     }
     return mix;
+}
+
+// The command line of a bench over the contests: numbers (100 or more) are
+// log sizes, 10,000 and 100,000 when none is given; other words are tags of
+// the contests to run.
+struct ContestBenchArgs {
+    std::vector<int> sizes;
+    std::vector<std::string> tags;
+};
+
+inline ContestBenchArgs ParseContestBenchArgs(int argc, char** argv)
+{
+    ContestBenchArgs args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(argv[i][0])) && std::atoi(argv[i]) >= 100)
+            args.sizes.push_back(std::atoi(argv[i]));
+        else
+            args.tags.push_back(argv[i]);
+    }
+    if (args.sizes.empty())
+        args.sizes = {10000, 100000};
+    return args;
 }
 
 }  // namespace bench

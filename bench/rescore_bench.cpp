@@ -219,16 +219,9 @@ void RunContest(const bench::BenchContest& c, int contacts)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    std::vector<int> sizes;
-    std::vector<std::string> tags;
-    for (int i = 1; i < argc; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(argv[i][0])) && std::atoi(argv[i]) >= 100)
-            sizes.push_back(std::atoi(argv[i]));
-        else
-            tags.push_back(argv[i]);
-    }
-    if (sizes.empty())
-        sizes = {10000, 100000};
+    const bench::ContestBenchArgs args = bench::ParseContestBenchArgs(argc, argv);
+    const std::vector<int>& sizes = args.sizes;
+    const std::vector<std::string>& tags = args.tags;
     if (bench::MakeWorkingFolder("rescore").empty())
         return 1;
     std::printf("Re-score of every contest (RunScanDups, \"All\"), medians of 3; load %s\n",
