@@ -25,6 +25,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/pocc.h"
+#include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <memory>
@@ -96,6 +98,8 @@ public:
         return std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
+    // Whether a column holds text (before it has been read as a text).
+    bool IsText(int column) { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
     // The text stays the caller's until the statement has run.
     void Bind(int parameter, std::string_view text)
     {
@@ -445,7 +449,9 @@ const FieldColumn FieldColumns[] = {
 
 }  // namespace
 
-unsigned ScanFieldsOf(int contest)
+namespace {
+
+unsigned CaseFieldsOf(int contest)
 {
     // The rules of the DX contests see a contact as DxContact.
     constexpr unsigned Dx = FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldCountry |
@@ -478,6 +484,15 @@ unsigned ScanFieldsOf(int contest)
     default:  // the DX contests
         return Dx;
     }
+}
+
+}  // namespace
+
+unsigned ScanFieldsOf(int contest)
+{
+    // Every pass reads the call: one that can be no call sign is set aside
+    // (SetAsideNoCallRows) whatever the contest.
+    return FieldCallSign | CaseFieldsOf(contest);
 }
 
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands, unsigned fields)
@@ -517,8 +532,13 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     while (st.Step()) {
         ScanRow& row = table.rows.emplace_back();
         row.rowId = st.Int(0);
-        for (int c = 0; c < ScanColumnCount; ++c)
+        for (int c = 0; c < ScanColumnCount; ++c) {
+            // The type is asked before the text: reading a number as a
+            // text converts it.
+            if (!st.IsText(1 + c))
+                row.storedNotText |= static_cast<std::uint16_t>(1u << c);
             stored[c] = st.Bytes(1 + c);
+        }
         row.storedAt = table.AppendStored(stored);
         for (std::size_t f = 0; f < read.size(); ++f) {
             const std::string_view bytes = st.Bytes(FirstField + static_cast<int>(f));
@@ -541,17 +561,37 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(ScanText::OfByte(' '));
 }
 
-namespace {
-
-// An empty column and one of blanks read alike everywhere (every reader
-// trims), so a pass that clears a never-scored row to " " leaves its empty
-// columns, and their index entries, where they are.
-bool ClearsAnEmptyColumn(std::string_view value, std::string_view stored)
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
 {
-    return stored.empty() && value.find_first_not_of(' ') == std::string_view::npos;
+    std::vector<ScanRow> aside;
+    auto kept = table.rows.begin();
+    for (auto it = table.rows.begin(); it != table.rows.end(); ++it) {
+        if (it->selected && !IsPossibleCallSignUtf8(it->callSign)) {
+            it->value[ScanStatus] = "I";
+            aside.push_back(std::move(*it));
+        } else {
+            if (kept != it)
+                *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    table.rows.erase(kept, table.rows.end());
+    return aside;
 }
 
-}  // namespace
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
+{
+    if (rows.empty())
+        return;
+    // Back in rowid order, as the table was read.
+    std::vector<ScanRow> merged;
+    merged.reserve(table.rows.size() + rows.size());
+    std::merge(std::make_move_iterator(table.rows.begin()), std::make_move_iterator(table.rows.end()),
+               std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
+               [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
+    table.rows = std::move(merged);
+    rows.clear();
+}
 
 namespace {
 
@@ -563,7 +603,7 @@ unsigned ChangedColumns(const ScanTable& table, const ScanRow& row)
     const auto stored = table.Stored(row);
     unsigned mask = 0;
     for (int c = 0; c < ScanColumnCount; ++c)
-        if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
+        if (row.value[c] != stored[c] || (row.storedNotText & (1u << c)))
             mask |= 1u << c;
     return mask;
 }
@@ -928,10 +968,14 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
             if (row.selected) {
                 const auto stored = table.Stored(row);
                 for (int c = 0; c < ScanColumnCount; ++c)
-                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry)
+                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry) {
                         row.value[c] = table.Keep(stored[c]);
+                        row.storedNotText &= ~(1u << c);
+                    }
             }
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         RunScanMults(contest, table, withDb, modeSelection);
+        RestoreRows(table, std::move(noCalls));
     });
 }
 
@@ -962,6 +1006,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     const ScanOutcome outcome =
         RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
         for (const ScanRow& row : table.rows)
             total += row.selected ? 1 : 0;
@@ -979,6 +1024,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
             }
         };
         RunScanCase(contest, table, run);
+        RestoreRows(table, std::move(noCalls));
     });
     if (outcome == ScanOutcome::Rescored && progress.step)
         progress.step(done, total);

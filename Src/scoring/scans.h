@@ -208,6 +208,9 @@ struct ScanRow {
     std::uint32_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
     bool selected = true;        // in the band selection (cleared and written back)
     bool countryFilled = false;
+    // Bit c: scoring column c was stored as NULL or as another type than
+    // text, so that it reads as a text it does not hold.
+    std::uint16_t storedNotText = 0;
 };
 
 // The columns a case reads besides the row id and the scoring columns.
@@ -357,9 +360,18 @@ unsigned ScanFieldsOf(int contest);
 void RunScanCase(int contest, ScanTable& table, const ScanContext& context);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);
+// Takes the selected rows whose stored call can be no call sign
+// (IsPossibleCallSign) out of the table, marked "I" with the rest of their
+// values as they are: a case scores the log as if they had never been
+// logged, as Log QSO would have refused them.  RestoreRows puts them back
+// to be written with the others.
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table);
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // Writes the selected rows whose values differ from what was read; returns
-// the number of rows written.  Runs inside the caller's transaction;
-// `beforeWriting`, when given, runs once before the first write (never when
-// nothing changes).
+// the number of rows written.  The comparison is exact: a column stored
+// empty, as NULL or as anything but text differs from a blank, so that
+// after the write every column holds exactly the pass's text.  Runs inside
+// the caller's transaction; `beforeWriting`, when given, runs once before
+// the first write (never when nothing changes).
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table,
                    const std::function<void()>& beforeWriting = {});
