@@ -30,8 +30,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
 
 const char* const PowerHigh[1] = {" High          "};
 const char* const PowerLow100[2] = {" High          ", " Low <= 100W   "};
@@ -492,9 +494,22 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     return line;
 }
 
+// A growing list moves its contacts instead of copying them.
+static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
+
 std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
 {
     std::vector<CabrilloQso> qsos;
+    {
+        // The contacts are counted first, so that the list takes its memory once.
+        wxSQLite3Statement count = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog;"));
+        {
+            wxSQLite3ResultSet rs = count.ExecuteQuery();
+            if (rs.NextRow())
+                qsos.reserve(static_cast<std::size_t>(std::max(0, rs.GetInt(0))));
+        }
+        count.Reset();
+    }
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
