@@ -28,6 +28,8 @@
 #include <wx/init.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -66,6 +68,9 @@ Run Measured(const std::function<void()>& op)
         std::fputs("5", f);
         std::fclose(f);
     }
+    // Memory freed by earlier passes goes back to the system first: a pass
+    // that reused it would show none of what it takes.
+    ::malloc_trim(0);
     const long before = StatusKb("VmRSS:");
     Run run;
     run.ms = Millis(op);
