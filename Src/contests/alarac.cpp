@@ -607,13 +607,13 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         auto group = groups.find(row.mode);
         if (group == groups.end())
             group = groups.emplace(row.mode, AlModeGroupOf(TextOf(row.mode))).first;
-        const std::uint32_t band = bandIds.try_emplace(row.band, static_cast<std::uint32_t>(bandIds.size())).first->second;
+        const std::uint32_t band = ScanIdOf(bandIds, row.band);
         // A call without a base call is no station: it repeats nothing, as
         // at the store.
         const std::uint32_t station =
             base->second.empty()
                 ? static_cast<std::uint32_t>(0x80000000u | ownRows++)
-                : stationIds.try_emplace(base->second, static_cast<std::uint32_t>(stationIds.size())).first->second;
+                : ScanIdOf(stationIds, base->second);
         items.push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size()),
                          (static_cast<std::uint64_t>(band) << 32) | station});
     }

@@ -294,9 +294,6 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
     std::unordered_map<std::string_view, CallFacts> calls;
     std::unordered_map<std::string, std::uint32_t> bases;
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;
-    const auto idOf = [](auto& ids, const auto& text) {
-        return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
-    };
     // The contacts of one station on one band in one mode together, each
     // station's in time order: one sort instead of a list for each station.
     struct Item {
@@ -315,15 +312,15 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         if (c == calls.end()) {
             arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = idOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
+            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
             facts.counts = !parsed.IsEmpty() &&
                            QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
             facts.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
             c = calls.emplace(row.callSign, facts).first;
         }
         const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
-                                      (static_cast<std::uint64_t>(idOf(bands, row.band.view()) & 0xffff) << 16) |
-                                      (idOf(modes, row.mode.view()) & 0xffff);
+                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view()) & 0xffff) << 16) |
+                                      (ScanIdOf(modes, row.mode.view()) & 0xffff);
         items.push_back({station, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), r});
     }
     std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {

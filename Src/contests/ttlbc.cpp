@@ -511,9 +511,6 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     std::vector<Item> items;
     items.reserve(table.rows.size());
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;
-    const auto idOf = [](auto& ids, std::string_view text) {
-        return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
-    };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -529,8 +526,8 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
             c = calls.emplace(row.callSign, facts).first;
         }
         const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
-                                      (static_cast<std::uint64_t>(idOf(bands, row.band) & 0xffff) << 16) |
-                                      (idOf(modes, row.mode) & 0xffff);
+                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band) & 0xffff) << 16) |
+                                      (ScanIdOf(modes, row.mode) & 0xffff);
         items.push_back({r, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), station});
     }
     // In time order; a contact whose time cannot be read goes last, never

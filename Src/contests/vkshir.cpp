@@ -619,9 +619,6 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     std::unordered_map<std::string_view, CallFacts> calls;
     std::unordered_map<std::string, std::uint32_t> bases;
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;
-    const auto idOf = [](auto& ids, const auto& text) {
-        return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
-    };
     struct Item {
         std::size_t row;
         const CallFacts* facts;
@@ -637,7 +634,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         if (c == calls.end()) {
             const arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = idOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
+            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
             facts.vk = parsed.IsVk();
             facts.counts = !parsed.IsEmpty() && VsCallCounts(parsed, own, vkStation);
             c = calls.emplace(row.callSign, facts).first;
@@ -677,7 +674,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         const CallFacts& facts = *item.facts;
         std::vector<Counted>* group = nullptr;
         if (item.minute) {
-            group = &groups[std::make_tuple(facts.base, idOf(bands, row.band.view()), idOf(modes, row.mode.view()),
+            group = &groups[std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()), ScanIdOf(modes, row.mode.view()),
                                             static_cast<std::int64_t>(VsBlockOf(*item.minute)))];
             const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
                 if (!vkStation)

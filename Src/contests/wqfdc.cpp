@@ -520,9 +520,6 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
     std::unordered_map<std::string, std::uint32_t> bases;
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;
-    const auto idOf = [](auto& ids, const auto& text) {
-        return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
-    };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -532,7 +529,7 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(idOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
+            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
                                                            counts))
                     .first;
         }
@@ -541,8 +538,8 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        items.push_back({(static_cast<std::uint64_t>(idOf(bands, row.band.view())) << 32) | c->second.first, r,
-                         idOf(modes, row.mode.view()), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
+        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
+                         ScanIdOf(modes, row.mode.view()), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
     }
     // The contacts of each station on each band together, each station's in
     // time order (one sort instead of a list for each station).

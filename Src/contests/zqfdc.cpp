@@ -512,9 +512,6 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
     std::unordered_map<std::string, std::uint32_t> bases, classes;
     std::unordered_map<std::string_view, std::uint32_t> bands, modeClasses;
-    const auto idOf = [](auto& ids, const auto& text) {
-        return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
-    };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -524,7 +521,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(idOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
+            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
                                                            counts))
                     .first;
         }
@@ -536,8 +533,8 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         auto modeClass = modeClasses.find(row.mode);
         if (modeClass == modeClasses.end())
             modeClass =
-                modeClasses.emplace(row.mode, idOf(classes, std::string(ZqModeClass(TextOf(row.mode)).utf8_str()))).first;
-        items.push_back({(static_cast<std::uint64_t>(idOf(bands, row.band.view())) << 32) | c->second.first, r,
+                modeClasses.emplace(row.mode, ScanIdOf(classes, std::string(ZqModeClass(TextOf(row.mode)).utf8_str()))).first;
+        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
                          modeClass->second, FloorDiv(*seconds, 60)});
     }
     // The contacts of each station on each band together, each station's in

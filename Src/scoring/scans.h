@@ -152,6 +152,15 @@ private:
     }
 };
 
+// The number of `key` among the keys met so far in `ids` (a map of keys to
+// numbers), a new key taking the next number: stations, bands and modes as
+// small numbers to group and sort by.
+template <typename Ids, typename Key>
+std::uint32_t ScanIdOf(Ids& ids, const Key& key)
+{
+    return ids.try_emplace(key, static_cast<std::uint32_t>(ids.size())).first->second;
+}
+
 // Whether one contact goes before another when the contacts of each station
 // are together, each station's in time order: a time that cannot be read
 // goes last, the order of the rows settles a tie.
