@@ -1,210 +1,222 @@
-// The program's re-score (RunScanDups) of generated Remembrance Day logs of
-// 10,000 and 100,000 contacts, beside one bare SELECT of all their rows, in
-// the same run and on the same file.  Prints each time and its ratio to the
-// bare SELECT (targets: at most 3x for a scored log, 5x for the first pass),
-// and the load of the computer.  The first re-score of a log that was never
-// re-scored gives every row its score (its empty columns get the blank the
-// pass clears them to); a bare UPDATE that clears the ten scoring columns of every row in
-// one statement is printed beside it for reference.
-// Later re-scores write only the rows whose score changed.
+// The program's re-score (RunScanDups, "All" bands) of every contest that
+// has one, on generated logs of 10,000 and 100,000 contacts (bench_contests.h:
+// the contest's bands, modes and exchanges, with contacts that count,
+// repeats and contacts that do not count), each beside its bare baseline in
+// the same run and on the same file, with the goal and the ratio:
+//  - the re-score of a scored log (nothing changes, nothing is written)
+//    beside one bare SELECT of every row, every column touched;
+//    goal: at most 3x;
+//  - the first re-score of a log whose scoring columns all hold values the
+//    pass replaces (as after another contest's scoring), so that every row
+//    is written, beside one bare UPDATE of the same ten columns of every
+//    row in one transaction, on the same connection settings (synchronous
+//    FULL, rollback journal); goal: at most 1.5x;
+//  - the peak memory of the process during each pass above what it held
+//    before, beside the size of the log's file; goal: at most 40 MB above it.
+// Each time is the median of three runs (the first pass on a fresh copy of
+// the stale log each time); the connection is open before the clock starts,
+// as it is in the program.  The last column is a digest of every row's
+// scoring columns after the pass, to compare two builds.  The load of the
+// computer is printed with each contest.
 //
-//   build/bench/rescore_bench [contacts...]      (default 10000 100000)
+// Run from a folder that holds DXCC.db3 (build/run):
+//   cd build/run && ../bench/rescore_bench [contacts ...] [contest tags ...]
+// (default: 10000 and 100000 contacts, every contest)
+#include "bench_contests.h"
 #include "bench_support.h"
-#include "contests/rdc.h"
-#include "core/arcall.h"
-#include "core/contact_store.h"
-#include "core/contest_schema.h"
-#include "core/ctables.h"
-#include "core/dbmngr.h"
-#include "core/text_field.h"
-#include "scoring/scans.h"
-#include "core/shell_state.h"
 
 #include <wx/init.h>
-#include <wx/wxsqlite3.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
-#include <chrono>
+#include <cctype>
+#include <cstring>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::Millis;
 
-const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m ", "  6 m ", "  2 m ", " 70 cm"};
-const char* const Modes[] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
-const char* const Areas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "ZL1", "ZL2", "ZL3", "P29", "JA1"};
-
-wxString CallOf(std::mt19937& rng)
+// A field of /proc/self/status in kB.
+long StatusKb(const char* key)
 {
-    const int n = static_cast<int>(rng() % 20000);
-    wxString call = wxString::Format(wxT("%s%c%c%c"), Areas[n % 13], 'A' + n % 26, 'A' + (n / 26) % 26,
-                                     'A' + (n / 676) % 26);
-    switch (rng() % 10) {
-    case 0:
-        return wxT("VK3/") + call;
-    case 1:
-        return call + wxT("/P");
-    default:
-        return call;
-    }
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(key);
+    while (std::getline(in, line))
+        if (line.compare(0, length, key) == 0)
+            return std::atol(line.c_str() + length);
+    return -1;
 }
 
-// A log as an import leaves it: every contact with a blank status and no
-// points, a day of contacts in time order.
-void Generate(int contacts)
+// The time of `op` and the peak memory it took above what the process held
+// before, in MB.
+struct Run {
+    double ms = 0, peakMb = 0;
+};
+Run Measured(const std::function<void()>& op)
 {
-    std::mt19937 rng(11);
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {  // the peak starts again from here
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+    // Memory freed by earlier passes goes back to the system first: a pass
+    // that reused it would show none of what it takes.
+    ::malloc_trim(0);
+    const long before = StatusKb("VmRSS:");
+    Run run;
+    run.ms = Millis(op);
+    run.peakMb = (StatusKb("VmHWM:") - before) / 1024.0;
+    return run;
+}
+
+Run Median(std::vector<Run> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
+    Run m = runs[runs.size() / 2];
+    for (const Run& r : runs)
+        m.peakMb = std::max(m.peakMb, r.peakMb);
+    return m;
+}
+
+double MedianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One bare UPDATE of the ten scoring columns of every row, in one
+// transaction, on a connection of its own set up as the program's.
+double BareUpdate(const std::string& path)
+{
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(path));
+    PrepareContestConnection(db);
+    sqlite3* handle = HandleOf(db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "UPDATE contLog SET sql_Status = ' ', sql_Points = ' ', sql_Multpl = ' ', sql_ALctr4 = ' ', "
+                       "sql_nALctr = ' ', sql_WLctr4 = ' ', sql_nWLctr = ' ', sql_nCtry = ' ', sql_nPref = ' ', "
+                       "sql_Heading = ' ';",
+                       -1, &st, nullptr);
+    const double ms = Millis([&]() {
+        sqlite3_exec(handle, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_step(st);
+        sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    sqlite3_finalize(st);
+    db.Close();
+    return ms;
+}
+
+// A digest of every row's scoring columns, country and continent.
+unsigned long long Digest()
+{
     ContestDbUse use;
-    wxSQLite3Database& db = use.db();
-    db.Begin();
-    wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
-    const std::int64_t start = 1786780800;  // 2026-08-15 06:00:00 UTC
-    for (int i = 0; i < contacts; ++i) {
-        const std::int64_t t = start + static_cast<std::int64_t>(i) * 86400 / contacts;
-        ContactRow r;
-        r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
-        r.Band = wxString::FromUTF8(Bands[rng() % 9]);
-        r.iBand = BandToMHz(r.Band);
-        r.Mode = wxString::FromUTF8(Modes[rng() % 5]);
-        r.callSign = CallOf(rng);
-        r.homeSign = arCall(r.callSign).GetBaseCall();
-        r.Status = wxT(" ");
-        r.Points = wxT(" ");
-        r.rptSent = wxT("59");
-        r.nmbSent = wxT("012");
-        r.rptRcvd = wxT("59");
-        r.nmbRcvd = wxString::Format(wxT("%.03d"), static_cast<int>(rng() % 60));
-        r.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(start + i));
-        BindContactRow(st, r);
-        st.ExecuteUpdate();
-        st.Reset();
-    }
-    db.Commit();
-}
-
-double Millis(const std::function<void()>& op)
-{
-    const auto t0 = SteadyClock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
-}
-
-// One SELECT of every row, every column touched, on a connection of its own.
-double BareSelect(const std::string& path, long long& rows)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        long long bytes = 0;
-        rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-            ++rows;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(HandleOf(use.db()),
+                       "SELECT sql_rowId, sql_Status, sql_Points, sql_Multpl, sql_ALctr4, sql_nALctr, sql_WLctr4, "
+                       "sql_nWLctr, sql_nCtry, sql_nPref, sql_Heading, sql_Country, sql_Contnt FROM contLog "
+                       "ORDER BY sql_rowId;",
+                       -1, &st, nullptr);
+    unsigned long long hash = 1469598103934665603ull;
+    auto add = [&hash](const unsigned char* p, int n) {
+        for (int i = 0; i < n; ++i)
+            hash = (hash ^ p[i]) * 1099511628211ull;
+        hash = (hash ^ 0xff) * 1099511628211ull;
+    };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < 13; ++c) {
+            const unsigned char* p = sqlite3_column_text(st, c);
+            add(p ? p : reinterpret_cast<const unsigned char*>("\x01NULL"), p ? sqlite3_column_bytes(st, c) : 5);
         }
-        sqlite3_finalize(st);
-        if (bytes < 0)
-            std::printf("?");
-    });
-    sqlite3_close(db);
-    return ms;
+    sqlite3_finalize(st);
+    return hash;
 }
 
-// For comparison: the clearing of the ten scoring columns of every row as
-// one bare UPDATE statement (the floor of any pass that rewrites every row).
-double BareClear(const std::string& path)
+int TotalChanges()
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
-    const double ms = Millis([&]() {
-        sqlite3_exec(db,
-                     "UPDATE contLog SET sql_Status=' ', sql_Points=' ', sql_Multpl=' ', sql_ALctr4=' ', "
-                     "sql_nALctr=' ', sql_WLctr4=' ', sql_nWLctr=' ', sql_nCtry=' ', sql_nPref=' ', sql_Heading=' ';",
-                     nullptr, nullptr, nullptr);
-    });
-    sqlite3_close(db);
-    return ms;
+    ContestDbUse use;
+    return sqlite3_total_changes(HandleOf(use.db()));
 }
 
-
-void RunLog(int contacts)
+void RunContest(const bench::BenchContest& c, int contacts)
 {
-    const std::string folder = (std::filesystem::temp_directory_path() / "quon-rescore-bench").string();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    OpenLogTable();
-    FreeContestDb();
-    Generate(contacts);
+    const std::string folder = bench::OpenBenchLog(c.tag, c.number, c.ownCall);
+    if (folder.empty())
+        return;
+    bench::ConfigureStation(c);
+    bench::GenerateLog(c, contacts, true);
     const std::string path = std::string(ContestDbPath().utf8_str());
-
-    const std::string copy = folder + "/clear-copy.db3";
-    std::filesystem::copy_file(path, copy);
-    const double clear = BareClear(copy);
-    std::filesystem::remove(copy);
-
-    long long rows = 0;
-    BareSelect(path, rows);  // warm the file cache for both
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, BareSelect(path, rows));
-
-    int steps = 0;
-    ScanProgress progress;
-    progress.step = [&](int, int) { ++steps; };
-    ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(RdContestNumber, wxT("All"), progress); });
-    const double again = Millis([&]() { RunScanDups(RdContestNumber, wxT("All")); });
-    {
-        // The contact editor changes contacts and re-scores.
-        ContestDbUse use;
-        use.db().ExecuteUpdate("UPDATE contLog SET sql_Mode = 'CW ' WHERE sql_rowId % 1000 = 7;");
-    }
-    const double edited = Millis([&]() { RunScanDups(RdContestNumber, wxT("All")); });
-    const double band = Millis([&]() { RunScanDups(RdContestNumber, wxT(" 20 m ")); });
-
-    std::int64_t score = 0;
-    int duplicates = 0, invalid = 0;
-    {
-        ContestDbUse use;
-        score = RdScore(use.db());
-        duplicates = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'D';");
-        invalid = use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status = 'I';");
-    }
-
-    std::printf("Remembrance Day log of %lld contacts (%d repeats, %d not counted, score %lld), rescored %s\n", rows,
-                duplicates, invalid, static_cast<long long>(score),
-                outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
-    std::printf("load average %s\n", LoadAverage().c_str());
-    std::printf("bare SELECT of all rows          %8.1f ms\n", bare);
-    std::printf("bare clearing UPDATE of all rows %8.1f ms  ratio %5.2f  (for comparison)\n", clear, clear / bare);
-    std::printf("re-score, never scored before    %8.1f ms  ratio %5.2f  (progress told %d times)\n", first,
-                first / bare, steps);
-    std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f\n", again, again / bare);
-    std::printf("re-score after 100 edits         %8.1f ms  ratio %5.2f\n", edited, edited / bare);
-    std::printf("re-score of one band             %8.1f ms  ratio %5.2f\n", band, band / bare);
-
     ResetContestDb();
-    std::filesystem::remove_all(folder);
+    const std::string stale = folder + "/stale.db3";
+    std::filesystem::copy_file(path, stale);
+    const double fileMb = std::filesystem::file_size(path) / 1048576.0;
+
+    // The bare baselines.
+    bench::BareSelectAll(path);  // the file in the cache for all
+    std::vector<double> selects, updates;
+    for (int i = 0; i < 3; ++i)
+        selects.push_back(bench::BareSelectAll(path));
+    for (int i = 0; i < 3; ++i) {
+        const std::string copy = folder + "/update.db3";
+        std::filesystem::copy_file(stale, copy, std::filesystem::copy_options::overwrite_existing);
+        updates.push_back(BareUpdate(copy));
+        std::filesystem::remove(copy);
+    }
+    const double bareSelect = MedianOf(selects), bareUpdate = MedianOf(updates);
+
+    // The first re-score, each time on a fresh copy of the stale log.
+    std::vector<Run> firsts;
+    int written = 0;
+    for (int i = 0; i < 3; ++i) {
+        ResetContestDb();
+        std::filesystem::copy_file(stale, path, std::filesystem::copy_options::overwrite_existing);
+        const int changesBefore = TotalChanges();  // opens the connection
+        ScanOutcome outcome = ScanOutcome::NoCase;
+        firsts.push_back(Measured([&]() { outcome = RunScanDups(c.number, wxT("All")); }));
+        written = TotalChanges() - changesBefore;
+        if (outcome != ScanOutcome::Rescored)
+            std::printf("  %s: the re-score did not run\n", c.tag);
+    }
+    const Run first = Median(firsts);
+
+    // The scored log, again.
+    std::vector<Run> agains;
+    int rewritten = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int changesBefore = TotalChanges();
+        agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
+        rewritten = TotalChanges() - changesBefore;
+    }
+    const Run again = Median(agains);
+    const bench::StatusMix mix = bench::ReadStatusMix();
+    const unsigned long long digest = Digest();
+
+    std::printf("%-2s %-30s %6d | %4.1f%% counted %4.1f%% repeats %4.1f%% not counted | load %s\n", c.tag, c.name,
+                contacts, 100.0 * mix.counted / contacts, 100.0 * mix.repeats / contacts,
+                100.0 * mix.other / contacts, bench::LoadAverage().c_str());
+    std::printf("   scored log    %8.1f ms | bare SELECT %8.1f ms | ratio %5.2f (goal 3)    %s | %d rows written\n",
+                again.ms, bareSelect, again.ms / bareSelect, again.ms / bareSelect <= 3 ? "within" : "ABOVE ",
+                rewritten);
+    std::printf("   first pass    %8.1f ms | bare UPDATE %8.1f ms | ratio %5.2f (goal 1.5)  %s | %d rows changed\n",
+                first.ms, bareUpdate, first.ms / bareUpdate, first.ms / bareUpdate <= 1.5 ? "within" : "ABOVE ",
+                written);
+    const double peak = std::max(first.peakMb, again.peakMb);
+    std::printf("   peak memory   %8.1f MB above the start (scored %.1f, first %.1f) | log file %6.1f MB | goal "
+                "%.1f MB  %s | digest %016llx\n",
+                peak, again.peakMb, first.peakMb, fileMb, fileMb + 40, peak <= fileMb + 40 ? "within" : "ABOVE ",
+                digest);
+    std::fflush(stdout);
+    bench::CloseBenchLog(folder);
 }
 
 }  // namespace
@@ -212,9 +224,18 @@ void RunLog(int contacts)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    const std::vector<int> sizes = LogSizes(argc, argv, 1, 100);
+    const bench::ContestBenchArgs args = bench::ParseContestBenchArgs(argc, argv);
+    const std::vector<int>& sizes = args.sizes;
+    const std::vector<std::string>& tags = args.tags;
+    if (bench::MakeWorkingFolder("rescore").empty())
+        return 1;
+    std::printf("Re-score of every contest (RunScanDups, \"All\"), medians of 3; load %s\n",
+                bench::LoadAverage().c_str());
     for (int contacts : sizes)
-        RunLog(contacts);
-    std::printf("Targets: the scored log at most 3x the bare SELECT, the first pass at most 5x.\n");
+        for (const bench::BenchContest& c : bench::ChosenContests(tags))
+            RunContest(c, contacts);
+    const std::string work = std::filesystem::current_path().string();
+    std::filesystem::current_path("/tmp");
+    std::filesystem::remove_all(work);
     return 0;
 }

@@ -233,7 +233,7 @@ bool AlWithinRepeat(std::int64_t minuteA, std::int64_t minuteB)
 QsoStatus AlJudge(wxSQLite3Database& db, const wxString& homeSign, const wxString& band, const wxString& mode,
                   std::int64_t minute)
 {
-    if (homeSign.empty() || !db.TableExists(wxT("contLog")))
+    if (homeSign.empty() || !LogTableExists(db))
         return QsoStatus::Counts;
     const AlModeGroup group = AlModeGroupOf(mode);
     for (const LoggedContact& c : StationContacts(db, homeSign, band, MinuteWindowRange(minute, AlRepeatMinutes))) {
@@ -553,21 +553,27 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     const wxString ownCategory = GetField(Config().cf_Category);
     // The rules are asked once for each distinct text: a log repeats its
     // modes, exchanges, letters and calls many times.
-    std::unordered_map<std::string, std::string> bases;  // base call of each call text
+    std::unordered_map<std::string_view, ScanText> bases;  // base call of each call text
     std::unordered_map<std::string, bool> exchangeValid;  // by mode, report and serial
-    std::unordered_map<std::string, AlModeGroup> groups;  // by mode
-    std::unordered_map<std::string, std::string> points;  // by letter and mode
+    std::unordered_map<std::string_view, AlModeGroup> groups;  // by mode
+    std::unordered_map<std::string, ScanText> points;  // by letter and mode
     int breaksOm[256];
     std::fill(std::begin(breaksOm), std::end(breaksOm), -1);
-    auto letterOf = [](const std::string& name) { return name.empty() ? std::string() : name.substr(0, 1); };
+    auto letterOf = [](std::string_view name) { return std::string(name.substr(0, 1)); };
 
     struct Item {
         std::size_t row;
         AlModeGroup group;
         std::optional<std::int64_t> minute;
+        std::uint64_t station;  // band and base call
     };
-    // The contacts that may count, by band and station.
-    std::unordered_map<std::string, std::vector<Item>> stations;
+    // The contacts that may count, of each station on each band together
+    // (one sort instead of a list for each station).
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    std::unordered_map<std::string_view, std::uint32_t> stationIds;  // band and base call
+    std::uint32_t ownRows = 0;  // a call without a base call is a station of its own
+    std::unordered_map<std::string_view, std::uint32_t> bandIds;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -576,7 +582,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         int& om = breaksOm[first];
         if (om < 0)
             om = AlBreaksOmRule(ownCategory, wxString::FromUTF8(letterOf(row.name))) ? 1 : 0;
-        std::string exchange = row.mode;
+        std::string exchange(row.mode);
         exchange += '\n';
         exchange += row.rptRcvd;
         exchange += '\n';
@@ -584,9 +590,9 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         auto valid = exchangeValid.find(exchange);
         if (valid == exchangeValid.end())
             valid = exchangeValid
-                        .emplace(exchange, AlStoredExchangeValid(wxString::FromUTF8(row.rptRcvd),
-                                                                 wxString::FromUTF8(row.nmbRcvd),
-                                                                 wxString::FromUTF8(row.mode)))
+                        .emplace(exchange, AlStoredExchangeValid(TextOf(row.rptRcvd),
+                                                                 TextOf(row.nmbRcvd),
+                                                                 TextOf(row.mode)))
                         .first;
         if (om != 0 || !valid->second) {
             row.value[ScanStatus] = "I";
@@ -596,35 +602,36 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         auto base = bases.find(row.callSign);
         if (base == bases.end())
             base = bases.emplace(row.callSign,
-                                 std::string(arCall(wxString::FromUTF8(row.callSign)).GetBaseCall().utf8_str()))
+                                 table.Keep(std::string(arCall(TextOf(row.callSign)).GetBaseCall().utf8_str())))
                        .first;
         auto group = groups.find(row.mode);
         if (group == groups.end())
-            group = groups.emplace(row.mode, AlModeGroupOf(wxString::FromUTF8(row.mode))).first;
-        std::string key = row.band;
-        key += '\n';
-        key += base->second;
+            group = groups.emplace(row.mode, AlModeGroupOf(TextOf(row.mode))).first;
+        const std::uint32_t band = ScanIdOf(bandIds, row.band);
         // A call without a base call is no station: it repeats nothing, as
         // at the store.
-        if (base->second.empty())
-            key += '\n' + std::to_string(r);
-        stations[key].push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size())});
+        const std::uint32_t station =
+            base->second.empty()
+                ? static_cast<std::uint32_t>(0x80000000u | ownRows++)
+                : ScanIdOf(stationIds, base->second);
+        items.push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size()),
+                         (static_cast<std::uint64_t>(band) << 32) | station});
     }
 
-    for (auto& entry : stations) {
-        std::vector<Item>& items = entry.second;
-        // In time order; a contact whose time cannot be read goes last and
-        // never lies inside a window.
-        std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
-            if (x.minute.has_value() != y.minute.has_value())
-                return x.minute.has_value();
-            if (x.minute && *x.minute != *y.minute)
-                return *x.minute < *y.minute;
-            return table.rows[x.row].rowId < table.rows[y.row].rowId;
-        });
-        // The last counted contact of each group of modes.
-        std::optional<std::int64_t> counted[3];
-        for (const Item& item : items) {
+    // Each station's contacts in time order; a contact whose time cannot be
+    // read goes last and never lies inside a window.
+    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+        return StationTimeBefore(x.station, x.minute, table.rows[x.row].rowId, y.station, y.minute,
+                                 table.rows[y.row].rowId);
+    });
+    // The last counted contact of each group of modes.
+    std::optional<std::int64_t> counted[3];
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        if (k == 0 || item.station != items[k - 1].station)
+            for (auto& last : counted)
+                last.reset();
+        {
             ScanRow& row = table.rows[item.row];
             std::optional<std::int64_t>& last = counted[static_cast<int>(item.group)];
             if (item.minute && last && AlWithinRepeat(*last, *item.minute)) {
@@ -639,7 +646,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
                     const wxString name = wxString::FromUTF8(letter);
                     p = points
                             .emplace(pointsKey,
-                                     std::to_string(AlPoints(AlCategoryLetter(name), wxString::FromUTF8(row.mode))))
+                                     table.Keep(std::to_string(AlPoints(AlCategoryLetter(name), TextOf(row.mode)))))
                             .first;
                 }
                 row.value[ScanPoints] = p->second;

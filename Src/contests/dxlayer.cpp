@@ -34,7 +34,7 @@ wxString Trimmed(const wxString& text)
 }
 
 std::string Bytes(const wxString& text) { return std::string(text.utf8_str()); }
-wxString Text(const std::string& bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+wxString Text(std::string_view bytes) { return TextOf(bytes); }
 
 std::string TrimmedBytes(std::string text)
 {
@@ -187,27 +187,36 @@ DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxStri
     return rules.receivedIn ? rules.receivedIn(text, mode, countryText) : rules.received(text, mode);
 }
 
-std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode)
+std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view band, std::string_view mode)
 {
+    std::string scoped(key);
     switch (scope) {
     case DxScope::Band:
-        return key + '\n' + band;
+        scoped += '\n';
+        scoped += band;
+        break;
     case DxScope::Mode:
-        return key + '\n' + mode;
+        scoped += '\n';
+        scoped += mode;
+        break;
     case DxScope::BandMode:
-        return key + '\n' + band + '\n' + mode;
+        scoped += '\n';
+        scoped += band;
+        scoped += '\n';
+        scoped += mode;
+        break;
     case DxScope::Log:
     case DxScope::None:
         break;
     }
-    return key;
+    return scoped;
 }
 
 bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, DxScope scope, const wxString& band,
                const wxString& mode)
 {
     const wxString k = Trimmed(key);
-    if (k.empty() || scope == DxScope::None || !db.TableExists(wxT("contLog")))
+    if (k.empty() || scope == DxScope::None || !LogTableExists(db))
         return false;
     // The fixed texts of every column and scope; the values are bound.  A
     // key counts whatever blanks follow it.
@@ -240,7 +249,7 @@ bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, D
 bool DxEarlierCounted(wxSQLite3Database& db, const wxString& homeSign, DxScope scope, const wxString& band,
                       const wxString& mode)
 {
-    if (homeSign.empty() || !db.TableExists(wxT("contLog")))
+    if (homeSign.empty() || !LogTableExists(db))
         return false;
     const bool withMode = scope == DxScope::BandMode || scope == DxScope::Mode;
     const bool withBand = scope != DxScope::Mode && scope != DxScope::Log;
@@ -599,44 +608,106 @@ DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input)
 
 namespace {
 
+// The rows in time order (rows of one time in row order).  A log is
+// mostly stored in time order already, and then is not sorted again.
 std::vector<std::size_t> TimeOrder(const ScanTable& table)
 {
     std::vector<std::size_t> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto earlier = [&](std::size_t a, std::size_t b) {
         const ScanRow& x = table.rows[a];
         const ScanRow& y = table.rows[b];
         const int c = x.zDTime.compare(y.zDTime);
         return c != 0 ? c < 0 : x.rowId < y.rowId;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::sort(order.begin(), order.end(), earlier);
     return order;
+}
+
+// A station in a duplicate scope, as views of the row's texts (they live
+// as long as the table).
+struct ScopedStation {
+    std::string_view call, band, mode;
+    bool operator==(const ScopedStation& o) const { return call == o.call && band == o.band && mode == o.mode; }
+};
+struct ScopedStationHash {
+    std::size_t operator()(const ScopedStation& s) const
+    {
+        const std::hash<std::string_view> h;
+        return h(s.call) ^ (h(s.band) * 31) ^ (h(s.mode) * 131);
+    }
+};
+
+// The bytes as the text, reusing the text's room: a pass fills one
+// contact row after row.
+void AssignText(wxString& to, std::string_view bytes, bool trim = false)
+{
+    if (trim)
+        bytes = bytes.substr(0, bytes.find_last_not_of(" \t\n\v\f\r") + 1);
+    thread_local std::wstring wide;
+    wide.clear();
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = wxString::FromUTF8(bytes.data(), bytes.size());
+            if (trim)
+                to.Trim(true);
+            return;
+        }
+        wide += static_cast<wchar_t>(c);
+    }
+    to.assign(wide.data(), wide.size());
+}
+
+// The contact as the rules see it, in `c`.
+void FillContact(DxContact& c, const ScanRow& row)
+{
+    AssignText(c.callSign, row.callSign);
+    AssignText(c.homeSign, row.homeSign);
+    AssignText(c.band, row.band);
+    AssignText(c.mode, row.mode);
+    AssignText(c.country, row.country, true);
+    AssignText(c.continent, row.contnt, true);
+    AssignText(c.nmbRcvd, row.nmbRcvd);
+    AssignText(c.rptRcvd, row.rptRcvd);
 }
 
 DxContact ContactOf(const ScanRow& row)
 {
-    return {Text(row.callSign), Text(row.homeSign),        Text(row.band),
-            Text(row.mode),     Trimmed(Text(row.country)), Trimmed(Text(row.contnt)),
-            Text(row.nmbRcvd),  Text(row.rptRcvd)};
+    DxContact c;
+    FillContact(c, row);
+    return c;
 }
 
-bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
-
-bool OwnRow(const ScanRow& row, const ScanContext& context)
+// The text's UTF-8 bytes in `to`, reusing its room.
+void AssignBytes(std::string& to, const wxString& text)
 {
-    return !context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall;
+    to.clear();
+    for (const wxUniChar c : text) {
+        if (c.GetValue() >= 0x80) {
+            to = Bytes(text);
+            return;
+        }
+        to += static_cast<char>(c.GetValue());
+    }
 }
+
+bool Blank(std::string_view status) { return status.find_first_not_of(' ') == std::string_view::npos; }
+
+// Whether the row's base call is the own base call (its UTF-8 bytes).
+bool OwnRow(const ScanRow& row, std::string_view ownBase) { return !ownBase.empty() && row.homeSign == ownBase; }
 
 // The mark of the contest's rules on a contact that is not the own call,
-// repeats aside: "I" (the rule), "i" (an exchange the parser refuses), or
-// none.
-const char* RuleMark(const DxRules& rules, const DxContact& c, const DxStation& station)
+// repeats aside: 'I' (the rule), 'i' (an exchange the parser refuses), or
+// none ('\0').
+char RuleMark(const DxRules& rules, const DxContact& c, const DxStation& station)
 {
     if (!PassesRule(rules, c, station))
-        return "I";
+        return 'I';
     if (rules.refusesExchange && rules.refusesExchange(c, station))
-        return "i";
-    return nullptr;
+        return 'i';
+    return '\0';
 }
 
 }  // namespace
@@ -647,13 +718,18 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     DXCCDB countries(false, wxT("ScanDups::ScanDups"));
     const bool fill = rules.params->fillsCountry && countries.IsAvailable();
     const DxScope scope = rules.params->duplicateScope;
-    std::unordered_set<std::string> counted;
+    const std::string ownBase = Bytes(context.ownBaseCall);
+    // Only a contest with a rule of its own needs the contact as the rules
+    // see it.
+    const bool judged = rules.counts || rules.refusesExchange;
+    std::unordered_set<ScopedStation, ScopedStationHash> counted;
+    counted.reserve(table.rows.size());
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        std::string& status = row.value[ScanStatus];
-        if (OwnRow(row, context)) {
+        ScanText& status = row.value[ScanStatus];
+        if (OwnRow(row, ownBase)) {
             status = "I";
             context.Pulse();
             continue;
@@ -662,15 +738,23 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             const wxString found = Trimmed(countries.LookupCountry(Text(row.callSign), -1));
             if (!found.empty()) {
                 const AlCountry split = AlSplitCountry(found);
-                row.country = Bytes(split.country);
-                row.contnt = Bytes(split.continent);
+                row.country = table.Keep(Bytes(split.country));
+                row.contnt = table.Keep(Bytes(split.continent));
                 row.countryFilled = true;
             }
         }
-        const DxContact c = ContactOf(row);
-        if (const char* mark = RuleMark(rules, c, station))
-            status = mark;
-        else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band, row.mode)).second)
+        if (judged) {
+            if (const char mark = RuleMark(rules, ContactOf(row), station)) {
+                status = ScanText::OfByte(mark);
+                context.Pulse();
+                continue;
+            }
+        }
+        const bool withBand = scope == DxScope::Band || scope == DxScope::BandMode;
+        const bool withMode = scope == DxScope::Mode || scope == DxScope::BandMode;
+        if (!counted.insert({row.homeSign, withBand ? row.band.view() : std::string_view(),
+                             withMode ? row.mode.view() : std::string_view()})
+                 .second)
             status = "D";
         context.Pulse();
     }
@@ -711,7 +795,7 @@ const DxRules& DxMixedNoRules()
     return rules;
 }
 
-bool DxModeChosen(const wxString& modeSelection, const std::string& mode)
+bool DxModeChosen(const wxString& modeSelection, std::string_view mode)
 {
     const bool cw = !mode.empty() && mode[0] == 'C';
     if (modeSelection.StartsWith(wxT("C")))
@@ -725,6 +809,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 {
     const DxStation station = DxStationOf(Config());
     const DxParams& params = *rules.params;
+    const std::string ownBase = Bytes(context.ownBaseCall);
     // Keys held, per scope; those of contacts outside the selection stand as
     // earlier ones.
     std::unordered_set<std::string> prefs, ctrys;
@@ -747,39 +832,52 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
     for (const ScanRow& row : table.rows) {
         if (row.selected)
             continue;
-        const std::string pref = TrimmedBytes(std::string(table.Stored(row)[ScanNPref]));
-        const std::string ctry = TrimmedBytes(std::string(table.Stored(row)[ScanNCtry]));
+        const auto stored = table.Stored(row);
+        const std::string pref = TrimmedBytes(std::string(stored[ScanNPref]));
+        const std::string ctry = TrimmedBytes(std::string(stored[ScanNCtry]));
         if (!pref.empty())
             prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode));
         if (!ctry.empty())
             ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode));
     }
+    // The mode choice, asked once for each mode.
+    std::unordered_map<std::string_view, bool> chosen;
+    DxContact c;
+    std::string bytes;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
-        if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
+        if (!row.selected || !Blank(row.value[ScanStatus]))
             continue;
-        const DxContact c = ContactOf(row);
+        auto mode = chosen.find(row.mode);
+        if (mode == chosen.end())
+            mode = chosen.emplace(row.mode, DxModeChosen(modeSelection, row.mode)).first;
+        if (!mode->second)
+            continue;
+        FillContact(c, row);
         if (params.multsMarkStatus) {
             // Run alone on one mode of a log, the pass judges each contact
             // itself; it leaves repeats to the re-score.
-            const char* mark = OwnRow(row, context) ? "I" : RuleMark(rules, c, station);
+            const char mark = OwnRow(row, ownBase) ? 'I' : RuleMark(rules, c, station);
             if (mark) {
-                row.value[ScanStatus] = mark;
+                row.value[ScanStatus] = ScanText::OfByte(mark);
                 continue;
             }
         }
-        row.value[ScanPoints] = Bytes(rules.points(c, station));
+        AssignBytes(bytes, rules.points(c, station));
+        row.value[ScanPoints] = table.Keep(bytes);
         const DxKeys keys = rules.keys(c, station);
         row.value[ScanNPref].clear();
         row.value[ScanNCtry].clear();
-        const std::string pref = TrimmedBytes(Bytes(keys.pref));
-        const std::string ctry = TrimmedBytes(Bytes(keys.ctry));
-        if (!pref.empty() && params.prefScope != DxScope::None &&
-            prefs.insert(DxScopedKey(params.prefScope, pref, row.band, row.mode)).second)
-            row.value[ScanNPref] = Bytes(keys.pref);
-        if (!ctry.empty() && params.ctryScope != DxScope::None &&
-            ctrys.insert(DxScopedKey(params.ctryScope, ctry, row.band, row.mode)).second)
-            row.value[ScanNCtry] = Bytes(keys.ctry);
+        AssignBytes(bytes, keys.pref);
+        std::string_view key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
+        if (!key.empty() && params.prefScope != DxScope::None &&
+            prefs.insert(DxScopedKey(params.prefScope, key, row.band, row.mode)).second)
+            row.value[ScanNPref] = table.Keep(bytes);
+        AssignBytes(bytes, keys.ctry);
+        key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
+        if (!key.empty() && params.ctryScope != DxScope::None &&
+            ctrys.insert(DxScopedKey(params.ctryScope, key, row.band, row.mode)).second)
+            row.value[ScanNCtry] = table.Keep(bytes);
     }
 }
 

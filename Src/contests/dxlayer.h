@@ -38,6 +38,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class wxSQLite3Database;
@@ -204,7 +206,7 @@ DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxStri
                         const wxString& countryText);
 
 // The key of a scope: the key with the band, the mode, both or nothing.
-std::string DxScopedKey(DxScope scope, const std::string& key, const std::string& band, const std::string& mode);
+std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view band, std::string_view mode);
 
 // Whether any contact holds `key` (trailing blanks removed) in `column`
 // within the scope (the band, the mode, both, or the whole log).
@@ -377,7 +379,7 @@ const DxRules& DxMixedNoRules();
 void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules,
                  const wxString& modeSelection = wxT("Mix"));
 // Whether a contact of `mode` is walked under a mode selection.
-bool DxModeChosen(const wxString& modeSelection, const std::string& mode);
+bool DxModeChosen(const wxString& modeSelection, std::string_view mode);
 
 // ---------------------------------------------------------------------------
 // Statistics.

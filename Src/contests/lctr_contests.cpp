@@ -371,16 +371,18 @@ std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)
     for (std::size_t i = 0; i < table.rows.size(); ++i)
         if (table.rows[i].selected)
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; });
+    const auto earlier = [&](std::size_t a, std::size_t b) { return table.rows[a].zDTime < table.rows[b].zDTime; };
+    // A log mostly is in time order already.
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::stable_sort(order.begin(), order.end(), earlier);
     return order;
 }
 
-bool OwnCallRows::operator()(const std::string& callSign)
+bool OwnCallRows::operator()(std::string_view callSign)
 {
     auto it = known_.find(callSign);
     if (it == known_.end())
-        it = known_.emplace(callSign, IsOwnBaseCall(arCall(wxString::FromUTF8(callSign)), own_)).first;
+        it = known_.emplace(callSign, IsOwnBaseCall(arCall(TextOf(callSign)), own_)).first;
     return it->second;
 }
 

@@ -20,6 +20,7 @@ class arCall;
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -114,14 +115,15 @@ void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText);
 std::vector<std::size_t> ScanTimeOrder(const struct ScanTable& table);
 
 // Whether the call of a re-scored row is the own call, parsed once per call.
+// The calls asked are the table's texts, kept as they are (views of them).
 class OwnCallRows {
 public:
     explicit OwnCallRows(const wxString& ownBaseCall) : own_(ownBaseCall) {}
-    bool operator()(const std::string& callSign);
+    bool operator()(std::string_view callSign);
 
 private:
     wxString own_;
-    std::unordered_map<std::string, bool> known_;
+    std::unordered_map<std::string_view, bool> known_;
 };
 
 // ---------------------------------------------------------------------------

@@ -154,9 +154,8 @@ MeMark MeMarkOfStatus(const wxString& status)
 
 bool MeMarkScores(MeMark mark) { return mark == MeMark::Counts || mark == MeMark::OutsidePacific; }
 
-bool MeConsecutive(const std::string& base, const std::string& mode, const std::string& hour,
-                   const std::string& prevBase, const std::string& prevMode, const std::string& prevHour,
-                   MeMark prevMark)
+bool MeConsecutive(std::string_view base, std::string_view mode, std::string_view hour, std::string_view prevBase,
+                   std::string_view prevMode, std::string_view prevHour, MeMark prevMark)
 {
     return !base.empty() && prevBase == base && prevMode != mode && prevHour == hour && prevMark != MeMark::Duplicate &&
            prevMark != MeMark::Invalid;
@@ -171,7 +170,9 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
     v.facts.noStation = use == MeCallUse::Stored && call.IsEmpty();
     v.facts.ownCall = !ownBaseCall.empty() && base == ownBaseCall;
     v.facts.area = MeAreaRule(call, zlStation, use);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    // The three reads see the log as one.
+    ContestReadScope reads(db);
+    const bool haveLog = LogTableExists(db);
     if (haveLog && !call.IsEmpty()) {
         // The neighbour just before in time order.
         wxSQLite3Statement prev = ContestDbStatement(
@@ -491,11 +492,11 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         MeFacts facts;  // own call, area and whether it is a station at all
         std::string prefix;
     };
-    std::unordered_map<std::string, CallFacts> calls;
-    auto factsOf = [&](const std::string& callSign) -> const CallFacts& {
+    std::unordered_map<std::string_view, CallFacts> calls;
+    auto factsOf = [&](std::string_view callSign) -> const CallFacts& {
         auto c = calls.find(callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(callSign));
+            arCall parsed(TextOf(callSign));
             CallFacts f;
             const wxString base = parsed.GetBaseCall();
             f.base = std::string(base.utf8_str());
@@ -532,7 +533,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
 
     // Station, mode and hour of every counted contact so far.
     std::unordered_set<std::string> counted;
-    std::unordered_map<std::string, std::string> pointsOf;  // by mode
+    std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
     std::unordered_map<std::string, std::string> keyOf;     // by prefix and mode
     const ScanRow* prev = nullptr;
     const CallFacts* prevFacts = nullptr;
@@ -540,7 +541,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         const CallFacts& facts = factsOf(row.callSign);
-        const std::string hour = row.zDTime.substr(0, 13);
+        const std::string_view hour = row.zDTime.substr(0, 13);
         std::string group = facts.base;
         group += '\n';
         group += row.mode;
@@ -556,11 +557,11 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
             f.repeat = counted.count(group) != 0;
             mark = MeMarkOf(f);
             if (mark != MeMark::Counts)
-                row.value[ScanStatus] = std::string(MeStatusText(mark).utf8_str());
+                row.value[ScanStatus] = table.Keep(MeStatusText(mark).utf8_str().data());
             if (MeMarkScores(mark)) {
                 auto p = pointsOf.find(row.mode);
                 if (p == pointsOf.end())
-                    p = pointsOf.emplace(row.mode, std::to_string(MePoints(wxString::FromUTF8(row.mode)))).first;
+                    p = pointsOf.emplace(row.mode, table.Keep(std::to_string(MePoints(TextOf(row.mode))))).first;
                 row.value[ScanPoints] = p->second;
                 // The first counted contact of a key carries it; the later
                 // ones carry none.
@@ -568,11 +569,11 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
                 if (!facts.prefix.empty()) {
                     std::string& key = keyOf[facts.prefix + '\n' + row.mode];
                     if (key.empty())
-                        key = MeMultKey(wxString::FromUTF8(facts.prefix), wxString::FromUTF8(row.mode)).utf8_str();
+                        key = MeMultKey(wxString::FromUTF8(facts.prefix), TextOf(row.mode)).utf8_str();
                     std::string trimmed = key;
                     trimmed.erase(trimmed.find_last_not_of(' ') + 1);
                     if (keys.insert(trimmed).second)
-                        row.value[ScanNPref] = key;
+                        row.value[ScanNPref] = table.Keep(key);
                 }
             }
             context.Pulse();

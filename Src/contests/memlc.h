@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class arCall;
@@ -126,9 +127,8 @@ bool MeMarkScores(MeMark mark);  // Counts or OutsidePacific
 // Whether a contact follows its neighbour just before in time order so
 // closely that it does not count: the same base call in another mode in
 // the same hour, the neighbour not marked "D" or "I".  Texts as UTF-8 bytes.
-bool MeConsecutive(const std::string& base, const std::string& mode, const std::string& hour,
-                   const std::string& prevBase, const std::string& prevMode, const std::string& prevHour,
-                   MeMark prevMark);
+bool MeConsecutive(std::string_view base, std::string_view mode, std::string_view hour, std::string_view prevBase,
+                   std::string_view prevMode, std::string_view prevHour, MeMark prevMark);
 
 struct MeVerdict {
     MeMark mark = MeMark::Counts;

@@ -21,6 +21,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -118,7 +119,7 @@ QsoStatus PoJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
     if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
-    if (base.empty() || !db.TableExists(wxT("contLog")))
+    if (base.empty() || !LogTableExists(db))
         return QsoStatus::Counts;
     for (const LocatorRow& r : LocatorStationRows(db, base, band, WholeLogRange))
         if (r.c.mode == mode)
@@ -330,10 +331,10 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     const int transmitters = Config().cf_NmbrTx;
-    std::set<std::tuple<std::string, std::string, std::string>> counted;
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The heading of an activated locator and comment, measured once.
-    std::map<std::pair<std::string, std::string>, wxString> headings;
+    std::unordered_map<std::pair<std::string_view, std::string_view>, std::pair<wxString, ScanText>, ScanKeyHash> headings;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -342,23 +343,27 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        if (!counted.insert(std::make_tuple(row.homeSign, row.band, row.mode)).second) {
+        if (!counted.emplace(row.homeSign, row.band, row.mode).second) {
             row.value[ScanStatus] = "D";
             context.Pulse();
             continue;
         }
-        auto heading = headings.find(std::make_pair(row.aLctr, row.name));
+        auto heading = headings.find(std::pair<std::string_view, std::string_view>(row.aLctr, row.name));
         if (heading == headings.end())
-            heading = headings.emplace(std::make_pair(row.aLctr, row.name),
-                                       PoHeading(wxString::FromUTF8(row.aLctr).Lower(), wxString::FromUTF8(row.name)))
+        {
+            const wxString text = PoHeading(TextOf(row.aLctr).Lower(), TextOf(row.name));
+            heading = headings
+                          .emplace(std::pair<std::string_view, std::string_view>(row.aLctr, row.name),
+                                   std::make_pair(text, table.Keep(std::string(text.utf8_str()))))
                           .first;
-        const int points = PoPointsForKm(LeadingInteger(heading->second),
-                                         LeadingInteger(Trimmed(wxString::FromUTF8(row.txPower))),
-                                         PoPortableMark(wxString::FromUTF8(row.nmbSent)),
-                                         PoPortableMark(wxString::FromUTF8(row.nmbRcvd)), wxString::FromUTF8(row.mode),
+        }
+        const int points = PoPointsForKm(LeadingInteger(heading->second.first),
+                                         LeadingInteger(Trimmed(TextOf(row.txPower))),
+                                         PoPortableMark(TextOf(row.nmbSent)),
+                                         PoPortableMark(TextOf(row.nmbRcvd)), TextOf(row.mode),
                                          transmitters);
-        row.value[ScanPoints] = std::to_string(points);
-        row.value[ScanHeading] = std::string(heading->second.utf8_str());
+        row.value[ScanPoints] = table.Keep(std::to_string(points));
+        row.value[ScanHeading] = heading->second.second;
         context.Pulse();
     }
 }

@@ -88,7 +88,7 @@ QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
     if (call.IsEmpty())
         return use == QhCallUse::Stored ? QsoStatus::Invalid : QsoStatus::Counts;
     const wxString base = call.GetBaseCall();
-    if (db.TableExists(wxT("contLog"))) {
+    if (LogTableExists(db)) {
         for (const LoggedContact& c : StationContacts(db, base, band, WholeLogRange)) {
             if (StatusBlank(c.status) && c.mode == mode && arCall(c.callSign).GetBaseCall() == base)
                 return QsoStatus::Duplicate;
@@ -287,60 +287,60 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
     arCall own(QhOwnCall());
     const bool ownQrp = Config().cf_Qrp != 0;
     struct CallFacts {
-        std::string base;
+        std::uint32_t base = 0;  // interned base call
         bool counts = true;
-        std::string points;
+        ScanText points;
     };
-    std::unordered_map<std::string, CallFacts> calls;
-    // Contacts of one station on one band in one mode, in time order.
-    std::unordered_map<std::string, std::vector<std::size_t>> groups;
-    std::vector<std::optional<std::int64_t>> seconds(table.rows.size());
+    std::unordered_map<std::string_view, CallFacts> calls;
+    std::unordered_map<std::string, std::uint32_t> bases;
+    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
+    // The contacts of one station on one band in one mode together, each
+    // station's in time order: one sort instead of a list for each station.
+    struct Item {
+        std::uint64_t station;
+        const CallFacts* facts;
+        std::optional<std::int64_t> seconds;
+        std::size_t row;
+    };
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = std::string(parsed.GetBaseCall().utf8_str());
+            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
             facts.counts = !parsed.IsEmpty() &&
                            QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
-            facts.points = std::string(QhPointsText(ownQrp, parsed).utf8_str());
+            facts.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
             c = calls.emplace(row.callSign, facts).first;
         }
-        std::string key = c->second.base;
-        key += '\n';
-        key += row.band;
-        key += '\n';
-        key += row.mode;
-        groups[key].push_back(r);
+        const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
+                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view()) & 0xffff) << 16) |
+                                      (ScanIdOf(modes, row.mode.view()) & 0xffff);
+        items.push_back({station, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), r});
     }
-    for (auto& entry : groups) {
-        std::vector<std::size_t>& group = entry.second;
-        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            const auto& sx = seconds[a];
-            const auto& sy = seconds[b];
-            if (sx.has_value() != sy.has_value())
-                return sx.has_value();
-            if (sx && *sx != *sy)
-                return *sx < *sy;
-            return table.rows[a].rowId < table.rows[b].rowId;
-        });
-        bool counted = false;
-        for (const std::size_t r : group) {
-            ScanRow& row = table.rows[r];
-            const CallFacts& facts = calls[row.callSign];
-            if (counted)
-                row.value[ScanStatus] = "D";
-            else if (!facts.counts)
-                row.value[ScanStatus] = "I";
-            else
-                counted = true;
-            // The point text follows the QRP rule whatever the status.
-            row.value[ScanPoints] = facts.points;
-            context.Pulse();
-        }
+    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+        return StationTimeBefore(x.station, x.seconds, table.rows[x.row].rowId, y.station, y.seconds,
+                                 table.rows[y.row].rowId);
+    });
+    bool counted = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == 0 || items[i].station != items[i - 1].station)
+            counted = false;
+        ScanRow& row = table.rows[items[i].row];
+        const CallFacts& facts = *items[i].facts;
+        if (counted)
+            row.value[ScanStatus] = "D";
+        else if (!facts.counts)
+            row.value[ScanStatus] = "I";
+        else
+            counted = true;
+        // The point text follows the QRP rule whatever the status.
+        row.value[ScanPoints] = facts.points;
+        context.Pulse();
     }
 }

@@ -100,7 +100,7 @@ QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
 {
     if (QxIsOwnCall(homeSign, ownBaseCall))
         return QsoStatus::Invalid;
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return QsoStatus::Counts;
     wxSQLite3Statement st =
         ContestDbStatement(db, wxT("SELECT sql_Status FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ?;"));
@@ -295,7 +295,7 @@ void StatQXHours(StatBins& bins, const wxString& choice)
 void ScanQxCase(ScanTable& table, const ScanContext& context)
 {
     const std::string own(context.ownBaseCall.utf8_str());
-    const auto ownCall = [&own](const std::string& home) { return !own.empty() && home == own; };
+    const auto ownCall = [&own](std::string_view home) { return !own.empty() && home == own; };
 
     // Contacts of one station in one mode, as row indexes.
     std::unordered_map<std::string, std::vector<std::size_t>> groups;
@@ -310,12 +310,12 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
                 continue;
         }
         seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        std::string key = row.homeSign;
+        std::string key(row.homeSign);
         key += '\n';
         key += row.mode;
         groups[key].push_back(r);
     }
-    std::unordered_map<std::string, std::string> pointsOf;  // by mode
+    std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
     for (auto& entry : groups) {
         std::vector<std::size_t>& group = entry.second;
         std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
@@ -342,7 +342,7 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
                 counted = true;
                 auto p = pointsOf.find(row.mode);
                 if (p == pointsOf.end())
-                    p = pointsOf.emplace(row.mode, std::to_string(QxPoints(wxString::FromUTF8(row.mode)))).first;
+                    p = pointsOf.emplace(row.mode, table.Keep(std::to_string(QxPoints(TextOf(row.mode))))).first;
                 row.value[ScanPoints] = p->second;
             }
             context.Pulse();

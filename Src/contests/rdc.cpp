@@ -548,11 +548,12 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         int base = 0;  // interned base call
         bool counts = true;
     };
-    std::unordered_map<std::string, CallFacts> calls;
-    std::unordered_map<std::string, int> bases, modeIds, bandIds, classIds;
+    std::unordered_map<std::string_view, CallFacts> calls;
+    std::unordered_map<std::string, int> bases, classIds;
+    std::unordered_map<std::string_view, int> modeIds, bandIds;
     std::vector<wxString> modeNames, bandNames;
     std::vector<int> modeClass;  // class id of each mode id
-    auto intern = [](std::unordered_map<std::string, int>& ids, const std::string& key, bool& added) {
+    auto intern = [](auto& ids, const auto& key, bool& added) {
         const auto it = ids.try_emplace(key, static_cast<int>(ids.size()));
         added = it.second;
         return it.first->second;
@@ -560,21 +561,21 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
 
     struct Item {
         std::size_t row;
+        std::int64_t station;  // band and base call
         int mode, band;
         bool counts;
         std::optional<std::int64_t> seconds;
     };
     std::vector<Item> items;
     items.reserve(table.rows.size());
-    // Contacts of one station on one band, as indexes into items.
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> stations;
+    calls.reserve(table.rows.size() / 2);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             bool added = false;
             facts.base = intern(bases, std::string(parsed.GetBaseCall().utf8_str()), added);
@@ -584,16 +585,15 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         bool added = false;
         const int mode = intern(modeIds, row.mode, added);
         if (added) {
-            modeNames.push_back(wxString::FromUTF8(row.mode));
+            modeNames.push_back(TextOf(row.mode));
             bool newClass = false;
             modeClass.push_back(intern(classIds, std::string(RdModeClass(modeNames.back()).utf8_str()), newClass));
         }
         const int band = intern(bandIds, row.band, added);
         if (added)
-            bandNames.push_back(wxString::FromUTF8(row.band));
-        items.push_back({r, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
+            bandNames.push_back(TextOf(row.band));
         const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(c->second.base);
-        stations[station].push_back(items.size() - 1);
+        items.push_back({r, station, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
 
     std::vector<int> basePoints(modeNames.size() * bandNames.size(), 0);
@@ -607,21 +607,26 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
 
     enum class Mark { None, Counted, Duplicate, Invalid };
     std::vector<Mark> marks(items.size(), Mark::None);
-    for (auto& entry : stations) {
-        std::vector<std::size_t>& group = entry.second;
-        // In time order; a contact whose time cannot be read goes last and
-        // never lies inside a window.
-        std::sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            const Item& x = items[a];
-            const Item& y = items[b];
-            if (x.seconds.has_value() != y.seconds.has_value())
-                return x.seconds.has_value();
-            if (x.seconds && *x.seconds != *y.seconds)
-                return *x.seconds < *y.seconds;
-            return table.rows[x.row].rowId < table.rows[y.row].rowId;
-        });
-        for (std::size_t gi = 0; gi < group.size(); ++gi) {
-            const std::size_t i = group[gi];
+    // The contacts of each station on each band together, each station's in
+    // time order; a contact whose time cannot be read goes last and never
+    // lies inside a window.  One sort instead of a list for every station.
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const Item& x = items[a];
+        const Item& y = items[b];
+        return StationTimeBefore(x.station, x.seconds, table.rows[x.row].rowId, y.station, y.seconds,
+                                 table.rows[y.row].rowId);
+    });
+    for (std::size_t end = 0; end < order.size();) {
+        const std::size_t begin = end;
+        while (end < order.size() && items[order[end]].station == items[order[begin]].station)
+            ++end;
+        const auto group = [&order, begin](std::size_t k) { return order[begin + k]; };
+        const std::size_t size = end - begin;
+        for (std::size_t gi = 0; gi < size; ++gi) {
+            const std::size_t i = group(gi);
             if (marks[i] != Mark::None)
                 continue;
             ScanRow& row = table.rows[items[i].row];
@@ -631,8 +636,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
                 continue;
             }
             marks[i] = Mark::Counted;
-            for (std::size_t gj = gi + 1; gj < group.size(); ++gj) {
-                const std::size_t j = group[gj];
+            for (std::size_t gj = gi + 1; gj < size; ++gj) {
+                const std::size_t j = group(gj);
                 if (marks[j] != Mark::None || modeClass[items[j].mode] != modeClass[items[i].mode])
                     continue;
                 if (!items[i].seconds || !items[j].seconds ||
@@ -641,7 +646,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
                 marks[j] = Mark::Duplicate;
                 table.rows[items[j].row].value[ScanStatus] = "D";
             }
-            row.value[ScanPoints] = std::to_string(pointsOf(items[i]));
+            row.value[ScanPoints] = table.Keep(std::to_string(pointsOf(items[i])));
             context.Pulse();
         }
     }

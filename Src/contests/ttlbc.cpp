@@ -161,7 +161,7 @@ TtVerdict TtJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
         v.status = QsoStatus::Invalid;
         return v;
     }
-    if (call.IsEmpty() || !db.TableExists(wxT("contLog")))
+    if (call.IsEmpty() || !LogTableExists(db))
         return v;
     const wxString base = call.GetBaseCall();
     if (minute) {
@@ -499,25 +499,25 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         bool counts = true;
         wxString prefix;  // WPX prefix
     };
-    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string_view, CallFacts> calls;
     std::unordered_map<std::string, int> bases;
 
     struct Item {
         std::size_t row;
         const CallFacts* facts;
         std::optional<std::int64_t> seconds;
+        std::uint64_t station;  // base call, band and mode
     };
     std::vector<Item> items;
     items.reserve(table.rows.size());
-    // Contacts of one station on one band in one mode, as indexes into items.
-    std::unordered_map<std::string, std::vector<std::size_t>> groups;
+    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            arCall parsed(wxString::FromUTF8(row.callSign));
+            arCall parsed(TextOf(row.callSign));
             CallFacts facts;
             const std::string base(parsed.GetBaseCall().utf8_str());
             facts.base = bases.emplace(base, static_cast<int>(bases.size())).first->second;
@@ -525,13 +525,10 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
             facts.prefix = parsed.WpxPrefix();
             c = calls.emplace(row.callSign, facts).first;
         }
-        items.push_back({r, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
-        std::string key = std::to_string(c->second.base);
-        key += '\n';
-        key += row.band;
-        key += '\n';
-        key += row.mode;
-        groups[key].push_back(items.size() - 1);
+        const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
+                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band) & 0xffff) << 16) |
+                                      (ScanIdOf(modes, row.mode) & 0xffff);
+        items.push_back({r, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), station});
     }
     // In time order; a contact whose time cannot be read goes last, never
     // blocks a repeat and is never one.
@@ -546,13 +543,22 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     };
     auto minuteOf = [](std::int64_t seconds) { return FloorDiv(seconds, 60); };
 
+    // The contacts of one station on one band in one mode together, each
+    // station's in time order: one sort instead of a list for each station.
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return items[a].station != items[b].station ? items[a].station < items[b].station : earlier(a, b);
+    });
     std::vector<std::size_t> counted;
-    for (auto& entry : groups) {
-        std::vector<std::size_t>& group = entry.second;
-        std::sort(group.begin(), group.end(), earlier);
-        // The latest counted contact is the one that can block a repeat.
-        std::optional<std::int64_t> lastCounted;
-        for (const std::size_t i : group) {
+    // The latest counted contact is the one that can block a repeat.
+    std::optional<std::int64_t> lastCounted;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t i = order[k];
+        if (k == 0 || items[i].station != items[order[k - 1]].station)
+            lastCounted.reset();
+        {
             ScanRow& row = table.rows[items[i].row];
             if (!items[i].facts->counts) {
                 row.value[ScanStatus] = "I";
@@ -587,6 +593,6 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         where += '\n';
         where += key;
         if (keys.emplace(where, true).second)
-            row.value[ScanNPref] = key;
+            row.value[ScanNPref] = table.Keep(key);
     }
 }

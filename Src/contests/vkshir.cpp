@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 const char* const VsModes[2] = {"CW ", "SSB"};
 
@@ -250,7 +252,7 @@ VsVerdict VsJudge(wxSQLite3Database& db, const VsContact& contact, bool vkStatio
     VsVerdict v;
     const arCall call(contact.callSign);
     const auto minute = ContactMinute(contact.zDTime);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     if (!call.IsEmpty() && minute && haveLog) {
         const wxString base = call.GetBaseCall();
         for (const LoggedContact& c : CountingStationContacts(db, base, contact.band, VsBlockRange(*minute))) {
@@ -611,10 +613,12 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     VsShireCheck shires(false);
 
     struct CallFacts {
-        std::string base;
+        std::uint32_t base = 0;  // interned base call
         bool vk = false, counts = false;
     };
-    std::unordered_map<std::string, CallFacts> calls;
+    std::unordered_map<std::string_view, CallFacts> calls;
+    std::unordered_map<std::string, std::uint32_t> bases;
+    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
     struct Item {
         std::size_t row;
         const CallFacts* facts;
@@ -628,9 +632,9 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = std::string(parsed.GetBaseCall().utf8_str());
+            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
             facts.vk = parsed.IsVk();
             facts.counts = !parsed.IsEmpty() && VsCallCounts(parsed, own, vkStation);
             c = calls.emplace(row.callSign, facts).first;
@@ -639,7 +643,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     }
     // In time order; a contact whose time cannot be read goes last and is
     // never a repeat.
-    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+    const auto earlier = [&](const Item& x, const Item& y) {
         const ScanRow& a = table.rows[x.row];
         const ScanRow& b = table.rows[y.row];
         if (x.minute.has_value() != y.minute.has_value())
@@ -647,36 +651,37 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         if (a.zDTime != b.zDTime)
             return a.zDTime < b.zDTime;
         return a.rowId < b.rowId;
-    });
+    };
+    // A log mostly is in time order already.
+    if (!std::is_sorted(items.begin(), items.end(), earlier))
+        std::sort(items.begin(), items.end(), earlier);
 
     // The counted contacts of a station on a band in a mode and block.
     struct Counted {
         bool vk;
-        const std::string* sent;
-        const std::string* rcvd;
+        ScanText sent, rcvd;
     };
-    std::unordered_map<std::string, std::vector<Counted>> groups;
-    std::unordered_map<std::string, bool> marks;
-    std::unordered_map<std::string, std::string> flags;
+    // By base call, band, mode and block.
+    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::vector<Counted>,
+                       ScanKeyHash>
+        groups;
+    // The exchanges sent and received on a band in a mode that brought a mark.
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>, ScanKeyHash>
+        marks;
+    std::unordered_map<std::pair<bool, std::string_view>, ScanText, ScanKeyHash> flags;
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
         const CallFacts& facts = *item.facts;
         std::vector<Counted>* group = nullptr;
         if (item.minute) {
-            std::string key = facts.base;
-            key += '\n';
-            key += row.band;
-            key += '\n';
-            key += row.mode;
-            key += '\n';
-            key += std::to_string(VsBlockOf(*item.minute));
-            group = &groups[key];
+            group = &groups[std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()), ScanIdOf(modes, row.mode.view()),
+                                            static_cast<std::int64_t>(VsBlockOf(*item.minute)))];
             const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
                 if (!vkStation)
-                    return *c.rcvd == row.nmbRcvd;
+                    return c.rcvd == row.nmbRcvd;
                 if (c.vk)
-                    return *c.sent == row.nmbSent && *c.rcvd == row.nmbRcvd;
-                return *c.sent == row.nmbSent;
+                    return c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
+                return c.sent == row.nmbSent;
             });
             if (repeat) {
                 row.value[ScanStatus] = "D";
@@ -688,26 +693,18 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             continue;
         }
         if (group)
-            group->push_back({facts.vk, &row.nmbSent, &row.nmbRcvd});
+            group->push_back({facts.vk, row.nmbSent, row.nmbRcvd});
         row.value[ScanPoints] = "1";
         // The check of each distinct received exchange is made once.
-        std::string exchange(1, facts.vk ? 'S' : 'Z');
-        exchange += row.nmbRcvd;
+        const std::pair<bool, std::string_view> exchange(facts.vk, row.nmbRcvd.view());
         auto flag = flags.find(exchange);
         if (flag == flags.end()) {
-            const wxString text = VsExchangeFlag(facts.vk, wxString::FromUTF8(row.nmbRcvd), shires);
-            flag = flags.emplace(std::move(exchange), std::string(text.utf8_str())).first;
+            const wxString text = VsExchangeFlag(facts.vk, TextOf(row.nmbRcvd), shires);
+            flag = flags.emplace(exchange, table.Keep(std::string(text.utf8_str()))).first;
         }
         row.value[ScanMultpl] = flag->second;
         if (flag->second == " ") {
-            std::string key = row.nmbSent;
-            key += '\n';
-            key += row.band;
-            key += '\n';
-            key += row.mode;
-            key += '\n';
-            key += row.nmbRcvd;
-            if (marks.emplace(key, true).second)
+            if (marks.emplace(row.nmbSent.view(), row.band.view(), row.mode.view(), row.nmbRcvd.view()).second)
                 row.value[ScanNCtry] = facts.vk ? "S" : "Z";
         }
         context.Pulse();

@@ -124,7 +124,7 @@ VuVerdict VuJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
         return VuVerdict::OwnCall;
     const wxString base = call.GetBaseCall();
     std::vector<VuEarlier> counted;
-    if (!base.empty() && db.TableExists(wxT("contLog"))) {
+    if (!base.empty() && LogTableExists(db)) {
         for (const LocatorRow& r : LocatorStationRows(db, base, band, MinuteWindowRange(minute, VuRepeatMinutes))) {
             const auto m = ContactMinute(r.c.zDTime);
             if (m)
@@ -387,11 +387,20 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // The counted contacts so far, by station and band.
-    std::map<std::pair<std::string, std::string>, std::vector<VuEarlier>> counted;
+    std::unordered_map<std::pair<std::string_view, std::string_view>, std::vector<VuEarlier>, ScanKeyHash> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.
-    std::map<std::tuple<std::string, std::string, std::string>, VuScore> scores;
+    std::unordered_map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<VuScore, ScanText>,
+                       ScanKeyHash>
+        scores;
+    // The squares of an activated locator and comment, worked out once.
+    struct Squares {
+        wxString activated, worked;
+        ScanText activatedText, workedText;
+    };
+    std::unordered_map<std::pair<std::string_view, std::string_view>, Squares, ScanKeyHash> squares;
+    std::map<VuVerdict, ScanText> statuses;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -399,26 +408,37 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         if (context.period &&
             (!minute || *minute < context.periodStart || *minute >= context.periodStart + VuPeriodMinutes))
             continue;  // outside the period: left as cleared
-        const wxString activated = wxString::FromUTF8(row.aLctr);
-        const wxString comment = wxString::FromUTF8(row.name);
-        const wxString band = wxString::FromUTF8(row.band);
-        std::vector<VuEarlier>& earlier = counted[{row.homeSign, row.band}];
-        const wxString aSquare = LocatorSquare(Trimmed(activated));
-        const wxString wSquare = WorkedSquare(comment);
+        std::vector<VuEarlier>& earlier = counted[{row.homeSign.view(), row.band.view()}];
+        auto square = squares.find({row.aLctr.view(), row.name.view()});
+        if (square == squares.end()) {
+            Squares sq;
+            sq.activated = LocatorSquare(Trimmed(TextOf(row.aLctr)));
+            sq.worked = WorkedSquare(TextOf(row.name));
+            sq.activatedText = table.Keep(sq.activated.utf8_str().data());
+            sq.workedText = table.Keep(sq.worked.utf8_str().data());
+            square = squares.emplace(std::make_pair(row.aLctr.view(), row.name.view()), sq).first;
+        }
+        const wxString& aSquare = square->second.activated;
+        const wxString& wSquare = square->second.worked;
         const VuVerdict verdict = own ? VuVerdict::OwnCall
                                   : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
                                               : VuVerdict::Counts;
-        row.value[ScanStatus] = std::string(StatusText(VuStatusOf(verdict)).utf8_str());
-        row.value[ScanALctr4] = std::string(aSquare.utf8_str());
-        row.value[ScanWLctr4] = std::string(wSquare.utf8_str());
+        auto status = statuses.find(verdict);
+        if (status == statuses.end())
+            status = statuses.emplace(verdict, table.Keep(StatusText(VuStatusOf(verdict)).utf8_str().data())).first;
+        row.value[ScanStatus] = status->second;
+        row.value[ScanALctr4] = square->second.activatedText;
+        row.value[ScanWLctr4] = square->second.workedText;
         if (verdict == VuVerdict::Counts) {
-            auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
-            if (cached == scores.end())
-                cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
-                                        VuScoreOf(Trimmed(activated), comment, band)).first;
-            const VuScore& s = cached->second;
-            row.value[ScanPoints] = std::to_string(s.points);
-            row.value[ScanHeading] = std::string(s.heading.utf8_str());
+            const auto key = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
+            auto cached = scores.find(key);
+            if (cached == scores.end()) {
+                const VuScore s = VuScoreOf(Trimmed(TextOf(row.aLctr)), TextOf(row.name), TextOf(row.band));
+                cached = scores.emplace(key, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+            }
+            const VuScore& s = cached->second.first;
+            row.value[ScanPoints] = table.Keep(std::to_string(s.points));
+            row.value[ScanHeading] = cached->second.second;
             if (minute)
                 earlier.push_back({*minute, aSquare, wSquare});
         }

@@ -148,7 +148,7 @@ QsoStatus WaJudge(wxSQLite3Database& db, const arCall& call, std::int64_t minute
 {
     if (call.IsEmpty())
         return QsoStatus::Invalid;
-    if (db.TableExists(wxT("contLog")) && WaCountedInHalfHour(db, call.GetBaseCall(), WaHalfHour(minute)))
+    if (LogTableExists(db) && WaCountedInHalfHour(db, call.GetBaseCall(), WaHalfHour(minute)))
         return QsoStatus::Duplicate;
     return WaClassifyCall(call, zlStation, ownBaseCall) == WaCallRule::Counts ? QsoStatus::Counts
                                                                                : QsoStatus::Invalid;
@@ -156,7 +156,7 @@ QsoStatus WaJudge(wxSQLite3Database& db, const arCall& call, std::int64_t minute
 
 bool WaKeyTaken(wxSQLite3Database& db, const wxString& key)
 {
-    if (key.empty() || !db.TableExists(wxT("contLog")))
+    if (key.empty() || !LogTableExists(db))
         return false;
     wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog WHERE rtrim(sql_nPref) = ?;"));
     st.Bind(1, key);
@@ -425,6 +425,7 @@ namespace {
 struct OutsideRows {
     std::vector<ScanRow> rows;
     std::vector<std::string> status, nPref;  // as stored, by row
+    ScanTexts texts;                         // the rows' texts
 };
 
 OutsideRows RowsOutsideBand(const wxString& band)
@@ -440,9 +441,9 @@ OutsideRows RowsOutsideBand(const wxString& band)
     while (rs.NextRow()) {
         ScanRow& row = outside.rows.emplace_back();
         row.rowId = rs.GetInt64(0).GetValue();
-        row.callSign = bytes(1);
-        row.homeSign = bytes(2);
-        row.zDTime = bytes(3);
+        row.callSign = outside.texts.Keep(bytes(1));
+        row.homeSign = outside.texts.Keep(bytes(2));
+        row.zDTime = outside.texts.Keep(bytes(3));
         row.selected = false;
         outside.status.push_back(bytes(4));
         outside.nPref.push_back(bytes(5));
@@ -476,7 +477,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     std::unordered_set<std::string> taken;
     // Contacts of one station, as indexes into rows; a contact outside the
     // band selection that counted still stands in the way of a repeat.
-    std::unordered_map<std::string, std::vector<std::size_t>> stations;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> stations;
     std::vector<std::optional<std::int64_t>> seconds(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScanRow& row = *rows[r];
@@ -493,11 +494,11 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     }
 
     // The call rules are asked once for each distinct call.
-    std::unordered_map<std::string, bool> callCounts;
-    auto counts = [&](const std::string& callSign) {
+    std::unordered_map<std::string_view, bool> callCounts;
+    auto counts = [&](std::string_view callSign) {
         auto it = callCounts.find(callSign);
         if (it == callCounts.end()) {
-            const arCall call(wxString::FromUTF8(callSign));
+            const arCall call(TextOf(callSign));
             const bool ok = !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
             it = callCounts.emplace(callSign, ok).first;
         }
@@ -517,7 +518,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             return rows[a]->rowId < rows[b]->rowId;
         });
         std::unordered_set<std::int64_t> countedHalfHours;
-        const wxString base = wxString::FromUTF8(entry.first);
+        const wxString base = TextOf(entry.first);
         for (const std::size_t r : group) {
             ScanRow& row = *rows[r];
             const std::optional<std::int64_t> minute =
@@ -533,13 +534,13 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
                 row.value[ScanStatus] = "I";
             } else {
                 countedHalfHours.insert(WaHalfHour(*minute));
-                const wxString name = wxString::FromUTF8(row.name);
-                row.value[ScanPoints] = std::to_string(WaPoints(name));
+                const wxString name = TextOf(row.name);
+                row.value[ScanPoints] = table.Keep(std::to_string(WaPoints(name)));
                 const wxString key = WaMemberKey(base, name, *minute);
                 if (!key.empty()) {
                     std::string bytes(key.utf8_str());
                     if (taken.insert(bytes).second)
-                        row.value[ScanNPref] = std::move(bytes);
+                        row.value[ScanNPref] = table.Keep(bytes);
                 }
             }
             context.Pulse();

@@ -140,7 +140,7 @@ WqStation WqStationOf(const ContestConfig& record)
 bool WqRepeatFound(wxSQLite3Database& db, const wxString& baseCall, const wxString& band, const wxString& mode,
                    std::int64_t minute)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return false;
     const std::int64_t hour = BlockOf(WqBlocks, minute);
     const std::int64_t start = BlockStart(WqBlocks, hour);
@@ -164,7 +164,7 @@ QsoStatus WqJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
 
 bool WqKeyTaken(wxSQLite3Database& db, const wxString& key)
 {
-    if (key.empty() || !db.TableExists(wxT("contLog")))
+    if (key.empty() || !LogTableExists(db))
         return false;
     wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;"));
     st.Bind(1, key);
@@ -474,28 +474,31 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         if (table.rows[r].selected && table.rows[r].value[ScanStatus].rfind(" ", 0) == 0)
             order.push_back(r);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto earlier = [&](std::size_t a, std::size_t b) {
         const ScanRow& x = table.rows[a];
         const ScanRow& y = table.rows[b];
         if (x.zDTime != y.zDTime)
             return x.zDTime < y.zDTime;
         return x.rowId < y.rowId;
-    });
-    std::unordered_map<std::string, bool> zlCalls;
+    };
+    // A log mostly is in time order already.
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::sort(order.begin(), order.end(), earlier);
+    std::unordered_map<std::string_view, bool> zlCalls;
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         auto zl = zlCalls.find(row.callSign);
         if (zl == zlCalls.end())
-            zl = zlCalls.emplace(row.callSign, arCall(wxString::FromUTF8(row.callSign)).IsZl()).first;
-        const wxString mode = wxString::FromUTF8(row.mode);
-        row.value[ScanPoints] = std::to_string(WqPoints(zl->second, mode));
-        const wxString key = WqKey(zl->second, WqStoredBranch(wxString::FromUTF8(row.nmbRcvd)), mode,
-                                   wxString::FromUTF8(row.band), ownBranch);
-        row.value[ScanNPref] = std::string();
+            zl = zlCalls.emplace(row.callSign, arCall(TextOf(row.callSign)).IsZl()).first;
+        const wxString mode = TextOf(row.mode);
+        row.value[ScanPoints] = table.Keep(std::to_string(WqPoints(zl->second, mode)));
+        const wxString key = WqKey(zl->second, WqStoredBranch(TextOf(row.nmbRcvd)), mode,
+                                   TextOf(row.band), ownBranch);
+        row.value[ScanNPref] = "";
         if (!key.empty()) {
             std::string bytes(key.utf8_str());
             if (taken.insert(bytes).second)
-                row.value[ScanNPref] = std::move(bytes);
+                row.value[ScanNPref] = table.Keep(bytes);
         }
         context.Pulse();
     }
@@ -507,21 +510,27 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     station.ownBaseCall = context.ownBaseCall;
 
     struct Item {
+        std::uint64_t station;  // band and base call
         std::size_t row;
+        std::uint32_t mode;
         std::int64_t hour;
     };
-    std::unordered_map<std::string, std::vector<Item>> stations;  // band and base call
-    std::unordered_map<std::string, std::pair<std::string, bool>> calls;
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
+    std::unordered_map<std::string, std::uint32_t> bases;
+    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(std::string(parsed.GetBaseCall().utf8_str()), counts))
+            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
+                                                           counts))
                     .first;
         }
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
@@ -529,25 +538,31 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        stations[row.band + '\n' + c->second.first].push_back({r, BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
+        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
+                         ScanIdOf(modes, row.mode.view()), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
     }
-    for (auto& entry : stations) {
-        std::vector<Item>& group = entry.second;
-        std::stable_sort(group.begin(), group.end(), [&](const Item& a, const Item& b) {
-            const ScanRow& x = table.rows[a.row];
-            const ScanRow& y = table.rows[b.row];
-            if (x.zDTime != y.zDTime)
-                return x.zDTime < y.zDTime;
-            return x.rowId < y.rowId;
-        });
-        std::unordered_set<std::string> counted;  // mode and hour
-        for (const Item& item : group) {
-            ScanRow& row = table.rows[item.row];
-            if (!counted.insert(row.mode + '\n' + std::to_string(item.hour)).second)
-                row.value[ScanStatus] = "D";
-        }
+    // The contacts of each station on each band together, each station's in
+    // time order (one sort instead of a list for each station).
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.station != b.station)
+            return a.station < b.station;
+        const ScanRow& x = table.rows[a.row];
+        const ScanRow& y = table.rows[b.row];
+        if (x.zDTime != y.zDTime)
+            return x.zDTime < y.zDTime;
+        return x.rowId < y.rowId;
+    });
+    std::vector<std::pair<std::uint32_t, std::int64_t>> counted;  // mode and hour, of one station
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        if (k == 0 || item.station != items[k - 1].station)
+            counted.clear();
+        const std::pair<std::uint32_t, std::int64_t> slot(item.mode, item.hour);
+        if (std::find(counted.begin(), counted.end(), slot) != counted.end())
+            table.rows[item.row].value[ScanStatus] = "D";
+        else
+            counted.push_back(slot);
     }
-
 }
 
 void ScanWqMults(ScanTable& table, const ScanContext& context)

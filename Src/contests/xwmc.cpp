@@ -19,6 +19,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -72,7 +73,7 @@ QsoStatus XwJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
     if (IsOwnBaseCall(call, ownBaseCall))
         return QsoStatus::Invalid;
     const wxString base = call.GetBaseCall();
-    if (base.empty() || !db.TableExists(wxT("contLog")))
+    if (base.empty() || !LogTableExists(db))
         return QsoStatus::Counts;
     const wxString modeClass = XwModeClass(mode);
     for (const LocatorRow& r : LocatorStationRows(db, base, band, DayRange(zDTime.Left(10))))
@@ -277,10 +278,12 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // Station, band, class of mode and date of every counted contact.
-    std::set<std::tuple<std::string, std::string, bool, std::string>> counted;
+    std::unordered_set<std::tuple<std::string_view, std::string_view, bool, std::string_view>, ScanKeyHash> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.
-    std::map<std::tuple<std::string, std::string, std::string>, XwScore> scores;
+    std::unordered_map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<XwScore, ScanText>,
+                       ScanKeyHash>
+        scores;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -289,20 +292,21 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        const auto key = std::make_tuple(row.homeSign, row.band, row.mode == "DIG", row.zDTime.substr(0, 10));
+        const auto key = std::make_tuple(row.homeSign.view(), row.band.view(), row.mode == "DIG", row.zDTime.substr(0, 10));
         if (!counted.insert(key).second) {
             row.value[ScanStatus] = "D";
             context.Pulse();
             continue;
         }
-        auto cached = scores.find(std::make_tuple(row.aLctr, row.name, row.band));
-        if (cached == scores.end())
-            cached = scores.emplace(std::make_tuple(row.aLctr, row.name, row.band),
-                                    XwScoreOf(wxString::FromUTF8(row.aLctr), wxString::FromUTF8(row.name),
-                                              wxString::FromUTF8(row.band))).first;
-        const XwScore& s = cached->second;
-        row.value[ScanPoints] = std::to_string(s.points);
-        row.value[ScanHeading] = std::string(s.heading.utf8_str());
+        const auto scoreKey = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
+        auto cached = scores.find(scoreKey);
+        if (cached == scores.end()) {
+            const XwScore s = XwScoreOf(TextOf(row.aLctr), TextOf(row.name), TextOf(row.band));
+            cached = scores.emplace(scoreKey, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+        }
+        const XwScore& s = cached->second.first;
+        row.value[ScanPoints] = table.Keep(std::to_string(s.points));
+        row.value[ScanHeading] = cached->second.second;
         context.Pulse();
     }
 }

@@ -186,7 +186,7 @@ ZqStation ZqStationOf(const ContestConfig& record)
 bool ZqRepeatFound(wxSQLite3Database& db, const wxString& baseCall, const wxString& band, const wxString& mode,
                    std::int64_t minute)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return false;
     const wxString modeClass = ZqModeClass(mode);
     for (const LoggedContact& c :
@@ -502,23 +502,27 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     station.ownBaseCall = context.ownBaseCall;
 
     struct Item {
+        std::uint64_t station;  // band and base call
         std::size_t row;
-        std::string modeClass;
-        std::optional<std::int64_t> minute;
+        std::uint32_t modeClass;
+        std::int64_t minute;
     };
-    // The contacts of one station on one band, in time order.
-    std::unordered_map<std::string, std::vector<Item>> stations;
-    std::unordered_map<std::string, std::pair<std::string, bool>> calls;  // base call, counts
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
+    std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
+    std::unordered_map<std::string, std::uint32_t> bases, classes;
+    std::unordered_map<std::string_view, std::uint32_t> bands, modeClasses;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
         auto c = calls.find(row.callSign);
         if (c == calls.end()) {
-            const arCall parsed(wxString::FromUTF8(row.callSign));
+            const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(std::string(parsed.GetBaseCall().utf8_str()), counts))
+            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
+                                                           counts))
                     .first;
         }
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
@@ -526,46 +530,55 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        const std::string modeClass(ZqModeClass(wxString::FromUTF8(row.mode)).utf8_str());
-        stations[row.band + '\n' + c->second.first].push_back({r, modeClass, FloorDiv(*seconds, 60)});
+        auto modeClass = modeClasses.find(row.mode);
+        if (modeClass == modeClasses.end())
+            modeClass =
+                modeClasses.emplace(row.mode, ScanIdOf(classes, std::string(ZqModeClass(TextOf(row.mode)).utf8_str()))).first;
+        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
+                         modeClass->second, FloorDiv(*seconds, 60)});
     }
+    // The contacts of each station on each band together, each station's in
+    // time order (one sort instead of a list for each station).
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.station != b.station)
+            return a.station < b.station;
+        if (a.minute != b.minute)
+            return a.minute < b.minute;
+        return table.rows[a.row].rowId < table.rows[b.row].rowId;
+    });
 
     // The distance of each locator field is worked out once: a log repeats
     // them many times.
-    std::unordered_map<std::string, ZqDistance> distances;
-    for (auto& entry : stations) {
-        std::vector<Item>& group = entry.second;
-        std::stable_sort(group.begin(), group.end(), [&](const Item& a, const Item& b) {
-            if (*a.minute != *b.minute)
-                return *a.minute < *b.minute;
-            return table.rows[a.row].rowId < table.rows[b.row].rowId;
-        });
-        std::vector<const Item*> counted;
-        for (const Item& item : group) {
-            ScanRow& row = table.rows[item.row];
-            bool repeat = false;
-            for (auto it = counted.rbegin(); it != counted.rend(); ++it) {
-                if (!InBlockWindow(ZqBlocks, *(*it)->minute, *item.minute))
-                    break;
-                if ((*it)->modeClass == item.modeClass) {
-                    repeat = true;
-                    break;
-                }
+    std::unordered_map<std::string_view, std::pair<ZqDistance, ScanText>> distances;
+    std::vector<const Item*> counted;  // of one station
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        if (k == 0 || item.station != items[k - 1].station)
+            counted.clear();
+        ScanRow& row = table.rows[item.row];
+        bool repeat = false;
+        for (auto it = counted.rbegin(); it != counted.rend(); ++it) {
+            if (!InBlockWindow(ZqBlocks, (*it)->minute, item.minute))
+                break;
+            if ((*it)->modeClass == item.modeClass) {
+                repeat = true;
+                break;
             }
-            if (repeat) {
-                row.value[ScanStatus] = "D";
-                continue;
-            }
-            counted.push_back(&item);
-            const wxString band = wxString::FromUTF8(row.band);
-            auto known = distances.find(row.name);
-            if (known == distances.end())
-                known = distances.emplace(row.name, ZqDistanceOf(wxString::FromUTF8(row.name), station.ownLocator)).first;
-            const ZqDistance& d = known->second;
-            row.value[ScanPoints] = std::to_string(ZqPoints(station.portable, wxString::FromUTF8(row.mode), band,
-                                                            wxString::FromUTF8(row.nmbRcvd), d.km));
-            row.value[ScanHeading] = std::string(d.heading.utf8_str());
-            context.Pulse();
         }
+        if (repeat) {
+            row.value[ScanStatus] = "D";
+            continue;
+        }
+        counted.push_back(&item);
+        auto known = distances.find(row.name);
+        if (known == distances.end()) {
+            const ZqDistance d = ZqDistanceOf(TextOf(row.name), station.ownLocator);
+            known = distances.emplace(row.name, std::make_pair(d, table.Keep(d.heading.utf8_str().data()))).first;
+        }
+        const ZqDistance& d = known->second.first;
+        row.value[ScanPoints] = table.Keep(std::to_string(
+            ZqPoints(station.portable, TextOf(row.mode), TextOf(row.band), TextOf(row.nmbRcvd), d.km)));
+        row.value[ScanHeading] = known->second.second;
+        context.Pulse();
     }
 }

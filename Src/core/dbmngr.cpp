@@ -374,6 +374,15 @@ wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql
     return it->second;
 }
 
+bool LogTableExists(wxSQLite3Database& db)
+{
+    if (&db == ContestDb && ContestDb->IsOpen() &&
+        sqlite3_table_column_metadata(ContestDb->Handle(), "main", "contLog", nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK)
+        return true;
+    return db.TableExists(wxT("contLog"));
+}
+
 void FreeContestDb()
 {
     if (ContestDbUseCount_.load() <= 0)
@@ -422,6 +431,29 @@ void ResetContestDb()
         ::flock(fd, LOCK_UN);
     }
     ::close(fd);
+}
+
+ContestReadScope::ContestReadScope(wxSQLite3Database& db) : db_(db)
+{
+    if (!db_.GetAutoCommit())
+        return;
+    ContestDbStatement(db_, wxT("BEGIN DEFERRED;")).ExecuteUpdate();
+    began_ = true;
+}
+
+ContestReadScope::~ContestReadScope()
+{
+    if (!began_ || db_.GetAutoCommit())
+        return;
+    try {
+        ContestDbStatement(db_, wxT("COMMIT;")).ExecuteUpdate();
+    } catch (const wxSQLite3Exception&) {
+        try {
+            db_.Rollback();
+        } catch (const wxSQLite3Exception&) {
+            // The connection reports its state at its next use.
+        }
+    }
 }
 
 void RunInWriteTransaction(wxSQLite3Database& db, const std::function<void()>& work)

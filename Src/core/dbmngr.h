@@ -46,6 +46,12 @@ void ResetContestDb();
 // database other than the shared connection.
 wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql);
 
+// Whether the log table contLog is there (its name without regard to case,
+// as TableExists), for the checks made on every keystroke: the schema the
+// connection holds answers, without reading the file; a table it does not
+// know yet is looked for in the file.
+bool LogTableExists(wxSQLite3Database& db);
+
 int ContestDbUseCount();
 
 // Paths in the contest folder.
@@ -84,6 +90,21 @@ inline constexpr int ContestDbWaitRepeatMs = 100;
 
 // Installs the observer; an empty one makes takes wait silently.
 void SetContestDbWaitObserver(ContestDbWaitObserver observer);
+
+// The reads of a scope in one read transaction (one lock of the file for
+// them all instead of one a statement); nothing when a transaction is open
+// already.  Its end closes the transaction, which wrote nothing.
+class ContestReadScope {
+public:
+    explicit ContestReadScope(wxSQLite3Database& db);
+    ~ContestReadScope();
+    ContestReadScope(const ContestReadScope&) = delete;
+    ContestReadScope& operator=(const ContestReadScope&) = delete;
+
+private:
+    wxSQLite3Database& db_;
+    bool began_ = false;
+};
 
 // One use for the life of a scope.
 class ContestDbUse {

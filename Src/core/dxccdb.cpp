@@ -46,10 +46,32 @@ struct CountryEntry {
 struct CountryIndex {
     std::unordered_map<std::string, std::vector<CountryEntry>> byKey;
 
-    const std::vector<CountryEntry>* Find(const wxString& key) const
+    const std::vector<CountryEntry>* Find(const std::string& key) const
     {
-        const auto it = byKey.find(std::string(key.utf8_str()));
+        const auto it = byKey.find(key);
         return it == byKey.end() ? nullptr : &it->second;
+    }
+    const std::vector<CountryEntry>* Find(const wxString& key) const { return Find(std::string(key.utf8_str())); }
+
+    // The entities of the longest prefix of `key` that has any, the key's
+    // trailing white space left out at each length: VK3ABC tries VK3ABC,
+    // VK3AB, VK3A, VK3 and VK.  Null when none has.
+    const std::vector<CountryEntry>* FindLongest(wxString key) const
+    {
+        std::string bytes(key.utf8_str());
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii) {
+            // One byte a character: shortened in place, no conversions.
+            for (bytes.erase(bytes.find_last_not_of(" \t\n\v\f\r") + 1); !bytes.empty();
+                 bytes.pop_back(), bytes.erase(bytes.find_last_not_of(" \t\n\v\f\r") + 1))
+                if (const std::vector<CountryEntry>* entries = Find(bytes))
+                    return entries;
+            return nullptr;
+        }
+        for (key.Trim(true); !key.empty(); key.RemoveLast().Trim(true))
+            if (const std::vector<CountryEntry>* entries = Find(key))
+                return entries;
+        return nullptr;
     }
 };
 
@@ -207,19 +229,6 @@ std::shared_ptr<const CountryIndex> ReadCountryIndex(const wxString& path, ReadP
     return index;
 }
 
-// The path of a file in the working folder, as the system names it: asked
-// on every lookup, so made without conversions.
-std::string WorkingFolderFile(const char* name)
-{
-    char folder[PATH_MAX];
-    if (!::getcwd(folder, sizeof folder))
-        return name;
-    std::string path = folder;
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    return path + name;
-}
-
 // The country file of the working folder as last read, shared by every
 // DXCCDB of the process.
 class CountryFileCache {
@@ -231,9 +240,16 @@ public:
     // reported once for each state of it.
     std::shared_ptr<const CountryIndex> Current()
     {
-        const std::string where = WorkingFolderFile("DXCC.db3");
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (holds_ > 0 && heldKnown_)
+                return heldIndex_;
+        }
+        // The name is looked up in the working folder as it is now: a file
+        // of another folder is another file (its device and inode), so one
+        // call of the system tells every change.
         FileStamp stamp;
-        const bool exists = StampOfFile(where.c_str(), stamp);
+        const bool exists = StampOfFile("DXCC.db3", stamp);
         const unsigned generation = ImportGeneration.load();
 
         ReadProblem problem;
@@ -241,10 +257,14 @@ public:
         wxString path;
         {
             std::lock_guard<std::mutex> hold(mutex_);
-            if (known_ && where == path_ && exists == exists_ && stamp == stamp_ && generation == generation_)
+            if (known_ && exists == exists_ && stamp == stamp_ && generation == generation_) {
+                if (holds_ > 0) {
+                    heldKnown_ = true;
+                    heldIndex_ = index_;
+                }
                 return index_;
+            }
             known_ = true;
-            path_ = where;
             exists_ = exists;
             stamp_ = stamp;
             generation_ = generation;
@@ -256,13 +276,60 @@ public:
         // the state known and says nothing more.
         if (exists && !index)
             TellUnreadable(path, problem);
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (holds_ > 0 && !heldKnown_) {
+                heldKnown_ = true;
+                heldIndex_ = index;
+            }
+        }
         return index;
+    }
+
+    bool Holding() const { return holding_.load() > 0; }
+    void Hold()
+    {
+        ++holding_;
+        std::lock_guard<std::mutex> hold(mutex_);
+        ++holds_;
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        --holding_;
+        if (--holds_ == 0) {
+            heldKnown_ = false;
+            heldIndex_.reset();
+            found_.clear();
+        }
+    }
+    // The country of a call found under the hold, by call and flags.
+    bool Found(const std::string& key, wxString& country)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (holds_ == 0)
+            return false;
+        const auto it = found_.find(key);
+        if (it == found_.end())
+            return false;
+        country = it->second;
+        return true;
+    }
+    void Remember(const std::string& key, const wxString& country)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (holds_ > 0)
+            found_[key] = country;
     }
 
 private:
     std::mutex mutex_;
+    int holds_ = 0;
+    std::atomic<int> holding_{0};  // the same, read without the lock
+    bool heldKnown_ = false;
+    std::shared_ptr<const CountryIndex> heldIndex_;
+    std::unordered_map<std::string, wxString> found_;
     bool known_ = false;
-    std::string path_;
     bool exists_ = false;
     FileStamp stamp_;
     unsigned generation_ = 0;
@@ -590,19 +657,14 @@ wxArrayString DXCCDB::CountryCandidates(const wxString& call, int flags, std::si
         return found;
 
     const arCall parsed(call);
-    wxString key = parsed.GetPrefix().empty() ? parsed.GetBaseCall() : parsed.GetPrefix();
-    // Longest prefix first: VK3ABC tries VK3ABC, VK3AB, VK3A, VK3 and VK.
-    for (key.Trim(true); !key.empty(); key.RemoveLast().Trim(true)) {
-        const std::vector<CountryEntry>* entries = index->Find(key);
-        if (!entries)
-            continue;
+    const std::vector<CountryEntry>* entries =
+        index->FindLongest(parsed.GetPrefix().empty() ? parsed.GetBaseCall() : parsed.GetPrefix());
+    if (entries)
         for (const CountryEntry& entry : *entries) {
             if (found.size() >= limit)
                 break;
             found.Add(CandidateText(entry, flags));
         }
-        break;
-    }
     return found;
 }
 
@@ -616,11 +678,28 @@ bool DXCCDB::IsKnownPrefix(const wxString& prefix) const
 
 bool DxccAvailable() { return CurrentCountryIndex() != nullptr; }
 
+CountryFileHold::CountryFileHold() { CountryFile().Hold(); }
+CountryFileHold::~CountryFileHold() { CountryFile().Release(); }
+
 wxString DXCCDB::LookupCountry(const wxString& call, int flags)
 {
     if (!isAvailable)
         return wxString();
+    if (!CountryFile().Holding())
+        return LookupCountryNow(call, flags);
+    std::string key(call.utf8_str());
+    key += '\n';
+    key += std::to_string(flags);
+    wxString country;
+    if (CountryFile().Found(key, country))
+        return country;
+    country = LookupCountryNow(call, flags);
+    CountryFile().Remember(key, country);
+    return country;
+}
 
+wxString DXCCDB::LookupCountryNow(const wxString& call, int flags)
+{
     const wxString note = MobileNote(call);
     if (!note.empty())
         return note;

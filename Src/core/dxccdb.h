@@ -139,6 +139,7 @@ public:
     wxString countryText;
 
 private:
+    wxString LookupCountryNow(const wxString& call, int flags);
     bool ImportPrefixFile(const wxString& file, char type);
     void ReplacePrefixRow(const wxString& prefix, char type);
 
@@ -146,6 +147,18 @@ private:
     std::unique_ptr<wxSQLite3Database> importDb;    // open only while importing
     std::unique_ptr<wxSQLite3Statement> insertStmt;  // the insert of one imported row
     bool insertPrepared = false;
+};
+
+// While one lives, every lookup uses the country file as it was when the
+// first of them began, without asking the system again, and the country of
+// a call asked again is not worked out again: a pass over the whole log sees
+// one country file from its first contact to its last.  Holds may nest.
+class CountryFileHold {
+public:
+    CountryFileHold();
+    ~CountryFileHold();
+    CountryFileHold(const CountryFileHold&) = delete;
+    CountryFileHold& operator=(const CountryFileHold&) = delete;
 };
 
 // Whether the country database in the working folder is there and can be

@@ -30,8 +30,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
 
 const char* const PowerHigh[1] = {" High          "};
 const char* const PowerLow100[2] = {" High          ", " Low <= 100W   "};
@@ -492,9 +494,22 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     return line;
 }
 
+// A growing list moves its contacts instead of copying them.
+static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
+
 std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
 {
     std::vector<CabrilloQso> qsos;
+    {
+        // The contacts are counted first, so that the list takes its memory once.
+        wxSQLite3Statement count = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog;"));
+        {
+            wxSQLite3ResultSet rs = count.ExecuteQuery();
+            if (rs.NextRow())
+                qsos.reserve(static_cast<std::size_t>(std::max(0, rs.GetInt(0))));
+        }
+        count.Reset();
+    }
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
@@ -889,8 +904,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         return 0;
     std::int64_t points = 0, mults = 0;
     RunInWriteTransaction(db, [&]() {
-        DropLogTotals(db);
-        ScanTable table = LoadScanTable(db, wxT("All"), true);
+        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(VsContestNumber));
         ClearScanValues(table);
         // The contacts outside the two nominated blocks are left out of the
         // scoring and marked "X".
@@ -899,7 +913,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
             ScanRow& row = table.rows[r];
             bool in = true;
             if (twoBlocks) {
-                const std::string& t = row.zDTime;
+                const ScanText t = row.zDTime;
                 int hour = -1;
                 if (t.size() >= 13 && t[11] >= '0' && t[11] <= '9' && t[12] >= '0' && t[12] <= '9')
                     hour = (t[11] - '0') * 10 + (t[12] - '0');
@@ -911,6 +925,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
                 row.value[ScanStatus] = "X";
         }
         ScanTable part;
+        part.texts = table.texts;
         part.stored = table.stored;
         part.rows.reserve(inside.size());
         for (std::size_t r : inside)
@@ -918,7 +933,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         ScanVsCase(part, context);
         for (std::size_t i = 0; i < inside.size(); ++i)
             table.rows[inside[i]].value = part.rows[i].value;
-        WriteScanTable(db, table);
+        WriteScanTable(db, table, [&db]() { DropLogTotals(db); });
         for (const ScanRow& row : table.rows) {
             points += row.value[ScanPoints] == "1" ? 1 : 0;
             mults += (row.value[ScanNCtry].empty() || row.value[ScanNCtry] == " ") ? 0 : 1;

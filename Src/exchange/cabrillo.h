@@ -91,6 +91,28 @@ std::vector<wxString> SoapboxLines(const wxString& text);
 // One contact as the QSO line reads it.
 struct CabrilloQso {
     wxString zDTime, mode, band, freq, rptSent, nmbSent, callSign, rptRcvd, nmbRcvd, points, status, host, imp;
+
+    CabrilloQso() = default;
+    CabrilloQso(const CabrilloQso&) = default;
+    CabrilloQso& operator=(const CabrilloQso&) = default;
+    // wxString has no move of its own (a move would copy each text): a
+    // move swaps the texts, so a growing list moves its contacts.
+    CabrilloQso(CabrilloQso&& other) noexcept { SwapTexts(other); }
+    CabrilloQso& operator=(CabrilloQso&& other) noexcept
+    {
+        SwapTexts(other);
+        return *this;
+    }
+
+private:
+    void SwapTexts(CabrilloQso& other) noexcept
+    {
+        for (auto field : {&CabrilloQso::zDTime, &CabrilloQso::mode, &CabrilloQso::band, &CabrilloQso::freq,
+                           &CabrilloQso::rptSent, &CabrilloQso::nmbSent, &CabrilloQso::callSign,
+                           &CabrilloQso::rptRcvd, &CabrilloQso::nmbRcvd, &CabrilloQso::points,
+                           &CabrilloQso::status, &CabrilloQso::host, &CabrilloQso::imp})
+            (this->*field).swap(other.*field);
+    }
 };
 // What the QSO lines take from the station.
 struct CabrilloQsoContext {

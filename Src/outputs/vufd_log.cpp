@@ -256,16 +256,16 @@ std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows
     for (const VuRow* row : period) {
         ScanRow& r = table.rows.emplace_back();
         r.rowId = row->rowId;
-        r.callSign = row->callSign;
-        r.homeSign = row->homeSign;
-        r.band = row->band;
-        r.mode = row->mode;
-        r.zDTime = row->zDTime;
-        r.name = row->name;
-        r.nmbSent = row->nmbSent;
-        r.rptRcvd = row->rptRcvd;
-        r.nmbRcvd = row->nmbRcvd;
-        r.aLctr = row->aLctr;
+        r.callSign = table.Keep(row->callSign);
+        r.homeSign = table.Keep(row->homeSign);
+        r.band = table.Keep(row->band);
+        r.mode = table.Keep(row->mode);
+        r.zDTime = table.Keep(row->zDTime);
+        r.name = table.Keep(row->name);
+        r.nmbSent = table.Keep(row->nmbSent);
+        r.rptRcvd = table.Keep(row->rptRcvd);
+        r.nmbRcvd = table.Keep(row->nmbRcvd);
+        r.aLctr = table.Keep(row->aLctr);
     }
     ClearScanValues(table);
     ScanContext context;
@@ -278,7 +278,7 @@ std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows
     ScanVuCase(table, context);
     std::map<std::int64_t, VuScoredRow> scored;
     for (const ScanRow& row : table.rows)
-        scored[row.rowId] = {row.value[ScanStatus], row.value[ScanPoints]};
+        scored[row.rowId] = {row.value[ScanStatus].str(), row.value[ScanPoints].str()};
     return scored;
 }
 

@@ -27,6 +27,7 @@
 #include "contests/pocc.h"
 #include "core/arcall.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/text_field.h"
@@ -40,7 +41,9 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,26 +89,19 @@ public:
         Step();
         sqlite3_reset(st_);
     }
-    // A column as its stored bytes; NULL reads as the empty text.
-    void Read(int column, std::string& to)
+    // A column as its stored bytes; a NULL has no data.
+    std::string_view Bytes(int column)
     {
         const unsigned char* p = sqlite3_column_text(st_, column);
-        to.assign(p ? reinterpret_cast<const char*>(p) : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
-    }
-    // The same, appended as its length (four bytes) and its bytes.
-    void Append(int column, std::string& to)
-    {
-        const unsigned char* p = sqlite3_column_text(st_, column);
-        const std::uint32_t length = p ? static_cast<std::uint32_t>(sqlite3_column_bytes(st_, column)) : 0;
-        to.append(reinterpret_cast<const char*>(&length), sizeof length);
-        if (length)
-            to.append(reinterpret_cast<const char*>(p), length);
+        if (!p)
+            return std::string_view();
+        return std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
     // Whether a column holds text (before it has been read as a text).
     bool IsText(int column) { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
     // The text stays the caller's until the statement has run.
-    void Bind(int parameter, const std::string& text)
+    void Bind(int parameter, std::string_view text)
     {
         Check(sqlite3_bind_text(st_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
     }
@@ -131,40 +127,10 @@ struct HandleAccess : wxSQLite3Database {
 };
 
 
-// A page cache that holds the pages a whole pass writes, for the life of the
-// pass: rows and index entries are changed in memory and written once at
-// the commit, instead of being spilled (with a sync of the journal) while
-// the pass goes on.  The connection's own size comes back afterwards.
-class WideCache {
-public:
-    explicit WideCache(wxSQLite3Database& db) : db_(db)
-    {
-        RawStatement size(HandleOf(db), "PRAGMA cache_size;");
-        if (size.Step())
-            before_ = size.Int(0);
-        // Negative: KiB; positive: pages (of 4 KiB by default).
-        widen_ = before_ < 0 ? before_ > PassCacheSize : before_ * 4 < -PassCacheSize;
-        if (widen_)
-            RawStatement(HandleOf(db), "PRAGMA cache_size = " + std::to_string(PassCacheSize) + ";").Run();
-    }
-    ~WideCache()
-    {
-        if (widen_)
-            sqlite3_exec(HandleOf(db_), ("PRAGMA cache_size = " + std::to_string(before_) + ";").c_str(), nullptr,
-                         nullptr, nullptr);
-    }
-    WideCache(const WideCache&) = delete;
-    WideCache& operator=(const WideCache&) = delete;
-
-private:
-    static constexpr std::int64_t PassCacheSize = -65536;  // KiB: 64 MiB at most, taken as needed
-    wxSQLite3Database& db_;
-    std::int64_t before_ = 0;
-    bool widen_ = false;
-};
+}  // namespace
 
 // The case of each contest.  Only the numbers listed have one here.
-void RunCase(int contest, ScanTable& table, const ScanContext& context)
+void RunScanCase(int contest, ScanTable& table, const ScanContext& context)
 {
     switch (contest) {
     case 0:
@@ -265,6 +231,8 @@ void RunCase(int contest, ScanTable& table, const ScanContext& context)
     }
 }
 
+namespace {
+
 // What a case needs before the pass takes the database (questions and
 // notices to the operator).
 void PrepareCase(int contest)
@@ -341,54 +309,70 @@ bool HasScanCase(int contest)
     }
 }
 
-ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands)
-{
-    std::string sql = "SELECT sql_rowId, sql_callSign, sql_homeSign, sql_Band, sql_Mode, sql_zDTime";
-    for (const char* name : ScanColumnNames)
-        sql += std::string(", ") + name;
-    sql += ", sql_Name, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_ALctr, sql_txPower, sql_Country, sql_Contnt "
-           "FROM contLog";
-    if (!allBands)
-        sql += " WHERE sql_Band = ?";
-    sql += " ORDER BY sql_rowId;";
-    RawStatement st(HandleOf(db), sql);
-    const std::string bandText(band.utf8_str());
-    if (!allBands)
-        st.Bind(1, bandText);
+// The fixed texts: "" and each byte, each after its length.
+const ScanText::FixedText ScanText::Fixed[257] = {
+#define QUON_BYTE(b) {1, {static_cast<char>(b), 0, 0, 0}}
+#define QUON_16(b) QUON_BYTE(b), QUON_BYTE(b + 1), QUON_BYTE(b + 2), QUON_BYTE(b + 3), QUON_BYTE(b + 4), \
+    QUON_BYTE(b + 5), QUON_BYTE(b + 6), QUON_BYTE(b + 7), QUON_BYTE(b + 8), QUON_BYTE(b + 9), QUON_BYTE(b + 10), \
+    QUON_BYTE(b + 11), QUON_BYTE(b + 12), QUON_BYTE(b + 13), QUON_BYTE(b + 14), QUON_BYTE(b + 15)
+    {0, {0, 0, 0, 0}},
+    QUON_16(0), QUON_16(16), QUON_16(32), QUON_16(48), QUON_16(64), QUON_16(80), QUON_16(96), QUON_16(112),
+    QUON_16(128), QUON_16(144), QUON_16(160), QUON_16(176), QUON_16(192), QUON_16(208), QUON_16(224), QUON_16(240),
+#undef QUON_16
+#undef QUON_BYTE
+};
 
-    ScanTable table;
-    {
-        RawStatement count(HandleOf(db), "SELECT max(sql_rowId) - min(sql_rowId) + 1 FROM contLog;");
-        if (count.Step()) {
-            const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 22));
-            table.rows.reserve(rows);
-            table.stored.reserve(rows * ScanColumnCount * 6);
+wxString TextOf(std::string_view bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return wxString::FromUTF8(bytes.data(), bytes.size());
+    return wxString::FromAscii(bytes.data(), bytes.size());
+}
+
+ScanText ScanTexts::Keep(std::string_view bytes)
+{
+    if (bytes.empty())
+        return ScanText();
+    if (bytes.size() == 1)
+        return ScanText::OfByte(bytes[0]);
+    const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX - 8));
+    const std::size_t need = sizeof size + size;
+    if (need > left_) {
+        // Blocks of 64 KiB, taken as needed; a longer text has a block of its own.
+        const std::size_t block = std::max<std::size_t>(need, 64 * 1024);
+        blocks_.push_back(std::make_unique<char[]>(block));
+        at_ = blocks_.back().get();
+        left_ = block;
+    }
+    std::memcpy(at_, &size, sizeof size);
+    std::memcpy(at_ + sizeof size, bytes.data(), size);
+    const ScanText text(at_ + sizeof size);
+    at_ += need;
+    left_ -= need;
+    kept_ += need;
+    return text;
+}
+
+std::uint32_t ScanTable::AppendStored(const std::array<std::string_view, ScanColumnCount>& columns)
+{
+    if (stored.size() > UINT32_MAX - 1024)
+        throw std::length_error("the scoring columns of the log do not fit in memory");
+    const auto at = static_cast<std::uint32_t>(stored.size());
+    for (const std::string_view column : columns) {
+        if (!column.data()) {
+            stored += static_cast<char>(NullMark);
+        } else if (column.size() < NullMark) {
+            stored += static_cast<char>(column.size());
+            stored += column;
+        } else {
+            const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(column.size(), UINT32_MAX / 2));
+            stored += static_cast<char>(LongMark);
+            stored.append(reinterpret_cast<const char*>(&size), sizeof size);
+            stored.append(column.data(), size);
         }
     }
-    while (st.Step()) {
-        ScanRow& row = table.rows.emplace_back();
-        row.rowId = st.Int(0);
-        st.Read(1, row.callSign);
-        st.Read(2, row.homeSign);
-        st.Read(3, row.band);
-        st.Read(4, row.mode);
-        st.Read(5, row.zDTime);
-        row.storedAt = table.stored.size();
-        for (int c = 0; c < ScanColumnCount; ++c) {
-            if (!st.IsText(6 + c))
-                row.storedNotText |= 1u << c;
-            st.Append(6 + c, table.stored);
-        }
-        st.Read(6 + ScanColumnCount, row.name);
-        st.Read(7 + ScanColumnCount, row.nmbSent);
-        st.Read(8 + ScanColumnCount, row.rptRcvd);
-        st.Read(9 + ScanColumnCount, row.nmbRcvd);
-        st.Read(10 + ScanColumnCount, row.aLctr);
-        st.Read(11 + ScanColumnCount, row.txPower);
-        st.Read(12 + ScanColumnCount, row.country);
-        st.Read(13 + ScanColumnCount, row.contnt);
-    }
-    return table;
+    return at;
 }
 
 std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& row) const
@@ -396,28 +380,185 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
     std::array<std::string_view, ScanColumnCount> columns;
     std::size_t at = row.storedAt;
     for (std::string_view& column : columns) {
-        std::uint32_t length = 0;
-        if (at + sizeof length > stored.size())
+        if (at >= stored.size())
             break;  // a row that was not read: every column empty
-        std::memcpy(&length, stored.data() + at, sizeof length);
-        at += sizeof length;
-        column = std::string_view(stored).substr(at, length);
-        at += length;
+        const auto mark = static_cast<unsigned char>(stored[at++]);
+        std::size_t size = mark;
+        if (mark == NullMark) {
+            continue;
+        } else if (mark == LongMark) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, stored.data() + at, sizeof length);
+            at += sizeof length;
+            size = length;
+        }
+        column = std::string_view(stored.data() + at, size);
+        at += size;
     }
     return columns;
 }
 
-wxString ScanTable::StoredText(const ScanRow& row, int column) const
+wxString ScanTable::StoredText(const ScanRow& row, int column) const { return TextOf(Stored(row)[column]); }
+
+namespace {
+
+// The last few distinct texts of a column, so that a column of few values
+// (bands, modes, reports, countries) keeps each value once.
+class RecentTexts {
+public:
+    ScanText Keep(ScanTexts& texts, std::string_view bytes)
+    {
+        if (bytes.size() <= 1)
+            return texts.Keep(bytes);
+        for (const ScanText& t : recent_)
+            if (t.size() == bytes.size() && std::memcmp(t.data(), bytes.data(), bytes.size()) == 0)
+                return t;
+        const ScanText kept = texts.Keep(bytes);
+        recent_[next_] = kept;
+        next_ = (next_ + 1) % recent_.size();
+        return kept;
+    }
+
+private:
+    std::array<ScanText, 8> recent_;
+    std::size_t next_ = 0;
+};
+
+// The text columns of the pass, in ScanField order, and the member each fills.
+struct FieldColumn {
+    unsigned field;
+    const char* column;
+    ScanText ScanRow::*member;
+    bool fewValues;  // the column holds few distinct values
+};
+const FieldColumn FieldColumns[] = {
+    {FieldCallSign, "sql_callSign", &ScanRow::callSign, false},
+    {FieldHomeSign, "sql_homeSign", &ScanRow::homeSign, false},
+    {FieldBand, "sql_Band", &ScanRow::band, true},
+    {FieldMode, "sql_Mode", &ScanRow::mode, true},
+    {FieldZDTime, "sql_zDTime", &ScanRow::zDTime, false},
+    {FieldName, "sql_Name", &ScanRow::name, false},
+    {FieldNmbSent, "sql_nmbSent", &ScanRow::nmbSent, true},
+    {FieldRptRcvd, "sql_rptRcvd", &ScanRow::rptRcvd, true},
+    {FieldNmbRcvd, "sql_nmbRcvd", &ScanRow::nmbRcvd, true},
+    {FieldALctr, "sql_ALctr", &ScanRow::aLctr, true},
+    {FieldTxPower, "sql_txPower", &ScanRow::txPower, true},
+    {FieldCountry, "sql_Country", &ScanRow::country, true},
+    {FieldContnt, "sql_Contnt", &ScanRow::contnt, true},
+};
+
+}  // namespace
+
+namespace {
+
+unsigned CaseFieldsOf(int contest)
 {
-    const std::string_view text = Stored(row)[column];
-    return wxString::FromUTF8(text.data(), text.size());
+    // The rules of the DX contests see a contact as DxContact.
+    constexpr unsigned Dx = FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldCountry |
+                            FieldContnt | FieldNmbRcvd | FieldRptRcvd;
+    switch (contest) {
+    case 1:  // Remembrance Day
+    case 2:  // QRP Hours
+    case 3:  // Trans-Tasman Low Bands
+        return FieldCallSign | FieldBand | FieldMode | FieldZDTime;
+    case 4:  // the 80 m sprint
+        return FieldHomeSign | FieldMode | FieldZDTime;
+    case 5:  // the field day
+        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldNmbRcvd;
+    case 6:  // the memorial VHF-UHF contest
+    case 7:  // the VHF-UHF field day
+        return FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldALctr;
+    case 8:  // VK Shires
+        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldNmbSent | FieldNmbRcvd;
+    case 9:  // Portable Operations Challenge
+        return FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldALctr |
+               FieldTxPower | FieldNmbSent | FieldNmbRcvd;
+    case 11:  // ALARA
+        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    case 23:  // NZART Memorial
+        return FieldCallSign | FieldMode | FieldZDTime;
+    case 24:  // the memorial field day
+        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldNmbRcvd;
+    case 25:  // WARO
+        return FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    default:  // the DX contests
+        return Dx;
+    }
+}
+
+}  // namespace
+
+unsigned ScanFieldsOf(int contest)
+{
+    // Every pass reads the call: one that can be no call sign is set aside
+    // (SetAsideNoCallRows) whatever the contest.
+    return FieldCallSign | CaseFieldsOf(contest);
+}
+
+ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands, unsigned fields)
+{
+    std::string sql = "SELECT sql_rowId";
+    for (const char* name : ScanColumnNames)
+        sql += std::string(", ") + name;
+    std::vector<const FieldColumn*> read;
+    for (const FieldColumn& f : FieldColumns)
+        if (fields & f.field) {
+            sql += std::string(", ") + f.column;
+            read.push_back(&f);
+        }
+    const std::string where = allBands ? std::string() : std::string(" WHERE sql_Band = ?");
+    sql += " FROM contLog" + where + " ORDER BY sql_rowId;";
+    const std::string bandText(band.utf8_str());
+
+    ScanTable table;
+    {
+        // The rows are counted first, so that the table takes its memory once.
+        RawStatement count(HandleOf(db), "SELECT count(*) FROM contLog" + where + ";");
+        if (!allBands)
+            count.Bind(1, bandText);
+        if (count.Step()) {
+            const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 24));
+            table.rows.reserve(rows);
+            table.stored.reserve(rows * (ScanColumnCount + 4));
+        }
+    }
+    RawStatement st(HandleOf(db), sql);
+    if (!allBands)
+        st.Bind(1, bandText);
+    ScanTexts& texts = *table.texts;
+    std::vector<RecentTexts> recent(read.size());
+    std::array<std::string_view, ScanColumnCount> stored;
+    constexpr int FirstField = 1 + ScanColumnCount;
+    while (st.Step()) {
+        ScanRow& row = table.rows.emplace_back();
+        row.rowId = st.Int(0);
+        for (int c = 0; c < ScanColumnCount; ++c) {
+            // The type is asked before the text: reading a number as a
+            // text converts it.
+            if (!st.IsText(1 + c))
+                row.storedNotText |= static_cast<std::uint16_t>(1u << c);
+            stored[c] = st.Bytes(1 + c);
+        }
+        row.storedAt = table.AppendStored(stored);
+        for (std::size_t f = 0; f < read.size(); ++f) {
+            const std::string_view bytes = st.Bytes(FirstField + static_cast<int>(f));
+            ScanText& text = row.*(read[f]->member);
+            if (read[f]->fewValues)
+                text = recent[f].Keep(texts, bytes);
+            else if (read[f]->field == FieldHomeSign && (fields & FieldCallSign) && row.callSign == bytes)
+                text = row.callSign;  // most base calls are the call itself
+            else
+                text = texts.Keep(bytes);
+        }
+    }
+    return table;
 }
 
 void ClearScanValues(ScanTable& table)
 {
     for (ScanRow& row : table.rows)
         if (row.selected)
-            row.value.fill(" ");
+            row.value.fill(ScanText::OfByte(' '));
 }
 
 std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
@@ -452,16 +593,175 @@ void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
     rows.clear();
 }
 
-int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
+namespace {
+
+// The columns of a row that the pass changes (bit c: ScanColumn c).
+unsigned ChangedColumns(const ScanTable& table, const ScanRow& row)
 {
-    // The rows that change the same columns to the same values (a pass
-    // gives most contacts one of a few scores) are written together: one
-    // UPDATE of those columns for the list of their rows.  A statement per
-    // row would open the table and every index again for each row.
-    //
+    if (!row.selected)
+        return 0;
+    const auto stored = table.Stored(row);
+    unsigned mask = 0;
+    for (int c = 0; c < ScanColumnCount; ++c)
+        if (row.value[c] != stored[c] || (row.storedNotText & (1u << c)))
+            mask |= 1u << c;
+    return mask;
+}
+
+// What the SQL functions of a write by scan read: the rows in memory (in
+// row id order) and what changes in each.
+struct ScanWrite {
+    const ScanTable* table = nullptr;
+    const std::vector<unsigned>* changed = nullptr;
+    std::size_t at = 0;  // the row found last: the scan asks in row id order
+
+    // The row with the row id, or null.
+    const ScanRow* Find(std::int64_t rowId)
+    {
+        const std::vector<ScanRow>& rows = table->rows;
+        if (at < rows.size() && rows[at].rowId != rowId && at + 1 < rows.size() && rows[at + 1].rowId == rowId)
+            ++at;
+        if (at >= rows.size() || rows[at].rowId != rowId) {
+            const auto it = std::lower_bound(rows.begin(), rows.end(), rowId,
+                                             [](const ScanRow& row, std::int64_t id) { return row.rowId < id; });
+            if (it == rows.end() || it->rowId != rowId)
+                return nullptr;
+            at = static_cast<std::size_t>(it - rows.begin());
+        }
+        return &rows[at];
+    }
+};
+ScanWrite CurrentWrite;  // the pass runs on one thread
+
+// quon_scan_changed(rowid): the columns the pass changes in the row.
+void ScanChangedFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    ScanWrite& w = CurrentWrite;
+    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
+    sqlite3_result_int64(context, row ? (*w.changed)[static_cast<std::size_t>(row - w.table->rows.data())] : 0);
+}
+
+// quon_scan_value(rowid, column): the value the pass gives the column.
+void ScanValueFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    ScanWrite& w = CurrentWrite;
+    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
+    const int column = sqlite3_value_int(args[1]);
+    if (!row || column < 0 || column >= ScanColumnCount) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const ScanText value = row->value[column];
+    sqlite3_result_text(context, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+// The two functions on the connection (once; they read CurrentWrite).
+void AddScanFunctions(sqlite3* handle)
+{
+    for (const auto& f : {std::make_pair("quon_scan_changed", 1), std::make_pair("quon_scan_value", 2)}) {
+        const int rc = sqlite3_create_function_v2(handle, f.first, f.second, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                  f.second == 1 ? ScanChangedFunction : ScanValueFunction, nullptr,
+                                                  nullptr, nullptr);
+        // Busy: it is there already and a statement of the connection is
+        // being read.
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            ThrowSqlite(handle, rc);
+    }
+}
+
+}  // namespace
+
+int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting)
+{
+    std::vector<unsigned> changed(table.rows.size());
+    std::map<unsigned, std::size_t> rowsOfMask;
+    int written = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        if ((changed[r] = ChangedColumns(table, table.rows[r])) != 0) {
+            ++rowsOfMask[changed[r]];
+            ++written;
+        }
+    const bool fills = std::any_of(table.rows.begin(), table.rows.end(),
+                                   [](const ScanRow& row) { return row.selected && row.countryFilled; });
+    if (written == 0 && !fills)
+        return 0;
+    if (beforeWriting)
+        beforeWriting();
+    sqlite3* handle = HandleOf(db);
+
+    // Countries filled in by the case.
+    if (fills) {
+        RawStatement fill(handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
+        for (const ScanRow& row : table.rows) {
+            if (!row.selected || !row.countryFilled)
+                continue;
+            fill.Bind(1, row.country);
+            fill.Bind(2, row.contnt);
+            fill.Bind(3, row.rowId);
+            fill.Run();
+        }
+    }
+
     // Only the columns that changed are named: SQLite moves the index
     // entries of every indexed column an UPDATE names, even when its value
     // stays.  The indexes stay as they are.
+    //
+    // Many rows that change the same columns (a first pass changes every
+    // row) are written by one UPDATE that walks the log as a bare UPDATE
+    // does and takes each row's values from memory; a column that gets one
+    // value in all of them is a parameter.
+    const bool inRowOrder = std::is_sorted(table.rows.begin(), table.rows.end(),
+                                           [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
+    const std::size_t manyRows = std::max<std::size_t>(64, table.rows.size() / 16);
+    std::set<unsigned> scanned;
+    for (const auto& [mask, rows] : rowsOfMask) {
+        if (!inRowOrder || rows < manyRows)
+            continue;
+        AddScanFunctions(handle);
+        std::array<const ScanText*, ScanColumnCount> same{};  // the one value of a column, if one
+        std::array<bool, ScanColumnCount> varies{};
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            if (changed[r] != mask)
+                continue;
+            for (int c = 0; c < ScanColumnCount; ++c)
+                if (mask & (1u << c)) {
+                    const ScanText& value = table.rows[r].value[c];
+                    if (!same[c])
+                        same[c] = &value;
+                    else if (!varies[c] && *same[c] != value)
+                        varies[c] = true;
+                }
+        }
+        std::string sql = "UPDATE contLog SET ";
+        const char* separator = "";
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if (mask & (1u << c)) {
+                sql += separator;
+                sql += ScanColumnNames[c];
+                sql += varies[c] ? " = quon_scan_value(sql_rowId, " + std::to_string(c) + ")" : std::string(" = ?");
+                separator = ", ";
+            }
+        sql += " WHERE quon_scan_changed(sql_rowId) = " + std::to_string(mask) + ";";
+        RawStatement st(handle, sql);
+        int p = 1;
+        for (int c = 0; c < ScanColumnCount; ++c)
+            if ((mask & (1u << c)) && !varies[c])
+                st.Bind(p++, *same[c]);
+        CurrentWrite = {&table, &changed, 0};
+        try {
+            st.Run();
+        } catch (...) {
+            CurrentWrite = {};
+            throw;
+        }
+        CurrentWrite = {};
+        scanned.insert(mask);
+    }
+
+    // The other rows that change the same columns to the same values (a
+    // pass gives most contacts one of a few scores) are written together:
+    // one UPDATE of those columns for the list of their rows.  A statement
+    // per row would open the table and every index again for each row.
     struct Group {
         unsigned mask = 0;
         const ScanRow* values = nullptr;  // the first row of the group
@@ -469,17 +769,11 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
     };
     std::unordered_map<std::string, Group> groups;
     std::vector<Group*> order;  // as first met, so that the writes go in row order
-    int written = 0;
     std::string key;
-    for (const ScanRow& row : table.rows) {
-        if (!row.selected)
-            continue;
-        const auto stored = table.Stored(row);
-        unsigned mask = 0;
-        for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != stored[c] || (row.storedNotText & (1u << c)))
-                mask |= 1u << c;
-        if (mask == 0)
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ScanRow& row = table.rows[r];
+        const unsigned mask = changed[r];
+        if (mask == 0 || scanned.count(mask))
             continue;
         key.assign(reinterpret_cast<const char*>(&mask), sizeof mask);
         for (int c = 0; c < ScanColumnCount; ++c)
@@ -499,24 +793,6 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
             group.rowIds += ',';
         }
         group.rowIds += std::to_string(row.rowId);
-        ++written;
-    }
-
-    sqlite3* handle = HandleOf(db);
-    // Countries filled in by the case.
-    {
-        std::unique_ptr<RawStatement> fill;
-        for (const ScanRow& row : table.rows) {
-            if (!row.selected || !row.countryFilled)
-                continue;
-            if (!fill)
-                fill = std::make_unique<RawStatement>(
-                    handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
-            fill->Bind(1, row.country);
-            fill->Bind(2, row.contnt);
-            fill->Bind(3, row.rowId);
-            fill->Run();
-        }
     }
     std::map<unsigned, std::unique_ptr<RawStatement>> statements;
     for (Group* group : order) {
@@ -629,7 +905,7 @@ ScanContext ContextOf(int contest, const wxString& band)
 // writes what changed; a busy database offers a retry, any other error goes
 // to ReportException ("scans").
 template <typename Work>
-ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
+ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Work work)
 {
     for (;;) {
         try {
@@ -637,18 +913,24 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
             wxSQLite3Database& db = use.db();
             if (!db.TableExists(wxT("contLog")))
                 return ScanOutcome::NoLog;
+            // One country file for the whole pass, not asked for again at
+            // every contact.
+            CountryFileHold countries;
             // One write transaction from the first read to the last write: the
             // log is re-scored whole or not at all.
-            WideCache cache(db);
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
-                // The pass writes the log at once: the totals kept with it
-                // are counted again at their next read instead of following
-                // every row written.
-                DropLogTotals(db);
-                ScanTable table = LoadScanTable(db, band, allBands);
-                work(db, table);
-                WriteScanTable(db, table);
+                {
+                    ScanTable table = LoadScanTable(db, band, allBands, fields);
+                    work(db, table);
+                    WriteScanTable(db, table, [&]() {
+                        // The pass writes the log at once: the totals kept
+                        // with it are counted again at their next read
+                        // instead of following every row written.  A pass
+                        // that changes nothing keeps them.
+                        DropLogTotals(db);
+                    });
+                }
                 db.Commit();
                 return ScanOutcome::Rescored;
             } catch (...) {
@@ -674,7 +956,7 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, Work work)
 ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection)
 {
     const ScanContext context = ContextOf(contest, band);
-    return RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+    return RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
         ScanContext withDb = context;
         withDb.db = &db;
         for (ScanRow& row : table.rows)
@@ -687,7 +969,7 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
                 const auto stored = table.Stored(row);
                 for (int c = 0; c < ScanColumnCount; ++c)
                     if (c != ScanPoints && c != ScanNPref && c != ScanNCtry) {
-                        row.value[c] = std::string(stored[c]);
+                        row.value[c] = table.Keep(stored[c]);
                         row.storedNotText &= ~(1u << c);
                     }
             }
@@ -721,7 +1003,8 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
 
     using SteadyClock = std::chrono::steady_clock;
     int done = 0, total = 0;
-    const ScanOutcome outcome = RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+    const ScanOutcome outcome =
+        RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
         std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
@@ -740,7 +1023,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
                 progress.step(done, total);
             }
         };
-        RunCase(contest, table, run);
+        RunScanCase(contest, table, run);
         RestoreRows(table, std::move(noCalls));
     });
     if (outcome == ScanOutcome::Rescored && progress.step)

@@ -20,9 +20,15 @@
 #include <wx/string.h>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class wxSQLite3Database;
@@ -45,38 +51,218 @@ enum ScanColumn {
 // Column names of ScanColumn.
 extern const char* const ScanColumnNames[ScanColumnCount];
 
-// One contact in the pass's memory.  Texts are the stored UTF-8 bytes (a NULL
-// reads as the empty text).
+// A text of the pass's rows: eight bytes in the row; its bytes are kept by
+// the table (ScanTable::Keep) or are one of the fixed texts ("" and every
+// single character).  Reads like a std::string_view, and stays valid as long
+// as the table (or a copy of it) lives.
+class ScanText {
+public:
+    ScanText() = default;  // the empty text
+    // "" or one character: the fixed texts.  Longer texts are kept by the
+    // table: row.value[ScanPoints] = table.Keep(text).
+    template <std::size_t N>
+    ScanText& operator=(const char (&text)[N])
+    {
+        static_assert(N <= 2, "a longer text is kept by the table: ScanTable::Keep");
+        bytes_ = N == 2 && text[0] != '\0' ? OfByte(text[0]).bytes_ : Fixed[0].bytes;
+        return *this;
+    }
+    // The fixed text of one byte.
+    static ScanText OfByte(char byte) { return ScanText(Fixed[1 + static_cast<unsigned char>(byte)].bytes); }
+
+    const char* data() const { return bytes_; }
+    std::size_t size() const
+    {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes_ - sizeof size, sizeof size);
+        return size;
+    }
+    bool empty() const { return size() == 0; }
+    char operator[](std::size_t i) const { return bytes_[i]; }
+    const char* begin() const { return bytes_; }
+    const char* end() const { return bytes_ + size(); }
+    std::string_view view() const { return std::string_view(bytes_, size()); }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    std::string_view substr(std::size_t from, std::size_t count = std::string_view::npos) const
+    {
+        return view().substr(from, count);
+    }
+    int compare(std::string_view other) const { return view().compare(other); }
+    std::size_t rfind(std::string_view text, std::size_t from = std::string_view::npos) const
+    {
+        return view().rfind(text, from);
+    }
+    void clear() { bytes_ = Fixed[0].bytes; }
+
+private:
+    friend class ScanTexts;
+    // Its length (four bytes, as stored) and then its bytes.
+    struct FixedText {
+        std::uint32_t size;
+        char bytes[4];
+    };
+    static const FixedText Fixed[257];  // "" and each byte
+    explicit ScanText(const char* bytes) : bytes_(bytes) {}
+    const char* bytes_ = Fixed[0].bytes;
+};
+
+inline bool operator==(ScanText a, ScanText b) { return a.view() == b.view(); }
+inline bool operator!=(ScanText a, ScanText b) { return a.view() != b.view(); }
+inline bool operator<(ScanText a, ScanText b) { return a.view() < b.view(); }
+inline bool operator==(ScanText a, std::string_view b) { return a.view() == b; }
+inline bool operator!=(ScanText a, std::string_view b) { return a.view() != b; }
+inline bool operator==(std::string_view a, ScanText b) { return a == b.view(); }
+inline bool operator!=(std::string_view a, ScanText b) { return a != b.view(); }
+inline bool operator==(ScanText a, const char* b) { return a.view() == b; }
+inline bool operator!=(ScanText a, const char* b) { return a.view() != b; }
+inline std::string operator+(ScanText a, char b)
+{
+    std::string text = a.str();
+    text += b;
+    return text;
+}
+inline std::string operator+(std::string a, ScanText b) { return a.append(b.data(), b.size()); }
+// The text (UTF-8 bytes) as a wxString; plain ASCII, as most of a log is,
+// is widened without decoding.
+wxString TextOf(std::string_view bytes);
+
+// A hash of a key made of texts (a std::pair or std::tuple of views or
+// ScanTexts), for the unordered maps of the cases.
+struct ScanKeyHash {
+    template <typename... Texts>
+    std::size_t operator()(const std::tuple<Texts...>& key) const
+    {
+        std::size_t h = 0;
+        std::apply([&h](const auto&... part) { ((h = h * 1000003u ^ Hash(part)), ...); }, key);
+        return h;
+    }
+    template <typename A, typename B>
+    std::size_t operator()(const std::pair<A, B>& key) const
+    {
+        return Hash(key.first) * 1000003u ^ Hash(key.second);
+    }
+
+private:
+    static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+    template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+    static std::size_t Hash(Number n)
+    {
+        return std::hash<std::int64_t>()(static_cast<std::int64_t>(n));
+    }
+};
+
+// The number of `key` among the keys met so far in `ids` (a map of keys to
+// numbers), a new key taking the next number: stations, bands and modes as
+// small numbers to group and sort by.
+template <typename Ids, typename Key>
+std::uint32_t ScanIdOf(Ids& ids, const Key& key)
+{
+    return ids.try_emplace(key, static_cast<std::uint32_t>(ids.size())).first->second;
+}
+
+// Whether one contact goes before another when the contacts of each station
+// are together, each station's in time order: a time that cannot be read
+// goes last, the order of the rows settles a tie.
+template <typename Station>
+bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& timeA, std::int64_t rowA,
+                       Station stationB, const std::optional<std::int64_t>& timeB, std::int64_t rowB)
+{
+    if (stationA != stationB)
+        return stationA < stationB;
+    if (timeA.has_value() != timeB.has_value())
+        return timeA.has_value();
+    if (timeA && *timeA != *timeB)
+        return *timeA < *timeB;
+    return rowA < rowB;
+}
+
+// Where the texts of a table live: blocks that never move, so that every
+// ScanText stays where it points while the store lives.
+class ScanTexts {
+public:
+    ScanTexts() = default;
+    ScanTexts(const ScanTexts&) = delete;
+    ScanTexts& operator=(const ScanTexts&) = delete;
+    // A move keeps every text where it is.
+    ScanTexts(ScanTexts&&) = default;
+    ScanTexts& operator=(ScanTexts&&) = default;
+    // A copy of `bytes` (the fixed text for "" and one character).
+    ScanText Keep(std::string_view bytes);
+    // The bytes kept so far.
+    std::size_t Size() const { return kept_; }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* at_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t kept_ = 0;
+};
+
+// One contact in the pass's memory.  Only the columns the contest's case
+// reads are loaded (ScanFieldsOf); the others read as the empty text, as
+// does a NULL.
 struct ScanRow {
     std::int64_t rowId = 0;
-    std::string callSign, homeSign, band, mode, zDTime;
+    ScanText callSign, homeSign, band, mode, zDTime;
     // The worked operator's name and the exchanges, for the cases that
     // check them again.
-    std::string name, nmbSent, rptRcvd, nmbRcvd;
+    ScanText name, nmbSent, rptRcvd, nmbRcvd;
     // The activated locator and the transmitter power (the locator contests).
-    std::string aLctr, txPower;
+    ScanText aLctr, txPower;
     // The worked country and continent; a case that fills them in sets
     // countryFilled, and both are written back.
-    std::string country, contnt;
+    ScanText country, contnt;
+    std::array<ScanText, ScanColumnCount> value;  // as the pass leaves them
+    std::uint32_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
+    bool selected = true;        // in the band selection (cleared and written back)
     bool countryFilled = false;
-    std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
-    bool selected = true;  // in the band selection (cleared and written back)
-    std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
     // Bit c: scoring column c was stored as NULL or as another type than
     // text, so that it reads as a text it does not hold.
-    unsigned storedNotText = 0;
+    std::uint16_t storedNotText = 0;
+};
+
+// The columns a case reads besides the row id and the scoring columns.
+enum ScanField : unsigned {
+    FieldCallSign = 1u << 0,
+    FieldHomeSign = 1u << 1,
+    FieldBand = 1u << 2,
+    FieldMode = 1u << 3,
+    FieldZDTime = 1u << 4,
+    FieldName = 1u << 5,
+    FieldNmbSent = 1u << 6,
+    FieldRptRcvd = 1u << 7,
+    FieldNmbRcvd = 1u << 8,
+    FieldALctr = 1u << 9,
+    FieldTxPower = 1u << 10,
+    FieldCountry = 1u << 11,
+    FieldContnt = 1u << 12,
+    EveryScanField = (1u << 13) - 1,
 };
 
 struct ScanTable {
     std::vector<ScanRow> rows;
-    // The scoring columns of every row as read, row after row, each as its
-    // length (four bytes) and its bytes: one block instead of ten texts a row.
+    // The scoring columns of every row as read, row after row, each as one
+    // byte of length (NullMark for a NULL, LongMark when four bytes of
+    // length follow) and its bytes: a few bytes a row.
     std::string stored;
+    // The bytes of the rows' texts; a copy of the table shares them.
+    std::shared_ptr<ScanTexts> texts = std::make_shared<ScanTexts>();
 
-    // The scoring columns of a row as read.
+    static constexpr unsigned char NullMark = 0xFE;
+    static constexpr unsigned char LongMark = 0xFF;
+
+    // A text kept with the table, for a row's value or text.
+    ScanText Keep(std::string_view bytes) { return texts->Keep(bytes); }
+    // The scoring columns of a row as read; a NULL has no data (data() is
+    // null), an empty text has.
     std::array<std::string_view, ScanColumnCount> Stored(const ScanRow& row) const;
+    // Whether one of them is NULL.
+    bool IsStoredNull(const ScanRow& row, int column) const { return Stored(row)[column].data() == nullptr; }
     // One of them as a text.
     wxString StoredText(const ScanRow& row, int column) const;
+    // Appends a row's scoring columns as read; returns where they lie.
+    std::uint32_t AppendStored(const std::array<std::string_view, ScanColumnCount>& columns);
 };
 
 // What a case knows besides the rows.
@@ -168,12 +354,19 @@ bool HasScanCase(int contest);
 
 // --- Parts of the pass, for the cases and the tests -----------------------
 
-// Reads the contacts of the selection ("All": every row) in rowid order.
 // The SQLite handle under a connection, for readers that take the bytes
 // straight from SQLite.
 sqlite3* HandleOf(wxSQLite3Database& db);
 
-ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands);
+// Reads the columns `fields` (ScanField bits) of the contacts of the
+// selection ("All": every row) in rowid order, with their scoring columns.
+ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands,
+                        unsigned fields = EveryScanField);
+// The columns the case of a contest reads (ScanField bits).
+unsigned ScanFieldsOf(int contest);
+// The case of a contest on the rows in memory (nothing is read or written
+// but what the case itself asks of context.db).
+void RunScanCase(int contest, ScanTable& table, const ScanContext& context);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);
 // Takes the selected rows whose stored call can be no call sign
@@ -187,5 +380,7 @@ void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // the number of rows written.  The comparison is exact: a column stored
 // empty, as NULL or as anything but text differs from a blank, so that
 // after the write every column holds exactly the pass's text.  Runs inside
-// the caller's transaction.
-int WriteScanTable(wxSQLite3Database& db, const ScanTable& table);
+// the caller's transaction; `beforeWriting`, when given, runs once before
+// the first write (never when nothing changes).
+int WriteScanTable(wxSQLite3Database& db, const ScanTable& table,
+                   const std::function<void()>& beforeWriting = {});

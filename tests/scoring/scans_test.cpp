@@ -1,10 +1,13 @@
 #include "scoring/scans.h"
 
 #include "../contests/rd_fixture.h"
+#include "core/arcall.h"
 #include "core/contact_store.h"
 #include "core/fatal_report.h"
 
 #include <wx/wxsqlite3.h>
+
+#include <iterator>
 
 using namespace testing_support;
 
@@ -243,9 +246,9 @@ TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
     ASSERT_EQ(table.rows.size(), 8u);
     ClearScanValues(table);
     for (std::size_t r = 0; r < 8; ++r) {
-        table.rows[r].value[ScanStatus] = wanted[r][0];
-        table.rows[r].value[ScanPoints] = wanted[r][1];
-        table.rows[r].value[ScanHeading] = wanted[r][2];
+        table.rows[r].value[ScanStatus] = table.Keep(wanted[r][0]);
+        table.rows[r].value[ScanPoints] = table.Keep(wanted[r][1]);
+        table.rows[r].value[ScanHeading] = table.Keep(wanted[r][2]);
     }
     EXPECT_EQ(WriteScanTable(use.db(), table), 8);  // every row changes its points
     for (std::size_t r = 0; r < 8; ++r) {
@@ -260,11 +263,88 @@ TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
     table = LoadScanTable(use.db(), wxT("All"), true);
     ClearScanValues(table);
     for (std::size_t r = 0; r < 8; ++r) {
-        table.rows[r].value[ScanStatus] = wanted[r][0];
-        table.rows[r].value[ScanPoints] = wanted[r][1];
-        table.rows[r].value[ScanHeading] = wanted[r][2];
+        table.rows[r].value[ScanStatus] = table.Keep(wanted[r][0]);
+        table.rows[r].value[ScanPoints] = table.Keep(wanted[r][1]);
+        table.rows[r].value[ScanHeading] = table.Keep(wanted[r][2]);
     }
     EXPECT_EQ(WriteScanTable(use.db(), table), 0);
+}
+
+TEST_F(Scans, EachCaseScoresTheSameFromItsOwnColumnsAsFromEveryColumn)
+{
+    // A varied log: calls of many countries (the own one too), portable and
+    // prefixed calls, every kind of band and mode, locators, exchanges,
+    // names, powers and countries, some of them empty or NULL.
+    const char* const calls[] = {"VK2ABC",    "VK3/VK2ABC", "VK2ABC/P", "ZL1XY",  "ZL2AB/P", "JA1AAA", "W1AW",
+                                 "K5XX",      "VE3AB",      "DL1ABC",   "SM5AA",  "OH2BB",   "SP9XYZ", "UA9AA",
+                                 "VK2OWN",    "VK9NA",      "P29AB",    "ZM4T",   "LA1A",    "OZ1AB",  "JA7QRP/QRP",
+                                 "VK4ABC/MM", ""};
+    const char* const bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m ", "  6 m ", "  2 m ", " 70 cm"};
+    const char* const modes[] = {"CW ", "SSB", "FM ", "DIG", "AM "};
+    const char* const received[] = {"001", "25", "MA", "012/12", "034P", "MEL", "ARRL", "A", "", "599025", "07"};
+    const char* const names[] = {"QF56od", "QF22le near", "M: Ann", "N: Bob", "O: Jim", "", "125", "QF22"};
+    const char* const countries[][2] = {{"Australia", "Oc"}, {"Japan", "As"}, {"United States", "NA"},
+                                        {"Poland", "Eu"},    {"", ""},        {"Sweden", "Eu"}};
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        wxSQLite3Statement st = use.db().PrepareStatement(InsertContactSql());
+        for (int i = 0; i < 600; ++i) {
+            ContactRow row;
+            row.zDTime = MinuteText(*ContactMinute(wxT("2026-08-15 00:00:00")) + (i * 7) % 1500, i % 60);
+            row.callSign = wxString::FromUTF8(calls[(i * 5) % std::size(calls)]);
+            row.homeSign = arCall(row.callSign).GetBaseCall();
+            row.Band = wxString::FromUTF8(bands[(i * 3) % std::size(bands)]);
+            row.Mode = wxString::FromUTF8(modes[(i / 2) % std::size(modes)]);
+            row.rptSent = row.rptRcvd = i % 17 ? wxT("599") : wxT("");
+            row.nmbSent = wxString::Format(wxT("%.03d"), i % 40);
+            row.nmbRcvd = wxString::FromUTF8(received[(i / 3) % std::size(received)]);
+            row.Name = wxString::FromUTF8(names[(i / 5) % std::size(names)]);
+            row.ALctr = i % 3 ? wxT("QF56od") : wxT("QF22");
+            row.txPower = wxString::Format(wxT("%d"), 1 + i % 50);
+            row.Country = wxString::FromUTF8(countries[(i / 7) % std::size(countries)][0]);
+            row.Contnt = wxString::FromUTF8(countries[(i / 7) % std::size(countries)][1]);
+            row.Status = i % 11 ? wxT(" ") : wxT("D");
+            row.nPref = i % 13 ? wxT(" ") : wxT("VK2");
+            row.Seq = wxString::Format(wxT("%d"), 1786000000 + i);
+            BindContactRow(st, row);
+            st.ExecuteUpdate();
+            st.Reset();
+        }
+        use.db().Commit();
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Name = NULL, sql_nmbRcvd = NULL WHERE sql_rowId % 23 = 0;");
+    }
+    for (int contest = 0; contest <= 27; ++contest) {
+        if (!HasScanCase(contest))
+            continue;
+        SCOPED_TRACE(contest);
+        Config().cf_ContestNo = contest;
+        Shell().ContestNumber = contest;
+        for (const wxString& band : {wxString(wxT("All")), wxString(wxT(" 20 m "))}) {
+            SCOPED_TRACE(band);
+            ContestDbUse use;
+            ScanContext context;
+            context.contest = contest;
+            context.band = band;
+            context.allBands = band == wxT("All");
+            context.ownBaseCall = wxT("VK2OWN");
+            context.db = &use.db();
+            ScanTable every = LoadScanTable(use.db(), band, context.allBands);
+            ScanTable own = LoadScanTable(use.db(), band, context.allBands, ScanFieldsOf(contest));
+            ASSERT_EQ(every.rows.size(), own.rows.size());
+            ClearScanValues(every);
+            ClearScanValues(own);
+            RunScanCase(contest, every, context);
+            RunScanCase(contest, own, context);
+            for (std::size_t r = 0; r < every.rows.size(); ++r) {
+                const ScanRow& a = every.rows[r];
+                const ScanRow& b = own.rows[r];
+                for (int c = 0; c < ScanColumnCount; ++c)
+                    ASSERT_EQ(a.value[c].view(), b.value[c].view()) << "row " << r << " column " << c;
+                ASSERT_EQ(a.countryFilled, b.countryFilled) << "row " << r;
+            }
+        }
+    }
 }
 
 // After a pass every scoring column holds exactly the pass's text: a column
