@@ -283,7 +283,9 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     constexpr int Loggers = 3;  // the fourth station only goes silent
     const char* ids[] = {"MSTR", "RMT1", "RMT2", "RMT3"};
     const char* bands[] = {nullptr, " 20 m ", " 80 m ", " 40 m "};
-    const char* autoLog[] = {"1000@6000", "1000@11000", "1000@11000", "0"};
+    // The others start logging 8 s after the master (each counts from its
+    // own start, which on a busy machine may come seconds apart).
+    const char* autoLog[] = {"1000@6000", "1000@14000", "1000@14000", "0"};
     std::vector<std::string> reports;
     std::vector<std::unique_ptr<ChildProcess>> stations;
     const auto started = std::chrono::steady_clock::now();
