@@ -1,105 +1,298 @@
-// The logging grid's model, as the window paints it, on generated
-// Remembrance Day logs of 10,000 and 100,000 contacts, beside the bare
-// queries of the same rows in the same run.
+// The logging grid's model of every contest, as the window paints it, on
+// generated logs of 10,000 and 100,000 contacts, beside bare reads of the
+// rows it shows in the same run.
 //
-// Two redraws are timed, each through RdGrid, the function the grid painter
-// calls (the shared connection, the queries, the verdict and warnings, the
-// cells, the score box and the contacts summary):
-//  - with an empty call field, as after every Log QSO: one contact is stored
-//    (untimed) before each redraw, and the redraw shows the band's contacts
-//    of the last three hours, the score and the summary counters;
-//  - with a typed call: the stations whose base call begins with it.
-// The bare runs send the queries of the rows shown on an open connection of
-// their own and only step through the rows.  Painting the window is part of
-// neither: the cells are measured at six pixels a character.
+// Each log mixes counted contacts (about 85%, some with a multiplier mark),
+// repeats ("D", no points) and contacts that do not count ("I"), spread
+// over the contest's hours on its bands and modes.  Two redraws are timed,
+// each through the function the grid painter calls (the shared connection,
+// the queries, the verdict and warnings, the cells, the score and summary):
+//  - with an empty call field right after a Log QSO: one contact is stored
+//    through the program's insert (untimed) before each redraw;
+//  - with a typed call: every prefix of calls of the log as they are typed,
+//    one character after the other ("V", "VK", "VK2", ...).
+// The bare reads are statements prepared once, before the timed loops, on a
+// connection of their own, that step through as many rows of the same
+// columns as the redraw shows: the newest rows by time for an empty call;
+// for a typed call, the rows whose base call begins with it (by the index
+// of base calls) and the rows of exactly that call.  Painting the window is
+// part of neither: the cells are measured at six pixels a character.
 //
 //   build/bench/grid_redraw_bench [contacts...]      (default 10000 100000)
+//   QUON_BENCH_CONTESTS=RD,QX build/bench/grid_redraw_bench   (some contests)
+#include "bench_log.h"
 #include "bench_support.h"
+#include "contests/aadxc.h"
+#include "contests/alarac.h"
+#include "contests/ar10c.h"
+#include "contests/arrlc.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "contests/dxlayer.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/memlc.h"
+#include "contests/odxc.h"
+#include "contests/pocc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
 #include "contests/rdc.h"
+#include "contests/sacc.h"
+#include "contests/spdxc.h"
+#include "contests/stnlog.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/vufdc.h"
+#include "contests/waroc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/ybdxc.h"
+#include "contests/zqfdc.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "core/text_field.h"
 #include "core/shell_state.h"
+#include "core/text_field.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Stats;
 
-const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "};
-const char* const Modes[] = {"CW ", "SSB", "DIG"};
-const char* const Areas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "ZL1", "ZL2", "ZL3", "P29"};
-constexpr int DistinctCalls = 40000;
-constexpr int SecondsApart = 2;
-constexpr int GridRows = 20;  // rows of a 440-pixel logging panel
+constexpr double EmptyGoalUs = 5000;
+constexpr double TypedGoalUs = 2000;
+constexpr double TypedGoalRatio = 2.0;
+constexpr int GridRows = 20;                 // rows of a 440-pixel logging panel
 constexpr std::int64_t Start = 1786780800;  // 2026-08-15 06:00:00 UTC
 
-struct Stats {
-    double median, p99;
+// What a redraw is asked and what it shows.
+struct Ask {
+    wxString call, band, mode;
+    UtcTime now;
+    int tableOrder = 1;  // "Time": the cursor goes to the next free cell
+    TextWidth width;
+};
+struct Shown {
+    std::size_t cells = 0, others = 0;
 };
 
-Stats Measure(int runs, const std::function<void(int)>& untimed, const std::function<void(int)>& op)
+template <typename Model>
+Shown ShownOf(const Model& m)
 {
-    std::vector<double> us;
-    us.reserve(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        if (untimed)
-            untimed(i);
-        const auto t0 = Clock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    return {m.cells.size(), m.otherContacts.size()};
+}
+
+template <typename Input>
+Input BaseInput(const Ask& a)
+{
+    Input in;
+    in.callText = a.call;
+    in.mode = a.mode;
+    in.tableOrder = a.tableOrder;
+    in.rowCount = GridRows;
+    in.width = a.width;
+    return in;
+}
+
+Shown DxShown(const DxGridRules& rules, const Ask& a, const wxString& category)
+{
+    DxGridInput in = BaseInput<DxGridInput>(a);
+    in.band = a.band;
+    in.category = category;
+    return ShownOf(DxGrid(rules, in));
+}
+
+struct Contest {
+    const char* code;
+    int number;
+    bool dxCalls;                     // calls of the world, else VK, ZL and P2
+    std::vector<const char*> bands;   // where the log's contacts are
+    std::vector<const char*> modes;
+    int hours;                        // the log spreads over these
+    std::function<Shown(const Ask&)> grid;
+};
+
+std::vector<const char*> Hf() { return {BandsHF[0], BandsHF[1], BandsHF[2], BandsHF[3], BandsHF[4], BandsHF[5]}; }
+std::vector<const char*> Vhf() { return {BandsVHF[0], BandsVHF[1], BandsVHF[2], BandsVHF[3]}; }
+
+std::vector<Contest> Contests()
+{
+    const std::vector<const char*> cwSsb = {"CW ", "SSB"};
+    std::vector<Contest> list;
+    list.push_back({"RD", RdContestNumber, false, Hf(), {"CW ", "SSB", "DIG"}, 24, [](const Ask& a) {
+                        RdGridInput in = BaseInput<RdGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(RdGrid(in));
+                    }});
+    list.push_back({"QH", QhContestNumber, false, Hf(), cwSsb, 24, [](const Ask& a) {
+                        QhGridInput in = BaseInput<QhGridInput>(a);
+                        in.band = a.band;
+                        return ShownOf(QhGrid(in));
+                    }});
+    list.push_back({"TT", TtContestNumber, false, {BandsHF[0], BandsHF[1], BandsHF[2]}, cwSsb, 6, [](const Ask& a) {
+                        TtGridInput in = BaseInput<TtGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(TtGrid(in));
+                    }});
+    list.push_back({"QX", QxContestNumber, false, {BandsHF[1]}, cwSsb, 2, [](const Ask& a) {
+                        return ShownOf(QxGrid(BaseInput<QxGridInput>(a)));
+                    }});
+    list.push_back({"ZQ", ZqContestNumber, false, Vhf(), cwSsb, 24, [](const Ask& a) {
+                        ZqGridInput in = BaseInput<ZqGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(ZqGrid(in));
+                    }});
+    list.push_back({"XW", XwContestNumber, false, Vhf(), {"SSB", "DIG"}, 24, [](const Ask& a) {
+                        XwGridInput in = BaseInput<XwGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(XwGrid(in));
+                    }});
+    list.push_back({"VU", VuContestNumber, false, Vhf(), {"SSB", "DIG"}, 24, [](const Ask& a) {
+                        VuGridInput in = BaseInput<VuGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(VuGrid(in));
+                    }});
+    list.push_back({"VS", VsContestNumber, false, Hf(), cwSsb, 24, [](const Ask& a) {
+                        VsGridInput in = BaseInput<VsGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(VsGrid(in));
+                    }});
+    list.push_back({"PO", PoContestNumber, false, Vhf(), {"SSB", "DIG"}, 24, [](const Ask& a) {
+                        PoGridInput in = BaseInput<PoGridInput>(a);
+                        in.band = a.band;
+                        return ShownOf(PoGrid(in));
+                    }});
+    list.push_back({"AL", AlContestNumber, false, Hf(), cwSsb, 24, [](const Ask& a) {
+                        AlGridInput in = BaseInput<AlGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(AlGrid(in));
+                    }});
+    list.push_back({"ME", MeContestNumber, false, {BandsHF[1]}, cwSsb, 2, [](const Ask& a) {
+                        MeGridInput in = BaseInput<MeGridInput>(a);
+                        in.now = a.now;
+                        return ShownOf(MeGrid(in));
+                    }});
+    list.push_back({"WQ", WqContestNumber, false, Hf(), cwSsb, 24, [](const Ask& a) {
+                        WqGridInput in = BaseInput<WqGridInput>(a);
+                        in.band = a.band;
+                        in.now = a.now;
+                        return ShownOf(WqGrid(in));
+                    }});
+    list.push_back({"WA", WaContestNumber, false, {BandsHF[1]}, cwSsb, 4, [](const Ask& a) {
+                        WaGridInput in = BaseInput<WaGridInput>(a);
+                        in.now = a.now;
+                        return ShownOf(WaGrid(in));
+                    }});
+    list.push_back({"SL", SlContestNumber, false, Hf(), cwSsb, 48, [](const Ask& a) {
+                        SlGridInput in;
+                        in.category = wxT("H F");
+                        in.callText = a.call;
+                        in.band = a.band;
+                        in.mode = a.mode;
+                        in.tableOrder = a.tableOrder;
+                        in.rowCount = GridRows;
+                        const SlGridModel m = SlGrid(in);
+                        return Shown{m.shown.size(), m.others.size()};
+                    }});
+    struct Dx {
+        const char* code;
+        int number;
+        const DxGridRules& (*rules)();
+    };
+    const Dx dx[] = {{"OD", OdContestNumber, OdGridRules}, {"WW", WwContestNumber, WwGridRules},
+                     {"WP", WpContestNumber, WpGridRules}, {"AR", ArContestNumber, ArGridRules},
+                     {"A1", A1ContestNumber, A1GridRules}, {"IA", IaContestNumber, IaGridRules},
+                     {"JA", JaContestNumber, JaGridRules}, {"AA", AaContestNumber, AaGridRules},
+                     {"YB", YbContestNumber, YbGridRules}, {"SA", SaContestNumber, SaGridRules}};
+    for (const Dx& d : dx) {
+        const DxGridRules& (*rules)() = d.rules;
+        list.push_back({d.code, d.number, true, Hf(), cwSsb, 48,
+                        [rules](const Ask& a) { return DxShown(rules(), a, wxString()); }});
     }
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]};
+    list.push_back({"SP", SpContestNumber, true, Hf(), cwSsb, 24, [](const Ask& a) {
+                        SpGridInput in;
+                        static_cast<DxGridInput&>(in) = BaseInput<DxGridInput>(a);
+                        in.band = a.band;
+                        const SpGridModel m = SpGrid(in);
+                        return ShownOf(m.dx);
+                    }});
+    return list;
 }
 
-wxString CallOf(int i)
+// ---------------------------------------------------------------------------
+// The generated log.
+
+const char* const HomeAreas[] = {"VK1", "VK2", "VK3", "VK4", "VK5", "VK6", "VK7", "VK8", "ZL1", "ZL2", "ZL3", "P29"};
+const char* const WorldAreas[] = {"JA1", "JA2", "W1",  "W6",  "K5",  "VE3", "DL1", "DK2", "SM5", "PY2",
+                                  "TU2", "VK2", "ZL1", "G3",  "F5",  "I2",  "EA3", "UA9", "LU1", "ZS6"};
+const char* const Codes[] = {"NSW", "VIC", "QLD", "SA ", "WA ", "TAS", "NT ", "ACT", "ME ", "ON ", "BC ", "NY "};
+const char* const Locators[] = {"QF56", "QF22", "PF95", "QG62", "OF78", "RE78"};
+constexpr int DistinctCalls = 40000;
+
+wxString CallOf(const Contest& c, int n)
 {
-    return wxString::Format(wxT("%s%c%c%c"), Areas[i % 12], 'A' + (i / 12) % 26, 'A' + (i / 312) % 26,
-                            'A' + (i / 8112) % 26);
+    const char* area = c.dxCalls ? WorldAreas[n % 20] : HomeAreas[n % 12];
+    const int k = n / (c.dxCalls ? 20 : 12);
+    return wxString::Format(wxT("%s%c%c%c"), area, 'A' + k % 26, 'A' + (k / 26) % 26, 'A' + (k / 676) % 26);
 }
 
-ContactRow RowOf(int i)
+// The i-th contact of `contacts` spread over the contest's hours: about 85%
+// counted (one in six of them with a multiplier mark), 10% repeats, 5% that
+// do not count.
+ContactRow RowOf(const Contest& c, int i, int contacts, std::mt19937& rng)
 {
     ContactRow r;
-    const std::int64_t t = Start + static_cast<std::int64_t>(i) * SecondsApart;
-    r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
-    r.Band = wxString::FromUTF8(Bands[i % 6]);
-    r.Mode = wxString::FromUTF8(Modes[i % 3]);
-    r.callSign = r.homeSign = CallOf(i % DistinctCalls);
-    r.Status = i % 17 == 0 ? wxT("D") : wxT(" ");
-    r.Points = i % 17 == 0 ? wxT(" ") : wxT("2");
-    r.rptSent = wxT("59");
-    r.nmbSent = wxT("012");
-    r.rptRcvd = wxT("59");
-    r.nmbRcvd = wxString::Format(wxT("%03d"), (i * 7) % 1000);
+    const std::int64_t t = Start + static_cast<std::int64_t>(i) * c.hours * 3600 / std::max(1, contacts);
+    r.zDTime = r.bDTime = MinuteText(t / 60, static_cast<int>(t % 60));
+    r.Band = wxString::FromUTF8(c.bands[rng() % c.bands.size()]);
+    r.iBand = BandToMHz(r.Band);
+    r.Mode = wxString::FromUTF8(c.modes[rng() % c.modes.size()]);
+    r.callSign = r.homeSign = CallOf(c, static_cast<int>(rng() % DistinctCalls));
+    const int kind = static_cast<int>(rng() % 20);
+    r.Status = kind < 2 ? wxT("D") : kind < 3 ? wxT("I") : wxT(" ");
+    r.Points = kind < 3 ? wxT(" ") : wxT("2");
+    const bool mark = kind >= 3 && rng() % 6 == 0;
+    r.nPref = mark ? wxString::FromUTF8(Codes[rng() % 12]) : wxT(" ");
+    r.nCtry = mark ? (rng() % 2 ? wxT("S") : wxT("Z")) : wxT(" ");
+    r.rptSent = r.rptRcvd = wxT("59");
+    r.nmbSent = wxString::Format(wxT("%03d"), i % 1000);
+    r.nmbRcvd = wxString::Format(wxT("%03d"), static_cast<int>(rng() % 1000));
+    r.Name = wxString::FromUTF8(Locators[rng() % 6]);
+    r.ALctr = wxT("QF56");
+    r.Country = c.dxCalls ? wxT("Japan (As) 25") : wxT("Australia (Oc) 30");
     r.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(t));
     return r;
 }
 
-void Generate(int contacts)
+void Generate(const Contest& c, int contacts, std::mt19937& rng)
 {
     ContestDbUse use;
     wxSQLite3Database& db = use.db();
     db.Begin();
     wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
     for (int i = 0; i < contacts; ++i) {
-        BindContactRow(st, RowOf(i));
+        BindContactRow(st, RowOf(c, i, contacts, rng));
         st.ExecuteUpdate();
         st.Reset();
     }
@@ -108,147 +301,164 @@ void Generate(int contacts)
 
 UtcTime UtcAt(std::int64_t seconds) { return UtcFromMillis(seconds * 1000); }
 
+// ---------------------------------------------------------------------------
+// Bare reads, prepared once.
 
-// The rows each redraw shows, queried bare.
-const char* const RecentSql =
-    "SELECT sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-    "sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-    "AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;";
-const char* const TypedSql =
-    "SELECT sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-    "sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-    "AND sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;";
-const char* const StationSql =
-    "SELECT sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-    "sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;";
+const char* const NewestSql = "SELECT %s FROM contLog ORDER BY sql_zDTime DESC LIMIT ?;";
+const char* const BeginningSql =
+    "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign LIMIT ?;";
+const char* const StationSql = "SELECT %s FROM contLog WHERE sql_homeSign = ?;";
 
-int StepThrough(wxSQLite3Statement& st)
+std::size_t StepThrough(wxSQLite3Statement& st)
 {
-    int n = 0;
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow())
-        ++n;
+    std::size_t n = 0;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        const int columns = rs.GetColumnCount();
+        while (rs.NextRow()) {
+            for (int c = 0; c < columns; ++c)
+                rs.GetAsString(c);
+            ++n;
+        }
+    }
+    st.Reset();
     return n;
 }
 
-void Print(const char* what, Stats quon, Stats bare)
+wxSQLite3Statement Prepare(wxSQLite3Database& db, const char* sql)
 {
-    std::printf("  %-34s median %8.1f us  p99 %8.1f us\n", what, quon.median, quon.p99);
-    std::printf("  %-34s median %8.1f us  p99 %8.1f us\n", "bare queries of the same rows", bare.median, bare.p99);
-    std::printf("  %-34s median %8.2f     p99 %8.2f\n", "ratio", quon.median / std::max(bare.median, 0.001),
-                quon.p99 / std::max(bare.p99, 0.001));
+    return db.PrepareStatement(wxString::Format(wxString::FromUTF8(sql), wxString::FromUTF8(LoggedContactColumns())));
 }
 
-bool RunLog(int contacts)
+// ---------------------------------------------------------------------------
+
+struct Figures {
+    Stats empty, emptyBare, typed, typedBare;
+    double emptyCells = 0, typedCells = 0;
+    double first = 0;
+};
+
+void PrintRow(const char* what, const Stats& quon, const Stats& bare, const char* goal)
 {
-    char folderTemplate[] = "/tmp/quon-grid-bench-XXXXXX";
-    const char* made = ::mkdtemp(folderTemplate);
-    if (!made) {
-        std::perror("mkdtemp");
+    std::printf("    %-22s median %9.1f us  p99 %9.1f us | bare median %8.1f  p99 %8.1f | ratio %6.2f  p99 %6.2f | "
+                "goal %s\n",
+                what, quon.median, quon.p99, bare.median, bare.p99, quon.median / std::max(bare.median, 0.001),
+                quon.p99 / std::max(bare.p99, 0.001), goal);
+}
+
+bool RunContest(const Contest& c, int contacts)
+{
+    const std::string folder = bench::OpenBenchLog("grid", c.number);
+    if (folder.empty())
         return false;
-    }
-    const std::string folder = made;
-    ResetShellState();
-    Shell().ContestFolder = wxString::FromUTF8(folder);
-    SetField(Config().cf_DbType, wxT("Locl"));
-    SetField(Config().cf_BaseCall, wxT("VK2OWN"));
-    Config().cf_ContestNo = RdContestNumber;
-    Shell().ContestNumber = RdContestNumber;
-    OpenLogTable();
-    FreeContestDb();
-    Generate(contacts);
+    SetField(Config().cf_ActvLctr, wxT("QF56"));  // the locator contests' own square
+    std::mt19937 rng(11);
+    Generate(c, contacts, rng);
     ResetContestDb();  // the program starts with the log on disk
 
     const TextWidth width = [](const wxString& s) { return 6 * static_cast<int>(s.length()); };
-    std::int64_t last = Start + static_cast<std::int64_t>(contacts - 1) * SecondsApart;
-    RdGridInput empty;
-    empty.band = wxT(" 20 m ");
-    empty.mode = wxT("SSB");
-    empty.tableOrder = 1;
-    empty.rowCount = GridRows;
+    std::int64_t last = Start + static_cast<std::int64_t>(c.hours) * 3600;
+    Ask empty;
+    empty.band = wxString::FromUTF8(c.bands[0]);
+    empty.mode = wxString::FromUTF8(c.modes[c.modes.size() - 1]);
     empty.width = width;
+    empty.now = UtcAt(last);
 
     wxSQLite3Database bare;
     bare.Open(ContestDbPath());
     PrepareContestConnection(bare);
+    wxSQLite3Statement newest = Prepare(bare, NewestSql);
+    wxSQLite3Statement beginning = Prepare(bare, BeginningSql);
+    wxSQLite3Statement station = Prepare(bare, StationSql);
 
+    Figures f;
     // The first redraw after start counts the log for the kept totals.
-    empty.now = UtcAt(last + 60);
-    const auto t0 = Clock::now();
-    RdGrid(empty);
-    const double first = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    f.first = bench::Millis([&]() { c.grid(empty); });
 
-    // After every Log QSO: one contact stored, then the redraw.
+    // After every Log QSO: one contact stored on the shown band, then the redraw.
     int next = contacts;
-    std::size_t cells = 0;
-    const int emptyRuns = 300;
-    auto store = [&](int) {
-        ContestDbUse use;
-        ContactRow r = RowOf(next);
-        r.Band = empty.band;
-        InsertContact(use.db(), r, Start + static_cast<std::int64_t>(next) * SecondsApart);
-        last = Start + static_cast<std::int64_t>(next) * SecondsApart;
-        ++next;
-    };
-    const Stats emptyQuon = Measure(emptyRuns, store, [&](int) {
-        empty.now = UtcAt(last + 60);
-        const RdGridModel m = RdGrid(empty);
-        cells += m.cells.size();
-    });
-    const Stats emptyBare = Measure(emptyRuns, nullptr, [&](int) {
-        const TimeRange w = MinuteWindowRange((last + 60) / 60, RdRepeatMinutes);
-        wxSQLite3Statement st = bare.PrepareStatement(RecentSql);
-        st.Bind(1, empty.band);
-        st.Bind(2, w.from);
-        st.Bind(3, w.to);
-        StepThrough(st);
-    });
-
-    // Typed calls: the first 3 to 6 characters of calls in the log.
-    std::mt19937 rnd(11);
-    std::vector<RdGridInput> typed;
-    for (int i = 0; i < 400; ++i) {
-        const wxString call = CallOf(static_cast<int>(rnd() % DistinctCalls));
-        RdGridInput t = empty;
-        t.callText = call.Left(3 + rnd() % (call.length() - 2));
-        t.band = wxString::FromUTF8(Bands[rnd() % 6]);
-        t.mode = wxString::FromUTF8(Modes[rnd() % 3]);
-        t.now = UtcAt(last + 60);
-        typed.push_back(t);
+    const int emptyRuns = 200;
+    std::vector<double> emptyUs, bareUs;
+    std::vector<std::size_t> shownRows;
+    for (int i = 0; i < emptyRuns; ++i) {
+        {
+            ContestDbUse use;
+            ContactRow r = RowOf(c, next, contacts, rng);
+            last += 2;
+            r.zDTime = r.bDTime = MinuteText(last / 60, static_cast<int>(last % 60));
+            r.Band = empty.band;
+            r.iBand = BandToMHz(r.Band);
+            InsertContact(use.db(), r, last);
+            ++next;
+        }
+        empty.now = UtcAt(last);
+        Shown s;
+        emptyUs.push_back(bench::Millis([&]() { s = c.grid(empty); }) * 1000);
+        f.emptyCells += static_cast<double>(s.cells);
+        shownRows.push_back(s.cells);
     }
-    std::size_t typedCells = 0;
-    const int typedRuns = 2000;
-    const Stats typedQuon = Measure(typedRuns, nullptr, [&](int i) {
-        const RdGridModel m = RdGrid(typed[static_cast<size_t>(i) % typed.size()]);
-        typedCells += m.cells.size();
-    });
-    const Stats typedBare = Measure(typedRuns, nullptr, [&](int i) {
-        const RdGridInput& t = typed[static_cast<size_t>(i) % typed.size()];
-        const TimeRange w = MinuteWindowRange((last + 60) / 60, RdRepeatMinutes);
-        wxSQLite3Statement st = bare.PrepareStatement(TypedSql);
-        st.Bind(1, t.band);
-        st.Bind(2, w.from);
-        st.Bind(3, w.to);
-        st.Bind(4, t.callText);
-        st.Bind(5, t.callText + wxUniChar(0x10FFFF));
-        StepThrough(st);
-        wxSQLite3Statement station = bare.PrepareStatement(StationSql);
-        station.Bind(1, t.callText);
-        StepThrough(station);
-    });
-    bare.Close();
-    ResetContestDb();
-    std::filesystem::remove_all(folder);
+    for (std::size_t rows : shownRows)
+        bareUs.push_back(bench::Millis([&]() {
+                             newest.Bind(1, static_cast<int>(rows));
+                             StepThrough(newest);
+                         }) *
+                         1000);
+    f.empty = bench::Summarise(emptyUs);
+    f.emptyBare = bench::Summarise(bareUs);
 
-    std::printf("logging grid, Remembrance Day log of %d contacts (load average %s)\n", contacts,
-                LoadAverage().c_str());
-    std::printf("  first redraw after start (counts the log for the kept totals): %.1f us\n", first);
-    std::printf(" empty call field, after each Log QSO, %d runs (%.0f cells a run)\n", emptyRuns,
-                static_cast<double>(cells) / emptyRuns);
-    Print("redraw (RdGrid)", emptyQuon, emptyBare);
-    std::printf(" typed call, %d runs (%.1f cells a run)\n", typedRuns, static_cast<double>(typedCells) / typedRuns);
-    Print("redraw (RdGrid)", typedQuon, typedBare);
-    return emptyQuon.p99 < 16000 && typedQuon.p99 < 16000;
+    // Typed calls: each prefix of a call of the log as it is typed.
+    std::vector<Ask> typed;
+    for (int k = 0; k < 60; ++k) {
+        const wxString call = CallOf(c, static_cast<int>(rng() % DistinctCalls));
+        const wxString band = wxString::FromUTF8(c.bands[rng() % c.bands.size()]);
+        const wxString mode = wxString::FromUTF8(c.modes[rng() % c.modes.size()]);
+        for (std::size_t n = 1; n <= call.length(); ++n) {
+            Ask a = empty;
+            a.call = call.Left(n);
+            a.band = band;
+            a.mode = mode;
+            typed.push_back(a);
+        }
+    }
+    std::vector<Shown> typedShown(typed.size());
+    emptyUs.clear();
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            emptyUs.push_back(bench::Millis([&]() { typedShown[i] = c.grid(typed[i]); }) * 1000);
+    bareUs.clear();
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            const wxString base = arCall(typed[i].call).GetBaseCall();
+            bareUs.push_back(bench::Millis([&]() {
+                                 beginning.Bind(1, base);
+                                 beginning.Bind(2, PrefixEnd(base));
+                                 beginning.Bind(3, static_cast<int>(typedShown[i].cells));
+                                 StepThrough(beginning);
+                                 station.Bind(1, base);
+                                 StepThrough(station);
+                             }) *
+                             1000);
+        }
+    for (const Shown& s : typedShown)
+        f.typedCells += static_cast<double>(s.cells);
+    f.typed = bench::Summarise(emptyUs);
+    f.typedBare = bench::Summarise(bareUs);
+
+    newest.Finalize();
+    beginning.Finalize();
+    station.Finalize();
+    bare.Close();
+    bench::CloseBenchLog(folder);
+
+    std::printf("  %s, %d contacts: first redraw %.1f ms (counts the kept totals); cells shown: %.0f after a store, "
+                "%.1f typed (%zu prefixes)\n",
+                c.code, contacts, f.first, f.emptyCells / emptyRuns, f.typedCells / typedShown.size(), typed.size());
+    PrintRow("empty call after store", f.empty, f.emptyBare, "<= 5000 us");
+    PrintRow("typed call", f.typed, f.typedBare, "p99 <= 2000 us and <= 2x bare");
+    const bool emptyMet = f.empty.median <= EmptyGoalUs;
+    const bool typedMet = f.typed.p99 <= TypedGoalUs && f.typed.p99 <= TypedGoalRatio * std::max(f.typedBare.p99, 1.0);
+    std::printf("    goals: empty %s, typed %s\n", emptyMet ? "met" : "MISSED", typedMet ? "met" : "MISSED");
+    return emptyMet && typedMet;
 }
 
 }  // namespace
@@ -256,10 +466,27 @@ bool RunLog(int contacts)
 int main(int argc, char** argv)
 {
     wxInitializer init;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is printed
     const std::vector<int> sizes = LogSizes(argc, argv, 1, 1000);
-    bool inFrame = true;
-    for (int contacts : sizes)
-        inFrame = RunLog(contacts) && inFrame;
-    std::printf("Goals: empty call at most 5000 us, typed call p99 at most 2000 us; one frame is 16000 us.\n");
-    return inFrame ? 0 : 1;
+    std::set<std::string> only;
+    if (const char* list = std::getenv("QUON_BENCH_CONTESTS")) {
+        std::string s = list;
+        for (std::size_t at = 0; at <= s.size();) {
+            const std::size_t comma = std::min(s.find(',', at), s.size());
+            if (comma > at)
+                only.insert(s.substr(at, comma - at));
+            at = comma + 1;
+        }
+    }
+    bool met = true;
+    for (int contacts : sizes) {
+        std::printf("logging grid, logs of %d contacts (load average %s)\n", contacts, LoadAverage().c_str());
+        for (const Contest& c : Contests())
+            if (only.empty() || only.count(c.code))
+                met = RunContest(c, contacts) && met;
+    }
+    std::printf("Goals: empty call right after a store at most %.0f us (median); typed call p99 at most %.0f us and "
+                "at most %.1fx the bare read of the rows shown.\n",
+                EmptyGoalUs, TypedGoalUs, TypedGoalRatio);
+    return met ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 // the same run and on the same file.  Prints each time and its ratio to the
 // bare SELECT (targets: at most 3x for a scored log, 5x for the first pass),
 // and the load of the computer.  The first re-score of a log that was never
-// re-scored gives every row its score (its empty columns read as cleared and
-// stay); a bare UPDATE that clears the ten scoring columns of every row in
+// re-scored gives every row its score (its empty columns get the blank the
+// pass clears them to); a bare UPDATE that clears the ten scoring columns of every row in
 // one statement is printed beside it for reference.
 // Later re-scores write only the rows whose score changed.
 //

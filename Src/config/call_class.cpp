@@ -9,6 +9,8 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 
+#include <wx/arrstr.h>
+
 namespace {
 
 using namespace page_texts;
@@ -213,6 +215,33 @@ bool IsZlStation(const wxString& callText)
 {
     arCall call(callText);
     return !call.WpxPrefix().empty() && call.IsZl();
+}
+
+bool IsOwnCallSign(const wxString& callText)
+{
+    const wxString text = wxString(callText).Trim(true).Trim(false).Upper();
+    const wxArrayString parts = wxSplit(text, wxT('/'), wxT('\0'));
+    if (text.empty() || parts.size() > 3)
+        return false;
+    // The longest part of a call's shape is the call; the others are a
+    // prefix or designators.
+    int call = -1;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const wxString& part = parts[i];
+        if (part.empty())
+            return false;
+        for (const wxUniChar c : part)
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+                return false;
+        if (arCall(part).IsValid() && (call < 0 || part.length() > parts[call].length()))
+            call = static_cast<int>(i);
+    }
+    if (call < 0)
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (static_cast<int>(i) != call && parts[i].length() > 4)
+            return false;
+    return true;
 }
 
 wxString EntityNameOf(DXCCDB& db, const char* prefix, bool trimmed)

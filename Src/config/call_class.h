@@ -40,6 +40,13 @@ int AsiaSide(const wxString& country, const wxString& callText, const ContestCon
 // A station in New Zealand: its WPX prefix is not empty and is a ZL one.
 bool IsZlStation(const wxString& callText);
 
+// The own call is a call sign: letters and digits in one to three parts
+// joined by "/", one of them a call of a call sign's shape (arCall's shape
+// test) and the others a prefix or designator of at most four characters
+// ("VK3ABC", "VK3ABC/P", "VK2/G3ABC/QRP").  A path, a sentence or a call
+// with a long tail ("VK3ABC/TMP/NEWC2") is none.
+bool IsOwnCallSign(const wxString& callText);
+
 // The entity text of a prefix for the entity names of the record
 // (LookupCountry with flags 0, cut to 32 characters; `trimmed`: without
 // trailing blanks).  Empty without the country database.

@@ -411,6 +411,26 @@ void CnfgDialog::RebuildPage()
     BuildContestPage(rebuild);
 }
 
+void CnfgDialog::RebuildPageKeepingTyped()
+{
+    // A field whose text is no longer the one the page gave it was typed in.
+    struct Typed {
+        CfgCtrl control;
+        wxString text;
+    };
+    std::vector<Typed> typed;
+    for (const CfgCtrl c : {CfgCtrl::StartDate, CfgCtrl::Exchange, CfgCtrl::StateText, CfgCtrl::ItuZone,
+                            CfgCtrl::NetId, CfgCtrl::Locator, CfgCtrl::Shire, CfgCtrl::DefaultTxPower}) {
+        const auto* field = dynamic_cast<const wxTextCtrl*>(ControlOf(c));
+        if (field && page.Has(c) && field->GetValue() != page.Get(c).text)
+            typed.push_back({c, field->GetValue()});
+    }
+    RebuildPage();
+    for (const Typed& t : typed)
+        if (auto* field = dynamic_cast<wxTextCtrl*>(ControlOf(t.control)); field && field->IsEnabled())
+            field->ChangeValue(t.text);
+}
+
 void CnfgDialog::BuildContestPage(wxCommandEvent&)
 {
     SetFont(*Font11ArialBold);
@@ -801,7 +821,7 @@ void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
     case 20:
         SetField(record->cf_Category, selected);
         eventSource_ = event.GetEventObject();
-        RebuildPage();
+        RebuildPageKeepingTyped();
         eventSource_ = nullptr;
         break;
     case 15:

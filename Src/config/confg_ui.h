@@ -114,6 +114,9 @@ public:
 
     // Rebuilds the page as a handler does (a choice command of id 6059).
     void RebuildPage();
+    // Rebuilds the page keeping what the operator typed into its text
+    // fields (a category picked after them leaves them as typed).
+    void RebuildPageKeepingTyped();
     // What Save reads from the controls.
     SaveEntries ReadEntries() const;
     // The window of a control the rules name (null when absent).

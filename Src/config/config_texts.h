@@ -17,8 +17,8 @@ inline constexpr const char* NoBranch = "No Branch selected!!";
 inline constexpr const char* NoCategory = "No category selected!!";
 inline constexpr const char* NoDefaultTxPower = "No default transmitter power specified!!";
 inline constexpr const char* NoCallSign = "No call sign entered!!";
-inline constexpr const char* CallFormatQuestion =
-    "WARNING: The call sign does not appear in correct format!\n\nContinue?";
+inline constexpr const char* InvalidCallSign =
+    "Invalid call sign entered!!\n\nEnter a call sign such as VK3ABC, VK3ABC/P or VK2/G3ABC.";
 inline constexpr const char* NoExchange = "No exchange entered!!";
 inline constexpr const char* InvalidUsaCanada = "Invalid USA state or Canadian province!";
 inline constexpr const char* NoTxPower = "No TX power specified!";
@@ -34,6 +34,7 @@ inline constexpr const char* TtParticipationQuestion =
 inline constexpr const char* BadDate = "Date not correctly specified!";
 inline constexpr const char* NoLocator = "No valid locator entered!!";
 inline constexpr const char* InvalidLocator = "Invalid locator entered!";
+inline constexpr const char* NoHomeShire = "No home shire entered!!";
 inline constexpr const char* UnknownShireQuestion = "Unknown shire code:   %s !!\n\nContinue anyway?";
 inline constexpr const char* NoHostFolder = "Host database path not specified!";
 

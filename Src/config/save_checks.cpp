@@ -1,6 +1,7 @@
 #include "config/save_checks.h"
 
 #include "config/calendar.h"
+#include "config/call_class.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
 #include "core/arcall.h"
@@ -114,12 +115,13 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     if (e.defaultTxPower && FieldNumber(*e.defaultTxPower) <= 0)
         return check.Fail(CfgCtrl::DefaultTxPower, T(NoDefaultTxPower), Notice);
 
-    // 7, 8. A call, preferably of a call-sign shape.
+    // 7, 8. A call, and a call sign: it goes into the title, the logs and
+    // every file sent to the organisers.
     arCall call(e.callSign);
     if (call.GetCall().empty())
         return check.Fail(CfgCtrl::CallSign, T(NoCallSign), Notice);
-    if (!call.IsValid() && !check.Confirm(T(CallFormatQuestion), Question))
-        return check.Stop(CfgCtrl::CallSign, T(CallFormatQuestion), Question);
+    if (!IsOwnCallSign(e.callSign))
+        return check.Fail(CfgCtrl::CallSign, T(InvalidCallSign), Error);
 
     // 9. An exchange.
     if (e.exchange && TrimBoth(*e.exchange).empty())
@@ -212,10 +214,8 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     // 17. Every activated shire is known (a shire field without a locator).
     if (!e.locator && e.shire) {
         const wxString text = TrimBoth(*e.shire);
-        if (text.empty()) {
-            check.Beep();
-            return check.Stop(CfgCtrl::Shire, wxString(), 0);
-        }
+        if (text.empty())
+            return check.Fail(CfgCtrl::Shire, T(NoHomeShire), Notice);
         // The first code ends at a blank, comma or semicolon; later ones also at a colon.
         wxString rest = text;
         bool first = true;

@@ -22,6 +22,12 @@ bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
 bool AsiaSide() { return Config().cf_AsiaSide != 0; }
 
 
+DxParams WithRadio(DxParams params)
+{
+    params.storesRadio = true;
+    return params;
+}
+
 DxRules MakeRules(const DxParams& params)
 {
     DxRules r;
@@ -37,8 +43,8 @@ DxRules MakeRules(const DxParams& params)
 
 const DxRules& RulesOf(bool phone)
 {
-    static const DxParams phoneParams = DxOneModeParams(AaContestNumber, AaSourceName, true),
-                          cwParams = DxOneModeParams(AaContestNumber, AaSourceName, false);
+    static const DxParams phoneParams = WithRadio(DxOneModeParams(AaContestNumber, AaSourceName, true)),
+                          cwParams = WithRadio(DxOneModeParams(AaContestNumber, AaSourceName, false));
     static const DxRules phoneRules = MakeRules(phoneParams), cwRules = MakeRules(cwParams);
     return phone ? phoneRules : cwRules;
 }
@@ -157,7 +163,7 @@ ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const w
 {
     const DxBandTotals& t = totals.inScore;
     // Only the side's column is ever marked.
-    const int mults = AsiaSide() ? t.ctryMarks : t.prefMarks;
+    const int mults = AaMultipliers(t);
     ScoreBox box;
     box.labels.push_back({wxString::Format(T(texts::AaScoreQsos), t.qsos), std::nullopt});
     box.labels.push_back(
@@ -166,10 +172,11 @@ ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
+int AaMultipliers(const DxBandTotals& totals) { return AsiaSide() ? totals.ctryMarks : totals.prefMarks; }
+
 std::int64_t AaScoreOf(const DxTotals& totals)
 {
-    const DxBandTotals& t = totals.inScore;
-    return static_cast<std::int64_t>(AsiaSide() ? t.ctryMarks : t.prefMarks) * t.points;
+    return static_cast<std::int64_t>(AaMultipliers(totals.inScore)) * totals.inScore.points;
 }
 
 std::int64_t AaScore(wxSQLite3Database& db)

@@ -47,6 +47,9 @@ LogResult LogAA(const EntryFields& entry, const DxCountryPick& country);
 
 GridCell AaGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
 ScoreBox AaScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
+// The multipliers the score counts: the countries for a station in Asia,
+// the prefixes for the others.
+int AaMultipliers(const DxBandTotals& totals);
 // The multipliers of the side (countries in Asia, prefixes outside) times
 // the points: of the in-score bands of `totals`, or of the log as the
 // category and the band box of the record choose.

@@ -12,6 +12,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -245,23 +246,28 @@ QsoStatus AlJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
     return QsoStatus::Counts;
 }
 
+namespace {
+
+// The contacts and counted points by band and mode letter, kept with the log.
+const KeptGroupsSpec CountsSpec{
+    "al_bands",
+    {"sql_Band", "substr(sql_Mode,1,1)"},
+    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END"},
+};
+
+}  // namespace
+
 AlCounts AlCount(wxSQLite3Database& db)
 {
     AlCounts counts;
-    if (!db.TableExists(wxT("contLog")))
-        return counts;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT sql_Band, substr(sql_Mode,1,1), count(*), "
-        "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END) "
-        "FROM contLog GROUP BY sql_Band, substr(sql_Mode,1,1);");
-    while (rows.NextRow()) {
+    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(2);
         const std::int64_t points = rows.GetInt64(3, 0).GetValue();
         counts.qsos += n;
         counts.score += points;
         const int band = AlBandIndex(rows.GetAsString(0));
         if (band < 0)
-            continue;
+            return;
         const wxString letter = rows.GetAsString(1);
         if (letter == wxT("C"))
             counts.cw[band] += n;
@@ -270,7 +276,7 @@ AlCounts AlCount(wxSQLite3Database& db)
         else
             counts.phone[band] += n;
         counts.points[band] += points;
-    }
+    });
     return counts;
 }
 
@@ -297,6 +303,12 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
     if (Trimmed(entry.callSign).empty()) {
         r.log.msgLine1 = T(texts::ErrNoCallsign);
         return refuse(keycode::FocusCall);
+    }
+    EntryCheck callCheck;
+    CheckCallSign(entry.callSign, callCheck);
+    if (callCheck.Failed()) {
+        r.log.msgLine1 = callCheck.msgText1;
+        return refuse(callCheck.pendingKey);
     }
     if (Trimmed(entry.nameCmnt).empty()) {
         r.log.msgLine2 = T(texts::AlErrNoName);
@@ -433,13 +445,21 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
     const TimeRange recent = MinuteWindowRange(now, AlRepeatMinutes);
     const bool haveLog = db.TableExists(wxT("contLog"));
 
-    if (haveLog && m.callEntered) {
-        shown = BandContactsBeginningWith(db, input.band, recent, m.enteredBase);
+    // The contacts of the repeat period (while a call is typed, in the mode
+    // group of the typed mode).
+    const bool typing = m.callEntered;
+    const AlModeGroup group = AlModeGroupOf(input.mode);
+    const auto keep = [now, typing, group](const LoggedContact& c) {
+        const auto minute = ContactMinute(c.zDTime);
+        return minute && AlWithinRepeat(*minute, now) && (!typing || AlModeGroupOf(c.mode) == group);
+    };
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, recent, m.callEntered ? m.enteredBase : wxString(), keep, shown,
+                           AlSourceName, [input](const LoggedContact& c) { return AlGridCell(c, input); });
+    if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
-    } else if (haveLog) {
-        shown = BandContactsIn(db, input.band, recent, input.tableOrder);
+    else if (haveLog)
         m.counts = AlCount(db);
-    }
 
     const QsoStatus status =
         m.callEntered ? AlJudge(db, m.enteredBase, input.band, input.mode, now) : QsoStatus::Counts;
@@ -466,16 +486,8 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
 
 void FinishAlGrid(AlGridModel& m, const AlGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    const std::int64_t now = MinuteOfUtc(input.now);
-    const AlModeGroup group = AlModeGroupOf(input.mode);
-    for (const LoggedContact& c : shown) {
-        const auto minute = ContactMinute(c.zDTime);
-        if (!minute || !AlWithinRepeat(*minute, now))
-            continue;
-        if (m.callEntered && AlModeGroupOf(c.mode) != group)
-            continue;
+    for (const LoggedContact& c : shown)
         m.cells.push_back(AlGridCell(c, input));
-    }
     LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 

@@ -165,7 +165,8 @@ struct AlLogResult {
     wxString serialText;       // the information line after a stored contact
 };
 
-// Checks the entry, asks "Save anyway?" (through the Asker, before the
+// Checks the entry (a call that can be no call sign is refused before
+// anything is asked), asks "Save anyway?" (through the Asker, before the
 // database is taken) when a check failed, judges and stores the contact.
 // `workedType` is the worked-type box's selection, `qsoCountry` the country
 // display's text.  Uses the record (cf_Category), the shell (serial, clock,
@@ -196,6 +197,7 @@ struct AlGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;  // of exactly the typed base call

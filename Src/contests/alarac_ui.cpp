@@ -148,8 +148,7 @@ void LgngPanel::DisplALGrid(int row)
     // The station's stored name (with its letter) comes back into the name
     // field, unless the operator is typing there.
     if (!model.otherContacts.empty() && frame->nameCmnt && frame->focusField != frame->nameCmnt) {
-        frame->nameCmnt->ChangeValue(storedName);
-        frame->nameCmnt->SetInsertionPointEnd();
+        frame->nameCmnt->Offer(storedName);
     }
 
     const bool hadStatusBox = frame->statusBox != nullptr;

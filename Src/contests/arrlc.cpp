@@ -5,6 +5,7 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -204,6 +205,18 @@ ArStateLine ArStateProvLine(const wxString& receivedText)
 
 bool ArIsProvince(const wxString& code) { return IsWholeCode(CanadaProvCodes, Trimmed(code)); }
 
+namespace {
+
+// The state and province codes worked, by band, kept with the log.
+const KeptGroupsSpec WorkedCodesSpec{
+    "ar_codes",
+    {"sql_Band", "sql_nPref"},
+    {},
+    "rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> ''",
+};
+
+}  // namespace
+
 ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
 {
     ArWorkedCodes codes;
@@ -211,24 +224,15 @@ ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
     codes.bands.resize(params.bands.size());
     if (!db.TableExists(wxT("contLog")))
         return codes;
-    static CountedWhileLogUnchanged<ArWorkedCodes> kept;
-    return kept.Get(db, [&params](wxSQLite3Database& d) {
-        ArWorkedCodes read;
-        read.bands.resize(params.bands.size());
-        wxSQLite3Statement st = ContestDbStatement(
-            d, wxT("SELECT sql_Band, sql_nPref FROM contLog WHERE rtrim(ifnull(sql_Status,'')) = '' "
-                   "AND rtrim(ifnull(sql_nPref,'')) <> '';"));
-        wxSQLite3ResultSet rows = st.ExecuteQuery();
-        while (rows.NextRow()) {
-            const wxString band = rows.GetAsString(0);
-            wxString code = rows.GetAsString(1).Left(3);
-            code.Trim(true);
-            for (std::size_t i = 0; i < params.bands.size(); ++i)
-                if (band == T(params.bands[i]))
-                    read.bands[i].insert(code);
-        }
-        return read;
+    ReadKeptGroups(db, WorkedCodesSpec, [&codes, &params](wxSQLite3ResultSet& rows) {
+        const wxString band = rows.GetAsString(0);
+        wxString code = rows.GetAsString(1).Left(3);
+        code.Trim(true);
+        for (std::size_t i = 0; i < params.bands.size(); ++i)
+            if (band == T(params.bands[i]))
+                codes.bands[i].insert(code);
     });
+    return codes;
 }
 
 ArToWork ArToWorkOn(const ArWorkedCodes& codes, const wxString& band)
@@ -369,13 +373,12 @@ const char* ArSummaryHeader(const ContestConfig& record)
     return ArWveStation(record) ? texts::ArSummaryHeaderWve : texts::ArSummaryHeaderDx;
 }
 
-std::int64_t ArScore(wxSQLite3Database& db)
+int ArMultipliers(const DxBandTotals& totals)
 {
-    const ContestConfig& record = Config();
-    const DxTotals totals = DxTotalsOf(db, ArParams(), GetField(record.cf_Category), GetField(record.cf_Band));
-    return ArWveStation(record) ? totals.inScore.ctryMarks * totals.inScore.points
-                                : totals.inScore.prefMarks * totals.inScore.points;
+    return ArWveStation(Config()) ? totals.ctryMarks : totals.prefMarks;
 }
+
+std::int64_t ArScore(wxSQLite3Database& db) { return DxLogScore(db, ArParams(), ArMultipliers); }
 
 const DxGridRules& ArGridRules()
 {

@@ -126,6 +126,9 @@ ScoreBox ArScoreLabels(const DxTotals& totals, const ArWorkedCodes& codes, const
 // The summary box's header of the station's side.
 const char* ArSummaryHeader(const ContestConfig& record);
 
+// The multipliers the score counts: the countries on the W/VE side, the
+// states and provinces on the DX side.
+int ArMultipliers(const DxBandTotals& totals);
 // The score of the log: the points times the countries (W/VE side) or the
 // states and provinces (DX side) of the in-score bands.
 std::int64_t ArScore(wxSQLite3Database& db);

@@ -1,9 +1,12 @@
 #include "contests/contest_frame.h"
 
+#include "contests/grid_read.h"
+#include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/namedb.h"
 #include "core/qso_time_check.h"
 #include "core/settings.h"
@@ -83,11 +86,39 @@ void EntryCheck::Line2(const char* text, int key)
     pendingKey = key;
 }
 
+void CheckCallSign(const wxString& callText, EntryCheck& check)
+{
+    if (IsPossibleCallSign(callText))
+        return;
+    wxString typed = callText;
+    if (typed.Trim(true).Trim(false).empty() && check.Failed())
+        return;
+    check.Line1(texts::ErrInvalidNoCallsign, keycode::FocusCall);
+}
+
 wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand)
 {
     if (rigFreq > 0 && rigOnBand)
         return wxString::Format(wxT("%lld"), static_cast<long long>(rigFreq));
     return wxString();
+}
+
+wxString ContactRadioText(const wxString& rigName, int rigBoxSelection)
+{
+    if (rigBoxSelection < 0)
+        return rigName;
+    return rigBoxSelection == 0 ? rigName.Upper() : rigName.Lower();
+}
+
+RigSnapshot TakeRigSnapshot(const ShellState& shell, int rigBoxSelection)
+{
+    return {ContactFreqText(shell.RigFreq, shell.RigInBand), ContactRadioText(shell.RigName, rigBoxSelection)};
+}
+
+void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig)
+{
+    entry.freqText = rig.freqText;
+    entry.radioText = rig.radioText;
 }
 
 wxString FormatContactTime(const UtcTime& t)
@@ -113,7 +144,8 @@ bool ContactTimeText(const wxString& band, wxString* timeText)
 LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 {
     LogResult r;
-    const EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
+    EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
+    CheckCallSign(entry.callSign, check);
     r.msgLine1 = check.msgText1;
     r.msgLine2 = check.msgText2;
     if (check.Failed()) {
@@ -479,36 +511,21 @@ std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxStri
     return contacts;
 }
 
-std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                          int tableOrder)
+std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign)
 {
     wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
-        wxString::FromUTF8(LoggedContactColumns()),
-        tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-    st.Bind(1, band);
-    st.Bind(2, range.from);
-    st.Bind(3, range.to);
+        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
+        wxString::FromUTF8(LoggedContactColumns())));
+    st.Bind(1, homeSign);
     return QueryContacts(st);
 }
 
-LogVersion LogVersionOf(wxSQLite3Database& db)
+std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          int tableOrder)
 {
-    LogVersion v;
-    v.connection = &db;
-    {
-        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list;");
-        while (list.NextRow())
-            if (list.GetAsString(1) == wxT("main"))
-                v.file = list.GetAsString(2);
-    }
-    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT total_changes(), (SELECT count(*) FROM contLog);");
-    if (rs.NextRow()) {
-        v.changes = rs.GetInt64(0).GetValue();
-        v.rows = rs.GetInt64(1).GetValue();
-    }
-    v.dataVersion = db.ExecuteScalar("PRAGMA data_version;");
-    return v;
+    const ContactListing listing = BandListing(band, range, tableOrder);
+    wxSQLite3Statement st = ListedStatement(db, listing, LoggedContactColumns(), false, 0, SIZE_MAX / 2);
+    return QueryContacts(st);
 }
 
 // ---------------------------------------------------------------------------
@@ -558,6 +575,176 @@ GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder)
     if (tableOrder != 0)
         layout.current = GridCellPosition(cells, rows);
     return layout;
+}
+
+namespace {
+
+std::vector<wxString> CallOrTimeOrder(int tableOrder)
+{
+    if (tableOrder == 0)
+        return {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+    return {wxT("sql_zDTime"), wxT("sql_rowId")};
+}
+
+}  // namespace
+
+CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder)
+{
+    const std::size_t rows = static_cast<std::size_t>(std::max(1, rowCount));
+    const std::size_t window = rows * GridWindowColumns;
+    if (total <= window)
+        return {0, total};
+    if (tableOrder == 0)
+        return {0, window};
+    // The cursor's column (that of the next free cell) and those before it.
+    const std::size_t cursorColumn = total / rows;
+    const std::size_t first = (cursorColumn + 1 - GridWindowColumns) * rows;
+    return {first, total};
+}
+
+ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder)
+{
+    ContactListing l;
+    l.where = wxT("sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ?");
+    l.values = {band, range.from, range.to};
+    l.order = CallOrTimeOrder(tableOrder);
+    return l;
+}
+
+std::size_t KeptLogCount(wxSQLite3Database& db)
+{
+    std::int64_t n = 0;
+    for (const LogTotalsGroup& g : ReadLogTotals(db))
+        n += g.contacts;
+    return static_cast<std::size_t>(n);
+}
+
+std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
+{
+    // The rows of each band that WholeLogRange takes.
+    static const KeptGroupsSpec listed{
+        "grid_bands", {"sql_Band"}, {"1"}, "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
+    std::size_t n = 0;
+    ReadKeptGroups(db, listed, [&n, &band](wxSQLite3ResultSet& rows) {
+        if (!rows.IsNull(0) && rows.GetAsString(0) == band)
+            n += static_cast<std::size_t>(rows.GetInt64(1).GetValue());
+    });
+    return n;
+}
+
+ContactListing WholeLogListing(int tableOrder)
+{
+    ContactListing l;
+    l.order = CallOrTimeOrder(tableOrder);
+    return l;
+}
+
+ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range)
+{
+    ContactListing l;
+    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    // The band and the time are no index terms ("+"): the index of base
+    // calls holds both, so the rows of the typed range are found, counted and
+    // read in call order without a look at the others.
+    if (!band.empty()) {
+        l.where = wxT("+sql_Band = ? AND ");
+        l.values.push_back(band);
+    }
+    if (!wholeLog) {
+        l.where += wxT("+sql_zDTime >= ? AND +sql_zDTime <= ? AND ");
+        l.values.push_back(range.from);
+        l.values.push_back(range.to);
+    }
+    l.where += wxT("sql_homeSign >= ? AND sql_homeSign < ?");
+    l.values.push_back(base);
+    l.values.push_back(PrefixEnd(base));
+    l.order = CallOrTimeOrder(0);
+    return l;
+}
+
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
+{
+    // The contacts by band and the first two characters of the base call;
+    // the same of those that WholeLogRange takes.
+    static const KeptGroupsSpec prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
+    static const KeptGroupsSpec timedPrefixes{
+        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"},
+        "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
+    std::size_t n = 0;
+    ReadKeptGroups(db, timed ? timedPrefixes : prefixes, [&n, &band, &prefix](wxSQLite3ResultSet& rows) {
+        if (rows.IsNull(1) || (!band.empty() && (rows.IsNull(0) || rows.GetAsString(0) != band)))
+            return;
+        if (rows.GetAsString(1).StartsWith(prefix))
+            n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
+    });
+    return n;
+}
+
+namespace {
+
+wxString WhereOf(const ContactListing& listing)
+{
+    return listing.where.empty() ? wxString() : wxT(" WHERE ") + listing.where;
+}
+
+void BindListing(wxSQLite3Statement& st, const ContactListing& listing)
+{
+    int p = 1;
+    for (const wxString& v : listing.values)
+        st.Bind(p++, v);
+}
+
+}  // namespace
+
+std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + WhereOf(listing) + wxT(";"));
+    BindListing(st, listing);
+    std::size_t n = 0;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow())
+            n = static_cast<std::size_t>(rs.GetInt64(0).GetValue());
+    }
+    st.Reset();
+    return n;
+}
+
+std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT count(*) FROM (SELECT 1 FROM contLog") + WhereOf(listing) + wxT(" LIMIT ?);"));
+    BindListing(st, listing);
+    st.Bind(static_cast<int>(listing.values.size()) + 1, wxLongLong(static_cast<wxLongLong_t>(limit)));
+    std::size_t n = 0;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow())
+            n = static_cast<std::size_t>(rs.GetInt64(0).GetValue());
+    }
+    st.Reset();
+    return n;
+}
+
+wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
+                                   bool backwards, std::size_t offset, std::size_t count)
+{
+    wxString order;
+    for (const wxString& term : listing.order) {
+        if (!order.empty())
+            order += wxT(", ");
+        order += term;
+        if (backwards)
+            order += wxT(" DESC");
+    }
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT ") + wxString::FromUTF8(columns) + wxT(" FROM contLog") + WhereOf(listing) +
+                (order.empty() ? wxString() : wxT(" ORDER BY ") + order) + wxT(" LIMIT ? OFFSET ?;"));
+    BindListing(st, listing);
+    const int p = static_cast<int>(listing.values.size());
+    st.Bind(p + 1, wxLongLong(static_cast<wxLongLong_t>(count)));
+    st.Bind(p + 2, wxLongLong(static_cast<wxLongLong_t>(offset)));
+    return st;
 }
 
 int CharacterWidth(const wxString& text) { return static_cast<int>(text.length()); }

@@ -26,6 +26,7 @@
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,7 @@ struct EntryFields {
     wxString band;      // the band box's label
     wxString mode;      // the mode box's label
     wxString freqText;  // ContactFreqText of the rig
+    wxString radioText; // ContactRadioText of the rig (sql_Radio, where a contest stores it)
 };
 
 // The two message texts of a check and the field at fault.  The last failed
@@ -80,9 +82,34 @@ struct EntryCheck {
     bool Failed() const { return !msgText1.empty() || !msgText2.empty(); }
 };
 
+// The call check of every contest's Log QSO: a call field that holds no
+// possible call sign (IsPossibleCallSign) is refused with "ERR: Invalid/NO
+// Callsign!" on line 1 and the call field's focus, whatever the contest's
+// own checks said.  An empty field the contest's own check has refused
+// already keeps that check's message and focus.  LogContact makes this
+// check after the contest's; a contest that asks the operator a question
+// before it stores makes it first.
+void CheckCallSign(const wxString& callText, EntryCheck& check);
+
 // sql_Freq: the rig frequency in kilohertz ("%d") while the rig is on a band
 // of the band box, else empty.
 wxString ContactFreqText(std::int64_t rigFreq, bool rigOnBand);
+// sql_Radio: the rig's name, in capitals while the rig box shows its first
+// item, in small letters while it shows another, as it is without a rig box
+// (selection -1).
+wxString ContactRadioText(const wxString& rigName, int rigBoxSelection);
+
+// What Log QSO takes of the rig at the moment of logging, read from the
+// shell's rig state and the rig box's selection (-1 without a rig box):
+// the window puts it into the entry fields, and a test can take it without
+// a window.
+struct RigSnapshot {
+    wxString freqText;   // ContactFreqText
+    wxString radioText;  // ContactRadioText
+};
+RigSnapshot TakeRigSnapshot(const ShellState& shell, int rigBoxSelection);
+// The entry fields with the snapshot's frequency and radio texts.
+void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig);
 
 // The contact time "%.4d-%.02d-%.02d %.02d:%.02d:%.02d".  In Post-Contest
 // Entry Mode CheckQsoTime supplies it and may refuse (false: store nothing).
@@ -229,50 +256,12 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
 // Every contact of exactly the station `base`, on every band, in time order
 // (the other-contacts box).
 std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base);
+// Every contact whose sql_homeSign is `homeSign`, in time order.
+std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign);
 // The contacts on `band` in `range`, in call order (`tableOrder` 0, "Call")
 // or in time order.
 std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
                                           int tableOrder);
-
-// The log as it stands, so that what was counted from the whole log can be
-// kept until the log changes: a write on this connection (its change count),
-// a commit by any other connection (its data version), another number of
-// contacts (a connection opened again), or another connection or file.
-struct LogVersion {
-    const void* connection = nullptr;
-    wxString file;
-    std::int64_t dataVersion = -1, changes = -1, rows = -1;
-    bool operator==(const LogVersion& o) const
-    {
-        return connection == o.connection && file == o.file && dataVersion == o.dataVersion && changes == o.changes &&
-               rows == o.rows;
-    }
-    bool operator!=(const LogVersion& o) const { return !(*this == o); }
-};
-// Of a connection whose contLog table exists.
-LogVersion LogVersionOf(wxSQLite3Database& db);
-
-// What was counted from the whole log, kept until the log changes (the grid
-// asks on every paint without a call): `count(db)` runs again only when the
-// log's version differs from the one it was counted at.
-template <typename Counts>
-class CountedWhileLogUnchanged {
-public:
-    template <typename Count>
-    const Counts& Get(wxSQLite3Database& db, Count count)
-    {
-        const LogVersion now = LogVersionOf(db);
-        if (!(now == version_)) {
-            counts_ = count(db);
-            version_ = now;
-        }
-        return counts_;
-    }
-
-private:
-    LogVersion version_;
-    Counts counts_{};
-};
 
 // ---------------------------------------------------------------------------
 // Colours and cells.
@@ -328,6 +317,82 @@ struct GridLayout {
     std::optional<GridPosition> current;
 };
 GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder);
+
+// A grid that lists more contacts than the panel shows at once makes only
+// the cells of the columns it opens on (the cursor's, or the first ones in
+// call order); the window makes the others when they are scrolled into
+// view.
+inline constexpr int GridWindowColumns = 12;
+struct GridPage {
+    std::size_t first = 0;  // the grid index of the model's first cell
+    std::size_t total = 0;  // every cell listed; 0: the model's cells are all
+    // The cells [first, first + count) of the same listing, read anew from
+    // the log on the shared connection (empty when the model holds all).
+    std::function<std::vector<GridCell>(std::size_t first, std::size_t count)> cellsAt;
+
+    bool Partial() const { return static_cast<bool>(cellsAt); }
+};
+// The cells [first, end) a model makes of `total` listed ones.
+struct CellSpan {
+    std::size_t first = 0, end = 0;
+};
+CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder);
+
+// A listing of contacts in a grid's order: the rows of contLog that `where`
+// takes (its values bound in turn), ordered by `order` (column names,
+// ascending; the last one makes the order total, e.g. sql_rowId).
+struct ContactListing {
+    wxString where;
+    std::vector<wxString> values;
+    std::vector<wxString> order;
+};
+// The listing of a band's contacts in a time range, in call order
+// (`tableOrder` 0) or in time order: as BandContactsIn lists them.
+ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);
+// How many rows the listing takes.
+std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing);
+// From the totals kept with the log (no count of the log): the contacts of
+// the log, and those that BandListing(band, WholeLogRange, ...) lists.
+std::size_t KeptLogCount(wxSQLite3Database& db);
+std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
+// The listing of every contact of the log in call or time order.
+ContactListing WholeLogListing(int tableOrder);
+// The listing of the stations whose base call (sql_homeSign) begins with
+// `base`, on `band` (every band when empty) within `range`, in call order.
+ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range);
+// The rows [first, first + count) of a listing of `total` rows, as
+// `columns` reads them; `readRow(rows)` makes each.  A span nearer the end
+// is read backwards from there.
+template <typename Row, typename ReadRow>
+std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
+                            std::size_t first, std::size_t count, std::size_t total, ReadRow readRow);
+// The statement that reads a span of a listing: bound with its values, then
+// LIMIT and OFFSET; `backwards` reverses every term of the order.
+wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
+                                   bool backwards, std::size_t offset, std::size_t count);
+
+template <typename Row, typename ReadRow>
+std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
+                            std::size_t first, std::size_t count, std::size_t total, ReadRow readRow)
+{
+    std::vector<Row> rows;
+    if (count == 0 || first >= total)
+        return rows;
+    count = std::min(count, total - first);
+    const bool backwards = first > total - first - count;
+    wxSQLite3Statement st =
+        ListedStatement(db, listing, columns, backwards, backwards ? total - first - count : first, count);
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        rows.reserve(count);
+        while (rs.NextRow())
+            rows.push_back(readRow(rs));
+    }
+    st.Reset();
+    if (backwards)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
 
 // Appends blanks, one at a time, until the text is at least as wide as the
 // template.

@@ -60,6 +60,10 @@ TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
     };
 }
 
+// Writes the cells of the log grid that come into view (when its model made
+// only some).
+void WriteColumnsInView();
+
 }  // namespace
 
 wxString SelectedBoxLabel(const wxRadioBox* box)
@@ -86,7 +90,7 @@ EntryFields ContestEntryFields(const QuonFrame& frame)
     entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
     entry.band = SelectedBoxLabel(frame.bandBox);
     entry.mode = SelectedBoxLabel(frame.modeBox);
-    entry.freqText = ContactFreqText(Shell().RigFreq, Shell().RigInBand);
+    PutRigSnapshot(entry, TakeRigSnapshot(Shell(), frame.rigBox ? frame.rigBox->GetSelection() : -1));
     return entry;
 }
 
@@ -115,6 +119,11 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
         grid->SetColLabelSize(15);
         grid->SetDefaultColSize(190);
         grid->EnableEditing(false);
+        // Cells not made with the others are written when they come into view.
+        grid->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+            event.Skip();
+            WriteColumnsInView();
+        });
     } else {
         if (grid->GetNumberRows() > 0)
             grid->DeleteRows(0, grid->GetNumberRows());
@@ -129,32 +138,111 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     return TextWidthIn(&panel, grid->GetDefaultCellFont());
 }
 
+namespace {
+
+// Writes cells [first, first + cells.size()) of the grid (and their keys).
+int WriteGridCells(wxGrid& grid, QuonFrame& frame, const std::vector<GridCell>& cells, std::size_t first,
+                   const TextWidth& width)
+{
+    int widest = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const GridCell& cell = cells[i];
+        const std::size_t index = first + i;
+        const GridPosition at = GridCellPosition(static_cast<int>(index), frame.gridRowCount);
+        if (at.row >= grid.GetNumberRows() || at.column >= grid.GetNumberCols())
+            break;
+        grid.SetCellValue(at.row, at.column, cell.text);
+        grid.SetCellAlignment(at.row, at.column, wxALIGN_LEFT, wxALIGN_CENTRE);
+        if (cell.background)
+            grid.SetCellBackgroundColour(at.row, at.column, ColourOf(*cell.background));
+        if (cell.foreground)
+            grid.SetCellTextColour(at.row, at.column, ColourOf(*cell.foreground));
+        if (index < frame.logGridRows.GetCount())
+            frame.logGridRows[index] = cell.seq;
+        else
+            frame.logGridRows.Add(cell.seq);
+        if (width)
+            widest = std::max(widest, width(cell.text));
+    }
+    return widest;
+}
+
+// The cells of a grid whose model made only some: which columns are
+// written, and how to make the others.  One grid at a time.
+struct LazyGridCells {
+    wxGrid* grid = nullptr;
+    QuonFrame* frame = nullptr;
+    GridPage page;
+    std::vector<bool> written;  // by column
+};
+LazyGridCells Lazy;
+
+// Writes the columns in view (and one on each side) that are not written yet.
+void WriteColumnsInView()
+{
+    wxGrid* grid = Lazy.grid;
+    if (!grid || !Lazy.page.Partial() || !Lazy.frame || Lazy.frame->logGrid != grid)
+        return;
+    int x = 0, y = 0;
+    grid->CalcUnscrolledPosition(0, 0, &x, &y);
+    const int seen = grid->GetGridWindow() ? grid->GetGridWindow()->GetClientSize().x : grid->GetClientSize().x;
+    const int last = static_cast<int>(Lazy.written.size()) - 1;
+    const int from = std::max(0, grid->XToCol(x, true) - 1);
+    const int to = std::min(last, grid->XToCol(x + std::max(0, seen), true) + 1);
+    const std::size_t rows = static_cast<std::size_t>(std::max(1, Lazy.frame->gridRowCount));
+    for (int c = from; c <= to; ++c) {
+        if (Lazy.written[static_cast<std::size_t>(c)])
+            continue;
+        int end = c;
+        while (end + 1 <= to && !Lazy.written[static_cast<std::size_t>(end + 1)])
+            ++end;
+        const std::size_t first = static_cast<std::size_t>(c) * rows;
+        const std::size_t count = static_cast<std::size_t>(end - c + 1) * rows;
+        const GridPage page = Lazy.page;  // the reading may paint again
+        for (int k = c; k <= end; ++k)
+            Lazy.written[static_cast<std::size_t>(k)] = true;
+        const std::vector<GridCell> cells = page.cellsAt(first, count);
+        if (Lazy.grid != grid)
+            return;
+        grid->BeginBatch();
+        WriteGridCells(*grid, *Lazy.frame, cells, first, TextWidth());
+        grid->EndBatch();
+        c = end;
+    }
+}
+
+}  // namespace
+
 void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
-                 const std::optional<GridPosition>& current, const TextWidth& width)
+                 const std::optional<GridPosition>& current, const TextWidth& width, const GridPage& page)
 {
     wxGrid* grid = frame.logGrid;
+    Lazy = LazyGridCells();
     if (!grid)
         return;
     const wxString header = wxString::FromUTF8(texts::GridColumnHeader);
     grid->BeginBatch();
-    int widest = 0;
     while (grid->GetNumberCols() < columns) {
         grid->AppendCols(1);
         grid->SetColLabelValue(grid->GetNumberCols() - 1, header);
     }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const GridCell& cell = cells[i];
-        const GridPosition at = GridCellPosition(static_cast<int>(i), frame.gridRowCount);
-        grid->SetCellValue(at.row, at.column, cell.text);
-        grid->SetCellAlignment(at.row, at.column, wxALIGN_LEFT, wxALIGN_CENTRE);
-        if (cell.background)
-            grid->SetCellBackgroundColour(at.row, at.column, ColourOf(*cell.background));
-        if (cell.foreground)
-            grid->SetCellTextColour(at.row, at.column, ColourOf(*cell.foreground));
-        frame.logGridRows.Add(cell.seq);
-        if (width)
-            widest = std::max(widest, width(cell.text));
+    if (page.Partial()) {
+        // Every listed cell has its place in the keys; those not made yet
+        // get theirs when they are written.
+        frame.logGridRows.Clear();
+        frame.logGridRows.Add(wxString(), page.total);
+        Lazy.grid = grid;
+        Lazy.frame = &frame;
+        Lazy.page = page;
+        Lazy.written.assign(static_cast<std::size_t>(std::max(columns, 1)), false);
+        // A column is written when the model made all its cells (or it has none).
+        const std::size_t rows = static_cast<std::size_t>(std::max(1, frame.gridRowCount));
+        for (std::size_t c = 0; c < Lazy.written.size(); ++c) {
+            const std::size_t low = c * rows, high = std::min((c + 1) * rows, page.total);
+            Lazy.written[c] = low >= page.total || (low >= page.first && high <= page.first + cells.size());
+        }
     }
+    const int widest = WriteGridCells(*grid, frame, cells, page.Partial() ? page.first : 0, width);
     // At least as wide as the column's label and its cells: GTK's faces are
     // wider than the 190 pixels were laid out for.
     wxClientDC labelDc(&panel);
@@ -199,11 +287,12 @@ GridEntry GridEntryOf(const QuonFrame& frame)
 
 wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
                        int columns, const std::optional<GridPosition>& current, const TextWidth& width,
-                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName)
+                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName,
+                       const GridPage& page)
 {
     if (frame.tableOrderBox)
         frame.tableOrderBox->Enable(!callEntered);
-    FillLogGrid(panel, frame, cells, columns, current, width);
+    FillLogGrid(panel, frame, cells, columns, current, width, page);
     return ShowOtherContactsOf(panel, frame, others, base, painterName);
 }
 
@@ -339,7 +428,7 @@ int ListedModeBoxHeight(std::size_t items) { return std::max(120, 12 + 24 * stat
 void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
 {
     if (frame.exchSent)
-        frame.exchSent->ChangeValue(sentReport);
+        frame.exchSent->Offer(sentReport);
     if (frame.infoLabel1)
         SetLabelText(frame.infoLabel1, infoLine);
     DestroyContestControl(frame.noticeLabel);
@@ -428,7 +517,7 @@ void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxStr
     if (result.stored && clearSent && frame.exchSent)
         frame.exchSent->ChangeValue(wxEmptyString);
     if (result.setSent && frame.exchSent)
-        frame.exchSent->ChangeValue(result.sentText);
+        frame.exchSent->Offer(result.sentText);
     if (result.clearRcvd && frame.nmbRcvd)
         frame.nmbRcvd->ChangeValue(wxEmptyString);
     if (result.clearName && frame.nameCmnt)

@@ -48,9 +48,12 @@ UtcTime ContestContactClock();
 TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate = false);
 
 // Writes the cells, column after column, adds their keys to logGridRows,
-// widens the columns to fit and moves the cursor to `current`.
+// widens the columns to fit and moves the cursor to `current`.  When the
+// cells are a part of those listed (`page`), they go where the page puts
+// them, and the others are made as they are scrolled into view.
 void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
-                 const std::optional<GridPosition>& current, const TextWidth& width);
+                 const std::optional<GridPosition>& current, const TextWidth& width,
+                 const GridPage& page = GridPage());
 
 // What every contest's grid input takes from the window: the call field, the
 // band and mode boxes, the Table Order box (-1 without it) and the grid's
@@ -78,13 +81,14 @@ void SetGridEntry(Input& input, const GridEntry& entry, const TextWidth& width)
 // (ShowOtherContactsOf, whose name it returns).
 wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
                        int columns, const std::optional<GridPosition>& current, const TextWidth& width,
-                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName);
+                       const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName,
+                       const GridPage& page = GridPage());
 template <typename Model>
 wxString ShowGridModel(LgngPanel& panel, QuonFrame& frame, const Model& model, const TextWidth& width,
                        const wxString& painterName)
 {
     return ShowGridCells(panel, frame, model.callEntered, model.cells, model.columns, model.currentCell, width,
-                         model.otherContacts, model.enteredBase, painterName);
+                         model.otherContacts, model.enteredBase, painterName, model.page);
 }
 
 // The earlier contacts of the typed call in the other-contacts box.

@@ -6,6 +6,7 @@ namespace texts {
 
 // --- Shared by the contest modules ------------------------------------------
 inline constexpr const char* ErrNoCallsign = "ERR: No callsign!";
+inline constexpr const char* ErrInvalidNoCallsign = "ERR: Invalid/NO Callsign!";
 inline constexpr const char* GridColumnHeader = "Call               Time     Sent    Rcvd";
 // Width template of the call column of the logging grid.
 inline constexpr const char* GridCallTemplate = "VK0QZX/PQ     ";
@@ -78,7 +79,6 @@ inline constexpr const char* RdSummaryTitle = "Contacts Summary:";
 inline constexpr const char* RdSummaryHeader = "Band      QSO  CW  DIG  SSB  FM";
 
 // --- QRP Hours, Trans-Tasman Low Bands and the 80 m sprint -------------------
-inline constexpr const char* ErrInvalidNoCallsign = "ERR: Invalid/NO Callsign!";
 
 inline constexpr const char* QhErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
 inline constexpr const char* QhErrNoRcvdNumber = "ERR: NO Rcvd Number!";
@@ -317,7 +317,7 @@ inline constexpr const char* A1Score = "          Score:\n        %6d";
 // --- Oceania DX -------------------------------------------------------------
 inline constexpr const char* OdErrInvalidRcvd = "ERR: Invalid/NO Rcvd Report!";
 inline constexpr const char* OdSummaryHeader = "  Band     QSOs    Mult     Pts    Inv";
-inline constexpr const char* OdQsosPerMult = "   QSOs/Mult:      %4.1f";
+inline constexpr const char* OdQsosPerMult = "\n   QSOs/Mult:      %4.1f";
 inline constexpr const char* OdWarnOwnCall = "WARNIBG: Own call - no points!";
 inline constexpr const char* OdWarnNotOceania = "WARNIBG: Non Oceania contact - no points!";
 

@@ -15,7 +15,11 @@ wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const DxParams& WpParams()
 {
-    static const DxParams params = SerialDxParams(WpContestNumber, WpSourceName, false, DxScope::Log);
+    static const DxParams params = [] {
+        DxParams p = SerialDxParams(WpContestNumber, WpSourceName, false, DxScope::Log);
+        p.storesRadio = true;
+        return p;
+    }();
     return params;
 }
 
@@ -175,7 +179,9 @@ ScoreBox WpScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
-std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), false); }
+int WpMultipliers(const DxBandTotals& totals) { return totals.prefMarks; }
+
+std::int64_t WpScore(wxSQLite3Database& db) { return DxLogScore(db, WpParams(), WpMultipliers); }
 
 DxGridRules SerialDxGridRules(const DxRules& rules)
 {

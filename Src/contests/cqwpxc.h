@@ -58,6 +58,8 @@ LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString
 LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
                       wxString* serialText);
 
+// The multipliers the score counts: the prefixes.
+int WpMultipliers(const DxBandTotals& totals);
 // The score of the log: prefixes x points of the in-score bands.
 std::int64_t WpScore(wxSQLite3Database& db);
 

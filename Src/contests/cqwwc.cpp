@@ -24,6 +24,7 @@ const DxParams& WwParams()
         p.duplicateScope = DxScope::Band;
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
+        p.storesRadio = true;
         return p;
     }();
     return params;
@@ -146,7 +147,9 @@ ScoreBox WwScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
-std::int64_t WwScore(wxSQLite3Database& db) { return DxLogScore(db, WwParams(), true); }
+int WwMultipliers(const DxBandTotals& totals) { return totals.prefMarks + totals.ctryMarks; }
+
+std::int64_t WwScore(wxSQLite3Database& db) { return DxLogScore(db, WwParams(), WwMultipliers); }
 
 const DxGridRules& WwGridRules()
 {

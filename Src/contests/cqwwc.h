@@ -42,6 +42,8 @@ WwSetup WwSetupControls(ContestConfig& record);
 // Log QSO with the worked country as the window had it.
 LogResult LogWW(const EntryFields& entry, const DxCountryPick& country);
 
+// The multipliers the score counts: zones and countries.
+int WwMultipliers(const DxBandTotals& totals);
 // The score of the log: (zones + countries) x points of the in-score bands.
 std::int64_t WwScore(wxSQLite3Database& db);
 

@@ -7,6 +7,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
+#include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
@@ -339,6 +340,8 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
         row.Multpl = pick.fromCandidates ? wxString(wxT("Y")) : wxString();
         row.Name = e.nameCmnt;
         row.Host = ComputerName();
+        if (rules.params->storesRadio)
+            row.Radio = e.radioText;
     };
     steps.judge = [&](wxSQLite3Database& db, ContactRow& row) {
         DxContact c{row.callSign, row.homeSign, row.Band, row.Mode, country.country, country.continent, row.nmbRcvd,
@@ -382,23 +385,22 @@ struct BandCounts {
     std::vector<std::pair<wxString, DxBandTotals>> bands;
 };
 
+// The band totals, kept with the log.
+const KeptGroupsSpec BandTotalsSpec{
+    "dx_bands",
+    {"sql_Band"},
+    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' THEN 1 ELSE 0 END",
+     "CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END",
+     "CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' THEN 1 ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END"},
+};
+
 BandCounts CountBands(wxSQLite3Database& db)
 {
     BandCounts counts;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Band, count(*), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nCtry,'')) <> '' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN substr(ifnull(sql_Status,''),1,1) <> 'D' AND substr(ifnull(sql_Mode,''),1,1) = 'C' "
-                "THEN 1 ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END) "
-                "FROM contLog GROUP BY sql_Band;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
+    ReadKeptGroups(db, BandTotalsSpec, [&counts](wxSQLite3ResultSet& rows) {
         DxBandTotals t;
         t.qsos = rows.GetInt(1);
         t.points = rows.GetInt64(2).GetValue();
@@ -408,7 +410,7 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.cwNotRepeats = rows.GetInt(6);
         t.uncounted = rows.GetInt(7);
         counts.bands.emplace_back(rows.GetAsString(0), t);
-    }
+    });
     return counts;
 }
 
@@ -421,8 +423,7 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     totals.bands.resize(params.bands.size());
     if (!db.TableExists(wxT("contLog")))
         return totals;
-    static CountedWhileLogUnchanged<BandCounts> kept;
-    const BandCounts& counts = kept.Get(db, CountBands);
+    const BandCounts counts = CountBands(db);
     const bool every = DxAllBandsCategory(category);
     for (const auto& [band, t] : counts.bands) {
         for (std::size_t i = 0; i < params.bands.size(); ++i)
@@ -441,10 +442,11 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
     return totals;
 }
 
-std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns)
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, DxMultipliers multipliers)
 {
     const ContestConfig& record = Config();
-    return DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band)).Score(bothColumns);
+    const DxTotals totals = DxTotalsOf(db, params, GetField(record.cf_Category), GetField(record.cf_Band));
+    return static_cast<std::int64_t>(multipliers(totals.inScore)) * totals.inScore.points;
 }
 
 DxBandTotals DxEveryBand(const DxTotals& totals)
@@ -520,12 +522,15 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     m.entryColours = g.entryColours ? g.entryColours(input.mode) : Colours{};
     m.countryDb = DxccAvailable();
     const bool haveLog = db.TableExists(wxT("contLog"));
-    if (haveLog && m.callEntered) {
-        shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
+    const auto cellOf = [cell = g.cell, width = input.width, countryDb = m.countryDb](const LoggedContact& c) {
+        return cell(c, width, countryDb);
+    };
+    const char* const source = params.sourceName;
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
+                           EveryContact, shown, source, cellOf);
+    if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
-    } else if (haveLog) {
-        shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
-    }
     if (!m.callEntered) {
         m.showSummary = true;
         m.totals = DxTotalsOf(db, params, input.category, input.band);
@@ -617,6 +622,23 @@ DxContact ContactOf(const ScanRow& row)
 
 bool Blank(const std::string& status) { return TrimmedBytes(status).empty(); }
 
+bool OwnRow(const ScanRow& row, const ScanContext& context)
+{
+    return !context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall;
+}
+
+// The mark of the contest's rules on a contact that is not the own call,
+// repeats aside: "I" (the rule), "i" (an exchange the parser refuses), or
+// none.
+const char* RuleMark(const DxRules& rules, const DxContact& c, const DxStation& station)
+{
+    if (!PassesRule(rules, c, station))
+        return "I";
+    if (rules.refusesExchange && rules.refusesExchange(c, station))
+        return "i";
+    return nullptr;
+}
+
 }  // namespace
 
 void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rules)
@@ -631,7 +653,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         if (!row.selected)
             continue;
         std::string& status = row.value[ScanStatus];
-        if (!context.ownBaseCall.empty() && Text(row.homeSign) == context.ownBaseCall) {
+        if (OwnRow(row, context)) {
             status = "I";
             context.Pulse();
             continue;
@@ -646,15 +668,10 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             }
         }
         const DxContact c = ContactOf(row);
-        if (!PassesRule(rules, c, station)) {
-            status = "I";
-        } else if (rules.refusesExchange && rules.refusesExchange(c, station)) {
-            status = "i";
-        } else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band,
-                                               row.mode))
-                        .second) {
+        if (const char* mark = RuleMark(rules, c, station))
+            status = mark;
+        else if (!counted.insert(DxScopedKey(scope, row.homeSign, row.band, row.mode)).second)
             status = "D";
-        }
         context.Pulse();
     }
 }
@@ -742,6 +759,15 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         if (!row.selected || !Blank(row.value[ScanStatus]) || !DxModeChosen(modeSelection, row.mode))
             continue;
         const DxContact c = ContactOf(row);
+        if (params.multsMarkStatus) {
+            // Run alone on one mode of a log, the pass judges each contact
+            // itself; it leaves repeats to the re-score.
+            const char* mark = OwnRow(row, context) ? "I" : RuleMark(rules, c, station);
+            if (mark) {
+                row.value[ScanStatus] = mark;
+                continue;
+            }
+        }
         row.value[ScanPoints] = Bytes(rules.points(c, station));
         const DxKeys keys = rules.keys(c, station);
         row.value[ScanNPref].clear();

@@ -79,6 +79,12 @@ struct DxParams {
     // sendsSerial decides.
     std::function<bool(const ContestConfig&)> serialBySide;
     bool fillsCountry = true;           // the re-score fills in missing countries
+    bool storesRadio = false;           // sql_Radio holds the rig's name (EntryFields::radioText)
+    // The multiplier pass marks the contacts it walks that do not count
+    // ("I": the own call or the contest's rule) or whose exchange the
+    // parser refuses ("i") instead of scoring them (a pass of one mode run
+    // on its own).
+    bool multsMarkStatus = false;
 };
 
 // Whether the station sends (and advances) the serial.
@@ -236,8 +242,8 @@ struct DxCountryPick {
 
 // Checks, judges and stores the contact: the common columns, the reports,
 // the own exchange sent (`sentNumber`), the worked country and continent,
-// "Y" in sql_Multpl for a picked country, the computer's name, the verdict,
-// points and keys.  A contest that sends serials advances NextSerial on
+// "Y" in sql_Multpl for a picked country, the computer's name, the rig's
+// name where the contest stores it, the verdict, points and keys.  A contest that sends serials advances NextSerial on
 // storing and puts the information line in `serialText`.
 LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
                 const wxString& sentNumber, wxString* serialText = nullptr);
@@ -265,9 +271,12 @@ struct DxTotals {
 bool DxAllBandsCategory(const wxString& category);
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
                     const wxString& currentBand);
+// The multipliers a contest's score counts in a set of totals (a band's, or
+// those in the score): its <XX>Multipliers function.
+using DxMultipliers = int (*)(const DxBandTotals&);
 // The score of the log as the window shows it: the category and the band of
-// the configuration record; both mark columns count or only the prefixes.
-std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, bool bothColumns);
+// the configuration record, the points times the contest's multipliers.
+std::int64_t DxLogScore(wxSQLite3Database& db, const DxParams& params, DxMultipliers multipliers);
 // The totals of every band of the list together, whatever the category.
 DxBandTotals DxEveryBand(const DxTotals& totals);
 // The score of the whole log, whatever the category and the band box.
@@ -303,6 +312,7 @@ struct DxGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "contests/contest_frame.h"
+#include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 // `read(db)` returns the model read from the log; `finish(model)` completes
@@ -69,10 +71,124 @@ Model BuildGridModel(const char* sourceName, int line, const Input& input, GridR
 template <typename Model>
 void LayOutGridModel(Model& m, int rowCount, int tableOrder)
 {
-    const GridLayout layout = LayOutGrid(m.cells.size(), rowCount, tableOrder);
+    const GridLayout layout = LayOutGrid(m.page.Partial() ? m.page.total : m.cells.size(), rowCount, tableOrder);
     m.columns = layout.columns;
     m.currentCell = layout.current;
 }
+
+// The read step of a grid that lists `listing` (`total` rows, of which it
+// shows those that `keep(row)` takes): the rows of the span the window opens
+// on (GridWindowSpan) go into `shown`; when that is not all of them, the
+// model's page learns how to make the others, each with `cellOf(row)`
+// (which keeps what it needs by value: it runs after the paint, on the
+// shared connection).
+//
+// A `total` of CountWhenNeeded counts the listing (no further than a window
+// and one when it is longer).
+inline constexpr std::size_t CountWhenNeeded = static_cast<std::size_t>(-1);
+// How many rows the listing takes, `limit` at the most.
+std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
+template <typename Row, typename Model, typename Input, typename ReadRow, typename Keep, typename CellOf>
+void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
+                    std::size_t total, const char* columns, ReadRow readRow, Keep keep, std::vector<Row>& shown,
+                    const char* sourceName, CellOf cellOf)
+{
+    const auto kept = [&keep](std::vector<Row>& rows) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&keep](const Row& r) { return !keep(r); }), rows.end());
+    };
+    m.page = GridPage{};
+    if (total == CountWhenNeeded) {
+        const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
+        total = CountListedUpTo(db, listing, window + 1);
+        if (total > window)
+            total = CountListed(db, listing);
+    }
+    const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+    shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
+    kept(shown);
+    if (span.first == 0 && span.end == total)
+        return;
+    m.page.first = span.first;
+    m.page.total = total;
+    m.page.cellsAt = [listing, columns, readRow, keep, total, sourceName, cellOf](std::size_t first,
+                                                                                  std::size_t count) {
+        std::vector<GridCell> cells;
+        for (const Row& row : ReadGridModel<std::vector<Row>>(
+                 sourceName, __LINE__,
+                 [&](wxSQLite3Database& d) { return ReadListed<Row>(d, listing, columns, first, count, total, readRow); },
+                 [](std::vector<Row>&) {}))
+            if (keep(row))
+                cells.push_back(cellOf(row));
+        return cells;
+    };
+}
+
+// The same for a listing of LoggedContact rows, every row shown.
+template <typename Model, typename Input, typename CellOf>
+void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
+                    std::size_t total, std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
+{
+    ReadGridWindow<LoggedContact>(
+        db, m, input, listing, total, LoggedContactColumns(),
+        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); }, [](const LoggedContact&) { return true; },
+        shown, sourceName, cellOf);
+}
+
+// The same for the contacts of the stations whose base call (parsed from
+// sql_callSign) begins with `base`, as StationsBeginningWith lists them.
+template <typename Model, typename Input, typename CellOf>
+void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
+                         const wxString& base, std::vector<LoggedContact>& shown, const char* sourceName,
+                         CellOf cellOf)
+{
+    ReadGridWindow<LoggedContact>(
+        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(),
+        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); },
+        [base](const LoggedContact& c) { return arCall(c.callSign).GetBaseCall().StartsWith(base); }, shown,
+        sourceName, cellOf);
+}
+
+// From the totals kept with the log: the contacts on `band` (every band when
+// empty) whose base call (sql_homeSign) begins with `prefix` of at most
+// KeptPrefixLength characters, as StationsBeginningWith lists them over the
+// whole log (`timed`: of those that WholeLogRange takes).  A short prefix
+// takes much of the log: no count of it.
+inline constexpr std::size_t KeptPrefixLength = 2;
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
+                            bool timed = false);
+
+// The read step of the common grid: the contacts on `band` within `range`
+// (in the input's table order) or, when `typedBase` is not empty, those of
+// the stations whose base call begins with it (in call order); of them the
+// ones that `keep` takes.  BandContactsIn and BandContactsBeginningWith list
+// the same.
+template <typename Model, typename Input, typename Keep, typename CellOf>
+void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const wxString& band,
+                        const TimeRange& range, const wxString& typedBase, Keep keep,
+                        std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
+{
+    const auto read = [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); };
+    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    if (!typedBase.empty()) {
+        const ContactListing listing = StationsBeginningWith(typedBase, band, range);
+        const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;
+        ReadGridWindow<LoggedContact>(
+            db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
+            LoggedContactColumns(), read,
+            [typedBase, keep](const LoggedContact& c) {
+                return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
+            },
+            shown, sourceName, cellOf);
+        return;
+    }
+    const ContactListing listing = BandListing(band, range, input.tableOrder);
+    ReadGridWindow<LoggedContact>(db, m, input, listing,
+                                  wholeLog ? KeptBandCount(db, band) : CountWhenNeeded,
+                                  LoggedContactColumns(), read, keep, shown, sourceName, cellOf);
+}
+
+// Every contact is kept.
+inline bool EveryContact(const LoggedContact&) { return true; }
 
 // The finishing step of a grid that shows one cell for every contact read:
 // `cellOf(contact)` makes the cell, then the cells are laid out in the

@@ -142,7 +142,9 @@ ScoreBox JaScoreLabels(const DxTotals& totals, const wxString& category, const w
     return box;
 }
 
-std::int64_t JaScore(wxSQLite3Database& db) { return DxLogScore(db, JaParams(), true); }
+int JaMultipliers(const DxBandTotals& totals) { return totals.prefMarks + totals.ctryMarks; }
+
+std::int64_t JaScore(wxSQLite3Database& db) { return DxLogScore(db, JaParams(), JaMultipliers); }
 
 const DxGridRules& JaGridRules()
 {

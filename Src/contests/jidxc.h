@@ -22,6 +22,9 @@ inline constexpr const char* JaSourceName = "jidxc";
 const DxParams& JaParams();
 const DxRules& JaRules();
 const DxGridRules& JaGridRules();
+// The multipliers the score counts: the prefectures and the countries (the
+// latter only a station in Japan keys).
+int JaMultipliers(const DxBandTotals& totals);
 // The score of the log: both multiplier columns times the points of the entry's bands.
 std::int64_t JaScore(wxSQLite3Database& db);
 

@@ -8,9 +8,11 @@
 #include "core/namedb.h"
 #include "core/text_field.h"
 #include "contests/contest_texts.h"
+#include "contests/grid_read.h"
 #include "scoring/scans.h"
 #include "core/shell_state.h"
 #include "shell/entry_rules.h"
+#include "core/log_totals.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -196,30 +198,54 @@ const char* const LocatorRowColumns = "sql_rowId, sql_zDTime, sql_Band, sql_Mode
                                       "sql_Status, sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq, sql_ALctr, "
                                       "sql_nWLctr";
 
+LocatorRow LocatorRowOf(wxSQLite3ResultSet& rs)
+{
+    LocatorRow r;
+    r.c.rowId = rs.GetInt64(0).GetValue();
+    r.c.zDTime = rs.GetAsString(1);
+    r.c.band = rs.GetAsString(2);
+    r.c.mode = rs.GetAsString(3);
+    r.c.callSign = rs.GetAsString(4);
+    r.c.homeSign = rs.GetAsString(5);
+    r.c.status = rs.GetAsString(6);
+    r.c.nmbSent = rs.GetAsString(7);
+    r.c.nmbRcvd = rs.GetAsString(8);
+    r.c.name = rs.GetAsString(9);
+    r.c.seq = rs.GetAsString(10);
+    r.aLctr = rs.GetAsString(11);
+    r.nWLctr = rs.GetAsString(12);
+    return r;
+}
+
+bool BeginsWithBase(const LocatorRow& r, const wxString* basePrefix)
+{
+    return !basePrefix || arCall(r.c.callSign).GetBaseCall().StartsWith(*basePrefix);
+}
+
 std::vector<LocatorRow> ReadLocatorRows(wxSQLite3Statement& st, const wxString* basePrefix)
 {
     std::vector<LocatorRow> rows;
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow()) {
-        wxString call = rs.GetAsString(4);
-        if (basePrefix && !arCall(call).GetBaseCall().StartsWith(*basePrefix))
-            continue;
-        LocatorRow& r = rows.emplace_back();
-        r.c.rowId = rs.GetInt64(0).GetValue();
-        r.c.zDTime = rs.GetAsString(1);
-        r.c.band = rs.GetAsString(2);
-        r.c.mode = rs.GetAsString(3);
-        r.c.callSign.swap(call);
-        r.c.homeSign = rs.GetAsString(5);
-        r.c.status = rs.GetAsString(6);
-        r.c.nmbSent = rs.GetAsString(7);
-        r.c.nmbRcvd = rs.GetAsString(8);
-        r.c.name = rs.GetAsString(9);
-        r.c.seq = rs.GetAsString(10);
-        r.aLctr = rs.GetAsString(11);
-        r.nWLctr = rs.GetAsString(12);
+        LocatorRow r = LocatorRowOf(rs);
+        if (BeginsWithBase(r, basePrefix))
+            rows.push_back(std::move(r));
     }
     return rows;
+}
+
+// The listing of LocatorBandRows.
+ContactListing LocatorListing(const wxString& band, const TimeRange& range, const wxString& typedBase,
+                              int tableOrder)
+{
+    if (typedBase.empty())
+        return BandListing(band, range, tableOrder);
+    // The band and the time are no index terms: as StationsBeginningWith.
+    ContactListing l;
+    l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
+    l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
+    l.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+    return l;
 }
 
 }  // namespace
@@ -248,6 +274,33 @@ std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& b
     return ReadLocatorRows(st, nullptr);
 }
 
+void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
+                       const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
+                       const std::function<bool(const LocatorRow&)>& keep,
+                       const std::function<GridCell(const LocatorRow&)>& cellOf)
+{
+    struct {
+        int rowCount, tableOrder;
+    } layout{rowCount, tableOrder};
+    const ContactListing listing = LocatorListing(band, range, typedBase, tableOrder);
+    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    std::size_t total = CountWhenNeeded;
+    if (wholeLog && typedBase.empty())
+        total = KeptBandCount(db, band);
+    else if (wholeLog && typedBase.length() <= KeptPrefixLength)
+        total = KeptPrefixCount(db, band, typedBase, true);
+    std::vector<LocatorRow> shown;
+    ReadGridWindow<LocatorRow>(
+        db, m, layout, listing, total, LocatorRowColumns, LocatorRowOf,
+        [keep, typedBase](const LocatorRow& r) {
+            return BeginsWithBase(r, typedBase.empty() ? nullptr : &typedBase) && keep(r);
+        },
+        shown, sourceName, cellOf);
+    m.cells.reserve(m.cells.size() + shown.size());
+    for (const LocatorRow& r : shown)
+        m.cells.push_back(cellOf(r));
+}
+
 std::vector<LocatorRow> LocatorStationRows(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
                                            const TimeRange& range)
 {
@@ -262,26 +315,32 @@ std::vector<LocatorRow> LocatorStationRows(wxSQLite3Database& db, const wxString
     return ReadLocatorRows(st, nullptr);
 }
 
-const LocatorGroups& LocatorTotals(wxSQLite3Database& db)
+namespace {
+
+// The counted contacts and points by band, activated locator, date and
+// analogue or digital mode, kept with the log.
+const KeptGroupsSpec LocatorTotalsSpec{
+    "lctr_groups",
+    {"sql_Band", "lower(rtrim(ifnull(sql_ALctr, '')))", "substr(sql_zDTime, 1, 10)", "substr(sql_Mode, 1, 1) = 'D'"},
+    {"1", "CAST(sql_Points AS INTEGER)"},
+    "rtrim(ifnull(sql_Status, '')) = ''",
+};
+
+}  // namespace
+
+LocatorGroups LocatorTotals(wxSQLite3Database& db)
 {
-    static CountedWhileLogUnchanged<LocatorGroups> kept;
-    return kept.Get(db, [](wxSQLite3Database& d) {
-        LocatorGroups groups;
-        wxSQLite3ResultSet rs = d.ExecuteQuery(
-            "SELECT sql_Band, lower(rtrim(ifnull(sql_ALctr, ''))), substr(sql_zDTime, 1, 10), "
-            "substr(sql_Mode, 1, 1) = 'D', count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
-            "WHERE rtrim(ifnull(sql_Status, '')) = '' GROUP BY 1, 2, 3, 4;");
-        while (rs.NextRow()) {
-            LocatorGroup& g = groups.emplace_back();
-            g.band = rs.GetAsString(0);
-            g.activated = rs.GetAsString(1);
-            g.date = rs.GetAsString(2);
-            g.digital = rs.GetInt(3) != 0;
-            g.qsos = rs.GetInt(4);
-            g.points = rs.GetInt64(5).GetValue();
-        }
-        return groups;
+    LocatorGroups groups;
+    ReadKeptGroups(db, LocatorTotalsSpec, [&groups](wxSQLite3ResultSet& rs) {
+        LocatorGroup& g = groups.emplace_back();
+        g.band = rs.GetAsString(0);
+        g.activated = rs.GetAsString(1);
+        g.date = rs.GetAsString(2);
+        g.digital = rs.GetInt(3) != 0;
+        g.qsos = rs.GetInt(4);
+        g.points = rs.GetInt64(5).GetValue();
     });
+    return groups;
 }
 
 wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)

@@ -139,6 +139,16 @@ struct LocatorRow {
 std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
                                         const wxString& typedBase, int tableOrder);
 
+struct LocatorGridModel;
+// The grid's part of the same listing (GridWindowSpan in `rowCount` rows and
+// `tableOrder`): the rows that `keep` takes get a cell each, made by
+// `cellOf` (kept by value: the window makes more cells when they are
+// scrolled into view).  LayOutGridModel lays them out.
+void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
+                       const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
+                       const std::function<bool(const LocatorRow&)>& keep,
+                       const std::function<GridCell(const LocatorRow&)>& cellOf);
+
 // The counted contacts of one station on one band whose time lies in
 // `range`, in time order.
 std::vector<LocatorRow> LocatorStationRows(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
@@ -153,8 +163,9 @@ struct LocatorGroup {
     std::int64_t points = 0;
 };
 using LocatorGroups = std::vector<LocatorGroup>;
-// Kept until the log changes (the grid asks on every paint without a call).
-const LocatorGroups& LocatorTotals(wxSQLite3Database& db);
+// Kept with the log (the grid asks on every paint without a call); nothing
+// without a log table.
+LocatorGroups LocatorTotals(wxSQLite3Database& db);
 
 // Everything a locator grid shows.
 struct LocatorGridModel {
@@ -162,6 +173,7 @@ struct LocatorGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;  // of exactly the typed station, in time order

@@ -115,8 +115,7 @@ void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel&
 {
     const wxString name = ShowGridModel(panel, frame, model, width, painterName);
     if (model.callEntered && !name.empty() && frame.nameCmnt && frame.focusField != frame.nameCmnt) {
-        frame.nameCmnt->ChangeValue(name);
-        frame.nameCmnt->SetInsertionPointEnd();
+        frame.nameCmnt->Offer(name);
     }
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (model.writeWarning) {

@@ -12,6 +12,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -226,20 +227,22 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
 
 namespace {
 
+// The score's totals, kept with the log.
+const KeptGroupsSpec TotalsSpec{
+    "me_totals",
+    {},
+    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
+};
+
 MeTotals CountTotals(wxSQLite3Database& db)
 {
     MeTotals t;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT count(*), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
-                "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') AND rtrim(ifnull(sql_nPref,'')) <> '' "
-                "THEN 1 ELSE 0 END) FROM contLog;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    if (rows.NextRow()) {
+    ReadKeptGroups(db, TotalsSpec, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);
-    }
+    });
     return t;
 }
 
@@ -249,8 +252,7 @@ MeTotals MeScore(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return MeTotals{};
-    static CountedWhileLogUnchanged<MeTotals> kept;
-    return kept.Get(db, CountTotals);
+    return CountTotals(db);
 }
 
 ScoreBox MeScoreLabels(const MeTotals& totals)
@@ -380,31 +382,26 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     const wxString now = FormatContactTime(input.now);
     // The contacts of the current clock hour.
     const wxString hour = MeHourOf(now);
-    const wxString columns = T(LoggedContactColumns());
     const bool haveLog = db.TableExists(wxT("contLog"));
+    const auto cellOf = [width = input.width](const LoggedContact& c) { return MeGridCell(c, width); };
+    ContactListing listing;
+    listing.where = wxT("sql_zDTime >= ? AND sql_zDTime < ?");
+    listing.values = {hour, PrefixEnd(hour)};
 
     if (haveLog && m.callEntered) {
         // ... of every station whose base call begins with the typed one, in
         // call order, and every contact of exactly that station.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? AND sql_homeSign >= ? "
-                "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            columns));
-        st.Bind(1, hour);
-        st.Bind(2, PrefixEnd(hour));
-        st.Bind(3, m.enteredBase);
-        st.Bind(4, PrefixEnd(m.enteredBase));
-        for (LoggedContact& c : QueryContacts(st))
-            if (arCall(c.callSign).GetBaseCall().StartsWith(m.enteredBase))
-                shown.push_back(std::move(c));
+        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime < ? AND sql_homeSign >= ? AND sql_homeSign < ?");
+        listing.values.push_back(m.enteredBase);
+        listing.values.push_back(PrefixEnd(m.enteredBase));
+        listing.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+        ReadTypedGridWindow(db, m, input, listing, m.enteredBase, shown, MeSourceName, cellOf);
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? ORDER BY %s;"), columns,
-            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        st.Bind(1, hour);
-        st.Bind(2, PrefixEnd(hour));
-        shown = QueryContacts(st);
+        listing.order = input.tableOrder == 0
+                            ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")}
+                            : std::vector<wxString>{wxT("sql_zDTime"), wxT("sql_rowId")};
+        ReadGridWindow(db, m, input, listing, CountWhenNeeded, shown, MeSourceName, cellOf);
         m.totals = MeScore(db);
     }
 

@@ -184,6 +184,7 @@ struct MeGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;  // the contacts of the current hour
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;  // of exactly the typed base call

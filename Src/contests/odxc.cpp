@@ -16,7 +16,11 @@ bool InOceania(const wxString& continent) { return continent.CmpNoCase(wxT("Oc")
 
 const DxParams& OdParams()
 {
-    static const DxParams params = SerialDxParams(OdContestNumber, OdSourceName, false, DxScope::Band);
+    static const DxParams params = [] {
+        DxParams p = SerialDxParams(OdContestNumber, OdSourceName, false, DxScope::Band);
+        p.storesRadio = true;
+        return p;
+    }();
     return params;
 }
 
@@ -95,7 +99,9 @@ std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band,
     return lines;
 }
 
-std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), false); }
+int OdMultipliers(const DxBandTotals& totals) { return totals.prefMarks; }
+
+std::int64_t OdScore(wxSQLite3Database& db) { return DxLogScore(db, OdParams(), OdMultipliers); }
 
 const DxGridRules& OdGridRules()
 {

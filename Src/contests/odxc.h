@@ -21,6 +21,8 @@ inline constexpr const char* OdSourceName = "odxc";
 const DxParams& OdParams();
 const DxRules& OdRules();
 const DxGridRules& OdGridRules();
+// The multipliers the score counts: the prefixes.
+int OdMultipliers(const DxBandTotals& totals);
 // The score of the log: the prefixes times the points of the entry's bands.
 std::int64_t OdScore(wxSQLite3Database& db);
 

@@ -16,6 +16,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -49,18 +50,31 @@ int PoPointsForKm(int km, int watts, bool ownPortable, bool workedPortable, cons
 {
     if (watts <= 0)
         return 0;
-    double v = static_cast<double>(km) / watts;
-    if (ownPortable && workedPortable)
-        v *= 2;
-    else if (ownPortable || workedPortable)
-        v *= 1.414213562;
+    // Worked out as one fraction of whole numbers: the factors 2, 1.414213562
+    // (707106781 / 500000000), 1.5 and 2 are exact, so a score that falls on
+    // a hundredth stays on it (71 km, 10 W, CW gives 1065, never 1064).
+    __int128 numerator = static_cast<__int128>(km) * 100;
+    __int128 denominator = static_cast<__int128>(watts) * (static_cast<std::int64_t>(std::max(0, transmitters)) + 1);
+    if (ownPortable && workedPortable) {
+        numerator *= 2;
+    } else if (ownPortable || workedPortable) {
+        numerator *= 707106781;
+        denominator *= 500000000;
+    }
     const wxString m = Trimmed(mode);
-    if (m == wxT("CW"))
-        v *= 1.5;
-    else if (m == wxT("SSB"))
-        v *= 2;
-    v /= std::max(0, transmitters) + 1;
-    return static_cast<int>(v * 100.0);
+    if (m == wxT("CW")) {
+        numerator *= 3;
+        denominator *= 2;
+    } else if (m == wxT("SSB")) {
+        numerator *= 2;
+    }
+    // Cut toward zero, as the hundredths always were.
+    const __int128 hundredths = numerator / denominator;
+    if (hundredths > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (hundredths < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(hundredths);
 }
 
 wxString PoHeading(const wxString& activated, const wxString& comment)
@@ -132,14 +146,7 @@ EntryCheck PoCheckEntry(const EntryFields& entry)
     return check;
 }
 
-wxString PoRadioText(const wxString& rigName, int rigBoxSelection)
-{
-    if (rigBoxSelection < 0)
-        return rigName;
-    return rigBoxSelection == 0 ? rigName.Upper() : rigName.Lower();
-}
-
-LogResult LogPO(const EntryFields& entry, wxString* serialText, const wxString& radio)
+LogResult LogPO(const EntryFields& entry, wxString* serialText)
 {
     ContestConfig& record = Config();
     const wxString own = Trimmed(GetField(record.cf_BaseCall));
@@ -160,7 +167,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText, const wxString& 
         row.Name = e.nameCmnt;
         row.ALctr = activated.Lower();
         row.txPower = e.fifth;
-        row.Radio = radio;
+        row.Radio = e.radioText;
         row.pcMode = Shell().PostContestMode ? wxT("Y") : wxT("");
         row.Host = ComputerName();
     };
@@ -206,17 +213,18 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     const TextWidth& width = callColumn.Width();
 
     if (haveLog) {
-        for (const LocatorRow& r : LocatorBandRows(db, input.band, WholeLogRange,
-                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
-            GridCell cell;
-            cell.text = callColumn(r.c.callSign) +
-                        (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) + r.c.zDTime.Mid(11, 5) + wxT("     ") +
-                        r.c.nmbSent + wxT("     ") + r.c.nmbRcvd + wxT("      ") +
-                        GridWorkedLocator(r.c.name, r.nWLctr);
-            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
-            cell.seq = r.c.seq;
-            m.cells.push_back(std::move(cell));
-        }
+        LocatorGridWindow(db, m, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
+                          input.tableOrder, input.rowCount, PoSourceName, [](const LocatorRow&) { return true; },
+                          [callColumn](const LocatorRow& r) {
+                              GridCell cell;
+                              cell.text = callColumn(r.c.callSign) +
+                                          (IsSundayTime(r.c.zDTime) ? wxT("+") : wxT("  ")) +
+                                          r.c.zDTime.Mid(11, 5) + wxT("     ") + r.c.nmbSent + wxT("     ") +
+                                          r.c.nmbRcvd + wxT("      ") + GridWorkedLocator(r.c.name, r.nWLctr);
+                              ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+                              cell.seq = r.c.seq;
+                              return cell;
+                          });
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

@@ -26,8 +26,10 @@ struct ScanContext;
 inline constexpr int PoContestNumber = 9;
 inline constexpr const char* PoSourceName = "pocc";
 
-// Hundredths of a point of a distance in km.  `transmitters` is cf_NmbrTx
-// (0 one, 1 two; below 0 counts as 0); a power of 0 or less scores 0.
+// Hundredths of a point of a distance in km, cut toward zero from the exact
+// value (whole-number arithmetic: a score on a hundredth is kept whole).
+// `transmitters` is cf_NmbrTx (0 one, 1 two; below 0 counts as 0); a power
+// of 0 or less scores 0.
 int PoPointsForKm(int km, int watts, bool ownPortable, bool workedPortable, const wxString& mode,
                   int transmitters);
 
@@ -64,12 +66,10 @@ PoSetup PoSetupControls(ContestConfig& record);
 
 // The entry checks: the call, and a power above 0.
 EntryCheck PoCheckEntry(const EntryFields& entry);
-// Checks, judges and stores the contact with the radio's text (sql_Radio);
-// the power typed (entry.fifth) is remembered for the band and mode.
-LogResult LogPO(const EntryFields& entry, wxString* serialText = nullptr, const wxString& radio = wxString());
-// The radio's text: the rig's name, in capitals while the rig box shows its
-// first rig, in small letters for another, as it is without a rig box (-1).
-wxString PoRadioText(const wxString& rigName, int rigBoxSelection);
+// Checks, judges and stores the contact with the rig's name (sql_Radio,
+// entry.radioText); the power typed (entry.fifth) is remembered for the
+// band and mode.
+LogResult LogPO(const EntryFields& entry, wxString* serialText = nullptr);
 
 struct PoGridInput {
     wxString callText, band, mode;

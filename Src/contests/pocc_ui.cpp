@@ -65,7 +65,7 @@ void QuonFrame::CreatePOCtrls()
     CreatePOActvChoice(ActivatedChoiceTop(*this));
     DestroyContestControl(noticeLabel);
     if (fifthField)
-        fifthField->ChangeValue(setup.powerText);
+        fifthField->Offer(setup.powerText);
     EndContestSetup(*this, wxString(), setup.infoLine);
 }
 
@@ -76,8 +76,7 @@ void QuonFrame::LogPOQso()
     EntryFields entry = ContestEntryFields(*this);
     entry.fifth = fifthField ? fifthField->GetValue() : wxString();
     wxString serialText;
-    const LogResult result =
-        LogPO(entry, &serialText, PoRadioText(Shell().RigName, rigBox ? rigBox->GetSelection() : -1));
+    const LogResult result = LogPO(entry, &serialText);
     ShowContestLogResult(*this, result, serialText, false);
 }
 

@@ -101,9 +101,12 @@ std::int64_t QhScore(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return 0;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT sum(CAST(sql_Points AS INTEGER)) FROM contLog WHERE rtrim(ifnull(sql_Status,'')) = '';");
-    return rows.NextRow() ? rows.GetInt64(0).GetValue() : 0;
+    // The points of the counted contacts, kept with the log.
+    static const KeptGroupsSpec points{
+        "qh_points", {}, {"CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
+    std::int64_t score = 0;
+    ReadKeptGroups(db, points, [&score](wxSQLite3ResultSet& rows) { score = rows.GetInt64(0).GetValue(); });
+    return score;
 }
 
 // ---------------------------------------------------------------------------
@@ -221,13 +224,15 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     m.modeColours = QhModeColours(input.mode);
     const bool haveLog = db.TableExists(wxT("contLog"));
 
+    const auto cellOf = [width = input.width](const LoggedContact& c) { return QhGridCell(c, width); };
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
+                           EveryContact, shown, QhSourceName, cellOf);
     if (haveLog && m.callEntered) {
         // The contacts on this band of every station whose base call begins
         // with the typed one, in call order.
-        shown = BandContactsBeginningWith(db, input.band, WholeLogRange, m.enteredBase);
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        shown = BandContactsIn(db, input.band, WholeLogRange, input.tableOrder);
         m.showScore = true;
         m.scoreText = QhScoreText(KeptScore(db));
     } else {

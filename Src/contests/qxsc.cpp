@@ -12,6 +12,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -118,13 +119,13 @@ QxTotals QxScore(wxSQLite3Database& db)
     QxTotals t;
     if (!db.TableExists(wxT("contLog")))
         return t;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT count(*), sum(CAST(sql_Points AS INTEGER)) FROM contLog "
-        "WHERE rtrim(ifnull(sql_Status,'')) = '';");
-    if (rows.NextRow()) {
+    // The counted contacts and their points, kept with the log.
+    static const KeptGroupsSpec totals{
+        "qx_totals", {}, {"1", "CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
+    ReadKeptGroups(db, totals, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
-    }
+    });
     return t;
 }
 
@@ -216,27 +217,21 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
     m.callEntered = !call.IsEmpty();
     m.enteredBase = call.GetBaseCall();
     m.modeColours = ModeEntryColours(input.mode);
-    const wxString columns = T(LoggedContactColumns());
     const bool haveLog = db.TableExists(wxT("contLog"));
+    const auto cellOf = [width = input.width](const LoggedContact& c) { return QxGridCell(c, width); };
 
     if (haveLog && m.callEntered) {
         // Every station whose base call begins with the typed one, in call
         // order, and the contacts of exactly that station.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
-                "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            columns));
-        st.Bind(1, m.enteredBase);
-        st.Bind(2, PrefixEnd(m.enteredBase));
-        shown = QueryContacts(st);
-        for (const LoggedContact& c : shown)
-            if (c.homeSign == m.enteredBase)
-                m.otherContacts.push_back(c);
+        const ContactListing listing = StationsBeginningWith(m.enteredBase, wxString(), WholeLogRange);
+        const bool shortPrefix = m.enteredBase.length() <= KeptPrefixLength;
+        ReadGridWindow(db, m, input, listing,
+                       shortPrefix ? KeptPrefixCount(db, wxString(), m.enteredBase) : CountWhenNeeded, shown,
+                       QxSourceName, cellOf);
+        m.otherContacts = ContactsWithHomeSign(db, m.enteredBase);
     } else if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog ORDER BY %s;"), columns,
-            input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        shown = QueryContacts(st);
+        ReadGridWindow(db, m, input, WholeLogListing(input.tableOrder), KeptLogCount(db), shown, QxSourceName,
+                       cellOf);
         m.totals = QxScore(db);
     }
     if (!m.callEntered) {

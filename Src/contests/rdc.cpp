@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <unordered_map>
 
 const char* const RdModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
@@ -320,35 +319,27 @@ GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
 
 namespace {
 
-// The contacts a redraw shows.  A deque, since a contact (fifteen texts)
-// costs a copy each time a vector grows.
-using ShownContacts = std::deque<LoggedContact>;
+// The contacts a redraw shows.
+using ShownContacts = std::vector<LoggedContact>;
 
 // The columns a grid cell shows: a redraw reads some thousand rows, so no
 // more than these.
 const char* const CellColumns = "sql_rowId, sql_zDTime, sql_Mode, sql_callSign, sql_Status, sql_nmbSent, "
                                 "sql_nmbRcvd, sql_Seq";
 
-// The rows of a cell query, read into `into` where they stay (a contact is
-// never copied: the list only grows).  With `basePrefix`, only the rows
-// whose call has a base call that begins with it.
-void QueryCells(wxSQLite3Statement& st, ShownContacts& into, const wxString* basePrefix = nullptr)
+// A row of CellColumns.
+LoggedContact CellRow(wxSQLite3ResultSet& rows)
 {
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
-        wxString call = rows.GetAsString(3);
-        if (basePrefix && !arCall(call).GetBaseCall().StartsWith(*basePrefix))
-            continue;
-        LoggedContact& c = into.emplace_back();
-        c.callSign.swap(call);
-        c.rowId = rows.GetInt64(0).GetValue();
-        c.zDTime = rows.GetAsString(1);
-        c.mode = rows.GetAsString(2);
-        c.status = rows.GetAsString(4);
-        c.nmbSent = rows.GetAsString(5);
-        c.nmbRcvd = rows.GetAsString(6);
-        c.seq = rows.GetAsString(7);
-    }
+    LoggedContact c;
+    c.rowId = rows.GetInt64(0).GetValue();
+    c.zDTime = rows.GetAsString(1);
+    c.mode = rows.GetAsString(2);
+    c.callSign = rows.GetAsString(3);
+    c.status = rows.GetAsString(4);
+    c.nmbSent = rows.GetAsString(5);
+    c.nmbRcvd = rows.GetAsString(6);
+    c.seq = rows.GetAsString(7);
+    return c;
 }
 
 // The counters of the counting contacts (status beginning with a blank),
@@ -395,30 +386,32 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
     const TimeRange recent = MinuteWindowRange(now, RdRepeatMinutes);
     const bool haveLog = db.TableExists(wxT("contLog"));
 
+    // A listed contact is shown when its minute lies in the repeat period
+    // (and, with a typed call, its base call begins with the typed one).
+    const wxString typedBase = m.callEntered ? m.enteredBase : wxString();
+    const auto keep = [now, typedBase](const LoggedContact& c) {
+        const auto minute = ContactMinute(c.zDTime);
+        return minute && RdWithinRepeat(*minute, now) &&
+               (typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase));
+    };
+    const auto cellOf = [input, now](const LoggedContact& c) {
+        GridCell cell;
+        FillRdGridCell(cell, c, ContactMinute(c.zDTime), input, MeasureCells(input));
+        return cell;
+    };
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-                "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            CellColumns));
-        st.Bind(1, input.band);
-        st.Bind(2, recent.from);
-        st.Bind(3, recent.to);
-        st.Bind(4, m.enteredBase);
-        st.Bind(5, PrefixEnd(m.enteredBase));
-        QueryCells(st, shown, &m.enteredBase);
+        const ContactListing listing = StationsBeginningWith(m.enteredBase, input.band, recent);
+        ReadGridWindow<LoggedContact>(db, m, input, listing, CountWhenNeeded, CellColumns, CellRow, keep,
+                                      shown, RdSourceName, cellOf);
 
         // Every contact of exactly this station, for the other-contacts box.
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
-            CellColumns, input.tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-        st.Bind(1, input.band);
-        st.Bind(2, recent.from);
-        st.Bind(3, recent.to);
-        QueryCells(st, shown);
+        const ContactListing listing = BandListing(input.band, recent, input.tableOrder);
+        ReadGridWindow<LoggedContact>(db, m, input, listing, CountWhenNeeded, CellColumns, CellRow, keep,
+                                      shown, RdSourceName, cellOf);
         CountContacts(db, m.counts);
     }
 
@@ -480,15 +473,10 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
 
 void FinishRdGrid(RdGridModel& m, const RdGridInput& input, const ShownContacts& shown)
 {
-    const std::int64_t now = MinuteOfUtc(input.now);
     const CellWidths widths = MeasureCells(input);
     m.cells.reserve(shown.size());
-    for (const LoggedContact& c : shown) {
-        const auto minute = ContactMinute(c.zDTime);
-        if (!minute || !RdWithinRepeat(*minute, now))
-            continue;
-        FillRdGridCell(m.cells.emplace_back(), c, minute, input, widths);
-    }
+    for (const LoggedContact& c : shown)
+        FillRdGridCell(m.cells.emplace_back(), c, ContactMinute(c.zDTime), input, widths);
     LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 

@@ -146,6 +146,7 @@ struct RdGridModel {
     bool callEntered = false;  // disable the Table Order box
     wxString enteredBase;      // the typed base call
     std::vector<GridCell> cells;  // in grid order (GridCellPosition)
+    GridPage page;  // the cells when they are not all made
     int columns = 1;              // columns the grid needs
     std::optional<GridPosition> currentCell;
     // Contacts of exactly the typed base call, on every band, in time order

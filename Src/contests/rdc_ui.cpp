@@ -130,7 +130,7 @@ void QuonFrame::LogRDQso()
     if (result.clearName && nameCmnt)
         nameCmnt->ChangeValue(wxEmptyString);
     if (result.setSent && exchSent)
-        exchSent->ChangeValue(result.sentText);
+        exchSent->Offer(result.sentText);
     if (result.recallEnded) {
         for (wxButton* button : {recallButton, viewLogButton, editQsoButton, configButton})
             if (button)
@@ -213,8 +213,7 @@ void LgngPanel::DisplRDGrid(int row)
 
     if (frame->callSign && frame->nameCmnt && !frame->callSign->hasFocus && input.callText.Contains(wxT("/")) &&
         !Trimmed(nameFromOthers).empty()) {
-        frame->nameCmnt->ChangeValue(nameFromOthers);
-        frame->nameCmnt->SetInsertionPointEnd();
+        frame->nameCmnt->Offer(nameFromOthers);
     }
 
     if (model.showScore)

@@ -73,7 +73,9 @@ GridCell SaGridCell(const LoggedContact& c, const TextWidth& width, bool country
     return OdGridCell(c, width, countryDb);
 }
 
-std::int64_t SaScore(wxSQLite3Database& db) { return DxLogScore(db, SaParams(), false); }
+int SaMultipliers(const DxBandTotals& totals) { return totals.prefMarks; }
+
+std::int64_t SaScore(wxSQLite3Database& db) { return DxLogScore(db, SaParams(), SaMultipliers); }
 
 std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width)
 {

@@ -41,6 +41,8 @@ WpSetup SaSetupControls(ContestConfig& record);
 LogResult LogSA(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 
 GridCell SaGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
+// The multipliers the score counts: the prefixes and call areas.
+int SaMultipliers(const DxBandTotals& totals);
 // Call areas x points of the log, as the category and the band box of the
 // record choose.
 std::int64_t SaScore(wxSQLite3Database& db);

@@ -8,6 +8,7 @@
 #include "core/vparse.h"
 #include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -80,6 +81,7 @@ const DxParams& SpParams()
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
         p.fillsCountry = false;  // the mixed-mode re-score fills no country
+        p.multsMarkStatus = true;
         return p;
     }();
     return params;
@@ -226,6 +228,9 @@ EntryCheck SpCheckEntry(const EntryFields& entry, const SpSide& side)
         check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
         return check;
     }
+    CheckCallSign(entry.callSign, check);
+    if (check.Failed())
+        return check;
     if (!RptSerial(TrimmedRight(entry.exchSent), wxT("0"), entry.mode, 3).ok) {
         check.Line1(texts::DxErrInvalidSent, keycode::FocusSent);
         return check;
@@ -300,15 +305,19 @@ namespace {
 // The province keys held by counted contacts, per band.
 using ProvinceKeys = std::map<wxString, std::vector<wxString>>;
 
+// The provinces worked, by band, kept with the log.
+const KeptGroupsSpec ProvinceKeysSpec{
+    "sp_provinces",
+    {"sql_Band", "rtrim(substr(sql_nPref, 1, 3))"},
+    {},
+    "rtrim(ifnull(sql_nPref,'')) <> '' AND rtrim(ifnull(sql_Status,'')) = ''",
+};
+
 ProvinceKeys ReadProvinceKeys(wxSQLite3Database& db)
 {
     ProvinceKeys keys;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Band, rtrim(substr(sql_nPref, 1, 3)) FROM contLog "
-                "WHERE rtrim(ifnull(sql_nPref,'')) <> '' AND rtrim(ifnull(sql_Status,'')) = '' GROUP BY 1, 2;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        keys[rows.GetAsString(0)].push_back(rows.GetAsString(1));
+    ReadKeptGroups(db, ProvinceKeysSpec,
+                   [&keys](wxSQLite3ResultSet& rows) { keys[rows.GetAsString(0)].push_back(rows.GetAsString(1)); });
     return keys;
 }
 
@@ -339,9 +348,7 @@ SpGridModel ReadSpGrid(wxSQLite3Database& db, const SpGridInput& input)
     if (!m.dx.callEntered) {
         m.dx.score = SpScoreLabels(m.dx.totals, input.category, input.band, side.inPoland);
         if (!side.inPoland) {
-            static CountedWhileLogUnchanged<ProvinceKeys> kept;
-            const ProvinceKeys& keys =
-                db.TableExists(wxT("contLog")) ? kept.Get(db, ReadProvinceKeys) : ProvinceKeys();
+            const ProvinceKeys keys = ReadProvinceKeys(db);
             const auto band = keys.find(input.band);
             m.toWork = SpProvincesToWork(band == keys.end() ? std::vector<wxString>() : band->second, &m.toWorkCount);
         }

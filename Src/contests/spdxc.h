@@ -96,9 +96,9 @@ struct SpTypedExchange {
 SpTypedExchange SpSplitTyped(const wxString& text, const wxString& mode);
 
 // The checks of Log QSO, one message at a time: the call ("ERR: No
-// callsign!", 344), the sent report ("ERR: Invalid/NO Sent Report!", 345),
-// the report of a received text the parser refuses ("ERR: Invalid Rcvd
-// Report!", 346).
+// callsign!", then CheckCallSign, 344), the sent report ("ERR: Invalid/NO
+// Sent Report!", 345), the report of a received text the parser refuses
+// ("ERR: Invalid Rcvd Report!", 346).
 EntryCheck SpCheckEntry(const EntryFields& entry, const SpSide& side);
 
 struct SpLogResult {

@@ -11,6 +11,7 @@
 #include "core/text_field.h"
 #include "shell/entry_keys.h"
 #include "core/shell_state.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -61,27 +62,31 @@ const char* const ContactColumnsRead =
     "sql_Seq, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_bDTime, sql_zDTime, sql_rptSent, "
     "sql_rptRcvd, sql_Name";
 
+SlContact ContactOf(wxSQLite3ResultSet& rows)
+{
+    SlContact c;
+    wxString* fields[] = {&c.seq,    &c.callSign, &c.homeSign, &c.band,    &c.iBand, &c.mode,
+                          &c.bDTime, &c.zDTime,   &c.rptSent,  &c.rptRcvd, &c.name};
+    int column = 0;
+    for (wxString* f : fields)
+        *f = rows.GetAsString(column++);
+    return c;
+}
+
 std::vector<SlContact> ReadContacts(wxSQLite3Statement& st)
 {
     std::vector<SlContact> out;
     wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
-        SlContact c;
-        wxString* fields[] = {&c.seq,  &c.callSign, &c.homeSign, &c.band,    &c.iBand,  &c.mode,
-                              &c.bDTime, &c.zDTime, &c.rptSent,  &c.rptRcvd, &c.name};
-        int column = 0;
-        for (wxString* f : fields)
-            *f = rows.GetAsString(column++);
-        out.push_back(std::move(c));
-    }
+    while (rows.NextRow())
+        out.push_back(ContactOf(rows));
     return out;
 }
 
 bool InRange(const wxString& iBand, bool hf) { return hf ? SlMhzIsHf(iBand) : SlMhzIsVhf(iBand); }
 
-Answer AskSave(const char* text)
+Answer AskSave(const char* text, int extraStyle = 0)
 {
-    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion);
+    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion | extraStyle);
 }
 
 }  // namespace
@@ -188,14 +193,23 @@ SlLogResult LogSL(const SlEntry& entry)
     SlLogResult r;
     ShellState& shell = Shell();
     const arCall call(Trimmed(entry.callText));
-    if (call.GetCall().empty())
+    if (Trimmed(entry.callText).empty())
         return r;  // nothing typed: nothing stored, nothing said
     auto refuse = [&](int key) {
         r.pendingKey = key;
         shell.PendingKey = key;
         return r;
     };
-    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall) != Answer::Yes) {
+    EntryCheck callCheck;
+    CheckCallSign(entry.callText, callCheck);
+    if (callCheck.Failed()) {
+        r.msgLine1 = callCheck.msgText1;
+        r.focusCall = true;
+        return refuse(callCheck.pendingKey);
+    }
+    // A call of another shape is stored only when the operator says so: a
+    // quick Enter answers No.
+    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall, AskNoDefault) != Answer::Yes) {
         r.focusCall = true;
         return refuse(keycode::FocusCall);
     }
@@ -288,27 +302,44 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
         const wxString columns = T(ContactColumnsRead);
         if (!m.callEntered) {
             // Every contact of the range counts; the band box's band is listed.
-            wxSQLite3Statement counts = ContestDbStatement(
-                db, wxT("SELECT sql_Band, sql_iBand, sql_Mode, count(*) FROM contLog "
-                        "GROUP BY sql_Band, sql_iBand, sql_Mode;"));
-            {
-                wxSQLite3ResultSet rows = counts.ExecuteQuery();
-                while (rows.NextRow()) {
-                    if (!InRange(rows.GetAsString(1), m.hf))
-                        continue;
-                    m.counts.Add(IndexOf(bands, rows.GetAsString(0)), rows.GetAsString(2), rows.GetInt(3));
-                }
+            // The contacts by band and mode, kept with the log.
+            static const KeptGroupsSpec bandCounts{"sl_bands", {"sql_Band", "sql_iBand", "sql_Mode"}, {"1"}};
+            std::size_t onBand = 0;
+            ReadKeptGroups(db, bandCounts, [&m, &bands, &onBand, &input](wxSQLite3ResultSet& rows) {
+                const wxString band = rows.GetAsString(0);
+                if (!rows.IsNull(0) && band == input.band)
+                    onBand += static_cast<std::size_t>(rows.GetInt(3));
+                if (InRange(rows.GetAsString(1), m.hf))
+                    m.counts.Add(IndexOf(bands, band), rows.GetAsString(2), rows.GetInt(3));
+            });
+            // The band's contacts of the range; those of the columns the
+            // grid opens on are read now.
+            ContactListing listing;
+            listing.where = wxT("sql_Band = ?");
+            listing.values = {input.band};
+            listing.order = input.tableOrder == 0
+                                ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_bDTime"), wxT("sql_rowId")}
+                                : std::vector<wxString>{wxT("sql_bDTime"), wxT("sql_rowId")};
+            const bool hf = m.hf;
+            const auto read = [listing, onBand, hf](wxSQLite3Database& d, std::size_t first, std::size_t count) {
+                std::vector<SlContact> rows;
+                for (SlContact& c : ReadListed<SlContact>(d, listing, ContactColumnsRead, first, count, onBand,
+                                                          ContactOf))
+                    if (InRange(c.iBand, hf))
+                        rows.push_back(std::move(c));
+                return rows;
+            };
+            const CellSpan span = GridWindowSpan(onBand, input.rowCount, input.tableOrder);
+            m.shown = read(db, span.first, span.end - span.first);
+            if (span.first != 0 || span.end != onBand) {
+                m.first = span.first;
+                m.total = onBand;
+                m.contactsAt = [read](std::size_t first, std::size_t count) {
+                    return ReadGridModel<std::vector<SlContact>>(
+                        SlSourceName, __LINE__, [&](wxSQLite3Database& d) { return read(d, first, count); },
+                        [](std::vector<SlContact>&) {});
+                };
             }
-            counts.Reset();
-            wxSQLite3Statement st = ContestDbStatement(
-                db, wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? ORDER BY %s;"), columns,
-                                     input.tableOrder == 0 ? wxT("sql_homeSign, sql_bDTime, sql_rowId")
-                                                           : wxT("sql_bDTime, sql_rowId")));
-            st.Bind(1, input.band);
-            for (SlContact& c : ReadContacts(st))
-                if (InRange(c.iBand, m.hf))
-                    m.shown.push_back(std::move(c));
-            st.Reset();
         } else {
             // The stations whose base call begins with the typed one, in call
             // order; the listing ends at the first call of the range that
@@ -336,7 +367,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
         }
     }
     m.dateShown = SlDatesShown(m.shown, input.rowCount);
-    const GridLayout layout = LayOutGrid(m.shown.size(), input.rowCount, input.tableOrder);
+    const GridLayout layout = LayOutGrid(m.contactsAt ? m.total : m.shown.size(), input.rowCount, input.tableOrder);
     m.columns = layout.columns;
     m.currentCell = layout.current;
     return m;

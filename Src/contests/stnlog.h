@@ -83,7 +83,8 @@ struct SlEntry {
 struct SlLogResult {
     bool stored = false;
     int pendingKey = 0;         // 344 call, 345 sent, 346 received (also in Shell().PendingKey)
-    bool focusCall = false;     // the operator said No to the call question
+    bool focusCall = false;     // the call was refused, or the operator said No to the call question
+    wxString msgLine1;          // the first message line ("ERR: Invalid/NO Callsign!")
     bool consumeStart = false;  // outside a net: the start mark is used up
     bool countQso = false;      // add one to the frame's logged-contact counter
     std::int64_t rowId = 0;
@@ -98,7 +99,10 @@ std::vector<ContactColumn> SlContactColumns(const SlEntry& entry, const wxString
 wxString SlStartTime(const wxString& startDate, const wxString& startTime, const wxString& endTime);
 
 // Checks (questions through the Asker), then stores the contact in one
-// transaction.  An empty call stores nothing and asks nothing.
+// transaction.  An empty call stores nothing and asks nothing; a call that
+// can be no call sign is refused (CheckCallSign) without a question; a
+// call of another shape than arCall::IsValid's is stored only when the
+// operator answers Yes to "Save anyway?", whose default is No.
 SlLogResult LogSL(const SlEntry& entry);
 
 // ---------------------------------------------------------------------------
@@ -134,6 +138,12 @@ struct SlGridModel {
     bool hf = true;
     std::vector<SlContact> shown;     // the grid's contacts, in grid order
     std::vector<bool> dateShown;      // per shown contact: its date is written
+    // A listing longer than the grid's window: `shown` holds the contacts
+    // from grid index `first` on, `total` are listed, and `contactsAt(first,
+    // count)` reads others anew (shared connection) when they come into
+    // view.  Else `total` is 0 and `shown` holds them all.
+    std::size_t first = 0, total = 0;
+    std::function<std::vector<SlContact>(std::size_t first, std::size_t count)> contactsAt;
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<SlContact> others;    // earlier contacts of exactly the typed base call

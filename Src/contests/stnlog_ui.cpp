@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -78,20 +79,25 @@ public:
         model_ = std::move(model);
         rows_ = std::max(1, rows);
         width_ = width;
-        lines_.assign(model_.shown.size(), wxString());
-        made_.assign(model_.shown.size(), false);
+        lines_.assign(Listed(), wxString());
+        made_.assign(Listed(), false);
+        columns_.clear();
     }
     const SlGridModel& Model() const { return model_; }
+    // Every contact listed, whether the model holds it or not.
+    std::size_t Listed() const { return model_.contactsAt ? model_.total : model_.shown.size(); }
 
     int GetNumberRows() override { return rows_; }
     int GetNumberCols() override { return std::max(1, model_.columns); }
     wxString GetValue(int row, int col) override
     {
         const std::size_t i = Index(row, col);
-        if (i >= model_.shown.size())
+        if (i >= Listed())
             return wxString();
         if (!made_[i]) {
-            lines_[i] = SlGridLine(model_.shown[i], model_.dateShown[i], width_);
+            bool dateShown = false;
+            if (const SlContact* c = ContactAt(i, &dateShown))
+                lines_[i] = SlGridLine(*c, dateShown, width_);
             made_[i] = true;
         }
         return lines_[i];
@@ -103,8 +109,8 @@ public:
     {
         const std::size_t i = Index(row, col);
         wxGridCellAttr* look = looks_[0];
-        if (i < model_.shown.size()) {
-            const wxString mode = model_.shown[i].mode;
+        if (const SlContact* c = i < Listed() ? ContactAt(i, nullptr) : nullptr) {
+            const wxString mode = c->mode;
             look = mode.StartsWith(wxT("CW")) ? looks_[1] : mode.StartsWith(wxT("FM")) ? looks_[2]
                  : mode.StartsWith(wxT("DIG"))                          ? looks_[3]
                                                                          : looks_[0];
@@ -114,6 +120,39 @@ public:
     }
 
 private:
+    // The contact at grid index `i` and whether its date is written: from
+    // the model, or from the column read when it came into view (its key
+    // then goes into logGridRows).
+    const SlContact* ContactAt(std::size_t i, bool* dateShown)
+    {
+        const std::size_t first = model_.contactsAt ? model_.first : 0;
+        if (i >= first && i - first < model_.shown.size()) {
+            if (dateShown)
+                *dateShown = model_.dateShown[i - first];
+            return &model_.shown[i - first];
+        }
+        if (!model_.contactsAt)
+            return nullptr;
+        const std::size_t rows = static_cast<std::size_t>(rows_);
+        const std::size_t column = i / rows;
+        auto it = columns_.find(column);
+        if (it == columns_.end()) {
+            Column read;
+            read.contacts = model_.contactsAt(column * rows, rows);
+            read.dateShown = SlDatesShown(read.contacts, rows_);
+            if (MainFrame && MainFrame->logGridRows.GetCount() == Listed())
+                for (std::size_t k = 0; k < read.contacts.size(); ++k)
+                    MainFrame->logGridRows[column * rows + k] = read.contacts[k].seq;
+            it = columns_.emplace(column, std::move(read)).first;
+        }
+        const std::size_t k = i - column * rows;
+        if (k >= it->second.contacts.size())
+            return nullptr;
+        if (dateShown)
+            *dateShown = it->second.dateShown[k];
+        return &it->second.contacts[k];
+    }
+
     std::size_t Index(int row, int col) const
     {
         if (row < 0 || col < 0)
@@ -126,6 +165,11 @@ private:
     TextWidth width_;
     std::vector<wxString> lines_;
     std::vector<bool> made_;
+    struct Column {
+        std::vector<SlContact> contacts;
+        std::vector<bool> dateShown;
+    };
+    std::unordered_map<std::size_t, Column> columns_;  // read as they came into view
     std::vector<wxGridCellAttr*> looks_;
 };
 
@@ -275,6 +319,11 @@ void QuonFrame::LogSLQso(wxCommandEvent&)
     entry.startSecs = Shell().QsoStartSecs;
     const SlLogResult result = LogSL(entry);
 
+    if (!result.msgLine1.empty()) {
+        msgText1 = result.msgLine1;
+        if (msgLine1)
+            SetLabelText(msgLine1, msgText1);
+    }
     if (result.focusCall)
         FocusEntryField(callSign);
     if (!result.stored)
@@ -325,9 +374,17 @@ void LgngPanel::DisplSLGrid(int row)
     const SlGridModel& shown = table->Model();
     ResizeGridTable(*grid, oldRows, oldCols, table->GetNumberRows(), table->GetNumberCols());
     frame->logGridRows.Clear();
-    frame->logGridRows.Alloc(shown.shown.size());
-    for (const SlContact& c : shown.shown)
-        frame->logGridRows.Add(c.seq);
+    if (shown.contactsAt) {
+        // Every listed contact has its place; those not read yet get their
+        // keys when they come into view.
+        frame->logGridRows.Add(wxString(), shown.total);
+        for (std::size_t k = 0; k < shown.shown.size() && shown.first + k < shown.total; ++k)
+            frame->logGridRows[shown.first + k] = shown.shown[k].seq;
+    } else {
+        frame->logGridRows.Alloc(shown.shown.size());
+        for (const SlContact& c : shown.shown)
+            frame->logGridRows.Add(c.seq);
+    }
     // Every column as wide as the label and the window.
     int labelWidth = 0, labelHeight = 0;
     const wxFont labelFont = grid->GetLabelFont();

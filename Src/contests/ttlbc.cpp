@@ -13,6 +13,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
@@ -221,21 +222,24 @@ TtCounts TtCountContacts(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return TtCounts{};
-    static CountedWhileLogUnchanged<TtCounts> kept;
-    return kept.Get(db, CountAll);
+    return CountAll(db);
 }
 
 namespace {
 
+// The counted contacts and multipliers by hour, band and mode, kept with the
+// log.
+const KeptGroupsSpec CountsSpec{
+    "tt_hours",
+    {"substr(sql_zDTime,1,13)", "sql_Band", "sql_Mode"},
+    {"1", "CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
+    "rtrim(ifnull(sql_Status,'')) = ''",
+};
+
 TtCounts CountAll(wxSQLite3Database& db)
 {
     TtCounts counts;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT substr(sql_zDTime,1,13), sql_Band, sql_Mode, count(*), "
-                "sum(CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END) FROM contLog "
-                "WHERE rtrim(ifnull(sql_Status,'')) = '' GROUP BY 1, 2, 3;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
+    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(3);
         const int mults = rows.GetInt(4);
         if (const auto minute = ContactMinute(rows.GetAsString(0) + wxT(":00"))) {
@@ -245,7 +249,7 @@ TtCounts CountAll(wxSQLite3Database& db)
         }
         const int i = SummaryBandIndex(rows.GetAsString(1));
         if (i >= TtBandCount)
-            continue;
+            return;
         const wxString mode = rows.GetAsString(2);
         if (mode == wxT("CW "))
             counts.cw[i] += n;
@@ -254,7 +258,7 @@ TtCounts CountAll(wxSQLite3Database& db)
         else
             counts.ph[i] += n;
         counts.mlt[i] += mults;
-    }
+    });
     return counts;
 }
 
@@ -383,18 +387,15 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
         const auto minute = ContactMinute(c.zDTime);
         return minute && TtBlocksRepeat(*minute, now);
     };
-    if (haveLog && m.callEntered) {
-        // ... of every station whose base call begins with the typed one.
-        for (LoggedContact& c : BandContactsBeginningWith(db, input.band, window, m.enteredBase))
-            if (inWindow(c))
-                shown.push_back(std::move(c));
+    // ... of every station whose base call begins with the typed one.
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, window, m.callEntered ? m.enteredBase : wxString(), inWindow,
+                           shown, TtSourceName,
+                           [width = input.width](const LoggedContact& c) { return TtGridCell(c, width); });
+    if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
-    } else if (haveLog) {
-        for (LoggedContact& c : BandContactsIn(db, input.band, window, input.tableOrder))
-            if (inWindow(c))
-                shown.push_back(std::move(c));
+    else if (haveLog)
         m.counts = TtCountContacts(db);
-    }
 
     if (m.callEntered) {
         const TtVerdict verdict = TtJudge(db, call, input.band, input.mode, now, TtCallUse::Typing);

@@ -15,6 +15,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -186,9 +187,12 @@ bool VsZoneFails(const wxString& received)
     return zone <= 0 || zone > 40;
 }
 
-VsShireCheck::VsShireCheck(bool tell) : loaded_(ShireListLoaded())
+VsShireCheck::VsShireCheck(bool tell)
 {
-    if (!loaded_ && tell && !shireNoticeGiven) {
+    // A damaged file is named by its own notice (once per state of it).
+    const ShireDbState state = CurrentShireDbState(tell);
+    loaded_ = state == ShireDbState::Loaded;
+    if (!loaded_ && state != ShireDbState::Damaged && tell && !shireNoticeGiven) {
         shireNoticeGiven = true;
         CurrentAsker().Ask(T(texts::VsShireListMissing), T(texts::VsShireListCaption), AskOk | AskIconExclamation);
     }
@@ -282,20 +286,22 @@ VsCounts VsCountContacts(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return VsCounts{};
-    static CountedWhileLogUnchanged<VsCounts> kept;
-    return kept.Get(db, CountAll);
+    return CountAll(db);
 }
 
 namespace {
 
+// The contacts, marks and points by band and mode, kept with the log.
+const KeptGroupsSpec CountsSpec{
+    "vs_bands",
+    {"sql_Band", "substr(sql_Mode,1,1) = 'C'", "substr(ifnull(sql_nCtry,''),1,1)"},
+    {"1", "CAST(sql_Points AS INTEGER)"},
+};
+
 VsCounts CountAll(wxSQLite3Database& db)
 {
     VsCounts counts;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_Band, substr(sql_Mode,1,1) = 'C', substr(ifnull(sql_nCtry,''),1,1), count(*), "
-                "sum(CAST(sql_Points AS INTEGER)) FROM contLog GROUP BY 1, 2, 3;"));
-    wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow()) {
+    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(3);
         const wxString mark = rows.GetAsString(2);
         counts.qsos += n;
@@ -305,12 +311,12 @@ VsCounts CountAll(wxSQLite3Database& db)
         counts.shires += shire ? n : 0;
         const int i = HfBandIndex(rows.GetAsString(0));
         if (i >= VsBandCount)
-            continue;
+            return;
         (rows.GetInt(1) != 0 ? counts.cw : counts.ssb)[i] += n;
         counts.bandZones[i] += zone ? n : 0;
         counts.bandShires[i] += shire ? n : 0;
         counts.points += rows.GetInt64(4).GetValue();
-    }
+    });
     return counts;
 }
 
@@ -455,22 +461,9 @@ wxString VsNameNotice(const wxString& callSign)
 
 namespace {
 
-// The contacts on a band in a time range whose received exchange is flagged
-// (sql_Multpl not beginning with a blank).
-std::set<std::int64_t> FlaggedRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
-{
-    std::set<std::int64_t> rows;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_rowId FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-                "AND substr(ifnull(sql_Multpl,' '),1,1) NOT IN (' ', '');"));
-    st.Bind(1, band);
-    st.Bind(2, range.from);
-    st.Bind(3, range.to);
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow())
-        rows.insert(rs.GetInt64(0).GetValue());
-    return rows;
-}
+// Whether a contact's received exchange is flagged (sql_Multpl does not
+// begin with a blank).
+bool Flagged(const LoggedContact& c) { return !c.multpl.empty() && c.multpl[0] != ' '; }
 
 VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vector<LoggedContact>& shown)
 {
@@ -491,23 +484,23 @@ VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vec
     // The contacts of the current block on this band, from the activated
     // shire of a VK station, and while a call is typed of its stations in
     // the selected mode.
-    auto show = [&](const LoggedContact& c) {
-        return (!vkStation || c.nmbSent == actvShire) && (!m.callEntered || c.mode == input.mode);
+    const bool typing = m.callEntered;
+    const wxString mode = input.mode;
+    auto show = [vkStation, actvShire, typing, mode](const LoggedContact& c) {
+        return (!vkStation || c.nmbSent == actvShire) && (!typing || c.mode == mode);
     };
-    if (haveLog && m.callEntered) {
-        for (LoggedContact& c : BandContactsBeginningWith(db, input.band, block, m.enteredBase))
-            if (show(c))
-                shown.push_back(std::move(c));
+    if (haveLog)
+        ReadBandGridWindow(db, m, input, input.band, block, m.callEntered ? m.enteredBase : wxString(), show, shown,
+                           VsSourceName, [width = input.width](const LoggedContact& c) {
+                               return VsGridCell(c, Flagged(c), width);
+                           });
+    if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
-    } else if (haveLog) {
-        for (LoggedContact& c : BandContactsIn(db, input.band, block, input.tableOrder))
-            if (show(c))
-                shown.push_back(std::move(c));
+    else if (haveLog)
         m.counts = VsCountContacts(db);
-    }
-
-    if (haveLog && !shown.empty())
-        m.flagged = FlaggedRows(db, input.band, block);
+    for (const LoggedContact& c : shown)
+        if (Flagged(c))
+            m.flagged.insert(c.rowId);
 
     if (m.callEntered) {
         const bool earns = vkStation || m.enteredBase.length() < 3 || vkCall;
@@ -559,9 +552,7 @@ void FinishVsGrid(VsGridModel& m, const VsGridInput& input, const std::vector<Lo
 {
     for (const LoggedContact& c : shown)
         m.cells.push_back(VsGridCell(c, m.flagged.count(c.rowId) != 0, input.width));
-    const GridLayout layout = LayOutGrid(m.cells.size(), input.rowCount, input.tableOrder);
-    m.columns = layout.columns;
-    m.currentCell = layout.current;
+    LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 
 }  // namespace
@@ -573,9 +564,10 @@ VsGridModel VsGrid(wxSQLite3Database& db, const VsGridInput& input)
 
 VsGridModel VsGrid(VsGridInput input)
 {
-    // The shire list is asked before the database is taken.
+    // The grid is drawn while the operator types: a missing shire list was
+    // told at the contest's set-up, never here.
     if (arCall(Trimmed(input.callText)).IsVk()) {
-        VsShireCheck shires(true);
+        VsShireCheck shires(false);
         input.shireName.clear();
         input.codeLookup = shires.Lookup(VsTypedCode(input.rcvdText), &input.shireName);
     }

@@ -202,10 +202,11 @@ struct VsGridModel {
     wxString enteredBase;
     bool vkCallTyped = false;  // a VK call of more than two characters: the shire button
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;
-    std::set<std::int64_t> flagged;  // shown rows whose received exchange failed
+    std::set<std::int64_t> flagged;  // shown rows whose received exchange failed (of the cells made)
     Colours modeColours;
     bool duplicate = false;        // red entry fields, a beep, both message lines cleared
     bool noPoints = false;         // "ONLY VK1->8 contacts earn points!", yellow call field

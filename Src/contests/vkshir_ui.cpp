@@ -87,6 +87,9 @@ void QuonFrame::CreateVSCtrls()
         nmbRcvd->digitsOnly = 0;
     leftPanel->SetFont(*FontWindow);
     EndContestSetup(*this, setup.sentReport, VsInfoLine(record));
+    // A missing shire list is told now, before the first call is typed (a
+    // message box while a call is typed would take the keys that follow).
+    VsShireCheck tellMissingList(true);
 }
 
 void QuonFrame::CreateVSActvChoice(int height)
@@ -162,7 +165,7 @@ void LgngPanel::DisplVSGrid(int row)
 
     if (frame->tableOrderBox)
         frame->tableOrderBox->Enable(!model.callEntered);
-    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width);
+    FillLogGrid(*this, *frame, model.cells, model.columns, model.currentCell, width, model.page);
     ShowOtherContactsOf(*this, *frame, model.otherContacts, model.enteredBase, T(VsPainterName));
     ShowRigStatusAndClock(*frame, 290, false, 370);
 
@@ -191,10 +194,10 @@ void LgngPanel::DisplVSGrid(int row)
     }
     if (!model.line2.empty())
         line(frame->msgLine2, frame->msgText2, model.line2);
-    if (model.unknownShire) {
+    // An unknown shire colours the received field; the focus stays where
+    // the operator's keys put it.
+    if (model.unknownShire)
         Colour(frame->nmbRcvd, *wxYELLOW);
-        frame->focusField = frame->nmbRcvd;
-    }
     if (model.needShire) {
         if (frame->msgLine1 && frame->msgLine1->GetLabel().empty())
             line(frame->msgLine1, frame->msgText1, T(texts::VsWarnNeedShire));

@@ -271,19 +271,21 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
     const TextWidth& width = callColumn.Width();
 
     if (haveLog) {
-        for (const LocatorRow& r : LocatorBandRows(db, input.band, MinuteWindowRange(now, VuRepeatMinutes),
-                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
+        const auto keep = [activatedSquare, filterLocator, activatedLower](const LocatorRow& r) {
             const wxString aLctr4 = LocatorSquare(Trimmed(r.aLctr));
             if (!aLctr4.empty() && aLctr4 != activatedSquare)
-                continue;  // another activated square
-            if (filterLocator && Trimmed(r.aLctr).Lower() != activatedLower)
-                continue;
-            GridCell cell;
-            cell.text = VuCellText(r, input, callColumn);
-            ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
-            cell.seq = r.c.seq;
-            m.cells.push_back(std::move(cell));
-        }
+                return false;  // another activated square
+            return !filterLocator || Trimmed(r.aLctr).Lower() == activatedLower;
+        };
+        LocatorGridWindow(db, m, input.band, MinuteWindowRange(now, VuRepeatMinutes),
+                          m.callEntered ? m.enteredBase : wxString(), input.tableOrder, input.rowCount, VuSourceName,
+                          keep, [input, callColumn](const LocatorRow& r) {
+                              GridCell cell;
+                              cell.text = VuCellText(r, input, callColumn);
+                              ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
+                              cell.seq = r.c.seq;
+                              return cell;
+                          });
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

@@ -13,6 +13,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -169,16 +170,18 @@ WaTotals WaScore(wxSQLite3Database& db)
     WaTotals t;
     if (!db.TableExists(wxT("contLog")))
         return t;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT count(*), "
-        "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END), "
-        "sum(CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END) "
-        "FROM contLog;");
-    if (rows.NextRow()) {
+    // The score's totals, kept with the log.
+    static const KeptGroupsSpec totals{
+        "wa_totals",
+        {},
+        {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
+         "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
+    };
+    ReadKeptGroups(db, totals, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
-        t.points = rows.IsNull(1) ? 0 : rows.GetInt64(1).GetValue();
-        t.multipliers = rows.IsNull(2) ? 0 : rows.GetInt(2);
-    }
+        t.points = rows.GetInt64(1).GetValue();
+        t.multipliers = rows.GetInt(2);
+    });
     return t;
 }
 
@@ -288,33 +291,35 @@ namespace {
 
 // The contacts of a half hour, on every band: of the stations whose base
 // call begins with `typedBase` in call order, or (no typed call) all of
-// them in the table's order.
-std::vector<LoggedContact> HalfHourContacts(wxSQLite3Database& db, std::int64_t halfHour, const wxString& typedBase,
-                                            int tableOrder)
+// them in the table's order; those of the span the grid opens on go into
+// `shown`.
+void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInput& input, std::int64_t halfHour,
+                          const wxString& typedBase, std::vector<LoggedContact>& shown)
 {
     const TimeRange range = WaHalfHourRange(halfHour);
-    const wxString columns = T(LoggedContactColumns());
     const bool typed = !typedBase.empty();
-    wxString sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime <= ? "), columns);
-    if (typed)
-        sql += wxT("AND sql_homeSign >= ? AND sql_homeSign < ? ");
-    sql += typed || tableOrder == 0 ? wxT("ORDER BY sql_homeSign, sql_zDTime, sql_rowId;")
-                                    : wxT("ORDER BY sql_zDTime, sql_rowId;");
-    wxSQLite3Statement st = ContestDbStatement(db, sql);
-    st.Bind(1, range.from);
-    st.Bind(2, range.to);
+    ContactListing listing;
+    listing.where = wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
+    listing.values = {range.from, range.to};
     if (typed) {
-        st.Bind(3, typedBase);
-        st.Bind(4, PrefixEnd(typedBase));
+        // The time is no index term: the index of base calls holds it.
+        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ?");
+        listing.values.push_back(typedBase);
+        listing.values.push_back(PrefixEnd(typedBase));
     }
-    std::vector<LoggedContact> contacts = QueryContacts(st);
+    WaGridInput listed = input;
     if (typed)
-        contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
-                                      [&](const LoggedContact& c) {
-                                          return !arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
-                                      }),
-                       contacts.end());
-    return contacts;
+        listed.tableOrder = 0;
+    listing.order = listed.tableOrder == 0
+                        ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")}
+                        : std::vector<wxString>{wxT("sql_zDTime"), wxT("sql_rowId")};
+    ReadGridWindow<LoggedContact>(
+        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(),
+        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); },
+        [typedBase](const LoggedContact& c) {
+            return typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
+        },
+        shown, WaSourceName, [width = input.width](const LoggedContact& c) { return WaGridCell(c, width); });
 }
 
 WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vector<LoggedContact>& shown)
@@ -328,7 +333,7 @@ WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vec
     const bool haveLog = db.TableExists(wxT("contLog"));
 
     if (haveLog) {
-        shown = HalfHourContacts(db, WaHalfHour(now), m.callEntered ? m.enteredBase : wxString(), input.tableOrder);
+        ReadHalfHourContacts(db, m, input, WaHalfHour(now), m.callEntered ? m.enteredBase : wxString(), shown);
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
         else

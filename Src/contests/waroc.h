@@ -153,6 +153,7 @@ struct WaGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;  // of exactly the typed base call

@@ -31,7 +31,7 @@ void QuonFrame::CreateWACtrls()
     MakeBandBox(*this, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 285);
     MakeModeBox(*this, setup.modes, setup.modeSelection, texts::WaModeTip);
     if (exchSent)
-        exchSent->ChangeValue(setup.sentReport);
+        exchSent->Offer(setup.sentReport);
 
     // The worked operator's category, below the right strip.
     DestroyContestControl(workedTypeBox);
@@ -100,7 +100,7 @@ void LgngPanel::DisplWAGrid(int row)
 
     // The name and category of an earlier contact with this station.
     if (!model.offeredName.empty() && frame->nameCmnt && wxString(frame->nameCmnt->GetValue()).Trim(true).empty()) {
-        frame->nameCmnt->ChangeValue(model.offeredName);
+        frame->nameCmnt->Offer(model.offeredName);
         if (frame->workedTypeBox) {
             const int item = frame->workedTypeBox->FindString(model.offeredName.Left(1), true);
             if (item != wxNOT_FOUND)

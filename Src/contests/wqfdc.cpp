@@ -295,16 +295,17 @@ WqCounts CountWq(wxSQLite3Database& db)
         (g.mode.StartsWith(wxT("C")) ? b.cw : b.phone) += c;
         b.points += g.points;
     }
-    wxSQLite3ResultSet rows = db.ExecuteQuery(
-        "SELECT sql_Band, count(*) FROM contLog WHERE rtrim(ifnull(sql_Status,'')) = '' "
-        "AND rtrim(ifnull(sql_nPref,'')) <> '' GROUP BY sql_Band;");
-    while (rows.NextRow()) {
+    // The branch multipliers by band, kept with the log.
+    static const KeptGroupsSpec multipliers{
+        "wq_multipliers", {"sql_Band"}, {"1"},
+        "rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> ''"};
+    ReadKeptGroups(db, multipliers, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(1);
         counts.multipliers += n;
         const int slot = WqBandSlot(rows.GetAsString(0));
         if (slot >= 0)
             counts.bands[slot].multipliers += n;
-    }
+    });
     return counts;
 }
 
@@ -340,13 +341,25 @@ WqGridModel ReadWqGrid(wxSQLite3Database& db, const WqGridInput& input, WqShown&
 
     if (haveLog) {
         shown.latest = LatestOnBand(db, input.band);
-        if (m.callEntered) {
-            shown.contacts = BandContactsBeginningWith(db, input.band, window, m.enteredBase);
+        // The contacts of the block window; of an earlier block only those
+        // after the newest on the band.  A typed call lists in call order,
+        // without a cursor.
+        const wxString latest = shown.latest;
+        const auto keep = [now, latest](const LoggedContact& c) {
+            const auto minute = ContactMinute(c.zDTime);
+            return minute && InBlockWindow(WqBlocks, *minute, now) &&
+                   !(BlockOf(WqBlocks, *minute) != BlockOf(WqBlocks, now) && c.zDTime < latest);
+        };
+        WqGridInput listed = input;
+        if (m.callEntered)
+            listed.tableOrder = 0;
+        ReadBandGridWindow(db, m, listed, input.band, window, m.callEntered ? m.enteredBase : wxString(), keep,
+                           shown.contacts, WqSourceName,
+                           [width = input.width](const LoggedContact& c) { return WqGridCell(c, width); });
+        if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
-        } else {
-            shown.contacts = BandContactsIn(db, input.band, window, input.tableOrder);
+        else
             m.counts = CountWq(db);
-        }
     }
     if (!m.callEntered) {
         m.showScore = true;
@@ -388,16 +401,9 @@ WqGridModel ReadWqGrid(wxSQLite3Database& db, const WqGridInput& input, WqShown&
 
 void FinishWqGrid(WqGridModel& m, const WqGridInput& input, const WqShown& shown)
 {
-    const std::int64_t now = MinuteOfUtc(input.now);
     m.cells.reserve(shown.contacts.size());
-    for (const LoggedContact& c : shown.contacts) {
-        const auto minute = ContactMinute(c.zDTime);
-        if (!minute || !InBlockWindow(WqBlocks, *minute, now))
-            continue;
-        if (BlockOf(WqBlocks, *minute) != BlockOf(WqBlocks, now) && c.zDTime < shown.latest)
-            continue;
+    for (const LoggedContact& c : shown.contacts)
         m.cells.push_back(WqGridCell(c, input.width));
-    }
     LayOutGridModel(m, input.rowCount, m.callEntered ? 0 : input.tableOrder);
 }
 

@@ -137,6 +137,7 @@ struct WqGridModel {
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;
+    GridPage page;  // the cells when they are not all made
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<LoggedContact> otherContacts;

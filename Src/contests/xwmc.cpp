@@ -157,10 +157,12 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
     const wxString modeClass = XwModeClass(input.mode);
 
     if (haveLog) {
-        for (const LocatorRow& r : LocatorBandRows(db, input.band, DayRange(today),
-                                                   m.callEntered ? m.enteredBase : wxString(), input.tableOrder)) {
-            if (m.callEntered && XwModeClass(r.c.mode) != modeClass)
-                continue;
+        const bool typing = m.callEntered;
+        const auto keep = [typing, modeClass](const LocatorRow& r) {
+            return !typing || XwModeClass(r.c.mode) == modeClass;
+        };
+        LocatorGridWindow(db, m, input.band, DayRange(today), m.callEntered ? m.enteredBase : wxString(),
+                          input.tableOrder, input.rowCount, XwSourceName, keep, [callColumn](const LocatorRow& r) {
             GridCell cell;
             cell.text = callColumn(r.c.callSign) + wxT("  ") +
                         r.c.zDTime.Mid(11, 5) +
@@ -175,8 +177,8 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
             else if (r.c.status.StartsWith(wxT("I")))
                 cell.background = YellowColour;
             cell.seq = r.c.seq;
-            m.cells.push_back(std::move(cell));
-        }
+            return cell;
+        });
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

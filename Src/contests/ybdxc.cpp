@@ -27,6 +27,7 @@ const DxParams& YbParams()
         p.prefScope = DxScope::Band;
         p.ctryScope = DxScope::Band;
         p.sendsSerial = true;
+        p.storesRadio = true;
         return p;
     }();
     return params;

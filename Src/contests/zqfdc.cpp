@@ -351,13 +351,22 @@ ZqGridModel ReadZqGrid(wxSQLite3Database& db, const ZqGridInput& input, std::vec
     const bool haveLog = db.TableExists(wxT("contLog"));
 
     if (haveLog) {
-        if (m.callEntered) {
-            shown = BandContactsBeginningWith(db, input.band, window, m.enteredBase);
+        // The contacts of the block window; a typed call lists in call
+        // order, without a cursor.
+        const auto keep = [now](const LoggedContact& c) {
+            const auto minute = ContactMinute(c.zDTime);
+            return minute && InBlockWindow(ZqBlocks, *minute, now);
+        };
+        ZqGridInput listed = input;
+        if (m.callEntered)
+            listed.tableOrder = 0;
+        ReadBandGridWindow(db, m, listed, input.band, window, m.callEntered ? m.enteredBase : wxString(), keep,
+                           shown, ZqSourceName,
+                           [width = input.width](const LoggedContact& c) { return ZqGridCell(c, width); });
+        if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
-        } else {
-            shown = BandContactsIn(db, input.band, window, input.tableOrder);
+        else
             CountContacts(db, input, m.counts);
-        }
     } else {
         CountContacts(db, input, m.counts);
     }
@@ -393,14 +402,9 @@ ZqGridModel ReadZqGrid(wxSQLite3Database& db, const ZqGridInput& input, std::vec
 
 void FinishZqGrid(ZqGridModel& m, const ZqGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    const std::int64_t now = MinuteOfUtc(input.now);
     m.cells.reserve(shown.size());
-    for (const LoggedContact& c : shown) {
-        const auto minute = ContactMinute(c.zDTime);
-        if (!minute || !InBlockWindow(ZqBlocks, *minute, now))
-            continue;
+    for (const LoggedContact& c : shown)
         m.cells.push_back(ZqGridCell(c, input.width));
-    }
     LayOutGridModel(m, input.rowCount, m.callEntered ? 0 : input.tableOrder);
 }
 

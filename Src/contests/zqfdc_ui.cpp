@@ -109,8 +109,7 @@ void LgngPanel::DisplZQGrid(int row)
 
     const wxString offered = ShowGridModel(*this, *frame, model, width, T(ZqPainterName));
     if (model.offerLocator && frame->nameCmnt && frame->focusField != frame->nameCmnt && !offered.empty()) {
-        frame->nameCmnt->ChangeValue(offered);
-        frame->nameCmnt->SetInsertionPointEnd();
+        frame->nameCmnt->Offer(offered);
     }
 
     const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));

@@ -40,6 +40,24 @@ bool IsDesignator(const wxString& part)
 
 }  // namespace
 
+bool IsPossibleCallSignUtf8(std::string_view bytes)
+{
+    bool letter = false, digit = false;
+    for (const char c : bytes) {
+        letter = letter || IsAsciiLetter(static_cast<unsigned char>(c));
+        digit = digit || IsAsciiDigit(static_cast<unsigned char>(c));
+        if (letter && digit)
+            return true;
+    }
+    return false;
+}
+
+bool IsPossibleCallSign(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return IsPossibleCallSignUtf8(std::string_view(bytes.data(), bytes.length()));
+}
+
 arCall::arCall(const arCall& other)
     : callSign(other.callSign),
       call(other.call),

@@ -9,6 +9,15 @@
 
 #include <wx/string.h>
 
+#include <string_view>
+
+// Whether a text can be a call sign at all: it holds at least one letter and
+// at least one digit ("A", "AB", "12" and "VK" cannot).  Log QSO of every
+// contest refuses any other call, and the re-score marks a stored one as a
+// contact that does not count.  The second form reads stored UTF-8 bytes.
+bool IsPossibleCallSign(const wxString& text);
+bool IsPossibleCallSignUtf8(std::string_view bytes);
+
 class arCall {
 public:
     arCall() = default;

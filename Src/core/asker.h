@@ -17,6 +17,7 @@ enum AskStyle {
     AskIconExclamation = 0x40,
     AskIconInformation = 0x80,
     AskCentre = 0x100,
+    AskNoDefault = 0x200,  // No is the default button (a quick Enter answers No)
 };
 
 class Asker {

@@ -156,12 +156,16 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
         return ConfigLoadOutcome::NoFile;
 
     const std::string path = std::string(ConfigFilePath(configFolder).fn_str());
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting on a pipe; anything but a regular file reads as a
+    // record of no bytes (damaged).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return ConfigLoadOutcome::NoFile;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     char* bytes = reinterpret_cast<char*>(&record);
     std::size_t got = 0;
-    while (got < ConfigRecordSize) {
+    while (regular && got < ConfigRecordSize) {
         const ssize_t n = ::read(fd, bytes + got, ConfigRecordSize - got);
         if (n < 0 && errno == EINTR)
             continue;

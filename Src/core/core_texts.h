@@ -26,6 +26,13 @@ inline constexpr const char* SupportEmail = "support@quon-logger.example";
 // %s the database file, %s what SQLite finds wrong.
 inline constexpr const char* DatabaseDamaged =
     "The contest database is damaged!!\n\nPath: %s\n\n%s\n\nNothing is written into it.";
+// %s the database file, %s why it cannot be used.
+inline constexpr const char* DatabaseUnusable =
+    "The contest database cannot be used!!\n\nPath: %s\n\n%s\n\nNothing is written into it.";
+inline constexpr const char* DatabaseNotAFile = "It is a folder (or a device or a pipe), not a database file.";
+inline constexpr const char* DatabaseReadOnly = "The file is read-only for this user: contacts cannot be stored in it.";
+inline constexpr const char* DatabaseFolderReadOnly =
+    "Its folder cannot be written by this user: the journal and the lock file cannot be made there.";
 // %s the database file.
 inline constexpr const char* DatabaseForeign =
     "The file\n\nPath: %s\n\nis NOT a Quon contest database!!\n\nNothing is written into it.";
@@ -45,6 +52,19 @@ inline constexpr const char* DxccUnreadable =
 inline constexpr const char* DxccForeign =
     "The country database\n\n%s\n\nbelongs to another program (application id %s).\n\n"
     "It is not read, and Prefix.txt is not imported into it.";
+
+// A file from outside that is refused (%s the file, %s why).
+inline constexpr const char* OutsideFileRefused = "The file\n\n%s\n\nis not read: %s.";
+inline constexpr const char* OutsideFileNotRegular = "it is a folder, a device or a pipe, not a file";
+// %s the bound ("64 MB").
+inline constexpr const char* OutsideFileTooLarge = "it is larger than %s";
+inline constexpr const char* OutsideFileCaption = "Quon File Error";
+
+// The settings file "Quon4.ini" could not be written (%s the file, %s why).
+inline constexpr const char* SettingsNotWritten =
+    "The Quon Settings File cannot be written!!\n\nPath: %s\n\n%s\n\n"
+    "The settings of this session are kept and written at the next change and at the end.";
+inline constexpr const char* SettingsNotWrittenCaption = "Quon Settings File";
 
 // The configuration record.
 inline constexpr const char* NotConfigFile = "NOT a Quon Configuration File -- Abort!!";

@@ -163,6 +163,17 @@ wxString BandToMHzAll(const wxString& band)
     return wxString::FromAscii(BandMHzLabelsWarc[FindLabel(BandsAllWarc, 25, band)]);
 }
 
+wxString BandFrequencyValue(const wxString& band)
+{
+    // Parallel to BandsAllWarc, its last entry ("=>1 mm") left out.
+    static const char* const values[25] = {"136",   "472",   "1800", "3500", "7000", "10100", "14000",
+                                           "18068", "21000", "24890", "28000", "50",  "144",  "432",
+                                           "1.2G",  "2.3G",  "3.4G", "5.7G", "10G", "24G", "47G",
+                                           "75G",   "119G",  "142G", "241G"};
+    const int i = FindLabel(BandsAllWarc, 25, band);
+    return i < 25 ? wxString::FromAscii(values[i]) : wxString();
+}
+
 // ---------------------------------------------------------------------------
 // Code texts, searched by substring: the separators belong to the text.
 

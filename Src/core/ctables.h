@@ -33,6 +33,12 @@ wxString BandToMHz(const wxString& band);     // BandMHzLabels entry of the Band
 wxString BandToMHzAll(const wxString& band);  // BandMHzLabelsWarc entry of the BandsAllWarc position
 int BandIndex(const wxString& band);          // position in BandsAll, 0..20
 
+// What a log file writes in its frequency column for a contact stored
+// without a frequency: the lower edge in kHz of a band up to 10 m ("160 m "
+// "1800", " 30 m " "10100", "630 m " "472"), the Cabrillo band designator
+// from 6 m up ("50", "144", "1.2G"); empty for a label that names no band.
+wxString BandFrequencyValue(const wxString& band);
+
 // Code texts searched by substring.
 extern const char* const VkZlP2Prefixes;
 extern const char* const VkPrefixList;

@@ -12,6 +12,14 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>  // the primary error codes
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
@@ -139,8 +147,24 @@ wxString SqliteWords(const wxSQLite3Exception& e)
 ContestDbInspection InspectContestDatabase(const wxString& path)
 {
     ContestDbInspection found;
-    if (!wxFileName::FileExists(path))
+    const std::string file(path.fn_str());
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return found;  // no database yet (or none that can be reached: SQLite says so below)
+    if (!S_ISREG(st.st_mode)) {
+        found.kind = ContestDbKind::Unusable;
+        found.detail = T(texts::DatabaseNotAFile);
         return found;
+    }
+    // Every store needs the folder too: the journal and DB3.loc are made
+    // there.  Asked for this user, as the program runs.
+    const std::string folder(wxFileName(path).GetPath().fn_str());
+    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        errno != ENOENT) {
+        found.kind = ContestDbKind::Unusable;
+        found.detail = T(texts::DatabaseFolderReadOnly);
+        return found;
+    }
     try {
         wxSQLite3Database db;
         // Read-write without create: a missing file is never made, and a
@@ -179,10 +203,22 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
             found.kind = ContestDbKind::Ours;
         else
             found.kind = OnlyOurTables(db) ? ContestDbKind::Unmarked : ContestDbKind::Foreign;
+        // SQLite opens a file it may not write read-only, without a word:
+        // the first contact stored would end the program.
+        if (found.kind != ContestDbKind::Foreign && db.IsReadOnly()) {
+            found.kind = ContestDbKind::Unusable;
+            found.detail = T(texts::DatabaseReadOnly);
+        }
         db.Close();
     } catch (wxSQLite3Exception& e) {
         if (IsBusyError(e))
             throw;
+        if ((e.GetExtendedErrorCode() & 0xff) == SQLITE_READONLY) {
+            // A journal to roll back in a file that may not be written.
+            found.kind = ContestDbKind::Unusable;
+            found.detail = T(texts::DatabaseReadOnly);
+            return found;
+        }
         found.kind = ContestDbKind::Damaged;
         found.detail = SqliteWords(e);
     }
@@ -211,6 +247,11 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
     }
     if (found.kind == ContestDbKind::Foreign) {
         CurrentAsker().Ask(wxString::Format(T(texts::DatabaseForeign), path), caption, AskOk | AskIconError);
+        return;
+    }
+    if (found.kind == ContestDbKind::Unusable) {
+        CurrentAsker().Ask(wxString::Format(T(texts::DatabaseUnusable), path, found.detail), caption,
+                           AskOk | AskIconError);
         return;
     }
     if (found.kind == ContestDbKind::None) {

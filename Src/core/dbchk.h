@@ -28,14 +28,20 @@ enum class ContestDbKind {
     Unmarked,  // no mark, but only our tables: ours from before the mark
     Damaged,   // cannot be read, or the integrity check finds faults
     Foreign,   // another program's database
+    Unusable,  // no file (a folder in its place), or one this user cannot write
 };
 
 struct ContestDbInspection {
     ContestDbKind kind = ContestDbKind::None;
-    wxString detail;  // for Damaged: what is wrong, in SQLite's words
+    // For Damaged: what is wrong, in SQLite's words; for Unusable: why, in
+    // the program's words.
+    wxString detail;
 };
 
 // Looks at the database file at `path`: opens it (a missing file is not
 // made), runs SQLite's quick integrity check and reads its mark and its
-// tables.  Throws wxSQLite3Exception only when the file is busy.
+// tables.  A sound database of ours that SQLite opens read-only, or whose
+// folder this user cannot write (the journal and the lock file are made
+// there), is Unusable, as is anything but a regular file in its place.
+// Throws wxSQLite3Exception only when the file is busy.
 ContestDbInspection InspectContestDatabase(const wxString& path);

@@ -6,6 +6,8 @@
 #include "core/db_identity.h"
 #include "core/dxprfx.h"
 #include "core/fatal_report.h"
+#include "core/file_stamp.h"
+#include "core/outside_file.h"
 #include "core/text_field.h"
 
 #include <wx/filefn.h>
@@ -19,7 +21,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -77,22 +78,6 @@ std::string TrimmedRight(std::string text)
     text.erase(end == std::string::npos ? 0 : end + 1);
     return text;
 }
-
-// What tells one state of the file from another without reading it.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified {};
-    struct timespec changed {};
-
-    bool operator==(const FileStamp& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
 
 // Counts the imports of "Prefix.txt": a change made within the same tick of
 // the file system's clock is still seen.
@@ -247,16 +232,8 @@ public:
     std::shared_ptr<const CountryIndex> Current()
     {
         const std::string where = WorkingFolderFile("DXCC.db3");
-        struct stat st {};
-        const bool exists = ::stat(where.c_str(), &st) == 0;
         FileStamp stamp;
-        if (exists) {
-            stamp.device = st.st_dev;
-            stamp.inode = st.st_ino;
-            stamp.size = st.st_size;
-            stamp.modified = st.st_mtim;
-            stamp.changed = st.st_ctim;
-        }
+        const bool exists = StampOfFile(where.c_str(), stamp);
         const unsigned generation = ImportGeneration.load();
 
         ReadProblem problem;
@@ -465,11 +442,15 @@ bool DXCCDB::ImportPrefixes()
     if (!isAvailable || !CurrentCountryIndex())
         return false;
     // The file is opened before anything is deleted: without it the old
-    // imported rows stay.
+    // imported rows stay.  A file of another kind or too large is refused
+    // with a message.
     {
-        std::ifstream probe(std::string(PrefixFilePath().fn_str()), std::ios::in | std::ios::binary);
-        if (!probe)
+        OutsideFile probe;
+        if (!probe.Open(PrefixFilePath(), FileBound::ReferenceList)) {
+            TellRefusedOutsideFile(PrefixFilePath(), probe.Error(), FileBound::ReferenceList,
+                                   wxString::FromUTF8(texts::DxccCaption));
             return false;
+        }
     }
 
     const wxString path = DxccDbPath();
@@ -536,28 +517,21 @@ bool DXCCDB::ImportPrefixes()
 
 bool DXCCDB::ImportPrefixFile(const wxString& file, char type)
 {
-    std::ifstream in(std::string(file.fn_str()), std::ios::in | std::ios::binary);
-    if (!in)
-        return false;
-
-    std::string raw;
     bool inData = false;
-    while (std::getline(in, raw)) {
+    // Read line by line; the rest of a longer line is passed over.
+    return ReadOutsideLines(file, FileBound::ReferenceList, MaxPrefixLine, [&](const std::string& raw) {
         if (!inData) {
             inData = IsPrefixMarkerLine(raw);  // the header ends with the start marker
-            continue;
+            return true;
         }
         if (IsPrefixMarkerLine(raw))
-            break;  // the end marker
-        if (raw.size() > MaxPrefixLine)
-            raw.resize(MaxPrefixLine);
+            return false;  // the end marker
         wxString line = FromLatin1(raw);
         line.Trim(true);
-        if (!ParsePrefixLine(line, record))
-            continue;
-        ReplacePrefixRow(record.prefix, type);
-    }
-    return true;
+        if (ParsePrefixLine(line, record))
+            ReplacePrefixRow(record.prefix, type);
+        return true;
+    });
 }
 
 void DXCCDB::ReplacePrefixRow(const wxString& prefixText, char type)

@@ -6,6 +6,7 @@
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/outside_file.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
 
@@ -16,7 +17,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -267,7 +267,7 @@ std::vector<int> OverlongPrefixLines(const std::string& fileBytes)
 bool TellOverlongPrefixLines(const wxString& path)
 {
     std::string bytes;
-    if (!ReadFileWhole(path, bytes))
+    if (!ReadOutsideFile(path, FileBound::ReferenceList, bytes))
         return false;
     const std::vector<int> lines = OverlongPrefixLines(bytes);
     if (lines.empty())
@@ -312,15 +312,11 @@ PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry)
     const wxString path = PrefixFilePath();
     std::string bytes;
     if (wxFileExists(path)) {
-        std::ifstream in(std::string(path.fn_str()), std::ios::in | std::ios::binary);
-        if (!in) {
-            Tell(texts::CannotCreateDxFile, texts::CreateDxFileCaption);
-            outcome.result = PrefixSaveResult::FileError;
-            return outcome;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            Tell(texts::CannotCreateDxFile, texts::CreateDxFileCaption);
+        OutsideFileError error = OutsideFileError::None;
+        if (!ReadOutsideFile(path, FileBound::ReferenceList, bytes, &error)) {
+            if (!TellRefusedOutsideFile(path, error, FileBound::ReferenceList,
+                                        wxString::FromUTF8(texts::CreateDxFileCaption)))
+                Tell(texts::CannotCreateDxFile, texts::CreateDxFileCaption);
             outcome.result = PrefixSaveResult::FileError;
             return outcome;
         }

@@ -27,9 +27,10 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-// Creates a new file named `base` and six more characters, with mode 0666
-// less the umask (unlike mkstemp, which makes it 0600).
-int CreateUnique(const std::string& base, std::vector<char>& name)
+// Creates a new file named `base` and six more characters, with `mode` less
+// the umask (0666 gives what the user's umask gives a new file, unlike
+// mkstemp, which makes it 0600).
+int CreateUnique(const std::string& base, std::vector<char>& name, mode_t mode)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device seed;
@@ -39,7 +40,7 @@ int CreateUnique(const std::string& base, std::vector<char>& name)
         std::string candidate = base;
         for (int i = 0; i < 6; ++i)
             candidate += letters[letter(pick)];
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             name.assign(candidate.begin(), candidate.end());
             name.push_back('\0');
@@ -85,7 +86,9 @@ bool Replace(const wxString& target, const std::string& bytes, const wxString& t
     const std::string path = std::string(target.fn_str());
 
     // The temporary file is made with the mode a new file gets from the
-    // user's umask; a file that is replaced keeps its own mode.
+    // user's umask (one for its owner alone is never more than 0600); a
+    // file that is replaced keeps its own mode.
+    const mode_t createMode = ownerOnly ? 0600 : 0666;
     std::vector<char> temp;
     int fd = -1;
     if (!tempName.empty()) {
@@ -95,21 +98,29 @@ bool Replace(const wxString& target, const std::string& bytes, const wxString& t
         // A left-over file of that name (or a link planted there) goes
         // first: the new one is made afresh, never through a link.
         ::unlink(temp.data());
-        fd = ::open(temp.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(temp.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
     } else {
         const std::string base = std::string(
             wxFileName(folder, wxT(".") + targetName.GetFullName() + wxT(".")).GetFullPath().fn_str());
-        fd = CreateUnique(base, temp);
+        fd = CreateUnique(base, temp, createMode);
     }
     if (fd < 0)
         return false;
     const bool moded = ownerOnly ? ::fchmod(fd, 0600) == 0 : SetReplacementMode(fd, path);
     bool good = moded && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    good = (::close(fd) == 0) && good;
-    if (good)
-        good = std::rename(temp.data(), path.c_str()) == 0;
-    if (!good)
+    int failure = good ? 0 : errno;
+    if (::close(fd) != 0 && good) {
+        failure = errno;
+        good = false;
+    }
+    if (good && std::rename(temp.data(), path.c_str()) != 0) {
+        failure = errno;
+        good = false;
+    }
+    if (!good) {
         ::unlink(temp.data());
+        errno = failure;  // what went wrong, for the caller's message
+    }
     return good;
 }
 

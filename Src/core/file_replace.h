@@ -7,15 +7,15 @@
 #include <wx/string.h>
 #include <string>
 
-// Replaces `target` with `bytes`.  A replaced file keeps its mode and a new
+// Replaces `target` with `bytes`.  On failure errno says why.  A replaced file keeps its mode and a new
 // one gets the mode the user's umask gives, in either case less write
 // access for others.
 // `tempName`, when given, is the name of the temporary file beside the
 // target; otherwise a unique hidden name is used.
 bool ReplaceFileWhole(const wxString& target, const std::string& bytes, const wxString& tempName = wxString());
 
-// As ReplaceFileWhole, but the file is its owner's alone (mode 0600) before
-// a byte is written: for files that may hold log-ins.
+// As ReplaceFileWhole, but the file is its owner's alone (mode 0600, the
+// temporary file too) from its creation: for files that may hold log-ins.
 bool ReplaceOwnerOnlyFile(const wxString& target, const std::string& bytes);
 
 // Reads a whole file; false when it cannot be read.

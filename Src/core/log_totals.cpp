@@ -6,11 +6,15 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 
 namespace {
 
 bool StaleMarked = false;
+// Counted up by every stale mark; a kept grouping counted at another value
+// is counted afresh.
+std::int64_t StaleGeneration = 0;
 
 // The group of a row, as the count and the triggers both write it.
 #define QUON_GROUP(row) "ifnull(" row ".sql_Band,''), ifnull(" row ".sql_Mode,''), ifnull(" row ".sql_Status,'')"
@@ -180,6 +184,37 @@ void KeepTotals(wxSQLite3Database& db)
 
 }  // namespace
 
+namespace {
+
+// The answers of a check of one row: `first` (whether there is a log) and
+// `second` (whether something is kept on this connection, or fresh).  Each
+// check is reset once read, so that nothing keeps reading the schema while
+// the totals are made anew.
+std::pair<bool, bool> AskTwo(wxSQLite3Statement& st)
+{
+    std::pair<bool, bool> answer;
+    {
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        if (rows.NextRow()) {
+            answer.first = rows.GetInt(0) != 0;
+            answer.second = rows.GetColumnCount() > 1 && rows.GetInt(1) != 0;
+        }
+    }
+    st.Reset();
+    return answer;
+}
+
+// Whether there is a log, and whether the table that `presentSql` names is
+// kept on this connection.
+std::pair<bool, bool> LogAndKept(wxSQLite3Database& db, const char* presentSql)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(presentSql));
+    const auto [log, kept] = AskTwo(st);
+    return {log, log && kept};
+}
+
+}  // namespace
+
 LogTotals CountLogTotals(wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
@@ -189,30 +224,14 @@ LogTotals CountLogTotals(wxSQLite3Database& db)
 
 LogTotals ReadLogTotals(wxSQLite3Database& db)
 {
-    // Each check is reset once read, so that nothing keeps reading the
-    // schema while the totals are made anew.
-    bool kept = false;
-    {
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(PresentSql));
-        bool log = false;
-        {
-            wxSQLite3ResultSet rows = st.ExecuteQuery();
-            log = rows.NextRow() && rows.GetInt(0) != 0;
-            kept = log && rows.GetInt(1) != 0;
-        }
-        st.Reset();
-        if (!log)
-            return {};
-    }
+    auto [log, kept] = LogAndKept(db, PresentSql);
+    if (!log)
+        return {};
     if (StaleMarked)
         kept = false;
     if (kept) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(FreshSql));
-        {
-            wxSQLite3ResultSet rows = st.ExecuteQuery();
-            kept = rows.NextRow() && rows.GetInt(0) != 0;
-        }
-        st.Reset();
+        kept = AskTwo(st).first;
     }
     if (!kept) {
         KeepTotals(db);
@@ -221,19 +240,266 @@ LogTotals ReadLogTotals(wxSQLite3Database& db)
     return ReadGroups(db, KeptSql);
 }
 
-void MarkLogTotalsStale() { StaleMarked = true; }
+void MarkLogTotalsStale()
+{
+    StaleMarked = true;
+    ++StaleGeneration;
+}
+
+namespace {
+
+void DropKeptGroups(wxSQLite3Database& db);
+
+}  // namespace
 
 void DropLogTotals(wxSQLite3Database& db)
 {
+    DropKeptGroups(db);
     wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(PresentSql));
-    bool kept = false;
-    {
-        wxSQLite3ResultSet rows = st.ExecuteQuery();
-        kept = rows.NextRow() && rows.GetInt(1) != 0;
-    }
-    st.Reset();
-    if (!kept)
+    if (!AskTwo(st).second)
         return;
     for (const char* sql : DropSql)
         db.ExecuteUpdate(sql);
+}
+
+// ---------------------------------------------------------------------------
+// Kept groupings.
+//
+// Each grouping has a temporary table "quon_kept_<name>": the key of a group
+// (its keys quoted and joined, so that a NULL, a number and a text stay
+// apart), the keys, the sums and the number of rows; three triggers that add
+// a new row and take an old one out; and a row of quon_kept_stamp telling
+// the log it was counted from.
+
+namespace {
+
+const char* const KeptStampTableSql =
+    "CREATE TEMP TABLE IF NOT EXISTS quon_kept_stamp (name TEXT PRIMARY KEY NOT NULL, data_version INTEGER, "
+    "schema_version INTEGER, generation INTEGER) WITHOUT ROWID;";
+
+const char* const KeptPresentSql =
+    "SELECT (SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'contLog' COLLATE NOCASE), "
+    "(SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'quon_kept_stamp');";
+
+const char* const KeptFreshSql =
+    "SELECT s.data_version = (SELECT data_version FROM pragma_data_version) "
+    "AND s.schema_version = (SELECT schema_version FROM pragma_schema_version) AND s.generation = ? "
+    "FROM temp.quon_kept_stamp s WHERE s.name = ?;";
+
+std::string KeptTable(const KeptGroupsSpec& spec) { return std::string("quon_kept_") + spec.name; }
+
+// "k0, k1" / "s0, s1": the columns of the kept table.
+std::string Numbered(const char* letter, std::size_t n, const char* each = "")
+{
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i)
+            out += ", ";
+        out += each;
+        out += letter + std::to_string(i);
+    }
+    return out;
+}
+
+std::string KeyColumns(const KeptGroupsSpec& spec) { return Numbered("k", spec.keys.size()); }
+std::string SumColumns(const KeptGroupsSpec& spec) { return Numbered("s", spec.sums.size()); }
+
+// The key of a group from the columns k0, k1, ...
+std::string GroupKey(const KeptGroupsSpec& spec)
+{
+    if (spec.keys.empty())
+        return "''";
+    std::string out;
+    for (std::size_t i = 0; i < spec.keys.size(); ++i) {
+        if (i)
+            out += "||','||";
+        out += "quote(k" + std::to_string(i) + ")";
+    }
+    return out;
+}
+
+// The keys and the sums of the rows `from` gives: columns k0.., s0...
+std::string RowsOf(const KeptGroupsSpec& spec, const std::string& from)
+{
+    std::string out = "SELECT ";
+    std::size_t i = 0;
+    for (const char* key : spec.keys)
+        out += std::string("(") + key + ") AS k" + std::to_string(i++) + ", ";
+    i = 0;
+    for (const char* sum : spec.sums)
+        out += std::string("ifnull((") + sum + "), 0) AS s" + std::to_string(i++) + ", ";
+    out += "1 AS n FROM " + from;
+    if (spec.where && *spec.where)
+        out += std::string(" WHERE ") + spec.where;
+    return out;
+}
+
+// The columns "k0, k1, s0, s1, " (each of the list, then a comma).
+std::string ColumnsThen(const KeptGroupsSpec& spec)
+{
+    std::string out;
+    for (const std::string& part : {KeyColumns(spec), SumColumns(spec)})
+        if (!part.empty())
+            out += part + ", ";
+    return out;
+}
+
+// A trigger's step: the row `row` (NEW or OLD) added to its group (sign
+// "+") or taken out ("-").
+std::string TriggerStep(const KeptGroupsSpec& spec, const std::vector<std::string>& logColumns, const char* row,
+                        const char* sign)
+{
+    std::string values = "(SELECT ";
+    for (std::size_t i = 0; i < logColumns.size(); ++i) {
+        if (i)
+            values += ", ";
+        values += std::string(row) + ".\"" + logColumns[i] + "\" AS \"" + logColumns[i] + "\"";
+    }
+    values += ")";
+    std::string out = "INSERT INTO " + KeptTable(spec) + " (gk, " + ColumnsThen(spec) + "n) SELECT " + GroupKey(spec) +
+                      ", " + KeyColumns(spec) + (spec.keys.empty() ? "" : ", ") +
+                      Numbered("s", spec.sums.size(), sign) + (spec.sums.empty() ? "" : ", ") + sign + "n FROM (" +
+                      RowsOf(spec, values) + ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET ";
+    for (std::size_t i = 0; i < spec.sums.size(); ++i) {
+        const std::string s = "s" + std::to_string(i);
+        out += s + " = " + s + " + excluded." + s + ", ";
+    }
+    out += "n = n + excluded.n;";
+    return out;
+}
+
+std::vector<std::string> LogColumnNames(wxSQLite3Database& db)
+{
+    std::vector<std::string> names;
+    wxSQLite3ResultSet rows = db.ExecuteQuery("PRAGMA main.table_info(contLog);");
+    while (rows.NextRow())
+        names.push_back(std::string(rows.GetAsString(1).utf8_str()));
+    return names;
+}
+
+void DropTriggersOf(wxSQLite3Database& db, const std::string& table)
+{
+    for (const char* what : {"_insert", "_update", "_delete"})
+        db.ExecuteUpdate(wxString::FromUTF8("DROP TRIGGER IF EXISTS temp." + table + what + ";"));
+}
+
+// Counts the grouping afresh and sets up the triggers that follow it, in
+// one snapshot of the log.
+void KeepGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec)
+{
+    const std::string table = KeptTable(spec);
+    db.ExecuteUpdate("SAVEPOINT quon_kept_groups;");
+    try {
+        db.ExecuteUpdate(KeptStampTableSql);
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TABLE IF NOT EXISTS " + table + " (gk TEXT PRIMARY KEY NOT NULL, " +
+                                            ColumnsThen(spec) + "n INTEGER NOT NULL) WITHOUT ROWID;"));
+        DropTriggersOf(db, table);
+        db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
+        const std::vector<std::string> columns = LogColumnNames(db);
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_insert AFTER INSERT ON main.contLog BEGIN " +
+                                            TriggerStep(spec, columns, "NEW", "+") + " END;"));
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_delete AFTER DELETE ON main.contLog BEGIN " +
+                                            TriggerStep(spec, columns, "OLD", "-") + " END;"));
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_update AFTER UPDATE ON main.contLog BEGIN " +
+                                            TriggerStep(spec, columns, "OLD", "-") + " " +
+                                            TriggerStep(spec, columns, "NEW", "+") + " END;"));
+        std::string sums;
+        for (std::size_t i = 0; i < spec.sums.size(); ++i)
+            sums += "sum(s" + std::to_string(i) + "), ";
+        db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(spec) + "n) SELECT " +
+                                            GroupKey(spec) + ", " + KeyColumns(spec) +
+                                            (spec.keys.empty() ? "" : ", ") + sums + "count(*) FROM (" +
+                                            RowsOf(spec, "main.contLog") + ") GROUP BY 1;"));
+        wxSQLite3Statement stamp = db.PrepareStatement(
+            "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), "
+            "(SELECT schema_version FROM pragma_schema_version), ?;");
+        stamp.Bind(1, wxString::FromUTF8(spec.name));
+        stamp.Bind(2, wxLongLong(StaleGeneration));
+        stamp.ExecuteUpdate();
+        stamp.Finalize();
+        db.ExecuteUpdate("RELEASE quon_kept_groups;");
+    } catch (...) {
+        try {
+            db.ExecuteUpdate("ROLLBACK TO quon_kept_groups;");
+            db.ExecuteUpdate("RELEASE quon_kept_groups;");
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+// The groups of a SELECT whose columns are the keys and the sums.
+void EachGroup(wxSQLite3Database& db, const std::string& sql, const std::function<void(wxSQLite3ResultSet&)>& group)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
+    {
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        while (rows.NextRow())
+            group(rows);
+    }
+    st.Reset();
+}
+
+std::string OrderOfKeys(const KeptGroupsSpec& spec)
+{
+    return spec.keys.empty() ? std::string() : " ORDER BY " + KeyColumns(spec);
+}
+
+void DropKeptGroups(wxSQLite3Database& db)
+{
+    std::vector<std::string> names;
+    {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(KeptPresentSql));
+        if (!AskTwo(st).second)
+            return;
+        wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT name FROM temp.quon_kept_stamp;");
+        while (rows.NextRow())
+            names.push_back(std::string(rows.GetAsString(0).utf8_str()));
+    }
+    for (const std::string& name : names) {
+        const std::string table = "quon_kept_" + name;
+        DropTriggersOf(db, table);
+        db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
+    }
+    db.ExecuteUpdate("DELETE FROM temp.quon_kept_stamp WHERE 1;");
+}
+
+}  // namespace
+
+void ReadKeptGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+                    const std::function<void(wxSQLite3ResultSet&)>& group)
+{
+    auto [log, kept] = LogAndKept(db, KeptPresentSql);
+    if (!log)
+        return;
+    if (kept) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(KeptFreshSql));
+        st.Bind(1, wxLongLong(StaleGeneration));
+        st.Bind(2, wxString::FromUTF8(spec.name));
+        kept = AskTwo(st).first;
+    }
+    if (!kept)
+        KeepGroups(db, spec);
+    EachGroup(db,
+              "SELECT " + ColumnsThen(spec) + "n FROM temp." + KeptTable(spec) + " WHERE n <> 0" + OrderOfKeys(spec) +
+                  ";",
+              group);
+}
+
+void CountGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+                 const std::function<void(wxSQLite3ResultSet&)>& group)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return;
+    std::string sums;
+    for (std::size_t i = 0; i < spec.sums.size(); ++i)
+        sums += "sum(s" + std::to_string(i) + "), ";
+    // Without keys the sums come in one row even of no rows: left out, as
+    // the kept grouping has no group then.
+    EachGroup(db,
+              "SELECT * FROM (SELECT " + KeyColumns(spec) + (spec.keys.empty() ? "" : ", ") + sums +
+                  "count(*) AS n FROM (" + RowsOf(spec, "main.contLog") + ")" +
+                  (spec.keys.empty() ? "" : " GROUP BY " + KeyColumns(spec)) + ") WHERE n > 0" + OrderOfKeys(spec) +
+                  ";",
+              group);
 }

@@ -22,9 +22,11 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class wxSQLite3Database;
+class wxSQLite3ResultSet;
 
 // One group of contacts.  A NULL band, mode or status counts as the empty
 // text; points are the sum of sql_Points read as integers (as CAST does).
@@ -52,11 +54,48 @@ LogTotals ReadLogTotals(wxSQLite3Database& db);
 // kept ones).
 LogTotals CountLogTotals(wxSQLite3Database& db);
 
-// The next read, on whatever connection, counts afresh.
+// The next read, on whatever connection, counts afresh (the log totals and
+// every kept grouping below).
 void MarkLogTotalsStale();
 
-// Stops keeping the totals on `db` (inside the caller's transaction, if
-// any): the triggers go and the totals are emptied, so the writes that
-// follow cost nothing extra and the next read counts afresh.  Works while
-// other statements of the connection are still being read.
+// Stops keeping the totals and every kept grouping on `db` (inside the
+// caller's transaction, if any): the triggers go and the totals are emptied,
+// so the writes that follow cost nothing extra and the next read counts
+// afresh.  Works while other statements of the connection are still being
+// read.  A pass that rewrites the log without its triggers (the re-score, an
+// import) calls it before its first write; one that writes nothing need not.
 void DropLogTotals(wxSQLite3Database& db);
+
+// ---------------------------------------------------------------------------
+// Other groupings of the log kept the same way.
+//
+// A contest's own totals (its multipliers by band, its contacts by hour and
+// mode, ...) are a grouping of contLog: the rows that `where` takes (every
+// row when it is empty), grouped by the values of `keys`, with the sum of
+// each of `sums` in every group.  The grouping is kept with the connection
+// as the log totals are (temporary table, triggers on every insert, update
+// and delete, counted afresh under the same conditions), so that a refresh
+// reads a few groups instead of the log.
+//
+// Expressions are SQL over contLog's columns, by their names.  Sums are of
+// whole numbers (CAST ... AS INTEGER, CASE ... THEN 1 ELSE 0 END); an
+// expression that is NULL for a row adds nothing (count(*) is the sum of 1).
+struct KeptGroupsSpec {
+    const char* name;  // unique among the groupings: letters, digits, '_'
+    std::vector<const char*> keys;
+    std::vector<const char*> sums;
+    const char* where = "";
+};
+
+// Calls `group` with each group that holds a row, in the order of its keys;
+// its columns are the keys, then the sums, as in
+//   SELECT keys..., sum(ifnull(sums, 0))... FROM contLog WHERE where
+//   GROUP BY keys...
+// Nothing without a contLog table.  Throws wxSQLite3Exception.
+void ReadKeptGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+                    const std::function<void(wxSQLite3ResultSet&)>& group);
+
+// The same counted from the log itself, nothing kept (the check of the kept
+// grouping).
+void CountGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+                 const std::function<void(wxSQLite3ResultSet&)>& group);

@@ -5,13 +5,13 @@
 #include "core/clock.h"
 #include "core/db_identity.h"
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 #include "core/text_field.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sqlite3.h>
@@ -253,27 +253,31 @@ wxString NameDbPath() { return wxFileName(wxGetCwd(), wxT("Name.db3")).GetFullPa
 
 bool ReadNameTextFile(const wxString& path, const std::function<void(const NameEntry&)>& each)
 {
-    std::ifstream in(std::string(path.fn_str()), std::ios::in | std::ios::binary);
-    if (!in)
-        return false;
-
-    std::string raw;
     bool started = false;
-    while (std::getline(in, raw)) {
-        // A NUL would end the text in the database: it counts as a blank.
-        std::replace(raw.begin(), raw.end(), '\0', ' ');
-        const wxString line = FromLatin1(raw);
-        if (!started) {
-            started = line.StartsWith(Utf8(StartLine));
-            continue;
-        }
-        if (IsEndLine(line))
-            break;
-        NameEntry entry;
-        if (ParseNameLine(line, entry))
-            each(entry);
-    }
-    return true;
+    OutsideFileError error = OutsideFileError::None;
+    // A line at a time (however long: the file's bound is the line's).
+    const bool read = ReadOutsideLines(
+        path, FileBound::ReferenceList, static_cast<std::size_t>(FileBound::ReferenceList),
+        [&](const std::string& bytes) {
+            // A NUL would end the text in the database: it counts as a blank.
+            std::string raw = bytes;
+            std::replace(raw.begin(), raw.end(), '\0', ' ');
+            const wxString line = FromLatin1(raw);
+            if (!started) {
+                started = line.StartsWith(Utf8(StartLine));
+                return true;
+            }
+            if (IsEndLine(line))
+                return false;
+            NameEntry entry;
+            if (ParseNameLine(line, entry))
+                each(entry);
+            return true;
+        },
+        &error);
+    if (!read)
+        TellRefusedOutsideFile(path, error, FileBound::ReferenceList, Utf8(texts::NameDatabaseCaption));
+    return read;
 }
 
 wxString NameTextLine(const NameEntry& stored, NameEntry* written)

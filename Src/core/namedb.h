@@ -49,7 +49,9 @@ struct NameEntry {
 
 // Reads the data lines of a name text file and hands each usable entry (a
 // non-empty call) to `each`, in file order.  Lines are read whole, however
-// long; a NUL byte counts as a blank.  False when the file cannot be opened.
+// long; a NUL byte counts as a blank.  False when the file cannot be read;
+// a file that is no regular file or is larger than FileBound::ReferenceList
+// is refused with a message.
 bool ReadNameTextFile(const wxString& path, const std::function<void(const NameEntry&)>& each);
 
 // The data line the export writes for a stored entry, made so that the

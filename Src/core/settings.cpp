@@ -1,10 +1,20 @@
 #include "core/settings.h"
 
-#include <wx/fileconf.h>
-#include <wx/filename.h>
-#include <wx/log.h>
+#include "core/asker.h"
+#include "core/core_texts.h"
+#include "core/file_replace.h"
+#include "core/outside_file.h"
 
+#include <wx/convauto.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+#include <cerrno>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,19 +71,41 @@ private:
 
 }  // namespace
 
-Settings::Settings(const wxString& path) : path_(path)
+Settings::Settings(const wxString& path) : path_(path), conv_(std::make_unique<wxConvAuto>())
 {
+    // The file is checked and read by the program's own bounded reader
+    // first: a pipe, a folder or an oversized file in its place is refused
+    // at once.  A missing file is a fresh start.
+    struct stat st {};
+    const bool exists = ::stat(std::string(path.fn_str()).c_str(), &st) == 0;
+    OutsideFile file;
+    std::string bytes;
+    const bool read = exists && file.Open(path, FileBound::Settings) &&
+                      file.ReadPieces([&bytes](const char* data, std::size_t size) {
+                          bytes.append(data, size);
+                          return true;
+                      });
     ComplaintCounter complaints;
-    // Read the local file only: no global file, no environment expansion.
-    config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
-                                             wxCONFIG_USE_LOCAL_FILE);
+    if (read) {
+        // The encoding is found as the reader finds it, and kept for the
+        // writes.
+        conv_->cMB2WC(bytes.data(), bytes.size(), nullptr);
+        // The reader parses the very file that was checked, through its
+        // open descriptor, so nothing else can come in its place.
+        const wxString held = wxString::Format(wxT("/proc/self/fd/%d"), file.Descriptor());
+        const wxString source = wxFileName::FileExists(held) ? held : path;
+        config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, source, wxEmptyString,
+                                                 wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, *conv_);
+    } else {
+        // No file at all: nothing is read (in particular no file of the
+        // user's home folder).
+        config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0);
+    }
     config_->SetExpandEnvVars(false);
     // Written only through Flush and FlushIfSound, never by the reader's own
     // end.
     config_->DisableAutoSave();
-    // A new file is its owner's alone: it may hold the version check's log-in.
-    config_->SetUmask(077);
-    damaged_ = complaints.Count() > 0;
+    damaged_ = (exists && !read) || complaints.Count() > 0;
 }
 
 Settings::~Settings()
@@ -99,24 +131,64 @@ long Settings::ReadLong(const SettingKey& key) const
     return value;
 }
 
-void Settings::Write(const SettingKey& key, const wxString& value) { config_->Write(key.path, value); }
+void Settings::Write(const SettingKey& key, const wxString& value)
+{
+    wxString old;
+    if (config_->Read(key.path, &old) && old == value)
+        return;
+    config_->Write(key.path, value);
+    dirty_ = true;
+}
 
-void Settings::Write(const SettingKey& key, long value) { config_->Write(key.path, value); }
+void Settings::Write(const SettingKey& key, long value) { Write(key, wxString::Format(wxT("%ld"), value)); }
 
 bool Settings::Exists(const SettingKey& key) const { return config_->Exists(key.path); }
 
 void Settings::Delete(const SettingKey& key)
 {
-    if (config_->Exists(key.path))
+    if (config_->Exists(key.path)) {
         config_->DeleteEntry(key.path, false);
+        dirty_ = true;
+    }
+}
+
+bool Settings::WriteFile()
+{
+    if (!dirty_)
+        return true;
+    wxMemoryOutputStream out;
+    int failure = EIO;
+    bool written = false;
+    {
+        wxLogNull quiet;  // a failure is told below, in the program's words
+        written = config_->Save(out, *conv_);
+    }
+    if (written) {
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        written = ReplaceOwnerOnlyFile(path_, bytes);
+        failure = errno;
+    }
+    if (!written) {
+        if (!failureTold_) {
+            failureTold_ = true;
+            CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::SettingsNotWritten), path_,
+                                                wxString::FromUTF8(std::strerror(failure))),
+                               wxString::FromUTF8(texts::SettingsNotWrittenCaption), AskOk | AskIconExclamation);
+        }
+        return false;
+    }
+    dirty_ = false;
+    failureTold_ = false;
+    return true;
 }
 
 bool Settings::Flush()
 {
-    if (!config_->Flush())
+    if (!WriteFile())
         return false;
     damaged_ = false;
     return true;
 }
 
-bool Settings::FlushIfSound() { return !damaged_ && config_->Flush(); }
+bool Settings::FlushIfSound() { return !damaged_ && WriteFile(); }

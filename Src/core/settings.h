@@ -123,11 +123,14 @@ inline constexpr SettingKey AntennaDig{"/Antenna/Dig", "No"};
 inline constexpr SettingKey AntennaFreq{"/Antenna/Freq", ""};
 }  // namespace Key
 
+class wxConvAuto;
+
 class Settings {
 public:
     // Opens (or starts) the settings file at `path`.  A file that cannot be
-    // read whole (lines that are no INI, no access) is marked damaged; the
-    // reader's own complaints are not shown.
+    // read whole (lines that are no INI, no access, no regular file, more
+    // than FileBound::Settings bytes) is marked damaged; the reader's own
+    // complaints are not shown.
     explicit Settings(const wxString& path);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -160,7 +163,17 @@ public:
     const wxString& Path() const { return path_; }
 
 private:
+    // Every write replaces the whole file through a temporary one, its
+    // owner's alone from the start (the file may hold log-ins).  A write
+    // that fails is told once, in the program's words, until one succeeds;
+    // the settings stay as they are in memory and the next write tries
+    // again.
+    bool WriteFile();
+
     wxString path_;
+    std::unique_ptr<wxConvAuto> conv_;  // the encoding found when read, kept for the writes
     std::unique_ptr<wxFileConfig> config_;
     bool damaged_ = false;
+    bool dirty_ = false;        // changed since read or last written
+    bool failureTold_ = false;  // a failed write was told and none has succeeded since
 };

@@ -1,11 +1,16 @@
 #include "core/shiredb.h"
 
 #include "core/asker.h"
-#include "core/fatal_report.h"
+#include "core/core_texts.h"
+#include "core/file_stamp.h"
 #include "core/loctrs.h"
 
-#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/wxsqlite3.h>
+
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,9 +27,129 @@ void TellShireDbMissing()
                        AskOk | AskIconExclamation);
 }
 
+// SQLite's own words for an error, without the wrapper's "name[code]: ".
+wxString SqliteWords(const wxSQLite3Exception& e)
+{
+    const wxString message = e.GetMessage();
+    const int at = message.Find(wxT("]: "));
+    return at == wxNOT_FOUND ? message : message.Mid(at + 3);
+}
+
+// The verdict on the file, kept while it stays as it was.
+struct ShireFile {
+    bool known = false;
+    bool exists = false;
+    FileStamp stamp;
+    ShireDbState state = ShireDbState::Missing;
+    wxString problem;  // for Damaged
+    bool told = false;  // the damage of this state was told
+};
+
+std::mutex fileMutex;
+ShireFile shireFile;
+
+// Opens and checks the file; the state and, when damaged, why.
+ShireDbState CheckFile(const std::string& where, wxString& problem)
+{
+    struct stat st {};
+    if (::stat(where.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // SQLite would wait on a pipe.
+        problem = wxString::FromUTF8(texts::OutsideFileNotRegular);
+        return ShireDbState::Damaged;
+    }
+    try {
+        wxSQLite3Database db;
+        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        {
+            wxSQLite3ResultSet check = db.ExecuteQuery(wxT("PRAGMA quick_check(3);"));
+            wxString faults;
+            while (check.NextRow()) {
+                const wxString line = check.GetAsString(0);
+                if (line == wxT("ok"))
+                    continue;
+                faults += (faults.empty() ? wxT("the file is damaged\n") : wxT("\n")) + line;
+            }
+            if (!faults.empty()) {
+                problem = faults;
+                return ShireDbState::Damaged;
+            }
+        }
+        bool loaded = false;
+        if (db.TableExists(wxT("shireTbl"))) {
+            wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT shire_shireCode, shire_shireName FROM shireTbl LIMIT 1;");
+            loaded = rows.NextRow();
+        }
+        db.Close();
+        return loaded ? ShireDbState::Loaded : ShireDbState::NoList;
+    } catch (const wxSQLite3Exception& e) {
+        problem = SqliteWords(e);
+        return ShireDbState::Damaged;
+    }
+}
+
+wxString ShireDbPath() { return wxFileName(wxFileName::GetCwd(), ShireDbFile).GetFullPath(); }
+
+void TellDamage(const wxString& problem)
+{
+    CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::ShireDbUnreadable), ShireDbPath(), problem),
+                       wxString::FromUTF8(texts::ShireDbCaption), AskOk | AskIconExclamation);
+}
+
+// A lookup found damage the check did not: this state of the file is
+// damaged from now on.
+void MarkDamaged(const wxString& problem, bool tell)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> hold(fileMutex);
+        shireFile.state = ShireDbState::Damaged;
+        shireFile.problem = problem;
+        first = !shireFile.told;
+        shireFile.told = shireFile.told || tell;
+    }
+    if (tell && first)
+        TellDamage(problem);
+}
+
 }  // namespace
 
-void ResetShireDbNotice() { shireNoticeGiven = false; }
+void ResetShireDbNotice()
+{
+    shireNoticeGiven = false;
+    std::lock_guard<std::mutex> hold(fileMutex);
+    shireFile = ShireFile();
+}
+
+ShireDbState CurrentShireDbState(bool tellDamage)
+{
+    const std::string where(ShireDbPath().fn_str());
+    FileStamp stamp;
+    const bool exists = StampOfFile(where.c_str(), stamp);
+    ShireDbState state;
+    wxString problem;
+    bool tell = false;
+    {
+        std::lock_guard<std::mutex> hold(fileMutex);
+        if (!shireFile.known || exists != shireFile.exists || stamp != shireFile.stamp) {
+            shireFile = ShireFile();
+            shireFile.known = true;
+            shireFile.exists = exists;
+            shireFile.stamp = stamp;
+            shireFile.state = exists ? CheckFile(where, shireFile.problem) : ShireDbState::Missing;
+        }
+        state = shireFile.state;
+        problem = shireFile.problem;
+        if (state == ShireDbState::Damaged && tellDamage && !shireFile.told) {
+            shireFile.told = true;
+            tell = true;
+        }
+    }
+    // Told outside the lock: a lookup made while the message shows finds
+    // the state known and says nothing more.
+    if (tell)
+        TellDamage(problem);
+    return state;
+}
 
 int LookupShireName(wxString code, wxString* name)
 {
@@ -36,19 +161,20 @@ int LookupShireName(wxString code, wxString* name)
         return -1;
 
     // The reference file is supplied with the program: read it, never make it.
-    if (!wxFileExists(ShireDbFile)) {
+    switch (CurrentShireDbState(true)) {
+    case ShireDbState::Missing:
+    case ShireDbState::NoList:
         TellShireDbMissing();
         return -1;
+    case ShireDbState::Damaged:
+        return -1;
+    case ShireDbState::Loaded:
+        break;
     }
     int found = -1;
     try {
         wxSQLite3Database db;
         db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        if (!db.TableExists(wxT("shireTbl"))) {
-            db.Close();
-            TellShireDbMissing();
-            return -1;
-        }
         wxSQLite3Statement query =
             db.PrepareStatement(wxT("SELECT shire_shireName FROM shireTbl WHERE shire_shireCode = ?;"));
         query.Bind(1, code);
@@ -61,32 +187,16 @@ int LookupShireName(wxString code, wxString* name)
         rows.Finalize();
         query.Finalize();
         db.Close();
-    } catch (wxSQLite3Exception& e) {
-        ReportException(e, wxT("vkshir"), __LINE__);
+    } catch (const wxSQLite3Exception& e) {
+        // Damage past the check (or a file changed under the lookup): the
+        // program goes on as without the list.
+        MarkDamaged(SqliteWords(e), true);
+        return -1;
     }
     return found;
 }
 
-bool ShireListLoaded()
-{
-    if (!wxFileExists(ShireDbFile))
-        return false;
-    try {
-        wxSQLite3Database db;
-        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        bool loaded = false;
-        if (db.TableExists(wxT("shireTbl"))) {
-            wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT 1 FROM shireTbl LIMIT 1;");
-            loaded = rows.NextRow();
-            rows.Finalize();
-        }
-        db.Close();
-        return loaded;
-    } catch (wxSQLite3Exception&) {
-        // A file that is no database is no list either.
-        return false;
-    }
-}
+bool ShireListLoaded() { return CurrentShireDbState(false) == ShireDbState::Loaded; }
 
 wxString ReadActivatedShires(const wxString& folder, wxString* copy)
 {

@@ -13,23 +13,44 @@ inline constexpr const char* ShireDbMissing =
     "(or it holds no shire table).\n\n"
     "Shire codes cannot be checked: every code counts as unknown.";
 inline constexpr const char* ShireDbCaption = "Shire Database";
+// Told once per state of the file when "Shire.db3" cannot be read (%s its
+// path, %s what is wrong).
+inline constexpr const char* ShireDbUnreadable =
+    "The shire database\n\n%s\n\ncannot be read: %s\n\n"
+    "It is left as it is.  Shire codes are not checked against it until it is repaired or replaced.";
 
 }  // namespace texts
+
+// What "Shire.db3" in the working folder is.  The file is checked (SQLite's
+// quick integrity check, the shire table, a first code) once per state of
+// it (another file in its place, a new size or change time); it is only
+// ever read.
+enum class ShireDbState {
+    Missing,  // no file
+    NoList,   // a sound database without the shire table or without codes
+    Damaged,  // cannot be read, or SQLite finds faults: named once per state
+    Loaded,   // a shire list
+};
+
+// The state of the file now.  With `tellDamage`, a damaged file is told
+// once per state of it, naming the file and what is wrong.
+ShireDbState CurrentShireDbState(bool tellDamage);
 
 // Looks a shire code up in "Shire.db3".  The length test uses the code with
 // trailing white space removed; the query compares the code as passed.
 //   0: fewer than 3 characters (no database access);
 //  -1: more than 3 characters, or no such code (also when the database or
-//      its table is missing: the operator is told once per run);
+//      its table is missing: the operator is told once per run; and when
+//      the file is damaged: told once per state of the file);
 //   1: found; the shire's name goes to *name when name is not null.
-// Other database errors end the program through ReportException.
 int LookupShireName(wxString code, wxString* name = nullptr);
 
 // Whether a shire list is loaded: "Shire.db3" exists with its shire table
-// and at least one code.  Reads only, tells nothing, creates no file.
+// and at least one code, and can be read.  Reads only, tells nothing,
+// creates no file.
 bool ShireListLoaded();
 
-// Forgets that the missing-database notice was given (a fresh start; tests).
+// Forgets the notices given and the states known (a fresh start; tests).
 void ResetShireDbNotice();
 
 // The activated shires (cont_Shires) of the contest database in `folder`,

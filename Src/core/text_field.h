@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Reads a NUL-terminated single-byte field of at most `width` bytes.
 wxString FieldText(const char* field, std::size_t width);
@@ -17,6 +18,24 @@ void SetFieldText(char* field, std::size_t width, const wxString& text);
 // Single-byte (Latin-1) bytes of a string and back.
 std::string ToLatin1(const wxString& text);
 wxString FromLatin1(const std::string& bytes);
+
+// ---------------------------------------------------------------------------
+// Values written into files.  Every writer (Cabrillo and ADIF logs, the
+// output logs and summary sheets, the text exports) passes the values it
+// puts into a file through these, so that no value can break a line or a
+// column: line ends and every other control character (C0, DEL, C1, and
+// the Unicode line and paragraph separators) become blanks.
+
+// `value` with each control character a blank.
+wxString OneLineText(const wxString& value);
+// The same in place on UTF-8 bytes (C0 and DEL bytes, and the encodings of
+// the C1 controls and of U+2028 and U+2029; each a single blank).
+void MakeOneLineUtf8(std::string& bytes);
+// The lines of a value of several lines (a soapbox, a list typed one entry
+// a line): split at CR LF, CR, LF, NEL, U+2028 and U+2029, every other
+// control character of a line a blank.  An empty value has no line; a value
+// ending in a line end has no empty last line.
+std::vector<wxString> TextLines(const wxString& value);
 
 // Convenience for fixed arrays: SetField(record.cf_CallSign, text).
 template <std::size_t N>

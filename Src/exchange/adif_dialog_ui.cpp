@@ -20,6 +20,7 @@
 #include "exchange/adif_texts.h"
 #include "exchange/adif_writer.h"
 #include "scoring/scans_ui.h"
+#include "shell/import_progress_ui.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
@@ -28,7 +29,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/progdlg.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -291,31 +291,26 @@ void ADIFDialog::ImportAdif(wxCommandEvent&)
         importPathText->SetFocus();
         return;
     }
-    wxBusyCursor busy;
     const int contest = Shell().ContestNumber;
-    std::unique_ptr<wxProgressDialog> progress;
-    AdifImportRequest request;
-    request.path = typed;
-    request.match = static_cast<AdifMatch>(matchRadio->GetSelection());
-    request.vhfUhfChosen = contest == 6 && importFromRadio && importFromRadio->GetSelection() == 0;
-    request.progress = [this, &progress](int done, int total) {
-        if (!progress)
-            progress = std::make_unique<wxProgressDialog>(T(AdifTitle), T(AdifImporting), total > 0 ? total : 1,
-                                                          this, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-        progress->Update(done < total ? done : total);
-    };
-    request.rescore = [&progress, contest] {
-        progress.reset();
-        ScanDups scan(contest, wxT("All"));
-    };
     AdifImportRun run;
-    try {
-        run = RunAdifImport(request);
-    } catch (const wxSQLite3Exception& e) {
-        progress.reset();
-        ReportException(e, wxT("adif"), __LINE__);
+    {
+        ImportProgressDialog progress;
+        AdifImportRequest request;
+        request.path = typed;
+        request.match = static_cast<AdifMatch>(matchRadio->GetSelection());
+        request.vhfUhfChosen = contest == 6 && importFromRadio && importFromRadio->GetSelection() == 0;
+        request.progress = progress.Progress();
+        request.rescore = [&progress, contest] {
+            progress.Close();
+            ScanDups scan(contest, wxT("All"));
+        };
+        try {
+            run = RunAdifImport(request);
+        } catch (const wxSQLite3Exception& e) {
+            progress.Close();
+            ReportException(e, wxT("adif"), __LINE__);
+        }
     }
-    progress.reset();
     if (run.outcome == AdifImportOutcome::Imported)
         FinishDialog(this, DialogRebuild);
 }

@@ -7,8 +7,9 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/file_replace.h"
 #include "core/globls.h"
+#include "core/import_progress.h"
+#include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "exchange/adif_tables.h"
@@ -42,18 +43,6 @@ const char* const ImportSql =
 // EchoLink has no frequency of its own; its MHz label is past every band's.
 const char* const EchoLinkMHz = "400000";
 
-// One planned row: the 18 values before its key.
-struct PlannedRow {
-    wxString values[18];
-    bool cancelled = false;  // replaced later in the same file
-};
-
-// A contact of the log or of the plan, by base call, band and contact time.
-struct Holder {
-    long long rowId;   // a stored row, or -1
-    std::size_t plan;  // a planned row when rowId is -1
-};
-
 std::string MatchKey(const wxString& homeSign, const wxString& band, const wxString& when)
 {
     std::string key(homeSign.utf8_str());
@@ -62,12 +51,6 @@ std::string MatchKey(const wxString& homeSign, const wxString& band, const wxStr
     key += '\x1f';
     key += when.utf8_str();
     return key;
-}
-
-void Progress(const AdifImportOptions& options, int done, int total)
-{
-    if (options.progress)
-        options.progress(done, total);
 }
 
 // The activated locators of the memorial VHF-UHF contest: every own
@@ -100,24 +83,21 @@ void UpdateActivatedLocators(wxSQLite3Database& db)
     st.ExecuteUpdate();
 }
 
-AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const AdifImportOptions& options)
-{
-    AdifImportCounts counts;
-    counts.inFile = log.inFile;
-    counts.rejected = static_cast<int>(log.rejects.size());
-    counts.unknownData = log.unknownData;
-    // Progress runs over the plan (the first half) and the writes.
-    const int contacts = static_cast<int>(log.contacts.size());
-    const int total = 2 * contacts;
-    Progress(options, 0, total);
+// A read error of the file in the middle of the import.
+struct AdifFileFailed {
+    OutsideFileError error;
+};
 
-    // The log's key set.
-    std::unordered_map<std::string, std::vector<Holder>> held;
-    std::unordered_set<std::string> days;
+}  // namespace
+
+AdifLogWriter::AdifLogWriter(wxSQLite3Database& db, const AdifImportOptions& options)
+    : db_(db), options_(options), locators_(AdifHasLocators(options.contest))
+{
+    // The log's key set: base call, band and contact time of every stored
+    // contact, joined as the stored bytes and read without conversion.
     if (options.match != AdifMatch::Import || options.sameDayRule) {
-        // The three texts joined as the stored bytes, read without conversion.
         const int stored = db.ExecuteScalar("SELECT count(*) FROM contLog;");
-        held.reserve(static_cast<std::size_t>(stored) + log.contacts.size());
+        held_.reserve(static_cast<std::size_t>(stored));
         wxSQLite3ResultSet rs = db.ExecuteQuery(
             "SELECT sql_rowId, CAST(ifnull(sql_homeSign, '') || char(31) || ifnull(sql_Band, '') || char(31) || "
             "ifnull(sql_zDTime, '') AS BLOB) FROM contLog;");
@@ -128,104 +108,85 @@ AdifImportCounts PlanAndWrite(wxSQLite3Database& db, const AdifLog& log, const A
             if (options.sameDayRule) {
                 // Up to the date of the contact time (its first 10 characters).
                 const std::size_t timeAt = key.rfind('\x1f') + 1;
-                days.insert(key.substr(0, timeAt + std::min<std::size_t>(10, key.size() - timeAt)));
+                days_.insert(key.substr(0, timeAt + std::min<std::size_t>(10, key.size() - timeAt)));
             }
             if (options.match != AdifMatch::Import)
-                held[std::move(key)].push_back({rs.GetInt64(0).GetValue(), 0});
+                held_[std::move(key)].push_back(rs.GetInt64(0).GetValue());
         }
     }
-
-    std::vector<long long> deletions;
-    std::vector<PlannedRow> plan;
-    plan.reserve(log.contacts.size());
-    const bool locators = AdifHasLocators(options.contest);
-    int done = 0;
-    for (const AdifContact& c : log.contacts) {
-        if (++done % 500 == 0)
-            Progress(options, done, total);
-        const arCall call(c.callSign);
-        const wxString homeSign = call.GetBaseCall();
-        if (options.sameDayRule) {
-            const std::string day = MatchKey(homeSign, c.band, c.zDTime.Left(10));
-            if (days.count(day))
-                continue;
-            days.insert(day);
-        }
-        if (options.match != AdifMatch::Import) {
-            std::vector<Holder>& same = held[MatchKey(homeSign, c.band, c.zDTime)];
-            if (!same.empty()) {
-                if (options.match == AdifMatch::Skip) {
-                    ++counts.duplicate;
-                    continue;
-                }
-                for (const Holder& h : same) {
-                    if (h.rowId >= 0)
-                        deletions.push_back(h.rowId);
-                    else
-                        plan[h.plan].cancelled = true;
-                    ++counts.replaced;
-                }
-                same.clear();
-            }
-            same.push_back({-1, plan.size()});
-        }
-
-        wxString comment = locators ? AdifCommentWithLocator(c.comment, c.grid) : c.comment;
-        comment.Trim(true);
-        const bool echoLink = c.band == T(EchoLinkBandLabel);
-        // Made in place: the toolkit's strings are copied, not moved.
-        wxString* v = plan.emplace_back().values;
-        v[0] = c.zDTime;
-        v[1] = c.bDTime;
-        v[2] = c.mode;
-        v[3] = c.band;
-        v[4] = echoLink ? T(EchoLinkMHz) : BandToMHzAll(c.band);
-        v[5] = c.freq;
-        v[6] = call.GetCallSign();
-        v[7] = homeSign;
-        v[9] = c.rptSent;
-        v[10] = c.nmbSent;
-        v[11] = c.rptRcvd;
-        v[12] = c.nmbRcvd;
-        v[14] = c.myGrid;
-        v[15] = c.txPower;
-        v[16] = comment;
-        v[17] = T(texts::AdifImportedMark);
-        ++counts.imported;
-    }
-
-    if (!deletions.empty()) {
-        wxSQLite3Statement st = ContestDbStatement(
-            db, wxT("DELETE FROM contLog                                         WHERE sql_rowId = ?;"));
-        for (long long rowId : deletions) {
-            st.Bind(1, wxLongLong(rowId));
-            st.ExecuteUpdate();
-            st.Reset();
-        }
-    }
-
-    std::int64_t key = LowestContactKey(db, options.nowSeconds);
-    wxSQLite3Statement st = ContestDbStatement(db, T(ImportSql));
-    int written = 0;
-    for (const PlannedRow& row : plan) {
-        if (++written % 500 == 0)
-            Progress(options, contacts + static_cast<int>(1LL * written * contacts / static_cast<long long>(plan.size())),
-                     total);
-        if (row.cancelled)
-            continue;
-        for (int i = 0; i < 18; ++i)
-            st.Bind(i + 1, row.values[i]);
-        st.Bind(19, wxString::Format(wxT("%lld"), static_cast<long long>(--key)));
-        st.ExecuteUpdate();
-        st.Reset();
-    }
-    Progress(options, total, total);
-
-    if (options.contest == 6)
-        UpdateActivatedLocators(db);
-    return counts;
+    key_ = LowestContactKey(db, options.nowSeconds);
+    insert_ = ContestDbStatement(db, T(ImportSql));
+    remove_ = ContestDbStatement(
+        db, wxT("DELETE FROM contLog                                         WHERE sql_rowId = ?;"));
 }
 
+void AdifLogWriter::Add(const AdifContact& c)
+{
+    const arCall call(c.callSign);
+    const wxString homeSign = call.GetBaseCall();
+    if (options_.sameDayRule && !days_.insert(MatchKey(homeSign, c.band, c.zDTime.Left(10))).second)
+        return;
+    std::vector<long long>* same = nullptr;
+    if (options_.match != AdifMatch::Import) {
+        same = &held_[MatchKey(homeSign, c.band, c.zDTime)];
+        if (!same->empty()) {
+            if (options_.match == AdifMatch::Skip) {
+                ++counts_.duplicate;
+                return;
+            }
+            // Replace: the stored contacts, and any this file gave before.
+            for (long long rowId : *same) {
+                remove_.Bind(1, wxLongLong(rowId));
+                remove_.ExecuteUpdate();
+                remove_.Reset();
+                ++counts_.replaced;
+            }
+            same->clear();
+        }
+    }
+
+    wxString comment = locators_ ? AdifCommentWithLocator(c.comment, c.grid) : c.comment;
+    comment.Trim(true);
+    const bool echoLink = c.band == T(EchoLinkBandLabel);
+    const wxString values[18] = {c.zDTime,
+                                 c.bDTime,
+                                 c.mode,
+                                 c.band,
+                                 echoLink ? T(EchoLinkMHz) : BandToMHzAll(c.band),
+                                 c.freq,
+                                 call.GetCallSign(),
+                                 homeSign,
+                                 wxString(),
+                                 c.rptSent,
+                                 c.nmbSent,
+                                 c.rptRcvd,
+                                 c.nmbRcvd,
+                                 wxString(),
+                                 c.myGrid,
+                                 c.txPower,
+                                 comment,
+                                 T(texts::AdifImportedMark)};
+    for (int i = 0; i < 18; ++i)
+        insert_.Bind(i + 1, values[i]);
+    insert_.Bind(19, wxString::Format(wxT("%lld"), static_cast<long long>(--key_)));
+    insert_.ExecuteUpdate();
+    insert_.Reset();
+    if (same)
+        same->push_back(db_.GetLastRowId().GetValue());
+    ++counts_.imported;
+}
+
+AdifImportCounts AdifLogWriter::Finish(const AdifLog& read)
+{
+    counts_.inFile = read.inFile;
+    counts_.rejected = static_cast<int>(read.rejects.size());
+    counts_.unknownData = read.unknownData;
+    if (options_.contest == 6)
+        UpdateActivatedLocators(db_);
+    return counts_;
+}
+
+namespace {
 }  // namespace
 
 wxString AdifCommentWithLocator(const wxString& comment, const wxString& grid)
@@ -238,7 +199,19 @@ wxString AdifCommentWithLocator(const wxString& comment, const wxString& grid)
 AdifImportCounts ImportAdifLog(wxSQLite3Database& db, const AdifLog& log, const AdifImportOptions& options)
 {
     AdifImportCounts counts;
-    RunInWriteTransaction(db, [&] { counts = PlanAndWrite(db, log, options); });
+    RunInWriteTransaction(db, [&] {
+        AdifLogWriter writer(db, options);
+        const int total = static_cast<int>(log.contacts.size());
+        ReportImportProgress(options.progress, 0, total);
+        int done = 0;
+        for (const AdifContact& c : log.contacts) {
+            writer.Add(c);
+            if (++done % 500 == 0)
+                ReportImportProgress(options.progress, done, total);
+        }
+        ReportImportProgress(options.progress, total, total);
+        counts = writer.Finish(log);
+    });
     return counts;
 }
 
@@ -258,19 +231,77 @@ wxString AdifCountsMessage(const AdifImportCounts& c, const std::vector<AdifReje
     return text;
 }
 
+namespace {
+
+// The file read from its first byte into `reader`, a piece at a time;
+// `each` runs after every piece (it takes the contacts read so far) and
+// returns false to stop early.  Throws AdifFileFailed when a read fails.
+void StreamAdifFile(OutsideFile& file, AdifStreamReader& reader, const std::function<bool()>& each)
+{
+    if (!file.Rewind())
+        throw AdifFileFailed{OutsideFileError::CannotOpen};
+    bool stopped = false;
+    const bool read = file.ReadPieces([&](const char* data, std::size_t size) {
+        reader.Feed(data, size);
+        stopped = !each();
+        return !stopped;
+    });
+    if (!read)
+        throw AdifFileFailed{file.Error()};
+    if (stopped)
+        return;
+    reader.Finish();
+    each();
+}
+
+// Progress in kilobytes of the file: its first reading (how its text is
+// written) and its second (the records stored).
+int Kilobytes(std::uint64_t bytes) { return static_cast<int>(bytes / 1024); }
+
+}  // namespace
+
 AdifImportRun RunAdifImport(const AdifImportRequest& request)
 {
     AdifImportRun run;
-    std::string bytes;
-    if (!ReadFileWhole(request.path, bytes)) {
-        CurrentAsker().Ask(wxString::Format(T(texts::AdifCannotOpen), request.path), T(texts::AdifCannotOpenCaption),
-                           AskOk | AskIconError);
+    const auto cannotRead = [&run, &request](OutsideFileError error) {
+        if (!TellRefusedOutsideFile(request.path, error, FileBound::AdifFile, T(texts::AdifCannotOpenCaption)))
+            CurrentAsker().Ask(wxString::Format(T(texts::AdifCannotOpen), request.path),
+                               T(texts::AdifCannotOpenCaption), AskOk | AskIconError);
         run.outcome = AdifImportOutcome::CannotOpen;
         return run;
+    };
+    // The file is read as a stream, never whole: a regular file of up to
+    // FileBound::AdifFile bytes.
+    OutsideFile file;
+    if (!file.Open(request.path, FileBound::AdifFile))
+        return cannotRead(file.Error());
+    const int half = Kilobytes(file.Size());
+    const int total = 2 * half + 1;
+
+    bool utf8 = false;
+    wxString contestId;
+    bool hasHeader = false;
+    try {
+        // Valid UTF-8 throughout, or else Latin-1: the whole file decides.
+        Utf8Check check;
+        ReportImportProgress(request.progress, 0, total);
+        if (!file.ReadPieces([&](const char* data, std::size_t size) {
+                check.Feed(data, size);
+                ReportImportProgress(request.progress, Kilobytes(file.Consumed()), total);
+                return true;
+            }))
+            throw AdifFileFailed{file.Error()};
+        utf8 = check.Valid();
+        AdifStreamReader header(utf8);
+        StreamAdifFile(file, header, [&header] { return !header.HeaderRead(); });
+        contestId = header.Log().contestId;
+        hasHeader = header.Log().hasHeader;
+    } catch (const AdifFileFailed& failed) {
+        return cannotRead(failed.error);
+    } catch (const ImportCancelled&) {
+        run.outcome = AdifImportOutcome::Cancelled;
+        return run;
     }
-    const AdifLog log = ReadAdif(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
 
     const int contest = Shell().ContestNumber;
     wxString own = GetField(Config().cf_Contest);
@@ -281,8 +312,8 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         other = T(ContestNames[7]);
         other.Trim(true);
     }
-    if (log.contestId != own && log.contestId != other) {
-        const wxString question = wxString::Format(T(texts::AdifOtherContest), Shown(log.contestId, 60)) +
+    if (contestId != own && contestId != other) {
+        const wxString question = wxString::Format(T(texts::AdifOtherContest), Shown(contestId, 60)) +
                                   wxString::Format(T(texts::AdifOtherContestEval), wxString(), own) +
                                   T(texts::AdifContinue);
         if (CurrentAsker().Ask(question, T(texts::AdifImportCaption), AskYesNo | AskIconQuestion) != Answer::Yes) {
@@ -290,7 +321,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
             return run;
         }
     }
-    if (!log.hasHeader) {
+    if (!hasHeader) {
         CurrentAsker().Ask(T(texts::AdifNoHeader), T(texts::AdifNoHeaderCaption), AskOk);
         run.outcome = AdifImportOutcome::NoHeader;
         return run;
@@ -301,15 +332,35 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     options.match = request.match;
     options.sameDayRule = vhfUhf;
     options.nowSeconds = CurrentClock().NowSeconds();
-    options.progress = request.progress;
     for (;;) {
         try {
             ContestDbUse use;
-            run.counts = ImportAdifLog(use.db(), log, options);
+            wxSQLite3Database& db = use.db();
+            // The records go in as they are read, all in one transaction: a
+            // failure or Cancel leaves the log as it was.
+            RunInWriteTransaction(db, [&] {
+                AdifLogWriter writer(db, options);
+                AdifStreamReader reader(utf8);
+                StreamAdifFile(file, reader, [&] {
+                    std::vector<AdifContact>& read = reader.Log().contacts;
+                    for (const AdifContact& c : read)
+                        writer.Add(c);
+                    read.clear();
+                    ReportImportProgress(request.progress, half + Kilobytes(file.Consumed()), total);
+                    return true;
+                });
+                run.counts = writer.Finish(reader.Log());
+                run.rejects = std::move(reader.Log().rejects);
+            });
             break;
         } catch (const ContestDbCancelled&) {
             run.outcome = AdifImportOutcome::Cancelled;
             return run;
+        } catch (const ImportCancelled&) {
+            run.outcome = AdifImportOutcome::Cancelled;
+            return run;
+        } catch (const AdifFileFailed& failed) {
+            return cannotRead(failed.error);
         } catch (const wxSQLite3Exception& e) {
             if (IsBusyError(e) && AskRetryBusy())
                 continue;
@@ -320,7 +371,6 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         request.rescore();
     else
         RunScanDups(contest, wxT("All"));
-    run.rejects = log.rejects;
     CurrentAsker().Ask(AdifCountsMessage(run.counts, run.rejects), T(texts::AdifCountsCaption), AskOk);
     run.outcome = AdifImportOutcome::Imported;
     return run;

@@ -1,17 +1,20 @@
-// Importing an ADIF file into the log of the current contest: the contacts
-// are planned in memory (matched on base call, band and contact time
-// through a key set of the log), then written in one transaction, after
-// which the log is re-scored and the counts shown.
+// Importing an ADIF file into the log of the current contest: the file is
+// read as a stream, each record matched on base call, band and contact time
+// through a key set of the log and written as it is read, all in one
+// transaction, after which the log is re-scored and the counts shown.
 #pragma once
 
+#include "core/import_progress.h"
 #include "exchange/adif_reader.h"
 
 #include <wx/string.h>
+#include <wx/wxsqlite3.h>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
-
-class wxSQLite3Database;
 
 // What the import does with a record that matches a stored contact.
 enum class AdifMatch { Skip = 0, Replace = 1, Import = 2 };
@@ -28,16 +31,40 @@ struct AdifImportOptions {
     // dropped.
     bool sameDayRule = false;
     std::int64_t nowSeconds = 0;
-    // Told the steps done so far and all steps (each accepted record is
-    // planned, then written).
-    std::function<void(int done, int total)> progress;
+    // Told the contacts written so far and all of them; false stops the
+    // import (ImportCancelled).
+    ImportProgress progress;
 };
 
-// Writes the contacts of `log` into contLog of `db` in one transaction:
-// Replace's deletions, the inserts (keys counting down below the smallest
-// stored key) and, in the memorial VHF-UHF contest, the activated
-// locators.  Any error rolls the whole import back and is thrown
-// (wxSQLite3Exception); the log is then as it was.
+// Writes contacts into contLog of `db` one at a time, inside a write
+// transaction the caller holds: a record that matches a stored contact (or
+// one this import wrote) is skipped or replaces it, the others are inserted
+// with keys counting down below the smallest stored key.
+class AdifLogWriter {
+public:
+    // Reads the log's key set when the matching needs it.
+    AdifLogWriter(wxSQLite3Database& db, const AdifImportOptions& options);
+    void Add(const AdifContact& contact);
+    // The counts (those of the file from `read`) once every contact was
+    // added; in the memorial VHF-UHF contest the activated locators are
+    // brought up to date.
+    AdifImportCounts Finish(const AdifLog& read);
+
+private:
+    wxSQLite3Database& db_;
+    const AdifImportOptions& options_;
+    bool locators_;
+    std::int64_t key_ = 0;
+    wxSQLite3Statement insert_, remove_;
+    std::unordered_map<std::string, std::vector<long long>> held_;  // sql_rowId by match key
+    std::unordered_set<std::string> days_;                           // base call, band and date
+    AdifImportCounts counts_;
+};
+
+// Writes the contacts of `log` into contLog of `db` in one transaction
+// (AdifLogWriter).  Any error, or Cancel through the progress, rolls the
+// whole import back and is thrown (wxSQLite3Exception, ImportCancelled);
+// the log is then as it was.
 AdifImportCounts ImportAdifLog(wxSQLite3Database& db, const AdifLog& log, const AdifImportOptions& options);
 
 // The locator rule of the locator contests: a worked locator that is not
@@ -54,16 +81,17 @@ struct AdifImportRequest {
     wxString path;           // as typed
     AdifMatch match = AdifMatch::Skip;
     bool vhfUhfChosen = false;  // "Import from?:" is "VHF-UHF" (memorial VHF-UHF contest only)
-    std::function<void(int done, int total)> progress;
+    // The file read so far; false is the operator's Cancel (nothing stored).
+    ImportProgress progress;
     // The re-score after the import; RunScanDups of the contest when empty.
     std::function<void()> rescore;
 };
 
 enum class AdifImportOutcome {
-    CannotOpen,  // the file could not be read; a message named it
+    CannotOpen,  // the file could not be read (no regular file, too large); a message named it
     Refused,     // the operator refused a file of another contest
     NoHeader,    // no <eoh>: the message said so
-    Cancelled,   // the operator stopped waiting for another station
+    Cancelled,   // the operator pressed Cancel, or stopped waiting for another station: nothing stored
     Imported,    // written, re-scored and the counts shown
 };
 
@@ -74,6 +102,8 @@ struct AdifImportRun {
 };
 
 // Asks and tells through the asker in force; uses the shell's contest and
-// record and the shared connection.  A database error other than a busy
-// database that the operator does not retry is thrown after the rollback.
+// record and the shared connection.  The file is read three times as a
+// stream (how its text is written, its header, its records), never whole.
+// A database error other than a busy database that the operator does not
+// retry is thrown after the rollback.
 AdifImportRun RunAdifImport(const AdifImportRequest& request);

@@ -9,44 +9,46 @@
 #include <string>
 #include <string_view>
 
-bool IsValidUtf8(const std::string& bytes)
+void Utf8Check::Feed(const char* data, std::size_t size)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size && valid_; ++i) {
         const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
+        if (pending_ > 0) {
+            if ((c & 0xC0) != 0x80) {
+                valid_ = false;
+                break;
+            }
+            value_ = (value_ << 6) | (c & 0x3F);
+            if (--pending_ == 0 && ((extra_ == 2 && (value_ < 0x800 || (value_ >= 0xD800 && value_ <= 0xDFFF))) ||
+                                    (extra_ == 3 && (value_ < 0x10000 || value_ > 0x10FFFF))))
+                valid_ = false;
             continue;
         }
-        std::size_t extra;
-        unsigned long value;
+        if (c < 0x80)
+            continue;
         if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            value = c & 0x1F;
+            extra_ = 1;
+            value_ = c & 0x1F;
         } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            value = c & 0x0F;
+            extra_ = 2;
+            value_ = c & 0x0F;
         } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            value = c & 0x07;
+            extra_ = 3;
+            value_ = c & 0x07;
         } else {
-            return false;
+            valid_ = false;
+            break;
         }
-        if (n - i <= extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (p[i + k] & 0x3F);
-        }
-        if ((extra == 2 && (value < 0x800 || (value >= 0xD800 && value <= 0xDFFF))) ||
-            (extra == 3 && (value < 0x10000 || value > 0x10FFFF)))
-            return false;
-        i += extra + 1;
+        pending_ = extra_;
     }
-    return true;
+}
+
+bool IsValidUtf8(const std::string& bytes)
+{
+    Utf8Check check;
+    check.Feed(bytes.data(), bytes.size());
+    return check.Valid();
 }
 
 namespace {
@@ -141,42 +143,40 @@ struct Tag {
     bool hasValue = false;
 };
 
+// What the scanner found at a "<".
+enum class Found {
+    Tag,     // a well-formed tag
+    NotTag,  // text: the scan goes on after the "<"
+    More,    // the bytes end before it is known (more are coming)
+    None,    // no "<" in the rest of the bytes
+};
+
 class Scanner {
 public:
-    Scanner(const std::string& bytes, bool utf8) : s_(bytes), utf8_(utf8) {}
+    // `finished`: no bytes follow those of `bytes`.
+    Scanner(const std::string& bytes, bool utf8, bool finished) : s_(bytes), utf8_(utf8), finished_(finished) {}
 
-    // The next tag at or after `pos`; false at the end of the bytes.  A "<"
-    // that starts no well-formed tag is passed over as text.
-    bool Next(std::size_t& pos, Tag& tag) const
+    // The next tag at or after `pos`.  A "<" that starts no well-formed tag
+    // is passed over as text.  For More, `pos` stays at the "<".
+    Found Next(std::size_t& pos, Tag& tag) const
     {
         for (;;) {
             const std::size_t open = s_.find('<', pos);
             if (open == std::string::npos) {
                 pos = s_.size();
-                return false;
+                return Found::None;
             }
-            if (Parse(open, tag)) {
+            const Found found = Parse(open, tag);
+            if (found == Found::Tag) {
                 pos = tag.end;
-                return true;
+                return found;
+            }
+            if (found == Found::More) {
+                pos = open;
+                return found;
             }
             pos = open + 1;
         }
-    }
-
-    // The byte just after `count` characters from `at` (or the end).
-    std::size_t Advance(std::size_t at, unsigned long long count) const
-    {
-        const std::size_t n = s_.size();
-        if (!utf8_)
-            return count >= n - at ? n : at + static_cast<std::size_t>(count);
-        std::size_t i = at;
-        while (count > 0 && i < n) {
-            ++i;
-            while (i < n && (static_cast<unsigned char>(s_[i]) & 0xC0) == 0x80)
-                ++i;
-            --count;
-        }
-        return i;
     }
 
     wxString Text(std::size_t at, std::size_t length) const { return Text(s_.data() + at, length); }
@@ -192,7 +192,10 @@ public:
     }
 
 private:
-    bool Parse(std::size_t open, Tag& tag) const
+    // The end of the bytes decides: text when nothing follows, else wait.
+    Found AtEnd() const { return finished_ ? Found::NotTag : Found::More; }
+
+    Found Parse(std::size_t open, Tag& tag) const
     {
         const std::size_t n = s_.size();
         std::size_t i = open + 1;
@@ -201,12 +204,14 @@ private:
         while (i < n && s_[i] != ':' && s_[i] != '>' && s_[i] != '<' && s_[i] != ' ' && s_[i] != '\r' &&
                s_[i] != '\n' && s_[i] != '\t')
             ++i;
-        if (i >= n || i == tag.nameAt || (s_[i] != ':' && s_[i] != '>'))
-            return false;
+        if (i >= n)
+            return AtEnd();
+        if (i == tag.nameAt || (s_[i] != ':' && s_[i] != '>'))
+            return Found::NotTag;
         tag.nameLength = i - tag.nameAt;
         if (s_[i] == '>') {
             tag.valueAt = tag.end = i + 1;
-            return true;
+            return Found::Tag;
         }
         ++i;  // ':'
         const std::size_t digits = i;
@@ -216,40 +221,56 @@ private:
                 length = length * 10 + static_cast<unsigned>(s_[i] - '0');
             ++i;
         }
+        if (i >= n)
+            return AtEnd();
         if (i == digits)
-            return false;
+            return Found::NotTag;
         // An ADIF type indicator (or anything else) up to ">".
         while (i < n && s_[i] != '>' && s_[i] != '<')
             ++i;
-        if (i >= n || s_[i] != '>')
-            return false;
+        if (i >= n)
+            return AtEnd();
+        if (s_[i] != '>')
+            return Found::NotTag;
         tag.valueAt = i + 1;
-        tag.end = Advance(tag.valueAt, length);
+        // A value that reaches the end of the bytes may go on in the next
+        // ones (in UTF-8 its last character too).
+        std::size_t end = 0;
+        if (!Advance(tag.valueAt, length, end) && !finished_)
+            return Found::More;
+        tag.end = end;
         tag.valueLength = tag.end - tag.valueAt;
         tag.hasValue = true;
-        return true;
+        return Found::Tag;
+    }
+
+    // The byte just after `count` characters from `at` (or the end); false
+    // when that reaches the end of the bytes.
+    bool Advance(std::size_t at, unsigned long long count, std::size_t& end) const
+    {
+        const std::size_t n = s_.size();
+        if (!utf8_) {
+            if (count > n - at) {
+                end = n;
+                return false;
+            }
+            end = at + static_cast<std::size_t>(count);
+            return true;
+        }
+        std::size_t i = at;
+        while (count > 0 && i < n) {
+            ++i;
+            while (i < n && (static_cast<unsigned char>(s_[i]) & 0xC0) == 0x80)
+                ++i;
+            --count;
+        }
+        end = i;
+        return count == 0 && (i < n || i == at);
     }
 
     const std::string& s_;
     bool utf8_;
-};
-
-// Counts lines up to a byte, moving forwards only.
-class LineCounter {
-public:
-    explicit LineCounter(const std::string& s) : s_(s) {}
-    int LineAt(std::size_t pos)
-    {
-        for (; at_ < pos && at_ < s_.size(); ++at_)
-            if (s_[at_] == '\n')
-                ++line_;
-        return line_;
-    }
-
-private:
-    const std::string& s_;
-    std::size_t at_ = 0;
-    int line_ = 1;
+    bool finished_;
 };
 
 // A field's value as it lies in the bytes.
@@ -461,78 +482,139 @@ const char* MakeContact(const Scanner& scan, const Span (&f)[FieldCount], AdifCo
 
 }  // namespace
 
-AdifLog ReadAdif(const std::string& bytes)
+AdifStreamReader::AdifStreamReader(bool utf8) : values_(FieldCount)
 {
-    AdifLog log;
-    log.utf8 = IsValidUtf8(bytes);
-    log.contestId = wxString::FromUTF8(texts::AdifUnknownContest);
-    const Scanner scan(bytes, log.utf8);
-    LineCounter lines(bytes);
+    log_.utf8 = utf8;
+    log_.contestId = wxString::FromUTF8(texts::AdifUnknownContest);
+}
 
-    std::size_t pos = 0;
-    Tag tag;
-    bool first = true;
-    while (scan.Next(pos, tag)) {
-        const char* name = bytes.data() + tag.nameAt;
-        if (first && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue)
-            log.contestId = scan.Text(tag.valueAt, tag.valueLength);
-        first = false;
-        if (NameIs(name, tag.nameLength, "eoh")) {
-            log.hasHeader = true;
-            break;
+void AdifStreamReader::Feed(const char* data, std::size_t size)
+{
+    if (finished_ || phase_ == Phase::Done)
+        return;
+    // What is read is let go: everything before the scan position, or
+    // before the record that is still open.
+    const std::size_t keep = open_ ? recordAt_ : pos_;
+    if (keep > 0) {
+        for (; linesAt_ < keep; ++linesAt_)
+            if (buffer_[linesAt_] == '\n')
+                ++line_;
+        buffer_.erase(0, keep);
+        pos_ -= keep;
+        linesAt_ -= keep;
+        if (open_) {
+            recordAt_ -= keep;
+            for (Value& v : values_)
+                if (v.seen)
+                    v.at -= keep;
         }
     }
-    if (!log.hasHeader)
-        return log;
+    buffer_.append(data, size);
+    Scan();
+}
 
-    // Room for about as many contacts as the bytes hold record ends.
-    std::size_t ends = 0;
-    for (std::size_t at = bytes.find('<', pos); at != std::string::npos && at + 4 < bytes.size();
-         at = bytes.find('<', at + 1))
-        if (Lower(bytes[at + 1]) == 'e' && Lower(bytes[at + 2]) == 'o' && Lower(bytes[at + 3]) == 'r')
-            ++ends;
-    log.contacts.reserve(ends);
+void AdifStreamReader::Finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    if (phase_ != Phase::Done)
+        Scan();
+    phase_ = Phase::Done;
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+}
 
-    Span values[FieldCount];
-    bool open = false;
-    int line = 0;
-    int unknown = 0;
-    while (scan.Next(pos, tag)) {
-        const char* name = bytes.data() + tag.nameAt;
-        if (!open) {
-            open = true;
-            line = lines.LineAt(tag.nameAt - 1);
+void AdifStreamReader::Scan()
+{
+    const Scanner scan(buffer_, log_.utf8, finished_);
+    Tag tag;
+    while (phase_ == Phase::Header) {
+        if (scan.Next(pos_, tag) != Found::Tag) {
+            if (finished_)
+                phase_ = Phase::Done;  // no header: no records are read
+            return;
+        }
+        const char* name = buffer_.data() + tag.nameAt;
+        if (firstTag_ && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue)
+            log_.contestId = scan.Text(tag.valueAt, tag.valueLength);
+        firstTag_ = false;
+        if (NameIs(name, tag.nameLength, "eoh")) {
+            log_.hasHeader = true;
+            phase_ = Phase::Records;
+        }
+    }
+    if (phase_ != Phase::Records)
+        return;
+
+    const auto span = [this](Field field) {
+        const Value& v = values_[field];
+        Span s;
+        if (v.seen) {
+            s.at = buffer_.data() + v.at;
+            s.length = v.length;
+            s.seen = true;
+        }
+        return s;
+    };
+    while (scan.Next(pos_, tag) == Found::Tag) {
+        const char* name = buffer_.data() + tag.nameAt;
+        if (!open_) {
+            open_ = true;
+            recordAt_ = tag.nameAt - 1;
+            for (; linesAt_ < recordAt_; ++linesAt_)
+                if (buffer_[linesAt_] == '\n')
+                    ++line_;
+            recordLine_ = line_;
         }
         if (NameIs(name, tag.nameLength, "eor")) {
-            ++log.inFile;
-            log.unknownData += unknown;
+            ++log_.inFile;
+            log_.unknownData += unknown_;
+            Span fields[FieldCount];
+            for (int f = 0; f < FieldCount; ++f)
+                fields[f] = span(static_cast<Field>(f));
             // Made in place: the toolkit's strings are copied, not moved.
-            AdifContact& c = log.contacts.emplace_back();
-            c.record = log.inFile;
-            c.line = line;
-            if (const char* reason = MakeContact(scan, values, c)) {
-                log.contacts.pop_back();
-                log.rejects.push_back(
-                    {log.inFile, line, scan.Text(values[FCall].at, values[FCall].length), reason});
+            AdifContact& c = log_.contacts.emplace_back();
+            c.record = log_.inFile;
+            c.line = recordLine_;
+            if (const char* reason = MakeContact(scan, fields, c)) {
+                log_.contacts.pop_back();
+                log_.rejects.push_back(
+                    {log_.inFile, recordLine_, scan.Text(fields[FCall].at, fields[FCall].length), reason});
             }
-            for (Span& v : values)
-                v = Span();
-            open = false;
-            unknown = 0;
+            for (Value& v : values_)
+                v = Value();
+            open_ = false;
+            unknown_ = 0;
             continue;
         }
         const int field = FieldOf(name, tag.nameLength);
         if (field < 0) {
-            ++unknown;
+            ++unknown_;
             continue;
         }
-        values[field] = {bytes.data() + tag.valueAt, tag.valueLength, true};
+        values_[field] = {tag.valueAt, tag.valueLength, true};
     }
-    if (open) {
-        ++log.inFile;
-        log.unknownData += unknown;
-        log.rejects.push_back(
-            {log.inFile, line, scan.Text(values[FCall].at, values[FCall].length), texts::AdifNoEnd});
+    if (finished_ && open_) {
+        ++log_.inFile;
+        log_.unknownData += unknown_;
+        const Span call = span(FCall);
+        log_.rejects.push_back({log_.inFile, recordLine_, scan.Text(call.at, call.length), texts::AdifNoEnd});
+        open_ = false;
     }
-    return log;
+}
+
+AdifLog ReadAdif(const std::string& bytes)
+{
+    AdifStreamReader reader(IsValidUtf8(bytes));
+    // Room for about as many contacts as the bytes hold record ends.
+    std::size_t ends = 0;
+    for (std::size_t at = bytes.find('<'); at != std::string::npos && at + 4 < bytes.size();
+         at = bytes.find('<', at + 1))
+        if (Lower(bytes[at + 1]) == 'e' && Lower(bytes[at + 2]) == 'o' && Lower(bytes[at + 3]) == 'r')
+            ++ends;
+    reader.Log().contacts.reserve(ends);
+    reader.Feed(bytes.data(), bytes.size());
+    reader.Finish();
+    return std::move(reader.Log());
 }

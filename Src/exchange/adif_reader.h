@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -49,3 +50,59 @@ AdifLog ReadAdif(const std::string& bytes);
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
 // values past U+10FFFF).
 bool IsValidUtf8(const std::string& bytes);
+
+// The same test over bytes handed over piece by piece (a file read as a
+// stream): a character may be split between two pieces.
+class Utf8Check {
+public:
+    void Feed(const char* data, std::size_t size);
+    // Whether all the bytes handed over are well-formed UTF-8 (a character
+    // left unfinished at the end is not).
+    bool Valid() const { return valid_ && pending_ == 0; }
+
+private:
+    bool valid_ = true;
+    int pending_ = 0;         // continuation bytes still wanted
+    int extra_ = 0;           // continuation bytes of the character
+    unsigned long value_ = 0;
+};
+
+// The reader of ReadAdif over bytes handed over piece by piece: a record is
+// worked out as soon as its <eor> has been read, and the bytes before it
+// are let go, so that a file of any length is read in little memory.
+// `utf8` says how the whole file is read (Utf8Check over all of it).  The
+// records accepted so far gather in Log().contacts, from which the caller
+// may take them after each Feed; the rest of Log() (the header's findings,
+// the counts and the rejected records) is complete after Finish.
+class AdifStreamReader {
+public:
+    explicit AdifStreamReader(bool utf8);
+    void Feed(const char* data, std::size_t size);
+    // The end of the file: what is left is read as the end of the bytes.
+    void Finish();
+    // The header was read: its <eoh> was found, or the bytes ended first.
+    bool HeaderRead() const { return phase_ != Phase::Header; }
+    AdifLog& Log() { return log_; }
+
+private:
+    enum class Phase { Header, Records, Done };
+    void Scan();
+
+    AdifLog log_;
+    Phase phase_ = Phase::Header;
+    bool finished_ = false;
+    std::string buffer_;         // the bytes not let go yet
+    std::size_t pos_ = 0;        // where the scan goes on in buffer_
+    bool firstTag_ = true;
+    bool open_ = false;          // a record has begun
+    std::size_t recordAt_ = 0;   // its first byte in buffer_
+    int recordLine_ = 0;
+    int unknown_ = 0;
+    struct Value {
+        std::size_t at = 0, length = 0;
+        bool seen = false;
+    };
+    std::vector<Value> values_;  // the record's fields, by Field
+    std::size_t linesAt_ = 0;    // lines are counted up to here in buffer_
+    int line_ = 1;
+};

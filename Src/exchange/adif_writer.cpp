@@ -111,8 +111,14 @@ std::string AdifHeader(const AdifHeaderInfo& info)
     return WithCrLf(out);
 }
 
-std::string AdifRecordLine(const AdifExportRow& row, int contest)
+std::string AdifRecordLine(const AdifExportRow& given, int contest)
 {
+    // ADIF strings hold no line breaks: each control character of a stored
+    // value is written as a blank.
+    AdifExportRow row = given;
+    for (wxString* value : {&row.callSign, &row.zDTime, &row.bDTime, &row.band, &row.freq, &row.mode, &row.rptSent,
+                            &row.rptRcvd, &row.nmbSent, &row.nmbRcvd, &row.ALctr, &row.name, &row.txPower})
+        *value = OneLineText(*value);
     const bool stationLog = contest == 27;
     std::string line;
     line.reserve(256);

@@ -269,6 +269,20 @@ void AppendSoapbox(std::vector<wxString>& lines, const CabrilloForm& form)
     lines.push_back(wxString());
 }
 
+// The form's values as the file gets them, each on one line (the soapbox
+// keeps its lines for SoapboxLines).
+CabrilloForm OneLineForm(const CabrilloForm& given)
+{
+    CabrilloForm f = given;
+    for (wxString* value : {&f.category, &f.mode, &f.callSign, &f.ownCall, &f.txPower, &f.location, &f.email,
+                            &f.club, &f.operators, &f.name, &f.address[0], &f.address[1], &f.address[2],
+                            &f.address[3], &f.firstLicensed, &f.bandItem, &f.modeItem, &f.spdxCategory})
+        *value = OneLineText(*value);
+    if (f.power)
+        f.power = OneLineText(*f.power);
+    return f;
+}
+
 bool RookieLine(const CabrilloForm& form) { return (form.contest == 12 || form.contest == 13) && form.hasRookie && form.rookieTicked; }
 
 }  // namespace
@@ -293,8 +307,9 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
 
 std::vector<wxString> SoapboxLines(const wxString& text) { return OutputSoapboxLines(text, 69); }
 
-std::vector<wxString> Cabrillo3Header(const CabrilloForm& form)
+std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
 {
+    const CabrilloForm form = OneLineForm(given);
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
@@ -369,8 +384,9 @@ wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& 
     return category;
 }
 
-std::vector<wxString> Cabrillo2Header(const CabrilloForm& form)
+std::vector<wxString> Cabrillo2Header(const CabrilloForm& given)
 {
+    const CabrilloForm form = OneLineForm(given);
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 2.0"));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
@@ -395,13 +411,12 @@ wxString CabrilloFrequency(const wxString& freq, const wxString& band)
     const std::int64_t khz = LeadingValue(text);
     if (khz > 0 && khz < 30000)
         return text.length() < 6 ? wxString(6 - text.length(), ' ') + text : text;
-    static const char* const values[20] = {"  1800", "  3500", "  7000", " 14000", " 21000", " 28000", "    50",
-                                           "   144", "   432", "  1.2G", "  2.3G", "  3.4G", "  5.7G", "   10G",
-                                           "   24G", "   47G", "   75G", "  119G", "  142G", "  241G"};
-    for (int i = 0; i < 20; ++i)
-        if (band == wxString(BandsAll[i]))
-            return values[i];
-    return wxT(" XXXXX");
+    // The band's own value: the lower edge in kHz up to 10 m, the band's
+    // designator above.
+    const wxString value = BandFrequencyValue(band);
+    if (value.empty())
+        return wxT(" XXXXX");
+    return wxString(6 - value.length(), ' ') + value;
 }
 
 wxString CabrilloModeLetters(const wxString& mode, int contest)
@@ -430,8 +445,14 @@ void AppendField(wxString& line, const wxString& value, std::size_t width)
 
 }  // namespace
 
-wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context)
+wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context)
 {
+    // Every value on one line before the line is laid out.
+    CabrilloQso qso = given;
+    for (wxString* value : {&qso.zDTime, &qso.mode, &qso.band, &qso.freq, &qso.rptSent, &qso.nmbSent,
+                            &qso.callSign, &qso.rptRcvd, &qso.nmbRcvd, &qso.points, &qso.status, &qso.host,
+                            &qso.imp})
+        *value = OneLineText(*value);
     wxString line;
     line.reserve(128);
     if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
@@ -446,7 +467,7 @@ wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& conte
     line += ' ';
     line += qso.zDTime.Mid(11, 2);
     line += qso.zDTime.Mid(14, 2);
-    AppendField(line, context.ownCall, 13);
+    AppendField(line, OneLineText(context.ownCall), 13);
     AppendField(line, qso.rptSent, 3);
     AppendField(line, qso.nmbSent, 6);
     AppendField(line, qso.callSign, 13);
@@ -520,8 +541,10 @@ std::string CabrilloBytes(const std::vector<wxString>& lines)
 {
     std::string bytes;
     bytes.reserve(lines.size() * 100);
+    // Each entry is one line of the file: a control character in it can
+    // only come from a value, and is written as a blank.
     for (const wxString& line : lines) {
-        bytes += ToLatin1(line);
+        bytes += ToLatin1(OneLineText(line));
         bytes += "\r\n";
     }
     return bytes;
@@ -582,8 +605,54 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
 
 bool CabrilloHasBandChoice(int contest) { return In(contest, {10, 12, 13, 14, 17, 20, 22}); }
 
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlSide, bool hostStation, int cbrBand,
-                                const std::vector<TallyRow>& rows)
+HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
+{
+    HfBandTallies tallies;
+    const DxParams* params = nullptr;
+    DxMultipliers multipliers = nullptr;
+    switch (contest) {
+    case 10:
+        params = &OdParams();
+        multipliers = OdMultipliers;
+        break;
+    case 12:
+        params = &WwParams();
+        multipliers = WwMultipliers;
+        break;
+    case 13:
+        params = &WpParams();
+        multipliers = WpMultipliers;
+        break;
+    case 14:
+        params = &ArParams();
+        multipliers = ArMultipliers;
+        break;
+    case 17:
+        params = &JaParams();
+        multipliers = JaMultipliers;
+        break;
+    case 20:
+        params = &AaParams();
+        multipliers = AaMultipliers;
+        break;
+    case 22:
+        params = &SaParams();
+        multipliers = SaMultipliers;
+        break;
+    default:
+        return tallies;
+    }
+    const DxTotals totals = DxTotalsOf(db, *params, wxString(), wxString());
+    for (std::size_t i = 0; i < params->bands.size() && i < totals.bands.size(); ++i)
+        for (std::size_t b = 0; b < tallies.points.size(); ++b)
+            if (wxString(params->bands[i]) == wxString(BandsHF[b])) {
+                tallies.points[b] = totals.bands[i].points;
+                tallies.mults[b] = multipliers(totals.bands[i]);
+            }
+    return tallies;
+}
+
+BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies)
 {
     BandChoiceModel model;
     if (contest == 17)
@@ -597,38 +666,10 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlS
     else
         model.label = texts::CabCategoryMultiMulti;
 
-    std::int64_t points[6] = {};
-    std::int64_t mults[6] = {};
-    auto mark = [](const wxString& text) { return !RTrimmed(text).empty(); };
-    for (const TallyRow& row : rows) {
-        int b = -1;
-        for (int i = 0; i < 6; ++i)
-            if (row.band == wxString(BandsHF[i]))
-                b = i;
-        if (b < 0)
-            continue;
-        points[b] += row.points;
-        switch (contest) {
-        case 12:
-        case 20:
-            mults[b] += (mark(row.nPref) ? 1 : 0) + (mark(row.nCtry) ? 1 : 0);
-            break;
-        case 14:
-            if (arrlSide != 0)
-                mults[b] += row.nCtry == wxT("Y") ? 1 : 0;
-            else
-                mults[b] += mark(row.nPref) ? 1 : 0;
-            break;
-        case 17:
-            mults[b] += (mark(row.nPref) ? 1 : 0) + (hostStation && mark(row.nCtry) ? 1 : 0);
-            break;
-        default:
-            mults[b] += mark(row.nPref) ? 1 : 0;
-            break;
-        }
-    }
+    const auto& points = tallies.points;
+    const auto& mults = tallies.mults;
     model.firstBand = In(contest, {17, 20, 22}) ? 1 : 0;
-    std::int64_t totalPoints = 0, totalMults = 0, best = 0;
+    std::int64_t best = 0;
     int bestIndex = -1;
     for (int b = model.firstBand; b < 6; ++b) {
         const std::int64_t score = points[b] * mults[b];
@@ -637,6 +678,11 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlS
             best = score;
             bestIndex = b - model.firstBand;
         }
+    }
+    // Every band the contest scores, also one that is not offered alone
+    // (160 m in a CW log of Japan International DX).
+    std::int64_t totalPoints = 0, totalMults = 0;
+    for (std::size_t b = 0; b < points.size(); ++b) {
         totalPoints += points[b];
         totalMults += mults[b];
     }

@@ -81,10 +81,11 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& form);
 // The SP DX CATEGORY value.
 wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks);
 
-// The soapbox lines: each line of the text wrapped before the last blank
-// within 69 characters (a line with no blank there is cut hard at 69), with
-// "SOAPBOX: " before it; an empty text gives one "SOAPBOX:".  The closing
-// "SOAPBOX:" and empty line are not included.
+// The soapbox lines: each line of the text (every kind of line end starts
+// one) wrapped before the last blank within 69 characters (a line with no
+// blank there is cut hard at 69), with "SOAPBOX: " before it; an empty text
+// gives one "SOAPBOX:".  The closing "SOAPBOX:" and empty line are not
+// included.
 std::vector<wxString> SoapboxLines(const wxString& text);
 
 // One contact as the QSO line reads it.
@@ -114,7 +115,8 @@ std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qs
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                                     const CabrilloQsoContext& context);
 
-// The file's bytes: the lines in Latin-1, each ended by CR LF.
+// The file's bytes: the lines in Latin-1, each ended by CR LF; a control
+// character inside a line (from a value) is written as a blank.
 std::string CabrilloBytes(const std::vector<wxString>& lines);
 
 // The log's file name: the own call up to its first "/", trailing blanks
@@ -136,6 +138,15 @@ struct TallyRow {
 };
 std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db);
 
+// The points and multipliers of each of the six HF bands (BandsHF order) as
+// the contest's own score counts them: the points of its counted contacts
+// and the multiplier marks its score takes (<XX>Multipliers).  Zero for a
+// contest without a band choice.
+struct HfBandTallies {
+    std::array<std::int64_t, 6> points{}, mults{};
+};
+HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db);
+
 // The DX contests' band choice.
 struct BandChoiceModel {
     wxString label;                 // "Category - Single-Op:" ...
@@ -144,10 +155,10 @@ struct BandChoiceModel {
     bool enabled = true;
     int firstBand = 0;              // BandsHF index of the first item
 };
-// arrlSide: cf_ArrlSide; hostStation: cf_HostStn; cbrBand: cf_CbrBand.
+// Each band's item shows its points times its multipliers; All Bands the
+// total points times the total multipliers.  cbrBand: cf_CbrBand.
 bool CabrilloHasBandChoice(int contest);
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int arrlSide, bool hostStation, int cbrBand,
-                                const std::vector<TallyRow>& rows);
+BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies);
 
 // Remembrance Day's points by mode (single operator).
 struct ModeChoiceModel {

@@ -18,6 +18,7 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "scoring/scans.h"
 #include "scoring/scans_ui.h"
+#include "shell/import_progress_ui.h"
 #include "shell/label_ui.h"
 
 #include <wx/button.h>
@@ -209,8 +210,10 @@ void CabrilloDialog::DoCabrillo(std::int64_t score)
         ContestDbUse use;
         if (auto own = ContestClaimedScore(contest, use.db()))
             claimedScore = *own;
-        if (use.db().TableExists(wxT("contLog")))
+        if (use.db().TableExists(wxT("contLog"))) {
             tallyRows_ = ReadTallyRows(use.db());
+            bandTallies_ = ContestBandTallies(contest, use.db());
+        }
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxT("cabrl"), __LINE__);
@@ -329,8 +332,7 @@ void CabrilloDialog::ScoreChoices()
     const int contest = Shell().ContestNumber;
     const wxString category = Category();
     if (CabrilloHasBandChoice(contest)) {
-        const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_ArrlSide, record.cf_HostStn != 0,
-                                                      record.cf_CbrBand, tallyRows_);
+        const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_CbrBand, bandTallies_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
@@ -1015,9 +1017,14 @@ void CabrilloImportDialog::ImportCabrillo(wxCommandEvent&)
 {
     CabrilloImportOutcome outcome;
     {
-        wxBusyCursor busy;
-        outcome = ImportCabrilloFile(importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
-                                     [](int contest, const wxString& band) { ScanDups scan(contest, band); });
+        ImportProgressDialog progress;
+        outcome = ImportCabrilloFile(
+            importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
+            [&progress](int contest, const wxString& band) {
+                progress.Close();
+                ScanDups scan(contest, band);
+            },
+            progress.Progress());
     }
     if (outcome == CabrilloImportOutcome::Imported)
         FinishDialog(this, DialogRebuild);

@@ -111,6 +111,7 @@ private:
 
     wxFont dialogFont_;
     std::vector<TallyRow> tallyRows_;
+    HfBandTallies bandTallies_;  // the band choice's points and multipliers
     bool settingCall_ = false;
 };
 

@@ -4,7 +4,8 @@
 #include "core/asker.h"
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
-#include "core/file_replace.h"
+#include "core/import_progress.h"
+#include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "scoring/scans.h"
 #include "core/ctables.h"
@@ -333,9 +334,13 @@ wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most)
     return text;
 }
 
-void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds)
+void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
+                       const ImportProgress& progress)
 {
     RunInWriteTransaction(db, [&]() {
+        const int total = static_cast<int>(rows.size());
+        ReportImportProgress(progress, 0, total);
+        int done = 0;
         std::int64_t start = nowSeconds;
         {
             wxSQLite3ResultSet rs = db.ExecuteQuery(
@@ -360,12 +365,15 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
                 insert.Bind(i++, *v);
             insert.ExecuteUpdate();
             insert.Reset();
+            if (++done % 500 == 0)
+                ReportImportProgress(progress, done, total);
         }
+        ReportImportProgress(progress, total, total);
     });
 }
 
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported,
-                                         const CabrilloRescore& rescore)
+                                         const CabrilloRescore& rescore, const ImportProgress& progress)
 {
     if (imported)
         *imported = 0;
@@ -373,10 +381,16 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     trimmed.Trim(true);
     if (trimmed.empty())
         return CabrilloImportOutcome::NotRead;
+    // The progress shows from the start: reading a large file takes a while.
+    if (progress && !progress(0, 1))
+        return CabrilloImportOutcome::Cancelled;
+    // A regular file of a bounded size, read without waiting on a pipe.
     std::string bytes;
-    if (!ReadFileWhole(trimmed, bytes)) {
-        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportCannotRead), trimmed), texts::CabImportCaption,
-                           AskOk | AskIconError);
+    OutsideFileError error = OutsideFileError::None;
+    if (!ReadOutsideFile(trimmed, FileBound::ContactListing, bytes, &error)) {
+        if (!TellRefusedOutsideFile(trimmed, error, FileBound::ContactListing, texts::CabImportCaption))
+            CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportCannotRead), trimmed),
+                               texts::CabImportCaption, AskOk | AskIconError);
         return CabrilloImportOutcome::NotRead;
     }
     const int contest = Shell().ContestNumber;
@@ -408,7 +422,11 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
         return CabrilloImportOutcome::Cancelled;
     }
     try {
-        StoreCabrilloRows(*db, read.rows, nowSeconds);
+        StoreCabrilloRows(*db, read.rows, nowSeconds, progress);
+    } catch (const ImportCancelled&) {
+        // Rolled back: the log is as it was.
+        FreeContestDb();
+        return CabrilloImportOutcome::Cancelled;
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, "cabrl", __LINE__);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/contact_store.h"
+#include "core/import_progress.h"
 
 #include <wx/string.h>
 #include <cstdint>
@@ -45,8 +46,10 @@ wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most 
 // Stores the rows in one transaction, their keys counting down below the
 // smallest key in the log (as numbers), each through the one key allocator.
 // `nowSeconds` is the start when the log is empty.  Throws
-// wxSQLite3Exception; then nothing is stored.
-void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds);
+// wxSQLite3Exception, or ImportCancelled when `progress` asks to stop; then
+// nothing is stored.
+void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
+                       const ImportProgress& progress = nullptr);
 
 // The contest name shown in the import question for a contest number
 // (UNKNOWN for 0).
@@ -54,11 +57,11 @@ wxString CabrilloContestName(int contestNo);
 
 enum class CabrilloImportOutcome {
     Imported,     // stored and re-scored
-    NotRead,      // no path, or the file could not be read (said)
+    NotRead,      // no path, or the file could not be read: none, no regular file, too large (said)
     BadLines,     // bad lines were listed; nothing stored
     Declined,     // "No" to the contest question; nothing stored
     NoContacts,   // a sound file without contacts; nothing stored
-    Cancelled,    // the database could not be taken; nothing stored
+    Cancelled,    // the database could not be taken, or Cancel was pressed; nothing stored
 };
 
 // The whole import of the file at `path` into the current contest's log:
@@ -66,6 +69,8 @@ enum class CabrilloImportOutcome {
 // of the whole log.  Questions and messages go through the current asker.
 // `imported` receives the number of contacts stored.  `rescore` runs the
 // re-score (contest, band); without one the pass runs without a window.
+// `progress` is told the contacts stored; its Cancel rolls the import back.
 using CabrilloRescore = std::function<void(int contest, const wxString& band)>;
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
-                                         const CabrilloRescore& rescore = nullptr);
+                                         const CabrilloRescore& rescore = nullptr,
+                                         const ImportProgress& progress = nullptr);

@@ -4,6 +4,7 @@
 #include "core/browser_launcher.h"
 #include "core/config_record.h"
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -124,7 +125,7 @@ void Upload(const wxString& logPath, const std::string* description)
     Settings* settings = AppSettings();
     std::string content;
     UploadAnswer answer;
-    if (ReadFileWhole(logPath, content)) {
+    if (ReadOutsideFile(logPath, FileBound::ContactListing, content)) {
         const std::string body = UploadBody(ToLatin1(LogFileName(logPath)), content, description);
         wxBusyCursor busy;
         answer = PutUpload(std::string(UploadAddress(settings).utf8_str()), body, SubmitTransferOptions(settings));
@@ -368,7 +369,7 @@ void UpldOtDialog::OnCheckConfirm(wxCommandEvent&)
 void UpldOtDialog::OnButtonUpload(wxCommandEvent&)
 {
     std::string bytes;
-    ReadFileWhole(logPath, bytes);
+    ReadOutsideFile(logPath, FileBound::ContactListing, bytes);
     const size_t nul = bytes.find('\0');
     if (nul != std::string::npos)
         bytes.resize(nul);
@@ -546,7 +547,7 @@ void SendDialog::OnButtonSend(wxCommandEvent&)
     m.subject = std::string(GetField(Config().cf_OwnCall).utf8_str());
     m.body = std::string(messageBody.utf8_str());
     m.attachmentName = ToLatin1(LogFileName(logPath));
-    ReadFileWhole(logPath, m.attachment);
+    ReadOutsideFile(logPath, FileBound::ContactListing, m.attachment);
     m.date = std::string(wxDateTime::Now().Format(wxT("%a, %d %b %Y %H:%M:%S %z"), wxDateTime::UTC).utf8_str());
     m.boundary = "quon-" + std::to_string(wxGetUTCTimeMillis().GetValue());
     MailResult result;

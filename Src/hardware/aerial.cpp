@@ -2,16 +2,16 @@
 
 #include "core/config_record.h"
 #include "core/fatal_report.h"
+#include "core/outside_file.h"
 #include "core/serial_port.h"
 #include "core/settings.h"
 #include "hardware/hw_rules.h"
 #include "hardware/hw_texts.h"
 
-#include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/log.h>
+#include <wx/convauto.h>
 
 #include <cstring>
+#include <string>
 
 AerialState& Aerial()
 {
@@ -85,14 +85,14 @@ wxString CnfgBrgPort(ContestConfig& record, const wxString& folder)
 {
     std::memset(record.cf_BearingPort, 0, sizeof record.cf_BearingPort);
     const wxString path = folder + wxT("/") + hwtexts::BearingFile;
-    wxString text;
-    {
-        wxLogNull quiet;
-        wxFFile in;
-        if (!wxFileExists(path) || !in.Open(path, wxT("r")) || !in.ReadAll(&text))
-            return wxString();
+    // One short line: a file of another kind or size is refused at once.
+    std::string bytes;
+    OutsideFileError error = OutsideFileError::None;
+    if (!ReadOutsideFile(path, FileBound::SmallSetup, bytes, &error)) {
+        TellRefusedOutsideFile(path, error, FileBound::SmallSetup, wxString());
+        return wxString();
     }
-    const BearingConfig cfg = ParseBearingConfig(text);
+    const BearingConfig cfg = ParseBearingConfig(wxString(bytes.data(), wxConvAuto(), bytes.size()));
     // Only a COM name that fits the record is taken; a longer one is
     // refused rather than cut to another port's name.
     const bool fits = BearingPortFits(cfg.port);

@@ -16,6 +16,12 @@ inline constexpr const char* FmOnlyFalse = "FALSE";
 // Transverter save checks.
 inline constexpr const char* NoOffset = "No offset frequency specified for Transverter %d.";
 inline constexpr const char* NoTransverter = "At least one transverter must be configured!!";
+// An offset that is no number of MHz within range (%d the row).
+inline constexpr const char* BadOffset =
+    "The offset frequency of Transverter %d must be a number of MHz from -1000000 to 1000000.";
+inline constexpr const char* BadStoredOffset =
+    "The offset frequency stored for Transverter %d is not a number of MHz from -1000000 to 1000000.\n\n"
+    "That transverter is left out until its offset is set again.";
 inline constexpr const char* ConfigErrorCaption = "Configuration Error!";
 
 // Numato board discovery.

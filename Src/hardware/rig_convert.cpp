@@ -2,6 +2,7 @@
 
 #include "core/ctables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // Labels are the BandsAllWarc entries of the same position.
@@ -45,8 +46,11 @@ int RigBandIndex(std::int64_t kHz)
 
 RigKilohertz HzToKilohertz(std::int64_t hz, bool xvtrContest, std::int64_t offsetTenths)
 {
-    std::int64_t f = hz;
-    if (xvtrContest && f < 250000)
+    // Inputs beyond any rig or transverter are held at the limits, so that
+    // no step below can overflow.
+    std::int64_t f = std::clamp<std::int64_t>(hz, -MaxRigHz, MaxRigHz);
+    offsetTenths = std::clamp<std::int64_t>(offsetTenths, -MaxOffsetTenths, MaxOffsetTenths);
+    if (xvtrContest && f < 250000 && f > -250000)
         f *= 1000000;
     const std::int64_t r = (f + 50) / 100;
     const std::int64_t t = offsetTenths < 0 ? -(r + offsetTenths) : r + offsetTenths;

@@ -51,7 +51,10 @@ struct RigKilohertz {
 };
 // In a transverter contest a value below 250 000 is taken as megahertz.  The
 // offset is in units of 100 Hz; a negative offset (a down-converter) inverts
-// the dial.
+// the dial.  A frequency beyond MaxRigHz or an offset beyond MaxOffsetTenths
+// (either way) counts as that limit.
+inline constexpr std::int64_t MaxRigHz = 1000000000000000LL;       // what a rig server can report
+inline constexpr std::int64_t MaxOffsetTenths = 10000000000LL;     // 1 000 000 MHz
 RigKilohertz HzToKilohertz(std::int64_t hz, bool xvtrContest, std::int64_t offsetTenths);
 
 // Which frequency the poll reads, and the line-1 format ("%d" of kHz).

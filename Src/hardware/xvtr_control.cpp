@@ -1,5 +1,6 @@
 #include "hardware/xvtr_control.h"
 
+#include "core/asker.h"
 #include "core/config_record.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -57,6 +58,11 @@ TransverterSave SaveTransverters(Settings& settings, TransverterEntries& entries
     TransverterSave save;
     if (const int row = FirstRowWithoutOffset(entries)) {
         save.message = wxString::Format(hwtexts::NoOffset, row);
+        s.enabled = false;
+        return save;
+    }
+    if (const int row = FirstRowWithBadOffset(entries)) {
+        save.message = wxString::Format(hwtexts::BadOffset, row);
         s.enabled = false;
         return save;
     }
@@ -126,7 +132,13 @@ bool InitTransverters(const Settings& settings, ContestConfig& record)
         }
         Io().top16BoardId = boards.front();
     }
-    ApplyTable(BuildTransverterTable(LoadTransverterEntries(settings)), LoadPolarityInverted(settings));
+    const TransverterEntries entries = LoadTransverterEntries(settings);
+    // A stored offset out of range (the file edited by hand) leaves its row
+    // out, and the operator is told which.
+    if (const int row = FirstRowWithBadOffset(entries))
+        CurrentAsker().Ask(wxString::Format(hwtexts::BadStoredOffset, row), hwtexts::ConfigErrorCaption,
+                           AskOk | AskIconExclamation);
+    ApplyTable(BuildTransverterTable(entries), LoadPolarityInverted(settings));
     if (Transverters().table.count < 1)
         return false;
     EnableTransverters(record);

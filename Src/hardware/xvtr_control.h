@@ -40,5 +40,6 @@ void EnableTransverters(const ContestConfig& record);
 void DisableTransverters(ContestConfig& record);
 
 // Program start: finds the board, reads the table and starts the mapping
-// when the table has a row.  Nothing is shown; false when it did not start.
+// when the table has a row.  Nothing is shown but a stored offset out of
+// range (its row is left out); false when it did not start.
 bool InitTransverters(const Settings& settings, ContestConfig& record);

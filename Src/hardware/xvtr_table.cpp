@@ -24,14 +24,17 @@ long DecimalOf(const wxString& text)
     return value;
 }
 
-double NumberOf(const wxString& text)
+bool OffsetInRange(double mhz) { return std::isfinite(mhz) && std::fabs(mhz) <= MaxTransverterOffsetMhz; }
+
+}  // namespace
+
+bool ParseTransverterOffset(const wxString& text, double& mhz)
 {
     wxString t = text;
     t.Trim(true).Trim(false);
-    return std::strtod(t.utf8_str(), nullptr);
+    mhz = std::strtod(t.utf8_str(), nullptr);
+    return OffsetInRange(mhz);
 }
-
-}  // namespace
 
 wxString TransverterSettingText(const TransverterEntry& entry)
 {
@@ -63,18 +66,28 @@ int FirstRowWithoutOffset(const TransverterEntries& entries)
     return 0;
 }
 
+int FirstRowWithBadOffset(const TransverterEntries& entries)
+{
+    double mhz = 0;
+    for (int i = 0; i < MaxTransverters; ++i)
+        if (!TrimmedRight(entries[i].offset).empty() && !ParseTransverterOffset(entries[i].offset, mhz))
+            return i + 1;
+    return 0;
+}
+
 TransverterTable BuildTransverterTable(const TransverterEntries& entries)
 {
     TransverterTable table;
     for (const TransverterEntry& e : entries) {
-        if (TrimmedRight(e.offset).empty())
+        double offset = 0;
+        if (TrimmedRight(e.offset).empty() || !ParseTransverterOffset(e.offset, offset))
             continue;
         const int k = table.count++;
         table.inputCode[k] = static_cast<int>(DecimalOf(e.input));
         table.outputCode[k] = static_cast<int>(DecimalOf(e.output));
         table.fmOnly[k] = e.fmOnly;
         table.rig[k] = e.rig;
-        table.offset[k] = NumberOf(e.offset);
+        table.offset[k] = offset;
         table.inputMask |= table.inputCode[k];
     }
     return table;
@@ -82,6 +95,8 @@ TransverterTable BuildTransverterTable(const TransverterEntries& entries)
 
 std::int64_t OffsetTenths(double mhz)
 {
+    if (!OffsetInRange(mhz))
+        return 0;
     // A tiny bias toward the larger magnitude keeps 116.1 (stored as
     // 116.0999...) at 1 161 000 while 116.00005 still drops its fraction.
     const double scaled = mhz * 10000.0;

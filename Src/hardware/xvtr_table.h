@@ -39,14 +39,27 @@ wxString TransverterSettingText(const TransverterEntry& entry);
 // fields stay empty).  The rig is chosen by its label's text.
 TransverterEntry ParseTransverterSetting(const wxString& text);
 
+// The largest offset taken, in MHz either way: past the highest band, and
+// small enough that no rig frequency converted with it can overflow.
+inline constexpr double MaxTransverterOffsetMhz = 1000000.0;
+
+// The offset of a row's text in MHz (a text that is no number reads as 0).
+// False for infinity, NaN and numbers beyond MaxTransverterOffsetMhz.
+bool ParseTransverterOffset(const wxString& text, double& mhz);
+
 // The first row number (1-8) with an input code but no offset; 0 when every
 // row is complete.
 int FirstRowWithoutOffset(const TransverterEntries& entries);
-// The table of the rows that have an offset, compacted in row order.
+// The first row number (1-8) with an offset that ParseTransverterOffset
+// refuses; 0 when there is none.
+int FirstRowWithBadOffset(const TransverterEntries& entries);
+// The table of the rows that have an offset in range, compacted in row
+// order.
 TransverterTable BuildTransverterTable(const TransverterEntries& entries);
 
 // An offset in MHz in 100 Hz units, truncated toward zero.  A value typed
-// with four decimals counts exactly, whatever its binary rounding.
+// with four decimals counts exactly, whatever its binary rounding.  0 for an
+// offset that ParseTransverterOffset refuses.
 std::int64_t OffsetTenths(double mhz);
 
 // What the main window holds while the mapping runs.

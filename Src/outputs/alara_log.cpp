@@ -107,10 +107,14 @@ std::string AlLogLine(const SerialLogRow& row)
     return line;
 }
 
-std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows)
+std::string AlLogBytes(const AlForm& given, const std::vector<SerialLogRow>& rows)
 {
     if (rows.empty())
         return std::string();
+    AlForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.category, &form.today, &form.timeNow})
+        *value = OneLineText(*value);
     const OutputHeader& h = form.header;
     std::string out;
     out.reserve(1024 + rows.size() * 90);

@@ -150,7 +150,7 @@ void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> field
 {
     int column = 0;
     for (wxString* field : fields)
-        *field = rs.GetAsString(column++);
+        *field = OneLineText(rs.GetAsString(column++));
 }
 
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
@@ -228,27 +228,7 @@ wxString ViewOutputMessage(const wxString& path, const char* tail) { return W(te
 std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width)
 {
     std::vector<wxString> lines;
-    wxString rest = text;
-    rest.Replace(wxT("\r"), wxEmptyString);
-    auto trimEnd = [](wxString& s) {
-        while (!s.empty() && (s.Last() == ' ' || s.Last() == '\t' || s.Last() == '\n'))
-            s.RemoveLast();
-    };
-    trimEnd(rest);
-    if (rest.empty()) {
-        lines.push_back(wxT("SOAPBOX:"));
-        return lines;
-    }
-    while (!rest.empty()) {
-        wxString line;
-        const int feed = rest.Find('\n');
-        if (feed == wxNOT_FOUND) {
-            line = rest;
-            rest.clear();
-        } else {
-            line = rest.Left(static_cast<std::size_t>(feed));
-            rest = rest.Mid(static_cast<std::size_t>(feed) + 1);
-        }
+    for (wxString line : TextLines(text)) {
         while (line.length() > width) {
             const wxString head = line.Left(width);
             const int blank = head.Find(' ', true);
@@ -261,12 +241,22 @@ std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width
                 line = line.Mid(width);
             }
         }
-        trimEnd(line);
+        line = TrimEnd(line);
         if (!line.empty())
             lines.push_back(wxT("SOAPBOX: ") + line);
-        trimEnd(rest);
     }
+    if (lines.empty())
+        lines.push_back(wxT("SOAPBOX:"));
     return lines;
+}
+
+OutputHeader OneLineHeader(const OutputHeader& header)
+{
+    OutputHeader h = header;
+    for (wxString* value : {&h.name, &h.address[0], &h.address[1], &h.address[2], &h.address[3], &h.email,
+                            &h.location, &h.operators})
+        *value = OneLineText(*value);
+    return h;
 }
 
 wxString CabrilloModeColumn(const wxString& mode)
@@ -385,6 +375,7 @@ void OutputRowReader::Utf8(int column, std::string& to) const
         to.assign(p, std::strlen(p));
     else
         to.clear();
+    MakeOneLineUtf8(to);
 }
 
 void OutputRowReader::Text(int column, std::string& to) const
@@ -395,6 +386,21 @@ void OutputRowReader::Text(int column, std::string& to) const
             to = ToLatin1(wxString::FromUTF8(to.c_str()));
             return;
         }
+}
+
+std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column)
+{
+    int length = 0;
+    const unsigned char* p = rs.GetBlob(column, length);
+    if (!p || length <= 0)
+        return std::string();
+    std::string text(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+    MakeOneLineUtf8(text);
+    // Plain ASCII, nearly every field, is taken as it is.
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return ToLatin1(wxString::FromUTF8(text.data(), text.size()));
+    return text;
 }
 
 std::string Utf8ToLatin1(std::string_view text)

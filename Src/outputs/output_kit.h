@@ -86,7 +86,8 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
 
-// The columns of the result's current row as text, in order, into `fields`.
+// The columns of the result's current row as text, in order, into `fields`,
+// each on one line (OneLineText): the writers' rows.
 void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields);
 
 // ---------------------------------------------------------------------------
@@ -134,11 +135,18 @@ wxString ViewOutputMessage(const wxString& path);
 // The same with a dialog's own text after the path.
 wxString ViewOutputMessage(const wxString& path, const char* tail);
 
-// The soapbox lines of the output logs: each line of the text broken before
-// the last blank within `width` characters (cut hard at `width` when there
-// is none), each with "SOAPBOX: " before it; an empty text gives one
+// The soapbox lines of the output logs: each line of the text (TextLines:
+// every kind of line end starts one, other control characters are blanks)
+// broken before the last blank within `width` characters (cut hard at
+// `width` when there is none), trailing blanks removed, each with
+// "SOAPBOX: " before it; empty lines write nothing, an empty text gives one
 // "SOAPBOX:".  The closing "SOAPBOX:" and empty line are not included.
 std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width);
+
+// The header as a writer puts it into a file: name, address, e-mail,
+// location and operators each on one line (OneLineText).  The soapbox is
+// left for OutputSoapboxLines.
+OutputHeader OneLineHeader(const OutputHeader& header);
 
 // The Cabrillo mode of a stored mode: "PH " for "SSB", "AM " and "FM ",
 // "DG " for "DIG", any other as stored.
@@ -165,7 +173,7 @@ long LeadingInt(const wxString& text);
 // ---------------------------------------------------------------------------
 // The writers' rows: read straight from SQLite, every text column in Latin-1
 // as the file gets it (the characters GetAsString would give, each outside
-// Latin-1 made "?").
+// Latin-1 made "?"), each on one line (control characters made blanks).
 
 class OutputRowReader {
 public:
@@ -187,6 +195,10 @@ private:
     sqlite3_stmt* st_ = nullptr;
     void* db_ = nullptr;
 };
+
+// A column of a wxSQLite3 result (a number as its text) in Latin-1 and on
+// one line, as OutputRowReader::Text reads it.
+std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column);
 
 // UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.
 std::string Utf8ToLatin1(std::string_view text);

@@ -25,7 +25,8 @@ void AppendRight(OutputText& out, std::string_view text, std::size_t width)
 }
 
 // The frequency column, six characters: the stored kHz value, else the POC
-// band's value, else the band's own MHz value.
+// band's value, else the band's own frequency (its lower edge in kHz up to
+// 10 m, its designator above), else "XXXXX" as the Cabrillo log writes it.
 void FreqColumn(OutputText& out, const PocRow& row)
 {
     const long khz = LeadingNumber(row.freq);
@@ -39,9 +40,8 @@ void FreqColumn(OutputText& out, const PocRow& row)
             out.Append(PocBandFreqLabels[i]);
             return;
         }
-    wxString mhz = BandToMHzAll(FromLatin1(row.band));
-    mhz.Trim(false);
-    AppendRight(out, ToLatin1(mhz), 5);
+    const wxString value = BandFrequencyValue(FromLatin1(row.band));
+    AppendRight(out, value.empty() ? std::string("XXXXX") : ToLatin1(value), 5);
     out.Append(' ');
 }
 
@@ -101,7 +101,7 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
 {
     if (rows.empty())
         return false;  // no QSO line at all
-    const std::string own = ToLatin1(PadRight(callSign, 11));
+    const std::string own = ToLatin1(PadRight(OneLineText(callSign), 11));
     int count = 0, postContest = 0, inGroup = 0;
     for (const PocRow& row : rows) {
         out.Append("QSO: ");
@@ -134,17 +134,17 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
 std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows)
 {
     OutputText out;
-    const OutputHeader& h = form.header;
+    const OutputHeader h = OneLineHeader(form.header);
     out.Raw(wxT("START-OF-LOG: 3.0\n\n"));
     out.Raw(wxT("CONTEST: POC\n\n"));
     out.Raw(wxString::Format(wxT("CATEGORY-TRANSMITTER: %s\n\n"), form.nmbrTx == 1 ? wxT("TWO") : wxT("ONE")));
     out.Raw(wxString::Format(wxT("CLAIMED-SCORE: %d\n\n"), static_cast<int>((form.claimedScore + 50) / 100)));
-    out.Raw(wxT("CALLSIGN: ") + form.callSign + wxT("\n\n"));
+    out.Raw(wxT("CALLSIGN: ") + OneLineText(form.callSign) + wxT("\n\n"));
     out.Raw(wxT("NAME: ") + h.name + wxT("\n\n"));
     for (int i = 0; i < 3; ++i)
         out.Raw(wxT("ADDRESS: ") + h.address[i] + wxT("\n"));
     out.Raw(wxT("ADDRESS: ") + h.address[3] + wxT("\n\n"));
-    out.Raw(wxT("GRID-LOCATOR: ") + form.actvLctr + wxT("\n\n"));
+    out.Raw(wxT("GRID-LOCATOR: ") + OneLineText(form.actvLctr) + wxT("\n\n"));
     out.Raw(wxT("EMAIL: ") + h.email + wxT("\n\n"));
     out.Raw(wxT("OPERATORS: ") + h.operators + wxT("\n\n"));
     for (const wxString& line : OutputSoapboxLines(h.soapbox, 71))

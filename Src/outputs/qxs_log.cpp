@@ -94,10 +94,14 @@ std::string QxLogLine(const SerialLogRow& row)
     return TrimEndBytes(std::move(line));
 }
 
-std::string QxLogBytes(const QxForm& form, const std::vector<SerialLogRow>& rows)
+std::string QxLogBytes(const QxForm& given, const std::vector<SerialLogRow>& rows)
 {
     if (rows.empty())
         return std::string();
+    QxForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.category, &form.today})
+        *value = OneLineText(*value);
     const OutputHeader& h = form.header;
     std::string out;
     out.reserve(2048 + rows.size() * 80);

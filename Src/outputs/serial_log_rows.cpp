@@ -6,25 +6,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-// A column's stored text (a number as its text) in Latin-1.  Plain ASCII,
-// nearly every field, is taken as it is.
-std::string ColumnBytes(wxSQLite3ResultSet& rs, int column)
-{
-    int length = 0;
-    const unsigned char* bytes = rs.GetBlob(column, length);
-    if (!bytes || length <= 0)
-        return std::string();
-    const char* text = reinterpret_cast<const char*>(bytes);
-    for (int i = 0; i < length; ++i)
-        if (bytes[i] >= 0x80)
-            return ToLatin1(wxString::FromUTF8(text, static_cast<std::size_t>(length)));
-    return std::string(text, static_cast<std::size_t>(length));
-}
-
-}  // namespace
-
 std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db)
 {
     std::vector<SerialLogRow> rows;
@@ -39,7 +20,7 @@ std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db)
                                  &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.name};
         int column = 0;
         for (std::string* field : fields)
-            *field = ColumnBytes(rs, column++);
+            *field = OutputColumnBytes(rs, column++);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -292,8 +292,12 @@ std::vector<VuRow> WithPeriodScores(std::vector<VuRow> rows, const std::map<std:
     return rows;
 }
 
-std::string VuLogBytes(const VuForm& form, const std::vector<VuRow>& rows)
+std::string VuLogBytes(const VuForm& given, const std::vector<VuRow>& rows)
 {
+    VuForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.createdDate, &form.createdTime})
+        *value = OneLineText(*value);
     OutputText out;
     const OutputHeader& h = form.header;
     const auto firstMinute = rows.empty() ? std::nullopt : Minute(rows.front());

@@ -1,6 +1,7 @@
 #include "outputs/waro_log.h"
 
 #include "core/globls.h"
+#include "core/text_field.h"
 #include "outputs/output_texts.h"
 
 #include <wx/wxsqlite3.h>
@@ -107,11 +108,15 @@ wxString WaLogLine(const WaRow& row)
     return line;
 }
 
-std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
+std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
 {
     OutputText out;
     if (rows.empty())
         return out.Bytes();
+    WaForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.category, &form.today})
+        *value = OneLineText(*value);
     const OutputHeader& h = form.header;
     out.Raw(wxT("                    ") + rows.front().zDTime.Left(4) + wxT("  NZART Ombridge Contest\n\n"));
     out.Raw(wxT("                        S U M M A R Y\n\n"));

@@ -3,6 +3,7 @@
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_kit.h"
@@ -96,7 +97,7 @@ void WQPrintDialog::DoWQPrint()
     }
 
     std::string bytes;
-    if (ReadFileWhole(OperatorsPath(), bytes)) {
+    if (ReadOutsideFile(OperatorsPath(), FileBound::SmallSetup, bytes)) {
         const WqOperators ops = WqOperatorsFromFile(bytes);
         if (zl) {
             memberOpsText->ChangeValue(WqBoxText(ops.members));

@@ -279,18 +279,35 @@ std::vector<wxString> WqBoxLines(const wxString& text)
     for (;;) {
         const std::size_t feed = value.find('\n', start);
         if (feed == wxString::npos) {
-            lines.push_back(value.Mid(start));
+            lines.push_back(OneLineText(value.Mid(start)));
             return lines;
         }
-        lines.push_back(value.Mid(start, feed - start));
+        lines.push_back(OneLineText(value.Mid(start, feed - start)));
         start = feed + 1;
     }
 }
 
 int WqFlag(const wxString& text) { return wxString(text).Trim(true).empty() ? 0 : 1; }
 
-std::string WqOperatorsFileBytes(const WqOperators& ops, bool zlStation)
+namespace {
+
+// The operators' lists as the files get them: every entry on one line.
+WqOperators OneLineOperators(const WqOperators& given)
 {
+    WqOperators ops = given;
+    for (std::vector<wxString>* list : {&ops.members, &ops.nonMembers, &ops.equipment})
+        for (wxString& line : *list)
+            line = OneLineText(line);
+    ops.senior = OneLineText(ops.senior);
+    ops.power = OneLineText(ops.power);
+    return ops;
+}
+
+}  // namespace
+
+std::string WqOperatorsFileBytes(const WqOperators& given, bool zlStation)
+{
+    const WqOperators ops = OneLineOperators(given);
     const std::vector<wxString> none;
     const std::vector<wxString>& members = zlStation ? ops.members : none;
     const std::vector<wxString>& nonMembers = zlStation ? ops.nonMembers : none;
@@ -396,11 +413,16 @@ WqScore WqCount(const std::vector<WqRow>& rows)
     return s;
 }
 
-std::string WqLogBytes(const WqForm& form, const std::vector<WqRow>& rows)
+std::string WqLogBytes(const WqForm& given, const std::vector<WqRow>& rows)
 {
     OutputText out;
     if (rows.empty())
         return out.Bytes();
+    WqForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.branch, &form.category, &form.today})
+        *value = OneLineText(*value);
+    form.ops = OneLineOperators(given.ops);
     Summary(out, form, rows);
     BranchPage(out, rows);
     int page = 0;

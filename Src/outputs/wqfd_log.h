@@ -32,7 +32,8 @@ struct WqOperators {
     wxString power;
 };
 
-// The lines of a multi-line box as they stand; none when the text is blank.
+// The lines of a multi-line box as they stand (CRs dropped, any other
+// control character a blank); none when the text is blank.
 std::vector<wxString> WqBoxLines(const wxString& text);
 // 1 when the one-line box holds more than blanks, else 0.
 int WqFlag(const wxString& text);

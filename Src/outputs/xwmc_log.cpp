@@ -81,19 +81,6 @@ void Append(std::string& out, const char* format, long value)
     out += buffer;
 }
 
-// A column read as its bytes, in Latin-1 (only a text beyond ASCII is converted).
-std::string ColumnLatin1(wxSQLite3ResultSet& rs, int column)
-{
-    int length = 0;
-    const unsigned char* p = rs.GetBlob(column, length);
-    const std::string bytes =
-        p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)) : std::string();
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return ToLatin1(wxString::FromUTF8(bytes.data(), bytes.size()));
-    return bytes;
-}
-
 // The day number of a contact's date, asked once per date (the rows come in
 // time order).
 class DayNumbers {
@@ -236,7 +223,7 @@ std::vector<XwRow> ReadXwRows(wxSQLite3Database& db)
                                  &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,  &row.status,
                                  &row.heading, &row.aLctr,  &row.name};
         for (int i = 0; i < 13; ++i)
-            *fields[i] = ColumnLatin1(rs, i);
+            *fields[i] = OutputColumnBytes(rs, i);
     }
     return rows;
 }
@@ -295,11 +282,15 @@ std::vector<int> XwBestDays(const XwDayTable& table, int best)
     return chosen;
 }
 
-std::string XwLogBytes(const XwForm& form, const std::vector<XwRow>& rows)
+std::string XwLogBytes(const XwForm& given, const std::vector<XwRow>& rows)
 {
     std::string out;
     if (rows.empty())
         return out;
+    XwForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.locators, &form.today})
+        *value = OneLineText(*value);
     out.reserve(rows.size() * 112 + 4096);
     const OutputHeader& h = form.header;
     const std::string year = Mid(rows.front().zDTime, 0, 4);

@@ -4,6 +4,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -111,7 +112,7 @@ void ZQPrintDialog::DoZQPrint()
         operatorsLabel = MakeLabel(this, wxT("Enter operators (one per line):"), wxPoint(80, 400), OutputBold13());
         operatorsText = new wxTextCtrl(this, wxID_ANY, wxString(), wxPoint(70, 420), wxSize(280, 80), wxTE_MULTILINE);
         std::string bytes;
-        if (ReadFileWhole(OperatorsPath(), bytes))
+        if (ReadOutsideFile(OperatorsPath(), FileBound::SmallSetup, bytes))
             operatorsText->ChangeValue(ZqOperatorsFromFile(bytes));
     }
     createButton = new wxButton(this, IdCreate, wxT("Create Log"), wxPoint(450, 170), wxSize(120, 50));

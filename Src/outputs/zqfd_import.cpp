@@ -7,8 +7,9 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/file_replace.h"
 #include "core/globls.h"
+#include "core/import_progress.h"
+#include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_texts.h"
@@ -268,9 +269,13 @@ wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped)
     return text;
 }
 
-void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds)
+void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
+                   const ImportProgress& progress)
 {
     RunInWriteTransaction(db, [&]() {
+        const int total = static_cast<int>(rows.size());
+        ReportImportProgress(progress, 0, total);
+        int done = 0;
         std::int64_t next = LowestContactKey(db, nowSeconds);
         wxSQLite3Statement insert = db.PrepareStatement(
             "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, sql_homeSign, "
@@ -287,12 +292,15 @@ void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::in
                 insert.Bind(i++, *v);
             insert.ExecuteUpdate();
             insert.Reset();
+            if (++done % 500 == 0)
+                ReportImportProgress(progress, done, total);
         }
+        ReportImportProgress(progress, total, total);
     });
 }
 
 ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported,
-                                const ZqRescore& rescore)
+                                const ZqRescore& rescore, const ImportProgress& progress)
 {
     if (imported)
         *imported = 0;
@@ -302,9 +310,15 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
         return ZqImportOutcome::NotRead;
     Asker& asker = CurrentAsker();
     const wxString caption = W(texts::ZqImpCaption);
+    // The progress shows from the start: reading a large file takes a while.
+    if (progress && !progress(0, 1))
+        return ZqImportOutcome::Cancelled;
+    // A regular file of a bounded size, read without waiting on a pipe.
     std::string bytes;
-    if (!ReadFileWhole(trimmed, bytes)) {
-        asker.Ask(wxString::Format(W(texts::ZqImpCannotRead), trimmed), caption, AskOk | AskIconError);
+    OutsideFileError error = OutsideFileError::None;
+    if (!ReadOutsideFile(trimmed, FileBound::ContactListing, bytes, &error)) {
+        if (!TellRefusedOutsideFile(trimmed, error, FileBound::ContactListing, caption))
+            asker.Ask(wxString::Format(W(texts::ZqImpCannotRead), trimmed), caption, AskOk | AskIconError);
         return ZqImportOutcome::NotRead;
     }
     const wxString startDate = GetField(Config().cf_StartDate).Trim(true);
@@ -353,7 +367,11 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
         }
     }
     try {
-        StoreZqImport(*db, plan.rows, nowSeconds);
+        StoreZqImport(*db, plan.rows, nowSeconds, progress);
+    } catch (const ImportCancelled&) {
+        // Rolled back: the log is as it was.
+        FreeContestDb();
+        return ZqImportOutcome::Cancelled;
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, wxT("zqfdp"), __LINE__);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "core/contact_store.h"
+#include "core/import_progress.h"
 
 #include <wx/string.h>
 
@@ -53,16 +54,18 @@ wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped);
 // Stores the rows in one transaction, their keys counting down below the
 // smallest key in the log through the one key allocator (written back into
 // each row's Seq).  `nowSeconds` is the start in a log without keys.
-// Throws wxSQLite3Exception; then nothing is stored.
-void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds);
+// Throws wxSQLite3Exception, or ImportCancelled when `progress` asks to
+// stop; then nothing is stored.
+void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
+                   const ImportProgress& progress = nullptr);
 
 enum class ZqImportOutcome {
     Imported,    // stored, re-scored and reported
-    NotRead,     // no path, or the file could not be read (said)
+    NotRead,     // no path, or the file could not be read: none, no regular file, too large (said)
     NoDate,      // the contest's start date is no date (said); nothing stored
     NoContacts,  // no contact row in the file (said); nothing stored
     Declined,    // "No" to the warning about contacts already logged
-    Cancelled,   // the database could not be taken; nothing stored
+    Cancelled,   // the database could not be taken, or Cancel was pressed; nothing stored
 };
 
 // The whole import of the file at `path` into the current contest's log:
@@ -70,7 +73,8 @@ enum class ZqImportOutcome {
 // contacts, one transaction, the re-score of the whole log, and the report
 // of the count imported and every skipped line.  Questions and messages go
 // through the current asker.  `rescore` runs the re-score (contest, band);
-// without one the pass runs without a window.
+// without one the pass runs without a window.  `progress` is told the
+// contacts stored; its Cancel rolls the import back.
 using ZqRescore = std::function<void(int contest, const wxString& band)>;
 ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
-                                const ZqRescore& rescore = nullptr);
+                                const ZqRescore& rescore = nullptr, const ImportProgress& progress = nullptr);

@@ -7,6 +7,7 @@
 #include "outputs/zqfd_import.h"
 #include "review/review_hooks.h"
 #include "scoring/scans_ui.h"
+#include "shell/import_progress_ui.h"
 #include "shell/label_ui.h"
 
 #include <wx/button.h>
@@ -99,7 +100,12 @@ void ZQTextImport::OnButtonViewImport(wxCommandEvent&)
 void ZQTextImport::OnButtonImport(wxCommandEvent&)
 {
     // The dialog stays open; the import says what it did.
-    wxBusyCursor busy;
-    ImportZqTextLog(pathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
-                    [](int contest, const wxString& band) { ScanDups scan(contest, band); });
+    ImportProgressDialog progress;
+    ImportZqTextLog(
+        pathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
+        [&progress](int contest, const wxString& band) {
+            progress.Close();
+            ScanDups scan(contest, band);
+        },
+        progress.Progress());
 }

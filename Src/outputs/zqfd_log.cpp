@@ -275,11 +275,15 @@ wxString ZqCategoryText(bool sixHour, int portStn, int multiOp)
     return text;
 }
 
-std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
+std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
 {
     OutputText out;
     if (rows.empty())
         return out.Bytes();
+    ZqForm form = given;
+    form.header = OneLineHeader(given.header);
+    for (wxString* value : {&form.ownCall, &form.actvLctr, &form.section, &form.today})
+        *value = OneLineText(*value);
     const OutputHeader& h = form.header;
     const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
     const wxString category = ZqCategoryText(form.sixHour, form.portStn, form.multiOp);
@@ -308,17 +312,16 @@ std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
     out.Raw(wxT("\n\tPortable Loctn:\t") + TrimEnd(h.location) + wxT("\n"));
     out.Raw(wxT("\n\tActivtd Locatr:\t") + form.actvLctr + wxT("\n"));
     out.Raw(wxT("\n\tCategory:\t") + category + wxT("\n"));
-    wxString operators = h.operators;
-    operators.Replace(wxT("\r"), wxEmptyString);
-    while (!operators.empty() && (operators.Last() == ' ' || operators.Last() == '\n'))
-        operators.RemoveLast();
+    // The operators box, one operator a line; blank lines at its end dropped.
+    std::vector<wxString> operators = TextLines(given.header.operators);
+    while (!operators.empty() && TrimEnd(operators.back()).empty())
+        operators.pop_back();
     if (form.multiOp && !operators.empty()) {
         // Every non-empty line is listed, however short.
-        out.Raw(wxT("\n\tOperators:\t") + operators.BeforeFirst('\n') + wxT("\n"));
-        wxString rest = operators.Find('\n') == wxNOT_FOUND ? wxString() : operators.AfterFirst('\n');
-        while (!rest.empty()) {
-            const wxString line = TrimEnd(rest.BeforeFirst('\n'));
-            rest = rest.Find('\n') == wxNOT_FOUND ? wxString() : rest.AfterFirst('\n');
+        operators.back() = TrimEnd(operators.back());
+        out.Raw(wxT("\n\tOperators:\t") + operators.front() + wxT("\n"));
+        for (std::size_t i = 1; i < operators.size(); ++i) {
+            const wxString line = TrimEnd(operators[i]);
             if (!line.empty())
                 out.Raw(wxT("\t\t\t") + line + wxT("\n"));
         }
@@ -342,11 +345,13 @@ wxString ZqFileName(const wxString& ownCall) { return OwnCallFileName(ownCall, w
 
 std::string ZqOperatorsFileBytes(const wxString& operators)
 {
-    wxString text = operators;
-    text.Replace(wxT("\r"), wxEmptyString);
-    while (!text.empty() && text.Last() == '\n')
-        text.RemoveLast();
-    return ToLatin1(text) + "\n";
+    std::vector<wxString> lines = TextLines(operators);
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        bytes += (i ? "\n" : "") + ToLatin1(lines[i]);
+    return bytes + "\n";
 }
 
 wxString ZqOperatorsFromFile(const std::string& bytes)

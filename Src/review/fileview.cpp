@@ -6,10 +6,10 @@
 
 #include <string>
 
-bool LoadViewedFile(const wxString& path, ViewedFile& file)
+bool LoadViewedFile(const wxString& path, ViewedFile& file, OutsideFileError* error)
 {
     std::string bytes;
-    if (!ReadFileWhole(path, bytes))
+    if (!ReadOutsideFile(path, FileBound::ViewedText, bytes, error))
         return false;
     file.crlf = bytes.find("\r\n") != std::string::npos;
     std::string lines;

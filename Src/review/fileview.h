@@ -4,6 +4,8 @@
 // rename.  Files are single-byte (Latin-1) on disk.
 #pragma once
 
+#include "core/outside_file.h"
+
 #include <wx/string.h>
 
 struct ViewedFile {
@@ -11,8 +13,9 @@ struct ViewedFile {
     bool crlf = false;  // the file ends its lines with CR LF
 };
 
-// False when the file cannot be read.
-bool LoadViewedFile(const wxString& path, ViewedFile& file);
+// False when the file cannot be read: none, no regular file, or more than
+// FileBound::ViewedText bytes (`error` says which when given).
+bool LoadViewedFile(const wxString& path, ViewedFile& file, OutsideFileError* error = nullptr);
 // Writes `text` (lines ended by '\n') with the line ends of `crlf`.  False
 // when it could not be written; the file is then as it was.
 bool SaveViewedFile(const wxString& path, const wxString& text, bool crlf);

@@ -49,8 +49,10 @@ void OutFileView::ShowFile(const wxString& path, const wxString& title, bool edi
                               wxTE_MULTILINE | wxTE_NOHIDESEL | wxHSCROLL);
     if (Font8Modern)
         textView->SetFont(*Font8Modern);
-    if (!LoadText()) {
-        CurrentAsker().Ask(ViewerLoadErrorText(path), Text(t::LoadErrorCaption), AskOk);
+    OutsideFileError error = OutsideFileError::None;
+    if (!LoadText(&error)) {
+        if (!TellRefusedOutsideFile(path, error, FileBound::ViewedText, Text(t::LoadErrorCaption)))
+            CurrentAsker().Ask(ViewerLoadErrorText(path), Text(t::LoadErrorCaption), AskOk);
         return;
     }
     textView->SetEditable(false);
@@ -66,10 +68,10 @@ void OutFileView::ShowFile(const wxString& path, const wxString& title, bool edi
     SetFont(dialogFont);
 }
 
-bool OutFileView::LoadText()
+bool OutFileView::LoadText(OutsideFileError* error)
 {
     ViewedFile file;
-    if (!LoadViewedFile(filePath, file))
+    if (!LoadViewedFile(filePath, file, error))
         return false;
     crlf = file.crlf;
     textView->ChangeValue(file.text);

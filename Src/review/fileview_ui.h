@@ -4,6 +4,8 @@
 // was saved, else 5101.  ShowTextFile (review_hooks.h) runs it whole.
 #pragma once
 
+#include "core/outside_file.h"
+
 #include <wx/dialog.h>
 #include <wx/font.h>
 
@@ -40,7 +42,7 @@ public:
     bool crlf = false;  // the file's line ends, kept for the save
 
 private:
-    bool LoadText();
+    bool LoadText(OutsideFileError* error = nullptr);
     void EnterEditing();
     void Save();
     void EndEditing(bool reload);

@@ -3,6 +3,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 #include "core/text_field.h"
 #include "review/review_texts.h"
 
@@ -150,7 +151,7 @@ bool WriteNotesFile(const wxString& path)
 bool StoreNotesFile(const wxString& path)
 {
     std::string bytes;
-    if (!ReadFileWhole(path, bytes))
+    if (!ReadOutsideFile(path, FileBound::ViewedText, bytes))
         return false;
     try {
         ContestDbUse use;

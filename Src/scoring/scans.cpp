@@ -25,6 +25,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/pocc.h"
+#include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +102,8 @@ public:
             to.append(reinterpret_cast<const char*>(p), length);
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
+    // Whether a column holds text (before it has been read as a text).
+    bool IsText(int column) { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
     // The text stays the caller's until the statement has run.
     void Bind(int parameter, const std::string& text)
     {
@@ -370,8 +374,11 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
         st.Read(4, row.mode);
         st.Read(5, row.zDTime);
         row.storedAt = table.stored.size();
-        for (int c = 0; c < ScanColumnCount; ++c)
+        for (int c = 0; c < ScanColumnCount; ++c) {
+            if (!st.IsText(6 + c))
+                row.storedNotText |= 1u << c;
             st.Append(6 + c, table.stored);
+        }
         st.Read(6 + ScanColumnCount, row.name);
         st.Read(7 + ScanColumnCount, row.nmbSent);
         st.Read(8 + ScanColumnCount, row.rptRcvd);
@@ -413,17 +420,37 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(" ");
 }
 
-namespace {
-
-// An empty column and one of blanks read alike everywhere (every reader
-// trims), so a pass that clears a never-scored row to " " leaves its empty
-// columns, and their index entries, where they are.
-bool ClearsAnEmptyColumn(std::string_view value, std::string_view stored)
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
 {
-    return stored.empty() && value.find_first_not_of(' ') == std::string_view::npos;
+    std::vector<ScanRow> aside;
+    auto kept = table.rows.begin();
+    for (auto it = table.rows.begin(); it != table.rows.end(); ++it) {
+        if (it->selected && !IsPossibleCallSignUtf8(it->callSign)) {
+            it->value[ScanStatus] = "I";
+            aside.push_back(std::move(*it));
+        } else {
+            if (kept != it)
+                *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    table.rows.erase(kept, table.rows.end());
+    return aside;
 }
 
-}  // namespace
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
+{
+    if (rows.empty())
+        return;
+    // Back in rowid order, as the table was read.
+    std::vector<ScanRow> merged;
+    merged.reserve(table.rows.size() + rows.size());
+    std::merge(std::make_move_iterator(table.rows.begin()), std::make_move_iterator(table.rows.end()),
+               std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
+               [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
+    table.rows = std::move(merged);
+    rows.clear();
+}
 
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
 {
@@ -450,7 +477,7 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table)
         const auto stored = table.Stored(row);
         unsigned mask = 0;
         for (int c = 0; c < ScanColumnCount; ++c)
-            if (row.value[c] != stored[c] && !ClearsAnEmptyColumn(row.value[c], stored[c]))
+            if (row.value[c] != stored[c] || (row.storedNotText & (1u << c)))
                 mask |= 1u << c;
         if (mask == 0)
             continue;
@@ -659,10 +686,14 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
             if (row.selected) {
                 const auto stored = table.Stored(row);
                 for (int c = 0; c < ScanColumnCount; ++c)
-                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry)
+                    if (c != ScanPoints && c != ScanNPref && c != ScanNCtry) {
                         row.value[c] = std::string(stored[c]);
+                        row.storedNotText &= ~(1u << c);
+                    }
             }
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         RunScanMults(contest, table, withDb, modeSelection);
+        RestoreRows(table, std::move(noCalls));
     });
 }
 
@@ -692,6 +723,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     int done = 0, total = 0;
     const ScanOutcome outcome = RunOnTable(band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
         for (const ScanRow& row : table.rows)
             total += row.selected ? 1 : 0;
@@ -709,6 +741,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
             }
         };
         RunCase(contest, table, run);
+        RestoreRows(table, std::move(noCalls));
     });
     if (outcome == ScanOutcome::Rescored && progress.step)
         progress.step(done, total);

@@ -62,6 +62,9 @@ struct ScanRow {
     std::array<std::string, ScanColumnCount> value;  // as the pass leaves them
     bool selected = true;  // in the band selection (cleared and written back)
     std::size_t storedAt = 0;  // where its scoring columns as read lie in ScanTable::stored
+    // Bit c: scoring column c was stored as NULL or as another type than
+    // text, so that it reads as a text it does not hold.
+    unsigned storedNotText = 0;
 };
 
 struct ScanTable {
@@ -173,6 +176,16 @@ sqlite3* HandleOf(wxSQLite3Database& db);
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);
+// Takes the selected rows whose stored call can be no call sign
+// (IsPossibleCallSign) out of the table, marked "I" with the rest of their
+// values as they are: a case scores the log as if they had never been
+// logged, as Log QSO would have refused them.  RestoreRows puts them back
+// to be written with the others.
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table);
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // Writes the selected rows whose values differ from what was read; returns
-// the number of rows written.  Runs inside the caller's transaction.
+// the number of rows written.  The comparison is exact: a column stored
+// empty, as NULL or as anything but text differs from a blank, so that
+// after the write every column holds exactly the pass's text.  Runs inside
+// the caller's transaction.
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table);

@@ -6,11 +6,22 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <wx/accel.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <wx/toplevel.h>
 #include <wx/window.h>
+
+bool IsOnScreen(wxWindow* window)
+{
+    // The toolkit counts a window as shown before the X server has mapped
+    // it; its screen position is known only once it is mapped.
+    GtkWidget* widget = window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    return widget && window->IsShownOnScreen() && gtk_widget_get_mapped(widget);
+}
 
 namespace {
 
@@ -26,21 +37,38 @@ WindowRect ScreenOf(const wxPoint& at)
 }
 
 // How far the window manager's frame reaches out from `window`'s client
-// area to the left and to the top, from the window's real geometry on the
-// screen; nothing while the window is not on the screen.
-wxPoint FrameReach(wxWindow* window)
+// area on each side, from the window's real geometry on the screen; nothing
+// while the window is not on the screen.
+FrameBorders BordersOf(wxWindow* window)
 {
-    if (!window || !window->IsShownOnScreen())
-        return wxPoint(0, 0);
+    if (!IsOnScreen(window))
+        return {};
     GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
     GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!gdkWindow)
-        return wxPoint(0, 0);
+        return {};
     GdkRectangle frame{};
     gdk_window_get_frame_extents(gdkWindow, &frame);
     int x = 0, y = 0;
     gdk_window_get_origin(gdkWindow, &x, &y);
-    return wxPoint(std::max(0, x - frame.x), std::max(0, y - frame.y));
+    const int w = gdk_window_get_width(gdkWindow), h = gdk_window_get_height(gdkWindow);
+    FrameBorders b;
+    b.left = std::max(0, x - frame.x);
+    b.top = std::max(0, y - frame.y);
+    b.right = std::max(0, frame.x + frame.width - (x + w));
+    b.bottom = std::max(0, frame.y + frame.height - (y + h));
+    return b;
+}
+
+// A main window whose client area is smaller than this on a side is being
+// mapped by the window manager and has not got its size yet.
+constexpr int UnsettledClientSide = 200;
+
+FrameLayout LayoutOf(wxWindow* parent)
+{
+    int w = 0, h = 0;
+    parent->GetClientSize(&w, &h);
+    return ComputeFrameLayout(w, h, wxGetDisplaySize().x);
 }
 
 }  // namespace
@@ -49,20 +77,31 @@ wxPoint LogAreaOrigin(wxWindow* parent)
 {
     if (!parent)
         return wxPoint(0, 0);
-    int w = 0, h = 0;
-    parent->GetClientSize(&w, &h);
-    const FrameLayout l = ComputeFrameLayout(w, h, wxGetDisplaySize().x);
+    const FrameLayout l = LayoutOf(parent);
     const wxPoint inside(l.clientArea.x, l.clientArea.y);
-    if (!parent->IsShownOnScreen())
+    if (!IsOnScreen(parent))
         return parent->GetPosition() + inside;
     return parent->ClientToScreen(inside);
 }
 
-wxRect ChildScreenRect(wxWindow* parent, const wxPoint& place, const wxSize& size)
+ChildGeometry FitInLogArea(wxWindow* parent, const wxPoint& place, const wxSize& clientSize)
 {
-    const wxPoint at = LogAreaOrigin(parent) + place;
-    const WindowRect r = KeepOnScreen({at.x, at.y, size.x, size.y}, ScreenOf(at));
-    return wxRect(r.x, r.y, r.w, r.h);
+    if (!parent)
+        return {place, wxRect(place, clientSize)};
+    // Until the main window is on the screen with its size, the log area is
+    // not known: the child keeps its place and size (the first activation
+    // and every new size of the main window fit it in).
+    const wxSize parentClient = parent->GetClientSize();
+    if (!IsOnScreen(parent) || parentClient.x < UnsettledClientSide || parentClient.y < UnsettledClientSide)
+        return {place, wxRect(LogAreaOrigin(parent) + place, clientSize)};
+    // A child wears the frame the main window wears.
+    const FrameBorders borders = BordersOf(parent);
+    const FrameLayout l = LayoutOf(parent);
+    const WindowRect fit = FitChildInLogArea({place.x, place.y, clientSize.x, clientSize.y}, borders,
+                                             l.clientArea.w, l.clientArea.h);
+    const wxPoint at = LogAreaOrigin(parent) + wxPoint(fit.x + borders.left, fit.y + borders.top);
+    const WindowRect r = KeepOnScreen({at.x, at.y, fit.w, fit.h}, ScreenOf(at));
+    return {wxPoint(fit.x, fit.y), wxRect(r.x, r.y, r.w, r.h)};
 }
 
 void PlaceByClientArea(wxWindow* window)
@@ -83,39 +122,86 @@ void ChildPlacement::PutAt(wxWindow* parent, wxWindow* child)
     // The place is that of the child's frame in the main window's log area;
     // the client area lies as far inside that frame as the window manager's
     // frame reaches around the main window.
-    const wxPoint at = ChildScreenRect(parent, place_ + FrameReach(parent), child->GetClientSize()).GetPosition();
-    child->Move(at, wxSIZE_FORCE);
+    const ChildGeometry g = FitInLogArea(parent, place_, size_);
+    if (child->GetClientSize() != g.client.GetSize())
+        child->SetClientSize(g.client.GetSize());
+    child->Move(g.client.GetPosition(), wxSIZE_FORCE);
 }
 
 void ChildPlacement::Note(wxWindow* parent, wxWindow* child)
 {
     // Read from where the windows really are, while both are on the screen;
     // otherwise the place last put or noted stands.
-    if (!parent || !child || !parent->IsShownOnScreen() || !child->IsShownOnScreen())
+    if (!IsOnScreen(parent) || !IsOnScreen(child))
         return;
-    place_ = child->ClientToScreen(wxPoint(0, 0)) - FrameReach(parent) - LogAreaOrigin(parent);
+    const FrameBorders borders = BordersOf(parent);
+    place_ = child->ClientToScreen(wxPoint(0, 0)) - wxPoint(borders.left, borders.top) - LogAreaOrigin(parent);
+    size_ = child->GetClientSize();
 }
 
-void MoveChildrenBy(const wxPoint& delta)
+PlacedChild::PlacedChild(wxWindow* self, const wxPoint& place, const wxSize& size)
+    : self_(self), placement_(place, size)
 {
-    if (delta == wxPoint(0, 0))
-        return;
-    for (wxWindow* child : OpenChildren) {
-        auto* frame = wxDynamicCast(child, wxTopLevelWindow);
-        if (!frame || frame->IsBeingDeleted() || frame->IsIconized() || !frame->IsShownOnScreen())
-            continue;
-        const wxPoint at = frame->ClientToScreen(wxPoint(0, 0)) + delta;
-        const wxSize size = frame->GetClientSize();
-        const WindowRect r = KeepOnScreen({at.x, at.y, size.x, size.y}, ScreenOf(at));
-        frame->Move(r.x, r.y, wxSIZE_FORCE);
-    }
+    // A window the operator moves or resizes is the active one; the moves
+    // that follow the main window go to windows that are not.
+    auto noteOperatorsChange = [this](wxEvent& event) {
+        event.Skip();
+        auto* frame = wxDynamicCast(self_, wxTopLevelWindow);
+        if (frame && frame->IsActive())
+            NotePlace();
+    };
+    self_->Bind(wxEVT_MOVE, noteOperatorsChange);
+    self_->Bind(wxEVT_SIZE, noteOperatorsChange);
 }
+
+void PlacedChild::PutAtPlace()
+{
+    wxWindow* parent = self_->GetParent();
+    if (parent && parent->IsShownOnScreen())
+        placement_.PutAt(parent, self_);
+}
+
+void PlacedChild::NotePlace() { placement_.Note(self_->GetParent(), self_); }
 
 void NoteChildPlaces()
 {
     for (wxWindow* child : OpenChildren)
         if (auto* placed = dynamic_cast<PlacedChild*>(child))
             placed->NotePlace();
+}
+
+void TakeFrameKeys(wxWindow* child)
+{
+    wxAcceleratorEntry keys[3];
+    keys[0].Set(wxACCEL_CTRL, WXK_F5, IdAllLogButton);
+    keys[1].Set(wxACCEL_CTRL, WXK_F6, IdWorkedListButton);
+    keys[2].Set(wxACCEL_CTRL, WXK_F7, IdStatisticsButton);
+    child->SetAcceleratorTable(wxAcceleratorTable(3, keys));
+    // The command goes to the main window, whose handler opens, focuses or
+    // closes the log window as its buttons do.
+    child->Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent& event) {
+            if (!MainFrame)
+                return;
+            wxCommandEvent command(wxEVT_MENU, event.GetId());
+            command.SetEventObject(MainFrame);
+            MainFrame->GetEventHandler()->ProcessEvent(command);
+        },
+        IdAllLogButton, IdStatisticsButton);
+}
+
+void PlacedChild::TakeKeyboardWhenActive()
+{
+    wxWindow* self = self_;
+    self->CallAfter([self] {
+        const wxWindow* focus = wxWindow::FindFocus();
+        if (self->IsBeingDeleted() || !self->IsShown() || (focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == self))
+            return;
+        auto* frame = wxDynamicCast(self, wxTopLevelWindow);
+        if (frame && frame->IsActive())
+            self->SetFocus();  // the first control that takes the focus
+    });
 }
 
 void PutChildrenAtTheirPlaces()
@@ -130,14 +216,63 @@ void PutChildrenAtTheirPlaces()
 
 namespace {
 
+int openDialogs = 0;
+
 gboolean RaiseOnMap(GtkWidget* widget, GdkEvent*, gpointer)
 {
+    if (openDialogs > 0)
+        return FALSE;  // a dialog stays in front
     if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
         gdk_window_raise(gdkWindow);
     return FALSE;
 }
 
+// A dialog on the screen comes in front of the child windows with the
+// keyboard: asked with the time of the X server, so that the window manager
+// takes it as the operator's own request.
+gboolean PresentOnMap(GtkWidget* widget, GdkEvent*, gpointer)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdkWindow && GDK_IS_X11_WINDOW(gdkWindow))
+        gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gdkWindow));
+    else
+        gtk_window_present(GTK_WINDOW(widget));
+    return FALSE;
+}
+
+class DialogWatch : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++openDialogs;
+        // Dialogs of the toolkit that make their window only when shown
+        // (message boxes) are put in front by the toolkit itself.
+        if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
+            if (GTK_IS_WINDOW(widget))
+                g_signal_connect(widget, "map-event", G_CALLBACK(PresentOnMap), nullptr);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        if (openDialogs > 0)
+            --openDialogs;
+        if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
+            g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PresentOnMap), nullptr);
+    }
+};
+
 }  // namespace
+
+void WatchModalDialogs()
+{
+    static DialogWatch* watch = nullptr;
+    if (!watch) {
+        watch = new DialogWatch;
+        watch->Register();
+    }
+}
+
+bool ModalDialogShown() { return openDialogs > 0; }
 
 void RaiseWhenShown(wxWindow* window)
 {
@@ -160,6 +295,8 @@ void RaiseWithoutFocus(wxWindow* window)
 
 void RaiseChildren()
 {
+    if (openDialogs > 0)
+        return;
     for (wxWindow* child : OpenChildren)
         RaiseWithoutFocus(child);
 }

@@ -81,7 +81,11 @@ void QuonFrame::PrepareContestControls()
     if (statisticsButton)
         statisticsButton->Enable();
 
-    // The controls of the previous contest.
+    // The controls of the previous contest, and what its redraws showed
+    // (the country of the last call typed among them).
+    DestroyRedrawBoxes();
+    DestroyControl(countryCtrls[1]);
+    DestroyControl(noticeLabel);
     DestroyControl(callSignLabel);
     DestroyControl(exchSentLabel);
     DestroyControl(nmbRcvdLabel);
@@ -206,7 +210,7 @@ void QuonFrame::CreateGenericCtrls()
     const ModeReport report = ReportForMode(modeBox->GetStringSelection());
     StoreModeReport(report);
     if (exchSent)
-        exchSent->ChangeValue(contest == 27 ? wxString() : report.report);
+        exchSent->Offer(contest == 27 ? wxString() : report.report);
     FocusEntryField(callSign);
 }
 

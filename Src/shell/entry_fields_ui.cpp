@@ -66,7 +66,7 @@ void QuonFrame::BuildEntryFields()
     const int serialX = InfoLabel1X(record.cf_ContestNo);
     exchSent = MakeField(entryPanel, IdExchSent, wxPoint(390, 40), wxSize(SentFieldWidth(entryPanel, serialX), 25),
                          texts::ExchSentTip);
-    exchSent->ChangeValue(DefaultReport(0));
+    exchSent->Offer(DefaultReport(0));
     exchSent->digitsOnly = 1;
 
     nmbRcvd = MakeField(entryPanel, IdNmbRcvd, wxPoint(470, 40), wxSize(70, 25), texts::NmbRcvdTip);

@@ -46,6 +46,12 @@ KeyVerdict TakeEntryKey(int keyCode, bool digitsOnly, bool spaceQueues)
     return verdict;
 }
 
+bool KeyActsAtOnce(int code)
+{
+    return code == keycode::Tab || code == keycode::Space || code == keycode::Esc ||
+           (code >= keycode::F2 && code <= keycode::F8);
+}
+
 EntryField TabTarget(EntryField focused, bool hasExchSent, bool hasFifthField)
 {
     switch (focused) {

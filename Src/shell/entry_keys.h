@@ -1,8 +1,9 @@
 // Special keys of the entry fields.  A field does not act on Tab, Esc, the
 // arrows or the function keys itself: it queues the key code in the shell's
-// one-slot PendingKey (last key wins) and the next tick carries out the
-// action decided here.  The contest saves queue 343..347 after an error to
-// move the focus to the field at fault.
+// one-slot PendingKey (last key wins) and the action decided here is carried
+// out, at once for the keys that move the focus or write the entry fields,
+// by the next tick for the others.  The contest saves queue 343..347 after
+// an error to move the focus to the field at fault.
 #pragma once
 
 #include "shell/entry_rules.h"
@@ -70,7 +71,13 @@ std::int32_t AutoLogRearm(std::int32_t askSave, std::int32_t countdown);
 // whether to pass the key on or to ring the bell.
 KeyVerdict TakeEntryKey(int keyCode, bool digitsOnly, bool spaceQueues);
 
-// What the entry looks like when the tick takes the queued key.
+// Whether a queued key is acted on as soon as it is typed: Tab, Space, Esc
+// and F2 to F8 move the focus or write the entry fields, so the key typed
+// next must find them done (at a person's pace it comes before the next
+// tick).  The others (F1, F9 to F12, the arrows) are left for the tick.
+bool KeyActsAtOnce(int code);
+
+// What the entry looks like when the queued key is taken.
 struct KeyContext {
     EntryField focused = EntryField::None;  // the field whose focus flag is set
     bool hasExchSent = true;

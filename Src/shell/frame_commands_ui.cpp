@@ -90,6 +90,17 @@ void SelectLabel(wxRadioBox* box, const wxString& label)
         box->SetSelection(item);
 }
 
+// A value the program puts back into an entry field for the operator to
+// accept or type over (Recall Last, F3): the handlers see a change event
+// that they leave alone, and the whole text is selected.
+void OfferRecalled(msTextCtrl* field, const wxString& text)
+{
+    if (!field)
+        return;
+    field->SetValue(text);
+    field->Offer(text);
+}
+
 // A field write by the program; `event` false writes without a change event.
 void WriteText(msTextCtrl* field, const wxString& text, bool event)
 {
@@ -151,9 +162,9 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (modeBox && modeBox->GetCount() > 4 && contest == 11)
             modeBox->Enable(4, step.enableVoipItem);
         if (step.writePower && fifthField)
-            fifthField->ChangeValue(step.powerText);
+            fifthField->Offer(step.powerText);
         if (step.writeSent && exchSent)
-            exchSent->ChangeValue(step.sentText);
+            exchSent->Offer(step.sentText);
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
             SetEntryStatusColour(0);
         if (step.showSerial && infoLabel1)
@@ -219,7 +230,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.rigSelected = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         const ModeStep step = ApplyModeSelection(context, record, shell);
         if (step.writeSent && exchSent) {
-            exchSent->ChangeValue(step.sentText);
+            exchSent->Offer(step.sentText);
             if (focusField)
                 focusField->SetFocus();
         }
@@ -229,7 +240,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
             SetEntryStatusColour(0);
         if (step.writePower && fifthField)
-            fifthField->ChangeValue(step.powerText);
+            fifthField->Offer(step.powerText);
         if (step.rebuildBandBox) {
             DestroyControl(bandBox);
             bandBox = new wxRadioBox(leftPanel, IdBandBox, wxEmptyString, wxPoint(110, 20), wxSize(70, 300),
@@ -297,7 +308,7 @@ void QuonFrame::OnCheckBox(wxCommandEvent& event)
     if (step.enableRigBox && rigBox)
         rigBox->Enable();
     if (step.writeSent && exchSent)
-        exchSent->ChangeValue(step.sentText);
+        exchSent->Offer(step.sentText);
     if (step.updateRigPanel)
         DoRigPanel();
     if (step.selectDig)
@@ -383,13 +394,13 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
                 button->Disable();
         SelectLabel(workedTypeBox, r.workedType);
         if (exchSent)
-            WriteText(exchSent, r.rptSent, false);
+            exchSent->Offer(r.rptSent);
         if (r.showSerial && infoLabel1)
             SetLabelText(infoLabel1, r.serialText);
         qsoCountry = r.country;
-        WriteText(callSign, r.callSign, true);
-        WriteText(nmbRcvd, r.received, true);
-        WriteText(nameCmnt, r.name, true);
+        OfferRecalled(callSign, r.callSign);
+        OfferRecalled(nmbRcvd, r.received);
+        OfferRecalled(nameCmnt, r.name);
         SelectLabel(bandBox, r.band);
         SelectLabel(modeBox, r.mode);
     }
@@ -397,10 +408,7 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
     EmptyLabel(msgLine2);
     if (!r.refresh.empty())
         RequestRefresh(true, r.refresh);
-    if (callSign) {
-        focusField = callSign;
-        callSign->SetFocus();
-    }
+    FocusEntryField(callSign);
 }
 
 void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
@@ -408,12 +416,9 @@ void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
     const LastCallFetch fetch = RecallLastCallSign(Shell().ContestNumber);
     if (!fetch.found)
         return;
-    WriteText(callSign, fetch.callSign, true);
+    OfferRecalled(callSign, fetch.callSign);
     RequestRefresh(true, fetch.refresh);
-    if (nmbRcvd) {
-        focusField = nmbRcvd;
-        nmbRcvd->SetFocus();
-    }
+    FocusEntryField(nmbRcvd);
 }
 
 void QuonFrame::OnButtonStartQso(wxCommandEvent& event)
@@ -696,7 +701,7 @@ void QuonFrame::RunPeriodicDuty(int step)
             if (modeBox && start.modeSelection >= 0 && start.modeSelection < static_cast<int>(modeBox->GetCount()))
                 modeBox->SetSelection(start.modeSelection);
             if (start.writeSent && exchSent)
-                exchSent->ChangeValue(start.sentText);
+                exchSent->Offer(start.sentText);
         }
         manualDate = start.manualDate;
         shownDay = start.shownDay;

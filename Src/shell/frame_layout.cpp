@@ -74,6 +74,14 @@ WindowRect MainFrameGeometry(const wxString& savedValue, const std::vector<Windo
     return r;
 }
 
+WindowRect FitChildInLogArea(const WindowRect& wanted, const FrameBorders& borders, int areaWidth, int areaHeight)
+{
+    const int aroundW = borders.left + borders.right, aroundH = borders.top + borders.bottom;
+    const WindowRect frame{wanted.x, wanted.y, wanted.w + aroundW, wanted.h + aroundH};
+    const WindowRect inside = KeepOnScreen(frame, {0, 0, areaWidth, areaHeight});
+    return {inside.x, inside.y, std::max(1, inside.w - aroundW), std::max(1, inside.h - aroundH)};
+}
+
 WindowRect KeepOnScreen(const WindowRect& r, const WindowRect& screen)
 {
     WindowRect out = r;

@@ -32,6 +32,17 @@ WindowRect MainFrameGeometry(const wxString& savedValue, const std::vector<Windo
 // screen's is shortened to it.
 WindowRect KeepOnScreen(const WindowRect& r, const WindowRect& screen);
 
+// How far a window manager's frame reaches out from a window's client area.
+struct FrameBorders {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A child window kept wholly inside the main window's log area of
+// `areaWidth` x `areaHeight`: `wanted` is the place of its frame in the
+// area and its client size; the result is the same, moved and where need be
+// shortened so that the client area with `borders` around it lies inside.
+WindowRect FitChildInLogArea(const WindowRect& wanted, const FrameBorders& borders, int areaWidth, int areaHeight);
+
 // "%d x %d"
 wxString FormatSizeValue(int w, int h);
 

@@ -123,6 +123,17 @@ void QuonFrame::FocusEntryField(msTextCtrl* field)
         return;
     focusField = field;
     field->SetFocus();
+    field->SelectOffer();
+}
+
+void QuonFrame::TrackEntryFocus()
+{
+    for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt, fifthField}) {
+        if (field && field->hasFocus) {
+            focusField = field;
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -144,10 +155,13 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
         const ModeReport report = ReportForMode(SelectedLabel(modeBox));
         StoreModeReport(report);
         if (exchSent)
-            exchSent->ChangeValue(report.report);
+            exchSent->Offer(report.report);
     }
     SelectLabel(workedTypeBox, wxT("M"));
     FocusEntryField(callSign);
+    // A refused contact names the field at fault: it gets the focus now,
+    // before the operator's next key.
+    ServePendingKeyAtOnce();
 }
 
 void QuonFrame::LogContestQso(wxCommandEvent& event)
@@ -431,7 +445,7 @@ void QuonFrame::OnButtonClear(wxCommandEvent&)
     if (step.emptyInfoLabel)
         EmptyLabel(infoLabel1);
     if (step.writeSent && exchSent)
-        exchSent->ChangeValue(step.sentText);
+        exchSent->Offer(step.sentText);
     qsoCountry.clear();
 
     RequestRefresh(true, step.refresh);
@@ -468,6 +482,25 @@ void QuonFrame::OnButtonClear(wxCommandEvent&)
 
 // ---------------------------------------------------------------------------
 // Special keys
+
+void QuonFrame::ServeEntryKey(const msTextCtrl* field)
+{
+    if (!field || (field != callSign && field != exchSent && field != nmbRcvd && field != nameCmnt &&
+                   field != fifthField))
+        return;  // the fields of dialogs queue their keys for the tick
+    ServePendingKeyAtOnce();
+}
+
+void QuonFrame::ServePendingKeyAtOnce()
+{
+    ShellState& shell = Shell();
+    if (!KeyActsAtOnce(shell.PendingKey))
+        return;
+    // As the tick does it: the handler still finds the key queued, and the
+    // key is cleared after it, whatever it did.
+    DispatchPendingKey();
+    shell.PendingKey = 0;
+}
 
 void QuonFrame::DispatchPendingKey()
 {

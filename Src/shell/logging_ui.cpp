@@ -75,15 +75,16 @@ wxBEGIN_EVENT_TABLE(LgngChild, wxFrame)
 wxEND_EVENT_TABLE()
 
 LgngChild::LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, ChildScreenRect(parent, pos, size).GetPosition(), wxDefaultSize,
+    : wxFrame(parent, wxID_ANY, title, FitInLogArea(parent, pos, size).client.GetPosition(), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
                   wxFRAME_NO_TASKBAR,
               wxT("frame")),
-      placement_(pos)
+      PlacedChild(this, pos, size)
 {
     // Places and sizes are those of the client area (see PlaceByClientArea).
     PlaceByClientArea(this);
-    SetClientSize(size);
+    SetClientSize(FitInLogArea(parent, pos, size).client.GetSize());
+    TakeFrameKeys(this);
     RaiseWhenShown(this);
     panel = nullptr;
     OpenChildren.push_back(this);
@@ -99,13 +100,6 @@ void LgngChild::Settle()
     if (!IsShown())
         ShowWithoutActivating();
     RaiseWithoutFocus(this);
-}
-
-void LgngChild::PutAtPlace()
-{
-    wxWindow* parent = GetParent();
-    if (parent && parent->IsShownOnScreen())
-        placement_.PutAt(parent, this);
 }
 
 LgngChild::~LgngChild()
@@ -143,12 +137,10 @@ void LgngChild::BuildPanelNow()
         MainFrame->RequestRefresh(false, T(texts::RefreshLgngOnSize));
 }
 
-void LgngChild::NotePlace() { placement_.Note(GetParent(), this); }
-
 void LgngChild::StorePlace()
 {
     NotePlace();
-    const wxPoint place = placement_.Place();
+    const wxPoint place = Place();
     const wxSize size = GetClientSize();
     if (Settings* settings = AppSettings())
         settings->Write(ShellKey::LgngWindow, GeometryText({place.x, place.y, size.x, size.y}));
@@ -171,8 +163,10 @@ void LgngChild::OnSetFocus(wxFocusEvent& event)
 
 void LgngChild::OnActivate(wxActivateEvent& event)
 {
-    if (event.GetActive())
+    if (event.GetActive()) {
         MarkActive();
+        TakeKeyboardWhenActive();
+    }
     event.Skip();
 }
 

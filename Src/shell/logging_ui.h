@@ -53,9 +53,6 @@ public:
     // the selected row of its grid).
     static void MarkActive();
 
-    void PutAtPlace() override;
-    void NotePlace() override;
-
     // Writes the window's place and client size ("/Lgng/window"); done when
     // the window goes, and before a new logging window replaces it.
     void StorePlace();
@@ -71,7 +68,6 @@ private:
     // in the log area and in front of the main window.
     void Settle();
 
-    ChildPlacement placement_;  // the place in the log area
     bool buildQueued_ = false;
 
     wxDECLARE_EVENT_TABLE();

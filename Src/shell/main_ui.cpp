@@ -2,11 +2,15 @@
 // A start that ends before the main window exits with a status that says
 // why (see StartEnd).
 #include "shell/quon_app_ui.h"
+#include "shell/startup.h"
 
 wxIMPLEMENT_APP_NO_MAIN(QuonApp);
 
 int main(int argc, char** argv)
 {
+    // The usage needs no window, nor a display.
+    if (HelpBeforeStart(argc, argv) == StartEnd::HelpShown)
+        return static_cast<int>(StartEnd::HelpShown);
     const int status = wxEntry(argc, argv);
     // The application object is gone by now; its verdict was kept.
     return QuonStartEnd >= 0 ? QuonStartEnd : status;

@@ -21,6 +21,8 @@ Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int s
         flags |= wxICON_INFORMATION;
     if (style & AskCentre)
         flags |= wxCENTRE;
+    if ((style & (AskYesNo | AskYesNoCancel)) && (style & AskNoDefault))
+        flags |= wxNO_DEFAULT;
     switch (wxMessageBox(text, caption, flags)) {
     case wxYES:
         return Answer::Yes;

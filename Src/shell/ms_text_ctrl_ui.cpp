@@ -46,6 +46,28 @@ void msTextCtrl::SetFocus()
     wxTextCtrl::SetFocus();
 }
 
+void msTextCtrl::Offer(const wxString& text)
+{
+    // The same offer again (a report after every contact): nothing to do.
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    if (offered_ == text && GetValue() == text && (text.empty() || (from == 0 && to == GetLastPosition())))
+        return;
+    if (GetValue() != text)
+        ChangeValue(text);
+    offered_ = text;
+    if (text.empty())
+        SetInsertionPoint(0);
+    else
+        SelectAll();
+}
+
+void msTextCtrl::SelectOffer()
+{
+    if (!offered_.empty() && GetValue() == offered_)
+        SelectAll();
+}
+
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
@@ -54,12 +76,17 @@ void msTextCtrl::OnChar(wxKeyEvent& event)
         frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
-        break;  // the periodic routine acts on it
+        // Keys that move the focus or write the entry fields act now; the
+        // others wait for the periodic routine.
+        if (MainFrame)
+            MainFrame->ServeEntryKey(this);
+        break;
     case KeyVerdict::Refuse:
         wxBell();
         break;
     case KeyVerdict::Pass:
-        event.Skip();  // typed, or Enter raising the text-enter event
+        offered_.clear();  // the operator's own text from here on
+        event.Skip();      // typed, or Enter raising the text-enter event
         break;
     }
 }

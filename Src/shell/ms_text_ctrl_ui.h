@@ -23,6 +23,15 @@ public:
     // next key).
     void SetFocus() override;
 
+    // Writes a text the program offers the operator (an earlier contact's
+    // locator or name, a recalled value, a default report): no change
+    // event, the whole text selected, so that the first key typed replaces
+    // it and Enter or the walk keys accept it.
+    void Offer(const wxString& text);
+    // Selects the offered text again while it stands untouched in the field
+    // (the toolkit drops a field's selection when another one is selected).
+    void SelectOffer();
+
     void OnChar(wxKeyEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
@@ -31,5 +40,7 @@ public:
     std::uint8_t digitsOnly = 0;  // only digits and editing keys may be typed
 
 private:
+    wxString offered_;  // the text last offered, until a key is typed
+
     wxDECLARE_EVENT_TABLE();
 };

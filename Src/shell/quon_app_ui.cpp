@@ -128,7 +128,8 @@ void AutoLogOnIdle(wxIdleEvent& event)
     // idle moment.
     if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
         return;
-    if (Shell().ContestNumber != 1 || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
+    const int contest = Shell().ContestNumber;
+    if ((contest != 1 && contest != 8) || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
         return;
     event.RequestMore();
     for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
@@ -136,7 +137,7 @@ void AutoLogOnIdle(wxIdleEvent& event)
         const long n = autoLog.logged + autoLog.failed;
         frame->callSign->ChangeValue(AutoLogCall(n));
         frame->exchSent->ChangeValue(report);
-        frame->nmbRcvd->ChangeValue(report + wxString::Format(wxT("%03ld"), n % 999 + 1));
+        frame->nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
         wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
         pressing = true;
         frame->OnButtonSave(press);
@@ -241,15 +242,7 @@ bool QuonApp::OnInit()
         }
     }
 
-    static const wxCmdLineEntryDesc switches[] = {
-        {wxCMD_LINE_SWITCH, "h", "help", "show this help", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
-        {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-    };
-    wxCmdLineParser parser(switches, argc, argv);
+    wxCmdLineParser parser(CommandLineSwitches(), argc, argv);
     // The toolkit shows the usage, for "-h" and for an option it does not know.
     const int parsed = parser.Parse(true);
     if (parsed != 0)
@@ -269,7 +262,15 @@ bool QuonApp::OnInit()
         const wxRect r = wxDisplay(i).GetGeometry();
         displays.push_back({r.x, r.y, r.width, r.height});
     }
-    const WindowRect place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    // At the first start the main window takes the work area it is given;
+    // afterwards it comes back where the operator left it.
+    WindowRect place;
+    if (settings_->Exists(Key::FrameWindow)) {
+        place = MainFrameGeometry(settings_->Read(Key::FrameWindow), displays);
+    } else {
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        place = {work.x, work.y, work.width, work.height};
+    }
 
     HelpController = MakeHelpController();
     long style = wxDEFAULT_FRAME_STYLE;

@@ -66,6 +66,8 @@ inline constexpr const char* AutoCloseVariable = "QUON_TEST_AUTOCLOSE_MS";
 // QUON_TEST_AUTOLOG=<n>[@<ms>] makes the program log n contacts through its
 // own Log QSO (entry fields filled, then the button's handler), a few per
 // idle moment, starting <ms> milliseconds after start-up (at once without).
-// The calls are made from the station id, so that each station's differ.
+// The calls are made from the station id, so that each station's differ.  In
+// Remembrance Day the received number counts up; in VK Shires the received
+// shire code is "MEL" (the shire list is looked at for it).
 inline constexpr const char* ReportFileVariable = "QUON_TEST_REPORT_FILE";
 inline constexpr const char* AutoLogVariable = "QUON_TEST_AUTOLOG";

@@ -180,6 +180,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenChildren.clear();
+    WatchModalDialogs();
 
     wxAcceleratorEntry keys[4];
     keys[0].Set(wxACCEL_CTRL, WXK_F5, IdAllLogButton);
@@ -549,7 +550,9 @@ void QuonFrame::OnIdle(wxIdleEvent& event)
 
 bool QuonFrame::EntryFieldHasFocus() const
 {
-    for (const msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
+    // Any of the entry fields: the operator may be typing in the sent
+    // report or the fifth field too.
+    for (const msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt, fifthField})
         if (field && field->hasFocus)
             return true;
     return false;
@@ -591,14 +594,18 @@ void QuonFrame::ReInitDTime()
             RunPeriodicDuty(14);
 
             // The child windows stand in front of the main window, which the
-            // window manager raises when the operator clicks into it.
-            if (IsActive() && ChildrenBehind(this))
+            // window manager raises when the operator clicks into it (never
+            // in front of a dialog).
+            const bool dialogOpen = ModalDialogShown();
+            if (!dialogOpen && IsActive() && ChildrenBehind(this))
                 RaiseChildren();
 
-            // Focus return, unless the manual frequency box is being typed in.
+            // Focus return, unless the manual frequency box is being typed
+            // in.  A dialog keeps the keyboard while it is open: the count
+            // waits as it does for the help window.
             bool giveFocus = false;
             const bool helpOpen = HelpController && HelpController->GetFrame() && HelpController->GetFrame()->IsShown();
-            focusCountdown_ = NextFocusCountdown(focusCountdown_, EntryFieldHasFocus(), helpOpen,
+            focusCountdown_ = NextFocusCountdown(focusCountdown_, EntryFieldHasFocus(), helpOpen || dialogOpen,
                                                  wxWindow::FindFocus() != nullptr, shell.ContestNumber, giveFocus);
             if (giveFocus && focusField) {
                 // From another of the program's windows the keyboard comes
@@ -628,12 +635,7 @@ void QuonFrame::ReInitDTime()
     shell.PendingKey = 0;
 
     // Focus tracking.
-    for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt, fifthField}) {
-        if (field && field->hasFocus) {
-            focusField = field;
-            break;
-        }
-    }
+    TrackEntryFocus();
 
     // The start of Post-Contest Entry Mode comes here (PostContestMode 1).
     RunPeriodicDuty(21);
@@ -668,7 +670,24 @@ void QuonFrame::ReInitGridDo()
     if (!shell.RefreshPending)
         return;
     ++redrawCount_;
+    // The painters give the focus back to focusField: it is the entry field
+    // the operator is in (a click may have put it there since the last tick).
+    TrackEntryFocus();
     // The painters create again the right-column boxes their contest needs.
+    DestroyRedrawBoxes();
+
+    const RefreshKind kind = TakeRefreshRequest(shell);
+    RedrawLoggingGrid();
+    skipLogFocus = 0;
+    if (kind == RefreshKind::All)
+        RedrawLogWindows();
+    if (focusField)
+        focusField->SetFocus();
+    TellReadyOnce();
+}
+
+void QuonFrame::DestroyRedrawBoxes()
+{
     DestroyControl(summaryText);
     DestroyControl(summaryTitle);
     DestroyControl(summaryHeader);
@@ -684,15 +703,6 @@ void QuonFrame::ReInitGridDo()
     delete freqBox;  // with its two controls
     freqBox = nullptr;
     DestroyControl(spListChoice);
-
-    const RefreshKind kind = TakeRefreshRequest(shell);
-    RedrawLoggingGrid();
-    skipLogFocus = 0;
-    if (kind == RefreshKind::All)
-        RedrawLogWindows();
-    if (focusField)
-        focusField->SetFocus();
-    TellReadyOnce();
 }
 
 void QuonFrame::TellReadyOnce()
@@ -771,13 +781,9 @@ void QuonFrame::MakeStationLogStartButton(const wxColour& colour)
 void QuonFrame::OnMove(wxMoveEvent& event)
 {
     event.Skip();
-    if (!IsShownOnScreen())
-        return;
-    const wxPoint origin = LogAreaOrigin(this);
-    if (areaKnown_)
-        MoveChildrenBy(origin - areaOrigin_);
-    areaOrigin_ = origin;
-    areaKnown_ = true;
+    // The child windows keep their places in the log area.
+    if (IsOnScreen(this))
+        PutChildrenAtTheirPlaces();
 }
 
 void QuonFrame::OnActivate(wxActivateEvent& event)
@@ -790,8 +796,6 @@ void QuonFrame::OnActivate(wxActivateEvent& event)
     if (!childrenPlaced_) {
         childrenPlaced_ = true;
         PutChildrenAtTheirPlaces();
-        areaOrigin_ = LogAreaOrigin(this);
-        areaKnown_ = true;
     }
     RaiseChildren();
 }
@@ -874,6 +878,9 @@ void QuonFrame::LayoutForSize()
 
     WriteSetting(Key::ActiveSize, FormatSizeValue(l.activeWidth, l.activeHeight));
     layoutBottom = l.layoutBottom;
+    // The child windows fit into the log area of the new size.
+    if (IsOnScreen(this))
+        PutChildrenAtTheirPlaces();
 
     if (l.height != previousHeight) {
         if (ContestClockLabel) {

@@ -172,6 +172,10 @@ public:
     void OnButtonSave(wxCommandEvent& event);
     // Enter in an entry field: the walk to the next field, or Log QSO.
     void OnTextEnter(wxCommandEvent& event);
+    // A special key that `field` has just queued: one that moves the focus
+    // or writes the entry fields is acted on at once, so that the next key
+    // typed lands where the operator sent it; the others wait for the tick.
+    void ServeEntryKey(const msTextCtrl* field);
     // The operator's edits of the entry fields (program writes do nothing).
     void OnCallSign(wxCommandEvent& event);
     void OnRptSent(wxCommandEvent& event);
@@ -453,6 +457,10 @@ private:
     void RedrawLogWindows();
     // Anything that had the keyboard focus in the entry fields.
     bool EntryFieldHasFocus() const;
+    // The right-column boxes of the last redraw (summaries, network status,
+    // other contacts, country candidates, frequency box, state list); the
+    // painters make again those their contest shows.
+    void DestroyRedrawBoxes();
 
     // --- Entry fields, contest set-up, Log QSO, special keys ----------------
     // The common steps of the contest set-up before the contest's builder
@@ -473,16 +481,21 @@ private:
     // is set (None when no entry field has the focus).
     msTextCtrl* EntryFieldOf(EntryField field) const;
     EntryField FocusedEntryField() const;
-    // Gives `field` the focus and makes it focusField.
+    // Gives `field` the focus and makes it focusField; a text the program
+    // offered in it and the operator has not touched is selected, so that
+    // the first key typed replaces it.
     void FocusEntryField(msTextCtrl* field);
+    // focusField follows the entry field that has the focus (none keeps it).
+    void TrackEntryFocus();
+    // The queued key acted on now, and PendingKey cleared, when it is one
+    // that acts at once.
+    void ServePendingKeyAtOnce();
 
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
     wxStaticText* modeLabel_ = nullptr;  // "  Mode:"
     wxSize laidOutSize_{-1, -1};  // client size of the last layout
     int focusCountdown_ = -1;  // seconds before the focus returns to the entry
-    wxPoint areaOrigin_{0, 0};  // screen position of the log area at the last move
-    bool areaKnown_ = false;
     bool childrenPlaced_ = false;  // put at their places on the first activation
     int tickRuns_ = 0;
     int redrawCount_ = 0;

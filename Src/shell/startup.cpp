@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/file_replace.h"
+#include "core/outside_file.h"
 
 #include "core/asker.h"
 #include "core/core_texts.h"
@@ -13,10 +14,13 @@
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
+#include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -86,7 +90,7 @@ void SaveConfigAtShutdown()
 bool CopySettingsFile(const wxString& settingsPath)
 {
     std::string bytes;
-    if (!ReadFileWhole(settingsPath, bytes))
+    if (!ReadOutsideFile(settingsPath, FileBound::Settings, bytes))
         return false;
     wxFileName copyName(settingsPath);
     copyName.SetFullName(wxString::FromUTF8(SettingsCopyFileName));
@@ -105,4 +109,31 @@ void WriteRecordAndSettings()
     WriteConfigFile(shell.ConfigFolder, Config(), false, false);
     if (shell.AppConfig)
         shell.AppConfig->FlushIfSound();
+}
+
+const wxCmdLineEntryDesc* CommandLineSwitches()
+{
+    static const wxCmdLineEntryDesc switches[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "show this help", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    return switches;
+}
+
+StartEnd HelpBeforeStart(int argc, char** argv)
+{
+    bool help = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
+            help = true;
+    if (!help)
+        return StartEnd::None;
+    // Where the toolkit writes it when it parses the line itself.
+    wxCmdLineParser parser(CommandLineSwitches(), argc, argv);
+    std::fputs(parser.GetUsageString().utf8_str(), stderr);
+    return StartEnd::HelpShown;
 }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class Settings;
+struct wxCmdLineEntryDesc;
 
 // Why a start ends before the main window exists, given as the process's
 // exit status; None while the start goes on.  (Status 1 is the end after a
@@ -19,6 +20,16 @@ enum class StartEnd : int {
     RecordRefused = 4,    // the configuration file cannot be worked with
     DatabaseRefused = 5,  // the contest database cannot be used
 };
+
+// The program's command-line switches, in the toolkit parser's table: "h"
+// help, "s" scroll bars, "n" low screen resolution (accepted, not used), "c"
+// Cabrillo import, "m" the field-day text-log import.
+const wxCmdLineEntryDesc* CommandLineSwitches();
+
+// Asked for help ("-h" or "--help" among the arguments), the usage is
+// written to standard error before the toolkit starts (it needs a display):
+// StartEnd::HelpShown.  Otherwise StartEnd::None.
+StartEnd HelpBeforeStart(int argc, char** argv);
 
 // At start: says once when the settings file could not be read, zeroes the
 // record, reads the configuration folder from the settings, loads

@@ -123,16 +123,17 @@ wxBEGIN_EVENT_TABLE(LogChild, wxFrame)
 wxEND_EVENT_TABLE()
 
 LogChild::LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, ChildScreenRect(parent, place, size).GetPosition(), wxDefaultSize,
+    : wxFrame(parent, wxID_ANY, title, FitInLogArea(parent, place, size).client.GetPosition(), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT |
                   wxFRAME_NO_TASKBAR,
               wxT("frame")),
-      which_(which),
-      placement_(place)
+      PlacedChild(this, place, size),
+      which_(which)
 {
     // Places and sizes are those of the client area (see PlaceByClientArea).
     PlaceByClientArea(this);
-    SetClientSize(size);
+    SetClientSize(FitInLogArea(parent, place, size).client.GetSize());
+    TakeFrameKeys(this);
     RaiseWhenShown(this);
     OpenChildren.push_back(this);
     CallAfter(&LogChild::Settle);
@@ -146,16 +147,9 @@ void LogChild::Settle()
     RaiseWithoutFocus(this);
 }
 
-void LogChild::PutAtPlace()
-{
-    wxWindow* parent = GetParent();
-    if (parent && parent->IsShownOnScreen())
-        placement_.PutAt(parent, this);
-}
-
 LogChild::~LogChild()
 {
-    const wxPoint place = placement_.Place();
+    const wxPoint place = Place();
     const wxSize size = GetClientSize();
     if (Settings* settings = AppSettings())
         settings->Write(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
@@ -187,13 +181,12 @@ void LogChild::BuildPanelNow()
     MakePanel(size);
 }
 
-void LogChild::NotePlace() { placement_.Note(GetParent(), this); }
-
 void LogChild::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
     if (!event.GetActive())
         return;
+    TakeKeyboardWhenActive();
     ShellState& shell = Shell();
     shell.LgngActive = 0;
     shell.VLogActive = which_ == LogWindow::VLog;

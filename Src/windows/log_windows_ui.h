@@ -32,8 +32,6 @@ public:
     void OnQuit(wxCommandEvent& event);
 
     LogWindow Which() const { return which_; }
-    void PutAtPlace() override;
-    void NotePlace() override;
     // Makes the panel for the current client size now, when it has none of
     // that size yet (the size handler leaves it to the next idle moment).
     void BuildPanelNow();
@@ -52,7 +50,6 @@ private:
     void Settle();
 
     LogWindow which_;
-    ChildPlacement placement_;  // the place in the log area
     wxSize panelSize_{-1, -1};
     bool buildQueued_ = false;
 

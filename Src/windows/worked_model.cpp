@@ -785,7 +785,22 @@ int CountAt(const std::vector<wxString>& row, std::size_t column)
     return column < row.size() ? WorkedCellCount(row[column]) : 0;
 }
 
-wxString CallCell(const std::vector<wxString>& row) { return row.empty() ? wxString() : TrimmedRight(row[0]); }
+// The call as the exports write it: on one line (OneLineText).
+wxString CallCell(const std::vector<wxString>& row)
+{
+    return row.empty() ? wxString() : TrimmedRight(OneLineText(row[0]));
+}
+
+// A field of the CSV file: in double quotes (each quote doubled) when it
+// holds a comma or a quote, so that it stays one column.
+wxString CsvField(const wxString& value)
+{
+    if (value.find_first_of(wxT(",\"")) == wxString::npos)
+        return value;
+    wxString quoted = value;
+    quoted.Replace(wxT("\""), wxT("\"\""));
+    return wxT("\"") + quoted + wxT("\"");
+}
 
 }  // namespace
 
@@ -793,7 +808,7 @@ std::string WorkedTextExport(const std::vector<wxString>& labels, const std::vec
 {
     wxString out;
     for (std::size_t c = 0; c < labels.size(); ++c) {
-        const wxString label = TrimmedRight(labels[c]);
+        const wxString label = TrimmedRight(OneLineText(labels[c]));
         out += c == 0 ? wxString::Format(wxT("%-12s"), label) : wxString::Format(wxT("%10s"), label);
     }
     out += wxT("\n");
@@ -812,11 +827,11 @@ std::string WorkedCsvExport(const std::vector<wxString>& labels, const std::vect
     for (std::size_t c = 0; c < labels.size(); ++c) {
         if (c > 0)
             out += wxT(",");
-        out += TrimmedRight(labels[c]);
+        out += CsvField(TrimmedRight(OneLineText(labels[c])));
     }
     out += wxT("\n");
     for (const std::vector<wxString>& row : rows) {
-        out += CallCell(row);
+        out += CsvField(CallCell(row));
         for (std::size_t c = 1; c < labels.size(); ++c)
             out += wxString::Format(wxT(",%d"), CountAt(row, c));
         out += wxT("\n");

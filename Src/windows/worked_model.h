@@ -183,7 +183,9 @@ bool LoadWorkedList(const WorkedRequest& request, WorkedList& list);
 int WorkedCellCount(const wxString& cell);
 
 // The files' contents for a list as shown: column labels, then rows of cells
-// (cell 0 the call, the others band cells).
+// (cell 0 the call, the others band cells).  Every value is written on one
+// line (control characters as blanks); a CSV field holding a comma or a
+// quote is quoted.
 std::string WorkedTextExport(const std::vector<wxString>& labels, const std::vector<std::vector<wxString>>& rows);
 std::string WorkedCsvExport(const std::vector<wxString>& labels, const std::vector<std::vector<wxString>>& rows);
 

@@ -318,3 +318,20 @@ TEST_F(Classification, NewZealandRulesFollowTheCall)
 }
 
 }  // namespace
+
+TEST(OwnCall, IsACallSignOrRefused)
+{
+    struct Case {
+        const char* text;
+        bool callSign;
+    } cases[] = {
+        {"VK3ABC", true},         {"vk3abc", true},          {"VK3ABC/P", true},     {"VK3ABC/QRP", true},
+        {"VK2/G3ABC", true},      {"VK2/G3ABC/P", true},     {"VK3ABC/W6", true},    {"W1AW/VK2", true},     {"VI100ANZAC", true},   {"4U1ITU", true},
+        {" ZL2AB ", true},        {"VK3ABC/TMP/NEWC2", false}, {"VK3ABC/NEWCASTLE", false},
+        {"/home/op/contest", false}, {"VK3ABC//P", false},   {"VK3 ABC", false},     {"VK3ABC-1", false},
+        {"123", false},           {"VKABC", false},          {"AB", false},          {"", false},
+        {"VK2/G3ABC/P/QRP", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsOwnCallSign(W(c.text)), c.callSign) << c.text;
+}

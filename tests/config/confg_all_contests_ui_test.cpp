@@ -2,6 +2,7 @@
 // Config button on a real display: its page is filled as Save needs, saved
 // into a folder of its own, and the main window takes the contest up.
 #include "config/confg_ui.h"
+#include "contests/contest_texts.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
@@ -207,8 +208,12 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
         }
         PumpEvents(100);
         ASSERT_TRUE(saved);
-        for (const auto& q : asker.asked)
+        for (const auto& q : asker.asked) {
+            // VK Shires tells at its set-up that no shire list is loaded.
+            if (s.contest == 8 && q.text == wxString::FromUTF8(texts::VsShireListMissing))
+                continue;
             ADD_FAILURE() << "asked: " << q.text;
+        }
 
         const std::string record = ReadFile(std::string(folder.utf8_str()) + "/QuonLog.CF3");
         ASSERT_EQ(record.size(), sizeof(ContestConfig));

@@ -486,3 +486,40 @@ TEST_F(ConfigDialogUi, ANewUserConfiguresRemembranceDayFromAnEmptyFolder)
     frame->Destroy();
     PumpEvents(100);
 }
+
+// VK Shires: the Home Shire typed before the category is picked stays; a
+// Save without one, and a Save with an own call that is no call sign, each
+// say why they are refused.
+TEST_F(ConfigDialogUi, VkShiresKeepsTheTypedShireAndEveryRefusalSaysWhy)
+{
+    settings->Write(Key::SelectConfigPath, folder);
+    CnfgDialog& d = Open();
+    d.Show();
+    ChooseText(d.contestChoice, NameOf(8));
+    Type(d.callSignText, wxT("VK3ABC"));
+    ASSERT_NE(d.shireText, nullptr);
+    Type(d.shireText, wxT("MEL"));
+    ASSERT_NE(d.categoryChoice, nullptr);
+    ChooseText(d.categoryChoice, wxT("Single-Op      "));
+    ASSERT_NE(d.shireText, nullptr);
+    EXPECT_EQ(d.shireText->GetValue(), wxT("MEL"));
+
+    // The own call as a slip of the tongue: refused with a message.
+    Type(d.callSignText, wxT("VK3ABC/TMP/NEWC2"));
+    asker.asked.clear();
+    Click(d.saveButton);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, W(config_texts::InvalidCallSign));
+    EXPECT_TRUE(d.IsShown());
+
+    // No home shire: refused with a message.
+    Type(d.callSignText, wxT("VK3ABC"));
+    ASSERT_NE(d.shireText, nullptr);
+    Type(d.shireText, wxEmptyString);
+    asker.asked.clear();
+    Click(d.saveButton);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, W(config_texts::NoHomeShire));
+    EXPECT_TRUE(d.IsShown());
+    EXPECT_FALSE(FileExists(dir.file("rd2024/QuonLog.CF3")));
+}

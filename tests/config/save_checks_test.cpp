@@ -109,6 +109,19 @@ TEST_F(SaveChecks, EachRefusalHasItsMessageCaptionAndFocus)
          ct::NoCallSign, ct::SaveErrorCaption, Notice, CfgCtrl::CallSign},
         {"designator only", [](SaveEntries& e, ContestConfig&) { e.callSign = wxT("/P"); },
          ct::NoCallSign, ct::SaveErrorCaption, Notice, CfgCtrl::CallSign},
+        {"no call sign (a slip of the tongue)",
+         [](SaveEntries& e, ContestConfig&) { e.callSign = wxT("VK3ABC/TMP/NEWC2"); }, ct::InvalidCallSign,
+         ct::SaveErrorCaption, Error, CfgCtrl::CallSign},
+        {"no call sign (digits)", [](SaveEntries& e, ContestConfig&) { e.callSign = wxT("123"); },
+         ct::InvalidCallSign, ct::SaveErrorCaption, Error, CfgCtrl::CallSign},
+        {"no home shire",
+         [](SaveEntries& e, ContestConfig&) {
+             e.contestNo = 8;
+             e.contestName = wxT("VK Shires                ");
+             e.exchange.reset();
+             e.shire = wxString(wxT("  "));
+         },
+         ct::NoHomeShire, ct::SaveErrorCaption, Notice, CfgCtrl::Shire},
         {"no exchange", [](SaveEntries& e, ContestConfig&) { e.exchange = wxString(); },
          ct::NoExchange, ct::SaveErrorCaption, Notice, CfgCtrl::Exchange},
         {"bad date", [](SaveEntries& e, ContestConfig&) { e.startDate = wxString(wxT("2021-02-29")); },
@@ -234,8 +247,6 @@ TEST_F(SaveChecks, QuestionsLetTheOperatorGoOnOrStop)
         const char* call;
         const char* question;  // nullptr: no question
     } cases[] = {
-        // The call shape (three digits have a call part but no shape).
-        {11, "123", ct::CallFormatQuestion},
         // Remembrance Day: VK, ZL and P2 stations and VK calls anywhere.
         {1, "W1AW", ct::RdParticipationQuestion},
         {1, "ZL2ABC", nullptr},
@@ -364,17 +375,6 @@ TEST_F(SaveChecks, UnknownShiresAreQuestionedOneByOne)
     e.shire = wxString(wxT("MEL,XYZ"));
     EXPECT_TRUE(Run(e).ok);
     EXPECT_EQ(asker.asked.size(), 1u);
-
-    // An empty field stops without a message (a beep and the focus only).
-    asker.asked.clear();
-    beeps = 0;
-    e.shire = wxString(wxT("   "));
-    r = Run(e);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.focus, CfgCtrl::Shire);
-    EXPECT_TRUE(r.message.empty());
-    EXPECT_TRUE(asker.asked.empty());
-    EXPECT_EQ(beeps, 1);
 
     // With a locator field the shire field is not checked.
     e.locator = wxString(wxT("QF22"));

@@ -343,8 +343,6 @@ TEST_F(AlaraTest, RepeatWindowAndModeGroups)
         {"2026-04-04 06:41:00", "VK3ABC", " 20 m ", "VoI", ""},
         {"2026-04-04 06:42:00", "VK3ABC", " 40 m ", "CW ", ""},    // another band
         {"2026-04-04 07:00:00", "VK3ABC", " 20 m ", "CW ", ""},    // 60 minutes after the first
-        {"2026-04-04 07:01:00", "/P", " 20 m ", "CW ", nullptr},     // no station: whatever the store says
-        {"2026-04-04 07:02:00", "/P", " 20 m ", "CW ", nullptr},
     };
     for (const Step& s : steps) {
         const AlLogResult r = LogAt(s.utc, Al(s.call, s.band, s.mode, "5", "Ann"));
@@ -353,7 +351,13 @@ TEST_F(AlaraTest, RepeatWindowAndModeGroups)
             EXPECT_EQ(r.log.row.Status, W(s.status)) << s.utc;
         }
     }
+    // No station at all: refused before the question, nothing stored.
+    const AlLogResult none = LogAt("2026-04-04 07:01:00", Al("/P", " 20 m ", "CW ", "5", "Ann"));
+    EXPECT_FALSE(none.log.stored);
+    EXPECT_FALSE(none.asked);
+    EXPECT_EQ(none.log.msgLine1, W(texts::ErrInvalidNoCallsign));
     const auto live = Verdicts();
+    ASSERT_EQ(live.size(), std::size(steps));
     ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
 }

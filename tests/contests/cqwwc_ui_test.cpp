@@ -141,3 +141,21 @@ TEST_F(WwWindowTest, SingleBandEntryScoresTheBandWorked)
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W(" 20 m  Score:\n             6"));
     ScreenshotIfAsked(*frame, "cqwwc_single_band");
 }
+
+// The operator configures another contest: its set-up clears what the last
+// contest showed for the call being typed (the country label among them).
+TEST_F(WwWindowTest, ANewContestClearsTheCountryOfTheLastOne)
+{
+    SetUpStation("Single Op All Bands", "CW");
+    Open();
+    Enter("DL2ABC");
+    ASSERT_NE(frame->countryCtrls[1], nullptr);  // the country of the typed call
+
+    Config().cf_ContestNo = 1;
+    Shell().ContestNumber = 1;
+    SetField(Config().cf_Contest, W("Remembrance Day          "));
+    RunContestSetup();
+    for (wxWindow* shown : frame->countryCtrls)
+        EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(frame->qsoCountry, wxString());
+}

@@ -67,10 +67,10 @@ protected:
     // the focus, so the grid leaves it alone), the grid redrawn.
     void Typed(const char* call, const char* comment)
     {
-        frame->focusField = frame->nameCmnt;
+        FocusField(frame->nameCmnt);
         frame->nameCmnt->ChangeValue(W(comment));
         Enter(call);
-        frame->focusField = frame->callSign;
+        FocusField(frame->callSign);
     }
     std::vector<std::vector<wxString>> Stored(const char* columns)
     {

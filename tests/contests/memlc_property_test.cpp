@@ -4,6 +4,8 @@
 
 #include "aus_fixture.h"
 #include "random_calls.h"
+#include "core/arcall.h"
+#include "contests/contest_texts.h"
 #include "scoring/scans.h"
 
 #include <algorithm>
@@ -73,6 +75,12 @@ TEST_P(MemlcProperty, LiveScoringAndRescoreAgree)
         At(MinuteText(t / 60, static_cast<int>(t % 60)));
         EntryFields e = Entry(CallForm(base, pick(10) < 6 ? 0 : pick(4)), wxT(" 80 m "), mode);
         const LogResult r = LogME(e);
+        if (!IsPossibleCallSign(e.callSign)) {
+            // A text that is no call sign is refused and leaves the log alone.
+            ASSERT_FALSE(r.stored) << e.callSign;
+            EXPECT_EQ(r.msgLine1, wxString::FromUTF8(texts::ErrInvalidNoCallsign)) << e.callSign;
+            continue;
+        }
         ASSERT_TRUE(r.stored) << e.callSign << ": " << r.msgLine1 << r.msgLine2;
         lastBase = base;
         lastMode = mode;

@@ -236,7 +236,6 @@ TEST_F(MemlcLog, StoresStatusPointsKeysReportsAndSerials)
         {"2026-08-01 09:01:00", "ZL2OWN", "SSB", "59009", "", "I", "", ""},          // the own call
         {"2026-08-01 09:02:00", "W1AW", "SSB", "59010", "", "S", "1", "W1 SSB"},     // outside the Pacific
         {"2026-08-01 09:03:00", "W1AW", "CW ", "599011", "", "C", "", ""},           // "C" stays "C"
-        {"2026-08-01 09:04:00", "ZL", "SSB", "59012", "", "S", "1", ""},          // no WPX prefix: no key
     };
     for (const Step& s : steps) {
         const LogResult r = Log(s.time, s.call, s.mode, s.received, s.name);
@@ -267,12 +266,16 @@ TEST_F(MemlcLog, StoresStatusPointsKeysReportsAndSerials)
         EXPECT_EQ(rptSent[i], W(steps[i].mode) == wxT("CW ") ? wxT("599") : wxT("59")) << i;
         EXPECT_EQ(names[i], W(steps[i].name)) << i;
     }
-    EXPECT_EQ(Shell().NextSerial, 13);
+    // A text that is no call sign is refused: no row, no serial.
+    const LogResult refused = Log("2026-08-01 09:04:00", "ZL", "SSB", "59012", "");
+    EXPECT_FALSE(refused.stored);
+    EXPECT_EQ(refused.msgLine1, W(texts::ErrInvalidNoCallsign));
+    EXPECT_EQ(Shell().NextSerial, 12);
     const MeTotals t = Totals();
-    EXPECT_EQ(t.qsos, 12);
-    EXPECT_EQ(t.points, 1 + 1 + 2 + 2 + 2 + 1 + 1);
+    EXPECT_EQ(t.qsos, 11);
+    EXPECT_EQ(t.points, 1 + 1 + 2 + 2 + 2 + 1);
     EXPECT_EQ(t.multipliers, 3);
-    EXPECT_EQ(t.Score(), 30);
+    EXPECT_EQ(t.Score(), 27);
 }
 
 TEST_F(MemlcLog, StationOutsideNewZealandWorksOnlyZl)
@@ -285,17 +288,16 @@ TEST_F(MemlcLog, StationOutsideNewZealandWorksOnlyZl)
     ASSERT_TRUE(Log("2026-08-01 08:03:00", "W1AW").stored);
     wxString serial;
     const LogResult r = LogME(Entry(wxT("ZL"), wxT(" 80 m "), wxT("SSB")), &serial);
-    ASSERT_TRUE(r.stored);
-    // A call without a prefix is judged once stored, and the operator told.
-    EXPECT_EQ(r.msgLine1, W(texts::MeInvalidNotNz));
+    // A text that is no call sign is refused, and the operator told.
+    EXPECT_FALSE(r.stored);
+    EXPECT_EQ(r.msgLine1, W(texts::ErrInvalidNoCallsign));
     EXPECT_TRUE(r.beep);
-    EXPECT_EQ(serial, wxT("0 0 6"));
+    EXPECT_TRUE(serial.empty());
     using V = Verdict;
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "I", "", ""},
                                           {2, "", "1", "ZL1 SSB"},
                                           {3, "C", "", ""},
-                                          {4, "I", "", ""},
-                                          {5, "I", "", ""}}));
+                                          {4, "I", "", ""}}));
 }
 
 TEST_F(MemlcLog, RefusedEntryStoresNothingAndKeepsTheSerial)
@@ -483,8 +485,8 @@ TEST_F(MemlcLog, RescoreMarksByTheHourAndTheNeighbour)
     EXPECT_EQ(Verdicts(), expected);
     // As the pass writes them: an empty key on a counted contact without a
     // new one, a blank on the others; the empty status the contact was
-    // logged with reads as the pass's blank and stays.
-    EXPECT_EQ(Column("sql_Status")[0], wxT(""));
+    // logged with becomes the pass's blank.
+    EXPECT_EQ(Column("sql_Status")[0], wxT(" "));
     EXPECT_EQ(Column("sql_nPref")[2], wxT(""));
     EXPECT_EQ(Column("sql_nPref")[1], wxT(" "));
 

@@ -160,10 +160,36 @@ TEST_F(OdxTest, SummaryCountsUncountedAndQsosPerMultiplier)
     EXPECT_EQ(all.totals.bands[3].qsos, 3);
     EXPECT_EQ(all.totals.bands[3].uncounted, 2);
     EXPECT_EQ(all.totals.bands[3].prefMarks, 1);
-    EXPECT_EQ(all.summary[6].text, wxT("   QSOs/Mult:       2.0"));
+    // The line follows an empty one, as the text starts with a line end.
+    EXPECT_EQ(all.summary[6].text, wxT("\n   QSOs/Mult:       2.0"));
     EXPECT_EQ(all.score.labels[2].text, wxT("          Score:\n             6"));
     const DxGridModel one = Grid(wxT(""), wxT(" 20 m "), wxT("Single-Op/Slctd Band"));
     EXPECT_EQ(one.score.labels[2].text, wxT(" 20 m  Score:\n             1"));
+}
+
+TEST(OdxRules, QsosPerMultiplierLineFollowsAnEmptyLine)
+{
+    struct Case {
+        int qsos, mults;
+        const char* last;  // the summary's last line; null: the six band lines only
+    } const cases[] = {
+        {40, 16, "\n   QSOs/Mult:       2.5"},
+        {3, 1, "\n   QSOs/Mult:       3.0"},
+        {1000, 3, "\n   QSOs/Mult:      333.3"},
+        {5, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        DxTotals totals;
+        totals.bands.resize(6);
+        totals.inScore.qsos = c.qsos;
+        totals.inScore.prefMarks = c.mults;
+        const std::vector<SummaryLine> lines = OdSummary(totals, wxT(" 20 m "), CharacterWidth);
+        ASSERT_EQ(lines.size(), c.last ? 7u : 6u) << c.qsos << "/" << c.mults;
+        if (c.last) {
+            EXPECT_EQ(lines.back().text, wxString::FromUTF8(c.last));
+            EXPECT_FALSE(lines.back().current);
+        }
+    }
 }
 
 TEST_F(OdxTest, EmptyLogHasNoQsosPerMultiplierLine)

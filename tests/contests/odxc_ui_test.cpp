@@ -84,7 +84,7 @@ TEST_F(OdWindowTest, StationInsideOceaniaScoresEveryContinent)
     // 20 m: four contacts, two prefixes, three points, one invalid; four
     // contacts over two multipliers.
     EXPECT_EQ(TwentyMetres(), (std::vector<wxString>{W("4"), W("2"), W("3"), W("1")})) << Summary();
-    EXPECT_TRUE(Summary().Contains(W("   QSOs/Mult:       2.0"))) << Summary();
+    EXPECT_TRUE(Summary().Contains(W("\n\n   QSOs/Mult:       2.0"))) << Summary();
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W("          Score:\n             6"));
     ScreenshotIfAsked(*frame, "odxc_inside");
 }
@@ -106,7 +106,7 @@ TEST_F(OdWindowTest, StationOutsideOceaniaScoresOnlyOceania)
     // The invalid contact is counted in the "Inv" column of 20 m, and three
     // contacts over one multiplier.
     EXPECT_EQ(TwentyMetres(), (std::vector<wxString>{W("3"), W("1"), W("2"), W("1")})) << Summary();
-    EXPECT_TRUE(Summary().Contains(W("   QSOs/Mult:       3.0"))) << Summary();
+    EXPECT_TRUE(Summary().Contains(W("\n\n   QSOs/Mult:       3.0"))) << Summary();
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W("          Score:\n             2"));
     ScreenshotIfAsked(*frame, "odxc_outside");
 }

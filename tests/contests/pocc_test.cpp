@@ -2,6 +2,7 @@
 
 #include "contests/contest_texts.h"
 #include "lctr_fixture.h"
+#include "outputs/poc_log.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
@@ -22,6 +23,11 @@ TEST(PoccRules, HundredthsWithPortableModeAndTransmitterFactors)
         {300, 5, true, true, "SSB", 0, 24000},   {300, 5, false, true, "SSB", 0, 16970},
         {300, 5, false, false, "CW ", 1, 4500},  {300, 0, false, false, "SSB", 0, 0},
         {300, 5, false, false, "SSB", -1, 12000},
+        // Values that fall exactly on a hundredth stay there (binary floating
+        // point would give one less): 71 km at home, 10 W, CW is 10.65.
+        {71, 10, false, false, "CW ", 0, 1065},  {3, 5, false, false, "CW ", 0, 90},
+        {7, 10, true, true, "CW ", 1, 105},      {12, 5, true, false, "SSB", 0, 678},
+        {20040, 1, true, true, "SSB", 0, 8016000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PoPointsForKm(c.km, c.watts, c.own, c.worked, wxString::FromUTF8(c.mode), c.transmitters),
@@ -45,9 +51,6 @@ TEST(PoccRules, StoredExchangeMarks)
     EXPECT_TRUE(PoPortableMark(wxT("0012P")));
     EXPECT_FALSE(PoPortableMark(wxT("0012Q")));
     EXPECT_FALSE(PoPortableMark(wxT("P")));
-    EXPECT_EQ(PoRadioText(wxT("Rig1"), 0), wxT("RIG1"));
-    EXPECT_EQ(PoRadioText(wxT("Rig1"), 1), wxT("rig1"));
-    EXPECT_EQ(PoRadioText(wxT("Rig1"), -1), wxT("Rig1"));
 }
 
 class PoccLog : public LctrLogTest<PoContestNumber> {
@@ -84,6 +87,31 @@ TEST_F(PoccLog, OncePerBandAndModeForTheWholeContest)
 
     ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), rows);
+}
+
+TEST_F(PoccLog, ExactHundredthsInTheLogTheRescoreAndTheClaimedScore)
+{
+    // Both at home, no locator (71 km): 10 W CW is 10.65 points, 83 W DIG
+    // 0.85; 11.50 points claim 12 (11.49 would claim 11).
+    ASSERT_TRUE(Po("2026-03-07 10:00:00", "VK3AB", "", " 20 m ", "CW ", "10", "12").stored);
+    ASSERT_TRUE(Po("2026-03-07 10:01:00", "VK3AC", "", " 20 m ", "DIG", "83", "13").stored);
+    const auto points = [this] {
+        std::vector<std::string> p;
+        for (const Row& r : Rows())
+            p.push_back(r.points);
+        return p;
+    };
+    EXPECT_EQ(points(), (std::vector<std::string>{"1065", "85"}));
+    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(points(), (std::vector<std::string>{"1065", "85"}));
+
+    ContestDbUse use;
+    PocForm form;
+    form.callSign = wxT("VK2OWN");
+    form.claimedScore = static_cast<std::int32_t>(PoLogPoints(use.db()));
+    EXPECT_EQ(form.claimedScore, 1150);
+    const std::string file = PocLogBytes(form, ReadPocRows(use.db()));
+    EXPECT_NE(file.find("\nCLAIMED-SCORE: 12\n"), std::string::npos) << file;
 }
 
 TEST_F(PoccLog, PowerZeroIsRefusedAtEntryAndScoresNothingInTheRescore)

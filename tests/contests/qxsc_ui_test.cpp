@@ -4,6 +4,7 @@
 #include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/qxsc.h"
+#include "core/contact_store.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -149,4 +150,65 @@ TEST_F(QxWindowTest, KeyedContactsAreStoredAndScored)
     if (frame->lgngChild)
         frame->lgngChild->Raise();
     ScreenshotIfAsked(*frame, "qxsc_main");
+}
+
+TEST_F(QxWindowTest, ALongLogsCellsAreWrittenAsTheyComeIntoView)
+{
+    // More contacts than the grid's window makes cells for: the columns by
+    // the cursor are written at once, the first ones when they are scrolled
+    // to, each with its key for the editor.
+    {
+        ContestDbUse use;
+        for (int i = 0; i < 400; ++i) {
+            ContactRow r;
+            const std::int64_t t = *ContactSeconds(wxT("2026-08-08 09:00:00")) + i * 5;
+            r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
+            r.Band = W(" 80 m ");
+            r.Mode = i % 2 ? W("CW ") : W("SSB");
+            r.callSign = r.homeSign = wxString::Format(wxT("VK3%c%c%c"), 'A' + i % 26, 'A' + i / 26 % 26, 'A' + i % 7);
+            r.Status = i % 10 == 3 ? W("D") : W(" ");
+            r.Points = r.Status == W(" ") ? W("2") : W(" ");
+            r.nmbSent = wxString::Format(wxT("%03d"), i);
+            r.nmbRcvd = W("017");
+            InsertContact(use.db(), r, t);
+        }
+    }
+    Open();
+    if (frame->tableOrderBox)
+        frame->tableOrderBox->SetSelection(1);  // "Time": the cursor by the newest contact
+    Paint();
+    wxGrid* grid = frame->logGrid;
+    ASSERT_NE(grid, nullptr);
+    const int rows = frame->gridRowCount;
+    ASSERT_GT(400, rows * GridWindowColumns);
+    EXPECT_EQ(grid->GetNumberCols(), 1 + 400 / rows);
+    ASSERT_EQ(frame->logGridRows.GetCount(), 400u);
+    // The last contact, by the cursor, is written; the first is not yet.
+    const GridPosition last = GridCellPosition(399, rows);
+    EXPECT_TRUE(grid->GetCellValue(last.row, last.column).StartsWith(W("VK3JPA")));
+    EXPECT_EQ(grid->GetCellValue(0, 0), wxString());
+    EXPECT_EQ(frame->logGridRows[0], wxString());
+
+    const QxGridModel whole = [&] {
+        QxGridInput in;
+        in.mode = W("CW ");
+        in.tableOrder = frame->tableOrderBox ? frame->tableOrderBox->GetSelection() : -1;
+        in.rowCount = 100000;
+        return QxGrid(in);
+    }();
+    ASSERT_EQ(whole.cells.size(), 400u);
+    grid->MakeCellVisible(0, 0);
+    PumpEvents(300);
+    // The window pads in the grid's face, the model here by characters.
+    auto unpadded = [](wxString text) {
+        text.Replace(wxT(" "), wxEmptyString);
+        return text;
+    };
+    for (int i : {0, 1, rows, 2 * rows - 1}) {
+        const GridPosition at = GridCellPosition(i, rows);
+        EXPECT_EQ(unpadded(grid->GetCellValue(at.row, at.column)), unpadded(whole.cells[i].text)) << "cell " << i;
+        EXPECT_EQ(frame->logGridRows[i], whole.cells[i].seq) << "cell " << i;
+    }
+    const GridPosition dup = GridCellPosition(3, rows);
+    EXPECT_EQ(grid->GetCellBackgroundColour(dup.row, dup.column), wxColour(255, 0, 0));
 }

@@ -4,6 +4,8 @@
 
 #include "rd_fixture.h"
 #include "random_calls.h"
+#include "core/arcall.h"
+#include "contests/contest_texts.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -95,6 +97,12 @@ TEST_P(RdcProperty, LiveScoringAndRescoreAgree)
     for (const Contact& c : log) {
         At(c.time);
         const LogResult r = Log(c.call, c.band, c.mode);
+        if (!IsPossibleCallSign(c.call)) {
+            // A text that is no call sign is refused and leaves the log alone.
+            ASSERT_FALSE(r.stored) << c.call;
+            EXPECT_EQ(r.msgLine1, wxString::FromUTF8(texts::ErrInvalidNoCallsign)) << c.call;
+            continue;
+        }
         ASSERT_TRUE(r.stored) << c.time << " " << c.call << ": " << r.msgLine1 << r.msgLine2;
     }
     const auto live = ScoredRows();

@@ -212,9 +212,6 @@ TEST_F(RdcLog, VerdictsFromTheLogAtStoreTime)
         {"2026-08-15 05:50:00", "JA1XYZ", " 20 m ", "SSB", "D", " "},       // repeat of the counted one
         {"2026-08-15 07:59:00", "VK3ABC", " 20 m ", "SSB", "D", " "},       // 2 h 59 min after 05:00
         {"2026-08-15 08:00:00", "VK3ABC", " 20 m ", "SSB", " ", "1"},       // a "D" opens no window
-        {"2026-08-15 08:10:00", "A", " 20 m ", "SSB", "I", " "},            // no call sign at all
-        {"2026-08-15 08:11:00", "AB", " 20 m ", "SSB", "I", " "},
-        {"2026-08-15 08:12:00", "VK", " 40 m ", "SSB", "I", " "},
     };
     const wxString warning = wxString::FromUTF8(texts::RdWarnOnlyVkZlP2);
     for (const Step& s : steps) {
@@ -225,6 +222,12 @@ TEST_F(RdcLog, VerdictsFromTheLogAtStoreTime)
         EXPECT_EQ(r.row.Points, wxString::FromUTF8(s.points)) << s.time << " " << s.call;
         // Log QSO tells why a call without a WPX prefix does not count.
         EXPECT_EQ(r.msgLine1 == warning, arCall(wxString::FromUTF8(s.call)).WpxPrefix().empty()) << s.call;
+    }
+    // Texts that are no call signs at all are refused.
+    for (const char* call : {"A", "AB", "VK"}) {
+        const LogResult r = Log(wxString::FromUTF8(call), wxT(" 20 m "), wxT("SSB"));
+        EXPECT_FALSE(r.stored) << call;
+        EXPECT_EQ(r.msgLine1, wxString::FromUTF8(texts::ErrInvalidNoCallsign)) << call;
     }
     EXPECT_EQ(Score(), 1 + 2 + 1 + 1 + 1 + 1);
 }

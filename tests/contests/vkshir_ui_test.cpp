@@ -252,3 +252,23 @@ TEST_F(VsWindowTest, DxStationSendsItsZoneAndEarnsOnlyFromVk)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(1, 0), wxColour(255, 255, 0));
     Shot("vkshir_dx");
 }
+
+// Without a shire list the operator is told once, when the contest is set
+// up; typing a VK call afterwards asks nothing, so no key typed after it
+// goes into a message box.
+TEST_F(VsWindowTest, AMissingShireListIsToldAtTheSetUpNotWhileACallIsTyped)
+{
+    SetUpContest(VsContestNumber, texts::VsContestName, "Single Op", " 20 m ", "SSB", "2026-06-06 04:10:00");
+    ResetVsShireNotice();
+    Config().cf_VkStn = 1;
+    Open();
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, W(texts::VsShireListMissing));
+
+    FocusField(frame->callSign);
+    TypeKeys("vk2abc");
+    Tick();
+    PumpEvents(100);
+    EXPECT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(frame->callSign->GetValue(), W("VK2ABC"));
+}

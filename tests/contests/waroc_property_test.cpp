@@ -6,6 +6,8 @@
 
 #include "aus_fixture.h"
 #include "random_calls.h"
+#include "core/arcall.h"
+#include "contests/contest_texts.h"
 #include "scoring/scans.h"
 
 #include <random>
@@ -74,6 +76,12 @@ TEST_P(WarocProperty, LiveScoringAndRescoreAgree)
         EntryFields e = Entry(CallForm(base, pick(4) == 0 ? 1 + pick(2) : 0), wxT(" 80 m "), mode);
         e.nameCmnt = wxString::FromUTF8(Names[pick(std::size(Names))]);
         const LogResult r = LogWA(e, wxString::FromUTF8(Letters[pick(3)]));
+        if (!IsPossibleCallSign(e.callSign)) {
+            // A text that is no call sign is refused and leaves the log alone.
+            ASSERT_FALSE(r.stored) << e.callSign;
+            EXPECT_EQ(r.msgLine1, wxString::FromUTF8(texts::ErrInvalidNoCallsign)) << e.callSign;
+            continue;
+        }
         ASSERT_TRUE(r.stored) << e.callSign << ": " << r.msgLine1 << r.msgLine2;
     }
     const auto live = Verdicts();

@@ -287,11 +287,12 @@ TEST_F(WaroLog, StationOutsideNewZealand)
     Log("VK3ABC", "Ann");  // 1 not a ZL station
     Log("ZL1AB", "Ann");   // 2 counts
     Log("VK2OWN", "Me");   // 3 own call
-    const LogResult r = Log("AB", "Ann");  // 4 no WPX prefix: not a ZL station either
-    EXPECT_EQ(r.msgLine1, W(texts::WaInvalidOnlyNz));
+    const LogResult r = Log("AB", "Ann");  // no call sign at all: refused
+    EXPECT_FALSE(r.stored);
+    EXPECT_EQ(r.msgLine1, W(texts::ErrInvalidNoCallsign));
     EXPECT_TRUE(r.beep);
     using V = Verdict;
-    const std::vector<V> expected{{1, "I", "", ""}, {2, "", "5", "ZL1AB Sat"}, {3, "I", "", ""}, {4, "I", "", ""}};
+    const std::vector<V> expected{{1, "I", "", ""}, {2, "", "5", "ZL1AB Sat"}, {3, "I", "", ""}};
     EXPECT_EQ(Verdicts(), expected);
     ASSERT_EQ(RunScanDups(WaContestNumber, wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), expected);

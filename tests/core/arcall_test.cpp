@@ -154,6 +154,22 @@ TEST(ArcallShapeTest, IsValid)
     }
 }
 
+// A call sign holds a letter and a digit; the shape beyond that is
+// IsValid's.
+TEST(ArcallShapeTest, PossibleCallSign)
+{
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"A", false},      {"AB", false},  {"1", false},      {"12", false},      {"VK", false},
+        {"", false},       {"   ", false}, {"/P", false},     {"VK/P", false},    {"\xc3\x84" "1", false},
+        {"VK2", true},     {"2E0", true},  {"vk2abc", true},  {"VK2ABC/P", true}, {" W1AW ", true},
+        {"12345A", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsPossibleCallSign(wxString::FromUTF8(c.first)), c.second) << c.first;
+        EXPECT_EQ(IsPossibleCallSignUtf8(c.first), c.second) << c.first;
+    }
+}
+
 TEST(ArcallShapeTest, WpxPrefixAndCallArea)
 {
     TempWorkDir dir;

@@ -1,4 +1,5 @@
 #include "core/contest_schema.h"
+#include "core/core_texts.h"
 #include "core/db_identity.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
@@ -7,6 +8,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <iostream>
 #include <sys/stat.h>
 
 using namespace testing_support;
@@ -330,4 +332,75 @@ TEST_F(Dbchk, AnEmptyFileIsOursToFill)
     FreeContestDb();
     ResetContestDb();
     EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
+}
+
+// A database this user cannot store contacts in is refused at the start
+// check, naming the file and why, and left exactly as it is: a folder in
+// its place, a read-only file, a folder the journal and lock file cannot be
+// made in.  The last two are tried as an ordinary user (the tests may run
+// as root, who may write anything).
+TEST_F(Dbchk, ADatabaseThatCannotBeWrittenIsRefused)
+{
+    const std::string path = dir.file("QuonLog.db3");
+    const wxString head = wxT("The contest database cannot be used!!\n\nPath: ") + wxString::FromUTF8(path) + wxT("\n\n");
+    {
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        DbCheck check(dir.wxPath(), false, nullptr);
+        EXPECT_FALSE(check.ok);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text, head + wxString::FromUTF8(texts::DatabaseNotAFile) +
+                                           wxT("\n\nNothing is written into it."));
+        EXPECT_EQ(asker.asked[0].caption, wxT("Quon Start Error!"));
+        ::rmdir(path.c_str());
+    }
+
+    if (!OrdinaryUserIds().available)
+        GTEST_SKIP() << "the tests run as root and there is no user \"nobody\" to run the read-only cases as";
+
+    // An older database: the start check would add columns to it.
+    MakeOldDatabase(
+        "CREATE TABLE contLog (sql_rowId INTEGER PRIMARY KEY, sql_A TEXT, sql_zDTime DATETIME, sql_callSign TEXT, "
+        "sql_homeSign TEXT, sql_Band TEXT, sql_Seq TEXT);");
+    const std::string before = ReadFile(path);
+    GiveToOrdinaryUser(dir.path(), 0755);
+    struct Case {
+        const char* name;
+        unsigned fileMode, folderMode;
+        bool fileToUser, folderToUser;
+        const char* reason;
+    } cases[] = {
+        {"read-only file", 0444, 0755, true, true, texts::DatabaseReadOnly},
+        {"another user's file", 0644, 0755, false, true, texts::DatabaseReadOnly},
+        {"read-only folder", 0644, 0555, true, true, texts::DatabaseFolderReadOnly},
+        {"another user's folder", 0644, 0755, true, false, texts::DatabaseFolderReadOnly},
+    };
+    for (const Case& c : cases) {
+        // Another user's file or folder: root's, which needs root to set up.
+        if ((!c.fileToUser || !c.folderToUser) && !OrdinaryUserIds().dropsRoot)
+            continue;
+        if (c.fileToUser)
+            GiveToOrdinaryUser(path, c.fileMode);
+        else
+            ASSERT_EQ(::chown(path.c_str(), 0, 0) == 0 && ::chmod(path.c_str(), c.fileMode) == 0, true);
+        if (c.folderToUser)
+            GiveToOrdinaryUser(dir.path(), c.folderMode);
+        else
+            ASSERT_EQ(::chown(dir.path().c_str(), 0, 0) == 0 && ::chmod(dir.path().c_str(), c.folderMode) == 0, true);
+        ResetContestDb();
+        const wxString expected = head + wxString::FromUTF8(c.reason) + wxT("\n\nNothing is written into it.");
+        const int result = RunAsOrdinaryUser([&] {
+            DbCheck check(dir.wxPath(), false, nullptr);
+            const bool once = asker.asked.size() == 2 && asker.asked[1].text == expected;
+            return (check.ok ? 1 : 0) | (once ? 0 : 2);
+        });
+        if (result == -1) {
+            std::cout << "[  SKIPPED ] " << c.name << ": the child could not take the ordinary user's ids\n";
+            continue;
+        }
+        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(ReadFile(path), before) << c.name;
+        EXPECT_FALSE(FileExists(path + "-journal")) << c.name;
+        EXPECT_FALSE(FileExists(dir.file("DB3.loc"))) << c.name;
+    }
+    GiveToOrdinaryUser(dir.path(), 0700);
 }

@@ -239,3 +239,132 @@ TEST_F(LogTotalsTest, AStatementLeftReadingDoesNotStopThem)
     EXPECT_TRUE(rows.NextRow());  // the reading statement goes on
     EXPECT_TRUE(ReadLogTotals(use.db()) == CountLogTotals(use.db()));
 }
+
+namespace {
+
+// Groupings of the shapes the contests keep: keys that are NULL, numbers or
+// texts, no keys at all, a filter, sums that are NULL for some rows.
+const KeptGroupsSpec GroupingsKept[] = {
+    {"test_band_marks",
+     {"sql_Band", "substr(sql_Mode,1,1) = 'C'", "substr(ifnull(sql_nCtry,''),1,1)"},
+     {"1", "CAST(sql_Points AS INTEGER)"}},
+    {"test_counted", {}, {"1", "CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
+     "rtrim(ifnull(sql_Status,'')) = ''"},
+    {"test_codes", {"sql_Band", "rtrim(substr(sql_nPref, 1, 3))"}, {}, "rtrim(ifnull(sql_nPref,'')) <> ''"},
+    {"test_hours", {"substr(sql_zDTime,1,13)", "sql_Mode"}, {"CAST(sql_Points AS INTEGER)"}, ""},
+};
+
+// Every group as one line of text, in the order given.
+std::string GroupLines(wxSQLite3Database& db, const KeptGroupsSpec& spec, bool kept)
+{
+    std::string out;
+    auto line = [&out, &spec](wxSQLite3ResultSet& rows) {
+        const int columns = static_cast<int>(spec.keys.size() + spec.sums.size());
+        for (int c = 0; c < columns; ++c) {
+            out += rows.IsNull(c) ? std::string("NULL") : std::string(rows.GetAsString(c).utf8_str());
+            out += '|';
+        }
+        out += '\n';
+    };
+    if (kept)
+        ReadKeptGroups(db, spec, line);
+    else
+        CountGroups(db, spec, line);
+    return out;
+}
+
+class KeptGroupsTest : public LogTotalsTest {
+protected:
+    void Store(const char* band, const char* mode, const char* status, const char* points, const char* nPref)
+    {
+        const std::int64_t id = LogTotalsTest::Store(band, mode, status, points);
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement("UPDATE contLog SET sql_nPref = ? WHERE sql_rowId = ?;");
+        if (nPref)
+            st.Bind(1, wxString::FromUTF8(nPref));
+        else
+            st.BindNull(1);
+        st.Bind(2, wxLongLong(id));
+        st.ExecuteUpdate();
+    }
+
+    void ExpectKeptEqualsCount(const char* after)
+    {
+        ContestDbUse use;
+        for (const KeptGroupsSpec& spec : GroupingsKept)
+            EXPECT_EQ(GroupLines(use.db(), spec, true), GroupLines(use.db(), spec, false))
+                << spec.name << " after " << after;
+    }
+};
+
+}  // namespace
+
+TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
+{
+    ExpectKeptEqualsCount("an empty log");
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 20 m ", "CW ", " ", "2", nullptr);
+    Store(" 40 m ", "CW ", "D", " ", "VIC");
+    ExpectKeptEqualsCount("stores");
+    const char* const steps[] = {
+        "UPDATE contLog SET sql_Band = ' 80 m ', sql_Mode = 'DIG' WHERE sql_Band = ' 20 m ' AND sql_Mode = 'SSB';",
+        "UPDATE contLog SET sql_Status = 'I', sql_Points = ' ', sql_nPref = '' WHERE sql_Mode = 'CW ';",
+        "UPDATE contLog SET sql_nCtry = 'Z', sql_Status = ' ';",
+        "UPDATE contLog SET sql_Band = NULL, sql_Mode = NULL, sql_Points = NULL WHERE sql_Band = ' 80 m ';",
+        "DELETE FROM contLog WHERE sql_Band IS NULL;",
+        "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref, sql_zDTime) "
+        "VALUES (20, 'CW ', ' ', '4x', 'QLD', '2026-08-15 03:01:00');",
+    };
+    for (const char* sql : steps) {
+        Run(sql);
+        ExpectKeptEqualsCount(sql);
+    }
+    // A write rolled back takes its groups back.
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        use.db().ExecuteUpdate("DELETE FROM contLog;");
+        use.db().Rollback();
+    }
+    ExpectKeptEqualsCount("a rollback");
+    // Another station's write on its own connection, without our triggers.
+    wxSQLite3Database other;
+    other.Open(ContestDbPath());
+    other.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
+                        "VALUES (' 20 m ', 'SSB', ' ', '2', 'WA');");
+    ExpectKeptEqualsCount("another connection's insert");
+    other.ExecuteUpdate("DELETE FROM contLog WHERE sql_Mode = 'CW ';");
+    ExpectKeptEqualsCount("another connection's delete");
+    other.Close();
+}
+
+TEST_F(KeptGroupsTest, DroppedForARescoreOrMarkedStaleTheyAreCountedAgain)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 40 m ", "CW ", " ", "2", "VIC");
+    ExpectKeptEqualsCount("stores");
+    {
+        // A re-score drops them, then writes without triggers.
+        ContestDbUse use;
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D', sql_Points = ' ' WHERE sql_Mode = 'CW ';");
+        use.db().Commit();
+    }
+    ExpectKeptEqualsCount("a re-score");
+    // A stale mark (the station network's update message) counts afresh
+    // even when nothing else tells a change.
+    Run("UPDATE temp.quon_kept_test_counted SET s0 = 99;");
+    MarkLogTotalsStale();
+    ExpectKeptEqualsCount("a stale mark");
+    // The log table made anew.
+    Run("DROP TABLE contLog;");
+    {
+        ContestDbUse use;
+        EXPECT_EQ(GroupLines(use.db(), GroupingsKept[0], true), "");
+    }
+    OpenLogTable();
+    FreeContestDb();
+    Store(" 10 m ", "SSB", " ", "1", "SA");
+    ExpectKeptEqualsCount("a new table");
+}

@@ -3,7 +3,10 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace testing_support;
 
@@ -88,4 +91,86 @@ TEST(Settings, AnOperatorsChangeIsWrittenOverADamagedFile)
     EXPECT_NE(written.find("cfPath=/home/op/rd"), std::string::npos) << written;
     settings.Write(Key::FrameWindow, wxT("X 5 Y 5 W 900 H 700"));
     EXPECT_TRUE(settings.FlushIfSound());
+}
+
+// The file may hold log-ins: whenever it is written it is its owner's alone
+// first, also when it was readable by others before.
+TEST(Settings, AnExistingFileIsMadeTheOwnersAloneWhenWritten)
+{
+    TempWorkDir dir;
+    const std::string path = dir.file("Quon4.ini");
+    WriteFile(path, SoundSettings);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    {
+        Settings settings(wxString::FromUTF8(path));
+        settings.Write(Key::VersionPassword, wxT("secret"));
+        ASSERT_TRUE(settings.Flush());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(ReadFile(path).find("Password=secret"), std::string::npos);
+    EXPECT_NE(ReadFile(path).find("cfPath=/home/op/rd"), std::string::npos);
+}
+
+// Anything but a regular file of a sensible size in its place is not read
+// (and never waited on): the settings take their defaults, and the file
+// counts as damaged, so the program's own writes leave it alone.
+TEST(Settings, APipeAFolderOrAnOversizedFileIsNotRead)
+{
+    TempWorkDir dir;
+    const std::string path = dir.file("Quon4.ini");
+    for (const char* kind : {"pipe", "folder", "oversized"}) {
+        const std::string k = kind;
+        if (k == "pipe")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else if (k == "folder")
+            ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        else
+            WriteFile(path, "[Config]\ncfPath=/x\n" + std::string(2 * 1024 * 1024, ';'));
+        {
+            Settings settings(wxString::FromUTF8(path));
+            EXPECT_TRUE(settings.Damaged()) << kind;
+            EXPECT_EQ(settings.Read(Key::ConfigPath), wxT("")) << kind;
+            settings.Write(Key::FrameWindow, wxT("X 5 Y 5 W 900 H 700"));
+            EXPECT_FALSE(settings.FlushIfSound()) << kind;
+        }
+        std::filesystem::remove_all(path);
+    }
+}
+
+// A write that fails (here a folder in the file's place) is told once in the
+// program's words; the settings stay in memory, nothing is left beside the
+// file, and the next write tries again.
+TEST(Settings, AFailedWriteIsToldOnceAndTriedAgain)
+{
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    const std::string path = dir.file("Quon4.ini");
+    Settings settings(wxString::FromUTF8(path));
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    settings.Write(Key::BackupPath, wxT("/home/op/backup"));
+    EXPECT_FALSE(settings.Flush());
+    settings.Write(Key::FrameWindow, wxT("X 5 Y 5 W 900 H 700"));
+    EXPECT_FALSE(settings.FlushIfSound());
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The Quon Settings File cannot be written!!\n\nPath: ") +
+                                               wxString::FromUTF8(path)))
+        << asker.asked[0].text;
+    EXPECT_EQ(asker.asked[0].caption, wxT("Quon Settings File"));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Quon4.ini"});
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(settings.FlushIfSound());
+    EXPECT_NE(ReadFile(path).find("Path=/home/op/backup"), std::string::npos);
+    EXPECT_NE(ReadFile(path).find("window=X 5 Y 5 W 900 H 700"), std::string::npos);
+    // A new failure after a good write is told again.
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    settings.Write(Key::BackupPath, wxT("/elsewhere"));
+    EXPECT_FALSE(settings.Flush());
+    EXPECT_EQ(asker.asked.size(), 2u);
 }

@@ -102,15 +102,43 @@ TEST_F(ShiredbLookup, MissingDatabaseMeansUnknownAndIsToldOnce)
     EXPECT_EQ("", ReadFile(dir.file("Shire.db3")));  // opened read-only
 }
 
-TEST_F(ShiredbLookup, FileThatIsNoDatabaseIsFatal)
+// A damaged file is named once per state of it and the program goes on as
+// without a list: every lookup says unknown, nothing ends the program, and
+// the file is never written.
+TEST_F(ShiredbLookup, ADamagedFileIsNamedOncePerStateAndTheProgramGoesOn)
 {
-    WriteFile(dir.file("Shire.db3"), std::string(300, 'z'));
-    try {
-        LookupShireName(wxT("MEL"));
-        FAIL() << "no fatal report";
-    } catch (const FatalEnd& end) {
-        EXPECT_TRUE(end.report.Contains(wxT("vkshir"))) << end.report;
+    ASSERT_EQ(0, RunMakeShire(FixturePath("shires_small.csv"), dir.file("Shire.db3")));
+    const std::string sound = ReadFile(dir.file("Shire.db3"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"no database", std::string(300, 'z')},
+        {"a corrupted page", WithPageOverwritten(sound, 1)},
+        {"a bare header", sound.substr(0, 100)},
+    };
+    const wxString head = wxT("The shire database\n\n") + dir.wxPath() + wxT("/Shire.db3\n\ncannot be read: ");
+    for (const Case& c : cases) {
+        ResetShireDbNotice();
+        asker.asked.clear();
+        WriteFile(dir.file("Shire.db3"), c.bytes);
+        for (const char* code : {"MEL", "SYD", "XYZ"})
+            EXPECT_EQ(-1, LookupShireName(wxString::FromUTF8(code))) << c.name;
+        EXPECT_FALSE(ShireListLoaded()) << c.name;
+        EXPECT_EQ(CurrentShireDbState(true), ShireDbState::Damaged) << c.name;
+        ASSERT_EQ(asker.asked.size(), 1u) << c.name;
+        EXPECT_TRUE(asker.asked[0].text.StartsWith(head)) << c.name << ": " << asker.asked[0].text;
+        EXPECT_EQ(asker.asked[0].caption, wxString::FromUTF8(texts::ShireDbCaption));
+        EXPECT_EQ(ReadFile(dir.file("Shire.db3")), c.bytes) << c.name;
     }
+    // Another state of the file is told again; a sound one answers again.
+    WriteFile(dir.file("Shire.db3"), std::string(400, 'y'));
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(asker.asked.size(), 2u);
+    WriteFile(dir.file("Shire.db3"), sound);
+    EXPECT_EQ(1, LookupShireName(wxT("MEL")));
+    EXPECT_TRUE(ShireListLoaded());
+    EXPECT_EQ(asker.asked.size(), 2u);
 }
 
 TEST_F(ShiredbLookup, GeneratorRefusesABadListAndKeepsTheOldFile)

@@ -18,8 +18,10 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace testing_support;
@@ -370,16 +372,83 @@ TEST_F(AdifImportTest, ProgressRunsToItsEnd)
     AdifImportOptions options;
     options.contest = 1;
     options.match = AdifMatch::Import;
-    options.progress = [&steps](int done, int total) { steps.emplace_back(done, total); };
+    options.progress = [&steps](int done, int total) {
+        steps.emplace_back(done, total);
+        return true;
+    };
     {
         ContestDbUse use;
         EXPECT_EQ(ImportAdifLog(use.db(), log, options).imported, 1200);
     }
     ASSERT_GE(steps.size(), 3u);
-    EXPECT_EQ(steps.front(), std::make_pair(0, 2400));
-    EXPECT_EQ(steps.back(), std::make_pair(2400, 2400));
+    EXPECT_EQ(steps.front(), std::make_pair(0, 1200));
+    EXPECT_EQ(steps.back(), std::make_pair(1200, 1200));
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_LE(steps[i - 1].first, steps[i].first);
+
+    // The whole import reads the file twice (its text, its records): the
+    // progress runs over both, in kilobytes.
+    const std::string path = dir.file("in.adi");
+    WriteFile(path, file);
+    steps.clear();
+    AdifImportRequest request;
+    request.path = W(path.c_str());
+    request.match = AdifMatch::Import;
+    request.rescore = [] {};
+    request.progress = options.progress;
+    ASSERT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Imported);
+    ASSERT_GE(steps.size(), 2u);
+    const int total = 2 * static_cast<int>(file.size() / 1024) + 1;
+    EXPECT_EQ(steps.front(), std::make_pair(0, total));
+    EXPECT_EQ(steps.back().first, total - 1);
+}
+
+// Cancel in the progress dialog, at any point of the import, leaves the
+// log exactly as it was.
+TEST_F(AdifImportTest, CancelLeavesTheLogAsItWas)
+{
+    FillLog();
+    const std::vector<Row> before = Rows();
+    std::string file = "<CONTEST_ID:15>Remembrance Day<EOH>";
+    for (int i = 0; i < 30000; ++i)
+        file += "<call:6>VK" + std::to_string(i % 10) + "A" + std::string(1, static_cast<char>('A' + i % 26)) +
+                std::string(1, static_cast<char>('A' + i / 26 % 26)) + "<band:3>20m<qso_date:8>20240817<time_on:4>" +
+                std::to_string(1000 + i % 50) + "<eor>\n";
+    const std::string path = dir.file("in.adi");
+    WriteFile(path, file);
+    // Cancelled before anything is stored, and in the middle of the stores.
+    for (const double cancelPast : {-1.0, 0.6, 0.9}) {
+        for (AdifMatch match : {AdifMatch::Skip, AdifMatch::Replace, AdifMatch::Import}) {
+            AdifImportRequest request;
+            request.path = W(path.c_str());
+            request.match = match;
+            request.rescore = [this] { ++rescores; };
+            request.progress = [cancelPast](int done, int total) { return done <= cancelPast * total; };
+            const int rescoresBefore = rescores;
+            EXPECT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Cancelled) << cancelPast;
+            EXPECT_EQ(Rows(), before) << cancelPast;
+            EXPECT_EQ(rescores, rescoresBefore);
+        }
+    }
+}
+
+// A pipe, a device or a folder in place of the file is refused at once,
+// named in a message; nothing is stored.
+TEST_F(AdifImportTest, AFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const std::string fifo = dir.file("pipe.adi");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::mkdir(dir.file("folder.adi").c_str(), 0700);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.file("folder.adi")}) {
+        asker.asked.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Import(path, AdifMatch::Import).outcome, AdifImportOutcome::CannotOpen) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << path;
+        ASSERT_EQ(asker.asked.size(), 1u) << path;
+        EXPECT_EQ(asker.asked[0].text, W("The file\n\n") + W(path.c_str()) +
+                                           W("\n\nis not read: it is a folder, a device or a pipe, not a file."));
+        EXPECT_TRUE(Rows().empty());
+    }
 }
 
 TEST_F(AdifImportTest, TheLogIsRescoredAfterTheImport)

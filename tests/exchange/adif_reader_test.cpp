@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -217,4 +219,68 @@ TEST(AdifReader, DamagedFiles)
     ASSERT_EQ(latin1.contacts.size(), 1u);
     EXPECT_FALSE(latin1.utf8);
     EXPECT_EQ(latin1.contacts[0].comment, W("Müller"));
+}
+
+namespace {
+
+// Everything a read gives, as one text to compare.
+std::string Summary(const AdifLog& log)
+{
+    std::string text = std::string(log.contestId.utf8_str()) + "|" + std::to_string(log.hasHeader) + "|" +
+                        std::to_string(log.inFile) + "|" + std::to_string(log.unknownData) + "|" +
+                        std::to_string(log.utf8) + "\n";
+    for (const AdifContact& c : log.contacts)
+        for (const wxString* v : {&c.callSign, &c.zDTime, &c.bDTime, &c.mode, &c.band, &c.freq, &c.rptSent,
+                                  &c.rptRcvd, &c.nmbSent, &c.nmbRcvd, &c.myGrid, &c.grid, &c.txPower, &c.comment})
+            text += std::to_string(c.record) + ":" + std::to_string(c.line) + ":" + std::string(v->utf8_str()) + "\n";
+    for (const AdifReject& r : log.rejects)
+        text += std::to_string(r.record) + ":" + std::to_string(r.line) + ":" + std::string(r.callSign.utf8_str()) +
+                ":" + r.reason + "\n";
+    return text;
+}
+
+}  // namespace
+
+// A file read as a stream in pieces of any size reads exactly as the whole
+// file: tags, lengths and characters split between pieces, lines counted
+// across them, a record left open at the end.
+TEST(AdifReader, PiecesOfAnySizeReadAsTheWholeFile)
+{
+    std::vector<std::string> files;
+    for (const char* name : {"no_eoh.adi", "first_tag_not_contest.adi", "truncated_record.adi", "length_past_end.adi",
+                             "huge_length.adi", "hostile_values.adi", "outside_ascii.adi"})
+        files.push_back(Fixture(name));
+    files.push_back(Head + "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<comment:4>Zoë!<eor>\n"
+                           "<call:6>VK3ABC<freq:6>14.020<qso_date:8>20240817<time_on:4>0103<x_note:2>éé<eor>\n"
+                           "<call:5>VK2AA<eor><CALL:4>JA1X<band:2>6M<qso_date:8>20240818<time_off:6>010203<eor><call:3>");
+    for (const std::string& file : files) {
+        const std::string whole = Summary(ReadAdif(file));
+        for (std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), std::size_t(64)}) {
+            AdifStreamReader reader(IsValidUtf8(file));
+            AdifLog gathered;
+            for (std::size_t at = 0; at < file.size(); at += piece) {
+                reader.Feed(file.data() + at, std::min(piece, file.size() - at));
+                // The contacts are taken as they come.
+                for (AdifContact& c : reader.Log().contacts)
+                    gathered.contacts.push_back(c);
+                reader.Log().contacts.clear();
+            }
+            reader.Finish();
+            for (AdifContact& c : reader.Log().contacts)
+                gathered.contacts.push_back(c);
+            reader.Log().contacts = gathered.contacts;
+            EXPECT_EQ(Summary(reader.Log()), whole) << "pieces of " << piece << " bytes:\n" << file;
+        }
+    }
+    // The check of the character set over pieces, a character split between them.
+    const std::string text = "Zoë ✓ 𝄞 end";
+    for (std::size_t piece = 1; piece < 5; ++piece) {
+        Utf8Check check;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            check.Feed(text.data() + at, std::min(piece, text.size() - at));
+        EXPECT_TRUE(check.Valid()) << piece;
+    }
+    Utf8Check cut;
+    cut.Feed(text.data(), 3);  // "Zo" and the first byte of "ë"
+    EXPECT_FALSE(cut.Valid());
 }

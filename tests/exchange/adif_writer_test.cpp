@@ -7,6 +7,7 @@
 #include "core/text_field.h"
 #include "exchange/adif_writer.h"
 #include "support/db_fixture.h"
+#include "support/hostile_values.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,25 @@ TEST(AdifWriter, RecordLines)
     AdifExportRow wide = Row("VK3ABC", " 20 m ", "", "SSB");
     wide.name = W("Ωmega");
     EXPECT_NE(AdifRecordLine(wide, 1).find("<Comment:5>?mega "), std::string::npos);
+}
+
+TEST(AdifWriter, HostileValuesStayInTheirTags)
+{
+    AdifExportRow hostile = Row("VK3ABC", " 20 m ", "14025", "SSB");
+    for (wxString* value : {&hostile.callSign, &hostile.rptSent, &hostile.rptRcvd, &hostile.nmbSent,
+                            &hostile.nmbRcvd, &hostile.ALctr, &hostile.name, &hostile.txPower})
+        *value = Hostile(std::string(value->utf8_str()).c_str());
+    AdifExportRow calm = hostile;
+    for (wxString* value : {&calm.callSign, &calm.rptSent, &calm.rptRcvd, &calm.nmbSent, &calm.nmbRcvd, &calm.ALctr,
+                            &calm.name, &calm.txPower})
+        *value = Calm(*value);
+    for (int contest : {1, 9, 27}) {
+        const std::string line = AdifRecordLine(hostile, contest);
+        EXPECT_EQ(line, AdifRecordLine(calm, contest)) << contest;
+        // The record's own line ends only, at its end.
+        EXPECT_EQ(line.find('\r'), line.size() - 4) << contest;
+        EXPECT_FALSE(HasForeignControls(line, "\r\n")) << contest;
+    }
 }
 
 TEST(AdifWriter, ExportFileNames)

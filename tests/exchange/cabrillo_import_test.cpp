@@ -12,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
 #include <string>
@@ -231,6 +232,40 @@ TEST_F(CabrilloImportTest, EmptyLogKeysStartBelowNow)
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2026-11-28 00:01:00|K1AB|1799999999"}));
     const std::string none = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nEND-OF-LOG:\n";
     EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(none)), 1800000000), CabrilloImportOutcome::NoContacts);
+}
+
+// A pipe or a device is refused at once; Cancel while storing leaves the
+// log as it was, and nothing is re-scored.
+TEST_F(CabrilloImportTest, PipesAreRefusedAndCancelKeepsTheLog)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    const std::string fifo = dir.file("pipe.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        ScriptedAsker asker;
+        EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000), CabrilloImportOutcome::NotRead) << path;
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_NE(asker.asked[0].text.Find(wxT("not a file")), wxNOT_FOUND) << asker.asked[0].text;
+    }
+    std::string log = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\n";
+    for (int i = 0; i < 1500; ++i)
+        log += "QSO: 7050 PH 2026-11-28 " + std::to_string(1000 + i % 60) + " VK3ABC 59 30 K" +
+               std::to_string(i % 10) + "AB 59 5\n";
+    const std::string path = Import(log);
+    for (const int cancelAfter : {0, 1, 2}) {
+        ScriptedAsker asker;
+        int calls = 0;
+        bool rescored = false;
+        EXPECT_EQ(ImportCabrilloFile(
+                      wxString::FromUTF8(path), 1800000000, nullptr,
+                      [&rescored](int, const wxString&) { rescored = true; },
+                      [&calls, cancelAfter](int, int) { return calls++ < cancelAfter; }),
+                  CabrilloImportOutcome::Cancelled)
+            << cancelAfter;
+        EXPECT_EQ(Rows(), before);
+        EXPECT_FALSE(rescored);
+    }
 }
 
 // Every contest's file, as our writer makes it, reads back contact for contact.

@@ -5,6 +5,7 @@
 #include "../contests/sp_fixture.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
+#include "core/contact_store.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,74 @@ protected:
         }
     }
 
+    // A row as an import stores it: no verdict yet, every scoring column a
+    // blank.
+    void Import(const char* time, const char* call, const char* band, const char* mode, const char* report,
+                const char* number, const char* country, const char* continent)
+    {
+        ContestDbUse use;
+        ContactRow row;
+        row.zDTime = W(time);
+        row.callSign = row.homeSign = W(call);
+        row.Band = W(band);
+        row.Mode = W(mode);
+        row.rptRcvd = W(report);
+        row.nmbRcvd = W(number);
+        row.Country = W(country);
+        row.Contnt = W(continent);
+        row.Status = row.Points = row.nPref = row.nCtry = wxT(" ");
+        InsertContact(use.db(), row, 1786000000);
+    }
+    // Status, points and key of every row, as stored.
+    std::vector<std::string> Marks()
+    {
+        const auto s = Column("sql_Status"), p = Column("sql_Points"), k = Column("sql_nPref"),
+                   c = Column("sql_nCtry");
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            out.push_back(std::string((s[i] + wxT("|") + p[i] + wxT("|") + k[i] + wxT("|") + c[i]).utf8_str()));
+        return out;
+    }
+
     ScriptedAsker asker;
 };
 
 }  // namespace
+
+// The category run of the multiplier pass on a log stored by an import:
+// it marks the contacts of its mode that do not count ("I") and those with
+// a refused exchange ("i"), scores and keys the others, and leaves the
+// contacts of the other mode cleared.
+TEST_F(CabrilloSpdxLog, CategoryRunMarksAnImportedLogOutsidePoland)
+{
+    Import("2027-04-03 15:00:00", "SP5ABC", " 20 m ", "CW ", "599", "K", "Poland", "Eu");
+    Import("2027-04-03 15:01:00", "SP6XYZ", " 20 m ", "CW ", "599", "K", "Poland", "Eu");   // K held on 20 m
+    Import("2027-04-03 15:02:00", "SP7AA", " 40 m ", "CW ", "599", "K", "Poland", "Eu");    // K new on 40 m
+    Import("2027-04-03 15:03:00", "SP8AB", " 20 m ", "CW ", "599", "12", "Poland", "Eu");  // no province
+    Import("2027-04-03 15:04:00", "SP9ZZ", " 20 m ", "CW ", "599", "", "Poland", "Eu");    // none at all
+    Import("2027-04-03 15:05:00", "DL1AA", " 20 m ", "CW ", "599", "K", "Fed. Rep. of Germany", "Eu");
+    Import("2027-04-03 15:06:00", "SP5ABC", " 20 m ", "SSB", "59", "B", "Poland", "Eu");   // the other mode
+    EXPECT_EQ(CategoryScore("SOAB CW HP"), 9 * 2);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{" |3|K|", " |3||", " |3|K|", "i| | | ", "i| | | ", "I| | | ",
+                                                  " | | | "}));
+    // The phone run scores the phone contact alone; the marks stay.
+    EXPECT_EQ(CategoryScore("SOAB PHONE LP"), 3 * 1);
+    EXPECT_EQ(Marks()[6], " |3|B|");
+    EXPECT_EQ(Marks()[3], "i| | | ");
+}
+
+TEST_F(CabrilloSpdxLog, CategoryRunMarksAnImportedLogInPoland)
+{
+    MoveToPoland();
+    Import("2027-04-03 15:00:00", "DL1AA", " 20 m ", "CW ", "599", "0012", "Fed. Rep. of Germany", "Eu");
+    Import("2027-04-03 15:01:00", "W1AW", " 20 m ", "CW ", "579", "1234", "United States", "NA");
+    Import("2027-04-03 15:02:00", "DK2BB", " 20 m ", "CW ", "599", "0013", "Fed. Rep. of Germany", "Eu");
+    Import("2027-04-03 15:03:00", "SP5ABC", " 20 m ", "CW ", "599", "0014", "Poland", "Eu");
+    Import("2027-04-03 15:04:00", "JA1ABC", " 40 m ", "CW ", "599", "", "Japan", "As");
+    EXPECT_EQ(CategoryScore("SOAB CW HP"), (1 + 3 + 1) * 2);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{" |1||Fed. Rep. of Germany", " |3||United States", " |1||",
+                                                  "I| | | ", "i| | | "}));
+}
 
 // Outside Poland: serials sent, provinces received; a repeat ("D"), a
 // station outside Poland ("I") and a refused province saved anyway ("i")

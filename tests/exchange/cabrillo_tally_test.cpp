@@ -43,41 +43,42 @@ TallyRow Row(const char* band, std::int64_t points, const char* pref, const char
     return r;
 }
 
+// Points and multipliers of each HF band, 160 m first.
+HfBandTallies Tallies(std::array<std::int64_t, 6> points, std::array<std::int64_t, 6> mults)
+{
+    HfBandTallies t;
+    t.points = points;
+    t.mults = mults;
+    return t;
+}
+
 TEST(CabrilloTally, BandChoiceItemsAndSelection)
 {
-    const std::vector<TallyRow> rows = {
-        Row(" 40 m ", 3, "JA1", "Y"), Row(" 40 m ", 3, " ", " "), Row(" 80 m ", 2, "JA2", " "),
-        Row("  6 m ", 50, "JA3", "Y"),  // outside the six HF bands: no score
-    };
-    // Japan International DX: items from 80 m; 40 m is best (6 x 2 with the host's country marks).
-    BandChoiceModel jidx = BandChoiceTally(17, wxT("Single Op"), 0, true, -1, rows);
+    // Japan International DX: items from 80 m; 40 m is best (6 x 2).  The
+    // All Bands item takes 160 m too, which the contest scores.
+    const HfBandTallies jaTallies = Tallies({4, 2, 6, 0, 0, 0}, {1, 1, 2, 0, 0, 0});
+    BandChoiceModel jidx = BandChoiceTally(17, wxT("Single Op"), -1, jaTallies);
     EXPECT_EQ(Utf8(jidx.items), (std::vector<std::string>{"Single Band:  80 m  - 2", "Single Band:  40 m  - 12",
                                                           "Single Band:  20 m  - 0", "Single Band:  15 m  - 0",
-                                                          "Single Band:  10 m  - 0", "All Bands:  - 24"}));
+                                                          "Single Band:  10 m  - 0", "All Bands:  - 48"}));
     EXPECT_EQ(jidx.selection, 1);
     EXPECT_EQ(std::string(jidx.label.utf8_str()), "Category:");
     EXPECT_TRUE(jidx.enabled);
 
-    BandChoiceModel multi = BandChoiceTally(12, wxT("Multi Op - One Tx"), 0, false, 2, rows);
+    const HfBandTallies tallies = Tallies({0, 2, 6, 0, 0, 0}, {0, 1, 2, 0, 0, 0});
+    BandChoiceModel multi = BandChoiceTally(12, wxT("Multi Op - One Tx"), 2, tallies);
     EXPECT_EQ(multi.items.size(), 7u);
     EXPECT_EQ(multi.selection, 6);
     EXPECT_FALSE(multi.enabled);
     EXPECT_EQ(std::string(multi.label.utf8_str()), "Category - Multi-One:");
 
-    BandChoiceModel all = BandChoiceTally(13, wxT("Single Op All Bands"), 0, false, 2, rows);
+    BandChoiceModel all = BandChoiceTally(13, wxT("Single Op All Bands"), 2, tallies);
     EXPECT_EQ(all.selection, 6);
     EXPECT_TRUE(all.enabled);
 
     // An empty log: the stored choice, when it exists.
-    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 0, false, 3, {}).selection, 3);
-    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 0, false, 9, {}).selection, -1);
-
-    // ARRL DX from the USA counts a country mark only when it is "Y".
-    const std::vector<TallyRow> arrl = {Row(" 20 m ", 3, "K", "Y"), Row(" 20 m ", 3, "K", "N")};
-    EXPECT_EQ(std::string(BandChoiceTally(14, wxT("Single Op"), 1, false, -1, arrl).items[3].utf8_str()),
-              "Single Band:  20 m  - 6");
-    EXPECT_EQ(std::string(BandChoiceTally(14, wxT("Single Op"), 0, false, -1, arrl).items[3].utf8_str()),
-              "Single Band:  20 m  - 12");
+    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 3, {}).selection, 3);
+    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 9, {}).selection, -1);
     EXPECT_EQ(ScoreOfItem(wxT("Single Band:  20 m  - 4321")), 4321);
     EXPECT_EQ(ScoreOfItem(wxT("All Bands:  - 24")), 24);
 }
@@ -244,4 +245,34 @@ TEST_F(Arrl10ClaimTest, ClaimsStatesAndCountriesTimesPoints)
     SetField(Config().cf_Band, wxT(" 20 m "));
     EXPECT_EQ(ContestClaimedScore(15, use.db()), std::optional<std::int64_t>(A1Score(use.db())));
     EXPECT_EQ(A1Score(use.db()), (1 + 1) * 6);
+}
+
+// The band choice counts on each band what the contest's own score counts:
+// from the W/VE side of ARRL International DX the countries, which the log
+// keys by their names.
+TEST_F(DxClaimTest, BandChoiceCountsWhatTheScoreCounts)
+{
+    Log(wxT("JA1AAA"), wxT(" 20 m "), wxT("25"));  // 3 points, Japan
+    Log(wxT("JA1AAA"), wxT(" 20 m "), wxT("25"));  // a repeat
+    Log(wxT("DL2XYZ"), wxT(" 15 m "), wxT("14"));  // 0 points, Germany
+    Log(wxT("SM1AAA"), wxT(" 15 m "), wxT("14"));  // 1 point, Sweden
+    Config().cf_ArrlSide = 1;
+    SetField(Config().cf_Category, wxT("Single Op"));
+    ContestDbUse use;
+    const HfBandTallies tallies = ContestBandTallies(14, use.db());
+    EXPECT_EQ(tallies.points, (std::array<std::int64_t, 6>{0, 0, 0, 3, 1, 0}));
+    EXPECT_EQ(tallies.mults, (std::array<std::int64_t, 6>{0, 0, 0, 1, 2, 0}));
+    const BandChoiceModel model = BandChoiceTally(14, wxT("Single Op"), -1, tallies);
+    EXPECT_EQ(Utf8(model.items), (std::vector<std::string>{"Single Band: 160 m  - 0", "Single Band:  80 m  - 0",
+                                                           "Single Band:  40 m  - 0", "Single Band:  20 m  - 3",
+                                                           "Single Band:  15 m  - 2", "Single Band:  10 m  - 0",
+                                                           "All Bands:  - 12"}));
+    EXPECT_EQ(model.selection, 3);
+    SetField(Config().cf_Band, wxT(" 15 m "));
+    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 2));
+    SetField(Config().cf_Category, wxT("Single Op All Bands"));
+    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(4 * 3));
+    // The DX side counts the keys of sql_nPref (here the zones of the log).
+    Config().cf_ArrlSide = 0;
+    EXPECT_EQ(ContestBandTallies(14, use.db()).mults, (std::array<std::int64_t, 6>{0, 0, 0, 1, 1, 0}));
 }

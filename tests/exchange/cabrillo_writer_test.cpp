@@ -231,6 +231,9 @@ TEST(CabrilloSoapbox, WrapsAtTheLastBlankAndCutsHardWithoutOne)
         {long150,
          {"SOAPBOX: " + std::string(69, 'd'), "SOAPBOX: " + std::string(69, 'd'), "SOAPBOX: " + std::string(12, 'd')}},
         {wxT(" ") + wxString(80, 'e'), {"SOAPBOX:  " + std::string(68, 'e'), "SOAPBOX: " + std::string(12, 'e')}},
+        // Every kind of line end starts a line; other control characters are blanks.
+        {wxString(L"one\rtwo\x85three\x2028" L"four\tfive\x2029\fsix\x1b"),
+         {"SOAPBOX: one", "SOAPBOX: two", "SOAPBOX: three", "SOAPBOX: four five", "SOAPBOX:  six"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(SoapboxLines(c.text)), c.lines) << c.text;
@@ -260,6 +263,13 @@ TEST(CabrilloQsoLine, FieldsByteForByte)
          "QSO:  1.2G IP 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
         {MakeQso("2026-04-25 08:07:00", " ?? m ", "", "DIG", "VK3XY"),
          "QSO: XXXXX RY 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
+        // Bands the band table leaves out take their lower edge in kHz.
+        {MakeQso("2026-04-25 08:07:00", " 30 m ", "", "CW ", "VK3XY"),
+         "QSO: 10100 CW 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
+        {MakeQso("2026-04-25 08:07:00", "630 m ", "", "CW ", "VK3XY"),
+         "QSO:   472 CW 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
+        {MakeQso("2026-04-25 08:07:00", "160 m ", "", "CW ", "VK3XY"),
+         "QSO:  1800 CW 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
         {MakeQso("2026-04-25 08:07:00", "160 m ", " 1830 ", "AM ", "VK3XY"),
          "QSO:  1830 PH 2026-04-25 0807 VK3ABC        59  001    VK3XY         59  123  "},
         {longFields, "QSO:  7025 CW 2026-04-25 2359 VK3ABC        59  001    VK3AAAAAAAAAAAAAAA/P 59  ABCDEFG"},

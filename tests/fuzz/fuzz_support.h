@@ -2,10 +2,14 @@
 // take a file, and the input bytes written as that file.
 #pragma once
 
+#include "core/asker.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,5 +50,21 @@ inline std::string Bytes(const std::uint8_t* data, std::size_t size)
 {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
+
+// The bytes of a file of the working folder as they are now.
+inline std::string FileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Answers every question of the program with the safe default, silently.
+class QuietAsker : public Asker {
+public:
+    Answer Ask(const wxString&, const wxString&, int style) override
+    {
+        return (style & (AskYesNo | AskYesNoCancel)) ? Answer::No : Answer::Ok;
+    }
+};
 
 }  // namespace fuzzing

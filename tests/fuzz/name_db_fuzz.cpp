@@ -7,31 +7,11 @@
 #include "fuzz_support.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-namespace {
-
-class QuietAsker : public Asker {
-public:
-    Answer Ask(const wxString&, const wxString&, int style) override
-    {
-        return (style & (AskYesNo | AskYesNoCancel)) ? Answer::No : Answer::Ok;
-    }
-};
-
-std::string Bytes(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QuietAsker asker;
+    static fuzzing::QuietAsker asker;
     SetAsker(&asker);
     std::remove("Name.txt");
     for (const char* left : {"Name.db3-journal", "Name.db3-wal", "Name.db3-shm"})
@@ -43,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         names.ExportText(wxT("Name.txt"));
     }
     ReadNamesList(NamesByName);
-    if (Bytes("Name.db3") != std::string(reinterpret_cast<const char*>(data), size)) {
+    if (fuzzing::FileBytes("Name.db3") != std::string(reinterpret_cast<const char*>(data), size)) {
         std::fprintf(stderr, "Name.db3 was changed by reading it\n");
         std::abort();
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 TEST(RigConvert, HertzToKilohertz)
@@ -36,6 +39,23 @@ TEST(RigConvert, HertzToKilohertz)
         EXPECT_EQ(k.kHz, c.kHz) << c.hz;
         EXPECT_EQ(k.polled, c.polled) << c.hz;
     }
+}
+
+// Any frequency and offset convert without overflow: those beyond every
+// rig and transverter count as the limits.
+TEST(RigConvert, ExtremeValuesConvertWithoutOverflow)
+{
+    const std::int64_t extremes[] = {std::numeric_limits<std::int64_t>::min(), -MaxRigHz, -1, 0, 249999,
+                                     MaxRigHz, std::numeric_limits<std::int64_t>::max()};
+    for (std::int64_t hz : extremes)
+        for (std::int64_t offset : extremes)
+            for (bool xvtr : {false, true}) {
+                const RigKilohertz k = HzToKilohertz(hz, xvtr, offset);
+                EXPECT_LE(std::llabs(k.tenths), MaxRigHz / 100 + MaxOffsetTenths + 1) << hz << " " << offset;
+            }
+    EXPECT_EQ(HzToKilohertz(std::numeric_limits<std::int64_t>::max(), false, 0).tenths, MaxRigHz / 100);
+    EXPECT_EQ(HzToKilohertz(144300000, false, std::numeric_limits<std::int64_t>::max()).tenths,
+              1443000 + MaxOffsetTenths);
 }
 
 TEST(RigConvert, BandTableEdges)

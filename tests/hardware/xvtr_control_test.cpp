@@ -81,6 +81,32 @@ TEST_F(TransverterSaveTest, FaultsStopTheMapping)
     EXPECT_EQ(record.cf_AutoIoBoard, 0);
 }
 
+TEST_F(TransverterSaveTest, AnOffsetOutOfRangeIsRefusedWhereEnteredAndWhereRead)
+{
+    TransverterEntries rows;
+    rows[0] = TransverterEntry{wxT("1"), wxT("3"), false, 0, wxT("116"), wxT("2m")};
+    rows[2] = TransverterEntry{wxT("2"), wxT("4"), false, 0, wxT("9.3e14"), wxT("")};
+    Transverters().enabled = true;
+    const TransverterSave save = SaveTransverters(*settings, rows, false, true, record);
+    EXPECT_EQ(save.result, 5101);
+    EXPECT_EQ(save.message,
+              wxT("The offset frequency of Transverter 3 must be a number of MHz from -1000000 to 1000000."));
+    EXPECT_FALSE(Transverters().enabled);
+    EXPECT_EQ(settings->Read(Key(1)), wxT("9::FALSE:Rx1    :1::"));  // nothing written
+
+    // A file edited by hand: the row is left out and the operator told.
+    testing_support::ScriptedAsker asker;
+    settings->Write(Key(1), wxT("1:3:FALSE:Rx1    :inf::"));
+    Io().libraryFolder = board_testing::FakeBoardFolder("full");
+    InitTransverters(*settings, record);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, wxT("The offset frequency stored for Transverter 1 is not a number of MHz from "
+                                       "-1000000 to 1000000.\n\nThat transverter is left out until its offset is "
+                                       "set again."));
+    for (int k = 0; k < Transverters().table.count; ++k)
+        EXPECT_NE(Transverters().table.inputCode[k], 1);
+}
+
 TEST_F(TransverterSaveTest, ProgramStartNeedsTheBoardAndARow)
 {
     Io().libraryFolder = board_testing::FakeBoardFolder("none");

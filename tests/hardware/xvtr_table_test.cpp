@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TransverterEntry Row(const char* in, const char* out, bool fm, int rig, const char* offset, const char* notes = "")
@@ -72,6 +74,33 @@ TEST(TransverterOffset, HundredHertzUnits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(OffsetTenths(c.mhz), c.tenths) << c.mhz;
+}
+
+// An offset must be a finite number of MHz within range, or converting it
+// and a rig frequency with it would overflow: refused when entered, left
+// out when read.
+TEST(TransverterOffset, OutOfRangeOffsetsAreRefused)
+{
+    struct Case {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"116", true},       {"-10224", true},  {"1000000", true},   {"-1000000", true}, {"abc", true},
+        {"1000000.01", false}, {"9.2e14", false}, {"-9.3e18", false},  {"1e999", false},   {"inf", false},
+        {"-INFINITY", false}, {"nan", false},    {"0x1p80", false},
+    };
+    for (const Case& c : cases) {
+        double mhz = 0;
+        EXPECT_EQ(ParseTransverterOffset(wxString::FromUTF8(c.text), mhz), c.taken) << c.text;
+        TransverterEntries rows;
+        rows[3] = Row("1", "5", false, 0, c.text);
+        EXPECT_EQ(FirstRowWithBadOffset(rows), c.taken ? 0 : 4) << c.text;
+        EXPECT_EQ(BuildTransverterTable(rows).count, c.taken ? 1 : 0) << c.text;
+    }
+    for (double mhz : {9.2e14, -9.2e14, 1e300, std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(OffsetTenths(mhz), 0) << mhz;
+    EXPECT_EQ(OffsetTenths(1000000.0), 10000000000LL);
 }
 
 class MappingTest : public ::testing::Test {

@@ -1,5 +1,8 @@
 #include "outputs/poc_log.h"
 
+#include "support/cabrillo_strict.h"
+#include "support/hostile_values.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +58,7 @@ TEST(PocLog, WholeFileByteForByte)
         "SOAPBOX: Great fun\nSOAPBOX:\n\nCREATED-BY: VK0QZX Quon (Ver 4.13.1)\n\n"
         "QSO:  7025 PH 2020-06-13 0102 VK3ABC     P 0001 QF22 VK2XYZ     Q 0005 QF33   10 \n"
         "QSO:  7000 CW 2020-06-13 0110 VK3ABC     P 0002 ---- VK4LONGCALL1  012 ----  100 \n"
-        "QSO:     1 DG 2020-06-13 0200 VK3ABC     P 0003 QF22 ZL1AA      Q 0001 RF70    5 \n"
+        "QSO:  1800 DG 2020-06-13 0200 VK3ABC     P 0003 QF22 ZL1AA      Q 0001 RF70    5 \n"
         "\nEND-OF-LOG::\n\n\n";  // one of three after the contest: half rounded down
     EXPECT_EQ(PocLogBytes(Form(), rows), expected);
 }
@@ -108,4 +111,37 @@ TEST(PocLog, FileNameFromTheOwnCall)
 {
     EXPECT_EQ(PocFileName(wxT("VK3abc/P")), wxT("VK3abc.CBR"));
     EXPECT_TRUE(PocFileName(wxT("../x")).empty());
+}
+
+TEST(PocLog, ContactsWithoutFrequencyTakeTheBandsLowerEdge)
+{
+    struct Case {
+        const char* band;
+        const char* freq;
+        const char* column;
+    } const cases[] = {
+        {" 80 m ", "", " 3500 "}, {" 10 m ", "0", "28000 "}, {"160 m ", "", " 1800 "}, {" 30 m ", "", "10100 "},
+        {" 17 m ", " ", "18068 "}, {" 12 m ", "", "24890 "}, {"630 m ", "", "  472 "}, {"  6 m ", "", "   50 "},
+        {"  2 m ", "", "  144 "}, {" 20 m ", "14025", "14025 "}, {"160 m ", "1830", " 1830 "},
+        {"  ?? ", "", "XXXXX "},
+    };
+    for (const Case& c : cases) {
+        OutputText out;
+        PocQsoLines(out, wxT("VK3ABC"),
+                    {Row("2020-06-13 02:00:00", c.band, "CW ", c.freq, "0003P", "0001Q", "QF22", "ZL1AA", "RF70", "5")});
+        EXPECT_EQ(out.Bytes().substr(0, 11), std::string("QSO: ") + c.column) << c.band;
+    }
+}
+
+TEST(PocLog, TheLogIsAStrictCabrilloFile)
+{
+    testing_support::MemoryLog plain;
+    plain.Add({{"sql_zDTime", wxT("2020-06-13 01:02:59")}, {"sql_Band", wxT("160 m ")}, {"sql_Mode", wxT("SSB")},
+               {"sql_nmbSent", wxT("0001P")}, {"sql_nmbRcvd", wxT("0005Q")}, {"sql_ALctr", wxT("qf22ab")},
+               {"sql_callSign", wxT("VK2XYZ")}, {"sql_Name", wxT("qf33")}, {"sql_txPower", wxT("10")}});
+    const std::string file = PocLogBytes(Form(), ReadPocRows(plain.db));
+    std::string faults;
+    for (const std::string& f : testing_support::StrictCabrillo3Faults(file))
+        faults += f + "\n";
+    EXPECT_EQ(faults, "") << file;
 }

@@ -14,6 +14,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
 #include <string>
@@ -291,6 +292,38 @@ TEST_F(ZqfdImportTest, DamagedFilesAddOnlyTheirSoundRowsAndKeepTheLog)
     ASSERT_TRUE(rs.NextRow());
     EXPECT_EQ(rs.GetInt64(0).GetValue(), 1790000000 - 12);
     EXPECT_EQ(rs.GetInt(1), 13);
+}
+
+// A pipe or a device is refused at once; Cancel while storing leaves the
+// log as it was, and nothing is re-scored.
+TEST_F(ZqfdImportTest, PipesAreRefusedAndCancelKeepsTheLog)
+{
+    const std::string fifo = dir.file("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        ScriptedAsker asker;
+        EXPECT_EQ(Import(wxString::FromUTF8(path)), ZqImportOutcome::NotRead) << path;
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_NE(asker.asked[0].text.Find(wxT("not a file")), wxNOT_FOUND) << asker.asked[0].text;
+    }
+    std::vector<ZqRow> many;
+    const std::vector<ZqRow> sample = SampleLog();
+    for (int i = 0; i < 200; ++i)
+        many.insert(many.end(), sample.begin(), sample.end());
+    const std::string path = dir.file("VK3ABC_LogToSubmit.TXT");
+    testing_support::WriteFile(path, ZqLogBytes(SampleForm(), many));
+    for (const int cancelAfter : {0, 1, 2}) {
+        ScriptedAsker asker;
+        int calls = 0;
+        EXPECT_EQ(ImportZqTextLog(
+                      wxString::FromUTF8(path), 1800000000, nullptr,
+                      [this](int contest, const wxString& band) { rescored = std::to_string(contest) + S(band); },
+                      [&calls, cancelAfter](int, int) { return calls++ < cancelAfter; }),
+                  ZqImportOutcome::Cancelled)
+            << cancelAfter;
+        EXPECT_TRUE(Rows().empty());
+        EXPECT_TRUE(rescored.empty());
+    }
 }
 
 TEST_F(ZqfdImportTest, RefusalsStoreNothing)

@@ -28,6 +28,17 @@ protected:
         row.nPref = wxT("VK3");
         return InsertContact(use.db(), row, 1786000000);
     }
+    // Remembrance Day's case over the log as stored: the rows it writes.
+    int RowsWritten()
+    {
+        ContestDbUse use;
+        ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
+        ClearScanValues(table);
+        ScanContext context;
+        context.zone = LocalZone::Fixed(600);
+        ScanRdCase(table, context);
+        return WriteScanTable(use.db(), table);
+    }
     wxString Column(std::int64_t rowId, const char* column)
     {
         ContestDbUse use;
@@ -144,17 +155,8 @@ TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
 {
     Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB");
     Insert("2026-08-15 02:10:00", "VK2ABC", " 20 m ", "SSB");
-    ContestDbUse use;
-    ScanTable table = LoadScanTable(use.db(), wxT("All"), true);
-    ClearScanValues(table);
-    ScanContext context;
-    context.zone = LocalZone::Fixed(600);
-    ScanRdCase(table, context);
-    EXPECT_EQ(WriteScanTable(use.db(), table), 2);
-    table = LoadScanTable(use.db(), wxT("All"), true);
-    ClearScanValues(table);
-    ScanRdCase(table, context);
-    EXPECT_EQ(WriteScanTable(use.db(), table), 0);
+    EXPECT_EQ(RowsWritten(), 2);
+    EXPECT_EQ(RowsWritten(), 0);
 }
 
 TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
@@ -250,11 +252,9 @@ TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
         SCOPED_TRACE(r);
         EXPECT_EQ(Column(rows[r], "sql_Status"), wxString::FromUTF8(wanted[r][0]));
         EXPECT_EQ(Column(rows[r], "sql_Points"), wxString::FromUTF8(wanted[r][1]));
-        // A heading that was never written stays empty where it is cleared:
-        // empty and blank read alike.
-        EXPECT_EQ(Column(rows[r], "sql_Heading").Strip(wxString::both),
-                  wxString::FromUTF8(wanted[r][2]).Strip(wxString::both));
-        EXPECT_EQ(Column(rows[r], "sql_nPref").Strip(wxString::both), wxT(""));
+        // A heading stored as NULL holds what the pass writes, blank included.
+        EXPECT_EQ(Column(rows[r], "sql_Heading"), wxString::FromUTF8(wanted[r][2]));
+        EXPECT_EQ(Column(rows[r], "sql_nPref"), wxT(" "));
     }
     // Read again, the same values write nothing.
     table = LoadScanTable(use.db(), wxT("All"), true);
@@ -265,4 +265,44 @@ TEST_F(Scans, RowsWrittenTogetherEachKeepTheirOwnValues)
         table.rows[r].value[ScanHeading] = wanted[r][2];
     }
     EXPECT_EQ(WriteScanTable(use.db(), table), 0);
+}
+
+// After a pass every scoring column holds exactly the pass's text: a column
+// stored empty, as NULL or as a blob that reads as a blank is written; one
+// that holds the text already is not.
+TEST_F(Scans, TheWriteComparesExactly)
+{
+    const auto a = Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", "", "");
+    const auto b = Insert("2026-08-15 03:00:00", "VK3XY", " 20 m ", "SSB", " ", "1");
+    const auto c = Insert("2026-08-15 04:00:00", "VK4AA", " 20 m ", "SSB", " ", "1");
+    {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "UPDATE contLog SET sql_Status = NULL, sql_Multpl = NULL, sql_nPref = ' ' WHERE sql_rowId = ?;");
+        st.Bind(1, wxLongLong(b));
+        st.ExecuteUpdate();
+        st = use.db().PrepareStatement("UPDATE contLog SET sql_Status = X'20', sql_nPref = ' ' WHERE sql_rowId = ?;");
+        st.Bind(1, wxLongLong(c));
+        st.ExecuteUpdate();
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Multpl = ' ', sql_ALctr4 = ' ', sql_nALctr = ' ', "
+                               "sql_WLctr4 = ' ', sql_nWLctr = ' ', sql_nCtry = ' ', sql_Heading = ' ' "
+                               "WHERE sql_rowId <> " + std::to_string(b) + ";");
+    }
+    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ContestDbUse use;
+    for (std::int64_t row : {a, b, c}) {
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "SELECT typeof(sql_Status), sql_Status, typeof(sql_Multpl), sql_Points FROM contLog WHERE sql_rowId = ?;");
+        st.Bind(1, wxLongLong(row));
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        ASSERT_TRUE(rs.NextRow());
+        EXPECT_EQ(rs.GetAsString(0), wxT("text")) << row;
+        EXPECT_EQ(rs.GetAsString(1), wxT(" ")) << row;
+        EXPECT_EQ(rs.GetAsString(2), wxT("text")) << row;
+        EXPECT_EQ(rs.GetAsString(3), wxT("1")) << row;
+    }
+    // The score reads every counted row, whatever the column held before.
+    EXPECT_EQ(RdScore(use.db()), 3);
+    // Stored as the pass writes them: nothing to write.
+    EXPECT_EQ(RowsWritten(), 0);
 }

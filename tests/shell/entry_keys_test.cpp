@@ -82,6 +82,16 @@ TEST(SpecialKeysQueue, OneSlotLastKeyWinsAndAutoLogIsRearmed)
     ResetShellState();
 }
 
+TEST(SpecialKeysQueue, KeysThatMoveTheFocusOrWriteTheFieldsActAtOnce)
+{
+    using namespace keycode;
+    for (const int code : {Tab, Space, Esc, F2, F3, F4, F5, F6, F7, F8})
+        EXPECT_TRUE(KeyActsAtOnce(code)) << code;
+    // Help, backup, the worked type and the band wait for the tick.
+    for (const int code : {0, F1, F9, F10, F11, F12, Up, Down})
+        EXPECT_FALSE(KeyActsAtOnce(code)) << code;
+}
+
 TEST(SpecialKeysDispatch, TabWalk)
 {
     using F = EntryField;

@@ -15,6 +15,7 @@
 #include "shell/serial_dialog_ui.h"
 #include "core/shell_state.h"
 #include "support/screenshot_ui.h"
+#include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -242,6 +243,20 @@ TEST_F(FrameCommandsTest, RecallCorrectAndLogAgainThenRecallAndCloseRestores)
     EXPECT_EQ(Rows(), std::vector<Row>(logged.begin(), logged.begin() + 2));
     for (wxButton* b : {frame->recallButton, frame->viewLogButton, frame->editQsoButton, frame->configButton})
         EXPECT_FALSE(b->IsEnabled());
+    // The recalled call is offered whole: the first key typed replaces it;
+    // the walk (Tab acts at once) offers the sent and received values the
+    // same way.
+    EXPECT_EQ(frame->focusField, frame->callSign);
+    FocusField(frame->callSign);
+    EXPECT_EQ(frame->callSign->GetStringSelection(), W("VK4EF"));
+    for (msTextCtrl* from : {frame->callSign, frame->exchSent}) {
+        wxKeyEvent tab(wxEVT_CHAR);
+        tab.m_keyCode = WXK_TAB;
+        from->GetEventHandler()->ProcessEvent(tab);
+        PumpEvents(50);
+    }
+    EXPECT_EQ(frame->focusField, frame->nmbRcvd);
+    EXPECT_EQ(frame->nmbRcvd->GetStringSelection(), W("57012"));
 
     // Corrected and logged again: three rows, the last one changed.
     frame->nameCmnt->ChangeValue(W("Annie"));

@@ -42,6 +42,27 @@ TEST(FrameGeometry, SavedValueIsRepairedWhenTooSmallOffScreenOrMissing)
     }
 }
 
+TEST(FrameGeometry, ChildWindowsStayWhollyInsideTheLogArea)
+{
+    // The log area of an 850 x 650 main window (440 x 520), a window
+    // manager's frame of 1 pixel around and a 24-pixel title bar.
+    const FrameBorders frame{1, 24, 1, 1};
+    struct Case {
+        const char* what;
+        WindowRect wanted, expected;
+    } cases[] = {
+        {"fits where it is", {5, 5, 379, 439}, {5, 5, 379, 439}},
+        {"the statistics window's default, wider and higher than the area", {5, 5, 750, 580}, {0, 0, 438, 495}},
+        {"a place below the area (over the entry fields) comes up", {20, 400, 379, 300}, {20, 195, 379, 300}},
+        {"a place right of the area comes in", {300, 10, 379, 200}, {59, 10, 379, 200}},
+        {"a place left of and above the area", {-40, -30, 100, 100}, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitChildInLogArea(c.wanted, frame, 440, 520), c.expected) << c.what;
+    // Without a window manager the client area is the whole window.
+    EXPECT_EQ(FitChildInLogArea({5, 5, 750, 580}, FrameBorders{}, 440, 520), (WindowRect{0, 0, 440, 520}));
+}
+
 TEST(FrameGeometry, ValueTextRoundTrips)
 {
     const WindowRect r{-5, 7, 1024, 768};

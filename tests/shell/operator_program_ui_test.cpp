@@ -8,17 +8,19 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
+#include "support/program_session_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <memory>
-#include <thread>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -37,18 +39,6 @@ void MakeStationFolder(const std::string& folder)
     MakeContestFolder(folder, record, "Locl");
 }
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::string XdoTool(const std::vector<std::string>& args, int ms = 60000)
-{
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunAndCapture(argv, ms);
-}
-
-// Types `text` with `delay` ms between keys.
-void Type(const std::string& text, int delay) { XdoTool({"type", "--delay", std::to_string(delay), text}); }
-
 // Presses named keys ("space", "Tab", "F6", "BackSpace", "Return"), then
 // gives the program a tick and a half to act on a queued one, as a person
 // pauses after moving to the next field.
@@ -56,42 +46,7 @@ void Press(const std::string& key, int times = 1)
 {
     for (int i = 0; i < times; ++i)
         XdoTool({"key", key});
-    Sleep(400);
-}
-
-// Starts a window manager, as on an operator's desktop (Alt+F4 closes,
-// windows get activated); it is running once it names itself on the root
-// window.
-bool StartWindowManager(std::unique_ptr<ChildProcess>& windowManager, const std::string& folder)
-{
-    windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder,
-                                                   std::map<std::string, std::string>{});
-    for (int i = 0; i < 100; ++i) {
-        if (RunAndCapture({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000).find("window id") != std::string::npos)
-            return true;
-        Sleep(100);
-    }
-    return false;
-}
-
-// The first window whose name contains `name`, waiting for it; "" when none.
-std::string FindWindow(const std::string& name)
-{
-    for (int i = 0; i < 60; ++i) {
-        const std::string found = XdoTool({"search", "--name", name}, 5000);
-        if (!found.empty())
-            return found.substr(0, found.find('\n'));
-        Sleep(250);
-    }
-    return std::string();
-}
-
-// Closes the main window as the operator does, with Alt+F4.
-ChildResult CloseByAltF4(ChildProcess& quon, const std::string& window)
-{
-    XdoTool({"windowactivate", "--sync", window});
-    XdoTool({"key", "alt+F4"});
-    return quon.Wait(30000);
+    SleepMs(400);
 }
 
 struct Typed {
@@ -125,9 +80,9 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
     // The main window, in front: the call field has the focus after set-up.
     const std::string window = FindWindow("Contest:  Remembrance Day");
     ASSERT_FALSE(window.empty()) << "no main window";
-    Sleep(1500);
+    SleepMs(1500);
     XdoTool({"windowactivate", "--sync", window});
-    Sleep(1000);
+    SleepMs(1000);
 
     const Typed contacts[] = {
         {50, "VK3/VK2ABC", "57", "59015", "ANN", "59", "015"},
@@ -136,17 +91,17 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
         {600, "VK2DEF", "58", "56018", "DON", "56", "018"},
     };
     for (const Typed& c : contacts) {
-        Type(c.call, c.delay);
+        TypeAtPace(c.call, c.delay);
         Press("F6");              // the sent field, "59" in it
         Press("End");
         Press("BackSpace", 2);
-        Type(c.sent, c.delay);
+        TypeAtPace(c.sent, c.delay);
         Press("F7");              // the received field
-        Type(c.received, c.delay);
+        TypeAtPace(c.received, c.delay);
         Press("F8");              // the name field
-        Type(c.name, c.delay);
+        TypeAtPace(c.name, c.delay);
         XdoTool({"key", "Return"});  // Enter in the name field logs the contact
-        Sleep(1500);
+        SleepMs(1500);
     }
 
     const ChildResult end = CloseByAltF4(quon, window);
@@ -202,6 +157,38 @@ std::vector<std::string> Stacking()
     return ids;
 }
 
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A window's client area on the screen, as the X server has it.
+ScreenRect ClientRectOf(const std::string& id)
+{
+    const std::string info = RunAndCapture({"xwininfo", "-id", id}, 5000);
+    ScreenRect r;
+    auto number = [&info](const char* label) {
+        const std::size_t at = info.find(label);
+        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::strlen(label));
+    };
+    r.x = number("Absolute upper-left X:");
+    r.y = number("Absolute upper-left Y:");
+    r.w = number("Width:");
+    r.h = number("Height:");
+    return r;
+}
+
+// The same with the window manager's frame round it.
+ScreenRect FrameRectOf(const std::string& id)
+{
+    ScreenRect r = ClientRectOf(id);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    const std::string extents = RunAndCapture({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, 5000);
+    const std::size_t at = extents.find('=');
+    if (at != std::string::npos)
+        std::sscanf(extents.c_str() + at + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom);
+    return {r.x - left, r.y - top, r.w + left + right, r.h + top + bottom};
+}
+
 }  // namespace
 
 TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)
@@ -236,12 +223,25 @@ TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)
         ASSERT_TRUE(quon.Started());
         const std::string window = FindWindow("Contest:  Remembrance Day");
         ASSERT_FALSE(window.empty()) << "no main window";
-        Sleep(2000);
+        SleepMs(2000);
+        if (open) {
+            // The first start (no "/Frame/window" yet): the main window takes
+            // the whole work area (no panel takes any of the screen here),
+            // but for the window manager's frame.
+            int screenW = 0, screenH = 0, width = 0, height = 0;
+            std::istringstream(XdoTool({"getdisplaygeometry"}, 5000)) >> screenW >> screenH;
+            const std::string geometry = XdoTool({"getwindowgeometry", window}, 5000);
+            const std::size_t at = geometry.find("Geometry: ");
+            ASSERT_NE(at, std::string::npos) << geometry;
+            std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height);
+            EXPECT_GE(width, screenW - 10) << geometry;
+            EXPECT_GE(height, screenH - 60) << geometry;
+        }
         // Every child that is open stands in front of the main window, also
         // after the operator clicks into the main window (on its left strip,
         // where no child stands).
         XdoTool({"mousemove", "--window", window, "60", "330", "click", "1"});
-        Sleep(1500);
+        SleepMs(1500);
         const std::vector<std::string> stack = Stacking();
         const auto mainAt = std::find(stack.begin(), stack.end(), window);
         ASSERT_NE(mainAt, stack.end());
@@ -254,6 +254,15 @@ TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)
             const std::string id = child.substr(0, child.find('\n'));
             EXPECT_GT(std::find(stack.begin(), stack.end(), id) - stack.begin(), mainAt - stack.begin())
                 << c.title << " is behind the main window";
+            // Wholly in the log area, frame and all: the strips round it (entry
+            // fields, key hints, buttons, score boxes) stay in view.
+            const ScreenRect main = ClientRectOf(window);
+            const ScreenRect area{main.x + 190, main.y + 20, main.w - 410, main.h - 130};
+            const ScreenRect frame = FrameRectOf(id);
+            EXPECT_TRUE(frame.x >= area.x && frame.y >= area.y && frame.x + frame.w <= area.x + area.w &&
+                        frame.y + frame.h <= area.y + area.h)
+                << c.title << " at " << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h
+                << " outside the log area " << area.x << "," << area.y << " " << area.w << "x" << area.h;
         }
 
         const ChildResult end = CloseByAltF4(quon, window);

@@ -3,15 +3,19 @@
 // on), leaves every damaged file as it was and no lock file behind.
 // QUON_TEST_AUTOCLOSE_MS writes its messages to standard error and closes
 // the window (and a configuration dialog) by itself.
-#include "core/text_field.h"
 #include "core/config_record.h"
+#include "core/ctables.h"
+#include "core/text_field.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <memory>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -63,24 +67,31 @@ void ExpectNoToolkitComplaint(const ChildResult& end)
 
 }  // namespace
 
-// "-h" shows the usage and ends well; an option the program does not know
-// shows the usage and ends with status 2.  Nothing is left in the folder.
+// "-h" shows the usage and ends well, also where there is no display; an
+// option the program does not know shows the usage and ends with status 2.
+// Nothing is left in the folder.
 TEST(QuonStartEnds, CommandLinesThatDoNotRunTheProgram)
 {
     struct Case {
         const char* option;
+        bool display;
         int status;
         const char* said;
     } cases[] = {
-        {"-h", 0, "Usage: "},
-        {"--help", 0, "Usage: "},
-        {"--bogus", 2, "Unknown long option 'bogus'"},
-        {"-x", 2, "Unknown option 'x'"},
+        {"-h", true, 0, "Usage: quon [-h] [-s] [-n] [-c] [-m]"},
+        {"--help", true, 0, "Usage: "},
+        {"-h", false, 0, "  -c, --cabrillo\tallow import Cabrillo"},
+        {"--help", false, 0, "  -s, --s_bars  \tshow scroll bars"},
+        {"--bogus", true, 2, "Unknown long option 'bogus'"},
+        {"-x", true, 2, "Unknown option 'x'"},
     };
     for (const Case& c : cases) {
         Station station;
         const auto before = Contents(station.dir.path());
-        ChildProcess quon({Quon(), c.option}, station.work, AutoClose());
+        auto env = AutoClose();
+        if (!c.display)
+            env["DISPLAY"] = "";
+        ChildProcess quon({Quon(), c.option}, station.work, env);
         ASSERT_TRUE(quon.Started());
         const ChildResult end = quon.Wait(30000);
         ASSERT_TRUE(end.exited) << c.option << end.errors;
@@ -159,5 +170,141 @@ TEST(QuonStartEnds, DamagedFilesAreNamedOnceAndLeftAsTheyAre)
         EXPECT_FALSE(FileExists(station.work + "/Quon.Loc")) << c.name;
         EXPECT_FALSE(FileExists(station.contest + "/DB3.loc")) << c.name;
         ExpectNoToolkitComplaint(end);
+    }
+}
+
+namespace {
+
+// What a program run as an ordinary user needs beside the station's files:
+// a home of its own and the display's key (the tests may run as root, and
+// the ordinary user may not read root's).
+struct OrdinaryUserEnvironment {
+    TempWorkDir dir;
+    std::map<std::string, std::string> env = AutoClose();
+    OrdinaryUserEnvironment()
+    {
+        GiveToOrdinaryUser(dir.path(), 0755);
+        const std::string home = dir.file("home");
+        fs::create_directories(home);
+        GiveToOrdinaryUser(home, 0700);
+        env["HOME"] = home;
+        env["XDG_RUNTIME_DIR"] = home;
+        if (const char* key = std::getenv("XAUTHORITY"); key && *key && FileExists(key)) {
+            const std::string copy = dir.file("Xauthority");
+            WriteFile(copy, ReadFile(key));
+            GiveToOrdinaryUser(copy, 0600);
+            env["XAUTHORITY"] = copy;
+        }
+    }
+};
+
+}  // namespace
+
+// Files the program cannot use as they are, one at a time: a damaged shire
+// list (the program goes on as without one), a contest database that this
+// user may not write or a folder in its place (the start ends with status
+// 5, writing nothing), a folder in place of the settings file (the program
+// goes on with the defaults and writes nothing there).  Each is named once.
+// The read-only cases run the program as an ordinary user ("nobody" when
+// the tests run as root, who may write anything).
+TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
+{
+    enum What { DamagedShireList, ReadOnlyDatabase, ReadOnlyContestFolder, FolderForDatabase, FolderForSettings };
+    struct Case {
+        const char* name;
+        What what;
+        int status;  // -1: the start goes on (and the window closes by itself: 0)
+        const char* message;
+        bool ordinaryUser;
+    };
+    const Case cases[] = {
+        {"damaged shire list", DamagedShireList, -1, "[Shire Database] The shire database\n\n", false},
+        {"read-only database", ReadOnlyDatabase, 5, "[Quon Start Error!] The contest database cannot be used!!", true},
+        {"read-only contest folder", ReadOnlyContestFolder, 5,
+         "[Quon Start Error!] The contest database cannot be used!!", true},
+        {"folder for the database", FolderForDatabase, 5, "[Quon Start Error!] The contest database cannot be used!!",
+         false},
+        {"folder for the settings", FolderForSettings, -1,
+         "[Quon Start Error!] The Quon Settings File cannot be read whole!!", false},
+    };
+    for (const Case& c : cases) {
+        Station station;
+        std::unique_ptr<OrdinaryUserEnvironment> user;
+        std::map<std::string, std::string> env = AutoClose();
+        switch (c.what) {
+        case DamagedShireList: {
+            ContestConfig record = RemembranceDayRecord("VK2STA", "Locl");
+            SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[8]));
+            record.cf_ContestNo = 8;
+            WriteFile(station.contest + "/QuonLog.CF3",
+                      std::string(reinterpret_cast<const char*>(&record), sizeof record));
+            // A list whose table cannot be read; one contact is logged, and
+            // its shire code is looked for.
+            WriteFile(station.work + "/Shire.db3", std::string(4096, 'S'));
+            env["QUON_TEST_AUTOLOG"] = "1";
+            break;
+        }
+        case ReadOnlyDatabase:
+        case ReadOnlyContestFolder: {
+            if (!OrdinaryUserIds().available) {
+                std::cout << "[  SKIPPED ] " << c.name
+                          << ": the tests run as root and there is no user \"nobody\" to run the program as\n";
+                continue;
+            }
+            user = std::make_unique<OrdinaryUserEnvironment>();
+            env = user->env;
+            GiveToOrdinaryUser(station.dir.path(), 0755);
+            GiveToOrdinaryUser(station.work, 0755);
+            GiveToOrdinaryUser(station.work + "/Quon4.ini", 0644);
+            const bool fileReadOnly = c.what == ReadOnlyDatabase;
+            GiveToOrdinaryUser(station.contest, fileReadOnly ? 0755 : 0555);
+            GiveToOrdinaryUser(station.contest + "/QuonLog.db3", fileReadOnly ? 0444 : 0644);
+            GiveToOrdinaryUser(station.contest + "/QuonLog.CF3", 0644);
+            break;
+        }
+        case FolderForDatabase:
+            fs::remove(station.contest + "/QuonLog.db3");
+            fs::create_directories(station.contest + "/QuonLog.db3/inside");
+            break;
+        case FolderForSettings:
+            fs::remove(station.work + "/Quon4.ini");
+            fs::create_directories(station.work + "/Quon4.ini");
+            break;
+        }
+        const auto before = Contents(station.dir.path());
+
+        ChildProcess quon({Quon()}, station.work, env, c.ordinaryUser);
+        ASSERT_TRUE(quon.Started()) << c.name;
+        const ChildResult end = quon.Wait(30000);
+        ASSERT_TRUE(end.exited) << c.name << end.errors;
+        if (c.ordinaryUser && end.status == 127) {
+            std::cout << "[  SKIPPED ] " << c.name << ": the program could not take the ordinary user's ids\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, c.status < 0 ? 0 : c.status) << c.name << end.errors;
+        EXPECT_EQ(Occurrences(end.errors, c.message), 1u) << c.name << end.errors;
+        switch (c.what) {
+        case DamagedShireList:
+            EXPECT_EQ(ReadFile(station.work + "/Shire.db3"), std::string(4096, 'S')) << c.name;
+            EXPECT_EQ(Occurrences(end.errors, "Quon Exception"), 0u) << c.name << end.errors;
+            break;
+        case FolderForSettings:
+            EXPECT_TRUE(fs::is_directory(station.work + "/Quon4.ini")) << c.name;
+            EXPECT_FALSE(FileExists(station.work + "/Quon4_Copy.ini")) << c.name;
+            // Nothing was written into the work folder but what belongs there.
+            for (const auto& e : fs::directory_iterator(station.work))
+                EXPECT_TRUE(e.path().filename() == "Quon4.ini") << c.name << ": " << e.path();
+            break;
+        default:
+            // The start ended: every file is as it was.
+            EXPECT_EQ(Contents(station.dir.path()), before) << c.name;
+            break;
+        }
+        EXPECT_FALSE(FileExists(station.work + "/Quon.Loc")) << c.name;
+        EXPECT_FALSE(FileExists(station.contest + "/DB3.loc")) << c.name;
+        ExpectNoToolkitComplaint(end);
+        // The test's own files are given back for removal.
+        if (user)
+            GiveToOrdinaryUser(station.contest, 0755);
     }
 }

@@ -18,6 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 
 namespace testing_support {
 
@@ -42,6 +45,50 @@ TempWorkDir::~TempWorkDir()
     }
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+OrdinaryUser OrdinaryUserIds()
+{
+    OrdinaryUser user;
+    user.uid = ::geteuid();
+    user.gid = ::getegid();
+    if (user.uid == 0) {
+        if (const passwd* nobody = ::getpwnam("nobody")) {
+            user.uid = nobody->pw_uid;
+            user.gid = nobody->pw_gid;
+            user.dropsRoot = true;
+        }
+    }
+    user.available = user.uid != 0;
+    return user;
+}
+
+int RunAsOrdinaryUser(const std::function<int()>& work)
+{
+    const OrdinaryUser user = OrdinaryUserIds();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (user.dropsRoot &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0 || ::geteuid() == 0))
+            ::_exit(255);
+        ::_exit(work() & 0xff);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    const int code = WEXITSTATUS(status);
+    return code == 255 ? -1 : code;
+}
+
+void GiveToOrdinaryUser(const std::string& path, unsigned mode)
+{
+    const OrdinaryUser user = OrdinaryUserIds();
+    if (user.dropsRoot && ::chown(path.c_str(), user.uid, user.gid) != 0)
+        throw std::runtime_error("chown " + path);
+    if (::chmod(path.c_str(), mode) != 0)
+        throw std::runtime_error("chmod " + path);
 }
 
 Answer ScriptedAsker::Ask(const wxString& text, const wxString& caption, int style)

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,27 @@ std::string WithPageOverwritten(const std::string& database, std::size_t page);
 
 // The bytes of a database file made by running `sql` in a new one.
 std::string DatabaseBytes(const char* sql);
+
+// An ordinary user's ids for the tests of files a user may not write: the
+// tests run as root in CI, and root may write any file.  When the tests run
+// as root these are the ids of "nobody"; otherwise the test's own.
+struct OrdinaryUser {
+    unsigned uid = 0, gid = 0;
+    bool dropsRoot = false;  // the ids differ from the test's (it runs as root)
+    // A test can see what an ordinary user may not do: it does not run as
+    // root, or it can run a child as "nobody".
+    bool available = false;
+};
+OrdinaryUser OrdinaryUserIds();
+
+// Runs `work` in a forked child as OrdinaryUserIds(); the child's exit
+// status (what `work` returns, 0 to 255), or -1 when the child could not
+// take those ids.
+int RunAsOrdinaryUser(const std::function<int()>& work);
+
+// Gives `path` to the ordinary user (when the tests run as root) with
+// `mode`.
+void GiveToOrdinaryUser(const std::string& path, unsigned mode);
 
 std::string FixturePath(const std::string& name);
 std::string BuildPath(const std::string& name);

@@ -6,6 +6,7 @@
 // started in, with no window of an earlier test left and the shared state
 // reset.
 #include "support/ui_test_support.h"
+#include "support/test_support.h"
 
 #include "core/asker.h"
 #include "core/clock.h"
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -86,6 +88,12 @@ std::string ReadAll(const std::string& path)
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& cwd,
                            const std::map<std::string, std::string>& env)
+    : ChildProcess(argv, cwd, env, false)
+{
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& cwd,
+                           const std::map<std::string, std::string>& env, bool asOrdinaryUser)
 {
     char name[] = "/tmp/quon-child-err-XXXXXX";
     const int errFd = ::mkstemp(name);
@@ -105,6 +113,26 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
     std::vector<std::string> args = argv;
     std::vector<char*> cargs = CStrings(args);
     std::vector<char*> cenv = CStrings(environment);
+
+    const OrdinaryUser user = OrdinaryUserIds();
+    if (asOrdinaryUser && user.dropsRoot) {
+        // posix_spawn cannot change the ids: fork, then only calls that are
+        // safe after a fork until the program runs.
+        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::dup2(errFd, 2) < 0 || ::dup2(devNull, 1) < 0 || ::chdir(cwd.c_str()) != 0 ||
+                ::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
+                ::_exit(127);
+            ::execve(cargs[0], cargs.data(), cenv.data());
+            ::_exit(127);
+        }
+        if (pid > 0)
+            pid_ = pid;
+        ::close(devNull);
+        ::close(errFd);
+        return;
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -26,6 +26,10 @@ public:
     // standard error goes to a file that Wait reads.
     ChildProcess(const std::vector<std::string>& argv, const std::string& cwd,
                  const std::map<std::string, std::string>& env);
+    // The same as OrdinaryUserIds() (test_support.h): as "nobody" when the
+    // tests run as root.  Not Started() when the ids could not be taken.
+    ChildProcess(const std::vector<std::string>& argv, const std::string& cwd,
+                 const std::map<std::string, std::string>& env, bool asOrdinaryUser);
     ~ChildProcess();
     bool Started() const { return pid_ > 0; }
     // Waits at most `ms` for the end; kills the process after that.

@@ -1,6 +1,10 @@
 #include "log_windows_fixture_ui.h"
 #include "shell/child_place_ui.h"
+#include "shell/logging_ui.h"
+#include "support/program_session_ui.h"
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <wx/grid.h>
 
 #include <algorithm>
@@ -140,6 +144,7 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     Shell().ConfigFolder = dir.wxPath();
     Shell().ContestFolder = dir.wxPath();
     OpenFrame(1);
+    frame->SetSize(0, 0, 1200, 900);  // the main window as it was left
     for (int i = 0; i < 40 && !(frame->vlogChild && frame->vlogChild->panel && frame->wrkdChild &&
                                 frame->wrkdChild->panel);
          ++i)
@@ -157,4 +162,146 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     ASSERT_NE(frame->wrkdChild->panel, nullptr);
     EXPECT_EQ(frame->wrkdChild->panel->modeRadio->GetStringSelection(), wxT("CW"));
     EXPECT_EQ(VLogRows(), 2);
+}
+
+namespace {
+
+// The window's frame on the screen as the window manager draws it (its
+// client area when no window manager frames it).
+wxRect OuterRect(wxWindow* window)
+{
+    GtkWidget* widget = window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow)
+        return window ? window->GetScreenRect() : wxRect();
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gdkWindow, &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
+std::string XidOf(wxWindow* window)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    return gdkWindow ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : std::string();
+}
+
+class ChildWindowsInTheLogArea : public LogWindowsTogether {
+protected:
+    // The keyboard goes to `window`, as when the operator clicks into it (no
+    // window manager runs in the test program: the pointer and the X focus
+    // are put on it).
+    void FocusOnWindow(wxWindow* window)
+    {
+        const wxRect r = window->GetScreenRect();
+        XdoTool({"mousemove", std::to_string(r.x + r.width / 2), std::to_string(r.y + 10)});
+        XdoTool({"windowfocus", "--sync", XidOf(window)});
+    }
+    // No child window covers anything on the strips around the log area:
+    // the entry fields and their key hints, the buttons, the score and
+    // summary boxes.
+    void ExpectStripsUncovered(const std::string& what)
+    {
+        const wxWindow* strips[] = {frame->topPanel,   frame->leftPanel,       frame->entryPanel,
+                                    frame->rightPanel, frame->bottomLeftPanel, frame->bottomRightPanel};
+        wxTopLevelWindow* children[] = {frame->lgngChild, frame->vlogChild, frame->wrkdChild, frame->statChild};
+        for (wxTopLevelWindow* child : children) {
+            ASSERT_NE(child, nullptr) << what;
+            const wxRect outer = OuterRect(child);
+            for (const wxWindow* strip : strips) {
+                const wxRect r = strip->GetScreenRect();
+                if (r.width <= 0 || r.height <= 0)
+                    continue;
+                EXPECT_FALSE(outer.Intersects(r))
+                    << what << ": " << child->GetTitle() << " at " << outer.x << "," << outer.y << " " << outer.width
+                    << "x" << outer.height << " covers a strip at " << r.x << "," << r.y << " " << r.width << "x"
+                    << r.height;
+            }
+        }
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 40 && !(PanelsReady() && frame->lgngChild && frame->lgngChild->IsShownOnScreen());
+             ++i)
+            PumpEvents(25);
+        PumpEvents(600);  // the window manager puts the frames round them
+    }
+};
+
+}  // namespace
+
+// Three contests; each log window at its default place (nothing stored), at
+// a stored place over the entry line, and at the reset place a stored
+// geometry too small to use gives.  The main window is the smallest one the
+// program keeps at start (850 x 650).  (The program's own test under a
+// window manager, operator_program_ui_test.cpp, checks the same with the
+// frames round the windows.)
+TEST_F(ChildWindowsInTheLogArea, DefaultStoredAndResetPlacesLeaveTheStripsFree)
+{
+    struct Geometry {
+        const char* what;
+        const char* lgng;  // nullptr: nothing stored
+        const char* other;
+    } const geometries[] = {
+        {"default", nullptr, nullptr},
+        {"stored over the entry line", "X 0 Y 420 W 379 H 479", "X 0 Y 400 W 750 H 580"},
+        {"reset", "X 0 Y 0 W 379 H 40", "X 5 Y 5 W 750 H 40"},
+    };
+    for (const int contest : {1, 7, 12}) {
+        for (const Geometry& g : geometries) {
+            const std::string what = "contest " + std::to_string(contest) + ", " + g.what;
+            for (const SettingKey* key : {&ShellKey::LgngWindow, &Key::VLogWindow, &Key::WrkdWindow, &Key::StatWindow})
+                settings->Delete(*key);
+            for (const SettingKey* key : {&Key::VLogDisplayed, &Key::WrkdDisplayed, &Key::StatDisplayed})
+                settings->Write(*key, wxT("No"));
+            if (g.lgng) {
+                settings->Write(ShellKey::LgngWindow, wxString::FromUTF8(g.lgng));
+                for (const SettingKey* key : {&Key::VLogWindow, &Key::WrkdWindow, &Key::StatWindow})
+                    settings->Write(*key, wxString::FromUTF8(g.other));
+            }
+            OpenFrame(contest);
+            PumpEvents(300);
+            OpenAll();
+            Settle();
+            ExpectStripsUncovered(what);
+            CloseFrame();
+            // As at the next start of the program.
+            Shell().VLogOpen = Shell().WrkdOpen = Shell().StatOpen = 0;
+        }
+    }
+}
+
+// Ctrl+F5 and Ctrl+F7 typed in the statistics window as in the main window:
+// the all-log window opens, and the statistics window, which has the focus,
+// closes.
+TEST_F(ChildWindowsInTheLogArea, MainWindowKeysWorkInAChildWindow)
+{
+    OpenFrame(1);
+    frame->SetSize(0, 0, 1200, 900);
+    PumpEvents(300);
+    Press(LogWindow::Stat);
+    Settle();
+    ASSERT_NE(frame->statChild, nullptr);
+    FocusOnWindow(frame->statChild);
+    for (int i = 0; i < 40 && !Shell().StatActive; ++i)
+        PumpEvents(25);
+    ASSERT_EQ(Shell().StatActive, 1) << "the statistics window did not get the focus";
+
+    XdoTool({"key", "ctrl+F5"});
+    for (int i = 0; i < 40 && !frame->vlogChild; ++i)
+        PumpEvents(25);
+    EXPECT_EQ(Shell().VLogOpen, 1);
+    ASSERT_NE(frame->vlogChild, nullptr);
+
+    Settle();
+    FocusOnWindow(frame->statChild);
+    for (int i = 0; i < 40 && !Shell().StatActive; ++i)
+        PumpEvents(25);
+    ASSERT_EQ(Shell().StatActive, 1);
+    XdoTool({"key", "ctrl+F7"});
+    for (int i = 0; i < 40 && frame->statChild; ++i)
+        PumpEvents(25);
+    EXPECT_EQ(Shell().StatOpen, 0);
+    EXPECT_EQ(frame->statChild, nullptr);
+    EXPECT_EQ(Shell().VLogOpen, 1);
 }

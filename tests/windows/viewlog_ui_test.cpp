@@ -102,6 +102,8 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
 {
     FillLog();
     OpenFrame(1);
+    frame->SetSize(0, 0, 1280, 1000);  // a log area wide enough for the window
+    PumpEvents(100);
     Press(LogWindow::VLog);
     Choose(Panel()->modeBox, wxT("All"));
     Choose(Panel()->bandBox, wxT("Selected"));
@@ -110,7 +112,7 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
 
     // A new size makes a new panel: it comes back with the same choices.
     const wxPoint origin = LogAreaOrigin(frame);  // places are counted from it
-    frame->vlogChild->SetSize(origin.x + 40, origin.y + 30, 900, 560);
+    frame->vlogChild->SetSize(origin.x + 5, origin.y + 30, 860, 560);
     frame->vlogChild->BuildPanelNow();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->size, frame->vlogChild->GetClientSize());
@@ -128,11 +130,11 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
     PumpEvents(50);
     EXPECT_EQ(Shell().VLogOpen, 0);
     EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), frame->buttonColour);
-    EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 40 Y 30 W 900 H 560"));
+    EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 5 Y 30 W 860 H 560"));
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(frame->vlogChild->GetPosition(), origin + wxPoint(40, 30));
-    EXPECT_EQ(frame->vlogChild->GetSize(), wxSize(900, 560));
+    EXPECT_EQ(frame->vlogChild->GetPosition(), origin + wxPoint(5, 30));
+    EXPECT_EQ(frame->vlogChild->GetSize(), wxSize(860, 560));
     EXPECT_EQ(Panel()->modeBox->GetStringSelection(), wxT("All"));
     EXPECT_EQ(Panel()->listOrderBox->GetStringSelection(), wxT("Time"));  // never kept
     EXPECT_EQ(Panel()->grid->GetNumberRows(), 5);

@@ -4,8 +4,10 @@
 #include "core/contest_schema.h"
 #include "core/ctables.h"
 #include "support/db_fixture.h"
+#include "support/hostile_values.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 
 using namespace testing_support;
@@ -450,4 +452,25 @@ TEST(WorkedModelExport, WideListsAndLongCallsAreWrittenWhole)
     EXPECT_EQ(line.substr(17, 20), "         0         2");
     EXPECT_EQ(WorkedCsvExport(labels, {row}).substr(WorkedCsvExport(labels, {row}).find('\n') + 1, 20),
               "    VK3ABCDEFGHIJ,0,");
+}
+
+TEST(WorkedModelExport, HostileCallsBreakNoLineOrColumn)
+{
+    using testing_support::Calm;
+    using testing_support::Hostile;
+    const Texts labels{wxT("Call Sign"), wxT(" 80 m "), wxT(" 40 m ")};
+    const std::vector<std::vector<wxString>> hostile{{Hostile("VK3ABC"), wxT(" (2) 045"), wxT("")},
+                                                     {Hostile("VK2,\"XY\""), wxT(""), wxT(" (1) 012")}};
+    std::vector<std::vector<wxString>> calm = hostile;
+    for (auto& row : calm)
+        row[0] = Calm(row[0]);
+    for (const auto export_ : {&WorkedTextExport, &WorkedCsvExport}) {
+        const std::string bytes = export_(labels, hostile);
+        EXPECT_EQ(bytes, export_(labels, calm));
+        EXPECT_FALSE(testing_support::HasForeignControls(bytes, "\n"));
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
+    }
+    // A comma or a quote in a call keeps its CSV column: the field is quoted.
+    const std::string csv = WorkedCsvExport(labels, {{wxT("VK2,\"XY\""), wxT(" (2) 045"), wxT("")}});
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1), "\"VK2,\"\"XY\"\"\",2,0\n");
 }

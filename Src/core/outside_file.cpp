@@ -1,0 +1,192 @@
+#include "core/outside_file.h"
+
+#include "core/asker.h"
+#include "core/core_texts.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+OutsideFile::~OutsideFile() { Close(); }
+
+void OutsideFile::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool OutsideFile::Open(const wxString& path, std::uint64_t bound)
+{
+    Close();
+    bound_ = bound;
+    size_ = consumed_ = 0;
+    error_ = OutsideFileError::CannotOpen;
+    // Without O_NONBLOCK the open of a pipe waits for a writer.
+    const int fd = ::open(std::string(path.fn_str()).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error_ = OutsideFileError::NotRegular;
+        return false;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > bound) {
+        ::close(fd);
+        error_ = OutsideFileError::TooLarge;
+        return false;
+    }
+    // A regular file reads the same either way; plain reads from here on.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    fd_ = fd;
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    error_ = OutsideFileError::None;
+    return true;
+}
+
+long OutsideFile::Read(char* buffer, std::size_t size)
+{
+    if (fd_ < 0)
+        return -1;
+    // One byte past the bound tells a file that grew from one that ends there.
+    const std::uint64_t room = bound_ + 1 - consumed_;
+    if (size > room)
+        size = static_cast<std::size_t>(room);
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error_ = OutsideFileError::CannotOpen;
+            return -1;
+        }
+        consumed_ += static_cast<std::uint64_t>(n);
+        if (consumed_ > bound_) {
+            error_ = OutsideFileError::TooLarge;
+            return -1;
+        }
+        return static_cast<long>(n);
+    }
+}
+
+bool OutsideFile::ReadPieces(const std::function<bool(const char* data, std::size_t size)>& each)
+{
+    // Pieces of at most 1 MB; a small file is read in one (and one more
+    // read that finds its end).
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(1 << 20, size_ + 1)));
+    for (;;) {
+        const long n = Read(buffer.data(), buffer.size());
+        if (n <= 0)
+            return n == 0;
+        if (!each(buffer.data(), static_cast<std::size_t>(n)))
+            return true;
+    }
+}
+
+bool OutsideFile::Rewind()
+{
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+        return false;
+    consumed_ = 0;
+    return true;
+}
+
+bool ReadOutsideFile(const wxString& path, std::uint64_t bound, std::string& bytes, OutsideFileError* error)
+{
+    bytes.clear();
+    OutsideFile file;
+    bool good = file.Open(path, bound);
+    if (good) {
+        bytes.reserve(static_cast<std::size_t>(file.Size()));
+        good = file.ReadPieces([&bytes](const char* data, std::size_t size) {
+            bytes.append(data, size);
+            return true;
+        });
+    }
+    if (!good) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+    }
+    if (error)
+        *error = file.Error();
+    return good;
+}
+
+bool ReadOutsideLines(const wxString& path, std::uint64_t bound, std::size_t longest,
+                      const std::function<bool(const std::string& line)>& each, OutsideFileError* error)
+{
+    OutsideFile file;
+    bool good = file.Open(path, bound);
+    if (good) {
+        std::string line;
+        bool cut = false;  // the rest of an over-long line is passed over
+        bool stopped = false;
+        good = file.ReadPieces([&](const char* data, std::size_t size) {
+            const char* at = data;
+            const char* const end = data + size;
+            while (at < end && !stopped) {
+                const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+                const char* stop = newline ? newline : end;
+                if (!cut) {
+                    const std::size_t room = longest - line.size();
+                    const std::size_t take = std::min<std::size_t>(room, static_cast<std::size_t>(stop - at));
+                    line.append(at, take);
+                    cut = take < static_cast<std::size_t>(stop - at);
+                }
+                if (!newline)
+                    break;
+                stopped = !each(line);
+                line.clear();
+                cut = false;
+                at = newline + 1;
+            }
+            return !stopped;
+        });
+        if (good && !stopped && (!line.empty() || cut))
+            each(line);
+    }
+    if (error)
+        *error = file.Error();
+    return good;
+}
+
+wxString OutsideFileRefusal(OutsideFileError error, std::uint64_t bound)
+{
+    switch (error) {
+    case OutsideFileError::NotRegular:
+        return wxString::FromUTF8(texts::OutsideFileNotRegular);
+    case OutsideFileError::TooLarge: {
+        const wxString size = bound >= FileBound::MiB && bound % FileBound::MiB == 0
+                                  ? wxString::Format(wxT("%llu MB"), static_cast<unsigned long long>(bound / FileBound::MiB))
+                                  : wxString::Format(wxT("%llu KB"), static_cast<unsigned long long>(bound / 1024));
+        return wxString::Format(wxString::FromUTF8(texts::OutsideFileTooLarge), size);
+    }
+    case OutsideFileError::None:
+    case OutsideFileError::CannotOpen:
+        break;
+    }
+    return wxString();
+}
+
+bool TellRefusedOutsideFile(const wxString& path, OutsideFileError error, std::uint64_t bound,
+                            const wxString& caption)
+{
+    const wxString why = OutsideFileRefusal(error, bound);
+    if (why.empty())
+        return false;
+    CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::OutsideFileRefused), path, why),
+                       caption.empty() ? wxString::FromUTF8(texts::OutsideFileCaption) : caption,
+                       AskOk | AskIconError);
+    return true;
+}
