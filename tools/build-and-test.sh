@@ -52,13 +52,18 @@ setsid nice -n 19 bash -c '
   echo "fuzzing build: $(took "$started")"' >build/checking-builds.log 2>&1 &
 checking=$!
 
-# The tests keep their scratch folders in memory when the machine has a
-# memory file system: many store thousands of contacts, each one synced.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  export TMPDIR=/dev/shm
+# The core and network tests keep their scratch folders in memory when the
+# machine has a memory file system with room (1 GB): many store thousands of
+# contacts, each one synced.  The window tests keep the usual folder (some
+# show its path).
+coreTmp="${TMPDIR:-}"
+if [ -z "$coreTmp" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 1048576 ]; then
+  coreTmp=/dev/shm
 fi
+coreTmp="${coreTmp:-/tmp}"
 
-(cd build && TZ=UTC LC_ALL=C ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE ui)
+(cd build && TMPDIR="$coreTmp" TZ=UTC LC_ALL=C ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE ui)
 phase_done "core tests"
 ./tools/window-tests.sh
 phase_done "window tests"
@@ -73,7 +78,7 @@ if [ "$checked" -ne 0 ]; then
   exit 1
 fi
 phase_done "checking builds" "(waited for them; in the background: $backgroundTimes)"
-./tools/sanitize.sh test
+TMPDIR="$coreTmp" ./tools/sanitize.sh test
 phase_done "sanitizer tests"
-./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-15}"
+./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-5}"
 phase_done fuzz

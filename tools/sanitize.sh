@@ -11,7 +11,10 @@ cd "$(dirname "$0")/.."
 step="${1:-all}"
 case "$step" in all | build | test) ;; *) echo "usage: $0 [build|test]" >&2; exit 2 ;; esac
 if [ "$step" != test ]; then
-  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_SANITIZE=ON >/dev/null
+  # -O1 with line tables, the level the sanitizers are usually built at: a
+  # third less to compile, and still a file and line in every report.
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DQUON_SANITIZE=ON >/dev/null
   cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests quon_odr_check
 fi
 if [ "$step" != build ]; then
