@@ -696,10 +696,12 @@ void BindListing(wxSQLite3Statement& st, const ContactListing& listing)
 
 }  // namespace
 
-std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
+namespace {
+
+// The single count a bound statement answers; the statement is reset for
+// its next use.
+std::size_t CountAnswered(wxSQLite3Statement& st)
 {
-    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + WhereOf(listing) + wxT(";"));
-    BindListing(st, listing);
     std::size_t n = 0;
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -710,20 +712,22 @@ std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
     return n;
 }
 
+}  // namespace
+
+std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
+{
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + WhereOf(listing) + wxT(";"));
+    BindListing(st, listing);
+    return CountAnswered(st);
+}
+
 std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit)
 {
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT count(*) FROM (SELECT 1 FROM contLog") + WhereOf(listing) + wxT(" LIMIT ?);"));
     BindListing(st, listing);
     st.Bind(static_cast<int>(listing.values.size()) + 1, wxLongLong(static_cast<wxLongLong_t>(limit)));
-    std::size_t n = 0;
-    {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        if (rs.NextRow())
-            n = static_cast<std::size_t>(rs.GetInt64(0).GetValue());
-    }
-    st.Reset();
-    return n;
+    return CountAnswered(st);
 }
 
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,

@@ -54,6 +54,9 @@ const LookupIndex LookupIndexes[] = {
     {{"sql_zDTime", nullptr, nullptr}, "CREATE INDEX IF NOT EXISTS sql_zDTime_Idx ON contLog (sql_zDTime);"},
     {{"sql_Band", "sql_zDTime", nullptr},
      "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
+    // The station log lists a band's contacts by the time it keeps itself.
+    {{"sql_Band", "sql_bDTime", nullptr},
+     "CREATE INDEX IF NOT EXISTS sql_Band_bDTime_Idx ON contLog (sql_Band, sql_bDTime);"},
 };
 
 // A database gets our mark with our first table in it.
