@@ -35,7 +35,10 @@ trap show_times EXIT
 phase_done install
 
 # The program, the reference data, the help book and the tests; no
-# benchmarks (CI runs none).
+# benchmarks (CI runs none).  Optimised as always, with line tables for
+# debug information: every report still names its file and line, and the
+# build takes a third less.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 ./tools/build.sh quon quon_reference_data quon_help_book quoncore_tests quonnet_tests quonui_tests
 phase_done build
 

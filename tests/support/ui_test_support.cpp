@@ -24,6 +24,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <gdk/gdk.h>
 #include <glib.h>
 
 #include <chrono>
@@ -281,6 +282,19 @@ void CloseLeftoverWindows()
     }
 }
 
+// Puts the pointer in the middle of the screen, where a new X server has it.
+void CentrePointer()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer)
+        return;
+    const wxSize screen = wxGetDisplaySize();
+    gdk_device_warp(pointer, gdk_display_get_default_screen(display), screen.x / 2, screen.y / 2);
+    gdk_display_sync(display);
+}
+
 class FreshStartForEachTest : public ::testing::EmptyTestEventListener {
 public:
     FreshStartForEachTest()
@@ -294,6 +308,10 @@ public:
         std::snprintf(runningTest, sizeof runningTest, "%s.%s", test.test_suite_name(), test.name());
         ::alarm(TestTimeLimitSeconds);
         CloseLeftoverWindows();
+        // The pointer goes back where a new X server puts it: keys typed
+        // through the server go to the window under it when no window
+        // manager runs.
+        CentrePointer();
         if (!startFolder_.empty() && ::chdir(startFolder_.c_str()) != 0)
             ADD_FAILURE() << "cannot go back to " << startFolder_;
         ResetContestDb();
