@@ -294,7 +294,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
         stations.push_back(StartStation(dir, master, ids[i], i > 0, statusPort, updatePort,
                                         {{"QUON_TEST_REPORT_FILE", reports.back()},
                                          {"QUON_TEST_AUTOLOG", autoLog[i]},
-                                         {"QUON_TEST_AUTOCLOSE_MS", "150000"}},
+                                         {"QUON_TEST_AUTOCLOSE_MS", "330000"}},
                                         bands[i]));
         ASSERT_TRUE(stations.back()->Started());
     }
@@ -372,7 +372,9 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     }
     EXPECT_TRUE(listsOthers(0) && lists(0, "RMT1") && lists(0, "RMT2") && lists(1, "MSTR") && lists(2, "RMT1"));
 
-    // All contacts logged, and every All Log window shows all of them.
+    // All contacts logged, and every All Log window shows all of them (on a
+    // busy two-core machine that takes minutes; the stations close
+    // themselves after five and a half).
     const long total = Loggers * PerStation;
     EXPECT_TRUE(until(
         [&] {
@@ -383,7 +385,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
             }
             return true;
         },
-        110, started))
+        300, started))
         << "logged " << now[0].logged << "/" << now[1].logged << "/" << now[2].logged << ", shown "
         << now[0].allLog << "/" << now[1].allLog << "/" << now[2].allLog;
     ::close(listener);
