@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the core and network tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer (with GCC also link-time type checks: a type
-# defined twice differently stops the build) into ./build-san and runs them.
-# Any finding fails the test that made it.
+# UndefinedBehaviorSanitizer into ./build-san (with GCC also the check that
+# every type has one definition: a type defined twice differently stops the
+# build) and runs them, several at once.  Any finding fails the test that
+# made it.
 #
 #   tools/sanitize.sh [build|test]     (default: both)
 set -euo pipefail
@@ -10,8 +11,11 @@ cd "$(dirname "$0")/.."
 step="${1:-all}"
 case "$step" in all | build | test) ;; *) echo "usage: $0 [build|test]" >&2; exit 2 ;; esac
 if [ "$step" != test ]; then
-  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUON_SANITIZE=ON >/dev/null
-  cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests
+  # -O1 with line tables, the level the sanitizers are usually built at: a
+  # third less to compile, and still a file and line in every report.
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DQUON_SANITIZE=ON >/dev/null
+  cmake --build build-san -j"$(nproc)" --target quoncore_tests quonnet_tests quon_odr_check
 fi
 if [ "$step" != build ]; then
   cd build-san

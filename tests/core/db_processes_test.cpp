@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <random>
 #include <set>
 #include <string>
@@ -87,6 +88,43 @@ std::string ReadAll(int fd)
     return all;
 }
 
+// Reads from `fd` until a whole line has come (or the writer has ended),
+// waiting at most `ms` in all: a station's report of its first stored
+// contact.  Returns what was read, which may hold more than that line.
+std::string ReadFirstLine(int fd, int ms)
+{
+    std::string got;
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (got.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0)
+            break;
+        char buf[256];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        got.append(buf, static_cast<size_t>(n));
+    }
+    return got;
+}
+
+// Each whole line of `report`; a last line cut short is left out.
+void AddLines(const std::string& report, std::set<std::string>& lines)
+{
+    size_t start = 0;
+    while (start < report.size()) {
+        const size_t end = report.find('\n', start);
+        if (end == std::string::npos)
+            break;
+        lines.insert(report.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// However busy the machine, a station stores its first contact within this.
+constexpr int FirstStoreBoundMs = 60000;
+
 std::set<std::string> StoredCalls()
 {
     std::set<std::string> calls;
@@ -119,8 +157,13 @@ TEST_F(DbProcesses, StationsSharingAFolderLoseNothingAndShareNoKey)
         pipes.push_back(fds[0]);
     }
 
-    // Meanwhile a station takes the lock and dies holding it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Once every station is storing, another takes the lock and dies
+    // holding it.
+    std::vector<std::string> firstReports;
+    for (int s = 0; s < Stations; ++s) {
+        firstReports.push_back(ReadFirstLine(pipes[s], FirstStoreBoundMs));
+        ASSERT_NE(firstReports.back().find('\n'), std::string::npos) << "station " << s << " stored nothing";
+    }
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t dying = ::fork();
@@ -141,7 +184,7 @@ TEST_F(DbProcesses, StationsSharingAFolderLoseNothingAndShareNoKey)
 
     long longestWait = 0;
     for (int s = 0; s < Stations; ++s) {
-        const std::string report = ReadAll(pipes[s]);
+        const std::string report = firstReports[s] + ReadAll(pipes[s]);
         ::close(pipes[s]);
         int status = 0;
         ::waitpid(pids[s], &status, 0);
@@ -159,8 +202,8 @@ TEST_F(DbProcesses, StationsSharingAFolderLoseNothingAndShareNoKey)
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_callSign) FROM contLog;"), Stations * PerStation);
 }
 
-// A sanitized build starts and stores several times slower: the kills come
-// later by as much, so that each child still gets contacts stored.
+// A sanitized build stores several times slower: the kills come later by as
+// much, so that they still fall among the stores.
 #ifdef QUON_SANITIZED
 constexpr int KillDelayFactor = 4;
 #else
@@ -181,21 +224,19 @@ TEST_F(DbProcesses, KilledWhileStoringKeepsEveryStoredContact)
             StoreContacts(100 + round, 100000, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5 * KillDelayFactor, 60 * KillDelayFactor)(random)));
+        // The kill comes at a random point after the first store.
+        std::string report = ReadFirstLine(fds[0], FirstStoreBoundMs);
+        const bool storing = report.find('\n') != std::string::npos;
+        if (storing)
+            std::this_thread::sleep_for(std::chrono::milliseconds(
+                std::uniform_int_distribution<int>(5 * KillDelayFactor, 60 * KillDelayFactor)(random)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
-        const std::string report = ReadAll(fds[0]);
+        report += ReadAll(fds[0]);
         ::close(fds[0]);
-        size_t start = 0;
-        while (start < report.size()) {
-            const size_t end = report.find('\n', start);
-            if (end == std::string::npos)
-                break;  // a line cut by the kill: not reported as stored
-            reported.insert(report.substr(start, end - start));
-            start = end + 1;
-        }
+        ASSERT_TRUE(storing) << "round " << round << ": no contact stored within " << FirstStoreBoundMs << " ms";
+        AddLines(report, reported);  // a line cut by the kill is not reported as stored
     }
-    ASSERT_FALSE(reported.empty());
     const std::set<std::string> stored = StoredCalls();
     for (const std::string& call : reported)
         EXPECT_TRUE(stored.count(call)) << call;

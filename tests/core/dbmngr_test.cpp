@@ -107,20 +107,23 @@ TEST_F(DbmngrNetworked, WaiterGetsTheLockSoonAfterTheHolderLetsGo)
     int fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::chrono::steady_clock::time_point letGo;
     std::thread holder([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1300));
         ::unlink(dir.file("DB3.loc").c_str());
+        letGo = std::chrono::steady_clock::now();
         ::flock(fd, LOCK_UN);
         ::close(fd);
     });
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point taken;
     {
         ContestDbUse use;
-        const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, std::chrono::milliseconds(1250));
-        EXPECT_LT(waited, std::chrono::milliseconds(1300 + 500));
+        taken = std::chrono::steady_clock::now();
     }
     holder.join();
+    // Measured from the moment the holder let go, however late that came.
+    EXPECT_GE(taken, letGo);
+    EXPECT_LT(taken - letGo, std::chrono::milliseconds(500));
 }
 
 namespace {
@@ -193,20 +196,23 @@ TEST_F(DbmngrNetworked, WaitingTakeThatGoesOnGetsTheLockWhenItIsFree)
         told.push_back(waited);
         return true;
     });
+    std::chrono::steady_clock::time_point letGo;
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        letGo = std::chrono::steady_clock::now();
         ::flock(holder, LOCK_UN);
         ::close(holder);
     });
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point taken;
     {
         ContestDbUse use;
-        const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, std::chrono::milliseconds(480));
-        EXPECT_LT(waited, std::chrono::milliseconds(700));
+        taken = std::chrono::steady_clock::now();
         EXPECT_TRUE(ContestDbLockHeld());
     }
     release.join();
+    // Measured from the moment the holder let go, however late that came.
+    EXPECT_GE(taken, letGo);
+    EXPECT_LT(taken - letGo, std::chrono::milliseconds(200));
     ASSERT_GE(told.size(), 3u);
     EXPECT_EQ(told.back(), -1);
 

@@ -55,7 +55,7 @@ inline std::string ReadAll(const std::string& path)
 
 inline wxString FakeBoardFolder(const char* variant)
 {
-    return wxString::FromUTF8(QUON_BUILD_DIR) + wxT("/fakeboards/") + wxString::FromUTF8(variant);
+    return wxString::FromUTF8(testing_support::BuildPath(std::string("fakeboards/") + variant));
 }
 
 class SerialBoardTest : public ::testing::Test {

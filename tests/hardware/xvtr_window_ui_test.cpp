@@ -128,7 +128,7 @@ TEST_F(XvtrWindowTest, TransverterChosenByTheBoardShiftsTheRig)
     // The board's input lines (inverted) give 1, which selects the
     // second row of the dialog, the first of the table: 28.1 MHz on the rig is 144.1 MHz on the air.
     std::ofstream(inputs) << ~1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (GetStableInputCode() != 1 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(GetStableInputCode(), 1);

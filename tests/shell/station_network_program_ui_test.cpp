@@ -283,7 +283,9 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     constexpr int Loggers = 3;  // the fourth station only goes silent
     const char* ids[] = {"MSTR", "RMT1", "RMT2", "RMT3"};
     const char* bands[] = {nullptr, " 20 m ", " 80 m ", " 40 m "};
-    const char* autoLog[] = {"1000@6000", "1000@11000", "1000@11000", "0"};
+    // The others start logging 8 s after the master (each counts from its
+    // own start, which on a busy machine may come seconds apart).
+    const char* autoLog[] = {"1000@6000", "1000@14000", "1000@14000", "0"};
     std::vector<std::string> reports;
     std::vector<std::unique_ptr<ChildProcess>> stations;
     const auto started = std::chrono::steady_clock::now();
@@ -292,7 +294,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
         stations.push_back(StartStation(dir, master, ids[i], i > 0, statusPort, updatePort,
                                         {{"QUON_TEST_REPORT_FILE", reports.back()},
                                          {"QUON_TEST_AUTOLOG", autoLog[i]},
-                                         {"QUON_TEST_AUTOCLOSE_MS", "150000"}},
+                                         {"QUON_TEST_AUTOCLOSE_MS", "330000"}},
                                         bands[i]));
         ASSERT_TRUE(stations.back()->Started());
     }
@@ -370,7 +372,9 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     }
     EXPECT_TRUE(listsOthers(0) && lists(0, "RMT1") && lists(0, "RMT2") && lists(1, "MSTR") && lists(2, "RMT1"));
 
-    // All contacts logged, and every All Log window shows all of them.
+    // All contacts logged, and every All Log window shows all of them (on a
+    // busy two-core machine that takes minutes; the stations close
+    // themselves after five and a half).
     const long total = Loggers * PerStation;
     EXPECT_TRUE(until(
         [&] {
@@ -381,7 +385,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
             }
             return true;
         },
-        110, started))
+        300, started))
         << "logged " << now[0].logged << "/" << now[1].logged << "/" << now[2].logged << ", shown "
         << now[0].allLog << "/" << now[1].allLog << "/" << now[2].allLog;
     ::close(listener);

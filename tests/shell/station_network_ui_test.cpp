@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <random>
@@ -311,16 +312,21 @@ TEST_F(LockWaitTest, NoticeShowsWhileWaitingAndGoesWhenTheLockIsFree)
     Hold();
     wxString shownText;
     bool shownNonModal = false;
+    std::atomic<bool> noticeSeen{false};
     SetContestDbWaitObserver([&](int waited) {
         const bool go = ObserveContestDbWait(waited);
         if (LockWaitNotice* n = CurrentLockWaitNotice()) {
             shownNonModal = n->IsShown() && !n->IsModal();
             shownText = n->GetTitle();
+            noticeSeen = noticeSeen || n->IsShown();
         }
         return go;
     });
-    std::thread release([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The holder lets go once the notice is up (or after half a minute).
+    std::thread release([this, &noticeSeen] {
+        for (int waited = 0; waited < 30000 && !noticeSeen; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::flock(holder, LOCK_UN);
     });
     bool taken = false;

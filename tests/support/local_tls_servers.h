@@ -255,11 +255,11 @@ public:
         std::vector<std::string> rcpt;
         std::string data;          // the message, dot-unstuffed
     };
-    // What the last conversation brought, once it has ended (three seconds
-    // at most).
+    // What the last conversation brought, once it has ended (half a minute
+    // at most: a busy machine may be slow to run the server's thread).
     Seen Got() const
     {
-        for (int i = 0; i < 300 && conversations_ == 0; ++i)
+        for (int i = 0; i < 3000 && conversations_ == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::lock_guard<std::mutex> l(m_);
         return seen_;

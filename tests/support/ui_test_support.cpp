@@ -1,11 +1,18 @@
 // The main of the window tests: re-runs itself under xvfb-run when there is
 // no display, starts the toolkit for windows, runs the tests, and shuts the
 // toolkit down.  A test during which GTK warns (a Gtk-WARNING or Gtk-CRITICAL
-// line) fails.
+// line) fails.  One run may hold many tests (tools/window-tests.sh runs them
+// in shards): each starts as in a program of its own, in the folder the run
+// started in, with no window of an earlier test left and the shared state
+// reset.
 #include "support/ui_test_support.h"
 #include "support/test_support.h"
 
+#include "core/asker.h"
+#include "core/clock.h"
+#include "core/dbmngr.h"
 #include "core/fonts_ui.h"
+#include "core/shell_state.h"
 #include "exchange/submit_dialogs_ui.h"
 #include "shell/compact_theme_ui.h"
 
@@ -14,12 +21,15 @@
 #include <wx/evtloop.h>
 #include <wx/apptrait.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <gdk/gdk.h>
 #include <glib.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -240,6 +250,87 @@ public:
     bool OnInit() override { return true; }  // no command line of its own
 };
 
+// Window tests never reach the internet: the connection check says "not
+// connected" unless a test gives its own answer.
+void NoConnection()
+{
+    SetSubmitConnectionGate([] { return false; });
+}
+
+// A test that runs this long has hung: the run ends, naming it.
+constexpr unsigned TestTimeLimitSeconds = 600;
+char runningTest[512];
+
+void EndHungTest(int)
+{
+    const char text[] = "\nthe test ran longer than the limit and is stopped: ";
+    [[maybe_unused]] ssize_t n = ::write(2, text, sizeof text - 1);
+    n = ::write(2, runningTest, std::strlen(runningTest));
+    n = ::write(2, "\n", 1);
+    ::_exit(124);
+}
+
+// Destroys the top-level windows an earlier test left open.
+void CloseLeftoverWindows()
+{
+    testing_support::PumpEvents(0);
+    for (int round = 0; round < 5 && !wxTopLevelWindows.empty(); ++round) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (!w->IsBeingDeleted())
+                w->Destroy();
+        testing_support::PumpEvents(20);
+    }
+}
+
+// Puts the pointer in the middle of the screen, where a new X server has it.
+void CentrePointer()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer)
+        return;
+    const wxSize screen = wxGetDisplaySize();
+    gdk_device_warp(pointer, gdk_display_get_default_screen(display), screen.x / 2, screen.y / 2);
+    gdk_display_sync(display);
+}
+
+class FreshStartForEachTest : public ::testing::EmptyTestEventListener {
+public:
+    FreshStartForEachTest()
+    {
+        char buf[4096];
+        if (::getcwd(buf, sizeof buf))
+            startFolder_ = buf;
+    }
+    void OnTestStart(const ::testing::TestInfo& test) override
+    {
+        std::snprintf(runningTest, sizeof runningTest, "%s.%s", test.test_suite_name(), test.name());
+        ::alarm(TestTimeLimitSeconds);
+        CloseLeftoverWindows();
+        // The pointer goes back where a new X server puts it: keys typed
+        // through the server go to the window under it when no window
+        // manager runs.
+        CentrePointer();
+        if (!startFolder_.empty() && ::chdir(startFolder_.c_str()) != 0)
+            ADD_FAILURE() << "cannot go back to " << startFolder_;
+        ResetContestDb();
+        Shell().AppConfig = nullptr;
+        ResetShellState();
+        SetAsker(nullptr);
+        SetClock(nullptr);
+        NoConnection();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        CloseLeftoverWindows();
+        ::alarm(0);
+    }
+
+private:
+    std::string startFolder_;
+};
+
 bool Listing(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -285,9 +376,9 @@ int main(int argc, char** argv)
     wxEventLoopBase::SetActive(loop);
     InstallCompactTheme();  // as the program does
     MakeSharedFonts();
-    // Window tests never reach the internet: the connection check says
-    // "not connected" unless a test gives its own answer.
-    SetSubmitConnectionGate([] { return false; });
+    NoConnection();
+    std::signal(SIGALRM, EndHungTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStartForEachTest);
 
     const int result = RUN_ALL_TESTS();
 
