@@ -249,7 +249,7 @@ QsoStatus AlJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
 namespace {
 
 // The contacts and counted points by band and mode letter, kept with the log.
-const KeptGroupsSpec CountsSpec{
+const KeptGrouping CountsSpec{
     "al_bands",
     {"sql_Band", "substr(sql_Mode,1,1)"},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END"},

@@ -208,7 +208,7 @@ bool ArIsProvince(const wxString& code) { return IsWholeCode(CanadaProvCodes, Tr
 namespace {
 
 // The state and province codes worked, by band, kept with the log.
-const KeptGroupsSpec WorkedCodesSpec{
+const KeptGrouping WorkedCodesSpec{
     "ar_codes",
     {"sql_Band", "sql_nPref"},
     {},

@@ -622,7 +622,7 @@ std::size_t KeptLogCount(wxSQLite3Database& db)
 std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
 {
     // The rows of each band that WholeLogRange takes.
-    static const KeptGroupsSpec listed{
+    static const KeptGrouping listed{
         "grid_bands", {"sql_Band"}, {"1"}, "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
     std::size_t n = 0;
     ReadKeptGroups(db, listed, [&n, &band](wxSQLite3ResultSet& rows) {
@@ -666,8 +666,8 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
 {
     // The contacts by band and the first two characters of the base call;
     // the same of those that WholeLogRange takes.
-    static const KeptGroupsSpec prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
-    static const KeptGroupsSpec timedPrefixes{
+    static const KeptGrouping prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
+    static const KeptGrouping timedPrefixes{
         "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"},
         "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
     std::size_t n = 0;

@@ -395,7 +395,7 @@ struct BandCounts {
 };
 
 // The band totals, kept with the log.
-const KeptGroupsSpec BandTotalsSpec{
+const KeptGrouping BandTotalsSpec{
     "dx_bands",
     {"sql_Band"},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",

@@ -319,7 +319,7 @@ namespace {
 
 // The counted contacts and points by band, activated locator, date and
 // analogue or digital mode, kept with the log.
-const KeptGroupsSpec LocatorTotalsSpec{
+const KeptGrouping LocatorTotalsSpec{
     "lctr_groups",
     {"sql_Band", "lower(rtrim(ifnull(sql_ALctr, '')))", "substr(sql_zDTime, 1, 10)", "substr(sql_Mode, 1, 1) = 'D'"},
     {"1", "CAST(sql_Points AS INTEGER)"},

@@ -229,7 +229,7 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
 namespace {
 
 // The score's totals, kept with the log.
-const KeptGroupsSpec TotalsSpec{
+const KeptGrouping TotalsSpec{
     "me_totals",
     {},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END",

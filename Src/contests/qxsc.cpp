@@ -120,7 +120,7 @@ QxTotals QxScore(wxSQLite3Database& db)
     if (!db.TableExists(wxT("contLog")))
         return t;
     // The counted contacts and their points, kept with the log.
-    static const KeptGroupsSpec totals{
+    static const KeptGrouping totals{
         "qx_totals", {}, {"1", "CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
     ReadKeptGroups(db, totals, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);

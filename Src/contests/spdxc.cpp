@@ -306,7 +306,7 @@ namespace {
 using ProvinceKeys = std::map<wxString, std::vector<wxString>>;
 
 // The provinces worked, by band, kept with the log.
-const KeptGroupsSpec ProvinceKeysSpec{
+const KeptGrouping ProvinceKeysSpec{
     "sp_provinces",
     {"sql_Band", "rtrim(substr(sql_nPref, 1, 3))"},
     {},

@@ -303,7 +303,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
         if (!m.callEntered) {
             // Every contact of the range counts; the band box's band is listed.
             // The contacts by band and mode, kept with the log.
-            static const KeptGroupsSpec bandCounts{"sl_bands", {"sql_Band", "sql_iBand", "sql_Mode"}, {"1"}};
+            static const KeptGrouping bandCounts{"sl_bands", {"sql_Band", "sql_iBand", "sql_Mode"}, {"1"}};
             std::size_t onBand = 0;
             ReadKeptGroups(db, bandCounts, [&m, &bands, &onBand, &input](wxSQLite3ResultSet& rows) {
                 const wxString band = rows.GetAsString(0);

@@ -229,7 +229,7 @@ namespace {
 
 // The counted contacts and multipliers by hour, band and mode, kept with the
 // log.
-const KeptGroupsSpec CountsSpec{
+const KeptGrouping CountsSpec{
     "tt_hours",
     {"substr(sql_zDTime,1,13)", "sql_Band", "sql_Mode"},
     {"1", "CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},

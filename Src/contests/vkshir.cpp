@@ -294,7 +294,7 @@ VsCounts VsCountContacts(wxSQLite3Database& db)
 namespace {
 
 // The contacts, marks and points by band and mode, kept with the log.
-const KeptGroupsSpec CountsSpec{
+const KeptGrouping CountsSpec{
     "vs_bands",
     {"sql_Band", "substr(sql_Mode,1,1) = 'C'", "substr(ifnull(sql_nCtry,''),1,1)"},
     {"1", "CAST(sql_Points AS INTEGER)"},

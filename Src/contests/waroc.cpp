@@ -171,7 +171,7 @@ WaTotals WaScore(wxSQLite3Database& db)
     if (!db.TableExists(wxT("contLog")))
         return t;
     // The score's totals, kept with the log.
-    static const KeptGroupsSpec totals{
+    static const KeptGrouping totals{
         "wa_totals",
         {},
         {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",

@@ -296,7 +296,7 @@ WqCounts CountWq(wxSQLite3Database& db)
         b.points += g.points;
     }
     // The branch multipliers by band, kept with the log.
-    static const KeptGroupsSpec multipliers{
+    static const KeptGrouping multipliers{
         "wq_multipliers", {"sql_Band"}, {"1"},
         "rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> ''"};
     ReadKeptGroups(db, multipliers, [&counts](wxSQLite3ResultSet& rows) {

@@ -286,7 +286,7 @@ const char* const KeptFreshSql =
     "AND s.schema_version = (SELECT schema_version FROM pragma_schema_version) AND s.generation = ? "
     "FROM temp.quon_kept_stamp s WHERE s.name = ?;";
 
-std::string KeptTable(const KeptGroupsSpec& spec) { return std::string("quon_kept_") + spec.name; }
+std::string KeptTable(const KeptGrouping& grouping) { return std::string("quon_kept_") + grouping.name; }
 
 // "k0, k1" / "s0, s1": the columns of the kept table.
 std::string Numbered(const char* letter, std::size_t n, const char* each = "")
@@ -301,16 +301,16 @@ std::string Numbered(const char* letter, std::size_t n, const char* each = "")
     return out;
 }
 
-std::string KeyColumns(const KeptGroupsSpec& spec) { return Numbered("k", spec.keys.size()); }
-std::string SumColumns(const KeptGroupsSpec& spec) { return Numbered("s", spec.sums.size()); }
+std::string KeyColumns(const KeptGrouping& grouping) { return Numbered("k", grouping.keys.size()); }
+std::string SumColumns(const KeptGrouping& grouping) { return Numbered("s", grouping.sums.size()); }
 
 // The key of a group from the columns k0, k1, ...
-std::string GroupKey(const KeptGroupsSpec& spec)
+std::string GroupKey(const KeptGrouping& grouping)
 {
-    if (spec.keys.empty())
+    if (grouping.keys.empty())
         return "''";
     std::string out;
-    for (std::size_t i = 0; i < spec.keys.size(); ++i) {
+    for (std::size_t i = 0; i < grouping.keys.size(); ++i) {
         if (i)
             out += "||','||";
         out += "quote(k" + std::to_string(i) + ")";
@@ -319,26 +319,26 @@ std::string GroupKey(const KeptGroupsSpec& spec)
 }
 
 // The keys and the sums of the rows `from` gives: columns k0.., s0...
-std::string RowsOf(const KeptGroupsSpec& spec, const std::string& from)
+std::string RowsOf(const KeptGrouping& grouping, const std::string& from)
 {
     std::string out = "SELECT ";
     std::size_t i = 0;
-    for (const char* key : spec.keys)
+    for (const char* key : grouping.keys)
         out += std::string("(") + key + ") AS k" + std::to_string(i++) + ", ";
     i = 0;
-    for (const char* sum : spec.sums)
+    for (const char* sum : grouping.sums)
         out += std::string("ifnull((") + sum + "), 0) AS s" + std::to_string(i++) + ", ";
     out += "1 AS n FROM " + from;
-    if (spec.where && *spec.where)
-        out += std::string(" WHERE ") + spec.where;
+    if (grouping.where && *grouping.where)
+        out += std::string(" WHERE ") + grouping.where;
     return out;
 }
 
 // The columns "k0, k1, s0, s1, " (each of the list, then a comma).
-std::string ColumnsThen(const KeptGroupsSpec& spec)
+std::string ColumnsThen(const KeptGrouping& grouping)
 {
     std::string out;
-    for (const std::string& part : {KeyColumns(spec), SumColumns(spec)})
+    for (const std::string& part : {KeyColumns(grouping), SumColumns(grouping)})
         if (!part.empty())
             out += part + ", ";
     return out;
@@ -346,7 +346,7 @@ std::string ColumnsThen(const KeptGroupsSpec& spec)
 
 // A trigger's step: the row `row` (NEW or OLD) added to its group (sign
 // "+") or taken out ("-").
-std::string TriggerStep(const KeptGroupsSpec& spec, const std::vector<std::string>& logColumns, const char* row,
+std::string TriggerStep(const KeptGrouping& grouping, const std::vector<std::string>& logColumns, const char* row,
                         const char* sign)
 {
     std::string values = "(SELECT ";
@@ -356,11 +356,11 @@ std::string TriggerStep(const KeptGroupsSpec& spec, const std::vector<std::strin
         values += std::string(row) + ".\"" + logColumns[i] + "\" AS \"" + logColumns[i] + "\"";
     }
     values += ")";
-    std::string out = "INSERT INTO " + KeptTable(spec) + " (gk, " + ColumnsThen(spec) + "n) SELECT " + GroupKey(spec) +
-                      ", " + KeyColumns(spec) + (spec.keys.empty() ? "" : ", ") +
-                      Numbered("s", spec.sums.size(), sign) + (spec.sums.empty() ? "" : ", ") + sign + "n FROM (" +
-                      RowsOf(spec, values) + ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET ";
-    for (std::size_t i = 0; i < spec.sums.size(); ++i) {
+    std::string out = "INSERT INTO " + KeptTable(grouping) + " (gk, " + ColumnsThen(grouping) + "n) SELECT " + GroupKey(grouping) +
+                      ", " + KeyColumns(grouping) + (grouping.keys.empty() ? "" : ", ") +
+                      Numbered("s", grouping.sums.size(), sign) + (grouping.sums.empty() ? "" : ", ") + sign + "n FROM (" +
+                      RowsOf(grouping, values) + ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET ";
+    for (std::size_t i = 0; i < grouping.sums.size(); ++i) {
         const std::string s = "s" + std::to_string(i);
         out += s + " = " + s + " + excluded." + s + ", ";
     }
@@ -385,35 +385,35 @@ void DropTriggersOf(wxSQLite3Database& db, const std::string& table)
 
 // Counts the grouping afresh and sets up the triggers that follow it, in
 // one snapshot of the log.
-void KeepGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec)
+void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
-    const std::string table = KeptTable(spec);
+    const std::string table = KeptTable(grouping);
     db.ExecuteUpdate("SAVEPOINT quon_kept_groups;");
     try {
         db.ExecuteUpdate(KeptStampTableSql);
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TABLE IF NOT EXISTS " + table + " (gk TEXT PRIMARY KEY NOT NULL, " +
-                                            ColumnsThen(spec) + "n INTEGER NOT NULL) WITHOUT ROWID;"));
+                                            ColumnsThen(grouping) + "n INTEGER NOT NULL) WITHOUT ROWID;"));
         DropTriggersOf(db, table);
         db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
         const std::vector<std::string> columns = LogColumnNames(db);
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_insert AFTER INSERT ON main.contLog BEGIN " +
-                                            TriggerStep(spec, columns, "NEW", "+") + " END;"));
+                                            TriggerStep(grouping, columns, "NEW", "+") + " END;"));
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_delete AFTER DELETE ON main.contLog BEGIN " +
-                                            TriggerStep(spec, columns, "OLD", "-") + " END;"));
+                                            TriggerStep(grouping, columns, "OLD", "-") + " END;"));
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_update AFTER UPDATE ON main.contLog BEGIN " +
-                                            TriggerStep(spec, columns, "OLD", "-") + " " +
-                                            TriggerStep(spec, columns, "NEW", "+") + " END;"));
+                                            TriggerStep(grouping, columns, "OLD", "-") + " " +
+                                            TriggerStep(grouping, columns, "NEW", "+") + " END;"));
         std::string sums;
-        for (std::size_t i = 0; i < spec.sums.size(); ++i)
+        for (std::size_t i = 0; i < grouping.sums.size(); ++i)
             sums += "sum(s" + std::to_string(i) + "), ";
-        db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(spec) + "n) SELECT " +
-                                            GroupKey(spec) + ", " + KeyColumns(spec) +
-                                            (spec.keys.empty() ? "" : ", ") + sums + "count(*) FROM (" +
-                                            RowsOf(spec, "main.contLog") + ") GROUP BY 1;"));
+        db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) SELECT " +
+                                            GroupKey(grouping) + ", " + KeyColumns(grouping) +
+                                            (grouping.keys.empty() ? "" : ", ") + sums + "count(*) FROM (" +
+                                            RowsOf(grouping, "main.contLog") + ") GROUP BY 1;"));
         wxSQLite3Statement stamp = db.PrepareStatement(
             "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), "
             "(SELECT schema_version FROM pragma_schema_version), ?;");
-        stamp.Bind(1, wxString::FromUTF8(spec.name));
+        stamp.Bind(1, wxString::FromUTF8(grouping.name));
         stamp.Bind(2, wxLongLong(StaleGeneration));
         stamp.ExecuteUpdate();
         stamp.Finalize();
@@ -440,9 +440,9 @@ void EachGroup(wxSQLite3Database& db, const std::string& sql, const std::functio
     st.Reset();
 }
 
-std::string OrderOfKeys(const KeptGroupsSpec& spec)
+std::string OrderOfKeys(const KeptGrouping& grouping)
 {
-    return spec.keys.empty() ? std::string() : " ORDER BY " + KeyColumns(spec);
+    return grouping.keys.empty() ? std::string() : " ORDER BY " + KeyColumns(grouping);
 }
 
 void DropKeptGroups(wxSQLite3Database& db)
@@ -466,7 +466,7 @@ void DropKeptGroups(wxSQLite3Database& db)
 
 }  // namespace
 
-void ReadKeptGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                     const std::function<void(wxSQLite3ResultSet&)>& group)
 {
     auto [log, kept] = LogAndKept(db, KeptPresentSql);
@@ -475,31 +475,31 @@ void ReadKeptGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
     if (kept) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(KeptFreshSql));
         st.Bind(1, wxLongLong(StaleGeneration));
-        st.Bind(2, wxString::FromUTF8(spec.name));
+        st.Bind(2, wxString::FromUTF8(grouping.name));
         kept = AskTwo(st).first;
     }
     if (!kept)
-        KeepGroups(db, spec);
+        KeepGroups(db, grouping);
     EachGroup(db,
-              "SELECT " + ColumnsThen(spec) + "n FROM temp." + KeptTable(spec) + " WHERE n <> 0" + OrderOfKeys(spec) +
+              "SELECT " + ColumnsThen(grouping) + "n FROM temp." + KeptTable(grouping) + " WHERE n <> 0" + OrderOfKeys(grouping) +
                   ";",
               group);
 }
 
-void CountGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+void CountGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                  const std::function<void(wxSQLite3ResultSet&)>& group)
 {
     if (!db.TableExists(wxT("contLog")))
         return;
     std::string sums;
-    for (std::size_t i = 0; i < spec.sums.size(); ++i)
+    for (std::size_t i = 0; i < grouping.sums.size(); ++i)
         sums += "sum(s" + std::to_string(i) + "), ";
     // Without keys the sums come in one row even of no rows: left out, as
     // the kept grouping has no group then.
     EachGroup(db,
-              "SELECT * FROM (SELECT " + KeyColumns(spec) + (spec.keys.empty() ? "" : ", ") + sums +
-                  "count(*) AS n FROM (" + RowsOf(spec, "main.contLog") + ")" +
-                  (spec.keys.empty() ? "" : " GROUP BY " + KeyColumns(spec)) + ") WHERE n > 0" + OrderOfKeys(spec) +
+              "SELECT * FROM (SELECT " + KeyColumns(grouping) + (grouping.keys.empty() ? "" : ", ") + sums +
+                  "count(*) AS n FROM (" + RowsOf(grouping, "main.contLog") + ")" +
+                  (grouping.keys.empty() ? "" : " GROUP BY " + KeyColumns(grouping)) + ") WHERE n > 0" + OrderOfKeys(grouping) +
                   ";",
               group);
 }

@@ -80,7 +80,7 @@ void DropLogTotals(wxSQLite3Database& db);
 // Expressions are SQL over contLog's columns, by their names.  Sums are of
 // whole numbers (CAST ... AS INTEGER, CASE ... THEN 1 ELSE 0 END); an
 // expression that is NULL for a row adds nothing (count(*) is the sum of 1).
-struct KeptGroupsSpec {
+struct KeptGrouping {
     const char* name;  // unique among the groupings: letters, digits, '_'
     std::vector<const char*> keys;
     std::vector<const char*> sums;
@@ -92,10 +92,10 @@ struct KeptGroupsSpec {
 //   SELECT keys..., sum(ifnull(sums, 0))... FROM contLog WHERE where
 //   GROUP BY keys...
 // Nothing without a contLog table.  Throws wxSQLite3Exception.
-void ReadKeptGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                     const std::function<void(wxSQLite3ResultSet&)>& group);
 
 // The same counted from the log itself, nothing kept (the check of the kept
 // grouping).
-void CountGroups(wxSQLite3Database& db, const KeptGroupsSpec& spec,
+void CountGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                  const std::function<void(wxSQLite3ResultSet&)>& group);

@@ -244,7 +244,7 @@ namespace {
 
 // Groupings of the shapes the contests keep: keys that are NULL, numbers or
 // texts, no keys at all, a filter, sums that are NULL for some rows.
-const KeptGroupsSpec GroupingsKept[] = {
+const KeptGrouping GroupingsKept[] = {
     {"test_band_marks",
      {"sql_Band", "substr(sql_Mode,1,1) = 'C'", "substr(ifnull(sql_nCtry,''),1,1)"},
      {"1", "CAST(sql_Points AS INTEGER)"}},
@@ -255,11 +255,11 @@ const KeptGroupsSpec GroupingsKept[] = {
 };
 
 // Every group as one line of text, in the order given.
-std::string GroupLines(wxSQLite3Database& db, const KeptGroupsSpec& spec, bool kept)
+std::string GroupLines(wxSQLite3Database& db, const KeptGrouping& grouping, bool kept)
 {
     std::string out;
-    auto line = [&out, &spec](wxSQLite3ResultSet& rows) {
-        const int columns = static_cast<int>(spec.keys.size() + spec.sums.size());
+    auto line = [&out, &grouping](wxSQLite3ResultSet& rows) {
+        const int columns = static_cast<int>(grouping.keys.size() + grouping.sums.size());
         for (int c = 0; c < columns; ++c) {
             out += rows.IsNull(c) ? std::string("NULL") : std::string(rows.GetAsString(c).utf8_str());
             out += '|';
@@ -267,9 +267,9 @@ std::string GroupLines(wxSQLite3Database& db, const KeptGroupsSpec& spec, bool k
         out += '\n';
     };
     if (kept)
-        ReadKeptGroups(db, spec, line);
+        ReadKeptGroups(db, grouping, line);
     else
-        CountGroups(db, spec, line);
+        CountGroups(db, grouping, line);
     return out;
 }
 
@@ -291,9 +291,9 @@ protected:
     void ExpectKeptEqualsCount(const char* after)
     {
         ContestDbUse use;
-        for (const KeptGroupsSpec& spec : GroupingsKept)
-            EXPECT_EQ(GroupLines(use.db(), spec, true), GroupLines(use.db(), spec, false))
-                << spec.name << " after " << after;
+        for (const KeptGrouping& grouping : GroupingsKept)
+            EXPECT_EQ(GroupLines(use.db(), grouping, true), GroupLines(use.db(), grouping, false))
+                << grouping.name << " after " << after;
     }
 };
 
