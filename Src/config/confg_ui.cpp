@@ -57,6 +57,8 @@ wxString T(const char* text) { return wxString::FromUTF8(text); }
 wxString TrimRight(wxString text) { return text.Trim(true); }
 
 const wxChar* const RemoteType = wxT("Rmte");
+// The top of the row of Help, Save Config and Cancel.
+constexpr int ButtonRowY = 450;
 const wxColour Blue(0, 0, 255);
 const wxColour Red(255, 0, 0);
 
@@ -295,12 +297,12 @@ int CnfgDialog::DoCnfg(int previous)
     }
 
     SetFont(*Font13Bold);
-    helpButton = new wxButton(ctrlParent, IdCnfgHelp, T(HelpLabel), wxPoint(100, 450), wxSize(120, 50));
+    helpButton = new wxButton(ctrlParent, IdCnfgHelp, T(HelpLabel), wxPoint(100, ButtonRowY), wxSize(120, 50));
     helpButton->SetToolTip(T(HelpTooltip));
-    saveButton = new wxButton(ctrlParent, IdCnfgSave, T(SaveLabel), wxPoint(325, 450), wxSize(120, 50));
+    saveButton = new wxButton(ctrlParent, IdCnfgSave, T(SaveLabel), wxPoint(325, ButtonRowY), wxSize(120, 50));
     saveButton->SetToolTip(T(SaveTooltip));
     saveButton->SetDefault();
-    cancelButton = new wxButton(ctrlParent, IdCnfgCancel, T(CancelLabel), wxPoint(560, 450), wxSize(120, 50));
+    cancelButton = new wxButton(ctrlParent, IdCnfgCancel, T(CancelLabel), wxPoint(560, ButtonRowY), wxSize(120, 50));
     cancelButton->SetToolTip(T(CancelTooltip));
     SetFont(savedFont);
 
@@ -710,7 +712,12 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
             pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 378) : wxPoint(290, 322));
             SetFont(*Font11ArialBold);
         } else {
+            // Under the own call; a long note is raised to end above the
+            // row of buttons (never onto the call field).
             pageNote = MakeLabel(p, m.label, wxPoint(40, 330));
+            const int top = ButtonRowY - 4 - pageNote->GetSize().y;
+            if (top < 330)
+                pageNote->Move(40, std::max(top, 312));
         }
         break;
     case CfgCtrl::SectionLabel:

@@ -27,11 +27,6 @@ const std::vector<fit::AllowedOverlap> AllowedOverlaps = {
     // The band-range box starts 5 pixels above the end of Edit QSO.
     {"contest 1 main window", "\"Edit  QSO\"", "\"Band Range\""},
     {"contest 27 main window", "\"Edit  QSO\"", "\"Band Range\""},
-    // The last line of the long notes of pages 14 and 22 reaches the tops
-    // of the buttons below by a few pixels (GTK's lines are 18 high).
-    {"configuration page of contest 14", "\"Help <F1>\"", "\"(Contacts on all bands"},
-    {"configuration page of contest 22", "\"Help <F1>\"", "\"(Contacts on all bands"},
-    {"configuration page of contest 22", "\"Save Config\"", "\"(Contacts on all bands"},
 };
 
 class ControlsFit : public LogWindowsTest {
@@ -129,6 +124,12 @@ TEST_F(ControlsFit, EveryPageOfTheConfigurationDialog)
             ChooseText(d.categoryChoice, wxT("Multi Op"));
             PumpEvents(100);
             Check(name + " (Multi Op)", &d);
+        }
+        if (contest == 12) {
+            // The longest note, over the row of buttons.
+            ChooseText(d.categoryChoice, wxT("Single Op - All Bands"));
+            PumpEvents(100);
+            Check(name + " (Single Op - All Bands)", &d);
         }
         if (contest == 1 || contest == 5 || contest == 12)
             ShotOf(d, "fit_config_" + std::to_string(contest));
