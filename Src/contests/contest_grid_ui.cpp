@@ -549,6 +549,7 @@ void ShowNameNotice(QuonFrame& frame, const wxString& notice)
 void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent)
 {
     frame.msgText1 = result.msgLine1;
+    frame.msgText1Call = frame.callSign ? frame.callSign->GetValue() : wxString();
     frame.msgText2 = result.msgLine2;
     if (frame.msgLine2)
         SetLabelText(frame.msgLine2, frame.msgText2);

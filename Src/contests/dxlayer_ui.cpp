@@ -69,8 +69,11 @@ void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summary
 
     ShowGridModel(panel, *frame, model, width, painterName);
     // The notice follows the typed call; without one a notice left from it
-    // goes (a Log QSO message stays).
-    if (frame->msgLine1 && (model.callEntered || frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier))) {
+    // goes.  A Log QSO message stays until the call it judged is changed.
+    const bool ownNotice = frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier);
+    const bool logMessageStands = !ownNotice && !frame->msgText1.empty() && frame->callSign &&
+                                  frame->callSign->GetValue() == frame->msgText1Call;
+    if (frame->msgLine1 && !logMessageStands && (model.callEntered || ownNotice)) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }

@@ -341,6 +341,9 @@ public:
     wxButton* workedListButton = nullptr;
     wxButton* statisticsButton = nullptr;
     wxString msgText1, msgText2;
+    // The call field's text when Log QSO last wrote msgText1: its message
+    // stands until the call is changed.
+    wxString msgText1Call;
     wxRadioBox* tableOrderBox = nullptr;
     wxRadioBox* rigBox = nullptr;
     wxRadioBox* bandBox = nullptr;

@@ -89,6 +89,20 @@ TEST_F(WwWindowTest, ContactsKeyedInWithZonesAndCountries)
     EXPECT_EQ(frame->msgLine2->GetLabel(), W(texts::WwErrInvalidRcvd));
     EXPECT_EQ(frame->callSign->GetValue(), W("W1AW"));
 
+    // A call with no digit is refused, and its message stays through the
+    // redraws until the call is changed.
+    frame->callSign->ChangeValue(wxEmptyString);
+    frame->nmbRcvd->ChangeValue(wxEmptyString);
+    TypeCall("2026-11-28 10:26:00", "ab");
+    FinishContact("5905");
+    Paint();
+    EXPECT_EQ(Message(), W(texts::ErrInvalidNoCallsign));
+    EXPECT_EQ(frame->callSign->GetValue(), W("AB"));
+    TypeCall("2026-11-28 10:27:00", "1");
+    EXPECT_NE(Message(), W(texts::ErrInvalidNoCallsign));
+    frame->callSign->ChangeValue(wxEmptyString);
+    frame->nmbRcvd->ChangeValue(wxEmptyString);
+
     EXPECT_EQ(StoredColumn("sql_Status"), (std::vector<wxString>{W(""), W(""), W("D"), W("I"), W("")}));
     EXPECT_EQ(StoredColumn("sql_Points"), (std::vector<wxString>{W("3"), W("3"), W("0"), W("0"), W("3")}));
     EXPECT_EQ(StoredColumn("sql_nPref"), (std::vector<wxString>{W("25"), W(""), W(""), W(""), W("35")}));
