@@ -18,6 +18,17 @@ wxSize RoomFor(wxWindow* window, const wxString& text, const wxFont& font)
     return wxSize(w + 6, h + 2);
 }
 
+// The height of a widget's border and padding, above and below together.
+int VerticalFrame(GtkWidget* widget)
+{
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder border{}, padding{};
+    gtk_style_context_get_border(style, state, &border);
+    gtk_style_context_get_padding(style, state, &padding);
+    return border.top + border.bottom + padding.top + padding.bottom;
+}
+
 }  // namespace
 
 wxStaticText* MakeLabel(wxWindow* parent, const wxString& text, const wxPoint& pos, const wxFont* font)
@@ -63,17 +74,10 @@ void FitToWholeLines(wxTextCtrl* box)
         return;
     // The frame around the lines: the border of the scrolled window, the
     // view's own border and padding, and its margins.
-    auto vertical = [](GtkWidget* widget) {
-        GtkStyleContext* style = gtk_widget_get_style_context(widget);
-        const GtkStateFlags state = gtk_style_context_get_state(style);
-        GtkBorder border{}, padding{};
-        gtk_style_context_get_border(style, state, &border);
-        gtk_style_context_get_padding(style, state, &padding);
-        return border.top + border.bottom + padding.top + padding.bottom;
-    };
-    int frame = vertical(scrolled) + vertical(view) + gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view)) +
+    const int outer = VerticalFrame(scrolled);
+    int frame = outer + VerticalFrame(view) + gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view)) +
                 gtk_text_view_get_bottom_margin(GTK_TEXT_VIEW(view));
-    if (gtk_scrolled_window_get_shadow_type(GTK_SCROLLED_WINDOW(scrolled)) != GTK_SHADOW_NONE && vertical(scrolled) == 0)
+    if (gtk_scrolled_window_get_shadow_type(GTK_SCROLLED_WINDOW(scrolled)) != GTK_SHADOW_NONE && outer == 0)
         frame += 2;  // the shadow drawn as a one-pixel line above and below
     const wxSize size = box->GetSize();
     const int lines = (size.y - frame) / lineHeight;
@@ -87,12 +91,7 @@ void FitOneLineBoxes(wxWindow* parent, int maxHeight)
         auto* box = dynamic_cast<wxTextCtrl*>(child);
         if (!box || box->IsMultiLine())
             continue;
-        GtkStyleContext* style = gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle()));
-        const GtkStateFlags state = gtk_style_context_get_state(style);
-        GtkBorder border{}, padding{};
-        gtk_style_context_get_border(style, state, &border);
-        gtk_style_context_get_padding(style, state, &padding);
-        const int frame = border.top + border.bottom + padding.top + padding.bottom;
+        const int frame = VerticalFrame(static_cast<GtkWidget*>(box->GetHandle()));
         wxFont font = box->GetFont();
         wxClientDC dc(box);
         dc.SetFont(font);
