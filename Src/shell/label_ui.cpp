@@ -1,11 +1,14 @@
 #include "shell/label_ui.h"
 
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,9 @@ wxSize RoomFor(wxWindow* window, const wxString& text, const wxFont& font)
     dc.GetMultiLineTextExtent(text.empty() ? wxString(wxT(" ")) : text, &w, &h);
     return wxSize(w + 6, h + 2);
 }
+
+// Room a pick list gives its drop-down arrow and its frame.
+constexpr int ChoiceArrowRoom = 40;
 
 // The height of a widget's border and padding, above and below together.
 int VerticalFrame(GtkWidget* widget)
@@ -112,4 +118,14 @@ void FitOneLineBoxes(wxWindow* parent, int maxHeight)
         box->SetFont(font);
         box->SetSize(size.x, maxHeight);
     }
+}
+
+void WidenChoiceToItems(wxChoice* list, int atLeast, int atMost)
+{
+    if (!list)
+        return;
+    int width = atLeast;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        width = std::max(width, list->GetTextExtent(list->GetString(i)).x + ChoiceArrowRoom);
+    list->SetSize(std::min(width, atMost), -1);
 }
