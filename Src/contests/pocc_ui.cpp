@@ -56,11 +56,11 @@ void QuonFrame::CreatePOCtrls()
         f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
         DestroyContestControl(pocHelpButton);
         // Below the power field when the left strip is tall enough; in a
-        // lower window at the top of the right strip, beside About.
-        const bool below = leftPanel->GetClientSize().y >= 525 + 40;
-        pocHelpButton = new wxButton(below || !rightPanel ? leftPanel : rightPanel, IdPocHelpButton,
-                                     T(texts::PoHelpButton), below || !rightPanel ? wxPoint(10, 525) : wxPoint(15, 22),
-                                     wxSize(90, below || !rightPanel ? 40 : 30));
+        // lower window at the top of the right strip, beside About (in the
+        // left strip always when there is no right one).
+        const bool below = leftPanel->GetClientSize().y >= 525 + 40 || !rightPanel;
+        pocHelpButton = new wxButton(below ? leftPanel : rightPanel, IdPocHelpButton, T(texts::PoHelpButton),
+                                     below ? wxPoint(10, 525) : wxPoint(15, 22), wxSize(90, below ? 40 : 30));
         pocHelpButton->SetToolTip(T(texts::PoHelpTip));
         leftPanel->SetFont(*FontWindow);
     }

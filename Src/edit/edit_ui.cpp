@@ -73,21 +73,6 @@ void HoldEveryControl(wxWindow* dialog)
         dialog->SetClientSize(right + 15, client.y);
 }
 
-// A pick list at least `width` wide and as wide as its longest item with
-// its arrow beside it.
-void WidenToItems(wxChoice* list, int width)
-{
-    if (!list)
-        return;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        width = std::max(width, list->GetTextExtent(list->GetString(i)).x + 40);
-    list->SetSize(width, -1);
-}
-
-}  // namespace
-
-namespace {
-
 wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(const wxString& text)
@@ -573,7 +558,7 @@ void EditDialog::LayoutDX()
     if (ar && !wve) {
         const std::vector<wxString> items = Labels(StateProvList, 64);
         pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-        WidenToItems(pickList, 190);
+        WidenChoiceToItems(pickList, 190);
     }
 }
 
@@ -612,7 +597,7 @@ void EditDialog::LayoutSP()
     SetFont(before);
     const std::vector<wxString> provinces = Labels(PolandProvList, 17);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
-    WidenToItems(pickList, 190);
+    WidenChoiceToItems(pickList, 190);
     SelectSpProvince();
 }
 
@@ -780,7 +765,7 @@ void EditDialog::MakeBranchList()
         return;
     const std::vector<wxString> branches = Labels(NzartBranchList, 91);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
-    WidenToItems(pickList, 195);
+    WidenChoiceToItems(pickList, 195);
 }
 
 void EditDialog::LayoutWQ()
@@ -964,7 +949,7 @@ void EditDialog::RebuildPickList()
         return;
     }
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-    WidenToItems(pickList, 195);
+    WidenChoiceToItems(pickList, 195);
 }
 
 void EditDialog::OnSPListChoice(wxCommandEvent&)

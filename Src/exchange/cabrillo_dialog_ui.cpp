@@ -60,8 +60,6 @@ enum {
 
 // The height of the form's one-line boxes: its rows stand this far apart.
 constexpr int OneLineBoxHeight = 20;
-// Room a choice gives its drop-down arrow and its frame.
-constexpr int ChoiceArrowRoom = 40;
 
 CabrilloFileViewer& Viewer()
 {
@@ -346,13 +344,10 @@ void CabrilloDialog::ScoreChoices()
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
         bandChoice = new wxChoice(panel, IdBandChoice, wxPoint(200, 60), wxSize(150, -1));
-        int width = 150;
-        for (const wxString& item : model.items) {
+        for (const wxString& item : model.items)
             bandChoice->Append(item);
-            width = std::max(width, bandChoice->GetTextExtent(item).x + ChoiceArrowRoom);
-        }
         // As wide as its longest item, up to the right column.
-        bandChoice->SetSize(std::min(width, 240), -1);
+        WidenChoiceToItems(bandChoice, 150, 240);
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);

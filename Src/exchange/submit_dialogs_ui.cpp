@@ -92,11 +92,11 @@ void ShowHelp(const char* page)
         HelpController->Display(W(page));
 }
 
-// Esc ends the dialog, F1 opens its help page, other keys pass.
 // The tallest a one-line box may grow to hold its face whole: the rows of
 // these dialogs leave room for it.
 constexpr int OneLineBoxHeight = 24;
 
+// Esc ends the dialog, F1 opens its help page, other keys pass.
 void HelpKeys(wxDialog* dialog, wxKeyEvent& event, const char* page)
 {
     if (event.GetKeyCode() == WXK_ESCAPE)

@@ -64,7 +64,6 @@ void FitOneLineBoxes(wxDialog* dialog);
 // Where the head of an entrant form stands: the heading's centre and top,
 // the left edge of the labels, the "Call Sign:" label's top, the own call, and the
 // tops of "Name:" and "Address:".
-
 struct FormHeadAt {
     int centreX = 300;
     int headingY = 20;

@@ -1,11 +1,14 @@
 #include "shell/label_ui.h"
 
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,20 @@ wxSize RoomFor(wxWindow* window, const wxString& text, const wxFont& font)
     wxCoord w = 0, h = 0;
     dc.GetMultiLineTextExtent(text.empty() ? wxString(wxT(" ")) : text, &w, &h);
     return wxSize(w + 6, h + 2);
+}
+
+// Room a pick list gives its drop-down arrow and its frame.
+constexpr int ChoiceArrowRoom = 40;
+
+// The height of a widget's border and padding, above and below together.
+int VerticalFrame(GtkWidget* widget)
+{
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder border{}, padding{};
+    gtk_style_context_get_border(style, state, &border);
+    gtk_style_context_get_padding(style, state, &padding);
+    return border.top + border.bottom + padding.top + padding.bottom;
 }
 
 }  // namespace
@@ -63,17 +80,10 @@ void FitToWholeLines(wxTextCtrl* box)
         return;
     // The frame around the lines: the border of the scrolled window, the
     // view's own border and padding, and its margins.
-    auto vertical = [](GtkWidget* widget) {
-        GtkStyleContext* style = gtk_widget_get_style_context(widget);
-        const GtkStateFlags state = gtk_style_context_get_state(style);
-        GtkBorder border{}, padding{};
-        gtk_style_context_get_border(style, state, &border);
-        gtk_style_context_get_padding(style, state, &padding);
-        return border.top + border.bottom + padding.top + padding.bottom;
-    };
-    int frame = vertical(scrolled) + vertical(view) + gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view)) +
+    const int outer = VerticalFrame(scrolled);
+    int frame = outer + VerticalFrame(view) + gtk_text_view_get_top_margin(GTK_TEXT_VIEW(view)) +
                 gtk_text_view_get_bottom_margin(GTK_TEXT_VIEW(view));
-    if (gtk_scrolled_window_get_shadow_type(GTK_SCROLLED_WINDOW(scrolled)) != GTK_SHADOW_NONE && vertical(scrolled) == 0)
+    if (gtk_scrolled_window_get_shadow_type(GTK_SCROLLED_WINDOW(scrolled)) != GTK_SHADOW_NONE && outer == 0)
         frame += 2;  // the shadow drawn as a one-pixel line above and below
     const wxSize size = box->GetSize();
     const int lines = (size.y - frame) / lineHeight;
@@ -87,12 +97,7 @@ void FitOneLineBoxes(wxWindow* parent, int maxHeight)
         auto* box = dynamic_cast<wxTextCtrl*>(child);
         if (!box || box->IsMultiLine())
             continue;
-        GtkStyleContext* style = gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle()));
-        const GtkStateFlags state = gtk_style_context_get_state(style);
-        GtkBorder border{}, padding{};
-        gtk_style_context_get_border(style, state, &border);
-        gtk_style_context_get_padding(style, state, &padding);
-        const int frame = border.top + border.bottom + padding.top + padding.bottom;
+        const int frame = VerticalFrame(static_cast<GtkWidget*>(box->GetHandle()));
         wxFont font = box->GetFont();
         wxClientDC dc(box);
         dc.SetFont(font);
@@ -113,4 +118,14 @@ void FitOneLineBoxes(wxWindow* parent, int maxHeight)
         box->SetFont(font);
         box->SetSize(size.x, maxHeight);
     }
+}
+
+void WidenChoiceToItems(wxChoice* list, int atLeast, int atMost)
+{
+    if (!list)
+        return;
+    int width = atLeast;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        width = std::max(width, list->GetTextExtent(list->GetString(i)).x + ChoiceArrowRoom);
+    list->SetSize(std::min(width, atMost), -1);
 }

@@ -7,6 +7,9 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <climits>
+
+class wxChoice;
 class wxFont;
 class wxStaticText;
 class wxTextCtrl;
@@ -31,3 +34,7 @@ void FitToWholeLines(wxTextCtrl* box);
 // that is too low, it is `maxHeight` high in the largest smaller face that
 // fits.  Forms whose rows stand `maxHeight` pixels apart keep them apart.
 void FitOneLineBoxes(wxWindow* parent, int maxHeight);
+
+// Widens a pick list to hold its longest item with its arrow beside it: at
+// least `atLeast` and at most `atMost` pixels wide.
+void WidenChoiceToItems(wxChoice* list, int atLeast, int atMost = INT_MAX);
