@@ -120,14 +120,6 @@ void TellUnreadable(const wxString& path, const ReadProblem& problem)
     CurrentAsker().Ask(text, wxString::FromUTF8(texts::DxccCaption), AskOk | AskIconExclamation);
 }
 
-// SQLite's own words for an error, without the wrapper's "name[code]: ".
-wxString SqliteWords(const wxSQLite3Exception& e)
-{
-    const wxString message = e.GetMessage();
-    const int at = message.Find(wxT("]: "));
-    return at == wxNOT_FOUND ? message : message.Mid(at + 3);
-}
-
 wxString ApplicationIdText(wxSQLite3Database& db)
 {
     return wxString::Format(wxT("0x%08X"), static_cast<unsigned>(db.ExecuteScalar(wxT("PRAGMA application_id;"))));
@@ -194,7 +186,7 @@ std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, R
                 entries.push_back(std::move(item.second));
         }
     } catch (const wxSQLite3Exception& e) {
-        problem.what = SqliteWords(e);
+        problem.what = SqliteErrorText(e);
         interrupted = e.GetExtendedErrorCode() == SQLITE_READONLY_ROLLBACK;
         return nullptr;
     }
@@ -571,7 +563,7 @@ bool DXCCDB::ImportPrefixes()
         // the log's: told, and the program goes on without the import.
         const int code = e.GetErrorCode();
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-            TellUnreadable(path, ReadProblem{false, SqliteWords(e)});
+            TellUnreadable(path, ReadProblem{false, SqliteErrorText(e)});
             return false;
         }
         ReportException(e, wxT("dxccdb"), __LINE__);

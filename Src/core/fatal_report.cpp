@@ -75,6 +75,13 @@ void SetFatalShutdownDuties(std::function<void()> duties) { ShutdownDuties() = s
 
 void SetFatalExit(std::function<void(int)> exitFunction) { ExitFunction() = std::move(exitFunction); }
 
+wxString SqliteErrorText(const wxSQLite3Exception& e)
+{
+    const wxString message = e.GetMessage();
+    const int at = message.Find(wxT("]: "));
+    return at == wxNOT_FOUND ? message : message.Mid(at + 3);
+}
+
 bool IsBusyError(const wxSQLite3Exception& e)
 {
     const int code = e.GetExtendedErrorCode() & 0xff;

@@ -34,6 +34,9 @@ struct FatalEnd : std::exception {
     std::string utf8;
 };
 
+// SQLite's own words for an error, without the wrapper's "name[code]: ".
+wxString SqliteErrorText(const wxSQLite3Exception& e);
+
 // Busy or locked database: the operator may retry instead of ending.
 bool IsBusyError(const wxSQLite3Exception& e);
 bool AskRetryBusy();

@@ -158,12 +158,30 @@ void CountInto(wxSQLite3Database& db)
     }
 }
 
+// Runs `work` inside the savepoint `name` (in one snapshot of the log):
+// all of it, or on an error none of it.
+template <typename Work>
+void InSavepoint(wxSQLite3Database& db, const std::string& name, Work work)
+{
+    db.ExecuteUpdate(wxString::FromUTF8("SAVEPOINT " + name + ";"));
+    try {
+        work();
+        db.ExecuteUpdate(wxString::FromUTF8("RELEASE " + name + ";"));
+    } catch (...) {
+        try {
+            db.ExecuteUpdate(wxString::FromUTF8("ROLLBACK TO " + name + ";"));
+            db.ExecuteUpdate(wxString::FromUTF8("RELEASE " + name + ";"));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 // Counts the totals afresh and sets up the triggers that follow them.  The
 // count and its stamp are read in one snapshot of the log.
 void KeepTotals(wxSQLite3Database& db)
 {
-    db.ExecuteUpdate("SAVEPOINT quon_log_totals;");
-    try {
+    InSavepoint(db, "quon_log_totals", [&]() {
         for (const char* sql : TablesSql)
             db.ExecuteUpdate(sql);
         for (const char* sql : DropSql)
@@ -171,15 +189,7 @@ void KeepTotals(wxSQLite3Database& db)
         for (const char* sql : CreateSql)
             db.ExecuteUpdate(sql);
         CountInto(db);
-        db.ExecuteUpdate("RELEASE quon_log_totals;");
-    } catch (...) {
-        try {
-            db.ExecuteUpdate("ROLLBACK TO quon_log_totals;");
-            db.ExecuteUpdate("RELEASE quon_log_totals;");
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 }  // namespace
@@ -286,7 +296,8 @@ const char* const KeptFreshSql =
     "AND s.schema_version = (SELECT schema_version FROM pragma_schema_version) AND s.generation = ? "
     "FROM temp.quon_kept_stamp s WHERE s.name = ?;";
 
-std::string KeptTable(const KeptGrouping& grouping) { return std::string("quon_kept_") + grouping.name; }
+std::string KeptTable(const std::string& name) { return "quon_kept_" + name; }
+std::string KeptTable(const KeptGrouping& grouping) { return KeptTable(std::string(grouping.name)); }
 
 // "k0, k1" / "s0, s1": the columns of the kept table.
 std::string Numbered(const char* letter, std::size_t n, const char* each = "")
@@ -388,8 +399,7 @@ void DropTriggersOf(wxSQLite3Database& db, const std::string& table)
 void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
     const std::string table = KeptTable(grouping);
-    db.ExecuteUpdate("SAVEPOINT quon_kept_groups;");
-    try {
+    InSavepoint(db, "quon_kept_groups", [&]() {
         db.ExecuteUpdate(KeptStampTableSql);
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TABLE IF NOT EXISTS " + table + " (gk TEXT PRIMARY KEY NOT NULL, " +
                                             ColumnsThen(grouping) + "n INTEGER NOT NULL) WITHOUT ROWID;"));
@@ -417,15 +427,7 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
         stamp.Bind(2, wxLongLong(StaleGeneration));
         stamp.ExecuteUpdate();
         stamp.Finalize();
-        db.ExecuteUpdate("RELEASE quon_kept_groups;");
-    } catch (...) {
-        try {
-            db.ExecuteUpdate("ROLLBACK TO quon_kept_groups;");
-            db.ExecuteUpdate("RELEASE quon_kept_groups;");
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 // The groups of a SELECT whose columns are the keys and the sums.
@@ -457,7 +459,7 @@ void DropKeptGroups(wxSQLite3Database& db)
             names.push_back(std::string(rows.GetAsString(0).utf8_str()));
     }
     for (const std::string& name : names) {
-        const std::string table = "quon_kept_" + name;
+        const std::string table = KeptTable(name);
         DropTriggersOf(db, table);
         db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
     }

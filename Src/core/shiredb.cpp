@@ -2,6 +2,7 @@
 
 #include "core/asker.h"
 #include "core/core_texts.h"
+#include "core/fatal_report.h"
 #include "core/file_stamp.h"
 #include "core/loctrs.h"
 
@@ -25,14 +26,6 @@ void TellShireDbMissing()
     shireNoticeGiven = true;
     CurrentAsker().Ask(wxString::FromUTF8(texts::ShireDbMissing), wxString::FromUTF8(texts::ShireDbCaption),
                        AskOk | AskIconExclamation);
-}
-
-// SQLite's own words for an error, without the wrapper's "name[code]: ".
-wxString SqliteWords(const wxSQLite3Exception& e)
-{
-    const wxString message = e.GetMessage();
-    const int at = message.Find(wxT("]: "));
-    return at == wxNOT_FOUND ? message : message.Mid(at + 3);
 }
 
 // The verdict on the file, kept while it stays as it was.
@@ -82,7 +75,7 @@ ShireDbState CheckFile(const std::string& where, wxString& problem)
         db.Close();
         return loaded ? ShireDbState::Loaded : ShireDbState::NoList;
     } catch (const wxSQLite3Exception& e) {
-        problem = SqliteWords(e);
+        problem = SqliteErrorText(e);
         return ShireDbState::Damaged;
     }
 }
@@ -190,7 +183,7 @@ int LookupShireName(wxString code, wxString* name)
     } catch (const wxSQLite3Exception& e) {
         // Damage past the check (or a file changed under the lookup): the
         // program goes on as without the list.
-        MarkDamaged(SqliteWords(e), true);
+        MarkDamaged(SqliteErrorText(e), true);
         return -1;
     }
     return found;

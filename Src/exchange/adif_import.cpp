@@ -186,9 +186,6 @@ AdifImportCounts AdifLogWriter::Finish(const AdifLog& read)
     return counts_;
 }
 
-namespace {
-}  // namespace
-
 wxString AdifCommentWithLocator(const wxString& comment, const wxString& grid)
 {
     if (grid.empty() || !(IsLocator(grid) || IsLocator4(grid)) || comment.BeforeFirst(' ') == grid)

@@ -496,9 +496,7 @@ void AdifStreamReader::Feed(const char* data, std::size_t size)
     // before the record that is still open.
     const std::size_t keep = open_ ? recordAt_ : pos_;
     if (keep > 0) {
-        for (; linesAt_ < keep; ++linesAt_)
-            if (buffer_[linesAt_] == '\n')
-                ++line_;
+        CountLinesTo(keep);
         buffer_.erase(0, keep);
         pos_ -= keep;
         linesAt_ -= keep;
@@ -511,6 +509,13 @@ void AdifStreamReader::Feed(const char* data, std::size_t size)
     }
     buffer_.append(data, size);
     Scan();
+}
+
+void AdifStreamReader::CountLinesTo(std::size_t pos)
+{
+    for (; linesAt_ < pos; ++linesAt_)
+        if (buffer_[linesAt_] == '\n')
+            ++line_;
 }
 
 void AdifStreamReader::Finish()
@@ -562,9 +567,7 @@ void AdifStreamReader::Scan()
         if (!open_) {
             open_ = true;
             recordAt_ = tag.nameAt - 1;
-            for (; linesAt_ < recordAt_; ++linesAt_)
-                if (buffer_[linesAt_] == '\n')
-                    ++line_;
+            CountLinesTo(recordAt_);
             recordLine_ = line_;
         }
         if (NameIs(name, tag.nameLength, "eor")) {

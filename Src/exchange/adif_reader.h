@@ -87,6 +87,8 @@ public:
 private:
     enum class Phase { Header, Records, Done };
     void Scan();
+    // Counts the line ends of buffer_ up to `pos` (forwards only) into line_.
+    void CountLinesTo(std::size_t pos);
 
     AdifLog log_;
     Phase phase_ = Phase::Header;

@@ -350,7 +350,6 @@ ScanText ScanTexts::Keep(std::string_view bytes)
     const ScanText text(at_ + sizeof size);
     at_ += need;
     left_ -= need;
-    kept_ += need;
     return text;
 }
 
@@ -446,10 +445,6 @@ const FieldColumn FieldColumns[] = {
     {FieldCountry, "sql_Country", &ScanRow::country, true},
     {FieldContnt, "sql_Contnt", &ScanRow::contnt, true},
 };
-
-}  // namespace
-
-namespace {
 
 unsigned CaseFieldsOf(int contest)
 {

@@ -189,14 +189,11 @@ public:
     ScanTexts& operator=(ScanTexts&&) = default;
     // A copy of `bytes` (the fixed text for "" and one character).
     ScanText Keep(std::string_view bytes);
-    // The bytes kept so far.
-    std::size_t Size() const { return kept_; }
 
 private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* at_ = nullptr;
     std::size_t left_ = 0;
-    std::size_t kept_ = 0;
 };
 
 // One contact in the pass's memory.  Only the columns the contest's case
@@ -257,8 +254,6 @@ struct ScanTable {
     // The scoring columns of a row as read; a NULL has no data (data() is
     // null), an empty text has.
     std::array<std::string_view, ScanColumnCount> Stored(const ScanRow& row) const;
-    // Whether one of them is NULL.
-    bool IsStoredNull(const ScanRow& row, int column) const { return Stored(row)[column].data() == nullptr; }
     // One of them as a text.
     wxString StoredText(const ScanRow& row, int column) const;
     // Appends a row's scoring columns as read; returns where they lie.
