@@ -577,16 +577,12 @@ GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder)
     return layout;
 }
 
-namespace {
-
 std::vector<wxString> CallOrTimeOrder(int tableOrder)
 {
     if (tableOrder == 0)
         return {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
     return {wxT("sql_zDTime"), wxT("sql_rowId")};
 }
-
-}  // namespace
 
 CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder)
 {

@@ -346,6 +346,9 @@ struct ContactListing {
     std::vector<wxString> values;
     std::vector<wxString> order;
 };
+// The order of a listing by base call, then time (`tableOrder` 0, "Call"),
+// or by time; the row id makes it total.
+std::vector<wxString> CallOrTimeOrder(int tableOrder);
 // The listing of a band's contacts in a time range, in call order
 // (`tableOrder` 0) or in time order: as BandContactsIn lists them.
 ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);

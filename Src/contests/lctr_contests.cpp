@@ -244,7 +244,7 @@ ContactListing LocatorListing(const wxString& band, const TimeRange& range, cons
     ContactListing l;
     l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
-    l.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+    l.order = CallOrTimeOrder(0);
     return l;
 }
 
