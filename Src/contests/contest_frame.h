@@ -247,6 +247,8 @@ std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const 
 
 // Every contact: the range of times that holds any stored text.
 extern const TimeRange WholeLogRange;
+// Whether `range` is WholeLogRange.
+bool IsWholeLog(const TimeRange& range);
 
 // What a grid painter lists.  The contacts on `band` whose time lies in
 // `range` of every station whose base call (parsed from sql_callSign) begins

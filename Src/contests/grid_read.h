@@ -168,7 +168,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
                         std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
 {
     const auto read = [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); };
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
         const ContactListing listing = StationsBeginningWith(typedBase, band, range);
         const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;

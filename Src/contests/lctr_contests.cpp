@@ -283,7 +283,7 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         int rowCount, tableOrder;
     } layout{rowCount, tableOrder};
     const ContactListing listing = LocatorListing(band, range, typedBase, tableOrder);
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     std::size_t total = CountWhenNeeded;
     if (wholeLog && typedBase.empty())
         total = KeptBandCount(db, band);
