@@ -508,19 +508,6 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
     return contacts;
 }
 
-std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
-{
-    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
-        wxString::FromUTF8(LoggedContactColumns())));
-    st.Bind(1, base);
-    std::vector<LoggedContact> contacts;
-    for (LoggedContact& c : QueryContacts(st))
-        if (arCall(c.callSign).GetBaseCall() == base)
-            contacts.push_back(std::move(c));
-    return contacts;
-}
-
 std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign)
 {
     wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
@@ -528,6 +515,15 @@ std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxS
         wxString::FromUTF8(LoggedContactColumns())));
     st.Bind(1, homeSign);
     return QueryContacts(st);
+}
+
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
+{
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : ContactsWithHomeSign(db, base))
+        if (arCall(c.callSign).GetBaseCall() == base)
+            contacts.push_back(std::move(c));
+    return contacts;
 }
 
 std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
