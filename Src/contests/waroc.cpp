@@ -312,8 +312,7 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
         listed.tableOrder = 0;
     listing.order = CallOrTimeOrder(listed.tableOrder);
     ReadGridWindow<LoggedContact>(
-        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(),
-        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); },
+        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
         [typedBase](const LoggedContact& c) {
             return typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
         },
