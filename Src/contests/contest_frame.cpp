@@ -465,13 +465,23 @@ std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const 
 // affinity.
 const TimeRange WholeLogRange{wxT("0000-00-00 00:00:00"), wxT("9999-99-99 99:99:99")};
 
+namespace {
+
+// The rows WholeLogRange takes, as a condition of a kept grouping.
+const char* const WholeLogCondition =
+    "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'";
+
+}  // namespace
+
+bool IsWholeLog(const TimeRange& range) { return range.from == WholeLogRange.from && range.to == WholeLogRange.to; }
+
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
 std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
                                                      const TimeRange& range, const wxString& typedBase)
 {
     const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     // Over the whole log the band is no index term ("+"): the range of base
     // calls is the small part of the log, a band a large one.  Within a time
     // window the band and time index finds the few rows.
@@ -498,19 +508,6 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
     return contacts;
 }
 
-std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
-{
-    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
-        wxString::FromUTF8(LoggedContactColumns())));
-    st.Bind(1, base);
-    std::vector<LoggedContact> contacts;
-    for (LoggedContact& c : QueryContacts(st))
-        if (arCall(c.callSign).GetBaseCall() == base)
-            contacts.push_back(std::move(c));
-    return contacts;
-}
-
 std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign)
 {
     wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
@@ -518,6 +515,15 @@ std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxS
         wxString::FromUTF8(LoggedContactColumns())));
     st.Bind(1, homeSign);
     return QueryContacts(st);
+}
+
+std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base)
+{
+    std::vector<LoggedContact> contacts;
+    for (LoggedContact& c : ContactsWithHomeSign(db, base))
+        if (arCall(c.callSign).GetBaseCall() == base)
+            contacts.push_back(std::move(c));
+    return contacts;
 }
 
 std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
@@ -577,16 +583,12 @@ GridLayout LayOutGrid(std::size_t cellCount, int rowCount, int tableOrder)
     return layout;
 }
 
-namespace {
-
 std::vector<wxString> CallOrTimeOrder(int tableOrder)
 {
     if (tableOrder == 0)
         return {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
     return {wxT("sql_zDTime"), wxT("sql_rowId")};
 }
-
-}  // namespace
 
 CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder)
 {
@@ -622,8 +624,7 @@ std::size_t KeptLogCount(wxSQLite3Database& db)
 std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
 {
     // The rows of each band that WholeLogRange takes.
-    static const KeptGrouping listed{
-        "grid_bands", {"sql_Band"}, {"1"}, "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
+    static const KeptGrouping listed{"grid_bands", {"sql_Band"}, {"1"}, WholeLogCondition};
     std::size_t n = 0;
     ReadKeptGroups(db, listed, [&n, &band](wxSQLite3ResultSet& rows) {
         if (!rows.IsNull(0) && rows.GetAsString(0) == band)
@@ -642,7 +643,7 @@ ContactListing WholeLogListing(int tableOrder)
 ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range)
 {
     ContactListing l;
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     // The band and the time are no index terms ("+"): the index of base
     // calls holds both, so the rows of the typed range are found, counted and
     // read in call order without a look at the others.
@@ -668,8 +669,7 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
     // the same of those that WholeLogRange takes.
     static const KeptGrouping prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
     static const KeptGrouping timedPrefixes{
-        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"},
-        "sql_zDTime >= '0000-00-00 00:00:00' AND sql_zDTime <= '9999-99-99 99:99:99'"};
+        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}, WholeLogCondition};
     std::size_t n = 0;
     ReadKeptGroups(db, timed ? timedPrefixes : prefixes, [&n, &band, &prefix](wxSQLite3ResultSet& rows) {
         if (rows.IsNull(1) || (!band.empty() && (rows.IsNull(0) || rows.GetAsString(0) != band)))

@@ -247,6 +247,8 @@ std::vector<LoggedContact> CountingStationContacts(wxSQLite3Database& db, const 
 
 // Every contact: the range of times that holds any stored text.
 extern const TimeRange WholeLogRange;
+// Whether `range` is WholeLogRange.
+bool IsWholeLog(const TimeRange& range);
 
 // What a grid painter lists.  The contacts on `band` whose time lies in
 // `range` of every station whose base call (parsed from sql_callSign) begins
@@ -346,6 +348,9 @@ struct ContactListing {
     std::vector<wxString> values;
     std::vector<wxString> order;
 };
+// The order of a listing by base call, then time (`tableOrder` 0, "Call"),
+// or by time; the row id makes it total.
+std::vector<wxString> CallOrTimeOrder(int tableOrder);
 // The listing of a band's contacts in a time range, in call order
 // (`tableOrder` 0) or in time order: as BandContactsIn lists them.
 ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);

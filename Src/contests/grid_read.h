@@ -123,15 +123,17 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     };
 }
 
+// Every contact is kept.
+inline bool EveryContact(const LoggedContact&) { return true; }
+
 // The same for a listing of LoggedContact rows, every row shown.
 template <typename Model, typename Input, typename CellOf>
 void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
                     std::size_t total, std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
 {
     ReadGridWindow<LoggedContact>(
-        db, m, input, listing, total, LoggedContactColumns(),
-        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); }, [](const LoggedContact&) { return true; },
-        shown, sourceName, cellOf);
+        db, m, input, listing, total, LoggedContactColumns(), LoggedContactFromRow, EveryContact, shown, sourceName,
+        cellOf);
 }
 
 // The same for the contacts of the stations whose base call (parsed from
@@ -142,8 +144,7 @@ void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, co
                          CellOf cellOf)
 {
     ReadGridWindow<LoggedContact>(
-        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(),
-        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); },
+        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
         [base](const LoggedContact& c) { return arCall(c.callSign).GetBaseCall().StartsWith(base); }, shown,
         sourceName, cellOf);
 }
@@ -167,14 +168,13 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
                         const TimeRange& range, const wxString& typedBase, Keep keep,
                         std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
 {
-    const auto read = [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); };
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
         const ContactListing listing = StationsBeginningWith(typedBase, band, range);
         const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;
         ReadGridWindow<LoggedContact>(
             db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
-            LoggedContactColumns(), read,
+            LoggedContactColumns(), LoggedContactFromRow,
             [typedBase, keep](const LoggedContact& c) {
                 return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
             },
@@ -184,11 +184,8 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
     const ContactListing listing = BandListing(band, range, input.tableOrder);
     ReadGridWindow<LoggedContact>(db, m, input, listing,
                                   wholeLog ? KeptBandCount(db, band) : CountWhenNeeded,
-                                  LoggedContactColumns(), read, keep, shown, sourceName, cellOf);
+                                  LoggedContactColumns(), LoggedContactFromRow, keep, shown, sourceName, cellOf);
 }
-
-// Every contact is kept.
-inline bool EveryContact(const LoggedContact&) { return true; }
 
 // The finishing step of a grid that shows one cell for every contact read:
 // `cellOf(contact)` makes the cell, then the cells are laid out in the

@@ -244,7 +244,7 @@ ContactListing LocatorListing(const wxString& band, const TimeRange& range, cons
     ContactListing l;
     l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
-    l.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+    l.order = CallOrTimeOrder(0);
     return l;
 }
 
@@ -283,7 +283,7 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         int rowCount, tableOrder;
     } layout{rowCount, tableOrder};
     const ContactListing listing = LocatorListing(band, range, typedBase, tableOrder);
-    const bool wholeLog = range.from == WholeLogRange.from && range.to == WholeLogRange.to;
+    const bool wholeLog = IsWholeLog(range);
     std::size_t total = CountWhenNeeded;
     if (wholeLog && typedBase.empty())
         total = KeptBandCount(db, band);

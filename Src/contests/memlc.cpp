@@ -395,13 +395,11 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
         listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime < ? AND sql_homeSign >= ? AND sql_homeSign < ?");
         listing.values.push_back(m.enteredBase);
         listing.values.push_back(PrefixEnd(m.enteredBase));
-        listing.order = {wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")};
+        listing.order = CallOrTimeOrder(0);
         ReadTypedGridWindow(db, m, input, listing, m.enteredBase, shown, MeSourceName, cellOf);
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        listing.order = input.tableOrder == 0
-                            ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")}
-                            : std::vector<wxString>{wxT("sql_zDTime"), wxT("sql_rowId")};
+        listing.order = CallOrTimeOrder(input.tableOrder);
         ReadGridWindow(db, m, input, listing, CountWhenNeeded, shown, MeSourceName, cellOf);
         m.totals = MeScore(db);
     }

@@ -394,9 +394,10 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
         return minute && RdWithinRepeat(*minute, now) &&
                (typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase));
     };
-    const auto cellOf = [input, now](const LoggedContact& c) {
+    // The cells scrolled into view later are measured as these: once.
+    const auto cellOf = [input, widths = MeasureCells(input)](const LoggedContact& c) {
         GridCell cell;
-        FillRdGridCell(cell, c, ContactMinute(c.zDTime), input, MeasureCells(input));
+        FillRdGridCell(cell, c, ContactMinute(c.zDTime), input, widths);
         return cell;
     };
     if (haveLog && m.callEntered) {

@@ -310,12 +310,9 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
     WaGridInput listed = input;
     if (typed)
         listed.tableOrder = 0;
-    listing.order = listed.tableOrder == 0
-                        ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_zDTime"), wxT("sql_rowId")}
-                        : std::vector<wxString>{wxT("sql_zDTime"), wxT("sql_rowId")};
+    listing.order = CallOrTimeOrder(listed.tableOrder);
     ReadGridWindow<LoggedContact>(
-        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(),
-        [](wxSQLite3ResultSet& rs) { return LoggedContactFromRow(rs); },
+        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
         [typedBase](const LoggedContact& c) {
             return typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
         },
