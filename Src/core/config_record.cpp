@@ -149,18 +149,14 @@ bool IsWholeRecord(const std::string& bytes)
 
 }  // namespace
 
-ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
-                                   std::int32_t& contestNumber, std::int32_t& configLoaded, Asker& asker)
+long ReadConfigRecordBytes(const wxString& configFolder, ContestConfig& record)
 {
-    if (configFolder.empty())
-        return ConfigLoadOutcome::NoFile;
-
     const std::string path = std::string(ConfigFilePath(configFolder).fn_str());
     // Without waiting on a pipe; anything but a regular file reads as a
     // record of no bytes (damaged).
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return ConfigLoadOutcome::NoFile;
+        return -1;
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     char* bytes = reinterpret_cast<char*>(&record);
@@ -174,10 +170,24 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    return static_cast<long>(got);
+}
+
+bool IsTaggedRecord(const ContestConfig& record) { return HasRecordTag(record.cf_Version, sizeof record.cf_Version); }
+
+ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
+                                   std::int32_t& contestNumber, std::int32_t& configLoaded, Asker& asker)
+{
+    if (configFolder.empty())
+        return ConfigLoadOutcome::NoFile;
+
+    const long got = ReadConfigRecordBytes(configFolder, record);
+    if (got < 0)
+        return ConfigLoadOutcome::NoFile;
 
     // A record cut short is damaged: its missing fields would read as zero
     // and be written back so at the end of the run.
-    if (got < ConfigRecordSize) {
+    if (static_cast<std::size_t>(got) < ConfigRecordSize) {
         record.Clear();
         asker.Ask(wxString::Format(wxString::FromUTF8(texts::ConfigFileDamaged), ConfigFilePath(configFolder),
                                    static_cast<int>(got), static_cast<int>(ConfigRecordSize)),

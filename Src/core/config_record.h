@@ -129,6 +129,14 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
                                    std::int32_t& contestNumber, std::int32_t& configLoaded,
                                    Asker& asker);
 
+// Reads "QuonLog.CF3" of `configFolder` into `record`, a record's bytes at
+// most: the bytes read, -1 when there is no file to open.  Anything but a
+// regular file reads as no bytes, without waiting on a pipe.
+long ReadConfigRecordBytes(const wxString& configFolder, ContestConfig& record);
+
+// The record carries the tag of the third record version.
+bool IsTaggedRecord(const ContestConfig& record);
+
 // Start-up defaults, written over whatever the record holds.
 void SetConfigDefaults(ContestConfig& record);
 

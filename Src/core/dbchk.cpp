@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -225,6 +226,64 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
     return found;
 }
 
+namespace {
+
+// The inspection made ahead: its path and finding, written by its thread and
+// read only after the thread is joined.
+struct InspectionAhead {
+    std::thread worker;
+    wxString path;
+    bool made = false;
+    ContestDbInspection found;
+
+    ~InspectionAhead() { Join(); }
+    void Join()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+InspectionAhead ahead;
+
+// The finding made ahead for `path`, when it says the database is ours and
+// sound (false otherwise).  Either way the one made ahead is used up.
+bool TakeInspectionAhead(const wxString& path, ContestDbInspection& found)
+{
+    ahead.Join();
+    const bool taken = ahead.made && ahead.path == path && ahead.found.kind == ContestDbKind::Ours;
+    if (taken)
+        found = ahead.found;
+    ahead.made = false;
+    ahead.path.clear();
+    return taken;
+}
+
+}  // namespace
+
+void InspectContestDatabaseAhead(const wxString& path)
+{
+    ForgetInspectionAhead();
+    if (path.empty())
+        return;
+    ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
+    ahead.worker = std::thread([]() {
+        try {
+            ahead.found = InspectContestDatabase(ahead.path);
+            ahead.made = true;
+        } catch (...) {
+            // Busy or worse: the check on the way inspects again and says so.
+        }
+    });
+}
+
+void ForgetInspectionAhead()
+{
+    ahead.Join();
+    ahead.made = false;
+    ahead.path.clear();
+}
+
 DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
     : folder(folderText), isRemote(remote)
 {
@@ -235,7 +294,8 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
     ContestDbInspection found;
     if (!folder.empty()) {
         try {
-            found = InspectContestDatabase(path);
+            if (!TakeInspectionAhead(path, found))
+                found = InspectContestDatabase(path);
         } catch (wxSQLite3Exception& e) {
             ReportException(e, wxT("dbchk"), __LINE__);
         }

@@ -45,3 +45,15 @@ struct ContestDbInspection {
 // there), is Unusable, as is anything but a regular file in its place.
 // Throws wxSQLite3Exception only when the file is busy.
 ContestDbInspection InspectContestDatabase(const wxString& path);
+
+// The same inspection made ahead, on a thread of its own, while the toolkit
+// starts: it reads the whole file, which takes a while for a long log.  The
+// DbCheck of the same path later takes a finding of a sound database of ours
+// from it instead of reading the file again; any other finding (or none) is
+// made again there, so that every message and its order stay as they were.
+// Nothing is written by it.
+void InspectContestDatabaseAhead(const wxString& path);
+
+// Waits for the inspection made ahead and forgets it (a start that ends, or
+// goes on without checking a database).
+void ForgetInspectionAhead();

@@ -4,6 +4,7 @@
 
 #include "core/asker.h"
 #include "core/core_texts.h"
+#include "core/dbchk.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
@@ -203,6 +204,24 @@ int QuonStartEnd = -1;
 QuonApp::QuonApp() = default;
 QuonApp::~QuonApp() = default;
 
+bool QuonApp::Initialize(int& argc, wxChar** argv)
+{
+    // Reading a long log through for the database check takes about as long
+    // as the toolkit's own start, so the two go side by side.  Only the
+    // holder of the lock looks at the database; the lock's verdict is told
+    // when the start gets there, as before.
+    const wxString cwd = wxFileName::GetCwd();
+    if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath())) {
+        const Settings settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath());
+        InspectContestDatabaseAhead(StartupDatabasePath(settings));
+    }
+    if (wxApp::Initialize(argc, argv))
+        return true;
+    ForgetInspectionAhead();
+    InstanceLockHandle.Release();
+    return false;
+}
+
 bool QuonApp::OnInit()
 {
     const long autoCloseMs = AutoCloseDelay();
@@ -218,7 +237,8 @@ bool QuonApp::OnInit()
     ShellState& shell = Shell();
     shell.AppConfig = settings_.get();
 
-    if (!InstanceLockHandle.Take(wxFileName(wxFileName::GetCwd(), T(InstanceLockFileName)).GetFullPath())) {
+    if (!InstanceLockHandle.Held() &&
+        !InstanceLockHandle.Take(wxFileName(wxFileName::GetCwd(), T(InstanceLockFileName)).GetFullPath())) {
         CurrentAsker().Ask(T(texts::AlreadyStarted), T(texts::AlreadyStartedCaption), AskOk | AskIconInformation);
         return EndStart(StartEnd::AlreadyStarted);
     }
@@ -253,8 +273,10 @@ bool QuonApp::OnInit()
     shell.ZqfdSwitch = parser.Found(wxT("m")) ? 1 : 0;
     const bool scrollBars = parser.Found(wxT("s"));
 
-    if (const StartEnd end = LoadStartupConfiguration(*settings_); end != StartEnd::None)
-        return EndStart(end);
+    const StartEnd configured = LoadStartupConfiguration(*settings_);
+    ForgetInspectionAhead();  // when no database was checked
+    if (configured != StartEnd::None)
+        return EndStart(configured);
 
     const wxRect primary = wxDisplay(0u).GetGeometry();
     settings_->Write(Key::ScreenSize, FormatSizeValue(primary.width, primary.height));
@@ -309,6 +331,7 @@ bool QuonApp::OnInit()
 bool QuonApp::EndStart(StartEnd why)
 {
     QuonStartEnd = static_cast<int>(why);
+    ForgetInspectionAhead();
     // The toolkit calls no OnExit after a start that failed: what the start
     // took is given back here, in the order of the end of a run.  The
     // settings file is written only when the start changed a setting.

@@ -17,6 +17,9 @@ class QuonApp : public wxApp {
 public:
     QuonApp();
     ~QuonApp() override;
+    // Before the toolkit starts: takes the single-instance lock and sets the
+    // check of the contest database going on a thread of its own.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     // An action whose wait for the shared database was cancelled ends

@@ -62,6 +62,24 @@ StartEnd LoadStartupConfiguration(Settings& settings)
     return StartEnd::DatabaseRefused;
 }
 
+wxString StartupDatabasePath(const Settings& settings)
+{
+    const wxString configFolder = settings.Read(Key::ConfigPath);
+    if (configFolder.empty())
+        return wxString();
+    ContestConfig record;
+    record.Clear();
+    const long got = ReadConfigRecordBytes(configFolder, record);
+    if (got < static_cast<long>(ConfigRecordSize) || !IsTaggedRecord(record))
+        return wxString();
+    wxString folder = GetField(record.cf_HostFolder);
+    folder.Trim(true);
+    if (folder.empty())
+        folder = configFolder;
+    folder.Trim(true);
+    return folder.empty() ? wxString() : wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
+}
+
 void SaveConfigAtShutdown()
 {
     ShellState& shell = Shell();

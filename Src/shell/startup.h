@@ -39,6 +39,11 @@ StartEnd HelpBeforeStart(int argc, char** argv);
 // otherwise why it ends, the message shown and nothing written.
 StartEnd LoadStartupConfiguration(Settings& settings);
 
+// The contest database LoadStartupConfiguration will check with these
+// settings, as far as they and the configuration record tell without a word
+// to the operator; empty when they name none (no folder, no sound record).
+wxString StartupDatabasePath(const Settings& settings);
+
 // At shut-down: rewrites the existing "QuonLog.CF3" with the record (a
 // missing file is not created); unless the station is remote ("Rmte"),
 // stores the record as the blob cont_Config of the Contest row when the

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
+#include "core/dbchk.h"
 #include "shell/instance_lock.h"
 #include "core/shell_state.h"
 #include "shell/startup.h"
@@ -111,6 +112,91 @@ TEST_F(StartupTest, AMissingRemoteDatabaseEndsTheStartOrResetsTheConfiguration)
     EXPECT_EQ(Shell().ConfigLoaded, 0);
     EXPECT_TRUE(Shell().ConfigFolder.empty());
     EXPECT_EQ(GetField(Config().cf_Contest), wxT("(Select Contest)         "));
+}
+
+// The database looked at ahead, while the toolkit starts, is the one the
+// start checks; where the start checks none, none is looked at.
+TEST_F(StartupTest, TheDatabaseLookedAtAheadIsTheOneTheStartChecks)
+{
+    const std::string host = dir.file("host");
+    fs::create_directories(host);
+    struct Case {
+        const char* name;
+        const char* folder;  // the configuration folder setting, under the test folder ("": none)
+        const char* hostFolder;
+        const char* version;
+        std::size_t recordBytes;
+        bool checked;  // the start goes on to check a database
+    };
+    const Case cases[] = {
+        {"no folder setting", "", "", "Ver3a", ConfigRecordSize, false},
+        {"no record in the folder", "empty", "", "Ver3a", 0, false},
+        {"a record cut short", "short", "", "Ver3a", 1620, false},
+        {"a record of another version", "old", "", "Ver2", ConfigRecordSize, false},
+        {"the configuration folder", "own", "", "Ver3a", ConfigRecordSize, true},
+        {"a host folder with trailing blanks", "linked", "host   ", "Ver3a", ConfigRecordSize, true},
+    };
+    for (const Case& c : cases) {
+        ResetShellState();
+        Shell().AppConfig = settings.get();
+        asker.asked.clear();
+        asker.Queue(Answer::No);
+        const std::string folder = *c.folder ? dir.file(c.folder) : std::string();
+        if (!folder.empty()) {
+            fs::create_directories(folder);
+            ContestConfig r = SampleRecord("Locl");
+            SetField(r.cf_Version, wxString::FromUTF8(c.version));
+            if (*c.hostFolder)
+                SetField(r.cf_HostFolder, wxString::FromUTF8(dir.file(c.hostFolder)));
+            if (c.recordBytes)
+                WriteFile(folder + "/QuonLog.CF3", Bytes(r).substr(0, c.recordBytes));
+        }
+        settings->Write(Key::ConfigPath, wxString::FromUTF8(folder));
+        const wxString ahead = StartupDatabasePath(*settings);
+        LoadStartupConfiguration(*settings);
+        if (c.checked) {
+            EXPECT_EQ(ahead, Shell().ContestFolder + wxT("/QuonLog.db3")) << c.name;
+            EXPECT_FALSE(Shell().ContestFolder.empty()) << c.name;
+        } else {
+            EXPECT_TRUE(ahead.empty()) << c.name << ": " << ahead;
+        }
+    }
+}
+
+// Whatever was found ahead, a damaged database is named once and refused,
+// and a sound one is taken without a word.
+TEST_F(StartupTest, ADatabaseLookedAtAheadIsJudgedAsWithout)
+{
+    MakeContestFolder(ContestDir(), SampleRecord("Locl"), "Locl");
+    const std::string path = ContestDir() + "/QuonLog.db3";
+    const std::string sound = ReadFile(path);
+    const std::string other = dir.file("other");
+    MakeContestFolder(other, SampleRecord("Locl"), "Locl");
+    settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
+
+    enum Ahead { None, Same, Other };
+    for (const bool damaged : {false, true}) {
+        for (const Ahead ahead : {None, Same, Other}) {
+            ResetContestDb();
+            WriteFile(path, damaged ? WithPageOverwritten(sound, 2) : sound);
+            asker.asked.clear();
+            if (ahead != None)
+                InspectContestDatabaseAhead(wxString::FromUTF8(ahead == Same ? path : other + "/QuonLog.db3"));
+            const StartEnd end = LoadStartupConfiguration(*settings);
+            ForgetInspectionAhead();
+            const std::string name = std::string(damaged ? "damaged" : "sound") + ", ahead " +
+                                     (ahead == None ? "none" : ahead == Same ? "the same" : "another");
+            if (damaged) {
+                EXPECT_EQ(end, StartEnd::DatabaseRefused) << name;
+                ASSERT_EQ(asker.asked.size(), 1u) << name;
+                EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The contest database is damaged!!"))) << name;
+                EXPECT_EQ(ReadFile(path), WithPageOverwritten(sound, 2)) << name;
+            } else {
+                EXPECT_EQ(end, StartEnd::None) << name;
+                EXPECT_TRUE(asker.asked.empty()) << name;
+            }
+        }
+    }
 }
 
 TEST_F(StartupTest, ShutdownWritesTheRecordToItsFileAndTheContestRowAndLeavesNoLock)
