@@ -3,19 +3,12 @@
 #include "core/settings.h"
 #include "core/shell_state.h"
 
-#include <curl/curl.h>
+#include "core/curl_library_net.h"
 #include <wx/filefn.h>
 
-#include <mutex>
 #include <vector>
 
 namespace {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Pages and answers are kept within bounds: nothing the program reads is
 // larger than this.
@@ -62,16 +55,16 @@ size_t KeepStatusLine(char* data, size_t size, size_t count, void* user)
 
 void CommonOptions(CURL* curl, const std::string& url, const TransferOptions& options, const char* protocols)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeout);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeout);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(curl, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    Curl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeout);
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeout);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caFile.empty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+        Curl().easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
 }
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
@@ -88,18 +81,17 @@ TransferOptions SubmitTransferOptions(const Settings* settings)
 bool FetchPage(const std::string& url, const TransferOptions& options, std::string& page)
 {
     page.clear();
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         return false;
     CommonOptions(curl, url, options, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Keep);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &page);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    Curl().easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, Keep);
+    Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &page);
+    const CURLcode code = Curl().easy_perform(curl);
+    Curl().easy_cleanup(curl);
     return code == CURLE_OK;
 }
 
@@ -134,24 +126,23 @@ void CheckConnection::RemoveConnTestFile()
 UploadAnswer PutUpload(const std::string& url, const std::string& body, const TransferOptions& options)
 {
     UploadAnswer answer;
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         return answer;
     Source source{&body};
     CommonOptions(curl, url, options, "http,https");
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);  // PUT
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, Give);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &source);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answer.statusLine);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Keep);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    curl_easy_perform(curl);
+    Curl().easy_setopt(curl, CURLOPT_UPLOAD, 1L);  // PUT
+    Curl().easy_setopt(curl, CURLOPT_READFUNCTION, Give);
+    Curl().easy_setopt(curl, CURLOPT_READDATA, &source);
+    Curl().easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    Curl().easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
+    Curl().easy_setopt(curl, CURLOPT_HEADERDATA, &answer.statusLine);
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, Keep);
+    Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    Curl().easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_cleanup(curl);
     // A final answer was read when its status is known; a connection that
     // failed (or a certificate refused) leaves none.
     answer.status = status;
@@ -204,8 +195,7 @@ int Record(CURL*, curl_infotype type, char* data, size_t size, void* user)
 MailResult SendMail(const MailRequest& request)
 {
     MailResult result;
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         return result;
     const std::string message = BuildMailMessage(request.message);
@@ -213,32 +203,32 @@ MailResult SendMail(const MailRequest& request)
     Transcript transcript;
     const std::string url = MailServerUrl(request.server);
     CommonOptions(curl, url, request.options, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    Curl().easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     const std::string from = "<" + request.from + ">";
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    Curl().easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     curl_slist* rcpt = nullptr;
     const std::string to = "<" + request.to + ">";
-    rcpt = curl_slist_append(rcpt, to.c_str());
-    rcpt = curl_slist_append(rcpt, from.c_str());  // the blind copy
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    rcpt = Curl().slist_append(rcpt, to.c_str());
+    rcpt = Curl().slist_append(rcpt, from.c_str());  // the blind copy
+    Curl().easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
     if (!request.password.empty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
+        Curl().easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
+        Curl().easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, Give);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &source);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, Record);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &transcript);
+    Curl().easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(curl, CURLOPT_READFUNCTION, Give);
+    Curl().easy_setopt(curl, CURLOPT_READDATA, &source);
+    Curl().easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    Curl().easy_setopt(curl, CURLOPT_DEBUGFUNCTION, Record);
+    Curl().easy_setopt(curl, CURLOPT_DEBUGDATA, &transcript);
     char error[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
+    Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    const CURLcode code = Curl().easy_perform(curl);
+    Curl().slist_free_all(rcpt);
+    Curl().easy_cleanup(curl);
     result.sent = code == CURLE_OK;
     if (!result.sent)
-        transcript.text += std::string("* ") + (error[0] ? error : curl_easy_strerror(code)) + "\n";
+        transcript.text += std::string("* ") + (error[0] ? error : Curl().easy_strerror(code)) + "\n";
     result.transcript = ScrubTranscript(transcript.text, request.user, request.password);
     return result;
 }

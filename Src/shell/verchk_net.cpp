@@ -2,8 +2,7 @@
 
 #include "core/settings.h"
 
-#include <curl/curl.h>
-#include <mutex>
+#include "core/curl_library_net.h"
 
 namespace {
 
@@ -19,12 +18,6 @@ size_t KeepFirst8(char* data, size_t size, size_t count, void* user)
     sink.bytes.append(data, n < room ? n : room);
     // Eight bytes are all the check reads: stop the transfer there.
     return sink.bytes.size() >= 8 ? 0 : n;
-}
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -43,24 +36,23 @@ VersionFetchStatus CurlVersionFetcher::Fetch(std::string& first8)
 {
     if (user_.empty())
         return VersionFetchStatus::NotConfigured;
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         return VersionFetchStatus::ConnectFailed;
     Sink sink;
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout_);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout_);
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);  // ASCII mode for FTP
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepFirst8);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    Curl().easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,http,https");
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout_);
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout_);
+    Curl().easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);  // ASCII mode for FTP
+    Curl().easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    Curl().easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
+    Curl().easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepFirst8);
+    Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = Curl().easy_perform(curl);
+    Curl().easy_cleanup(curl);
     first8 = sink.bytes;
     return VersionFetchStatusOf(code, sink.bytes.size());
 }
