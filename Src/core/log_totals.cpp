@@ -4,8 +4,12 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <unordered_map>
 
@@ -108,46 +112,57 @@ const char* const RowsSql =
 const char* const InsertSql =
     "INSERT INTO temp.quon_log_totals VALUES (CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), ?, ?);";
 
-void CountInto(wxSQLite3Database& db)
+struct Sum {
+    std::string band, mode, status;
+    std::int64_t contacts = 0, points = 0;
+};
+using Sums = std::vector<Sum>;
+
+// The totals of the log in one pass over its rows.
+Sums SumRows(wxSQLite3Database& db)
 {
-    struct Sum {
-        std::string band, mode, status;
-        std::int64_t contacts = 0, points = 0;
-    };
     std::unordered_map<std::string, Sum> sums;
-    {
-        wxSQLite3Statement st = db.PrepareStatement(RowsSql);
-        wxSQLite3ResultSet rows = st.ExecuteQuery();
-        std::string key;
-        auto bytes = [&rows](int column) {
-            int length = 0;
-            const unsigned char* p = rows.GetBlob(column, length);
-            return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))
-                     : std::string_view();
-        };
-        while (rows.NextRow()) {
-            const std::string_view band = bytes(0), mode = bytes(1), status = bytes(2);
-            // Each text with its length in front, so that no two groups share a key.
-            key.clear();
-            for (const std::string_view part : {band, mode, status}) {
-                key += std::to_string(part.size());
-                key += ':';
-                key += part;
-            }
-            auto [it, added] = sums.try_emplace(key);
-            Sum& sum = it->second;
-            if (added) {
-                sum.band = band;
-                sum.mode = mode;
-                sum.status = status;
-            }
-            ++sum.contacts;
-            sum.points += rows.GetInt64(3).GetValue();
+    wxSQLite3Statement st = db.PrepareStatement(RowsSql);
+    wxSQLite3ResultSet rows = st.ExecuteQuery();
+    std::string key;
+    auto bytes = [&rows](int column) {
+        int length = 0;
+        const unsigned char* p = rows.GetBlob(column, length);
+        return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))
+                 : std::string_view();
+    };
+    while (rows.NextRow()) {
+        const std::string_view band = bytes(0), mode = bytes(1), status = bytes(2);
+        // Each text with its length in front, so that no two groups share a key.
+        key.clear();
+        for (const std::string_view part : {band, mode, status}) {
+            key += std::to_string(part.size());
+            key += ':';
+            key += part;
         }
+        auto [it, added] = sums.try_emplace(key);
+        Sum& sum = it->second;
+        if (added) {
+            sum.band = band;
+            sum.mode = mode;
+            sum.status = status;
+        }
+        ++sum.contacts;
+        sum.points += rows.GetInt64(3).GetValue();
     }
-    wxSQLite3Statement insert = db.PrepareStatement(InsertSql);
-    for (const auto& [key, sum] : sums) {
+    Sums all;
+    all.reserve(sums.size());
+    for (auto& [key, sum] : sums) {
         (void)key;
+        all.push_back(std::move(sum));
+    }
+    return all;
+}
+
+void InsertSums(wxSQLite3Database& db, const Sums& sums)
+{
+    wxSQLite3Statement insert = db.PrepareStatement(InsertSql);
+    for (const Sum& sum : sums) {
         insert.Bind(1, reinterpret_cast<const unsigned char*>(sum.band.data()), static_cast<int>(sum.band.size()));
         insert.Bind(2, reinterpret_cast<const unsigned char*>(sum.mode.data()), static_cast<int>(sum.mode.size()));
         insert.Bind(3, reinterpret_cast<const unsigned char*>(sum.status.data()), static_cast<int>(sum.status.size()));
@@ -156,6 +171,128 @@ void CountInto(wxSQLite3Database& db)
         insert.ExecuteUpdate();
         insert.Reset();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The totals counted ahead, on a thread and a connection of their own, while
+// the program starts.
+//
+// They are taken for the first count on the program's connection only when
+// no commit has come to the file since: in a rollback journal (the log's,
+// never WAL) every commit counts up the change counter in the file's header,
+// and no commit can come while a reader holds its lock.  So the counter read
+// under the lock of the counting pass, equal to the one read under the lock
+// of the taking transaction, proves the same log.
+
+struct FileStamp {
+    bool read = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::uint32_t changes = 0;  // the file change counter
+
+    bool operator==(const FileStamp& o) const
+    {
+        return read && o.read && device == o.device && inode == o.inode && changes == o.changes;
+    }
+};
+
+// The stamp of the file at `path`, read past SQLite (the caller holds a
+// read lock on it).
+FileStamp ReadFileStamp(const wxString& path)
+{
+    FileStamp stamp;
+    const int fd = ::open(std::string(path.fn_str()).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return stamp;
+    struct stat st {};
+    unsigned char header[4] = {};
+    if (::fstat(fd, &st) == 0 && ::pread(fd, header, sizeof header, 24) == static_cast<ssize_t>(sizeof header)) {
+        stamp.read = true;
+        stamp.device = st.st_dev;
+        stamp.inode = st.st_ino;
+        stamp.changes = (std::uint32_t(header[0]) << 24) | (std::uint32_t(header[1]) << 16) |
+                        (std::uint32_t(header[2]) << 8) | std::uint32_t(header[3]);
+    }
+    ::close(fd);
+    return stamp;
+}
+
+// Only a log in a rollback journal counts up the change counter on every
+// commit.
+bool InRollbackJournal(wxSQLite3Database& db)
+{
+    wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA main.journal_mode;");
+    return rs.NextRow() && rs.GetAsString(0).Lower() != wxT("wal");
+}
+
+struct TotalsAhead {
+    std::thread worker;
+    wxString path;
+    bool made = false;
+    FileStamp stamp;
+    Sums sums;
+
+    ~TotalsAhead() { Join(); }
+    void Join()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+    void Forget()
+    {
+        Join();
+        made = false;
+        sums.clear();
+    }
+};
+
+TotalsAhead ahead;
+
+void CountAhead()
+{
+    try {
+        wxSQLite3Database db;
+        db.Open(ahead.path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+        if (InRollbackJournal(db) && db.TableExists(wxT("contLog"))) {
+            db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            ahead.sums = SumRows(db);  // the read lock is held from here to the commit
+            ahead.stamp = ReadFileStamp(ahead.path);
+            db.Commit();
+            ahead.made = ahead.stamp.read;
+        }
+        db.Close();
+    } catch (...) {
+        ahead.made = false;  // the program's connection counts them itself
+    }
+}
+
+// The totals counted ahead, when they are of the log as the program's
+// connection `db` reads it now, inside a transaction it began with nothing
+// of its own written yet (`ownTransaction`: a write not yet committed would
+// be in no count made elsewhere).  Used up either way.
+bool TakeTotalsAhead(wxSQLite3Database& db, bool ownTransaction, Sums& sums)
+{
+    ahead.Join();
+    bool taken = false;
+    if (ahead.made && ownTransaction) {
+        // Reading the log takes the read lock for the rest of the transaction.
+        db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
+        if (InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == ahead.stamp) {
+            sums = std::move(ahead.sums);
+            taken = true;
+        }
+    }
+    ahead.Forget();
+    return taken;
+}
+
+void CountInto(wxSQLite3Database& db, bool ownTransaction)
+{
+    Sums sums;
+    if (!TakeTotalsAhead(db, ownTransaction, sums))
+        sums = SumRows(db);
+    InsertSums(db, sums);
 }
 
 // Runs `work` inside the savepoint `name` (in one snapshot of the log):
@@ -181,6 +318,7 @@ void InSavepoint(wxSQLite3Database& db, const std::string& name, Work work)
 // count and its stamp are read in one snapshot of the log.
 void KeepTotals(wxSQLite3Database& db)
 {
+    const bool ownTransaction = db.GetAutoCommit();
     InSavepoint(db, "quon_log_totals", [&]() {
         for (const char* sql : TablesSql)
             db.ExecuteUpdate(sql);
@@ -188,7 +326,7 @@ void KeepTotals(wxSQLite3Database& db)
             db.ExecuteUpdate(sql);
         for (const char* sql : CreateSql)
             db.ExecuteUpdate(sql);
-        CountInto(db);
+        CountInto(db, ownTransaction);
     });
 }
 
@@ -249,6 +387,17 @@ LogTotals ReadLogTotals(wxSQLite3Database& db)
     }
     return ReadGroups(db, KeptSql);
 }
+
+void CountLogTotalsAhead(const wxString& path)
+{
+    ahead.Forget();
+    if (path.empty())
+        return;
+    ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
+    ahead.worker = std::thread(CountAhead);
+}
+
+void ForgetLogTotalsAhead() { ahead.Forget(); }
 
 void MarkLogTotalsStale()
 {

@@ -54,6 +54,15 @@ LogTotals ReadLogTotals(wxSQLite3Database& db);
 // kept ones).
 LogTotals CountLogTotals(wxSQLite3Database& db);
 
+// Counts the totals of the log at `path` on a thread and a connection of
+// their own, while the program starts: the first count on the program's
+// connection takes them instead of a pass over the log when no commit has
+// come to the file since (nothing is taken otherwise).  Nothing is written.
+void CountLogTotalsAhead(const wxString& path);
+
+// Waits for the count made ahead and forgets it.
+void ForgetLogTotalsAhead();
+
 // The next read, on whatever connection, counts afresh (the log totals and
 // every kept grouping below).
 void MarkLogTotalsStale();

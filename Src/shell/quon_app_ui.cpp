@@ -7,6 +7,7 @@
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "scoring/scans_ui.h"
@@ -206,18 +207,22 @@ QuonApp::~QuonApp() = default;
 
 bool QuonApp::Initialize(int& argc, wxChar** argv)
 {
-    // Reading a long log through for the database check takes about as long
-    // as the toolkit's own start, so the two go side by side.  Only the
+    // Reading a long log through for the database check and for its totals
+    // takes about as long as the toolkit's own start, so they go side by
+    // side.  Only the
     // holder of the lock looks at the database; the lock's verdict is told
     // when the start gets there, as before.
     const wxString cwd = wxFileName::GetCwd();
     if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath())) {
         const Settings settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath());
-        InspectContestDatabaseAhead(StartupDatabasePath(settings));
+        const wxString database = StartupDatabasePath(settings);
+        InspectContestDatabaseAhead(database);
+        CountLogTotalsAhead(database);  // the first logging grid shows them
     }
     if (wxApp::Initialize(argc, argv))
         return true;
     ForgetInspectionAhead();
+    ForgetLogTotalsAhead();
     InstanceLockHandle.Release();
     return false;
 }
@@ -332,6 +337,7 @@ bool QuonApp::EndStart(StartEnd why)
 {
     QuonStartEnd = static_cast<int>(why);
     ForgetInspectionAhead();
+    ForgetLogTotalsAhead();
     // The toolkit calls no OnExit after a start that failed: what the start
     // took is given back here, in the order of the end of a run.  The
     // settings file is written only when the start changed a setting.
