@@ -4,8 +4,8 @@
 // repeats and contacts that do not count), each beside its bare baseline in
 // the same run and on the same file, with the goal and the ratio:
 //  - the re-score of a scored log (nothing changes, nothing is written)
-//    beside one bare SELECT of every row, every column touched;
-//    goal: at most 3x;
+//    beside one bare SELECT of every row, in row order, of the columns the
+//    contest's re-score reads, each column touched; goal: at most 3x;
 //  - the first re-score of a log whose scoring columns all hold values the
 //    pass replaces (as after another contest's scoring), so that every row
 //    is written, beside one bare UPDATE of the same ten columns of every
@@ -93,6 +93,33 @@ double MedianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// One bare SELECT of every row, in row order, of the columns the contest's
+// re-score reads (the row id, the scoring columns and the columns its rules
+// use), each read as a text, on a connection of its own; the statement is
+// prepared before the clock starts.
+double BareSelectScanColumns(const std::string& path, int contest)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string sql = "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    long long bytes = 0;
+    const double ms = Millis([&]() {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_column_text(st, c);
+                bytes += sqlite3_column_bytes(st, c);
+            }
+    });
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    if (bytes < 0)
+        std::printf("?");
+    return ms;
+}
+
 // One bare UPDATE of the ten scoring columns of every row, in one
 // transaction, on a connection of its own set up as the program's.
 double BareUpdate(const std::string& path)
@@ -165,7 +192,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
     bench::BareSelectAll(path);  // the file in the cache for all
     std::vector<double> selects, updates;
     for (int i = 0; i < 3; ++i)
-        selects.push_back(bench::BareSelectAll(path));
+        selects.push_back(BareSelectScanColumns(path, c.number));
     for (int i = 0; i < 3; ++i) {
         const std::string copy = folder + "/update.db3";
         std::filesystem::copy_file(stale, copy, std::filesystem::copy_options::overwrite_existing);

@@ -490,17 +490,24 @@ unsigned ScanFieldsOf(int contest)
     return FieldCallSign | CaseFieldsOf(contest);
 }
 
+std::string ScanColumnList(unsigned fields)
+{
+    std::string list = "sql_rowId";
+    for (const char* name : ScanColumnNames)
+        list += std::string(", ") + name;
+    for (const FieldColumn& f : FieldColumns)
+        if (fields & f.field)
+            list += std::string(", ") + f.column;
+    return list;
+}
+
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands, unsigned fields)
 {
-    std::string sql = "SELECT sql_rowId";
-    for (const char* name : ScanColumnNames)
-        sql += std::string(", ") + name;
+    std::string sql = "SELECT " + ScanColumnList(fields);
     std::vector<const FieldColumn*> read;
     for (const FieldColumn& f : FieldColumns)
-        if (fields & f.field) {
-            sql += std::string(", ") + f.column;
+        if (fields & f.field)
             read.push_back(&f);
-        }
     const std::string where = allBands ? std::string() : std::string(" WHERE sql_Band = ?");
     sql += " FROM contLog" + where + " ORDER BY sql_rowId;";
     const std::string bandText(band.utf8_str());

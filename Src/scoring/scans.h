@@ -359,6 +359,9 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
                         unsigned fields = EveryScanField);
 // The columns the case of a contest reads (ScanField bits).
 unsigned ScanFieldsOf(int contest);
+// The columns LoadScanTable reads for `fields`, as an SQL list: the row id,
+// the scoring columns, then the fields in ScanField order.
+std::string ScanColumnList(unsigned fields);
 // The case of a contest on the rows in memory (nothing is read or written
 // but what the case itself asks of context.db).
 void RunScanCase(int contest, ScanTable& table, const ScanContext& context);
