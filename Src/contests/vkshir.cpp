@@ -625,7 +625,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> minute;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
