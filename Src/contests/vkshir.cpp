@@ -207,13 +207,15 @@ int VsShireCheck::Lookup(const wxString& code, wxString* name)
         t.Trim(true);
         return t.length() < 3 ? 0 : 1;
     }
+    if (!reader_)
+        reader_ = std::make_shared<ShireCodeReader>();
     if (name)
-        return LookupShireName(code, name);
+        return reader_->Lookup(code, name);
     const std::string key(code.utf8_str());
     const auto known = known_.find(key);
     if (known != known_.end())
         return known->second;
-    const int result = LookupShireName(code, nullptr);
+    const int result = reader_->Lookup(code, nullptr);
     known_.emplace(key, result);
     return result;
 }
