@@ -658,15 +658,21 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     if (!std::is_sorted(items.begin(), items.end(), earlier))
         std::sort(items.begin(), items.end(), earlier);
 
-    // The counted contacts of a station on a band in a mode and block.
+    // The counted contacts of a station on a band in a mode and block, each
+    // group a chain through `counted` (most groups hold one contact).
     struct Counted {
         bool vk;
         ScanText sent, rcvd;
+        std::uint32_t next;  // the contact counted before it in its group, or NoCounted
     };
-    // By base call, band, mode and block.
-    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::vector<Counted>,
+    constexpr std::uint32_t NoCounted = UINT32_MAX;
+    std::vector<Counted> counted;
+    ReserveScanVector(counted, items.size());
+    // The last counted contact of each group, by base call, band, mode and block.
+    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::uint32_t,
                        ScanKeyHash>
         groups;
+    groups.reserve(items.size());
     // The exchanges sent and received on a band in a mode that brought a mark.
     std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>, ScanKeyHash>
         marks;
@@ -674,17 +680,23 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
         const CallFacts& facts = *item.facts;
-        std::vector<Counted>* group = nullptr;
+        std::uint32_t* group = nullptr;
         if (item.minute) {
-            group = &groups[std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()), ScanIdOf(modes, row.mode.view()),
-                                            static_cast<std::int64_t>(VsBlockOf(*item.minute)))];
-            const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
+            group = &groups.try_emplace(std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()),
+                                                        ScanIdOf(modes, row.mode.view()),
+                                                        static_cast<std::int64_t>(VsBlockOf(*item.minute))),
+                                        NoCounted)
+                         .first->second;
+            bool repeat = false;
+            for (std::uint32_t at = *group; at != NoCounted && !repeat; at = counted[at].next) {
+                const Counted& c = counted[at];
                 if (!vkStation)
-                    return c.rcvd == row.nmbRcvd;
-                if (c.vk)
-                    return c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
-                return c.sent == row.nmbSent;
-            });
+                    repeat = c.rcvd == row.nmbRcvd;
+                else if (c.vk)
+                    repeat = c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
+                else
+                    repeat = c.sent == row.nmbSent;
+            }
             if (repeat) {
                 row.value[ScanStatus] = "D";
                 continue;
@@ -694,8 +706,10 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        if (group)
-            group->push_back({facts.vk, row.nmbSent, row.nmbRcvd});
+        if (group) {
+            counted.push_back({facts.vk, row.nmbSent, row.nmbRcvd, *group});
+            *group = static_cast<std::uint32_t>(counted.size() - 1);
+        }
         row.value[ScanPoints] = "1";
         // The check of each distinct received exchange is made once.
         const std::pair<bool, std::string_view> exchange(facts.vk, row.nmbRcvd.view());
