@@ -529,8 +529,10 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
                 keys.insert(std::string(key.utf8_str()));
         }
 
-    // Station, mode and hour of every counted contact so far.
-    std::unordered_set<std::string> counted;
+    // Station, mode and hour of every counted contact so far (views of the
+    // base calls kept in `calls` and of the table's texts).
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
+    counted.reserve(table.rows.size());
     std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
     std::unordered_map<std::string, std::string> keyOf;     // by prefix and mode
     const ScanRow* prev = nullptr;
@@ -540,11 +542,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         ScanRow& row = table.rows[r];
         const CallFacts& facts = factsOf(row.callSign);
         const std::string_view hour = row.zDTime.substr(0, 13);
-        std::string group = facts.base;
-        group += '\n';
-        group += row.mode;
-        group += '\n';
-        group += hour;
+        const auto group = std::make_tuple(std::string_view(facts.base), row.mode.view(), hour);
         MeMark mark;
         if (!row.selected) {
             mark = MeMarkOfStatus(table.StoredText(row, ScanStatus));
