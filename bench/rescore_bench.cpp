@@ -99,25 +99,8 @@ double MedianOf(std::vector<double> v)
 // prepared before the clock starts.
 double BareSelectScanColumns(const std::string& path, int contest)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const std::string sql = "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    const int columns = sqlite3_column_count(st);
-    long long bytes = 0;
-    const double ms = Millis([&]() {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-    });
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
-    return ms;
+    return bench::BareSelectRows(path,
+                                 "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;");
 }
 
 // One bare UPDATE of the ten scoring columns of every row, in one
