@@ -36,28 +36,33 @@ inline double Millis(const std::function<void()>& op)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
 }
 
-// One SELECT of every row, every column touched, on a connection of its own.
-inline double BareSelectAll(const std::string& path)
+// One run of the SELECT `sql` to its end, every column of every row read
+// as a text, on a connection of its own; the statement is prepared before
+// the clock starts.
+inline double BareSelectRows(const std::string& path, const std::string& sql)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
     long long bytes = 0;
     const double ms = Millis([&]() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM contLog;", -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < columns; ++c) {
                 sqlite3_column_text(st, c);
                 bytes += sqlite3_column_bytes(st, c);
             }
-        sqlite3_finalize(st);
     });
+    sqlite3_finalize(st);
     sqlite3_close(db);
     if (bytes < 0)
         std::printf("?");
     return ms;
 }
+
+// One SELECT of every row, every column touched, on a connection of its own.
+inline double BareSelectAll(const std::string& path) { return BareSelectRows(path, "SELECT * FROM contLog;"); }
 
 // A bulk INSERT with bare SQLite in one transaction, on a connection of its
 // own: `sql` takes `columns` texts and then the key, which counts down from

@@ -4,8 +4,8 @@
 // repeats and contacts that do not count), each beside its bare baseline in
 // the same run and on the same file, with the goal and the ratio:
 //  - the re-score of a scored log (nothing changes, nothing is written)
-//    beside one bare SELECT of every row, every column touched;
-//    goal: at most 3x;
+//    beside one bare SELECT of every row, in row order, of the columns the
+//    contest's re-score reads, each column touched; goal: at most 3x;
 //  - the first re-score of a log whose scoring columns all hold values the
 //    pass replaces (as after another contest's scoring), so that every row
 //    is written, beside one bare UPDATE of the same ten columns of every
@@ -93,6 +93,16 @@ double MedianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// One bare SELECT of every row, in row order, of the columns the contest's
+// re-score reads (the row id, the scoring columns and the columns its rules
+// use), each read as a text, on a connection of its own; the statement is
+// prepared before the clock starts.
+double BareSelectScanColumns(const std::string& path, int contest)
+{
+    return bench::BareSelectRows(path,
+                                 "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;");
+}
+
 // One bare UPDATE of the ten scoring columns of every row, in one
 // transaction, on a connection of its own set up as the program's.
 double BareUpdate(const std::string& path)
@@ -165,7 +175,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
     bench::BareSelectAll(path);  // the file in the cache for all
     std::vector<double> selects, updates;
     for (int i = 0; i < 3; ++i)
-        selects.push_back(bench::BareSelectAll(path));
+        selects.push_back(BareSelectScanColumns(path, c.number));
     for (int i = 0; i < 3; ++i) {
         const std::string copy = folder + "/update.db3";
         std::filesystem::copy_file(stale, copy, std::filesystem::copy_options::overwrite_existing);

@@ -570,7 +570,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     // The contacts that may count, of each station on each band together
     // (one sort instead of a list for each station).
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     std::unordered_map<std::string_view, std::uint32_t> stationIds;  // band and base call
     std::uint32_t ownRows = 0;  // a call without a base call is a station of its own
     std::unordered_map<std::string_view, std::uint32_t> bandIds;

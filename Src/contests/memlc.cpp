@@ -529,8 +529,12 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
                 keys.insert(std::string(key.utf8_str()));
         }
 
-    // Station, mode and hour of every counted contact so far.
-    std::unordered_set<std::string> counted;
+    // Station, mode and hour of every counted contact of the hour at hand
+    // (views of the base calls kept in `calls` and of the table's texts).
+    // The contacts come in time order, so an hour once past never comes
+    // back: the set holds one hour at a time.
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
+    std::string_view countedHour;
     std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
     std::unordered_map<std::string, std::string> keyOf;     // by prefix and mode
     const ScanRow* prev = nullptr;
@@ -540,11 +544,11 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         ScanRow& row = table.rows[r];
         const CallFacts& facts = factsOf(row.callSign);
         const std::string_view hour = row.zDTime.substr(0, 13);
-        std::string group = facts.base;
-        group += '\n';
-        group += row.mode;
-        group += '\n';
-        group += hour;
+        const auto group = std::make_tuple(std::string_view(facts.base), row.mode.view(), hour);
+        if (hour != countedHour) {
+            counted.clear();
+            countedHour = hour;
+        }
         MeMark mark;
         if (!row.selected) {
             mark = MeMarkOfStatus(table.StoredText(row, ScanStatus));

@@ -303,7 +303,7 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         std::size_t row;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)

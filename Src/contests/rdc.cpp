@@ -568,7 +568,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> seconds;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     calls.reserve(table.rows.size() / 2);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

@@ -509,7 +509,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         std::uint64_t station;  // base call, band and mode
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

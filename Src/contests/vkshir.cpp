@@ -207,13 +207,15 @@ int VsShireCheck::Lookup(const wxString& code, wxString* name)
         t.Trim(true);
         return t.length() < 3 ? 0 : 1;
     }
+    if (!reader_)
+        reader_ = std::make_shared<ShireCodeReader>();
     if (name)
-        return LookupShireName(code, name);
+        return reader_->Lookup(code, name);
     const std::string key(code.utf8_str());
     const auto known = known_.find(key);
     if (known != known_.end())
         return known->second;
-    const int result = LookupShireName(code, nullptr);
+    const int result = reader_->Lookup(code, nullptr);
     known_.emplace(key, result);
     return result;
 }
@@ -625,7 +627,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> minute;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -656,15 +658,21 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     if (!std::is_sorted(items.begin(), items.end(), earlier))
         std::sort(items.begin(), items.end(), earlier);
 
-    // The counted contacts of a station on a band in a mode and block.
+    // The counted contacts of a station on a band in a mode and block, each
+    // group a chain through `counted` (most groups hold one contact).
     struct Counted {
         bool vk;
         ScanText sent, rcvd;
+        std::uint32_t next;  // the contact counted before it in its group, or NoCounted
     };
-    // By base call, band, mode and block.
-    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::vector<Counted>,
+    constexpr std::uint32_t NoCounted = UINT32_MAX;
+    std::vector<Counted> counted;
+    ReserveScanVector(counted, items.size());
+    // The last counted contact of each group, by base call, band, mode and block.
+    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::uint32_t,
                        ScanKeyHash>
         groups;
+    groups.reserve(items.size());
     // The exchanges sent and received on a band in a mode that brought a mark.
     std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>, ScanKeyHash>
         marks;
@@ -672,17 +680,23 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
         const CallFacts& facts = *item.facts;
-        std::vector<Counted>* group = nullptr;
+        std::uint32_t* group = nullptr;
         if (item.minute) {
-            group = &groups[std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()), ScanIdOf(modes, row.mode.view()),
-                                            static_cast<std::int64_t>(VsBlockOf(*item.minute)))];
-            const bool repeat = std::any_of(group->begin(), group->end(), [&](const Counted& c) {
+            group = &groups.try_emplace(std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()),
+                                                        ScanIdOf(modes, row.mode.view()),
+                                                        static_cast<std::int64_t>(VsBlockOf(*item.minute))),
+                                        NoCounted)
+                         .first->second;
+            bool repeat = false;
+            for (std::uint32_t at = *group; at != NoCounted && !repeat; at = counted[at].next) {
+                const Counted& c = counted[at];
                 if (!vkStation)
-                    return c.rcvd == row.nmbRcvd;
-                if (c.vk)
-                    return c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
-                return c.sent == row.nmbSent;
-            });
+                    repeat = c.rcvd == row.nmbRcvd;
+                else if (c.vk)
+                    repeat = c.sent == row.nmbSent && c.rcvd == row.nmbRcvd;
+                else
+                    repeat = c.sent == row.nmbSent;
+            }
             if (repeat) {
                 row.value[ScanStatus] = "D";
                 continue;
@@ -692,8 +706,10 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
             continue;
         }
-        if (group)
-            group->push_back({facts.vk, row.nmbSent, row.nmbRcvd});
+        if (group) {
+            counted.push_back({facts.vk, row.nmbSent, row.nmbRcvd, *group});
+            *group = static_cast<std::uint32_t>(counted.size() - 1);
+        }
         row.value[ScanPoints] = "1";
         // The check of each distinct received exchange is made once.
         const std::pair<bool, std::string_view> exchange(facts.vk, row.nmbRcvd.view());

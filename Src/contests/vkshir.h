@@ -31,6 +31,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -124,6 +125,8 @@ bool VsZoneFails(const wxString& received);
 
 // What the shire list says about received codes, asked once per code.  With
 // no list loaded every code passes.
+class ShireCodeReader;
+
 class VsShireCheck {
 public:
     // Looks whether a list is loaded.  `tell`: when none is, the operator is
@@ -139,6 +142,7 @@ public:
 private:
     bool loaded_ = false;
     std::unordered_map<std::string, int> known_;
+    std::shared_ptr<ShireCodeReader> reader_;  // the list, open while the check lives
 };
 // Forgets that the missing list was told (tests).
 void ResetVsShireNotice();

@@ -516,7 +516,7 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
         std::int64_t hour;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
     std::unordered_map<std::string, std::uint32_t> bases;
     std::unordered_map<std::string_view, std::uint32_t> bands, modes;

@@ -508,7 +508,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         std::int64_t minute;
     };
     std::vector<Item> items;
-    items.reserve(table.rows.size());
+    ReserveScanVector(items, table.rows.size());
     std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
     std::unordered_map<std::string, std::uint32_t> bases, classes;
     std::unordered_map<std::string_view, std::uint32_t> bands, modeClasses;

@@ -3,6 +3,9 @@
 #include "core/dxccdb.h"
 #include "core/shell_state.h"
 
+#include <string>
+#include <string_view>
+
 const char* const arCall::VkPrefixes = "AX,VH,VI,VJ,VK,VL,VM,VN,VZ";
 const char* const arCall::ZlPrefixes =
     "ZL0,ZL1,ZL2,ZL3,ZL4,ZL5,ZL6,ZM0,ZM1,ZM2,ZM3,ZM4,ZM5,ZM6,ZK0,ZK1,ZK4,ZK5,ZK6,ZK7,ZK8,ZK9";
@@ -20,7 +23,22 @@ bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 
 // A key of two or three characters is a member of a list when it occurs in
 // the list text.
-bool InList(const char* list, const wxString& key) { return wxString(list).Find(key) != wxNOT_FOUND; }
+// The lists are plain ASCII: a key with any other character is in none, and
+// the others are looked for byte by byte, without widening the list.
+bool InList(const char* list, const wxString& key)
+{
+    char bytes[8];
+    std::string longer;
+    const std::size_t length = key.length();
+    char* out = length <= sizeof bytes ? bytes : (longer.resize(length), longer.data());
+    std::size_t n = 0;
+    for (const wxUniChar c : key) {
+        if (!c.IsAscii())
+            return false;
+        out[n++] = static_cast<char>(c.GetValue());
+    }
+    return std::string_view(list).find(std::string_view(out, n)) != std::string_view::npos;
+}
 
 // The text after the last '/', or all of the text when there is none.
 wxString AfterLastSlash(const wxString& text)

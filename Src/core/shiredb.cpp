@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -144,7 +145,15 @@ ShireDbState CurrentShireDbState(bool tellDamage)
     return state;
 }
 
-int LookupShireName(wxString code, wxString* name)
+struct ShireCodeReader::Connection {
+    wxSQLite3Database db;
+    wxSQLite3Statement query;
+};
+
+ShireCodeReader::ShireCodeReader() = default;
+ShireCodeReader::~ShireCodeReader() = default;
+
+int ShireCodeReader::Lookup(const wxString& code, wxString* name)
 {
     wxString trimmed = code;
     trimmed.Trim(true);
@@ -158,18 +167,25 @@ int LookupShireName(wxString code, wxString* name)
     case ShireDbState::Missing:
     case ShireDbState::NoList:
         TellShireDbMissing();
+        connection_.reset();
         return -1;
     case ShireDbState::Damaged:
+        connection_.reset();
         return -1;
     case ShireDbState::Loaded:
         break;
     }
     int found = -1;
     try {
-        wxSQLite3Database db;
-        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        wxSQLite3Statement query =
-            db.PrepareStatement(wxT("SELECT shire_shireName FROM shireTbl WHERE shire_shireCode = ?;"));
+        if (!connection_) {
+            auto opened = std::make_unique<Connection>();
+            opened->db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            opened->query =
+                opened->db.PrepareStatement(wxT("SELECT shire_shireName FROM shireTbl WHERE shire_shireCode = ?;"));
+            connection_ = std::move(opened);
+        }
+        wxSQLite3Statement& query = connection_->query;
+        query.Reset();
         query.Bind(1, code);
         wxSQLite3ResultSet rows = query.ExecuteQuery();
         if (rows.NextRow()) {
@@ -177,16 +193,20 @@ int LookupShireName(wxString code, wxString* name)
             if (name)
                 *name = rows.IsNull(0) ? wxString() : rows.GetAsString(0);
         }
-        rows.Finalize();
-        query.Finalize();
-        db.Close();
     } catch (const wxSQLite3Exception& e) {
         // Damage past the check (or a file changed under the lookup): the
         // program goes on as without the list.
+        connection_.reset();
         MarkDamaged(SqliteErrorText(e), true);
         return -1;
     }
     return found;
+}
+
+int LookupShireName(wxString code, wxString* name)
+{
+    ShireCodeReader reader;
+    return reader.Lookup(code, name);
 }
 
 bool ShireListLoaded() { return CurrentShireDbState(false) == ShireDbState::Loaded; }

@@ -5,6 +5,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <memory>
+
 namespace texts {
 
 // Told once per run when "Shire.db3" (or its shire table) is missing.
@@ -44,6 +46,21 @@ ShireDbState CurrentShireDbState(bool tellDamage);
 //      the file is damaged: told once per state of the file);
 //   1: found; the shire's name goes to *name when name is not null.
 int LookupShireName(wxString code, wxString* name = nullptr);
+
+// LookupShireName for many codes (a pass over the log): the file is opened
+// once, at the first code that needs it, and read until the reader goes.
+class ShireCodeReader {
+public:
+    ShireCodeReader();
+    ~ShireCodeReader();
+    ShireCodeReader(const ShireCodeReader&) = delete;
+    ShireCodeReader& operator=(const ShireCodeReader&) = delete;
+    int Lookup(const wxString& code, wxString* name = nullptr);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
 
 // Whether a shire list is loaded: "Shire.db3" exists with its shire table
 // and at least one code, and can be read.  Reads only, tells nothing,

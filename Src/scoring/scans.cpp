@@ -35,8 +35,11 @@
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <iterator>
@@ -339,9 +342,21 @@ ScanText ScanTexts::Keep(std::string_view bytes)
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX - 8));
     const std::size_t need = sizeof size + size;
     if (need > left_) {
-        // Blocks of 64 KiB, taken as needed; a longer text has a block of its own.
-        const std::size_t block = std::max<std::size_t>(need, 64 * 1024);
-        blocks_.push_back(std::make_unique<char[]>(block));
+        // A first block of 64 KiB (a small log); then blocks of large pages,
+        // from 2 MiB, each twice the one before up to 8 MiB, so that the
+        // texts of a large log take a few page faults.  A longer text has a
+        // block of its own.
+        constexpr std::size_t LargePage = std::size_t(2) << 20;
+        const std::size_t grown = blocks_.empty() ? 64 * 1024 : LargePage << std::min<std::size_t>(blocks_.size() - 1, 2);
+        const std::size_t block = std::max(need, grown);
+        const bool large = block % LargePage == 0;
+        // Written before it is read: no need to clear it.
+        char* bytes = static_cast<char*>(large ? std::aligned_alloc(LargePage, block) : std::malloc(block));
+        if (!bytes)
+            throw std::bad_alloc();
+        blocks_.emplace_back(bytes);
+        if (large)
+            AdviseLargePages(bytes, block, MemoryUse::FilledAsNeeded);
         at_ = blocks_.back().get();
         left_ = block;
     }
@@ -358,18 +373,29 @@ std::uint32_t ScanTable::AppendStored(const std::array<std::string_view, ScanCol
     if (stored.size() > UINT32_MAX - 1024)
         throw std::length_error("the scoring columns of the log do not fit in memory");
     const auto at = static_cast<std::uint32_t>(stored.size());
+    auto kept = [](std::string_view column) {
+        return std::min<std::size_t>(column.size(), UINT32_MAX / 2);
+    };
+    std::size_t need = 0;
+    for (const std::string_view column : columns)
+        need += !column.data() ? 1 : column.size() < NullMark ? 1 + column.size() : 1 + sizeof(std::uint32_t) + kept(column);
+    stored.resize(stored.size() + need);
+    char* out = stored.data() + at;
     for (const std::string_view column : columns) {
         if (!column.data()) {
-            stored += static_cast<char>(NullMark);
-        } else if (column.size() < NullMark) {
-            stored += static_cast<char>(column.size());
-            stored += column;
-        } else {
-            const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(column.size(), UINT32_MAX / 2));
-            stored += static_cast<char>(LongMark);
-            stored.append(reinterpret_cast<const char*>(&size), sizeof size);
-            stored.append(column.data(), size);
+            *out++ = static_cast<char>(NullMark);
+            continue;
         }
+        std::uint32_t size = static_cast<std::uint32_t>(kept(column));
+        if (column.size() < NullMark) {
+            *out++ = static_cast<char>(size);
+        } else {
+            *out++ = static_cast<char>(LongMark);
+            std::memcpy(out, &size, sizeof size);
+            out += sizeof size;
+        }
+        std::memcpy(out, column.data(), size);
+        out += size;
     }
     return at;
 }
@@ -398,6 +424,29 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
 }
 
 wxString ScanTable::StoredText(const ScanRow& row, int column) const { return TextOf(Stored(row)[column]); }
+
+void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use)
+{
+    constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
+    if (!data || bytes < 64 * 1024)
+        return;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const auto page = static_cast<std::uintptr_t>(pageSize > 0 ? pageSize : 4096);
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const auto from = begin & ~(page - 1);
+    const auto to = (begin + bytes + page - 1) & ~(page - 1);
+    // Both are advice: a kernel that refuses them changes nothing but the
+    // time.  The kernel gives a large page where one fits wholly inside the
+    // range.
+    if (bytes >= LargePage)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    // The page tables of the whole block at once, not a page fault for each
+    // page as it is first written; the bytes stay as they are.
+    if (use == MemoryUse::FilledWhole)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+}
 
 namespace {
 
@@ -490,17 +539,24 @@ unsigned ScanFieldsOf(int contest)
     return FieldCallSign | CaseFieldsOf(contest);
 }
 
+std::string ScanColumnList(unsigned fields)
+{
+    std::string list = "sql_rowId";
+    for (const char* name : ScanColumnNames)
+        list += std::string(", ") + name;
+    for (const FieldColumn& f : FieldColumns)
+        if (fields & f.field)
+            list += std::string(", ") + f.column;
+    return list;
+}
+
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands, unsigned fields)
 {
-    std::string sql = "SELECT sql_rowId";
-    for (const char* name : ScanColumnNames)
-        sql += std::string(", ") + name;
+    std::string sql = "SELECT " + ScanColumnList(fields);
     std::vector<const FieldColumn*> read;
     for (const FieldColumn& f : FieldColumns)
-        if (fields & f.field) {
-            sql += std::string(", ") + f.column;
+        if (fields & f.field)
             read.push_back(&f);
-        }
     const std::string where = allBands ? std::string() : std::string(" WHERE sql_Band = ?");
     sql += " FROM contLog" + where + " ORDER BY sql_rowId;";
     const std::string bandText(band.utf8_str());
@@ -513,8 +569,9 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
             count.Bind(1, bandText);
         if (count.Step()) {
             const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 24));
-            table.rows.reserve(rows);
-            table.stored.reserve(rows * (ScanColumnCount + 4));
+            ReserveScanVector(table.rows, rows);
+            table.stored.reserve(rows * (2 * ScanColumnCount + 4));
+            AdviseLargePages(table.stored.data(), table.stored.capacity(), MemoryUse::FilledWhole);
         }
     }
     RawStatement st(HandleOf(db), sql);

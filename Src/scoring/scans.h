@@ -20,6 +20,7 @@
 #include <wx/string.h>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -177,6 +178,22 @@ bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& time
     return rowA < rowB;
 }
 
+// Readies a block of the pass's memory: large pages where they fit and,
+// for a block the pass fills whole, its page tables made at once, so that
+// filling a table of the whole log takes a few system calls instead of a
+// page fault for every small page.  Only advice: the bytes are the same
+// either way.
+enum class MemoryUse { FilledWhole, FilledAsNeeded };
+void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use);
+// Reserves `count` items in a vector the pass fills (about) whole, with its
+// memory readied.
+template <typename Vector>
+void ReserveScanVector(Vector& items, std::size_t count)
+{
+    items.reserve(count);
+    AdviseLargePages(items.data(), count * sizeof(typename Vector::value_type), MemoryUse::FilledWhole);
+}
+
 // Where the texts of a table live: blocks that never move, so that every
 // ScanText stays where it points while the store lives.
 class ScanTexts {
@@ -191,7 +208,10 @@ public:
     ScanText Keep(std::string_view bytes);
 
 private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct FreeBlock {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::vector<std::unique_ptr<char, FreeBlock>> blocks_;
     char* at_ = nullptr;
     std::size_t left_ = 0;
 };
@@ -359,6 +379,9 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
                         unsigned fields = EveryScanField);
 // The columns the case of a contest reads (ScanField bits).
 unsigned ScanFieldsOf(int contest);
+// The columns LoadScanTable reads for `fields`, as an SQL list: the row id,
+// the scoring columns, then the fields in ScanField order.
+std::string ScanColumnList(unsigned fields);
 // The case of a contest on the rows in memory (nothing is read or written
 // but what the case itself asks of context.db).
 void RunScanCase(int contest, ScanTable& table, const ScanContext& context);
