@@ -124,10 +124,23 @@ void Run(int contacts)
                 qsos = ReadCabrilloQsos(use.db());
             }
             wxString error;
-            if (!WriteCabrilloFile(file, CabrilloLines(form, qsos, context), &error))
+            if (!WriteCabrilloBytes(file, CabrilloFileBytes(form, qsos, context), &error))
                 std::printf("write failed: %s\n", static_cast<const char*>(error.utf8_str()));
         }));
+    // Where the time goes: reading the contacts, making the lines, writing.
+    double readMs = 0, linesMs = 0, writeMs = 0;
+    {
+        std::vector<CabrilloQso> qsos;
+        std::string bytes;
+        readMs = bench::Millis([&]() {
+            ContestDbUse use;
+            qsos = ReadCabrilloQsos(use.db());
+        });
+        linesMs = bench::Millis([&]() { bytes = CabrilloFileBytes(form, qsos, context); });
+        writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, bytes, nullptr); });
+    }
     std::printf("bare SELECT of all rows              %8.1f ms\n", bare);
+    std::printf("  (of which reading %.1f ms, lines %.1f ms, file %.1f ms)\n", readMs, linesMs, writeMs);
     std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
 
     std::string bytes;

@@ -449,12 +449,25 @@ void AppendField(wxString& line, const wxString& value, std::size_t width)
 
 wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context)
 {
-    // Every value on one line before the line is laid out.
-    CabrilloQso qso = given;
-    for (wxString* value : {&qso.zDTime, &qso.mode, &qso.band, &qso.freq, &qso.rptSent, &qso.nmbSent,
-                            &qso.callSign, &qso.rptRcvd, &qso.nmbRcvd, &qso.points, &qso.status, &qso.host,
-                            &qso.imp})
-        *value = OneLineText(*value);
+    // Every value on one line before the line is laid out (a copy is made
+    // only for the rare contact that needs it).
+    const auto calm = [](const wxString& value) { return std::none_of(value.begin(), value.end(), IsLineBreaking); };
+    CabrilloQso calmed;
+    const CabrilloQso* source = &given;
+    const std::initializer_list<wxString CabrilloQso::*> fields = {
+        &CabrilloQso::zDTime,  &CabrilloQso::mode,    &CabrilloQso::band,   &CabrilloQso::freq,
+        &CabrilloQso::rptSent, &CabrilloQso::nmbSent, &CabrilloQso::callSign, &CabrilloQso::rptRcvd,
+        &CabrilloQso::nmbRcvd, &CabrilloQso::points,  &CabrilloQso::status, &CabrilloQso::host,
+        &CabrilloQso::imp};
+    for (const auto field : fields)
+        if (!calm(given.*field)) {
+            calmed = given;
+            for (const auto each : fields)
+                calmed.*each = OneLineText(calmed.*each);
+            source = &calmed;
+            break;
+        }
+    const CabrilloQso& qso = *source;
     wxString line;
     line.reserve(128);
     if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
@@ -494,6 +507,34 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     return line;
 }
 
+namespace {
+
+// A column as GetAsString gives it (the text up to its first NUL, NULL
+// empty), made without a conversion when it is plain ASCII, as nearly
+// every stored value is.
+void StoredText(wxSQLite3ResultSet& rs, int column, wxString& to)
+{
+    int length = 0;
+    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
+    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
+    wchar_t wide[64];
+    if (size > sizeof wide / sizeof wide[0]) {
+        to = wxString::FromUTF8(bytes, size);
+        return;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80) {
+            to = wxString::FromUTF8(bytes, size);
+            return;
+        }
+        wide[i] = static_cast<wchar_t>(c);
+    }
+    to.assign(wide, size);
+}
+
+}  // namespace
+
 // A growing list moves its contacts instead of copying them.
 static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
 
@@ -513,22 +554,32 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
-                "ORDER BY sql_zDTime;"));
+                "ORDER BY +sql_zDTime, sql_rowId;"));
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
         while (rs.NextRow()) {
-            CabrilloQso q;
+            CabrilloQso& q = qsos.emplace_back();
             wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
                                    &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
             int i = 0;
             for (wxString* column : columns)
-                *column = rs.GetAsString(i++);
-            qsos.push_back(std::move(q));
+                StoredText(rs, i++, *column);
         }
     }
     st.Reset();
     return qsos;
 }
+
+namespace {
+
+const wxChar* const EndOfLog = wxT("END-OF-LOG:");
+
+std::vector<wxString> CabrilloHeader(const CabrilloForm& form)
+{
+    return form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+}
+
+}  // namespace
 
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos)
 {
@@ -544,24 +595,50 @@ std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qs
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                                     const CabrilloQsoContext& context)
 {
-    std::vector<wxString> lines = form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+    std::vector<wxString> lines = CabrilloHeader(form);
     lines.reserve(lines.size() + qsos.size() + 1);
     for (const CabrilloQso& q : qsos)
         lines.push_back(CabrilloQsoLine(q, context));
-    lines.push_back(wxT("END-OF-LOG:"));
+    lines.push_back(EndOfLog);
     return lines;
 }
+
+namespace {
+
+// One line of the file in Latin-1, then CR LF.  Each entry is one line of
+// the file: a control character in it can only come from a value, and is
+// written as a blank.
+void AppendLineBytes(std::string& bytes, const wxString& line)
+{
+    for (const wxUniChar c : line) {
+        const wxUint32 v = c.GetValue();
+        bytes += IsLineBreaking(c) ? ' ' : v < 256 ? static_cast<char>(v) : '?';
+    }
+    bytes += "\r\n";
+}
+
+}  // namespace
 
 std::string CabrilloBytes(const std::vector<wxString>& lines)
 {
     std::string bytes;
     bytes.reserve(lines.size() * 100);
-    // Each entry is one line of the file: a control character in it can
-    // only come from a value, and is written as a blank.
-    for (const wxString& line : lines) {
-        bytes += ToLatin1(OneLineText(line));
-        bytes += "\r\n";
-    }
+    for (const wxString& line : lines)
+        AppendLineBytes(bytes, line);
+    return bytes;
+}
+
+std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
+                              const CabrilloQsoContext& context)
+{
+    // Each contact's line goes into the bytes as soon as it is made.
+    std::string bytes;
+    bytes.reserve((qsos.size() + 40) * 100);
+    for (const wxString& line : CabrilloHeader(form))
+        AppendLineBytes(bytes, line);
+    for (const CabrilloQso& q : qsos)
+        AppendLineBytes(bytes, CabrilloQsoLine(q, context));
+    AppendLineBytes(bytes, EndOfLog);
     return bytes;
 }
 
@@ -581,8 +658,13 @@ wxString CabrilloFileName(const wxString& ownCall, int contest)
 
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
 {
+    return WriteCabrilloBytes(path, CabrilloBytes(lines), error);
+}
+
+bool WriteCabrilloBytes(const wxString& path, const std::string& bytes, wxString* error)
+{
     errno = 0;
-    if (ReplaceFileWhole(path, CabrilloBytes(lines)))
+    if (ReplaceFileWhole(path, bytes))
         return true;
     const int code = errno;
     if (error)

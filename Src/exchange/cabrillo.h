@@ -141,6 +141,12 @@ std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<
 // character inside a line (from a value) is written as a blank.
 std::string CabrilloBytes(const std::vector<wxString>& lines);
 
+// The file's bytes straight from the contacts, as
+// CabrilloBytes(CabrilloLines(form, qsos, context)) gives them, without a
+// list of every line on the way.
+std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
+                              const CabrilloQsoContext& context);
+
 // The log's file name: the own call up to its first "/", trailing blanks
 // removed, with ".LOG" (".CBR" for SP DX).  Empty when that call is not
 // letters and digits only (it could not name a file safely).
@@ -149,6 +155,8 @@ wxString CabrilloFileName(const wxString& ownCall, int contest);
 // Writes the file whole (temporary file, then rename).  On failure the old
 // file is kept and `error` names the file and the reason.
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error);
+// The same with the file's bytes made already.
+bool WriteCabrilloBytes(const wxString& path, const std::string& bytes, wxString* error);
 
 // ---------------------------------------------------------------------------
 // Tallies of the score choices.

@@ -915,7 +915,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     context.dbType = GetField(Config().cf_DbType);
     context.hostName = wxGetHostName();
     wxString error;
-    if (!WriteCabrilloFile(logPath, CabrilloLines(form, qsos, context), &error)) {
+    if (!WriteCabrilloBytes(logPath, CabrilloFileBytes(form, qsos, context), &error)) {
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }

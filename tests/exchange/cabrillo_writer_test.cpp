@@ -4,6 +4,7 @@
 #include "core/text_field.h"
 #include "exchange/cabrillo.h"
 #include "cabrillo_fixture.h"
+#include "support/hostile_values.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -426,3 +427,39 @@ TEST(CabrilloRecord, CreateLogStoresTheChoices)
 }
 
 }  // namespace
+
+TEST(CabrilloRead, ContactsHoldTheStoredTexts)
+{
+    // Plain ASCII, characters outside it, a long value, control characters,
+    // a number stored as an integer and NULL: each field reads as the
+    // database's own text of it.
+    testing_support::MemoryLog log;
+    const wxString longName(wxT('x'), 70);
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:02")},
+             {"sql_callSign", wxString::FromUTF8("VK3ABC/Zoë")},
+             {"sql_rptSent", longName + wxString::FromUTF8("é")},
+             {"sql_nmbSent", longName},
+             {"sql_rptRcvd", testing_support::Hostile("59")},
+             {"sql_nmbRcvd", wxString::FromUTF8("Ωmega")}});
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:01")}, {"sql_callSign", wxT("W1AW")}});
+    log.db.ExecuteUpdate("UPDATE contLog SET sql_Points = 3, sql_nmbRcvd = 17 WHERE sql_callSign = 'W1AW';");
+
+    const std::vector<CabrilloQso> qsos = ReadCabrilloQsos(log.db);
+    wxSQLite3ResultSet rs = log.db.ExecuteQuery(
+        "SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, sql_rptRcvd, "
+        "sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog ORDER BY sql_zDTime;");
+    std::size_t row = 0;
+    for (; rs.NextRow(); ++row) {
+        ASSERT_LT(row, qsos.size());
+        const CabrilloQso& q = qsos[row];
+        int column = 0;
+        for (const wxString* field : {&q.zDTime, &q.mode, &q.band, &q.freq, &q.rptSent, &q.nmbSent, &q.callSign,
+                                      &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host, &q.imp}) {
+            EXPECT_EQ(*field, rs.GetAsString(column)) << row << " " << column;
+            ++column;
+        }
+    }
+    EXPECT_EQ(row, qsos.size());
+    EXPECT_EQ(qsos[0].callSign, wxT("W1AW"));
+    EXPECT_EQ(qsos[0].points, wxT("3"));
+}
