@@ -507,34 +507,6 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     return line;
 }
 
-namespace {
-
-// A column as GetAsString gives it (the text up to its first NUL, NULL
-// empty), made without a conversion when it is plain ASCII, as nearly
-// every stored value is.
-void StoredText(wxSQLite3ResultSet& rs, int column, wxString& to)
-{
-    int length = 0;
-    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
-    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
-    wchar_t wide[64];
-    if (size > sizeof wide / sizeof wide[0]) {
-        to = wxString::FromUTF8(bytes, size);
-        return;
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80) {
-            to = wxString::FromUTF8(bytes, size);
-            return;
-        }
-        wide[i] = static_cast<wchar_t>(c);
-    }
-    to.assign(wide, size);
-}
-
-}  // namespace
-
 // A growing list moves its contacts instead of copying them.
 static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
 
@@ -554,7 +526,7 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
-                "ORDER BY +sql_zDTime, sql_rowId;"));
+                "ORDER BY sql_zDTime, sql_rowId;"));
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
         while (rs.NextRow()) {
@@ -563,7 +535,7 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
                                    &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
             int i = 0;
             for (wxString* column : columns)
-                StoredText(rs, i++, *column);
+                ReadColumnText(rs, i++, *column);
         }
     }
     st.Reset();

@@ -14,6 +14,8 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const ColumnHead = "        Time    Mode    CallSign    Nmbr      Nmbr        Name        Points";
 const char* const UnitsLine = "        (UTC)                       Sent      Rcvd";
+// Characters of rows gathered before they go into the file's bytes.
+constexpr std::size_t ChunkLength = 1 << 16;
 
 // The characters [from, to) of `text` without blanks at either end.
 void Strip(const wxString& text, std::size_t& from, std::size_t& to)
@@ -140,8 +142,8 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
     int lastSlot = 0;
     bool afterHead = false;
     wxString date;
-    wxString text;  // the rows, handed to `out` in one piece
-    text.reserve(rows.size() * 90);
+    wxString text;  // the rows, handed to `out` a few thousand lines at a time
+    text.reserve(ChunkLength + 1024);
     for (const WaRow& row : rows) {
         // The Julian day changes only with the date's text.
         if (day == 0 || row.zDTime.compare(0, 10, date) != 0) {
@@ -173,6 +175,10 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
             afterHead = true;
         } else {
             afterHead = false;
+        }
+        if (text.length() >= ChunkLength) {
+            out.Raw(text);
+            text.clear();
         }
     }
     out.Raw(text);
