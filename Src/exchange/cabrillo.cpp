@@ -510,39 +510,40 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
 // A growing list moves its contacts instead of copying them.
 static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
 
-std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
+namespace {
+
+// Runs `each` on every contact of the log in time order, read one at a time
+// into the same contact.
+void ForEachStoredQso(wxSQLite3Database& db, const std::function<void(const CabrilloQso&)>& each)
 {
-    std::vector<CabrilloQso> qsos;
-    {
-        // The contacts are counted first, so that the list takes its memory once.
-        wxSQLite3Statement count = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog;"));
-        {
-            wxSQLite3ResultSet rs = count.ExecuteQuery();
-            if (rs.NextRow())
-                qsos.reserve(static_cast<std::size_t>(std::max(0, rs.GetInt(0))));
-        }
-        count.Reset();
-    }
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
                 "ORDER BY sql_zDTime, sql_rowId;"));
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
+        CabrilloQso q;
+        wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
+                               &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
         while (rs.NextRow()) {
-            CabrilloQso& q = qsos.emplace_back();
-            wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
-                                   &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
             int i = 0;
             for (wxString* column : columns)
                 ReadColumnText(rs, i++, *column);
+            each(q);
         }
     }
     st.Reset();
-    return qsos;
 }
 
-namespace {
+// The short description of a contact whose report or exchange is empty,
+// or nothing.
+std::optional<wxString> EmptyFieldsEntry(const CabrilloQso& q)
+{
+    if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
+        RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
+        return q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign);
+    return std::nullopt;
+}
 
 const wxChar* const EndOfLog = wxT("END-OF-LOG:");
 
@@ -553,14 +554,67 @@ std::vector<wxString> CabrilloHeader(const CabrilloForm& form)
 
 }  // namespace
 
+std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
+{
+    std::vector<CabrilloQso> qsos;
+    ForEachStoredQso(db, [&qsos](const CabrilloQso& q) { qsos.push_back(q); });
+    return qsos;
+}
+
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos)
 {
     std::vector<wxString> found;
-    for (const CabrilloQso& q : qsos) {
-        if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
-            RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
-            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+    for (const CabrilloQso& q : qsos)
+        if (std::optional<wxString> entry = EmptyFieldsEntry(q))
+            found.push_back(*entry);
+    return found;
+}
+
+namespace {
+
+// Whether a column reads empty once its trailing blanks are removed, as
+// RTrimmed(GetAsString) would say, from its bytes.
+bool BlankColumn(wxSQLite3ResultSet& rs, int column)
+{
+    int length = 0;
+    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
+    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
+    bool blank = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80)  // read as the toolkit reads UTF-8 (a broken text reads empty)
+            return RTrimmed(wxString::FromUTF8(bytes, size)).empty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            blank = false;
     }
+    return blank;
+}
+
+}  // namespace
+
+std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db)
+{
+    // Only the fields that are checked are read, and a contact's texts are
+    // made only when it is listed.
+    std::vector<wxString> found;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_zDTime FROM contLog "
+                "ORDER BY sql_zDTime, sql_rowId;"));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        CabrilloQso q;
+        while (rs.NextRow()) {
+            bool any = false;
+            for (int column = 0; column < 5 && !any; ++column)
+                any = BlankColumn(rs, column);
+            if (!any)
+                continue;
+            ReadColumnText(rs, 0, q.callSign);
+            ReadColumnText(rs, 5, q.zDTime);
+            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+        }
+    }
+    st.Reset();
     return found;
 }
 
@@ -600,18 +654,38 @@ std::string CabrilloBytes(const std::vector<wxString>& lines)
     return bytes;
 }
 
+namespace {
+
+using QsoSink = std::function<void(const CabrilloQso&)>;
+
+// The file's bytes: the header, each contact's line as soon as `contacts`
+// hands the contact over, "END-OF-LOG:".
+std::string FileBytes(const CabrilloForm& form, const CabrilloQsoContext& context, std::size_t expected,
+                      const std::function<void(const QsoSink&)>& contacts)
+{
+    std::string bytes;
+    bytes.reserve((expected + 40) * 100);
+    for (const wxString& line : CabrilloHeader(form))
+        AppendLineBytes(bytes, line);
+    contacts([&](const CabrilloQso& q) { AppendLineBytes(bytes, CabrilloQsoLine(q, context)); });
+    AppendLineBytes(bytes, EndOfLog);
+    return bytes;
+}
+
+}  // namespace
+
 std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                               const CabrilloQsoContext& context)
 {
-    // Each contact's line goes into the bytes as soon as it is made.
-    std::string bytes;
-    bytes.reserve((qsos.size() + 40) * 100);
-    for (const wxString& line : CabrilloHeader(form))
-        AppendLineBytes(bytes, line);
-    for (const CabrilloQso& q : qsos)
-        AppendLineBytes(bytes, CabrilloQsoLine(q, context));
-    AppendLineBytes(bytes, EndOfLog);
-    return bytes;
+    return FileBytes(form, context, qsos.size(), [&qsos](const QsoSink& line) {
+        for (const CabrilloQso& q : qsos)
+            line(q);
+    });
+}
+
+std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context)
+{
+    return FileBytes(form, context, 0, [&db](const QsoSink& line) { ForEachStoredQso(db, line); });
 }
 
 wxString CabrilloFileName(const wxString& ownCall, int contest)

@@ -132,6 +132,8 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db);
 // Contacts whose report or exchange is empty (a log checker splits the line
 // on its blanks), as short descriptions "yyyy-mm-dd hh:mm CALL".
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos);
+// The same read straight from the log, one contact at a time.
+std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db);
 
 // The whole file: header, QSO lines, "END-OF-LOG:".
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
@@ -146,6 +148,9 @@ std::string CabrilloBytes(const std::vector<wxString>& lines);
 // list of every line on the way.
 std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                               const CabrilloQsoContext& context);
+// The same for every contact of the log in time order, read one at a time:
+// the log is never held whole.
+std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context);
 
 // The log's file name: the own call up to its first "/", trailing blanks
 // removed, with ".LOG" (".CBR" for SP DX).  Empty when that call is not
