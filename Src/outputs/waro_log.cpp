@@ -38,14 +38,16 @@ void AppendExchange(wxString& line, const wxString& report, const wxString& numb
 std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
 {
     std::vector<WaRow> rows;
+    // The list takes its room once: growing would copy every row.
+    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
     wxSQLite3ResultSet rs = db.ExecuteQuery(
         "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, "
         "sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
-        WaRow row;
+        // Made in place: the toolkit's strings are copied, not moved.
+        WaRow& row = rows.emplace_back();
         ReadRowTexts(rs, {&row.zDTime, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd,
                           &row.name, &row.nPref, &row.points, &row.status});
-        rows.push_back(std::move(row));
     }
     return rows;
 }
