@@ -3,15 +3,17 @@
 // most 3x):
 //   - export of the whole log (ExportAdifLog: the query, every record line,
 //     the file written whole) beside a bare SELECT of every row;
-//   - import of that file into an empty log (ReadAdif and ImportAdifLog: the
-//     file read, the plan, one transaction) beside a bulk INSERT of the same
-//     rows in one transaction;
+//   - import of that file into an empty log (RunAdifImport as the dialog
+//     runs it: the file read as a stream, one transaction) beside a bulk
+//     INSERT of the same rows in one transaction;
 //   - import of it again with Skip into the same log (every record a
 //     duplicate: the key set of the log is read, nothing is written) beside
 //     the bare SELECT of every row.
+// Export and Skip are the best of three runs, as their baselines are.
 // The re-score that follows an import has its own benchmark.
 //
 //   build/bench/adif_bench [contacts ...]      (default 10000 and 100000)
+#include "core/asker.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
@@ -97,17 +99,27 @@ double BareInsert(const std::string& path, const AdifLog& log)
                                   texts, 18, 1000000000);
 }
 
+// Answers every question as the operator going ahead would (Yes, OK).
+class GoAhead : public Asker {
+public:
+    Answer Ask(const wxString&, const wxString&, int style) override
+    {
+        return style & (AskYesNo | AskYesNoCancel) ? Answer::Yes : Answer::Ok;
+    }
+};
+
+// The import as the dialog's button runs it (the file read as a stream,
+// the records stored in one transaction), the re-score after it left out.
 AdifImportCounts Import(AdifMatch match)
 {
-    std::string bytes;
-    ReadFileWhole(Shell().ContestFolder + wxT("/ADIFEXP.ADI"), bytes);
-    const AdifLog log = ReadAdif(bytes);
-    AdifImportOptions options;
-    options.contest = Contest;
-    options.match = match;
-    options.nowSeconds = Start;
-    ContestDbUse use;
-    return ImportAdifLog(use.db(), log, options);
+    AdifImportRequest request;
+    request.path = Shell().ContestFolder + wxT("/ADIFEXP.ADI");
+    request.match = match;
+    request.rescore = [] {};
+    const AdifImportRun run = RunAdifImport(request);
+    if (run.outcome != AdifImportOutcome::Imported)
+        std::printf("  ?? import not run\n");
+    return run.counts;
 }
 
 void Print(const char* what, double ms, const char* bareWhat, double bare)
@@ -121,6 +133,8 @@ void Print(const char* what, double ms, const char* bareWhat, double bare)
 int main(int argc, char** argv)
 {
     wxInitializer init;
+    GoAhead goAhead;
+    SetAsker(&goAhead);
     for (const int contacts : LogSizes(argc, argv, 1, 100)) {
         const std::string folder = bench::OpenBenchLog("adif", Contest);
         if (folder.empty())
@@ -140,13 +154,18 @@ int main(int argc, char** argv)
         header.programVersion = wxT("Quon (Ver 4.13.1)");
         header.contestName = wxString::FromUTF8(ContestNames[Contest]);
         AdifExportResult exported;
-        const double exportMs =
-            bench::Millis([&]() { exported = ExportAdifLog(file, Contest, AdifExportChoice{}, header); });
+        double exportMs = 1e9;
+        for (int i = 0; i < 3; ++i)
+            exportMs = std::min(exportMs, bench::Millis([&]() {
+                                    exported = ExportAdifLog(file, Contest, AdifExportChoice{}, header);
+                                }));
         Print("export (ExportAdifLog)", exportMs, "bare SELECT of every row", bareSelect);
 
         // Skip into the same log: every record a duplicate.
         AdifImportCounts counts;
-        const double skipMs = bench::Millis([&]() { counts = Import(AdifMatch::Skip); });
+        double skipMs = 1e9;
+        for (int i = 0; i < 3; ++i)
+            skipMs = std::min(skipMs, bench::Millis([&]() { counts = Import(AdifMatch::Skip); }));
         Print("import with Skip into the same log", skipMs, "bare SELECT of every row", bareSelect);
         if (counts.duplicate != contacts)
             std::printf("  ?? %d duplicates\n", counts.duplicate);
@@ -162,7 +181,7 @@ int main(int argc, char** argv)
         ReadFileWhole(file, bytes);
         AdifLog log;
         const double readMs = bench::Millis([&]() { log = ReadAdif(bytes); });
-        std::printf("  (of which reading the file's records %.1f ms)\n", readMs);
+        std::printf("  (ReadAdif of the whole file into one list, which the import does not do: %.1f ms)\n", readMs);
         {
             ContestDbUse use;
             use.db().ExecuteUpdate("DELETE FROM contLog;");

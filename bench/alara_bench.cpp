@@ -9,8 +9,9 @@
 // steps through them.  The re-score is the program's own pass over all
 // bands; its bare run is one SELECT of every row.
 //
-//   build/bench/alara_bench [contacts]      (default 100000)
+//   build/bench/alara_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_log.h"
+#include "bench_support.h"
 #include "contests/alarac.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -94,15 +95,11 @@ void Generate(int contacts)
     db.Commit();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void Run(int contacts)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const std::string folder = bench::OpenBenchLog("alara", AlContestNumber);
     if (folder.empty())
-        return 1;
+        return;
     SetField(Config().cf_Category, wxT("YL Member"));
     Generate(contacts);
     const bench::RescoreTimes rescore = bench::TimeRescore(AlContestNumber);
@@ -148,6 +145,7 @@ int main(int argc, char** argv)
     std::printf("ALARA log of %d contacts (%d repeats, %d not counted, score %lld), rescored %s\n", contacts,
                 repeats, invalid, static_cast<long long>(counts.score),
                 rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
+    std::printf("load average: %s\n", bench::LoadAverage().c_str());
     bench::PrintRescore(rescore, "  (target 5)");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
     bench::PrintGridRatio("AlGrid", grid, bareGrid, "  (target: one tick)");
@@ -155,5 +153,14 @@ int main(int argc, char** argv)
                 scoreBox.p99);
 
     bench::CloseBenchLog(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    for (const int contacts : LogSizes(argc, argv, 1, 1000))
+        Run(contacts);
     return 0;
 }

@@ -118,16 +118,31 @@ void Run(int contacts)
     double write = 1e9;
     for (int i = 0; i < 3; ++i)
         write = std::min(write, bench::Millis([&]() {
-            std::vector<CabrilloQso> qsos;
+            // As the dialog does it: the contacts with an empty field, then
+            // the file's bytes, each read from the log a contact at a time.
+            std::string bytes;
             {
                 ContestDbUse use;
-                qsos = ReadCabrilloQsos(use.db());
+                if (!ContactsWithEmptyFields(use.db()).empty())
+                    std::printf("contacts with empty fields\n");
+                bytes = CabrilloFileBytes(form, use.db(), context);
             }
             wxString error;
-            if (!WriteCabrilloFile(file, CabrilloLines(form, qsos, context), &error))
+            if (!WriteCabrilloBytes(file, bytes, &error))
                 std::printf("write failed: %s\n", static_cast<const char*>(error.utf8_str()));
         }));
+    // Where the time goes: the check for empty fields, the file's bytes, writing.
+    double checkMs = 0, bytesMs = 0, writeMs = 0;
+    {
+        std::string bytes;
+        ContestDbUse use;
+        checkMs = bench::Millis([&]() { ContactsWithEmptyFields(use.db()); });
+        bytesMs = bench::Millis([&]() { bytes = CabrilloFileBytes(form, use.db(), context); });
+        writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, bytes, nullptr); });
+    }
     std::printf("bare SELECT of all rows              %8.1f ms\n", bare);
+    std::printf("  (of which the empty-field check %.1f ms, the bytes %.1f ms, the file %.1f ms)\n", checkMs, bytesMs,
+                writeMs);
     std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
 
     std::string bytes;

@@ -5,8 +5,9 @@
 // of the same rows, and the re-score beside one bare SELECT of all rows.
 // Prints each time and the ratio.
 //
-//   build/bench/memorial_bench [contacts]      (default 100000)
+//   build/bench/memorial_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_log.h"
+#include "bench_support.h"
 #include "contests/memlc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -153,15 +154,11 @@ void BareGrid(wxSQLite3Database& db, const Typed& t, const wxString& mode)
     drain(key);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void Run(int contacts)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const std::string folder = bench::OpenBenchLog("memorial", MeContestNumber, "ZL2OWN");
     if (folder.empty())
-        return 1;
+        return;
     Config().cf_ZlStn = 1;
     std::printf("NZART Memorial, %d contacts; load %s\n\n", contacts, bench::LoadAverage().c_str());
 
@@ -230,5 +227,14 @@ int main(int argc, char** argv)
                 empty.median, empty.p99);
 
     bench::CloseBenchLog(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    for (const int contacts : LogSizes(argc, argv, 1, 1000))
+        Run(contacts);
     return 0;
 }

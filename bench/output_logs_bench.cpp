@@ -153,7 +153,8 @@ void Run(int contacts)
                ContestDbUse use;
                std::vector<VuRow> rows = ReadVuRows(use.db());
                vu.periodStart = VuBestWindowStart(rows).value_or(0);
-               rows = WithPeriodScores(rows, VuScorePeriod(rows, vu.periodStart, wxT("VK3ABC")));
+               const auto scored = VuScorePeriod(rows, vu.periodStart, wxT("VK3ABC"));
+               rows = WithPeriodScores(std::move(rows), scored);
                WriteOutputFile(dir + wxT("/VK3ABC_C2.LOG"), VuLogBytes(vu, rows), &error);
            }),
            bare);

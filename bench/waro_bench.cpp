@@ -9,8 +9,9 @@
 // through them.  The re-score is the program's own pass; its bare run is one
 // SELECT of every row.
 //
-//   build/bench/waro_bench [contacts]      (default 100000)
+//   build/bench/waro_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_log.h"
+#include "bench_support.h"
 #include "contests/waroc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -89,15 +90,11 @@ void Generate(int contacts)
     db.Commit();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void Run(int contacts)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const std::string folder = bench::OpenBenchLog("waro", WaContestNumber, "ZL2OWN");
     if (folder.empty())
-        return 1;
+        return;
     Config().cf_ZlStn = 0;  // a station outside New Zealand: the area rule works too
     Generate(contacts);
     const bench::RescoreTimes rescore = bench::TimeRescore(WaContestNumber);
@@ -144,14 +141,23 @@ int main(int argc, char** argv)
                 contacts, repeats, invalid, keys, static_cast<long long>(totals.points) * totals.multipliers,
                 rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
     std::printf("load average: %s\n", bench::LoadAverage().c_str());
-    bench::PrintRescore(rescore, "");
+    bench::PrintRescore(rescore, "  (target 5)");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
-    bench::PrintGridRatio("WaGrid", grid, bareGrid, "");
+    bench::PrintGridRatio("WaGrid", grid, bareGrid, "  (target: one tick)");
     std::printf("grid with an empty call (score box):               median %8.1f us  p99 %8.1f us\n",
                 scoreBox.median, scoreBox.p99);
     std::printf("  of which the score of the whole log:             median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);
 
     bench::CloseBenchLog(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    for (const int contacts : LogSizes(argc, argv, 1, 1000))
+        Run(contacts);
     return 0;
 }

@@ -38,16 +38,11 @@ wxString FromLatin1(const std::string& bytes)
     return out;
 }
 
-namespace {
-
-// Whether `c` is a control character: C0, DEL, C1, U+2028 or U+2029.
 bool IsLineBreaking(wxUniChar c)
 {
     const wxUint32 v = c.GetValue();
     return v < 0x20 || (v >= 0x7f && v <= 0x9f) || v == 0x2028 || v == 0x2029;
 }
-
-}  // namespace
 
 wxString OneLineText(const wxString& value)
 {

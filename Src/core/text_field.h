@@ -26,6 +26,8 @@ wxString FromLatin1(const std::string& bytes);
 // column: line ends and every other control character (C0, DEL, C1, and
 // the Unicode line and paragraph separators) become blanks.
 
+// Whether `c` is a control character: C0, DEL, C1, U+2028 or U+2029.
+bool IsLineBreaking(wxUniChar c);
 // `value` with each control character a blank.
 wxString OneLineText(const wxString& value);
 // The same in place on UTF-8 bytes (C0 and DEL bytes, and the encodings of

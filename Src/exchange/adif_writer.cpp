@@ -9,10 +9,16 @@
 #include "core/text_field.h"
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
+#include "outputs/output_kit.h"
 #include "shell/shell_texts.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,18 +44,18 @@ std::string WithCrLf(const std::string& text)
 
 // One tag: name, colon, the value's length in bytes, ">", the value, then
 // `after`.
-void AppendTag(std::string& line, const char* name, const std::string& value, const char* after = " ")
+void AppendTag(std::string& line, const char* name, std::string_view value, const char* after = " ")
 {
     line += '<';
     line += name;
     line += ':';
-    line += std::to_string(value.size());
+    char length[24];
+    const int n = std::snprintf(length, sizeof length, "%zu", value.size());
+    line.append(length, static_cast<std::size_t>(n));
     line += '>';
     line += value;
     line += after;
 }
-
-void AppendTag(std::string& line, const char* name, const wxString& value) { AppendTag(line, name, ToLatin1(value)); }
 
 // Free header text must carry no "<": the file's first tag is its contest.
 wxString NoTagOpen(const wxString& text)
@@ -57,21 +63,6 @@ wxString NoTagOpen(const wxString& text)
     wxString t = text;
     t.Replace(wxT("<"), wxT("?"));
     return t;
-}
-
-// The leading whole number of kilohertz of a stored frequency (0 when none).
-long long LeadingKhz(const wxString& text)
-{
-    long long khz = 0;
-    int digits = 0;
-    for (wxUniChar c : text) {
-        if (c < '0' || c > '9')
-            break;
-        if (++digits > 15)
-            break;
-        khz = khz * 10 + (c - '0');
-    }
-    return khz;
 }
 
 }  // namespace
@@ -111,79 +102,140 @@ std::string AdifHeader(const AdifHeaderInfo& info)
     return WithCrLf(out);
 }
 
-std::string AdifRecordLine(const AdifExportRow& given, int contest)
+namespace {
+
+// A record's columns as the file gets them: Latin-1, each on one line.
+struct AdifRowBytes {
+    std::string callSign, zDTime, bDTime, band, freq, mode;
+    std::string rptSent, rptRcvd, nmbSent, nmbRcvd, ALctr, name, txPower;
+};
+
+// `text` without its trailing blanks (and without its leading ones when
+// `bothEnds`).
+std::string_view TrimmedBytes(std::string_view text, bool bothEnds = false)
 {
-    // ADIF strings hold no line breaks: each control character of a stored
-    // value is written as a blank.
-    AdifExportRow row = given;
-    for (wxString* value : {&row.callSign, &row.zDTime, &row.bDTime, &row.band, &row.freq, &row.mode, &row.rptSent,
-                            &row.rptRcvd, &row.nmbSent, &row.nmbRcvd, &row.ALctr, &row.name, &row.txPower})
-        *value = OneLineText(*value);
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    while (bothEnds && !text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+// Up to `count` bytes of `text` from `pos` (none past its end).
+std::string_view PartOf(std::string_view text, std::size_t pos, std::size_t count)
+{
+    return pos < text.size() ? text.substr(pos, count) : std::string_view();
+}
+
+// A date or time tag: the digits at three places of the stored time.
+void AppendTimeTag(std::string& line, const char* name, std::string_view when, std::size_t first,
+                   std::size_t firstCount, std::size_t second, std::size_t third)
+{
+    std::string digits;
+    digits.reserve(8);
+    digits += PartOf(when, first, firstCount);
+    digits += PartOf(when, second, 2);
+    digits += PartOf(when, third, 2);
+    AppendTag(line, name, digits);
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The leading whole number of kilohertz of a stored frequency (0 when none).
+long long LeadingKhz(std::string_view text)
+{
+    long long khz = 0;
+    int digits = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        if (++digits > 15)
+            break;
+        khz = khz * 10 + (c - '0');
+    }
+    return khz;
+}
+
+void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
+{
     const bool stationLog = contest == 27;
-    std::string line;
-    line.reserve(256);
-    AppendTag(line, "Call", Trimmed(row.callSign));
+    AppendTag(line, "Call", TrimmedBytes(row.callSign));
 
     // The contact's date and time digits; the station log gives its start.
-    const wxString& when = stationLog && row.bDTime.length() >= 19 ? row.bDTime : row.zDTime;
-    AppendTag(line, "QSO_Date", when.Mid(0, 4) + when.Mid(5, 2) + when.Mid(8, 2));
-    AppendTag(line, "Time_On", when.Mid(11, 2) + when.Mid(14, 2) + when.Mid(17, 2));
+    const std::string& when = stationLog && row.bDTime.size() >= 19 ? row.bDTime : row.zDTime;
+    AppendTimeTag(line, "QSO_Date", when, 0, 4, 5, 8);
+    AppendTimeTag(line, "Time_On", when, 11, 2, 14, 17);
     if (stationLog)
-        AppendTag(line, "Time_Off", row.zDTime.Mid(11, 2) + row.zDTime.Mid(14, 2) + row.zDTime.Mid(17, 2));
+        AppendTimeTag(line, "Time_Off", row.zDTime, 11, 2, 14, 17);
 
-    // The band labels as strings, made once.
-    static const std::vector<wxString> labels = [] {
-        std::vector<wxString> all;
-        for (const char* label : BandsAllWarc)
-            all.push_back(wxString::FromUTF8(label));
-        all.push_back(wxString::FromUTF8(EchoLinkBandLabel));
-        return all;
-    }();
-    if (row.band == labels[AdifBandCount]) {
-        AppendTag(line, "Band", std::string(EchoLinkAdifText));
-        AppendTag(line, "Freq", std::string(EchoLinkAdifText));
+    if (row.band == EchoLinkBandLabel) {
+        AppendTag(line, "Band", EchoLinkAdifText);
+        AppendTag(line, "Freq", EchoLinkAdifText);
     } else {
         std::size_t index = 0;
-        while (index < AdifBandCount - 1 && row.band != labels[index])
+        while (index < AdifBandCount - 1 && row.band != BandsAllWarc[index])
             ++index;
-        AppendTag(line, "Band", std::string(AdifBandNames[index]));
+        AppendTag(line, "Band", AdifBandNames[index]);
         const long long khz = LeadingKhz(row.freq);
         if (khz > 0) {
             char mhz[40];
             std::snprintf(mhz, sizeof mhz, "%lld.%03lld", khz / 1000, khz % 1000);
-            AppendTag(line, "Freq", std::string(mhz));
+            AppendTag(line, "Freq", mhz);
         } else {
             line += AdifFreqTags[index];
         }
     }
 
-    wxString mode = row.mode;
-    mode.Trim(true).Trim(false);
-    if (mode == wxT("VoI"))
-        mode = wxT("VoIP");
-    AppendTag(line, "Mode", mode);
-    AppendTag(line, "RST_Sent", Trimmed(row.rptSent));
-    AppendTag(line, "RST_Rcvd", Trimmed(row.rptRcvd));
+    const std::string_view mode = TrimmedBytes(row.mode, true);
+    AppendTag(line, "Mode", mode == "VoI" ? std::string_view("VoIP") : mode);
+    AppendTag(line, "RST_Sent", TrimmedBytes(row.rptSent));
+    AppendTag(line, "RST_Rcvd", TrimmedBytes(row.rptRcvd));
 
-    const wxString name = Trimmed(row.name);
+    const std::string_view name = TrimmedBytes(row.name);
     if (AdifHasLocators(contest)) {
-        AppendTag(line, "MY_GRIDSQUARE", Trimmed(row.ALctr));
-        const wxString word = name.BeforeFirst(' ');
-        if (IsLocator(word) || IsLocator4(word))
-            AppendTag(line, "GRIDSQUARE", word);
+        AppendTag(line, "MY_GRIDSQUARE", TrimmedBytes(row.ALctr));
+        const std::string_view word = name.substr(0, name.find(' '));
+        if (word.size() == 4 || word.size() == 6 || word.size() == 8) {
+            const wxString locator = FromLatin1(std::string(word));
+            if (IsLocator(locator) || IsLocator4(locator))
+                AppendTag(line, "GRIDSQUARE", word);
+        }
     }
     if (!stationLog) {
-        const wxString sent = Trimmed(row.nmbSent);
         // STX and SRX hold ADIF integers: digits only, no sign.
-        AppendTag(line, IsAllDigits(sent) && sent.length() > 2 ? "STX" : "STX_STRING", sent);
-        const wxString rcvd = Trimmed(row.nmbRcvd);
-        AppendTag(line, IsAllDigits(rcvd) && rcvd.length() > 2 ? "SRX" : "SRX_STRING", rcvd);
+        const std::string_view sent = TrimmedBytes(row.nmbSent);
+        AppendTag(line, AllDigits(sent) && sent.size() > 2 ? "STX" : "STX_STRING", sent);
+        const std::string_view rcvd = TrimmedBytes(row.nmbRcvd);
+        AppendTag(line, AllDigits(rcvd) && rcvd.size() > 2 ? "SRX" : "SRX_STRING", rcvd);
     }
     if (!name.empty())
         AppendTag(line, "Comment", name);
     if (contest == 9)
-        AppendTag(line, "TX_POWER", Trimmed(row.txPower));
+        AppendTag(line, "TX_POWER", TrimmedBytes(row.txPower));
     line += "<Eor>\r\n\r\n";
+}
+
+}  // namespace
+
+std::string AdifRecordLine(const AdifExportRow& given, int contest)
+{
+    // ADIF strings hold no line breaks: each control character of a stored
+    // value is written as a blank.
+    const auto bytes = [](const wxString& value) { return ToLatin1(OneLineText(value)); };
+    const AdifRowBytes row{bytes(given.callSign), bytes(given.zDTime), bytes(given.bDTime), bytes(given.band),
+                           bytes(given.freq),     bytes(given.mode),   bytes(given.rptSent), bytes(given.rptRcvd),
+                           bytes(given.nmbSent),  bytes(given.nmbRcvd), bytes(given.ALctr),  bytes(given.name),
+                           bytes(given.txPower)};
+    std::string line;
+    line.reserve(256);
+    AppendRecordLine(line, row, contest);
     return line;
 }
 
@@ -230,42 +282,39 @@ AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExpo
             count.Reset();
         }
         file = AdifHeader(info);
-        wxSQLite3Statement st = ContestDbStatement(
-            db, wxT("SELECT sql_rowId, sql_callSign, sql_zDTime, sql_bDTime, sql_Band, sql_Freq, sql_Mode, "
-                    "sql_rptSent, sql_rptRcvd, sql_nmbSent, sql_nmbRcvd, sql_ALctr, sql_Name, sql_txPower, "
-                    "sql_Status FROM contLog ORDER BY sql_zDTime, sql_rowId;"));
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        AdifExportRow row;
-        while (rs.NextRow()) {
-            row.bDTime = rs.GetAsString(3);
+        file.reserve(file.size() + static_cast<std::size_t>(std::max(0, info.rowCount)) * 200);
+        // The columns go from SQLite's bytes straight into the file.
+        OutputRowReader rows(db, "SELECT sql_rowId, sql_callSign, sql_zDTime, sql_bDTime, sql_Band, sql_Freq, "
+                                 "sql_Mode, sql_rptSent, sql_rptRcvd, sql_nmbSent, sql_nmbRcvd, sql_ALctr, sql_Name, "
+                                 "sql_txPower, sql_Status FROM contLog ORDER BY sql_zDTime, sql_rowId;");
+        AdifRowBytes row;
+        const std::pair<int, std::string*> columns[] = {
+            {1, &row.callSign}, {2, &row.zDTime},  {4, &row.band},     {5, &row.freq},     {6, &row.mode},
+            {7, &row.rptSent},  {8, &row.rptRcvd}, {9, &row.nmbSent},  {10, &row.nmbRcvd}, {11, &row.ALctr},
+            {12, &row.name},    {13, &row.txPower}};
+        std::string status;
+        while (rows.Next()) {
+            rows.Text(3, row.bDTime);
             if (filter) {
                 if (choice.fromDate.empty()) {
-                    if (rs.GetAsString(14) == wxString::FromUTF8(texts::AdifExportedMark))
+                    rows.Utf8(14, status);
+                    if (status == texts::AdifExportedMark)
                         continue;
                 } else {
-                    const wxString start = IsValidDate(row.bDTime.Left(10)) ? row.bDTime : rs.GetAsString(2);
-                    if (DateToDayNumber(start.Left(10)) < fromDay)
+                    rows.Text(2, row.zDTime);
+                    const wxString begun = FromLatin1(row.bDTime.substr(0, 10));
+                    const wxString start = IsValidDate(begun) ? begun : FromLatin1(row.zDTime.substr(0, 10));
+                    if (DateToDayNumber(start) < fromDay)
                         continue;
                 }
             }
-            row.callSign = rs.GetAsString(1);
-            row.zDTime = rs.GetAsString(2);
-            row.band = rs.GetAsString(4);
-            row.freq = rs.GetAsString(5);
-            row.mode = rs.GetAsString(6);
-            row.rptSent = rs.GetAsString(7);
-            row.rptRcvd = rs.GetAsString(8);
-            row.nmbSent = rs.GetAsString(9);
-            row.nmbRcvd = rs.GetAsString(10);
-            row.ALctr = rs.GetAsString(11);
-            row.name = rs.GetAsString(12);
-            row.txPower = rs.GetAsString(13);
-            file += AdifRecordLine(row, contest);
+            for (const auto& [column, text] : columns)
+                rows.Text(column, *text);
+            AppendRecordLine(file, row, contest);
             ++result.records;
             if (stationLog)
-                marked.push_back(rs.GetInt64(0).GetValue());
+                marked.push_back(rows.Int(0));
         }
-
     }
 
     if (!ReplaceFileWhole(path, file))

@@ -449,12 +449,25 @@ void AppendField(wxString& line, const wxString& value, std::size_t width)
 
 wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context)
 {
-    // Every value on one line before the line is laid out.
-    CabrilloQso qso = given;
-    for (wxString* value : {&qso.zDTime, &qso.mode, &qso.band, &qso.freq, &qso.rptSent, &qso.nmbSent,
-                            &qso.callSign, &qso.rptRcvd, &qso.nmbRcvd, &qso.points, &qso.status, &qso.host,
-                            &qso.imp})
-        *value = OneLineText(*value);
+    // Every value on one line before the line is laid out (a copy is made
+    // only for the rare contact that needs it).
+    const auto calm = [](const wxString& value) { return std::none_of(value.begin(), value.end(), IsLineBreaking); };
+    CabrilloQso calmed;
+    const CabrilloQso* source = &given;
+    const std::initializer_list<wxString CabrilloQso::*> fields = {
+        &CabrilloQso::zDTime,  &CabrilloQso::mode,    &CabrilloQso::band,   &CabrilloQso::freq,
+        &CabrilloQso::rptSent, &CabrilloQso::nmbSent, &CabrilloQso::callSign, &CabrilloQso::rptRcvd,
+        &CabrilloQso::nmbRcvd, &CabrilloQso::points,  &CabrilloQso::status, &CabrilloQso::host,
+        &CabrilloQso::imp};
+    for (const auto field : fields)
+        if (!calm(given.*field)) {
+            calmed = given;
+            for (const auto each : fields)
+                calmed.*each = OneLineText(calmed.*each);
+            source = &calmed;
+            break;
+        }
+    const CabrilloQso& qso = *source;
     wxString line;
     line.reserve(128);
     if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
@@ -497,72 +510,182 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
 // A growing list moves its contacts instead of copying them.
 static_assert(std::is_nothrow_move_constructible_v<CabrilloQso>, "CabrilloQso moves without throwing");
 
-std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
+namespace {
+
+// Runs `each` on every contact of the log in time order, read one at a time
+// into the same contact.
+void ForEachStoredQso(wxSQLite3Database& db, const std::function<void(const CabrilloQso&)>& each)
 {
-    std::vector<CabrilloQso> qsos;
-    {
-        // The contacts are counted first, so that the list takes its memory once.
-        wxSQLite3Statement count = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog;"));
-        {
-            wxSQLite3ResultSet rs = count.ExecuteQuery();
-            if (rs.NextRow())
-                qsos.reserve(static_cast<std::size_t>(std::max(0, rs.GetInt(0))));
-        }
-        count.Reset();
-    }
     wxSQLite3Statement st = ContestDbStatement(
         db, wxT("SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, "
                 "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog "
-                "ORDER BY sql_zDTime;"));
+                "ORDER BY sql_zDTime, sql_rowId;"));
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
+        CabrilloQso q;
+        wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
+                               &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
         while (rs.NextRow()) {
-            CabrilloQso q;
-            wxString* columns[] = {&q.zDTime,  &q.mode,    &q.band,   &q.freq,   &q.rptSent, &q.nmbSent, &q.callSign,
-                                   &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host,    &q.imp};
             int i = 0;
             for (wxString* column : columns)
-                *column = rs.GetAsString(i++);
-            qsos.push_back(std::move(q));
+                ReadColumnText(rs, i++, *column);
+            each(q);
         }
     }
     st.Reset();
+}
+
+// The short description of a contact whose report or exchange is empty,
+// or nothing.
+std::optional<wxString> EmptyFieldsEntry(const CabrilloQso& q)
+{
+    if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
+        RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
+        return q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign);
+    return std::nullopt;
+}
+
+const wxChar* const EndOfLog = wxT("END-OF-LOG:");
+
+std::vector<wxString> CabrilloHeader(const CabrilloForm& form)
+{
+    return form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+}
+
+}  // namespace
+
+std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db)
+{
+    std::vector<CabrilloQso> qsos;
+    ForEachStoredQso(db, [&qsos](const CabrilloQso& q) { qsos.push_back(q); });
     return qsos;
 }
 
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos)
 {
     std::vector<wxString> found;
-    for (const CabrilloQso& q : qsos) {
-        if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
-            RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
-            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+    for (const CabrilloQso& q : qsos)
+        if (std::optional<wxString> entry = EmptyFieldsEntry(q))
+            found.push_back(*entry);
+    return found;
+}
+
+namespace {
+
+// Whether a column reads empty once its trailing blanks are removed, as
+// RTrimmed(GetAsString) would say, from its bytes.
+bool BlankColumn(wxSQLite3ResultSet& rs, int column)
+{
+    int length = 0;
+    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
+    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
+    bool blank = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80)  // read as the toolkit reads UTF-8 (a broken text reads empty)
+            return RTrimmed(wxString::FromUTF8(bytes, size)).empty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            blank = false;
     }
+    return blank;
+}
+
+}  // namespace
+
+std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db)
+{
+    // Only the fields that are checked are read, and a contact's texts are
+    // made only when it is listed.
+    std::vector<wxString> found;
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_zDTime FROM contLog "
+                "ORDER BY sql_zDTime, sql_rowId;"));
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        CabrilloQso q;
+        while (rs.NextRow()) {
+            bool any = false;
+            for (int column = 0; column < 5 && !any; ++column)
+                any = BlankColumn(rs, column);
+            if (!any)
+                continue;
+            ReadColumnText(rs, 0, q.callSign);
+            ReadColumnText(rs, 5, q.zDTime);
+            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+        }
+    }
+    st.Reset();
     return found;
 }
 
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                                     const CabrilloQsoContext& context)
 {
-    std::vector<wxString> lines = form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+    std::vector<wxString> lines = CabrilloHeader(form);
     lines.reserve(lines.size() + qsos.size() + 1);
     for (const CabrilloQso& q : qsos)
         lines.push_back(CabrilloQsoLine(q, context));
-    lines.push_back(wxT("END-OF-LOG:"));
+    lines.push_back(EndOfLog);
     return lines;
 }
+
+namespace {
+
+// One line of the file in Latin-1, then CR LF.  Each entry is one line of
+// the file: a control character in it can only come from a value, and is
+// written as a blank.
+void AppendLineBytes(std::string& bytes, const wxString& line)
+{
+    for (const wxUniChar c : line) {
+        const wxUint32 v = c.GetValue();
+        bytes += IsLineBreaking(c) ? ' ' : v < 256 ? static_cast<char>(v) : '?';
+    }
+    bytes += "\r\n";
+}
+
+}  // namespace
 
 std::string CabrilloBytes(const std::vector<wxString>& lines)
 {
     std::string bytes;
     bytes.reserve(lines.size() * 100);
-    // Each entry is one line of the file: a control character in it can
-    // only come from a value, and is written as a blank.
-    for (const wxString& line : lines) {
-        bytes += ToLatin1(OneLineText(line));
-        bytes += "\r\n";
-    }
+    for (const wxString& line : lines)
+        AppendLineBytes(bytes, line);
     return bytes;
+}
+
+namespace {
+
+using QsoSink = std::function<void(const CabrilloQso&)>;
+
+// The file's bytes: the header, each contact's line as soon as `contacts`
+// hands the contact over, "END-OF-LOG:".
+std::string FileBytes(const CabrilloForm& form, const CabrilloQsoContext& context, std::size_t expected,
+                      const std::function<void(const QsoSink&)>& contacts)
+{
+    std::string bytes;
+    bytes.reserve((expected + 40) * 100);
+    for (const wxString& line : CabrilloHeader(form))
+        AppendLineBytes(bytes, line);
+    contacts([&](const CabrilloQso& q) { AppendLineBytes(bytes, CabrilloQsoLine(q, context)); });
+    AppendLineBytes(bytes, EndOfLog);
+    return bytes;
+}
+
+}  // namespace
+
+std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
+                              const CabrilloQsoContext& context)
+{
+    return FileBytes(form, context, qsos.size(), [&qsos](const QsoSink& line) {
+        for (const CabrilloQso& q : qsos)
+            line(q);
+    });
+}
+
+std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context)
+{
+    return FileBytes(form, context, 0, [&db](const QsoSink& line) { ForEachStoredQso(db, line); });
 }
 
 wxString CabrilloFileName(const wxString& ownCall, int contest)
@@ -581,8 +704,13 @@ wxString CabrilloFileName(const wxString& ownCall, int contest)
 
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
 {
+    return WriteCabrilloBytes(path, CabrilloBytes(lines), error);
+}
+
+bool WriteCabrilloBytes(const wxString& path, const std::string& bytes, wxString* error)
+{
     errno = 0;
-    if (ReplaceFileWhole(path, CabrilloBytes(lines)))
+    if (ReplaceFileWhole(path, bytes))
         return true;
     const int code = errno;
     if (error)

@@ -132,6 +132,8 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db);
 // Contacts whose report or exchange is empty (a log checker splits the line
 // on its blanks), as short descriptions "yyyy-mm-dd hh:mm CALL".
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos);
+// The same read straight from the log, one contact at a time.
+std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db);
 
 // The whole file: header, QSO lines, "END-OF-LOG:".
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
@@ -141,6 +143,15 @@ std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<
 // character inside a line (from a value) is written as a blank.
 std::string CabrilloBytes(const std::vector<wxString>& lines);
 
+// The file's bytes straight from the contacts, as
+// CabrilloBytes(CabrilloLines(form, qsos, context)) gives them, without a
+// list of every line on the way.
+std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
+                              const CabrilloQsoContext& context);
+// The same for every contact of the log in time order, read one at a time:
+// the log is never held whole.
+std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context);
+
 // The log's file name: the own call up to its first "/", trailing blanks
 // removed, with ".LOG" (".CBR" for SP DX).  Empty when that call is not
 // letters and digits only (it could not name a file safely).
@@ -149,6 +160,8 @@ wxString CabrilloFileName(const wxString& ownCall, int contest);
 // Writes the file whole (temporary file, then rename).  On failure the old
 // file is kept and `error` names the file and the reason.
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error);
+// The same with the file's bytes made already.
+bool WriteCabrilloBytes(const wxString& path, const std::string& bytes, wxString* error);
 
 // ---------------------------------------------------------------------------
 // Tallies of the score choices.

@@ -880,11 +880,15 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     if (!StoreHeaderData())
         return;
 
-    std::vector<CabrilloQso> qsos;
+    // The log is read one contact at a time, here for the contacts with an
+    // empty field and below for the file's lines: it is never held whole.
+    std::vector<wxString> empty;
+    bool hasLog = false;
     try {
         ContestDbUse use;
-        if (use.db().TableExists(wxT("contLog"))) {
-            qsos = ReadCabrilloQsos(use.db());
+        hasLog = use.db().TableExists(wxT("contLog"));
+        if (hasLog) {
+            empty = ContactsWithEmptyFields(use.db());
             // Trans-Tasman's score from its rules now, not as the grid last left it.
             if (contest == 3)
                 claimedScore = TtScore(use.db());
@@ -893,8 +897,8 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         return;
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxT("cabrl"), __LINE__);
+        return;
     }
-    const std::vector<wxString> empty = ContactsWithEmptyFields(qsos);
     if (!empty.empty()) {
         wxString list;
         for (std::size_t i = 0; i < empty.size() && i < 20; ++i)
@@ -914,8 +918,22 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     context.category = form.category;
     context.dbType = GetField(Config().cf_DbType);
     context.hostName = wxGetHostName();
+    std::string bytes;
+    try {
+        if (hasLog) {
+            ContestDbUse use;
+            bytes = CabrilloFileBytes(form, use.db(), context);
+        } else {
+            bytes = CabrilloFileBytes(form, std::vector<CabrilloQso>(), context);
+        }
+    } catch (const ContestDbCancelled&) {
+        return;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("cabrl"), __LINE__);
+        return;
+    }
     wxString error;
-    if (!WriteCabrilloFile(logPath, CabrilloLines(form, qsos, context), &error)) {
+    if (!WriteCabrilloBytes(logPath, bytes, &error)) {
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }

@@ -205,6 +205,10 @@ CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest)
         int line;
     };
     std::vector<Pending> pending;
+    // Room for a contact on every line: the list never grows by copying.
+    const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    result.rows.reserve(lines);
+    pending.reserve(lines);
     std::unordered_map<std::string, ParsedCall> calls;
     bool started = false;
     int number = 0;
@@ -284,7 +288,8 @@ CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest)
             p.base.Trim(true);
             parsed = calls.emplace(t[8], p).first;
         }
-        ContactRow row;
+        // Made in place: the toolkit's strings are copied, not moved.
+        ContactRow& row = result.rows.emplace_back();
         row.Mode = mode;
         row.Band = BandsAll[band];
         row.iBand = BandToMHz(row.Band);
@@ -296,7 +301,6 @@ CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest)
         row.nmbSent = Exchange(t[7], contest);
         row.rptRcvd = FromLatin1(t[9]);
         row.nmbRcvd = Exchange(t[10], contest);
-        result.rows.push_back(std::move(row));
         pending.push_back({t[3] + " " + time.substr(0, 2) + ":" + time.substr(2), number});
     }
     if (!started && result.bad.empty())

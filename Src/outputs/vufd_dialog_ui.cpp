@@ -378,7 +378,8 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
                 start.empty() ? VuBestWindowStart(rows) : VuTypedStart(rows, start, config.cf_Vk6Qth != 0);
             SetField(config.cf_Start8h, start.Left(7));
             form.periodStart = begin.value_or(0);
-            rows = WithPeriodScores(rows, VuScorePeriod(rows, form.periodStart, GetField(config.cf_BaseCall)));
+            const auto scored = VuScorePeriod(rows, form.periodStart, GetField(config.cf_BaseCall));
+            rows = WithPeriodScores(std::move(rows), scored);
         }
     } catch (const ContestDbCancelled&) {
         return;

@@ -14,6 +14,8 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const ColumnHead = "        Time    Mode    CallSign    Nmbr      Nmbr        Name        Points";
 const char* const UnitsLine = "        (UTC)                       Sent      Rcvd";
+// Characters of rows gathered before they go into the file's bytes.
+constexpr std::size_t ChunkLength = 1 << 16;
 
 // The characters [from, to) of `text` without blanks at either end.
 void Strip(const wxString& text, std::size_t& from, std::size_t& to)
@@ -36,14 +38,16 @@ void AppendExchange(wxString& line, const wxString& report, const wxString& numb
 std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
 {
     std::vector<WaRow> rows;
+    // The list takes its room once: growing would copy every row.
+    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
     wxSQLite3ResultSet rs = db.ExecuteQuery(
         "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, "
         "sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
-        WaRow row;
+        // Made in place: the toolkit's strings are copied, not moved.
+        WaRow& row = rows.emplace_back();
         ReadRowTexts(rs, {&row.zDTime, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd,
                           &row.name, &row.nPref, &row.points, &row.status});
-        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -140,8 +144,8 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
     int lastSlot = 0;
     bool afterHead = false;
     wxString date;
-    wxString text;  // the rows, handed to `out` in one piece
-    text.reserve(rows.size() * 90);
+    wxString text;  // the rows, handed to `out` a few thousand lines at a time
+    text.reserve(ChunkLength + 1024);
     for (const WaRow& row : rows) {
         // The Julian day changes only with the date's text.
         if (day == 0 || row.zDTime.compare(0, 10, date) != 0) {
@@ -173,6 +177,10 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
             afterHead = true;
         } else {
             afterHead = false;
+        }
+        if (text.length() >= ChunkLength) {
+            out.Raw(text);
+            text.clear();
         }
     }
     out.Raw(text);

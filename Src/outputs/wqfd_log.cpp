@@ -256,14 +256,16 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
 std::vector<WqRow> ReadWqRows(wxSQLite3Database& db)
 {
     std::vector<WqRow> rows;
+    // The list takes its room once: growing would copy every row.
+    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
     wxSQLite3ResultSet rs = db.ExecuteQuery(
         "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
         "sql_Status, sql_Points, sql_nPref FROM contLog ORDER BY sql_zDTime;");
     while (rs.NextRow()) {
-        WqRow row;
+        // Made in place: the toolkit's strings are copied, not moved.
+        WqRow& row = rows.emplace_back();
         ReadRowTexts(rs, {&row.zDTime, &row.band, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
                           &row.nmbRcvd, &row.status, &row.points, &row.nPref});
-        rows.push_back(std::move(row));
     }
     return rows;
 }

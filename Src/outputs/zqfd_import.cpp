@@ -18,6 +18,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -235,6 +236,8 @@ private:
 ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr)
 {
     ZqImportPlan plan;
+    // Room for a contact on every line: the list never grows by copying.
+    plan.rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     Planner planner(startDate, actvLctr);
     int number = 0;
     std::size_t at = 0;
@@ -251,12 +254,13 @@ ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, c
             line.pop_back();
         if (line.size() <= 10 || line[10] != ':')
             continue;
-        ContactRow row;
+        // Made in place: the toolkit's strings are copied, not moved.
+        ContactRow& row = plan.rows.emplace_back();
         wxString reason;
-        if (planner.Read(line, row, reason))
-            plan.rows.push_back(std::move(row));
-        else
+        if (!planner.Read(line, row, reason)) {
+            plan.rows.pop_back();
             plan.skipped.push_back({number, reason});
+        }
     }
     return plan;
 }

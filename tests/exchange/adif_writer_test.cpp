@@ -270,3 +270,57 @@ TEST_F(AdifExportTest, OtherContestsNeverMarkAndRemoteWritesToConfigFolder)
     EXPECT_EQ(AdifExportPath(W("")), W("/db/ADIEXP.ADI"));
     Shell().ContestFolder = dir.wxPath();
 }
+
+TEST_F(AdifExportTest, RecordsAreTheLinesOfTheStoredValues)
+{
+    // Control characters, characters outside Latin-1, blanks at both ends,
+    // a number stored as an integer and a NULL: each record is the line made
+    // from the values as the log gives them.
+    {
+        ContestDbUse use;
+        const wxString hostile = Hostile("VK3ABC");
+        InsertContactColumns(use.db(),
+                             {{"sql_callSign", hostile},
+                              {"sql_homeSign", W("VK3ABC")},
+                              {"sql_zDTime", W("2024-08-17 06:05:04")},
+                              {"sql_Band", W("  2 m ")},
+                              {"sql_Freq", W("144150\t")},
+                              {"sql_Mode", W(" VoI ")},
+                              {"sql_rptSent", W("59\n")},
+                              {"sql_rptRcvd", W("Ωmega ")},
+                              {"sql_nmbSent", W("0012 ")},
+                              {"sql_nmbRcvd", W("Café")},
+                              {"sql_ALctr", W("QF22ab\x1b")},
+                              {"sql_Name", W("QF22AB Zoë \u2028x ")},
+                              {"sql_txPower", hostile},
+                              {"sql_Seq", W("")}},
+                             1700000000);
+        InsertContactColumns(use.db(), {{"sql_callSign", W("W1AW")}, {"sql_zDTime", W("2024-08")}, {"sql_Seq", W("")}},
+                             1700000001);
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_nmbRcvd = 5, sql_Name = NULL WHERE sql_callSign = 'W1AW';");
+    }
+    for (int contest : {1, 9, 27}) {
+        std::string expected;
+        {
+            ContestDbUse use;
+            wxSQLite3ResultSet rs = use.db().ExecuteQuery(
+                "SELECT sql_callSign, sql_zDTime, sql_bDTime, sql_Band, sql_Freq, sql_Mode, sql_rptSent, "
+                "sql_rptRcvd, sql_nmbSent, sql_nmbRcvd, sql_ALctr, sql_Name, sql_txPower FROM contLog "
+                "ORDER BY sql_zDTime, sql_rowId;");
+            while (rs.NextRow()) {
+                AdifExportRow row;
+                int i = 0;
+                for (wxString* v : {&row.callSign, &row.zDTime, &row.bDTime, &row.band, &row.freq, &row.mode,
+                                    &row.rptSent, &row.rptRcvd, &row.nmbSent, &row.nmbRcvd, &row.ALctr, &row.name,
+                                    &row.txPower})
+                    *v = rs.GetAsString(i++);
+                expected += AdifRecordLine(row, contest);
+            }
+        }
+        const std::string file = Export(contest, {true, W("")});
+        const std::size_t records = file.find("<Call:");
+        ASSERT_NE(records, std::string::npos) << contest;
+        EXPECT_EQ(file.substr(records), expected) << contest;
+    }
+    EXPECT_EQ(Statuses(), "Exp|Exp|");
+}

@@ -149,6 +149,7 @@ TEST(StrictCabrillo, EveryContestsFileWithHostileHeaderValues)
             const CabrilloForm form = Form(contest, *value);
             const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
             const std::string bytes = CabrilloBytes(CabrilloLines(form, qsos, ctx));
+            EXPECT_EQ(CabrilloFileBytes(form, qsos, ctx), bytes) << contest;
 
             // The program's own reader takes every contact back.
             const CabrilloReadResult read = ReadCabrillo(bytes, contest);
@@ -186,6 +187,7 @@ TEST(StrictCabrillo, HostileContactValuesStayInTheirLines)
         const std::vector<wxString> lines = CabrilloLines(form, hostile, ctx);
         const std::string bytes = CabrilloBytes(lines);
         EXPECT_EQ(bytes, CabrilloBytes(CabrilloLines(form, calm, ctx))) << contest;
+        EXPECT_EQ(CabrilloFileBytes(form, hostile, ctx), bytes) << contest;
         // One line per entry: the file has exactly as many line ends.
         std::size_t ends = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))

@@ -4,6 +4,7 @@
 #include "core/text_field.h"
 #include "exchange/cabrillo.h"
 #include "cabrillo_fixture.h"
+#include "support/hostile_values.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -426,3 +427,93 @@ TEST(CabrilloRecord, CreateLogStoresTheChoices)
 }
 
 }  // namespace
+
+TEST(CabrilloRead, ContactsHoldTheStoredTexts)
+{
+    // Plain ASCII, characters outside it, a long value, control characters,
+    // a number stored as an integer and NULL: each field reads as the
+    // database's own text of it.
+    testing_support::MemoryLog log;
+    const wxString longName(wxT('x'), 70);
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:02")},
+             {"sql_callSign", wxString::FromUTF8("VK3ABC/Zoë")},
+             {"sql_rptSent", longName + wxString::FromUTF8("é")},
+             {"sql_nmbSent", longName},
+             {"sql_rptRcvd", testing_support::Hostile("59")},
+             {"sql_nmbRcvd", wxString::FromUTF8("Ωmega")}});
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:01")}, {"sql_callSign", wxT("W1AW")}});
+    log.db.ExecuteUpdate("UPDATE contLog SET sql_Points = 3, sql_nmbRcvd = 17 WHERE sql_callSign = 'W1AW';");
+
+    const std::vector<CabrilloQso> qsos = ReadCabrilloQsos(log.db);
+    wxSQLite3ResultSet rs = log.db.ExecuteQuery(
+        "SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, sql_rptRcvd, "
+        "sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog ORDER BY sql_zDTime;");
+    std::size_t row = 0;
+    for (; rs.NextRow(); ++row) {
+        ASSERT_LT(row, qsos.size());
+        const CabrilloQso& q = qsos[row];
+        int column = 0;
+        for (const wxString* field : {&q.zDTime, &q.mode, &q.band, &q.freq, &q.rptSent, &q.nmbSent, &q.callSign,
+                                      &q.rptRcvd, &q.nmbRcvd, &q.points, &q.status, &q.host, &q.imp}) {
+            EXPECT_EQ(*field, rs.GetAsString(column)) << row << " " << column;
+            ++column;
+        }
+    }
+    EXPECT_EQ(row, qsos.size());
+    EXPECT_EQ(qsos[0].callSign, wxT("W1AW"));
+    EXPECT_EQ(qsos[0].points, wxT("3"));
+}
+
+TEST(CabrilloRead, FileAndEmptyFieldsStraightFromTheLog)
+{
+    // Read a contact at a time, the log gives the file and the list of
+    // contacts with an empty field that its contacts read whole give.
+    testing_support::MemoryLog log;
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:02")}, {"sql_callSign", wxT("VK3ABC")}, {"sql_Band", wxT(" 20 m ")},
+             {"sql_Mode", wxT("CW ")}, {"sql_rptSent", wxT("599")}, {"sql_nmbSent", wxT("30")},
+             {"sql_rptRcvd", testing_support::Hostile("599")}, {"sql_nmbRcvd", wxString::FromUTF8("Ωmega")}});
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:00:01")}, {"sql_callSign", wxT("W1AW ")}, {"sql_Band", wxT(" 40 m ")},
+             {"sql_Mode", wxT("SSB")}, {"sql_rptSent", wxT("59")}, {"sql_nmbSent", wxT("  ")}});
+    const std::vector<CabrilloQso> qsos = ReadCabrilloQsos(log.db);
+    ASSERT_EQ(qsos.size(), 2u);
+    const std::vector<wxString> empty = ContactsWithEmptyFields(log.db);
+    EXPECT_EQ(empty, ContactsWithEmptyFields(qsos));
+    EXPECT_EQ(empty, std::vector<wxString>{wxT("2024-11-28 00:00 W1AW")});
+    for (const int contest : {1, 12, CabSpdxContest}) {
+        const CabrilloForm form = BaseForm(contest, "Single Op");
+        const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+        EXPECT_EQ(CabrilloFileBytes(form, log.db, ctx), CabrilloBytes(CabrilloLines(form, qsos, ctx))) << contest;
+    }
+}
+
+TEST(CabrilloRead, EmptyFieldsAsTheTextsReadThem)
+{
+    // Blanks of every kind, a control character that is no blank, a broken
+    // UTF-8 text (it reads empty), NULL and a number: the log's own list is
+    // the list of its contacts read whole.
+    testing_support::MemoryLog log;
+    const char* const values[] = {"599", " \t\r\n", "\x01", "  x  ", "é ", "\xff" "59", ""};
+    int second = 0;
+    for (const char* value : values) {
+        log.Add({{"sql_zDTime", wxString::Format(wxT("2024-11-28 00:00:%02d"), second++)},
+                 {"sql_callSign", wxT("VK3ABC")}, {"sql_rptSent", wxT("599")}, {"sql_nmbSent", wxT("30")},
+                 {"sql_rptRcvd", wxT("599")}, {"sql_nmbRcvd", wxT("12")}});
+        log.db.ExecuteUpdate(wxString::Format(wxT("UPDATE contLog SET sql_nmbRcvd = CAST(X'%s' AS TEXT) "
+                                                  "WHERE sql_zDTime = '2024-11-28 00:00:%02d';"),
+                                              [&] {
+                                                  wxString hex;
+                                                  for (const char* p = value; *p; ++p)
+                                                      hex += wxString::Format(wxT("%02X"),
+                                                                              static_cast<unsigned char>(*p));
+                                                  return hex;
+                                              }(),
+                                              second - 1));
+    }
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:01:00")}, {"sql_callSign", wxT("W1AW")}});
+    log.db.ExecuteUpdate("UPDATE contLog SET sql_rptSent = 59, sql_nmbSent = 1, sql_rptRcvd = 57, sql_nmbRcvd = 2 "
+                         "WHERE sql_callSign = 'W1AW';");
+    log.Add({{"sql_zDTime", wxT("2024-11-28 00:02:00")}, {"sql_callSign", wxT("W2AW")}});
+    const std::vector<wxString> empty = ContactsWithEmptyFields(log.db);
+    EXPECT_EQ(empty, ContactsWithEmptyFields(ReadCabrilloQsos(log.db)));
+    EXPECT_EQ(empty.size(), 4u);  // the blanks, the broken text, the empty text and the row of NULLs
+}
