@@ -484,13 +484,14 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
     const bool wholeLog = IsWholeLog(range);
     // Over the whole log the band is no index term ("+"): the range of base
     // calls is the small part of the log, a band a large one.  Within a time
-    // window the band and time index finds the few rows.
+    // window the band and time index finds the few rows (the base calls are
+    // no index term there).
     wxSQLite3Statement st = ContestDbStatement(
         db, wholeLog ? wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
                                             "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
                                         columns)
                      : wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-                                            "AND sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                                            "AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ? "
                                             "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
                                         columns));
     int p = 1;

@@ -147,7 +147,7 @@ struct SlGridModel {
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<SlContact> others;    // earlier contacts of exactly the typed base call
-    SlCounts counts;
+    SlCounts counts;                  // no call typed only (the summary and the count box)
     int bandIndex = -1;               // the band box's band in the range list
     Colours modeColours;              // the entry fields
 };
