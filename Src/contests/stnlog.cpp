@@ -330,7 +330,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
     m.callEntered = !typed.GetCall().empty();
     m.typedBase = typed.GetBaseCall();
 
-    if (db.TableExists(wxT("contLog"))) {
+    if (LogTableExists(db)) {
         const bool hf = m.hf;
         if (!m.callEntered) {
             // Every contact of the range counts; the band box's band is listed.
