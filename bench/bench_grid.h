@@ -1,7 +1,8 @@
 // What the grid benchmarks share: the bare reads of the rows a logging grid
 // shows (statements prepared once, before any clock starts, on a connection
-// of their own), the typed-call redraws timed beside them, and the line that
-// prints a pair of figures with their ratio and goal.
+// of their own), the redraws timed beside them (an empty call right after a
+// store, calls as they are typed), the goals, and the line that prints a
+// pair of figures with their ratio and goal.
 #pragma once
 
 #include "bench_log.h"
@@ -122,6 +123,41 @@ inline TypedGridFigures TimeTypedGrid(std::size_t count, const std::function<Gri
     f.cells /= static_cast<double>(std::max<std::size_t>(1, count));
     return f;
 }
+
+// The redraws with an empty call, each right after a Log QSO: `store(i)`
+// (untimed) then `redraw()`, `runs` times; then the bare read of as many of
+// the newest rows as each redraw showed.
+struct EmptyGridFigures {
+    Stats program, bare;
+    double cells = 0;  // shown a redraw, on average
+};
+inline EmptyGridFigures TimeEmptyGridAfterStore(int runs, const std::function<void(int)>& store,
+                                                const std::function<GridShown()>& redraw, BareGridReads& bare)
+{
+    std::vector<double> us;
+    std::vector<std::size_t> shown;
+    for (int i = 0; i < runs; ++i) {
+        store(i);
+        GridShown s;
+        us.push_back(Millis([&]() { s = redraw(); }) * 1000);
+        shown.push_back(s.cells);
+    }
+    EmptyGridFigures f;
+    f.program = Summarise(us);
+    us.clear();
+    for (std::size_t rows : shown) {
+        us.push_back(Millis([&]() { bare.Newest(rows); }) * 1000);
+        f.cells += static_cast<double>(rows);
+    }
+    f.bare = Summarise(us);
+    f.cells /= static_cast<double>(std::max(1, runs));
+    return f;
+}
+
+// The empty-call goal: at most 5 ms (median) right after a store.
+inline constexpr double EmptyGridGoalUs = 5000;
+inline constexpr const char* EmptyGridGoal = "<= 5000 us";
+inline bool EmptyGridGoalMet(const EmptyGridFigures& f) { return f.program.median <= EmptyGridGoalUs; }
 
 // One line: the program's figures, the bare ones, their ratios and the goal.
 inline void PrintGridRow(const char* what, const Stats& program, const Stats& bare, const char* goal)

@@ -76,7 +76,6 @@ namespace {
 using bench::Stats;
 using Shown = bench::GridShown;
 
-constexpr double EmptyGoalUs = 5000;
 constexpr int GridRows = 20;                 // rows of a 440-pixel logging panel
 constexpr std::int64_t Start = 1786780800;  // 2026-08-15 06:00:00 UTC
 
@@ -301,9 +300,8 @@ UtcTime UtcAt(std::int64_t seconds) { return UtcFromMillis(seconds * 1000); }
 // ---------------------------------------------------------------------------
 
 struct Figures {
-    Stats empty, emptyBare;
+    bench::EmptyGridFigures empty;
     bench::TypedGridFigures typed;
-    double emptyCells = 0;
     double first = 0;
 };
 
@@ -334,10 +332,9 @@ bool RunContest(const Contest& c, int contacts)
     // After every Log QSO: one contact stored on the shown band, then the redraw.
     int next = contacts;
     const int emptyRuns = 200;
-    std::vector<double> emptyUs, bareUs;
-    std::vector<std::size_t> shownRows;
-    for (int i = 0; i < emptyRuns; ++i) {
-        {
+    f.empty = bench::TimeEmptyGridAfterStore(
+        emptyRuns,
+        [&](int) {
             ContestDbUse use;
             ContactRow r = RowOf(c, next, contacts, rng);
             last += 2;
@@ -346,17 +343,9 @@ bool RunContest(const Contest& c, int contacts)
             r.iBand = BandToMHz(r.Band);
             InsertContact(use.db(), r, last);
             ++next;
-        }
-        empty.now = UtcAt(last);
-        Shown s;
-        emptyUs.push_back(bench::Millis([&]() { s = c.grid(empty); }) * 1000);
-        f.emptyCells += static_cast<double>(s.cells);
-        shownRows.push_back(s.cells);
-    }
-    for (std::size_t rows : shownRows)
-        bareUs.push_back(bench::Millis([&]() { bare->Newest(rows); }) * 1000);
-    f.empty = bench::Summarise(emptyUs);
-    f.emptyBare = bench::Summarise(bareUs);
+            empty.now = UtcAt(last);
+        },
+        [&]() { return c.grid(empty); }, *bare);
 
     // Typed calls: each prefix of a call of the log as it is typed.
     std::vector<Ask> typed;
@@ -380,10 +369,10 @@ bool RunContest(const Contest& c, int contacts)
 
     std::printf("  %s, %d contacts: first redraw %.1f ms (counts the kept totals); cells shown: %.0f after a store, "
                 "%.1f typed (%zu prefixes)\n",
-                c.code, contacts, f.first, f.emptyCells / emptyRuns, f.typed.cells, typed.size());
-    bench::PrintGridRow("empty call after store", f.empty, f.emptyBare, "<= 5000 us");
+                c.code, contacts, f.first, f.empty.cells, f.typed.cells, typed.size());
+    bench::PrintGridRow("empty call after store", f.empty.program, f.empty.bare, bench::EmptyGridGoal);
     bench::PrintGridRow("typed call", f.typed.program, f.typed.bare, bench::TypedGridGoal);
-    const bool emptyMet = f.empty.median <= EmptyGoalUs;
+    const bool emptyMet = bench::EmptyGridGoalMet(f.empty);
     const bool typedMet = bench::TypedGridGoalMet(f.typed);
     std::printf("    goals: empty %s, typed %s\n", emptyMet ? "met" : "MISSED", typedMet ? "met" : "MISSED");
     return emptyMet && typedMet;
@@ -415,6 +404,6 @@ int main(int argc, char** argv)
     }
     std::printf("Goals: empty call right after a store at most %.0f us (median); typed call p99 at most %.0f us and "
                 "at most %.1fx the bare read of the rows shown.\n",
-                EmptyGoalUs, bench::TypedGridGoalUs, bench::TypedGridGoalRatio);
+                bench::EmptyGridGoalUs, bench::TypedGridGoalUs, bench::TypedGridGoalRatio);
     return met ? 0 : 1;
 }
