@@ -302,7 +302,7 @@ void ReadSlWindow(wxSQLite3Database& db, SlGridModel& m, const SlGridInput& inpu
                 rows.push_back(std::move(c));
         return rows;
     };
-    const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+    const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder, SlWindowColumns);
     m.shown = read(db, span.first, span.end - span.first);
     if (span.first == 0 && span.end == total)
         return;
@@ -369,8 +369,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
                 // totals kept with the log.
                 total = KeptPrefixCount(db, input.band, base);
             } else {
-                const std::size_t window =
-                    static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
+                const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * SlWindowColumns;
                 total = CountListedUpTo(db, listing, window + 1);
                 if (total > window)
                     total = CountListed(db, listing);

@@ -132,6 +132,11 @@ struct SlCounts {
     void Add(int at, const wxString& mode, int n = 1);
 };
 
+// The grid's columns are as wide as the window, so one shows at a time: a
+// model holds the contacts of the column the grid opens on and the one
+// beside it; the others are read as they are scrolled into view.
+inline constexpr int SlWindowColumns = 2;
+
 struct SlGridModel {
     bool callEntered = false;
     wxString typedBase;

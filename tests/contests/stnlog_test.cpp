@@ -527,14 +527,14 @@ TEST_F(StnlogLog, TypedGridReadsItsWindowOfTheListingInCallThenStartOrder)
         for (const SlContact& c : m.shown)
             shown.push_back(line(c));
         if (!m.contactsAt) {
-            EXPECT_LE(expected.size(), 24u) << what;
+            EXPECT_LE(expected.size(), 2u * SlWindowColumns) << what;
             EXPECT_EQ(shown, expected) << what;
         } else {
-            EXPECT_GT(expected.size(), 24u) << what;
+            EXPECT_GT(expected.size(), 2u * SlWindowColumns) << what;
             EXPECT_EQ(m.total, expected.size()) << what;
             // The window is whole columns: the first ones in call order, else
             // those up to the cursor's.
-            EXPECT_EQ(m.first, k.tableOrder == 0 ? 0u : (expected.size() / 2 + 1 - GridWindowColumns) * 2) << what;
+            EXPECT_EQ(m.first, k.tableOrder == 0 ? 0u : (expected.size() / 2 + 1 - SlWindowColumns) * 2) << what;
             ASSERT_LE(m.first + m.shown.size(), expected.size()) << what;
             EXPECT_EQ(shown, std::vector<wxString>(expected.begin() + static_cast<long>(m.first),
                                                    expected.begin() + static_cast<long>(m.first + m.shown.size())))
