@@ -185,6 +185,8 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
     int stored = 0;
     std::printf("  logging grid (%zu prefixes typed, 3 rounds; 50 redraws after a store)\n", typed.size());
     for (const Grid& g : grids) {
+        // The first redraw counts the contest's kept totals.
+        const double first = bench::Millis([&]() { g.redraw(empty); });
         const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
             50,
             [&](int) {
@@ -204,7 +206,8 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
         const bench::TypedGridFigures typing = bench::TimeTypedGrid(
             typed.size(), [&](std::size_t i) { return g.redraw(typed[i]); },
             [&](std::size_t i) { return typed[i].callText; }, *bare);
-        std::printf("   %s: cells shown %.0f after a store, %.1f typed\n", g.tag, afterStore.cells, typing.cells);
+        std::printf("   %s: first redraw %.1f ms (counts the kept totals); cells shown %.0f after a store, %.1f typed\n",
+                    g.tag, first, afterStore.cells, typing.cells);
         bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
         bench::PrintGridRow("typed call", typing.program, typing.bare, bench::TypedGridGoal);
         std::printf("    goals: empty %s, typed %s\n", bench::EmptyGridGoalMet(afterStore) ? "met" : "MISSED",
