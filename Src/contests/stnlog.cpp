@@ -406,15 +406,15 @@ SlGridModel SlGrid(const SlGridInput& input)
 wxString SlPadToPixels(const wxString& text, int pixels, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    wxString out = text;
-    // A face that draws blanks without width must not hang the painter.
-    for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
-        out += wxT(' ');
-    return out;
+    return PadToWidth(text, pixels, w(wxT(" ")), w);
 }
 
 wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
 {
+    // The painter measures in a real face: the blank once, then each field
+    // a few times (PadToWidth), not once per blank.
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int blank = w(wxT(" "));
     const wxString fields[7] = {wxT("    ") + c.callSign,
                                 showDate ? c.bDTime.Left(10) : wxString(wxT(' '), 10),
                                 c.bDTime.Mid(11, 5),
@@ -424,7 +424,7 @@ wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
                                 c.rptRcvd};
     wxString line;
     for (int i = 0; i < 7; ++i)
-        line = SlPadToPixels(line + fields[i], SlColumnStops[i], width);
+        line = PadToWidth(line + fields[i], SlColumnStops[i], blank, w);
     return line + c.name;
 }
 

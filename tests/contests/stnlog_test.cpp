@@ -135,6 +135,29 @@ TEST(StnlogRules, GridLineReachesEveryStop)
         }
         EXPECT_TRUE(line.StartsWith(W("    VK2ABC ")));
     }
+    // A proportional face (narrow blanks, wide letters): each field begins
+    // at the first blank that reaches its stop, or right after the one
+    // before it when that one reaches past the stop.
+    const TextWidth proportional = [](const wxString& text) {
+        int px = 0;
+        for (const wxUniChar ch : text)
+            px += ch == ' ' ? 3 : (ch >= '0' && ch <= '9') ? 7 : 9;
+        return px;
+    };
+    const wxString line = SlGridLine(c, true, proportional);
+    const char* fields[] = {"2026-03-01", "10:15", "10:20", "CW ", "599", "579", "Hello there"};
+    ASSERT_TRUE(line.StartsWith(W("    VK2ABC")));
+    std::size_t from = strlen("    VK2ABC");
+    for (int i = 0; i < 7; ++i) {
+        const std::size_t at = line.find(W(fields[i]), from);
+        ASSERT_NE(at, wxString::npos) << "field " << i;
+        EXPECT_GE(proportional(line.Left(at)), SlColumnStops[i]) << "field " << i;
+        if (at > from) {  // blanks were added: one fewer falls short
+            EXPECT_LT(proportional(line.Left(at - 1)), SlColumnStops[i]) << "field " << i;
+        }
+        EXPECT_EQ(line.Mid(from, at - from), wxString(wxT(' '), at - from)) << "field " << i;
+        from = at + strlen(fields[i]);
+    }
     // Without its date the line keeps its columns.
     const wxString blank = SlGridLine(c, false, Pixels(1));
     EXPECT_EQ(blank.Mid(75, 10), wxString(wxT(' '), 10));
