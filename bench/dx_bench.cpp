@@ -2,12 +2,17 @@
 // keystroke (a repeat on the band, the own call, SP DX's verdict, the zone and the country
 // new on the band, the prefix new in the log), each with the shared
 // connection's take and give-back, beside the bare indexed query of the same
-// rows; the repeat and multiplier checks of Oceania DX, JIDX, All Asian DX,
+// rows (prepared once, before the clock starts, then only bound and stepped);
+// the repeat and multiplier checks of CQ WPX, Oceania DX, JIDX, All Asian DX,
 // YB DX and the Scandinavian Activity contest in their own scopes, on the
-// same log; and the re-score of the log beside one bare SELECT of all rows.
-// Prints each figure and the ratio.
+// same log; the logging grid of every DX contest on the same log (an empty
+// call right after a Log QSO, calls typed a character at a time) beside the
+// bare reads of the rows it shows (bench_grid.h); and the re-score of the log
+// beside one bare SELECT of all rows.  Prints each figure, the ratio and the
+// goal.
 //
 //   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "contests/aadxc.h"
 #include "contests/ar10c.h"
@@ -27,6 +32,7 @@
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -114,6 +120,10 @@ void BindScoped(wxSQLite3Statement& st, DxScope scope, const wxString& value, co
         st.Bind(p++, mode);
 }
 
+// The per-keystroke goal: p99 at most 0.1 ms and at most 3x the bare query.
+constexpr double KeystrokeGoalUs = 100;
+constexpr double KeystrokeGoalRatio = 3;
+
 bool Drain(wxSQLite3Statement& st)
 {
     wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -121,6 +131,89 @@ bool Drain(wxSQLite3Statement& st)
     while (rs.NextRow())
         any = true;
     return any;
+}
+
+// The logging grid of each DX contest on the log: with an empty call right
+// after a Log QSO on the shown band, and for calls of the log as they are
+// typed, one character after the other.
+void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& bands)
+{
+    struct Grid {
+        const char* tag;
+        std::function<bench::GridShown(const DxGridInput&)> redraw;
+    };
+    const auto dx = [](const DxGridRules& (*rules)()) {
+        return [rules](const DxGridInput& in) {
+            const DxGridModel m = DxGrid(rules(), in);
+            return bench::GridShown{m.cells.size(), m.otherContacts.size()};
+        };
+    };
+    const Grid grids[] = {{"WW", dx(WwGridRules)},
+                          {"WP", dx(WpGridRules)},
+                          {"AR", dx(ArGridRules)},
+                          {"A1", dx(A1GridRules)},
+                          {"IA", dx(IaGridRules)},
+                          {"OD", dx(OdGridRules)},
+                          {"JA", dx(JaGridRules)},
+                          {"AA", dx(AaGridRules)},
+                          {"YB", dx(YbGridRules)},
+                          {"SA", dx(SaGridRules)},
+                          {"SP", [](const DxGridInput& in) {
+                               SpGridInput sp;
+                               static_cast<DxGridInput&>(sp) = in;
+                               const SpGridModel m = SpGrid(sp);
+                               return bench::GridShown{m.dx.cells.size(), m.dx.otherContacts.size()};
+                           }}};
+    DxGridInput empty;
+    empty.band = bands[0];
+    empty.mode = wxT("CW ");
+    empty.tableOrder = 1;  // "Time": the cursor goes to the next free cell
+    empty.rowCount = 20;   // rows of a 440-pixel logging panel
+    empty.width = [](const wxString& s) { return 6 * static_cast<int>(s.length()); };
+    std::vector<DxGridInput> typed;
+    for (std::size_t k = 0; k < 40; ++k) {
+        const wxString& call = calls[k];
+        for (std::size_t n = 1; n <= call.length(); ++n) {
+            DxGridInput in = empty;
+            in.callText = call.Left(n);
+            in.band = bands[k];
+            typed.push_back(in);
+        }
+    }
+    auto bare = std::make_unique<bench::BareGridReads>();
+    std::int64_t last = Start + 2 * 86400;
+    int stored = 0;
+    std::printf("  logging grid (%zu prefixes typed, 3 rounds; 50 redraws after a store)\n", typed.size());
+    for (const Grid& g : grids) {
+        // The first redraw counts the contest's kept totals.
+        const double first = bench::Millis([&]() { g.redraw(empty); });
+        const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+            50,
+            [&](int) {
+                ContestDbUse use;
+                ContactRow r;
+                r.zDTime = MinuteText(last / 60, static_cast<int>(last % 60));
+                r.Band = empty.band;
+                r.iBand = BandToMHz(r.Band);
+                r.Mode = empty.mode;
+                r.callSign = r.homeSign = CallOf(DistinctCalls + stored++);
+                r.rptSent = r.rptRcvd = wxT("599");
+                r.nmbRcvd = wxT("14");
+                InsertContact(use.db(), r, last);
+                last += 2;
+            },
+            [&]() { return g.redraw(empty); }, *bare);
+        const bench::TypedGridFigures typing = bench::TimeTypedGrid(
+            typed.size(), [&](std::size_t i) { return g.redraw(typed[i]); },
+            [&](std::size_t i) { return typed[i].callText; }, *bare);
+        std::printf("   %s: first redraw %.1f ms (counts the kept totals); cells shown %.0f after a store, %.1f typed\n",
+                    g.tag, first, afterStore.cells, typing.cells);
+        bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
+        bench::PrintGridRow("typed call", typing.program, typing.bare, bench::TypedGridGoal);
+        std::printf("    goals: empty %s, typed %s\n", bench::EmptyGridGoalMet(afterStore) ? "met" : "MISSED",
+                    bench::TypedGridGoalMet(typing) ? "met" : "MISSED");
+    }
+    bare.reset();
 }
 
 void Run(int contacts)
@@ -173,6 +266,7 @@ void Run(int contacts)
         const char* bare;
         std::function<void(wxSQLite3Statement&, int)> bind;
     };
+    const std::string wpRepeatSql = BareQuery("sql_homeSign", WpParams().duplicateScope);
     const std::vector<Check> checks = {
         {"repeat on the band",
          [&](wxSQLite3Database& db, int i) {
@@ -204,6 +298,14 @@ void Run(int contacts)
              st.Bind(2, at(bands, i));
              st.Bind(3, mode);
          }},
+        {"CQ WPX verdict (own call, repeat)",
+         [&](wxSQLite3Database& db, int i) {
+             DxContact c{at(calls, i), at(calls, i), at(bands, i), mode, at(countries, i), at(continents, i),
+                         wxString(), wxT("001")};
+             DxJudge(db, WpRules(), c, station);
+         },
+         wpRepeatSql.c_str(),
+         [&](wxSQLite3Statement& st, int i) { BindScoped(st, WpParams().duplicateScope, at(calls, i), at(bands, i), mode); }},
         {"SP DX verdict (side, repeat)",
          [&](wxSQLite3Database& db, int i) {
              DxContact c{at(calls, i), at(calls, i), at(bands, i), mode,
@@ -313,7 +415,8 @@ void Run(int contacts)
         const char* tag;
         const DxRules& (*rules)();
     };
-    const Contest others[] = {{"OD", OdRules}, {"JA", JaRules}, {"AA", AaRules}, {"YB", YbRules}, {"SA", SaRules}};
+    const Contest others[] = {{"WP", WpRules}, {"OD", OdRules}, {"JA", JaRules},
+                              {"AA", AaRules}, {"YB", YbRules}, {"SA", SaRules}};
     std::vector<Check> all = checks;
     std::vector<std::string> names, queries;
     names.reserve(3 * std::size(others));
@@ -369,22 +472,30 @@ void Run(int contacts)
     std::printf("  per-keystroke checks, %d runs each (program: the shared connection taken and given back)\n",
                 runs);
     for (const Check& c : all) {
-        const bench::Stats program = bench::Measure(runs, [&](int i) {
-            ContestDbUse use;
-            c.program(use.db(), i);
-        });
-        const bench::Stats bare = bench::Measure(runs, [&](int i) {
-            wxSQLite3Statement st = plain.PrepareStatement(wxString::FromUTF8(c.bare));
-            c.bind(st, i);
-            Drain(st);
-        });
+        wxSQLite3Statement st = plain.PrepareStatement(wxString::FromUTF8(c.bare));
+        bench::Stats program, bare;
+        // Both warmed once over; the second pass counts.
+        for (int pass = 0; pass < 2; ++pass) {
+            program = bench::Measure(runs, [&](int i) {
+                ContestDbUse use;
+                c.program(use.db(), i);
+            });
+            bare = bench::Measure(runs, [&](int i) {
+                c.bind(st, i);
+                Drain(st);
+                st.Reset();
+            });
+        }
+        st.Finalize();
+        const double ratio = program.p99 / std::max(bare.p99, 0.001);
         std::printf("    %-30s median %7.1f us  p99 %7.1f us | bare median %6.1f us  p99 %6.1f us | ratio "
-                    "median %5.2f  p99 %5.2f | p99 %s 1 ms\n",
+                    "median %5.2f  p99 %5.2f | goal p99 %.0f us and %.0fx %s\n",
                     c.name, program.median, program.p99, bare.median, bare.p99,
-                    program.median / std::max(bare.median, 0.001), program.p99 / std::max(bare.p99, 0.001),
-                    program.p99 <= 1000 ? "within" : "ABOVE");
+                    program.median / std::max(bare.median, 0.001), ratio, KeystrokeGoalUs, KeystrokeGoalRatio,
+                    program.p99 <= KeystrokeGoalUs && ratio <= KeystrokeGoalRatio ? "within" : "ABOVE");
     }
     plain.Close();
+    RunGrids(calls, bands);
     std::printf("\n");
     bench::CloseBenchLog(folder);
 }

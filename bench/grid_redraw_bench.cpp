@@ -20,6 +20,7 @@
 //
 //   build/bench/grid_redraw_bench [contacts...]      (default 10000 100000)
 //   QUON_BENCH_CONTESTS=RD,QX build/bench/grid_redraw_bench   (some contests)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
 #include "contests/aadxc.h"
@@ -63,6 +64,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -72,10 +74,8 @@
 namespace {
 
 using bench::Stats;
+using Shown = bench::GridShown;
 
-constexpr double EmptyGoalUs = 5000;
-constexpr double TypedGoalUs = 2000;
-constexpr double TypedGoalRatio = 2.0;
 constexpr int GridRows = 20;                 // rows of a 440-pixel logging panel
 constexpr std::int64_t Start = 1786780800;  // 2026-08-15 06:00:00 UTC
 
@@ -86,10 +86,6 @@ struct Ask {
     int tableOrder = 1;  // "Time": the cursor goes to the next free cell
     TextWidth width;
 };
-struct Shown {
-    std::size_t cells = 0, others = 0;
-};
-
 template <typename Model>
 Shown ShownOf(const Model& m)
 {
@@ -302,49 +298,12 @@ void Generate(const Contest& c, int contacts, std::mt19937& rng)
 UtcTime UtcAt(std::int64_t seconds) { return UtcFromMillis(seconds * 1000); }
 
 // ---------------------------------------------------------------------------
-// Bare reads, prepared once.
-
-const char* const NewestSql = "SELECT %s FROM contLog ORDER BY sql_zDTime DESC LIMIT ?;";
-const char* const BeginningSql =
-    "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign LIMIT ?;";
-const char* const StationSql = "SELECT %s FROM contLog WHERE sql_homeSign = ?;";
-
-std::size_t StepThrough(wxSQLite3Statement& st)
-{
-    std::size_t n = 0;
-    {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        const int columns = rs.GetColumnCount();
-        while (rs.NextRow()) {
-            for (int c = 0; c < columns; ++c)
-                rs.GetAsString(c);
-            ++n;
-        }
-    }
-    st.Reset();
-    return n;
-}
-
-wxSQLite3Statement Prepare(wxSQLite3Database& db, const char* sql)
-{
-    return db.PrepareStatement(wxString::Format(wxString::FromUTF8(sql), wxString::FromUTF8(LoggedContactColumns())));
-}
-
-// ---------------------------------------------------------------------------
 
 struct Figures {
-    Stats empty, emptyBare, typed, typedBare;
-    double emptyCells = 0, typedCells = 0;
+    bench::EmptyGridFigures empty;
+    bench::TypedGridFigures typed;
     double first = 0;
 };
-
-void PrintRow(const char* what, const Stats& quon, const Stats& bare, const char* goal)
-{
-    std::printf("    %-22s median %9.1f us  p99 %9.1f us | bare median %8.1f  p99 %8.1f | ratio %6.2f  p99 %6.2f | "
-                "goal %s\n",
-                what, quon.median, quon.p99, bare.median, bare.p99, quon.median / std::max(bare.median, 0.001),
-                quon.p99 / std::max(bare.p99, 0.001), goal);
-}
 
 bool RunContest(const Contest& c, int contacts)
 {
@@ -364,12 +323,7 @@ bool RunContest(const Contest& c, int contacts)
     empty.width = width;
     empty.now = UtcAt(last);
 
-    wxSQLite3Database bare;
-    bare.Open(ContestDbPath());
-    PrepareContestConnection(bare);
-    wxSQLite3Statement newest = Prepare(bare, NewestSql);
-    wxSQLite3Statement beginning = Prepare(bare, BeginningSql);
-    wxSQLite3Statement station = Prepare(bare, StationSql);
+    auto bare = std::make_unique<bench::BareGridReads>();
 
     Figures f;
     // The first redraw after start counts the log for the kept totals.
@@ -378,10 +332,9 @@ bool RunContest(const Contest& c, int contacts)
     // After every Log QSO: one contact stored on the shown band, then the redraw.
     int next = contacts;
     const int emptyRuns = 200;
-    std::vector<double> emptyUs, bareUs;
-    std::vector<std::size_t> shownRows;
-    for (int i = 0; i < emptyRuns; ++i) {
-        {
+    f.empty = bench::TimeEmptyGridAfterStore(
+        emptyRuns,
+        [&](int) {
             ContestDbUse use;
             ContactRow r = RowOf(c, next, contacts, rng);
             last += 2;
@@ -390,21 +343,9 @@ bool RunContest(const Contest& c, int contacts)
             r.iBand = BandToMHz(r.Band);
             InsertContact(use.db(), r, last);
             ++next;
-        }
-        empty.now = UtcAt(last);
-        Shown s;
-        emptyUs.push_back(bench::Millis([&]() { s = c.grid(empty); }) * 1000);
-        f.emptyCells += static_cast<double>(s.cells);
-        shownRows.push_back(s.cells);
-    }
-    for (std::size_t rows : shownRows)
-        bareUs.push_back(bench::Millis([&]() {
-                             newest.Bind(1, static_cast<int>(rows));
-                             StepThrough(newest);
-                         }) *
-                         1000);
-    f.empty = bench::Summarise(emptyUs);
-    f.emptyBare = bench::Summarise(bareUs);
+            empty.now = UtcAt(last);
+        },
+        [&]() { return c.grid(empty); }, *bare);
 
     // Typed calls: each prefix of a call of the log as it is typed.
     std::vector<Ask> typed;
@@ -420,43 +361,19 @@ bool RunContest(const Contest& c, int contacts)
             typed.push_back(a);
         }
     }
-    std::vector<Shown> typedShown(typed.size());
-    emptyUs.clear();
-    for (int round = 0; round < 3; ++round)
-        for (std::size_t i = 0; i < typed.size(); ++i)
-            emptyUs.push_back(bench::Millis([&]() { typedShown[i] = c.grid(typed[i]); }) * 1000);
-    bareUs.clear();
-    for (int round = 0; round < 3; ++round)
-        for (std::size_t i = 0; i < typed.size(); ++i) {
-            const wxString base = arCall(typed[i].call).GetBaseCall();
-            bareUs.push_back(bench::Millis([&]() {
-                                 beginning.Bind(1, base);
-                                 beginning.Bind(2, PrefixEnd(base));
-                                 beginning.Bind(3, static_cast<int>(typedShown[i].cells));
-                                 StepThrough(beginning);
-                                 station.Bind(1, base);
-                                 StepThrough(station);
-                             }) *
-                             1000);
-        }
-    for (const Shown& s : typedShown)
-        f.typedCells += static_cast<double>(s.cells);
-    f.typed = bench::Summarise(emptyUs);
-    f.typedBare = bench::Summarise(bareUs);
-
-    newest.Finalize();
-    beginning.Finalize();
-    station.Finalize();
-    bare.Close();
+    f.typed = bench::TimeTypedGrid(
+        typed.size(), [&](std::size_t i) { return c.grid(typed[i]); }, [&](std::size_t i) { return typed[i].call; },
+        *bare);
+    bare.reset();
     bench::CloseBenchLog(folder);
 
     std::printf("  %s, %d contacts: first redraw %.1f ms (counts the kept totals); cells shown: %.0f after a store, "
                 "%.1f typed (%zu prefixes)\n",
-                c.code, contacts, f.first, f.emptyCells / emptyRuns, f.typedCells / typedShown.size(), typed.size());
-    PrintRow("empty call after store", f.empty, f.emptyBare, "<= 5000 us");
-    PrintRow("typed call", f.typed, f.typedBare, "p99 <= 2000 us and <= 2x bare");
-    const bool emptyMet = f.empty.median <= EmptyGoalUs;
-    const bool typedMet = f.typed.p99 <= TypedGoalUs && f.typed.p99 <= TypedGoalRatio * std::max(f.typedBare.p99, 1.0);
+                c.code, contacts, f.first, f.empty.cells, f.typed.cells, typed.size());
+    bench::PrintGridRow("empty call after store", f.empty.program, f.empty.bare, bench::EmptyGridGoal);
+    bench::PrintGridRow("typed call", f.typed.program, f.typed.bare, bench::TypedGridGoal);
+    const bool emptyMet = bench::EmptyGridGoalMet(f.empty);
+    const bool typedMet = bench::TypedGridGoalMet(f.typed);
     std::printf("    goals: empty %s, typed %s\n", emptyMet ? "met" : "MISSED", typedMet ? "met" : "MISSED");
     return emptyMet && typedMet;
 }
@@ -487,6 +404,6 @@ int main(int argc, char** argv)
     }
     std::printf("Goals: empty call right after a store at most %.0f us (median); typed call p99 at most %.0f us and "
                 "at most %.1fx the bare read of the rows shown.\n",
-                EmptyGoalUs, TypedGoalUs, TypedGoalRatio);
+                bench::EmptyGridGoalUs, bench::TypedGridGoalUs, bench::TypedGridGoalRatio);
     return met ? 0 : 1;
 }

@@ -166,12 +166,17 @@ void Verdict(int contest, wxSQLite3Database& db, const Keystroke& k, std::int64_
         break;
     }
     const DxStation station = DxStationOf(Config());
+    if (contest == SpContestNumber) {
+        // The log's stations are in Poland: the verdict looks for a repeat
+        // (elsewhere it would count for nothing without a look at the log).
+        const DxContact c{call.GetCallSign(), call.GetBaseCall(), k.band, k.mode, wxT("Poland"), wxT("Eu"),
+                          wxT("B"), wxT("599")};
+        (void)SpStatus(db, c, station);
+        return;
+    }
     const DxContact c{call.GetCallSign(), call.GetBaseCall(), k.band, k.mode, wxT("Japan"), wxT("As"), wxT("25"),
                       wxT("599")};
-    if (contest == SpContestNumber)
-        (void)SpStatus(db, c, station);
-    else
-        (void)DxJudge(db, DxRulesOf(contest), c, station);
+    (void)DxJudge(db, DxRulesOf(contest), c, station);
 }
 
 // The keystrokes of typing `calls` one character at a time.

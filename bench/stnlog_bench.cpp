@@ -2,15 +2,17 @@
 // one build of the worked list, each beside a bare SELECT of the same rows in
 // the same run, with their ratio.
 //
-// The redraw is the program's own SlGrid for a typed call (the contacts of
-// every station whose base call begins with it, in call order, the counts
-// and the earlier contacts of exactly that station) and the text of every
-// cell it lists, measured one pixel a character; its bare run sends the
-// SELECT of those rows on an open connection and steps through them.  The
-// worked list is the program's own LoadWorkedList ("All" bands, "All"
+// The redraw is the program's own SlGrid for a call as it is typed, one
+// character after the other (the band's contacts of every station whose base
+// call begins with it, in call order, as many as the grid shows, and the
+// earlier contacts of exactly that station) and the text of the cells of the
+// column it shows, measured one pixel a character; its bare run steps through as many
+// rows of the same columns whose base call begins with it, and those of
+// exactly that call, with statements prepared once before the clock starts
+// on a connection of their own.  The worked list is the program's own LoadWorkedList ("All" bands, "All"
 // modes); its bare run is one SELECT of the columns it reads, in its order.
 //
-//   build/bench/stnlog_bench [contacts]      (default 100000)
+//   build/bench/stnlog_bench [contacts...]      (default 10000 100000)
 #include "contests/stnlog.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -21,7 +23,9 @@
 #include "core/shell_state.h"
 #include "windows/worked_model.h"
 
+#include "bench_grid.h"
 #include "bench_log.h"
+#include "bench_support.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -32,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -88,22 +93,6 @@ const char* const GridColumns =
     "sql_Seq, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_bDTime, sql_zDTime, sql_rptSent, "
     "sql_rptRcvd, sql_Name";
 
-// The SELECT of the rows the grid reads for a typed call.
-void BareGrid(wxSQLite3Database& db, const wxString& typed)
-{
-    const wxString base = arCall(typed).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(
-        wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
-                             "ORDER BY sql_homeSign, sql_bDTime, sql_rowId;"),
-                         wxString::FromUTF8(GridColumns)));
-    st.Bind(1, base);
-    st.Bind(2, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow())
-        for (int c = 0; c < 11; ++c)
-            rs.GetAsString(c);
-}
-
 // The SELECT of the worked list's columns in its order, every text touched.
 double BareWorked(const std::string& path)
 {
@@ -130,52 +119,64 @@ double BareWorked(const std::string& path)
     return ms;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The lines of the column the grid shows (its columns are as wide as the
+// window): the cursor's, or the first in call order.  The others are made
+// when scrolled into view.
+void MakeShownLines(const SlGridModel& m, int rowCount, const TextWidth& width)
 {
-    wxInitializer init;
-    const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    const std::size_t rows = static_cast<std::size_t>(rowCount);
+    const std::size_t column = m.currentCell ? static_cast<std::size_t>(m.currentCell->column) : 0;
+    for (std::size_t i = column * rows; i < (column + 1) * rows; ++i)
+        if (i >= m.first && i - m.first < m.shown.size())
+            SlGridLine(m.shown[i - m.first], m.dateShown[i - m.first], width);
+}
+
+bool Run(int contacts)
+{
     const std::string folder = bench::OpenBenchLog("stnlog", SlContestNumber, nullptr);
     if (folder.empty())
-        return 1;
+        return false;
     Generate(contacts);
+    ResetContestDb();  // the program starts with the log on disk
     const std::string path = std::string(ContestDbPath().utf8_str());
 
-    // Grid redraws for typed calls: the first 3 to 6 characters of calls of
-    // the log, on 20 m in HF.
+    // Grid redraws for calls of the log as they are typed, on 20 m in HF,
+    // the cursor after the last contact.
     SlGridInput in;
     in.category = wxT("H F/Open");
     in.band = wxT(" 20 m ");
     in.mode = wxT("SSB");
+    in.tableOrder = 1;
     in.rowCount = 20;
     std::mt19937 rnd(7);
     std::vector<wxString> typed;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const wxString call = CallOf(static_cast<int>(rnd() % DistinctCalls));
-        typed.push_back(call.Left(3 + rnd() % (call.length() - 2)));
+        for (std::size_t n = 1; n <= call.length(); ++n)
+            typed.push_back(call.Left(n));
     }
-    std::size_t cells = 0;
-    const int runs = 1000;
     const TextWidth width = CharacterWidth;
-    const bench::Stats grid = bench::Measure(runs, [&](int i) {
-        in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
-        const SlGridModel m = SlGrid(in);
-        for (std::size_t c = 0; c < m.shown.size(); ++c)
-            SlGridLine(m.shown[c], m.dateShown[c], width);
-        cells += m.shown.size();
-    });
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const bench::Stats bareGrid =
-        bench::Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()]); });
-    plain.Close();
-    // With no call: the whole band in the grid (its lines made as the grid
-    // shows them) and the summary counts of the range.
+    auto bare = std::make_unique<bench::BareGridReads>(GridColumns);
+    const bench::TypedGridFigures grid = bench::TimeTypedGrid(
+        typed.size(),
+        [&](std::size_t i) {
+            in.callText = typed[i];
+            const SlGridModel m = SlGrid(in);
+            MakeShownLines(m, in.rowCount, width);
+            return bench::GridShown{m.shown.size(), m.others.size()};
+        },
+        [&](std::size_t i) { return typed[i]; }, *bare);
+    bare.reset();
+    // With no call: the band's window in the grid (its lines made as the
+    // grid shows them) and the summary counts of the range.
     in.callText.clear();
     std::size_t bandCells = 0;
-    const bench::Stats empty = bench::Measure(20, [&](int) { bandCells = SlGrid(in).shown.size(); });
+    SlGrid(in);  // the first counts the kept totals
+    const bench::Stats empty = bench::Measure(100, [&](int) {
+        const SlGridModel m = SlGrid(in);
+        MakeShownLines(m, in.rowCount, width);
+        bandCells = m.shown.size();
+    });
 
     // The worked list, all bands and modes.
     WorkedRequest request;
@@ -195,18 +196,30 @@ int main(int argc, char** argv)
         bareList = std::min(bareList, BareWorked(path));
 
     std::printf("Station log of %d contacts (load %s)\n", contacts, bench::LoadAverage().c_str());
-    std::printf("grid redraw for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
-    std::printf("  SlGrid and the cells' text:      median %8.1f us  p99 %8.1f us\n", grid.median, grid.p99);
-    std::printf("  bare SELECT of the same rows:    median %8.1f us  p99 %8.1f us\n", bareGrid.median, bareGrid.p99);
-    std::printf("  ratio: median %.2f  p99 %.2f  (one tick is 250000 us)\n",
-                grid.median / std::max(bareGrid.median, 0.001), grid.p99 / std::max(bareGrid.p99, 0.001));
-    std::printf("grid with no call (%zu contacts on the band, summary of the range): median %8.1f us  p99 %8.1f us\n",
+    std::printf("  grid redraw for a typed call (%zu prefixes, 3 rounds, %.1f cells shown a redraw)\n", typed.size(),
+                grid.cells);
+    bench::PrintGridRow("SlGrid and cells' text", grid.program, grid.bare, bench::TypedGridGoal);
+    const bool met = bench::TypedGridGoalMet(grid);
+    std::printf("    goal %s\n", met ? "met" : "MISSED");
+    std::printf("  grid with no call (%zu cells shown, summary of the range): median %8.1f us  p99 %8.1f us\n",
                 bandCells, empty.median, empty.p99);
-    std::printf("worked list, all bands and modes (%zu stations)\n", stations);
-    std::printf("  LoadWorkedList:                  median %8.1f ms\n", worked.median / 1000);
-    std::printf("  bare SELECT of its columns:      best   %8.1f ms\n", bareList);
-    std::printf("  ratio: %.2f\n", worked.median / 1000 / std::max(bareList, 0.001));
+    std::printf("  worked list, all bands and modes (%zu stations)\n", stations);
+    std::printf("    LoadWorkedList:                  median %8.1f ms\n", worked.median / 1000);
+    std::printf("    bare SELECT of its columns:      best   %8.1f ms\n", bareList);
+    std::printf("    ratio: %.2f\n", worked.median / 1000 / std::max(bareList, 0.001));
 
     bench::CloseBenchLog(folder);
-    return 0;
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bool met = true;
+    for (int contacts : LogSizes(argc, argv, 1, 1000))
+        met = Run(contacts) && met;
+    return met ? 0 : 1;
 }

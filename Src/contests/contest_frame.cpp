@@ -484,13 +484,14 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
     const bool wholeLog = IsWholeLog(range);
     // Over the whole log the band is no index term ("+"): the range of base
     // calls is the small part of the log, a band a large one.  Within a time
-    // window the band and time index finds the few rows.
+    // window the band and time index finds the few rows (the base calls are
+    // no index term there).
     wxSQLite3Statement st = ContestDbStatement(
         db, wholeLog ? wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
                                             "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
                                         columns)
                      : wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-                                            "AND sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                                            "AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ? "
                                             "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
                                         columns));
     int p = 1;
@@ -590,17 +591,18 @@ std::vector<wxString> CallOrTimeOrder(int tableOrder)
     return {wxT("sql_zDTime"), wxT("sql_rowId")};
 }
 
-CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder)
+CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder, int columns)
 {
     const std::size_t rows = static_cast<std::size_t>(std::max(1, rowCount));
-    const std::size_t window = rows * GridWindowColumns;
+    const std::size_t windowColumns = static_cast<std::size_t>(std::max(1, columns));
+    const std::size_t window = rows * windowColumns;
     if (total <= window)
         return {0, total};
     if (tableOrder == 0)
         return {0, window};
     // The cursor's column (that of the next free cell) and those before it.
     const std::size_t cursorColumn = total / rows;
-    const std::size_t first = (cursorColumn + 1 - GridWindowColumns) * rows;
+    const std::size_t first = (cursorColumn + 1 - windowColumns) * rows;
     return {first, total};
 }
 

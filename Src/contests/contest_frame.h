@@ -334,11 +334,12 @@ struct GridPage {
 
     bool Partial() const { return static_cast<bool>(cellsAt); }
 };
-// The cells [first, end) a model makes of `total` listed ones.
+// The cells [first, end) a model makes of `total` listed ones, in a window
+// of `columns` columns.
 struct CellSpan {
     std::size_t first = 0, end = 0;
 };
-CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder);
+CellSpan GridWindowSpan(std::size_t total, int rowCount, int tableOrder, int columns = GridWindowColumns);
 
 // A listing of contacts in a grid's order: the rows of contLog that `where`
 // takes (its values bound in turn), ordered by `order` (column names,

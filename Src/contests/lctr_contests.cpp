@@ -254,8 +254,10 @@ std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& b
                                         const wxString& typedBase, int tableOrder)
 {
     if (!typedBase.empty()) {
+        // The band and time index finds the rows of the window; the base
+        // calls are no index term.
         wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? "
+            wxT("SELECT %s FROM contLog WHERE +sql_homeSign >= ? AND +sql_homeSign < ? AND sql_Band = ? "
                 "AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
             LocatorRowColumns));
         st.Bind(1, typedBase);

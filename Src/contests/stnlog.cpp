@@ -285,6 +285,38 @@ std::vector<bool> SlDatesShown(const std::vector<SlContact>& shown, int rowCount
     return out;
 }
 
+namespace {
+
+// The grid's window of `listing` (`total` rows): the contacts of the columns
+// the grid opens on that `keep` takes go into the model; when that is not
+// all of the listing, the model learns how to read the others as they come
+// into view.
+template <typename Keep>
+void ReadSlWindow(wxSQLite3Database& db, SlGridModel& m, const SlGridInput& input, const ContactListing& listing,
+                  std::size_t total, Keep keep)
+{
+    const auto read = [listing, total, keep](wxSQLite3Database& d, std::size_t first, std::size_t count) {
+        std::vector<SlContact> rows;
+        for (SlContact& c : ReadListed<SlContact>(d, listing, ContactColumnsRead, first, count, total, ContactOf))
+            if (keep(c))
+                rows.push_back(std::move(c));
+        return rows;
+    };
+    const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder, SlWindowColumns);
+    m.shown = read(db, span.first, span.end - span.first);
+    if (span.first == 0 && span.end == total)
+        return;
+    m.first = span.first;
+    m.total = total;
+    m.contactsAt = [read](std::size_t first, std::size_t count) {
+        return ReadGridModel<std::vector<SlContact>>(
+            SlSourceName, __LINE__, [&](wxSQLite3Database& d) { return read(d, first, count); },
+            [](std::vector<SlContact>&) {});
+    };
+}
+
+}  // namespace
+
 SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
 {
     SlGridModel m;
@@ -298,8 +330,8 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
     m.callEntered = !typed.GetCall().empty();
     m.typedBase = typed.GetBaseCall();
 
-    if (db.TableExists(wxT("contLog"))) {
-        const wxString columns = T(ContactColumnsRead);
+    if (LogTableExists(db)) {
+        const bool hf = m.hf;
         if (!m.callEntered) {
             // Every contact of the range counts; the band box's band is listed.
             // The contacts by band and mode, kept with the log.
@@ -312,58 +344,50 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
                 if (InRange(rows.GetAsString(1), m.hf))
                     m.counts.Add(IndexOf(bands, band), rows.GetAsString(2), rows.GetInt(3));
             });
-            // The band's contacts of the range; those of the columns the
-            // grid opens on are read now.
+            // The band's contacts of the range.
             ContactListing listing;
             listing.where = wxT("sql_Band = ?");
             listing.values = {input.band};
             listing.order = input.tableOrder == 0
                                 ? std::vector<wxString>{wxT("sql_homeSign"), wxT("sql_bDTime"), wxT("sql_rowId")}
                                 : std::vector<wxString>{wxT("sql_bDTime"), wxT("sql_rowId")};
-            const bool hf = m.hf;
-            const auto read = [listing, onBand, hf](wxSQLite3Database& d, std::size_t first, std::size_t count) {
-                std::vector<SlContact> rows;
-                for (SlContact& c : ReadListed<SlContact>(d, listing, ContactColumnsRead, first, count, onBand,
-                                                          ContactOf))
-                    if (InRange(c.iBand, hf))
-                        rows.push_back(std::move(c));
-                return rows;
-            };
-            const CellSpan span = GridWindowSpan(onBand, input.rowCount, input.tableOrder);
-            m.shown = read(db, span.first, span.end - span.first);
-            if (span.first != 0 || span.end != onBand) {
-                m.first = span.first;
-                m.total = onBand;
-                m.contactsAt = [read](std::size_t first, std::size_t count) {
-                    return ReadGridModel<std::vector<SlContact>>(
-                        SlSourceName, __LINE__, [&](wxSQLite3Database& d) { return read(d, first, count); },
-                        [](std::vector<SlContact>&) {});
-                };
-            }
+            ReadSlWindow(db, m, input, listing, onBand, [hf](const SlContact& c) { return InRange(c.iBand, hf); });
         } else {
-            // The stations whose base call begins with the typed one, in call
-            // order; the listing ends at the first call of the range that
-            // does not begin with it.
-            wxSQLite3Statement st = ContestDbStatement(
-                db, wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
-                                         "ORDER BY sql_homeSign, sql_bDTime, sql_rowId;"),
-                                     columns));
-            st.Bind(1, m.typedBase);
-            st.Bind(2, PrefixEnd(m.typedBase));
-            std::vector<SlContact> rows = ReadContacts(st);
-            st.Reset();
-            for (SlContact& c : rows) {
-                const wxString base = BaseOf(c.callSign);
-                if (base == m.typedBase)
-                    m.others.push_back(c);
-                if (!InRange(c.iBand, m.hf))
-                    continue;
-                if (!base.StartsWith(m.typedBase))
-                    break;
-                m.counts.Add(IndexOf(bands, c.band), c.mode);
-                if (c.band == input.band)
-                    m.shown.push_back(std::move(c));
+            // The band's contacts of the stations whose base call begins with
+            // the typed one, in call order, then by start time.  The counts
+            // are not shown while a call is typed: none are made.
+            const wxString base = m.typedBase;
+            // The index of band, base call and start time finds, counts and
+            // orders them.
+            ContactListing listing;
+            listing.where = wxT("sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ?");
+            listing.values = {input.band, base, PrefixEnd(base)};
+            listing.order = {wxT("sql_homeSign"), wxT("sql_bDTime"), wxT("sql_rowId")};
+            std::size_t total = 0;
+            if (base.length() <= KeptPrefixLength) {
+                // A short prefix takes much of the log: counted from the
+                // totals kept with the log.
+                total = KeptPrefixCount(db, input.band, base);
+            } else {
+                const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * SlWindowColumns;
+                total = CountListedUpTo(db, listing, window + 1);
+                if (total > window)
+                    total = CountListed(db, listing);
             }
+            ReadSlWindow(db, m, input, listing, total, [hf, base](const SlContact& c) {
+                return InRange(c.iBand, hf) && BaseOf(c.callSign).StartsWith(base);
+            });
+            // The earlier contacts of exactly the typed station, on every
+            // band of both ranges.
+            wxSQLite3Statement st = ContestDbStatement(
+                db, wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? "
+                                         "ORDER BY sql_bDTime, sql_rowId;"),
+                                     T(ContactColumnsRead)));
+            st.Bind(1, base);
+            for (SlContact& c : ReadContacts(st))
+                if (BaseOf(c.callSign) == base)
+                    m.others.push_back(std::move(c));
+            st.Reset();
         }
     }
     m.dateShown = SlDatesShown(m.shown, input.rowCount);
@@ -382,15 +406,15 @@ SlGridModel SlGrid(const SlGridInput& input)
 wxString SlPadToPixels(const wxString& text, int pixels, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    wxString out = text;
-    // A face that draws blanks without width must not hang the painter.
-    for (int guard = 0; w(out) < pixels && guard < 256; ++guard)
-        out += wxT(' ');
-    return out;
+    return PadToWidth(text, pixels, w(wxT(" ")), w);
 }
 
 wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
 {
+    // The painter measures in a real face: the blank once, then each field
+    // a few times (PadToWidth), not once per blank.
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    const int blank = w(wxT(" "));
     const wxString fields[7] = {wxT("    ") + c.callSign,
                                 showDate ? c.bDTime.Left(10) : wxString(wxT(' '), 10),
                                 c.bDTime.Mid(11, 5),
@@ -400,7 +424,7 @@ wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
                                 c.rptRcvd};
     wxString line;
     for (int i = 0; i < 7; ++i)
-        line = SlPadToPixels(line + fields[i], SlColumnStops[i], width);
+        line = PadToWidth(line + fields[i], SlColumnStops[i], blank, w);
     return line + c.name;
 }
 

@@ -132,6 +132,11 @@ struct SlCounts {
     void Add(int at, const wxString& mode, int n = 1);
 };
 
+// The grid's columns are as wide as the window, so one shows at a time: a
+// model holds the contacts of the column the grid opens on and the one
+// beside it; the others are read as they are scrolled into view.
+inline constexpr int SlWindowColumns = 2;
+
 struct SlGridModel {
     bool callEntered = false;
     wxString typedBase;
@@ -147,7 +152,7 @@ struct SlGridModel {
     int columns = 1;
     std::optional<GridPosition> currentCell;
     std::vector<SlContact> others;    // earlier contacts of exactly the typed base call
-    SlCounts counts;
+    SlCounts counts;                  // no call typed only (the summary and the count box)
     int bandIndex = -1;               // the band box's band in the range list
     Colours modeColours;              // the entry fields
 };

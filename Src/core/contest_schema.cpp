@@ -57,6 +57,10 @@ const LookupIndex LookupIndexes[] = {
     // The station log lists a band's contacts by the time it keeps itself.
     {{"sql_Band", "sql_bDTime", nullptr},
      "CREATE INDEX IF NOT EXISTS sql_Band_bDTime_Idx ON contLog (sql_Band, sql_bDTime);"},
+    // ... and a typed call's contacts on a band by base call and that time:
+    // a window of them is read, and they are counted, without the others.
+    {{"sql_Band", "sql_homeSign", "sql_bDTime"},
+     "CREATE INDEX IF NOT EXISTS sql_Band_homeSign_Idx ON contLog (sql_Band, sql_homeSign, sql_bDTime);"},
 };
 
 // A database gets our mark with our first table in it.

@@ -5,6 +5,7 @@
 
 #include "contests/contest_texts.h"
 #include "contests/stnlog.h"
+#include "core/contact_store.h"
 #include "core/ctables.h"
 #include "scoring/scans.h"
 
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <algorithm>
 
 using namespace testing_support;
 
@@ -131,6 +134,29 @@ TEST(StnlogRules, GridLineReachesEveryStop)
             EXPECT_EQ(line.Mid(at, strlen(fields[i])), W(fields[i])) << "face " << k << " field " << i;
         }
         EXPECT_TRUE(line.StartsWith(W("    VK2ABC ")));
+    }
+    // A proportional face (narrow blanks, wide letters): each field begins
+    // at the first blank that reaches its stop, or right after the one
+    // before it when that one reaches past the stop.
+    const TextWidth proportional = [](const wxString& text) {
+        int px = 0;
+        for (const wxUniChar ch : text)
+            px += ch == ' ' ? 3 : (ch >= '0' && ch <= '9') ? 7 : 9;
+        return px;
+    };
+    const wxString line = SlGridLine(c, true, proportional);
+    const char* fields[] = {"2026-03-01", "10:15", "10:20", "CW ", "599", "579", "Hello there"};
+    ASSERT_TRUE(line.StartsWith(W("    VK2ABC")));
+    std::size_t from = strlen("    VK2ABC");
+    for (int i = 0; i < 7; ++i) {
+        const std::size_t at = line.find(W(fields[i]), from);
+        ASSERT_NE(at, wxString::npos) << "field " << i;
+        EXPECT_GE(proportional(line.Left(at)), SlColumnStops[i]) << "field " << i;
+        if (at > from) {  // blanks were added: one fewer falls short
+            EXPECT_LT(proportional(line.Left(at - 1)), SlColumnStops[i]) << "field " << i;
+        }
+        EXPECT_EQ(line.Mid(from, at - from), wxString(wxT(' '), at - from)) << "field " << i;
+        from = at + strlen(fields[i]);
     }
     // Without its date the line keeps its columns.
     const wxString blank = SlGridLine(c, false, Pixels(1));
@@ -473,6 +499,99 @@ TEST_F(StnlogLog, GridListsTheBandOfTheRangeAndCountsTheRange)
     m = Grid("ZL1XYZ");
     EXPECT_TRUE(m.shown.empty());
     EXPECT_TRUE(m.others.empty());
+}
+
+TEST_F(StnlogLog, TypedGridReadsItsWindowOfTheListingInCallThenStartOrder)
+{
+    // Stations beginning with "VK2", several contacts each, logged out of
+    // start order, among 40 m contacts and other areas; a column of two
+    // rows, so that the listing is longer than the window.
+    struct Logged {
+        wxString call, base, band, start;
+        int order;
+    };
+    std::vector<Logged> logged;
+    {
+        ContestDbUse use;
+        for (int i = 0; i < 90; ++i) {
+            const wxString base = wxString::Format(wxT("VK%d%c%c"), i % 9 == 4 ? 3 : 2, 'A' + i % 7, 'B' + i % 3);
+            const wxString call = base + (i % 5 == 1 ? wxT("/P") : wxT(""));
+            const wxString band = i % 4 == 3 ? W(" 40 m ") : W(" 20 m ");
+            SlEntry e = Entry("", "", "SSB");
+            e.callText = call;
+            e.band = band;
+            e.manualDate = W("2026-03-01");
+            e.manualTime = wxString::Format(wxT("10:%02d:00"), (i * 37) % 60);
+            InsertContactColumns(use.db(), SlContactColumns(e, wxString()), 1772359200 + i);
+            logged.push_back({call, base, band, e.manualDate + wxT(" ") + e.manualTime, i});
+        }
+    }
+    const auto line = [](const SlContact& c) { return c.callSign + wxT(" ") + c.bDTime; };
+    struct Case {
+        const char* typed;
+        int tableOrder;
+    };
+    for (const Case& k : {Case{"VK", 0}, Case{"VK", 1}, Case{"VK2", 0}, Case{"VK2", -1}, Case{"VK2A", 1},
+                          Case{"VK2AB", 0}}) {
+        std::vector<Logged> listed;
+        for (const Logged& l : logged)
+            if (l.band == W(" 20 m ") && l.base.StartsWith(W(k.typed)))
+                listed.push_back(l);
+        std::sort(listed.begin(), listed.end(), [](const Logged& a, const Logged& b) {
+            return std::tie(a.base, a.start, a.order) < std::tie(b.base, b.start, b.order);
+        });
+        std::vector<wxString> expected;
+        for (const Logged& l : listed)
+            expected.push_back(l.call + wxT(" ") + l.start);
+
+        const SlGridModel m = Grid(k.typed, "H F/Open", " 20 m ", k.tableOrder, 2);
+        const std::string what = std::string(k.typed) + " order " + std::to_string(k.tableOrder);
+        std::vector<wxString> shown;
+        for (const SlContact& c : m.shown)
+            shown.push_back(line(c));
+        if (!m.contactsAt) {
+            EXPECT_LE(expected.size(), 2u * SlWindowColumns) << what;
+            EXPECT_EQ(shown, expected) << what;
+        } else {
+            EXPECT_GT(expected.size(), 2u * SlWindowColumns) << what;
+            EXPECT_EQ(m.total, expected.size()) << what;
+            // The window is whole columns: the first ones in call order, else
+            // those up to the cursor's.
+            EXPECT_EQ(m.first, k.tableOrder == 0 ? 0u : (expected.size() / 2 + 1 - SlWindowColumns) * 2) << what;
+            ASSERT_LE(m.first + m.shown.size(), expected.size()) << what;
+            EXPECT_EQ(shown, std::vector<wxString>(expected.begin() + static_cast<long>(m.first),
+                                                   expected.begin() + static_cast<long>(m.first + m.shown.size())))
+                << what;
+            // The rest as the grid reads it when scrolled: column by column.
+            std::vector<wxString> all;
+            for (std::size_t first = 0; first < m.total; first += 2)
+                for (const SlContact& c : m.contactsAt(first, 2))
+                    all.push_back(line(c));
+            EXPECT_EQ(all, expected) << what;
+        }
+        const GridLayout layout = LayOutGrid(expected.size(), 2, k.tableOrder);
+        EXPECT_EQ(m.columns, layout.columns) << what;
+        EXPECT_EQ(m.currentCell.has_value(), k.tableOrder != 0) << what;
+        if (m.currentCell && layout.current) {
+            EXPECT_EQ(m.currentCell->row, layout.current->row) << what;
+            EXPECT_EQ(m.currentCell->column, layout.current->column) << what;
+        }
+    }
+    // The earlier contacts of exactly the typed station, on every band, by
+    // start time.
+    const SlGridModel m = Grid("VK2AB", "H F/Open", " 20 m ", 0, 2);
+    std::vector<Logged> exact;
+    for (const Logged& l : logged)
+        if (l.base == W("VK2AB"))
+            exact.push_back(l);
+    std::sort(exact.begin(), exact.end(),
+              [](const Logged& a, const Logged& b) { return std::tie(a.start, a.order) < std::tie(b.start, b.order); });
+    std::vector<wxString> expectedOthers, others;
+    for (const Logged& l : exact)
+        expectedOthers.push_back(l.call + wxT(" ") + l.start);
+    for (const SlContact& c : m.others)
+        others.push_back(line(c));
+    EXPECT_EQ(others, expectedOthers);
 }
 
 TEST_F(StnlogLog, EmptyLogGivesAnEmptyGridAndZeroCounts)

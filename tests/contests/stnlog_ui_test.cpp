@@ -7,6 +7,7 @@
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/stnlog.h"
+#include "core/contact_store.h"
 #include "shell/logging_ui.h"
 #include "windows/worked_ui.h"
 
@@ -15,6 +16,10 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace testing_support;
 
@@ -249,6 +254,47 @@ TEST_F(SlWindowTest, StartQsoOnceAndANetUntilClear)
         EXPECT_EQ(std::vector<wxString>(rows[i].begin(), rows[i].begin() + 4), expected[i]) << i;
     // Every contact its own key, also two logged in one second.
     EXPECT_NE(rows[2][4], rows[3][4]);
+}
+
+TEST_F(SlWindowTest, TypedCallShowsEveryContactAsItsColumnComesIntoView)
+{
+    // More contacts of stations beginning with "VK2" than the grid holds at
+    // once: the columns it does not hold are read when they are shown, in
+    // call order and then by time, and their keys go into place.
+    const wxString band = SelectedBoxLabel(frame->bandBox);
+    const std::size_t rows = static_cast<std::size_t>(frame->gridRowCount);
+    const std::size_t contacts = rows * (SlWindowColumns + 2) + 3;
+    std::vector<std::pair<wxString, wxString>> listed;  // call, key
+    {
+        ContestDbUse use;
+        for (std::size_t i = 0; i < contacts; ++i) {
+            SlEntry e;
+            e.callText = wxString::Format(wxT("VK2%c%c"), static_cast<char>('A' + (i * 7) % 26),
+                                          static_cast<char>('A' + i % 26));
+            e.band = band;
+            e.mode = W("SSB");
+            e.sent = e.rcvd = W("59");
+            e.manualDate = W("2026-03-01");
+            e.manualTime = wxString::Format(wxT("10:%02d:%02d"), static_cast<int>(i / 60), static_cast<int>(i % 60));
+            wxString key;
+            InsertContactColumns(use.db(), SlContactColumns(e, wxString()), 1772359200 + static_cast<int>(i), &key);
+            listed.push_back({e.callText, key});
+        }
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    FocusField(frame->callSign);
+    TypeKeys("VK2");
+    Tick();
+    wxGrid* grid = frame->logGrid;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(frame->logGridRows.GetCount(), listed.size());
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        EXPECT_TRUE(grid->GetCellValue(static_cast<int>(k % rows), static_cast<int>(k / rows))
+                        .StartsWith(wxT("    ") + listed[k].first + wxT(" ")))
+            << k;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        EXPECT_EQ(frame->logGridRows[k], listed[k].second) << k;
 }
 
 TEST_F(SlWindowTest, GridSummaryOtherContactsAndWorkedList)

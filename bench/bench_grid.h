@@ -1,0 +1,180 @@
+// What the grid benchmarks share: the bare reads of the rows a logging grid
+// shows (statements prepared once, before any clock starts, on a connection
+// of their own), the redraws timed beside them (an empty call right after a
+// store, calls as they are typed), the goals, and the line that prints a
+// pair of figures with their ratio and goal.
+#pragma once
+
+#include "bench_log.h"
+#include "contests/contest_frame.h"
+#include "core/arcall.h"
+#include "core/dbmngr.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// Steps through every row of a bound statement, every column read as text;
+// the statement is reset for its next use.  Returns the rows.
+inline std::size_t StepThrough(wxSQLite3Statement& st)
+{
+    std::size_t n = 0;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        const int columns = rs.GetColumnCount();
+        while (rs.NextRow()) {
+            for (int c = 0; c < columns; ++c)
+                rs.GetAsString(c);
+            ++n;
+        }
+    }
+    st.Reset();
+    return n;
+}
+
+// The bare reads of the open contest log, prepared once: the newest rows by
+// time (an empty call) and, for a typed call, the rows whose base call
+// begins with it (by the index of base calls) and those of exactly that
+// call.  `columns` are those the grid reads.
+class BareGridReads {
+public:
+    explicit BareGridReads(const char* columns = LoggedContactColumns())
+    {
+        db_.Open(ContestDbPath());
+        PrepareContestConnection(db_);
+        newest_ = Prepare(columns, "SELECT %s FROM contLog ORDER BY sql_zDTime DESC LIMIT ?;");
+        beginning_ = Prepare(columns, "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
+                                      "ORDER BY sql_homeSign LIMIT ?;");
+        station_ = Prepare(columns, "SELECT %s FROM contLog WHERE sql_homeSign = ?;");
+    }
+    ~BareGridReads()
+    {
+        newest_.Finalize();
+        beginning_.Finalize();
+        station_.Finalize();
+        db_.Close();
+    }
+    BareGridReads(const BareGridReads&) = delete;
+    BareGridReads& operator=(const BareGridReads&) = delete;
+
+    void Newest(std::size_t rows)
+    {
+        newest_.Bind(1, static_cast<int>(rows));
+        StepThrough(newest_);
+    }
+    void Typed(const wxString& base, std::size_t rows)
+    {
+        beginning_.Bind(1, base);
+        beginning_.Bind(2, PrefixEnd(base));
+        beginning_.Bind(3, static_cast<int>(rows));
+        StepThrough(beginning_);
+        station_.Bind(1, base);
+        StepThrough(station_);
+    }
+
+private:
+    wxSQLite3Statement Prepare(const char* columns, const char* sql)
+    {
+        return db_.PrepareStatement(wxString::Format(wxString::FromUTF8(sql), wxString::FromUTF8(columns)));
+    }
+
+    wxSQLite3Database db_;
+    wxSQLite3Statement newest_, beginning_, station_;
+};
+
+// What one redraw showed.
+struct GridShown {
+    std::size_t cells = 0, others = 0;
+};
+
+// The redraws of typed calls: `redraw(i)` for each of `count` calls as typed
+// (`rounds` times over), then, as many times, the bare read of the rows
+// redraw i showed for the base call of typed call `typedAt(i)`.
+struct TypedGridFigures {
+    Stats program, bare;
+    double cells = 0;  // shown a redraw, on average
+};
+inline TypedGridFigures TimeTypedGrid(std::size_t count, const std::function<GridShown(std::size_t)>& redraw,
+                                      const std::function<wxString(std::size_t)>& typedAt, BareGridReads& bare,
+                                      int rounds = 3)
+{
+    std::vector<GridShown> shown(count);
+    std::vector<double> us;
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t i = 0; i < count; ++i)
+            us.push_back(Millis([&]() { shown[i] = redraw(i); }) * 1000);
+    TypedGridFigures f;
+    f.program = Summarise(us);
+    std::vector<wxString> bases;
+    for (std::size_t i = 0; i < count; ++i)
+        bases.push_back(arCall(typedAt(i)).GetBaseCall());
+    us.clear();
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t i = 0; i < count; ++i)
+            us.push_back(Millis([&]() { bare.Typed(bases[i], shown[i].cells); }) * 1000);
+    f.bare = Summarise(us);
+    for (const GridShown& s : shown)
+        f.cells += static_cast<double>(s.cells);
+    f.cells /= static_cast<double>(std::max<std::size_t>(1, count));
+    return f;
+}
+
+// The redraws with an empty call, each right after a Log QSO: `store(i)`
+// (untimed) then `redraw()`, `runs` times; then the bare read of as many of
+// the newest rows as each redraw showed.
+struct EmptyGridFigures {
+    Stats program, bare;
+    double cells = 0;  // shown a redraw, on average
+};
+inline EmptyGridFigures TimeEmptyGridAfterStore(int runs, const std::function<void(int)>& store,
+                                                const std::function<GridShown()>& redraw, BareGridReads& bare)
+{
+    std::vector<double> us;
+    std::vector<std::size_t> shown;
+    for (int i = 0; i < runs; ++i) {
+        store(i);
+        GridShown s;
+        us.push_back(Millis([&]() { s = redraw(); }) * 1000);
+        shown.push_back(s.cells);
+    }
+    EmptyGridFigures f;
+    f.program = Summarise(us);
+    us.clear();
+    for (std::size_t rows : shown) {
+        us.push_back(Millis([&]() { bare.Newest(rows); }) * 1000);
+        f.cells += static_cast<double>(rows);
+    }
+    f.bare = Summarise(us);
+    f.cells /= static_cast<double>(std::max(1, runs));
+    return f;
+}
+
+// The empty-call goal: at most 5 ms (median) right after a store.
+inline constexpr double EmptyGridGoalUs = 5000;
+inline constexpr const char* EmptyGridGoal = "<= 5000 us";
+inline bool EmptyGridGoalMet(const EmptyGridFigures& f) { return f.program.median <= EmptyGridGoalUs; }
+
+// One line: the program's figures, the bare ones, their ratios and the goal.
+inline void PrintGridRow(const char* what, const Stats& program, const Stats& bare, const char* goal)
+{
+    std::printf("    %-22s median %9.1f us  p99 %9.1f us | bare median %8.1f  p99 %8.1f | ratio %6.2f  p99 %6.2f | "
+                "goal %s\n",
+                what, program.median, program.p99, bare.median, bare.p99,
+                program.median / std::max(bare.median, 0.001), program.p99 / std::max(bare.p99, 0.001), goal);
+}
+
+// The typed-call goal: p99 at most 2 ms and at most twice the bare read.
+inline constexpr double TypedGridGoalUs = 2000;
+inline constexpr double TypedGridGoalRatio = 2.0;
+inline constexpr const char* TypedGridGoal = "p99 <= 2000 us and <= 2x bare";
+inline bool TypedGridGoalMet(const TypedGridFigures& f)
+{
+    return f.program.p99 <= TypedGridGoalUs && f.program.p99 <= TypedGridGoalRatio * std::max(f.bare.p99, 1.0);
+}
+
+}  // namespace bench
