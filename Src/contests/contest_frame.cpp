@@ -646,11 +646,13 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
 {
     ContactListing l;
     const bool wholeLog = IsWholeLog(range);
-    // The band and the time are no index terms ("+"): the index of base
-    // calls holds both, so the rows of the typed range are found, counted and
-    // read in call order without a look at the others.
+    // Over the whole log the band leads the index of bands and base calls,
+    // which holds only the band's rows of the typed range.  Within a time
+    // range the band and the time are no index terms ("+"): the index of
+    // base calls holds both, so the rows of the typed range are found,
+    // counted and read in call order without a look at the others.
     if (!band.empty()) {
-        l.where = wxT("+sql_Band = ? AND ");
+        l.where = wholeLog ? wxT("sql_Band = ? AND ") : wxT("+sql_Band = ? AND ");
         l.values.push_back(band);
     }
     if (!wholeLog) {

@@ -519,8 +519,72 @@ wxString DxScoreLabel(const wxString& category, const wxString& band, std::int64
 
 namespace {
 
+// Whether the log table is there, by a statement kept with the connection
+// (asked on every keystroke).
+bool HaveLogTable(wxSQLite3Database& db)
+{
+    wxSQLite3Statement st =
+        ContestDbStatement(db, wxT("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'contLog';"));
+    bool found = false;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        found = rs.NextRow();
+    }
+    st.Reset();
+    return found;
+}
+
+// The reads of one redraw in one read transaction: the file is locked and
+// checked for other writers once, not once for every query.  Nothing is
+// done when the caller has a transaction open.
+class GridReadTransaction {
+public:
+    explicit GridReadTransaction(wxSQLite3Database& db) : db_(db)
+    {
+        if (db_.GetAutoCommit()) {
+            db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            open_ = true;
+        }
+    }
+    ~GridReadTransaction()
+    {
+        if (!open_ || db_.GetAutoCommit())
+            return;
+        try {
+            db_.Rollback();
+        } catch (const wxSQLite3Exception&) {
+            // the read is over; the connection reports its state at its next use
+        }
+    }
+    GridReadTransaction(const GridReadTransaction&) = delete;
+    GridReadTransaction& operator=(const GridReadTransaction&) = delete;
+
+    void Finish()
+    {
+        if (open_ && !db_.GetAutoCommit())
+            db_.Commit();
+        open_ = false;
+    }
+
+private:
+    wxSQLite3Database& db_;
+    bool open_ = false;
+};
+
+DxGridModel ReadDxGridOnce(wxSQLite3Database& db, const DxGridRules& g, const DxGridInput& input,
+                           std::vector<LoggedContact>& shown);
+
 DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGridInput& input,
                        std::vector<LoggedContact>& shown)
+{
+    GridReadTransaction reads(db);
+    DxGridModel m = ReadDxGridOnce(db, g, input, shown);
+    reads.Finish();
+    return m;
+}
+
+DxGridModel ReadDxGridOnce(wxSQLite3Database& db, const DxGridRules& g, const DxGridInput& input,
+                           std::vector<LoggedContact>& shown)
 {
     DxGridModel m;
     const DxRules& rules = *g.rules;
@@ -530,7 +594,7 @@ DxGridModel ReadDxGrid(wxSQLite3Database& db, const DxGridRules& g, const DxGrid
     m.enteredBase = call.GetBaseCall();
     m.entryColours = g.entryColours ? g.entryColours(input.mode) : Colours{};
     m.countryDb = DxccAvailable();
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = HaveLogTable(db);
     const auto cellOf = [cell = g.cell, width = input.width, countryDb = m.countryDb](const LoggedContact& c) {
         return cell(c, width, countryDb);
     };

@@ -260,3 +260,35 @@ TEST_F(DxLayerLog, ArrlAndIaruHoursCountTheirOwnKeyColumns)
         EXPECT_EQ(bins.period.activeLast, c.last) << c.contest;
     }
 }
+
+TEST_F(DxLayerLog, GridReadLeavesTheConnectionsTransactionAsItFoundIt)
+{
+    Insert("2026-11-28 10:00:00", "JA1AB", " 20 m ", "CW ", "", "Japan", "As", "25");
+    DxGridInput input;
+    input.band = wxT(" 20 m ");
+    input.mode = wxT("CW ");
+    input.callText = wxT("JA1");
+    input.rowCount = 20;
+    {
+        ContestDbUse use;
+        EXPECT_EQ(DxGrid(use.db(), WwGridRules(), input).cells.size(), 1u);
+        EXPECT_TRUE(use.db().GetAutoCommit());
+    }
+    // Inside a caller's transaction: its own rows are seen and it stays open.
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    ContactRow row;
+    row.zDTime = wxT("2026-11-28 10:05:00");
+    row.callSign = row.homeSign = wxT("JA1CD");
+    row.Band = input.band;
+    row.Mode = input.mode;
+    wxSQLite3Statement insert = db.PrepareStatement(InsertContactSql());
+    BindContactRow(insert, row);
+    insert.ExecuteUpdate();
+    insert.Finalize();
+    EXPECT_EQ(DxGrid(db, WwGridRules(), input).cells.size(), 2u);
+    EXPECT_FALSE(db.GetAutoCommit());
+    db.Rollback();
+    EXPECT_EQ(DxGrid(WwGridRules(), input).cells.size(), 1u);
+}
