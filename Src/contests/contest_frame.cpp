@@ -646,13 +646,13 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
 {
     ContactListing l;
     const bool wholeLog = IsWholeLog(range);
-    // Over the whole log the band leads the index of bands and base calls,
-    // which holds only the band's rows of the typed range.  Within a time
-    // range the band and the time are no index terms ("+"): the index of
-    // base calls holds both, so the rows of the typed range are found,
-    // counted and read in call order without a look at the others.
+    // The band and the time are no index terms ("+"): the index of base
+    // calls holds both, so the rows of the typed range are found, counted and
+    // read in call order without a look at the others.  Of one band, that
+    // index holds them by base call and time already: ordered by the band
+    // too (one value), they need no sorting.
     if (!band.empty()) {
-        l.where = wholeLog ? wxT("sql_Band = ? AND ") : wxT("+sql_Band = ? AND ");
+        l.where = wxT("+sql_Band = ? AND ");
         l.values.push_back(band);
     }
     if (!wholeLog) {
@@ -664,6 +664,12 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
     l.values.push_back(base);
     l.values.push_back(PrefixEnd(base));
     l.order = CallOrTimeOrder(0);
+    if (!band.empty())
+        l.order.insert(l.order.begin() + 1, wxT("sql_Band"));
+    // Over the whole log a count finds the band's rows in the index of bands
+    // and base calls, without the other bands' ones.
+    if (!band.empty() && wholeLog)
+        l.countWhere = wxT("sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ?");
     return l;
 }
 
@@ -689,6 +695,11 @@ namespace {
 wxString WhereOf(const ContactListing& listing)
 {
     return listing.where.empty() ? wxString() : wxT(" WHERE ") + listing.where;
+}
+
+wxString CountWhereOf(const ContactListing& listing)
+{
+    return listing.countWhere.empty() ? WhereOf(listing) : wxT(" WHERE ") + listing.countWhere;
 }
 
 void BindListing(wxSQLite3Statement& st, const ContactListing& listing)
@@ -720,7 +731,7 @@ std::size_t CountAnswered(wxSQLite3Statement& st)
 
 std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
 {
-    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + WhereOf(listing) + wxT(";"));
+    wxSQLite3Statement st = ContestDbStatement(db, wxT("SELECT count(*) FROM contLog") + CountWhereOf(listing) + wxT(";"));
     BindListing(st, listing);
     return CountAnswered(st);
 }
@@ -728,7 +739,7 @@ std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing)
 std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit)
 {
     wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT count(*) FROM (SELECT 1 FROM contLog") + WhereOf(listing) + wxT(" LIMIT ?);"));
+        db, wxT("SELECT count(*) FROM (SELECT 1 FROM contLog") + CountWhereOf(listing) + wxT(" LIMIT ?);"));
     BindListing(st, listing);
     st.Bind(static_cast<int>(listing.values.size()) + 1, wxLongLong(static_cast<wxLongLong_t>(limit)));
     return CountAnswered(st);

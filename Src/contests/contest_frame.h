@@ -348,6 +348,9 @@ struct ContactListing {
     wxString where;
     std::vector<wxString> values;
     std::vector<wxString> order;
+    // When not empty: the same condition (the same values) as a count asks
+    // it, through an index that holds only the rows it takes.
+    wxString countWhere;
 };
 // The order of a listing by base call, then time (`tableOrder` 0, "Call"),
 // or by time; the row id makes it total.

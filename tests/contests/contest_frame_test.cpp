@@ -1,4 +1,5 @@
 #include "contests/contest_frame.h"
+#include "contests/grid_read.h"
 
 #include "core/namedb.h"
 #include "rd_fixture.h"
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -338,4 +341,39 @@ TEST_F(ContestFrameStore, StationContactsAndTheOnesThatCount)
     EXPECT_EQ(counting, (std::vector<wxString>{wxT("10:00"), wxT("10:05"), wxT("10:07")}));
     EXPECT_EQ(times(CountingStationContacts(use.db(), wxT("VK3ABC"), wxT(" 40 m "), range)),
               (std::vector<wxString>{wxT("10:00"), wxT("10:05")}));
+}
+
+TEST_F(ContestFrameStore, TypedStationsOfABandCountedAndReadInCallThenTimeOrder)
+{
+    // Stations of the prefix on two bands, stored out of call and time order.
+    const char* const rows[][3] = {
+        {"JA1XY", " 20 m ", "2026-08-15 10:05:00"}, {"JA1AB", " 15 m ", "2026-08-15 10:00:00"},
+        {"JA1AB", " 20 m ", "2026-08-15 10:04:00"}, {"JA2CD", " 20 m ", "2026-08-15 10:01:00"},
+        {"JA1AB", " 20 m ", "2026-08-15 10:02:00"}, {"JA1AB", " 15 m ", "2026-08-15 10:03:00"},
+        {"JA1AB", " 20 m ", "2026-08-15 10:02:00"}, {"JA1CC", " 15 m ", "2026-08-15 09:00:00"},
+    };
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    for (const auto& r : rows) {
+        wxSQLite3Statement st = db.PrepareStatement(
+            "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) VALUES (?, ?, ?, ?);");
+        st.Bind(1, wxString::FromUTF8(r[0]));
+        st.Bind(2, wxString::FromUTF8(r[0]));
+        st.Bind(3, wxString::FromUTF8(r[1]));
+        st.Bind(4, wxString::FromUTF8(r[2]));
+        st.ExecuteUpdate();
+    }
+    const ContactListing listing = StationsBeginningWith(wxT("JA1"), wxT(" 20 m "), WholeLogRange);
+    ASSERT_EQ(CountListed(db, listing), 4u);
+    EXPECT_EQ(CountListedUpTo(db, listing, 2), 2u);
+    const auto readRow = [](wxSQLite3ResultSet& rs) {
+        return std::string((rs.GetAsString(0) + wxT(" ") + rs.GetAsString(1) + wxT(" ") + rs.GetAsString(2)).utf8_str());
+    };
+    const std::vector<std::string> expected = {"JA1AB 2026-08-15 10:02:00 5", "JA1AB 2026-08-15 10:02:00 7",
+                                               "JA1AB 2026-08-15 10:04:00 3", "JA1XY 2026-08-15 10:05:00 1"};
+    const char* const columns = "sql_homeSign, sql_zDTime, sql_rowId";
+    EXPECT_EQ(ReadListed<std::string>(db, listing, columns, 0, 4, 4, readRow), expected);
+    // A span nearer the end is read backwards and comes in the same order.
+    EXPECT_EQ(ReadListed<std::string>(db, listing, columns, 2, 2, 4, readRow),
+              std::vector<std::string>(expected.begin() + 2, expected.end()));
 }
