@@ -7,6 +7,8 @@
 #include "core/shell_state.h"
 
 #include <climits>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,7 +85,16 @@ bool InCodeList(const char* list, const wxString& code)
 {
     if (code.empty() || code.find_first_of(wxT(" ,")) != wxString::npos)
         return false;
-    return wxString::FromUTF8(list).Contains(code);
+    // The lists are plain ASCII: a code of ASCII letters is looked for in
+    // the bytes themselves, as a check asked for every contact of a log.
+    std::string bytes;
+    bytes.reserve(code.length());
+    for (const wxUniChar c : code) {
+        if (c.GetValue() == 0 || c.GetValue() >= 0x80)
+            return wxString::FromUTF8(list).Contains(code);
+        bytes += static_cast<char>(c.GetValue());
+    }
+    return std::strstr(list, bytes.c_str()) != nullptr;
 }
 
 wxString NameField(const char* field, std::size_t width) { return FieldText(field, width); }
