@@ -97,7 +97,19 @@ bool InCodeList(const char* list, const wxString& code)
     return std::strstr(list, bytes.c_str()) != nullptr;
 }
 
-wxString NameField(const char* field, std::size_t width) { return FieldText(field, width); }
+// The names of the entities of the ARRL exchanges, from the record.
+struct ArrlNames {
+    const wxString& usa;
+    const wxString& canada;
+    const wxString& mexico;
+};
+ArrlNames ArrlNamesOf(const ContestConfig& cf)
+{
+    thread_local KeptFieldText<sizeof cf.cf_UsaName> usa;
+    thread_local KeptFieldText<sizeof cf.cf_CanadaName> canada;
+    thread_local KeptFieldText<sizeof cf.cf_MexicoName> mexico;
+    return {usa.Of(cf.cf_UsaName), canada.Of(cf.cf_CanadaName), mexico.Of(cf.cf_MexicoName)};
+}
 
 }  // namespace
 
@@ -263,9 +275,10 @@ ArrlExch::ArrlExch(const wxString& countryName, const wxString& exchangeText, co
 {
     isCwDig = IsCwDigMode(mode) ? 1 : 0;
     const ContestConfig& cf = Config();
-    const wxString usa = NameField(cf.cf_UsaName, sizeof cf.cf_UsaName);
-    const wxString canada = NameField(cf.cf_CanadaName, sizeof cf.cf_CanadaName);
-    const wxString mexico = NameField(cf.cf_MexicoName, sizeof cf.cf_MexicoName);
+    const ArrlNames names = ArrlNamesOf(cf);
+    const wxString& usa = names.usa;
+    const wxString& canada = names.canada;
+    const wxString& mexico = names.mexico;
     // An entity name the record does not hold matches no country.
     const bool isUsa = !usa.empty() && country == usa;
     const bool isCanada = !canada.empty() && country == canada;
@@ -297,9 +310,10 @@ bool ArrlExch::IsValid() const
         return false;
 
     const ContestConfig& cf = Config();
-    const wxString usa = NameField(cf.cf_UsaName, sizeof cf.cf_UsaName);
-    const wxString canada = NameField(cf.cf_CanadaName, sizeof cf.cf_CanadaName);
-    const wxString mexico = NameField(cf.cf_MexicoName, sizeof cf.cf_MexicoName);
+    const ArrlNames names = ArrlNamesOf(cf);
+    const wxString& usa = names.usa;
+    const wxString& canada = names.canada;
+    const wxString& mexico = names.mexico;
     if (!usa.empty() && country == usa)
         return IsWholeCode(UsStateCodes, code);
     if (!canada.empty() && country == canada)
