@@ -63,16 +63,27 @@ wxString ArEntityText(const wxString& country, const wxString& continent)
     return c + wxT(" (") + Trimmed(continent) + wxT(")");
 }
 
-ArSide ArWorkedSide(const wxString& country, const wxString& continent, const ContestConfig& record)
+namespace {
+
+// The side of an entity text (ArEntityText).
+ArSide SideOfEntity(const wxString& entity, const ContestConfig& record)
 {
-    const wxString entity = ArEntityText(country, continent);
     if (entity.empty())
         return ArSide::Unknown;
-    const wxString usa = Trimmed(GetField(record.cf_UsaName));
-    const wxString canada = Trimmed(GetField(record.cf_CanadaName));
+    thread_local KeptFieldText<sizeof record.cf_UsaName, true> usaName;
+    thread_local KeptFieldText<sizeof record.cf_CanadaName, true> canadaName;
+    const wxString& usa = usaName.Of(record.cf_UsaName);
+    const wxString& canada = canadaName.Of(record.cf_CanadaName);
     if ((!usa.empty() && entity == usa) || (!canada.empty() && entity == canada))
         return ArSide::Wve;
     return ArSide::Dx;
+}
+
+}  // namespace
+
+ArSide ArWorkedSide(const wxString& country, const wxString& continent, const ContestConfig& record)
+{
+    return SideOfEntity(ArEntityText(country, continent), record);
 }
 
 ArReceivedCheck ArCheckReceived(const wxString& countryText, const wxString& text, const wxString& mode)
@@ -102,7 +113,8 @@ ArReceivedCheck ArCheckReceived(const wxString& countryText, const wxString& tex
 bool ArCounts(const DxContact& c, const DxStation&)
 {
     const ContestConfig& record = Config();
-    const ArSide side = ArWorkedSide(c.country, c.continent, record);
+    const wxString entity = ArEntityText(c.country, c.continent);
+    const ArSide side = SideOfEntity(entity, record);
     if (side == ArSide::Unknown)
         return false;
     if (ArWveStation(record))
@@ -110,8 +122,7 @@ bool ArCounts(const DxContact& c, const DxStation&)
     if (side != ArSide::Wve || c.country.Contains(wxT("Mobile")))
         return false;
     const wxString code = Trimmed(c.nmbRcvd);
-    return code.length() >= 2 &&
-           ArrlExch(ArEntityText(c.country, c.continent), code, c.mode, false).IsValid();
+    return code.length() >= 2 && ArrlExch(entity, code, c.mode, false).IsValid();
 }
 
 wxString ArPoints(const DxContact&, const DxStation&) { return wxT("3"); }

@@ -737,13 +737,6 @@ void FillContact(DxContact& c, const ScanRow& row)
     AssignText(c.rptRcvd, row.rptRcvd);
 }
 
-DxContact ContactOf(const ScanRow& row)
-{
-    DxContact c;
-    FillContact(c, row);
-    return c;
-}
-
 // The text's UTF-8 bytes in `to`, reusing its room.
 void AssignBytes(std::string& to, const wxString& text)
 {
@@ -788,6 +781,8 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     const bool judged = rules.counts || rules.refusesExchange;
     std::unordered_set<ScopedStation, ScopedStationHash> counted;
     counted.reserve(table.rows.size());
+    // One contact filled row after row: its texts keep their room.
+    DxContact contact;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -808,7 +803,8 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             }
         }
         if (judged) {
-            if (const char mark = RuleMark(rules, ContactOf(row), station)) {
+            FillContact(contact, row);
+            if (const char mark = RuleMark(rules, contact, station)) {
                 status = ScanText::OfByte(mark);
                 context.Pulse();
                 continue;

@@ -12,6 +12,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -60,11 +61,19 @@ int ProvinceEntry(const wxString& code)
 
 SpSide SpSideOf(const ContestConfig& record)
 {
+    // The rules ask for every contact of a re-score: the name is read again
+    // only when the record's field has changed.
+    thread_local char nameField[sizeof record.cf_PolandName];
+    thread_local wxString poland;
+    if (poland.empty() || std::memcmp(nameField, record.cf_PolandName, sizeof nameField) != 0) {
+        poland = DxSplitCountry(GetField(record.cf_PolandName)).country;
+        if (poland.empty())
+            poland = wxT("Poland");  // the configuration's text without a country database
+        std::memcpy(nameField, record.cf_PolandName, sizeof nameField);
+    }
     SpSide side;
     side.inPoland = record.cf_SpStn != 0;
-    side.poland = DxSplitCountry(GetField(record.cf_PolandName)).country;
-    if (side.poland.empty())
-        side.poland = wxT("Poland");  // the configuration's text without a country database
+    side.poland = poland;
     return side;
 }
 

@@ -195,19 +195,24 @@ bool IsWholeCode(const char* codes, const wxString& code)
 {
     if (code.empty())
         return false;
-    const wxString list = FromLatin1(codes);
-    wxString token;
-    for (std::size_t i = 0; i <= list.length(); ++i) {
-        const wxUniChar c = i < list.length() ? list[i] : wxUniChar(',');
-        if (c == ',' || c == ' ') {
-            if (token == code)
+    // The list is read byte by byte (each byte one Latin-1 character), so a
+    // check asked for every contact of a log makes no text of the list.
+    const std::size_t length = code.length();
+    const char* token = codes;
+    for (const char* p = codes;; ++p) {
+        if (*p != '\0' && *p != ',' && *p != ' ')
+            continue;
+        if (static_cast<std::size_t>(p - token) == length) {
+            std::size_t i = 0;
+            while (i < length && code[i].GetValue() == static_cast<unsigned char>(token[i]))
+                ++i;
+            if (i == length)
                 return true;
-            token.clear();
-        } else {
-            token += c;
         }
+        if (*p == '\0')
+            return false;
+        token = p + 1;
     }
-    return false;
 }
 
 const char* const PolandProvCodes =

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,28 @@ template <std::size_t N>
 inline void SetField(char (&field)[N], const wxString& text) { SetFieldText(field, N, text); }
 template <std::size_t N>
 inline wxString GetField(const char (&field)[N]) { return FieldText(field, N); }
+
+// The text of a fixed field (trailing blanks removed when `TrimRight`), read
+// again only when the field's bytes have changed: for rules asked once for
+// every contact of a log.  The text returned stays as it is until the next
+// call with other bytes.
+template <std::size_t N, bool TrimRight = false>
+class KeptFieldText {
+public:
+    const wxString& Of(const char (&field)[N])
+    {
+        if (!known_ || std::memcmp(bytes_, field, N) != 0) {
+            text_ = FieldText(field, N);
+            if (TrimRight)
+                text_.Trim(true);
+            std::memcpy(bytes_, field, N);
+            known_ = true;
+        }
+        return text_;
+    }
+
+private:
+    char bytes_[N] = {};
+    bool known_ = false;
+    wxString text_;
+};

@@ -7,6 +7,8 @@
 #include "core/shell_state.h"
 
 #include <climits>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,10 +85,31 @@ bool InCodeList(const char* list, const wxString& code)
 {
     if (code.empty() || code.find_first_of(wxT(" ,")) != wxString::npos)
         return false;
-    return wxString::FromUTF8(list).Contains(code);
+    // The lists are plain ASCII: a code of ASCII letters is looked for in
+    // the bytes themselves, as a check asked for every contact of a log.
+    std::string bytes;
+    bytes.reserve(code.length());
+    for (const wxUniChar c : code) {
+        if (c.GetValue() == 0 || c.GetValue() >= 0x80)
+            return wxString::FromUTF8(list).Contains(code);
+        bytes += static_cast<char>(c.GetValue());
+    }
+    return std::strstr(list, bytes.c_str()) != nullptr;
 }
 
-wxString NameField(const char* field, std::size_t width) { return FieldText(field, width); }
+// The names of the entities of the ARRL exchanges, from the record.
+struct ArrlNames {
+    const wxString& usa;
+    const wxString& canada;
+    const wxString& mexico;
+};
+ArrlNames ArrlNamesOf(const ContestConfig& cf)
+{
+    thread_local KeptFieldText<sizeof cf.cf_UsaName> usa;
+    thread_local KeptFieldText<sizeof cf.cf_CanadaName> canada;
+    thread_local KeptFieldText<sizeof cf.cf_MexicoName> mexico;
+    return {usa.Of(cf.cf_UsaName), canada.Of(cf.cf_CanadaName), mexico.Of(cf.cf_MexicoName)};
+}
 
 }  // namespace
 
@@ -252,9 +275,10 @@ ArrlExch::ArrlExch(const wxString& countryName, const wxString& exchangeText, co
 {
     isCwDig = IsCwDigMode(mode) ? 1 : 0;
     const ContestConfig& cf = Config();
-    const wxString usa = NameField(cf.cf_UsaName, sizeof cf.cf_UsaName);
-    const wxString canada = NameField(cf.cf_CanadaName, sizeof cf.cf_CanadaName);
-    const wxString mexico = NameField(cf.cf_MexicoName, sizeof cf.cf_MexicoName);
+    const ArrlNames names = ArrlNamesOf(cf);
+    const wxString& usa = names.usa;
+    const wxString& canada = names.canada;
+    const wxString& mexico = names.mexico;
     // An entity name the record does not hold matches no country.
     const bool isUsa = !usa.empty() && country == usa;
     const bool isCanada = !canada.empty() && country == canada;
@@ -286,9 +310,10 @@ bool ArrlExch::IsValid() const
         return false;
 
     const ContestConfig& cf = Config();
-    const wxString usa = NameField(cf.cf_UsaName, sizeof cf.cf_UsaName);
-    const wxString canada = NameField(cf.cf_CanadaName, sizeof cf.cf_CanadaName);
-    const wxString mexico = NameField(cf.cf_MexicoName, sizeof cf.cf_MexicoName);
+    const ArrlNames names = ArrlNamesOf(cf);
+    const wxString& usa = names.usa;
+    const wxString& canada = names.canada;
+    const wxString& mexico = names.mexico;
     if (!usa.empty() && country == usa)
         return IsWholeCode(UsStateCodes, code);
     if (!canada.empty() && country == canada)

@@ -211,6 +211,34 @@ TEST(CtablesCodes, CodeTextsAgreeWithPickLists)
     EXPECT_EQ(std::strncmp(VkZlP2Prefixes, VkPrefixList, std::strlen(VkPrefixList)), 0);
 }
 
+TEST(CtablesCodes, IsWholeCodeMatchesOnlyWholeTokens)
+{
+    struct Case {
+        const char* codes;
+        const char* code;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"AB, BC, MB", "BC", true},      // between commas and blanks
+        {"AB, BC, MB", "MB", true},      // the last, with no separator after it
+        {"AB, BC, MB", "AB", true},      // the first
+        {"AB, BC, MB", "B", false},      // part of a token
+        {"AB, BC, MB", "AB, BC", false}, // two tokens
+        {"AB, BC, MB", "", false},       // nothing
+        {"AB, BC, MB", "ab", false},     // case counts
+        {"NWT PEI ON ", "PEI", true},    // blanks only, a trailing blank
+        {"NWT PEI ON ", "PE", false},
+        {"NWT PEI ON ", "NWTX", false},
+        {"", "AB", false},               // an empty list
+        {"R1 R2 R3", "R3", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsWholeCode(c.codes, wxString::FromUTF8(c.code)), c.whole) << c.codes << " / " << c.code;
+    // A character beyond one byte never matches a byte of the list.
+    EXPECT_FALSE(IsWholeCode("AB, BC", wxString(L"A\u0142")));
+    EXPECT_TRUE(IsWholeCode("AB, \xe9T", wxString(L"\u00e9T")));  // Latin-1 byte as its character
+}
+
 TEST(CtablesPickLists, StateProvListIsUsWithoutAkHiThenCanada)
 {
     std::vector<std::string> expected;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,4 +66,26 @@ TEST(OneLineValues, LinesOfAValueOfSeveralLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(TextLines(c.value)), c.lines) << wxString(c.value).utf8_str();
+}
+
+// A kept text follows every change of its field's bytes, also one after the
+// NUL that leaves the text as it was, and a change back.
+TEST(KeptFieldTexts, FollowTheFieldsBytes)
+{
+    char field[8] = "Poland ";
+    KeptFieldText<sizeof field> plain;
+    KeptFieldText<sizeof field, true> trimmed;
+    EXPECT_EQ(plain.Of(field), wxString("Poland "));
+    EXPECT_EQ(trimmed.Of(field), wxString("Poland"));
+    std::strcpy(field, "Canada");
+    EXPECT_EQ(plain.Of(field), wxString("Canada"));
+    EXPECT_EQ(trimmed.Of(field), wxString("Canada"));
+    field[7] = 'x';  // after the NUL
+    EXPECT_EQ(plain.Of(field), wxString("Canada"));
+    field[0] = '\xe9';  // a Latin-1 byte
+    EXPECT_EQ(plain.Of(field), wxString(L"\u00e9anada"));
+    field[0] = '\0';
+    EXPECT_EQ(trimmed.Of(field), wxString());
+    std::strcpy(field, "Poland ");
+    EXPECT_EQ(trimmed.Of(field), wxString("Poland"));
 }
