@@ -249,7 +249,7 @@ QsoStatus AlJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
 namespace {
 
 // The contacts and counted points by band and mode letter, kept with the log.
-const KeptGrouping CountsSpec{
+const KeptGrouping CountsGrouping{
     "al_bands",
     {"sql_Band", "substr(sql_Mode,1,1)"},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END"},
@@ -260,7 +260,7 @@ const KeptGrouping CountsSpec{
 AlCounts AlCount(wxSQLite3Database& db)
 {
     AlCounts counts;
-    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(2);
         const std::int64_t points = rows.GetInt64(3, 0).GetValue();
         counts.qsos += n;

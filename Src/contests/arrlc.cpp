@@ -219,7 +219,7 @@ bool ArIsProvince(const wxString& code) { return IsWholeCode(CanadaProvCodes, Tr
 namespace {
 
 // The state and province codes worked, by band, kept with the log.
-const KeptGrouping WorkedCodesSpec{
+const KeptGrouping WorkedCodesGrouping{
     "ar_codes",
     {"sql_Band", "sql_nPref"},
     {},
@@ -235,7 +235,7 @@ ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
     codes.bands.resize(params.bands.size());
     if (!db.TableExists(wxT("contLog")))
         return codes;
-    ReadKeptGroups(db, WorkedCodesSpec, [&codes, &params](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, WorkedCodesGrouping, [&codes, &params](wxSQLite3ResultSet& rows) {
         const wxString band = rows.GetAsString(0);
         wxString code = rows.GetAsString(1).Left(3);
         code.Trim(true);

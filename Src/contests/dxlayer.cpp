@@ -395,7 +395,7 @@ struct BandCounts {
 };
 
 // The band totals, kept with the log.
-const KeptGrouping BandTotalsSpec{
+const KeptGrouping BandTotalsGrouping{
     "dx_bands",
     {"sql_Band"},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
@@ -409,7 +409,7 @@ const KeptGrouping BandTotalsSpec{
 BandCounts CountBands(wxSQLite3Database& db)
 {
     BandCounts counts;
-    ReadKeptGroups(db, BandTotalsSpec, [&counts](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, BandTotalsGrouping, [&counts](wxSQLite3ResultSet& rows) {
         DxBandTotals t;
         t.qsos = rows.GetInt(1);
         t.points = rows.GetInt64(2).GetValue();

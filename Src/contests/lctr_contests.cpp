@@ -321,7 +321,7 @@ namespace {
 
 // The counted contacts and points by band, activated locator, date and
 // analogue or digital mode, kept with the log.
-const KeptGrouping LocatorTotalsSpec{
+const KeptGrouping LocatorTotalsGrouping{
     "lctr_groups",
     {"sql_Band", "lower(rtrim(ifnull(sql_ALctr, '')))", "substr(sql_zDTime, 1, 10)", "substr(sql_Mode, 1, 1) = 'D'"},
     {"1", "CAST(sql_Points AS INTEGER)"},
@@ -333,7 +333,7 @@ const KeptGrouping LocatorTotalsSpec{
 LocatorGroups LocatorTotals(wxSQLite3Database& db)
 {
     LocatorGroups groups;
-    ReadKeptGroups(db, LocatorTotalsSpec, [&groups](wxSQLite3ResultSet& rs) {
+    ReadKeptGroups(db, LocatorTotalsGrouping, [&groups](wxSQLite3ResultSet& rs) {
         LocatorGroup& g = groups.emplace_back();
         g.band = rs.GetAsString(0);
         g.activated = rs.GetAsString(1);

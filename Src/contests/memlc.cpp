@@ -229,7 +229,7 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
 namespace {
 
 // The score's totals, kept with the log.
-const KeptGrouping TotalsSpec{
+const KeptGrouping TotalsGrouping{
     "me_totals",
     {},
     {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
@@ -239,7 +239,7 @@ const KeptGrouping TotalsSpec{
 MeTotals CountTotals(wxSQLite3Database& db)
 {
     MeTotals t;
-    ReadKeptGroups(db, TotalsSpec, [&t](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, TotalsGrouping, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);

@@ -315,7 +315,7 @@ namespace {
 using ProvinceKeys = std::map<wxString, std::vector<wxString>>;
 
 // The provinces worked, by band, kept with the log.
-const KeptGrouping ProvinceKeysSpec{
+const KeptGrouping ProvinceKeysGrouping{
     "sp_provinces",
     {"sql_Band", "rtrim(substr(sql_nPref, 1, 3))"},
     {},
@@ -325,7 +325,7 @@ const KeptGrouping ProvinceKeysSpec{
 ProvinceKeys ReadProvinceKeys(wxSQLite3Database& db)
 {
     ProvinceKeys keys;
-    ReadKeptGroups(db, ProvinceKeysSpec,
+    ReadKeptGroups(db, ProvinceKeysGrouping,
                    [&keys](wxSQLite3ResultSet& rows) { keys[rows.GetAsString(0)].push_back(rows.GetAsString(1)); });
     return keys;
 }

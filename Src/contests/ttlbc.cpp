@@ -229,7 +229,7 @@ namespace {
 
 // The counted contacts and multipliers by hour, band and mode, kept with the
 // log.
-const KeptGrouping CountsSpec{
+const KeptGrouping CountsGrouping{
     "tt_hours",
     {"substr(sql_zDTime,1,13)", "sql_Band", "sql_Mode"},
     {"1", "CASE WHEN rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
@@ -239,7 +239,7 @@ const KeptGrouping CountsSpec{
 TtCounts CountAll(wxSQLite3Database& db)
 {
     TtCounts counts;
-    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(3);
         const int mults = rows.GetInt(4);
         if (const auto minute = ContactMinute(rows.GetAsString(0) + wxT(":00"))) {

@@ -296,7 +296,7 @@ VsCounts VsCountContacts(wxSQLite3Database& db)
 namespace {
 
 // The contacts, marks and points by band and mode, kept with the log.
-const KeptGrouping CountsSpec{
+const KeptGrouping CountsGrouping{
     "vs_bands",
     {"sql_Band", "substr(sql_Mode,1,1) = 'C'", "substr(ifnull(sql_nCtry,''),1,1)"},
     {"1", "CAST(sql_Points AS INTEGER)"},
@@ -305,7 +305,7 @@ const KeptGrouping CountsSpec{
 VsCounts CountAll(wxSQLite3Database& db)
 {
     VsCounts counts;
-    ReadKeptGroups(db, CountsSpec, [&counts](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(3);
         const wxString mark = rows.GetAsString(2);
         counts.qsos += n;
