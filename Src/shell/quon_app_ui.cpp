@@ -209,9 +209,8 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
 {
     // Reading a long log through for the database check and for its totals
     // takes about as long as the toolkit's own start, so they go side by
-    // side.  Only the
-    // holder of the lock looks at the database; the lock's verdict is told
-    // when the start gets there, as before.
+    // side.  Only the holder of the lock looks at the database; the lock's
+    // verdict is told when the start gets there, as before.
     const wxString cwd = wxFileName::GetCwd();
     if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath())) {
         const Settings settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath());
