@@ -79,7 +79,7 @@ wxString AaPoints(const DxContact& c, bool asiaSide)
         points = 2;
     if (asiaSide && !InAsia(c.continent) && c.continent != wxT("Mb"))
         points *= 3;
-    return wxString::Format(wxT("%d"), points);
+    return DxNumberText(points);
 }
 
 DxKeys AaKeys(const DxContact& c, bool asiaSide)

@@ -59,7 +59,7 @@ wxString WpPoints(const DxContact& c, const DxStation& station)
         return wxT("1");
     if (DxSameContinent(c.continent, station.continent)) {
         const int factor = station.continent.CmpNoCase(wxT("NA")) == 0 ? 2 : 1;
-        return wxString::Format(wxT("%d"), (low ? 2 : 1) * factor);
+        return DxNumberText((low ? 2 : 1) * factor);
     }
     return low ? wxT("6") : wxT("3");
 }

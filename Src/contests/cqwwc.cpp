@@ -59,7 +59,7 @@ DxKeys WwKeys(const DxContact& c, const DxStation&)
     wxString zone = c.nmbRcvd;
     zone.Trim(true);
     if (!zone.empty())
-        k.pref = wxString::Format(wxT("%.02d"), LeadingInteger(zone));
+        k.pref = DxNumberText(LeadingInteger(zone), 2);
     if (!c.country.empty() && !c.country.Contains(wxT(" Mobile")))
         k.ctry = c.country;
     return k;

@@ -134,6 +134,28 @@ wxString SpacedDigits(const wxString& digits)
     return out;
 }
 
+wxString DxNumberText(long long value, int minDigits)
+{
+    // The digits from the last, of the magnitude as unsigned (the smallest
+    // value has no positive twin).
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    wchar_t digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    wxString text;
+    if (value < 0)
+        text += wxT('-');
+    for (int i = count; i < minDigits; ++i)
+        text += wxT('0');
+    while (count > 0)
+        text += wxUniChar(digits[--count]);
+    return text;
+}
+
 // ---------------------------------------------------------------------------
 // Countries.
 
@@ -189,7 +211,15 @@ DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxStri
 
 std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view band, std::string_view mode)
 {
-    std::string scoped(key);
+    std::string scoped;
+    AssignScopedKey(scoped, scope, key, band, mode);
+    return scoped;
+}
+
+void AssignScopedKey(std::string& scoped, DxScope scope, std::string_view key, std::string_view band,
+                     std::string_view mode)
+{
+    scoped.assign(key.data(), key.size());
     switch (scope) {
     case DxScope::Band:
         scoped += '\n';
@@ -209,7 +239,6 @@ std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view ba
     case DxScope::None:
         break;
     }
-    return scoped;
 }
 
 bool KeyExists(wxSQLite3Database& db, DxKeyColumn column, const wxString& key, DxScope scope, const wxString& band,
@@ -704,6 +733,76 @@ struct ScopedStationHash {
     }
 };
 
+// The stations met so far in a pass, each by the row that brought it: one
+// open table of a few bytes a station, in place of a node allocated for
+// each.
+class ScopedStationSet {
+public:
+    ScopedStationSet(const ScanTable& table, DxScope scope, std::size_t expected)
+        : table_(table),
+          withBand_(scope == DxScope::Band || scope == DxScope::BandMode),
+          withMode_(scope == DxScope::Mode || scope == DxScope::BandMode)
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * expected)
+            slots *= 2;
+        slots_.assign(slots, Slot{});
+    }
+    // Adds the station of row `r`; whether it was not there yet.
+    bool Insert(std::size_t r)
+    {
+        const ScopedStation station = StationOf(r);
+        const auto hash = static_cast<std::uint32_t>(ScopedStationHash()(station));
+        const auto row = static_cast<std::uint32_t>(r);
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.row == Empty) {
+                slot = {hash, row};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && StationOf(slot.row) == station)
+                return false;
+        }
+    }
+
+private:
+    // A row number fits in 32 bits: a pass holds far fewer rows.
+    static constexpr std::uint32_t Empty = ~std::uint32_t(0);
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t row = Empty;
+    };
+    ScopedStation StationOf(std::size_t r) const
+    {
+        const ScanRow& row = table_.rows[r];
+        return {row.homeSign.view(), withBand_ ? row.band.view() : std::string_view(),
+                withMode_ ? row.mode.view() : std::string_view()};
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.row == Empty)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].row != Empty)
+                i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+
+    const ScanTable& table_;
+    const bool withBand_, withMode_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 // The bytes as the text, reusing the text's room: a pass fills one
 // contact row after row.
 void AssignText(wxString& to, std::string_view bytes, bool trim = false)
@@ -779,8 +878,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     // Only a contest with a rule of its own needs the contact as the rules
     // see it.
     const bool judged = rules.counts || rules.refusesExchange;
-    std::unordered_set<ScopedStation, ScopedStationHash> counted;
-    counted.reserve(table.rows.size());
+    ScopedStationSet counted(table, scope, table.rows.size());
     // One contact filled row after row: its texts keep their room.
     DxContact contact;
     for (const std::size_t r : TimeOrder(table)) {
@@ -810,11 +908,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
                 continue;
             }
         }
-        const bool withBand = scope == DxScope::Band || scope == DxScope::BandMode;
-        const bool withMode = scope == DxScope::Mode || scope == DxScope::BandMode;
-        if (!counted.insert({row.homeSign, withBand ? row.band.view() : std::string_view(),
-                             withMode ? row.mode.view() : std::string_view()})
-                 .second)
+        if (!counted.Insert(r))
             status = "D";
         context.Pulse();
     }
@@ -864,6 +958,19 @@ bool DxModeChosen(const wxString& modeSelection, std::string_view mode)
         return !cw;
     return true;
 }
+
+namespace {
+
+// Adds the row's scoped key to the keys held; whether it is new.  Most
+// contacts bring a key held already: it is looked for before it is copied.
+bool AddKey(std::unordered_set<std::string>& held, DxScope scope, std::string_view key, const ScanRow& row)
+{
+    thread_local std::string scoped;
+    AssignScopedKey(scoped, scope, key, row.band, row.mode);
+    return held.find(scoped) == held.end() && held.insert(scoped).second;
+}
+
+}  // namespace
 
 void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& rules, const wxString& modeSelection)
 {
@@ -930,13 +1037,11 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
         row.value[ScanNCtry].clear();
         AssignBytes(bytes, keys.pref);
         std::string_view key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
-        if (!key.empty() && params.prefScope != DxScope::None &&
-            prefs.insert(DxScopedKey(params.prefScope, key, row.band, row.mode)).second)
+        if (!key.empty() && params.prefScope != DxScope::None && AddKey(prefs, params.prefScope, key, row))
             row.value[ScanNPref] = table.Keep(bytes);
         AssignBytes(bytes, keys.ctry);
         key = std::string_view(bytes).substr(0, bytes.find_last_not_of(' ') + 1);
-        if (!key.empty() && params.ctryScope != DxScope::None &&
-            ctrys.insert(DxScopedKey(params.ctryScope, key, row.band, row.mode)).second)
+        if (!key.empty() && params.ctryScope != DxScope::None && AddKey(ctrys, params.ctryScope, key, row))
             row.value[ScanNCtry] = table.Keep(bytes);
     }
 }

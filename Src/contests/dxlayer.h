@@ -116,6 +116,12 @@ DxSetup DxSetupControls(ContestConfig& record, const DxParams& params);
 // "0 0 7" for serial 7 with three digits).
 wxString SpacedDigits(const wxString& digits);
 
+// A whole number as printf's "%.0Nd" writes it, N being `minDigits`: at
+// least that many digits, zeros in front ("07" for 7 with two), a minus
+// sign before a negative one.  Scores and keys of every contact are written
+// with it.
+wxString DxNumberText(long long value, int minDigits = 1);
+
 // ---------------------------------------------------------------------------
 // Countries.
 
@@ -207,6 +213,9 @@ DxReceived DxReceivedOf(const DxRules& rules, const wxString& text, const wxStri
 
 // The key of a scope: the key with the band, the mode, both or nothing.
 std::string DxScopedKey(DxScope scope, std::string_view key, std::string_view band, std::string_view mode);
+// The same in `to`, reusing its room.
+void AssignScopedKey(std::string& to, DxScope scope, std::string_view key, std::string_view band,
+                     std::string_view mode);
 
 // Whether any contact holds `key` (trailing blanks removed) in `column`
 // within the scope (the band, the mode, both, or the whole log).

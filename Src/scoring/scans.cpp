@@ -92,17 +92,10 @@ public:
         Step();
         sqlite3_reset(st_);
     }
-    // A column as its stored bytes; a NULL has no data.
-    std::string_view Bytes(int column)
-    {
-        const unsigned char* p = sqlite3_column_text(st_, column);
-        if (!p)
-            return std::string_view();
-        return std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, column)));
-    }
     std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
-    // Whether a column holds text (before it has been read as a text).
-    bool IsText(int column) { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
+    // A column's value of the current row, for ValueBytes and ValueIsText;
+    // only while the caller holds the connection's lock (ConnectionLock).
+    sqlite3_value* Value(int column) { return sqlite3_column_value(st_, column); }
     // The text stays the caller's until the statement has run.
     void Bind(int parameter, std::string_view text)
     {
@@ -118,6 +111,31 @@ private:
     }
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
+};
+
+// A column value's stored bytes; a NULL has no data.
+std::string_view ValueBytes(sqlite3_value* value)
+{
+    const unsigned char* p = sqlite3_value_text(value);
+    if (!p)
+        return std::string_view();
+    return std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+// Whether a column value holds text (before it has been read as a text).
+bool ValueIsText(sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_TEXT; }
+
+// Holds the connection's lock: a reader of every row takes each column's
+// value once under it instead of locking the connection again for each
+// question about a column.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+    ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
 };
 
 // The SQLite handle under a connection (the wrapper keeps it to its heirs).
@@ -581,19 +599,21 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
     std::vector<RecentTexts> recent(read.size());
     std::array<std::string_view, ScanColumnCount> stored;
     constexpr int FirstField = 1 + ScanColumnCount;
+    const ConnectionLock lock(HandleOf(db));
     while (st.Step()) {
         ScanRow& row = table.rows.emplace_back();
         row.rowId = st.Int(0);
         for (int c = 0; c < ScanColumnCount; ++c) {
+            sqlite3_value* value = st.Value(1 + c);
             // The type is asked before the text: reading a number as a
             // text converts it.
-            if (!st.IsText(1 + c))
+            if (!ValueIsText(value))
                 row.storedNotText |= static_cast<std::uint16_t>(1u << c);
-            stored[c] = st.Bytes(1 + c);
+            stored[c] = ValueBytes(value);
         }
         row.storedAt = table.AppendStored(stored);
         for (std::size_t f = 0; f < read.size(); ++f) {
-            const std::string_view bytes = st.Bytes(FirstField + static_cast<int>(f));
+            const std::string_view bytes = ValueBytes(st.Value(FirstField + static_cast<int>(f)));
             ScanText& text = row.*(read[f]->member);
             if (read[f]->fewValues)
                 text = recent[f].Keep(texts, bytes);

@@ -12,6 +12,9 @@
 #include "scoring/scans.h"
 #include "windows/stat_bins.h"
 
+#include <climits>
+#include <cstdio>
+
 using namespace testing_support;
 
 TEST(DxLayer, SplitsTheCountryText)
@@ -45,6 +48,19 @@ TEST(DxLayer, SameCountryAndContinentAreEqualities)
     EXPECT_TRUE(DxSameContinent(wxT("OC"), wxT("Oc")));
     EXPECT_FALSE(DxSameContinent(wxT("NA"), wxT("")));
     EXPECT_FALSE(DxSameContinent(wxT("SA"), wxT("NA")));
+}
+
+TEST(DxLayer, NumberTextWritesAsPrintfDoes)
+{
+    const long long values[] = {0, 1, 7, 9, 10, 40, 99, 100, 1234, -1, -7, -40, -1234, LLONG_MAX, LLONG_MIN};
+    for (const int digits : {1, 2, 3, 4}) {
+        for (const long long value : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*lld", digits, value);
+            EXPECT_EQ(DxNumberText(value, digits), wxString::FromUTF8(expected)) << value << " with " << digits;
+        }
+    }
+    EXPECT_EQ(DxNumberText(3), wxT("3"));
 }
 
 TEST(DxLayer, SummaryLinesAndScoreLabel)
