@@ -823,18 +823,37 @@ void AssignText(wxString& to, std::string_view bytes, bool trim = false)
     to.assign(wide.data(), wide.size());
 }
 
-// The contact as the rules see it, in `c`.
-void FillContact(DxContact& c, const ScanRow& row)
-{
-    AssignText(c.callSign, row.callSign);
-    AssignText(c.homeSign, row.homeSign);
-    AssignText(c.band, row.band);
-    AssignText(c.mode, row.mode);
-    AssignText(c.country, row.country, true);
-    AssignText(c.continent, row.contnt, true);
-    AssignText(c.nmbRcvd, row.nmbRcvd);
-    AssignText(c.rptRcvd, row.rptRcvd);
-}
+// One contact as the rules see it, filled row after row.  A text of the
+// table never changes where it lies, and a column of few values keeps each
+// value once: a field whose text is where the last row's was is left as it
+// is.
+class ScanContact {
+public:
+    const DxContact& Fill(const ScanRow& row)
+    {
+        Assign(c_.callSign, Call, row.callSign);
+        Assign(c_.homeSign, Home, row.homeSign);
+        Assign(c_.band, Band, row.band);
+        Assign(c_.mode, Mode, row.mode);
+        Assign(c_.country, Country, row.country, true);
+        Assign(c_.continent, Continent, row.contnt, true);
+        Assign(c_.nmbRcvd, NmbRcvd, row.nmbRcvd);
+        Assign(c_.rptRcvd, RptRcvd, row.rptRcvd);
+        return c_;
+    }
+
+private:
+    enum Field { Call, Home, Band, Mode, Country, Continent, NmbRcvd, RptRcvd, FieldCount };
+    void Assign(wxString& to, Field field, ScanText text, bool trim = false)
+    {
+        if (from_[field] == text.data())
+            return;
+        from_[field] = text.data();
+        AssignText(to, text, trim);
+    }
+    DxContact c_;
+    std::array<const char*, FieldCount> from_{};
+};
 
 // The text's UTF-8 bytes in `to`, reusing its room.
 void AssignBytes(std::string& to, const wxString& text)
@@ -880,7 +899,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     const bool judged = rules.counts || rules.refusesExchange;
     ScopedStationSet counted(table, scope, table.rows.size());
     // One contact filled row after row: its texts keep their room.
-    DxContact contact;
+    ScanContact contact;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -901,8 +920,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
             }
         }
         if (judged) {
-            FillContact(contact, row);
-            if (const char mark = RuleMark(rules, contact, station)) {
+            if (const char mark = RuleMark(rules, contact.Fill(row), station)) {
                 status = ScanText::OfByte(mark);
                 context.Pulse();
                 continue;
@@ -1009,7 +1027,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
     }
     // The mode choice, asked once for each mode.
     std::unordered_map<std::string_view, bool> chosen;
-    DxContact c;
+    ScanContact contact;
     std::string bytes;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
@@ -1020,7 +1038,7 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
             mode = chosen.emplace(row.mode, DxModeChosen(modeSelection, row.mode)).first;
         if (!mode->second)
             continue;
-        FillContact(c, row);
+        const DxContact& c = contact.Fill(row);
         if (params.multsMarkStatus) {
             // Run alone on one mode of a log, the pass judges each contact
             // itself; it leaves repeats to the re-score.

@@ -397,8 +397,13 @@ std::uint32_t ScanTable::AppendStored(const std::array<std::string_view, ScanCol
     std::size_t need = 0;
     for (const std::string_view column : columns)
         need += !column.data() ? 1 : column.size() < NullMark ? 1 + column.size() : 1 + sizeof(std::uint32_t) + kept(column);
-    stored.resize(stored.size() + need);
-    char* out = stored.data() + at;
+    // Most rows' columns are a few bytes: they are put together on the stack
+    // and appended in one copy.
+    char near[256];
+    const bool small = need <= sizeof near;
+    if (!small)
+        stored.resize(stored.size() + need);
+    char* out = small ? near : stored.data() + at;
     for (const std::string_view column : columns) {
         if (!column.data()) {
             *out++ = static_cast<char>(NullMark);
@@ -415,6 +420,8 @@ std::uint32_t ScanTable::AppendStored(const std::array<std::string_view, ScanCol
         std::memcpy(out, column.data(), size);
         out += size;
     }
+    if (small)
+        stored.append(near, need);
     return at;
 }
 
