@@ -46,8 +46,9 @@ DxReceived WpReceived(const wxString& text, const wxString& mode)
 
 bool WpLowBand(const wxString& band)
 {
-    for (int i = 0; i < 3; ++i)
-        if (band == T(BandsHF[i]))
+    static const wxString lowBands[] = {T(BandsHF[0]), T(BandsHF[1]), T(BandsHF[2])};
+    for (const wxString& low : lowBands)
+        if (band == low)
             return true;
     return false;
 }

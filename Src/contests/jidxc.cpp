@@ -63,8 +63,9 @@ const DxRules& JaRules() { return RulesOf(PhoneEvent()); }
 
 bool JaPrefix(const wxString& prefix)
 {
+    static const wxString prefixes = T(texts::JaPrefixes);
     const wxString p = prefix.Left(2);
-    return p.empty() || T(texts::JaPrefixes).Contains(p);
+    return p.empty() || prefixes.Contains(p);
 }
 
 bool JaSideAllows(const wxString& callSign, const wxString& country, bool hostStn)
