@@ -735,33 +735,31 @@ struct ScopedStationHash {
 
 // The stations met so far in a pass, each by the row that brought it: one
 // open table of a few bytes a station, in place of a node allocated for
-// each.
+// each.  A pass adds each row once at most: the table, made for every row
+// of the log, never grows more than half full.
 class ScopedStationSet {
 public:
-    ScopedStationSet(const ScanTable& table, DxScope scope, std::size_t expected)
+    ScopedStationSet(const ScanTable& table, DxScope scope)
         : table_(table),
           withBand_(scope == DxScope::Band || scope == DxScope::BandMode),
           withMode_(scope == DxScope::Mode || scope == DxScope::BandMode)
     {
         std::size_t slots = 16;
-        while (slots < 2 * expected)
+        while (slots < 2 * table.rows.size())
             slots *= 2;
         slots_.assign(slots, Slot{});
     }
-    // Adds the station of row `r`; whether it was not there yet.
+    // Adds the station of row `r` (once for each row); whether it was not
+    // there yet.
     bool Insert(std::size_t r)
     {
         const ScopedStation station = StationOf(r);
         const auto hash = static_cast<std::uint32_t>(ScopedStationHash()(station));
-        const auto row = static_cast<std::uint32_t>(r);
-        if (2 * (count_ + 1) > slots_.size())
-            Grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.row == Empty) {
-                slot = {hash, row};
-                ++count_;
+                slot = {hash, static_cast<std::uint32_t>(r)};
                 return true;
             }
             if (slot.hash == hash && StationOf(slot.row) == station)
@@ -782,25 +780,10 @@ private:
         return {row.homeSign.view(), withBand_ ? row.band.view() : std::string_view(),
                 withMode_ ? row.mode.view() : std::string_view()};
     }
-    void Grow()
-    {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.row == Empty)
-                continue;
-            std::size_t i = slot.hash & mask;
-            while (slots_[i].row != Empty)
-                i = (i + 1) & mask;
-            slots_[i] = slot;
-        }
-    }
 
     const ScanTable& table_;
     const bool withBand_, withMode_;
     std::vector<Slot> slots_;
-    std::size_t count_ = 0;
 };
 
 // The bytes as the text, reusing the text's room: a pass fills one
@@ -897,7 +880,7 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     // Only a contest with a rule of its own needs the contact as the rules
     // see it.
     const bool judged = rules.counts || rules.refusesExchange;
-    ScopedStationSet counted(table, scope, table.rows.size());
+    ScopedStationSet counted(table, scope);
     // One contact filled row after row: its texts keep their room.
     ScanContact contact;
     for (const std::size_t r : TimeOrder(table)) {
