@@ -171,8 +171,12 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
         // Read-write without create: a missing file is never made, and a
         // journal left by a crash is rolled back by SQLite as at any open.
         // Nothing of ours is written.
-        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_NOMUTEX);
         db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+        // The check reads each page once: a page cache of a few pages
+        // spares the memory (and its first touch) of a large one.  The
+        // connection serves this call alone, on one thread (no mutex).
+        db.ExecuteUpdate("PRAGMA cache_size = -128;");
 
         // The first faults SQLite finds, a few lines at most.
         wxString faults;

@@ -252,8 +252,12 @@ void CountAhead()
 {
     try {
         wxSQLite3Database db;
-        db.Open(ahead.path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.Open(ahead.path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
         db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+        // One pass reads each page once: a page cache of a few pages spares
+        // the memory (and its first touch) of a large one.  The connection
+        // serves this thread alone (no mutex).
+        db.ExecuteUpdate("PRAGMA cache_size = -128;");
         if (InRollbackJournal(db) && db.TableExists(wxT("contLog"))) {
             db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
             ahead.sums = SumRows(db);  // the read lock is held from here to the commit

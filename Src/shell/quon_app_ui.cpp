@@ -207,6 +207,12 @@ QuonApp::~QuonApp() = default;
 
 bool QuonApp::Initialize(int& argc, wxChar** argv)
 {
+    // The toolkit's start asks the X server and the OpenGL library for the
+    // visuals of OpenGL drawing, which no window of ours does: loading that
+    // library is about half of the toolkit's start.  Unless the operator set
+    // it, the toolkit is told to leave OpenGL alone; the programs we start
+    // (the web browser) get the environment as it was.
+    const bool glLeftAlone = !std::getenv("GDK_GL") && ::setenv("GDK_GL", "disable", 0) == 0;
     // Reading a long log through for the database check and for its totals
     // takes about as long as the toolkit's own start, so they go side by
     // side.  Only the holder of the lock looks at the database; the lock's
@@ -218,7 +224,10 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
         InspectContestDatabaseAhead(database);
         CountLogTotalsAhead(database);  // the first logging grid shows them
     }
-    if (wxApp::Initialize(argc, argv))
+    const bool started = wxApp::Initialize(argc, argv);
+    if (glLeftAlone)
+        ::unsetenv("GDK_GL");  // read by the toolkit once, at its start
+    if (started)
         return true;
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();

@@ -250,7 +250,12 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     StationNetwork().Close();
     StationNetwork().OpenChannels();
 
-    BuildEntryFields();
+    // With a configuration record the contest's set-up below builds the
+    // entry fields (in this same order among the panel's controls); the
+    // window waiting for the configuration dialog shows them meanwhile.
+    const bool setupBuildsEntry = shell.ConfigLoaded != 0 && shell.ConfigLoaded != -1;
+    if (!setupBuildsEntry)
+        BuildEntryFields();
     dateTimeBox = nullptr;
 
     logQsoButton = new wxButton(entryPanel, IdLogQsoButton, wxT("Log QSO"), wxPoint(675, 35), wxSize(100, 50));
