@@ -488,7 +488,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // Whether a call is a ZL call, asked once for each distinct call; the
     // points and key once for each distinct ZL flag, exchange, mode and
     // band.
-    ScanTextIds calls(order.size()), slots;
+    ScanTextIds calls(order.size() / 4), slots;
     std::vector<bool> zlOf;
     struct Slot {
         ScanText points;
@@ -497,11 +497,6 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     };
     std::vector<Slot> slotValues;
     std::string slotBytes;
-    auto addPart = [&slotBytes](std::string_view part) {
-        const auto length = static_cast<std::uint32_t>(part.size());
-        slotBytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-        slotBytes.append(part.data(), part.size());
-    };
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         bool added = false;
@@ -510,9 +505,9 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
             zlOf.push_back(arCall(TextOf(row.callSign)).IsZl());
         const bool zl = zlOf[call];
         slotBytes.assign(1, zl ? 'Z' : '-');
-        addPart(row.nmbRcvd);
-        addPart(row.mode);
-        addPart(row.band);
+        AppendKeyPart(slotBytes, row.nmbRcvd);
+        AppendKeyPart(slotBytes, row.mode);
+        AppendKeyPart(slotBytes, row.band);
         const std::uint32_t slot = slots.Intern(slotBytes, &added);
         if (added) {
             const wxString mode = TextOf(row.mode);
@@ -548,8 +543,9 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     ReserveScanVector(items, table.rows.size());
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.
-    ScanTextIds calls(table.rows.size()), bases(table.rows.size()), bands, modes;
+    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands, modes;
     std::vector<std::pair<std::uint32_t, bool>> callFacts;
+    callFacts.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
