@@ -557,7 +557,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     // The station of each call text: the number of its base call, or
     // NoStation for a call without one.
     constexpr std::uint32_t NoStation = UINT32_MAX;
-    ScanTextIds calls(table.rows.size() / 4), stations(table.rows.size() / 4), bands, exchanges;
+    ScanTextIds calls(table.rows.size() / 2), stations(table.rows.size() / 2), bands, exchanges;
     std::vector<std::uint32_t> stationOfCall;
     stationOfCall.reserve(table.rows.size());
     std::vector<bool> exchangeValid;  // by mode, report and serial

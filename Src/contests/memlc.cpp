@@ -493,7 +493,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         bool hasPrefix = false;
         std::string_view prefix;  // kept by `prefixes`
     };
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), prefixes, modes, hours;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), prefixes, modes, hours;
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());
     auto factsOf = [&](ScanText callSign) -> const CallFacts& {

@@ -333,7 +333,7 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
 
     const int transmitters = Config().cf_NmbrTx;
     // The stations, bands and modes counted, by their numbers.
-    ScanTextIds stations(order.size() / 4), bands, modes;
+    ScanTextIds stations(order.size() / 2), bands, modes;
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> counted(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
     // The heading of an activated locator and comment, measured once; the

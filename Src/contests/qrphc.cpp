@@ -292,7 +292,7 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         bool counts = true;
         ScanText points;
     };
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands, modes;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());  // never moves: the items point into it
     // The contacts of one station on one band in one mode together, each

@@ -307,7 +307,7 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    ScanTextIds stations(table.rows.size() / 4), modes;
+    ScanTextIds stations(table.rows.size() / 2), modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         // Rows outside the band selection keep their marks; the counting ones

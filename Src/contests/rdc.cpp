@@ -550,7 +550,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         int base = 0;  // interned base call
         bool counts = true;
     };
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4);
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2);
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());
     std::unordered_map<std::string, int> classIds;

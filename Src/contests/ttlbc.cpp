@@ -501,7 +501,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         wxString prefix;  // WPX prefix
         std::uint32_t prefixId = 0;
     };
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands, modes, prefixes;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, prefixes;
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());  // never moves: the items point into it
 

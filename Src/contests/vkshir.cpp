@@ -620,7 +620,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         bool vk = false, counts = false;
     };
     // The call rules are asked once for each distinct call.
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands, modes, sentIds, rcvdIds;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, sentIds, rcvdIds;
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());
     struct Item {

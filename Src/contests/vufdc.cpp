@@ -388,7 +388,7 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // The counted contacts so far, by station and band.
-    ScanTextIds stations(order.size() / 4), bands;
+    ScanTextIds stations(order.size() / 2), bands;
     ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> groups(order.size() / 4);
     std::vector<std::vector<VuEarlier>> counted;
     OwnCallRows ownCall(context.ownBaseCall);

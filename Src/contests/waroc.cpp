@@ -483,7 +483,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, rows.size());
-    ScanTextIds stations(rows.size() / 4);
+    ScanTextIds stations(rows.size() / 2);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScanRow& row = *rows[r];
         if (!row.selected) {
@@ -502,7 +502,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
 
     // The call rules are asked once for each distinct call, the points once
     // for each distinct name.
-    ScanTextIds calls(rows.size() / 4), names;
+    ScanTextIds calls(rows.size() / 2), names;
     std::vector<bool> callCounts;
     std::vector<wxString> nameTexts;
     std::vector<ScanText> namePoints;

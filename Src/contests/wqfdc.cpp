@@ -488,7 +488,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // Whether a call is a ZL call, asked once for each distinct call; the
     // points and key once for each distinct ZL flag, exchange, mode and
     // band.
-    ScanTextIds calls(order.size() / 4), slots;
+    ScanTextIds calls(order.size() / 2), slots;
     std::vector<bool> zlOf;
     struct Slot {
         ScanText points;
@@ -543,7 +543,7 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     ReserveScanVector(items, table.rows.size());
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands, modes;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
     std::vector<std::pair<std::uint32_t, bool>> callFacts;
     callFacts.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

@@ -280,7 +280,7 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
 
     // Station, band, class of mode and date of every counted contact, by
     // their numbers.
-    ScanTextIds stations(order.size() / 4), bands, dates;
+    ScanTextIds stations(order.size() / 2), bands, dates;
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, bool, std::uint32_t>, ScanKeyHash> counted(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.

@@ -512,7 +512,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     ReserveScanVector(items, table.rows.size());
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.
-    ScanTextIds calls(table.rows.size() / 4), bases(table.rows.size() / 4), bands;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
     std::vector<std::pair<std::uint32_t, bool>> callFacts;
     callFacts.reserve(table.rows.size());
     std::unordered_map<std::string, std::uint32_t> classes;
@@ -554,7 +554,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
 
     // The distance of each locator field is worked out once: a log repeats
     // them many times.
-    ScanTextIds names(items.size() / 4);
+    ScanTextIds names;
     std::vector<std::pair<ZqDistance, ScanText>> distances;  // by the number of the name
     // The points of each distance, mode, band and exchange, worked out once.
     ScanTextIds pointsKeys;
