@@ -8,6 +8,7 @@
 #include "core/globls.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -553,8 +554,13 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     const wxString ownCategory = GetField(Config().cf_Category);
     // The rules are asked once for each distinct text: a log repeats its
     // modes, exchanges, letters and calls many times.
-    std::unordered_map<std::string_view, ScanText> bases;  // base call of each call text
-    std::unordered_map<std::string, bool> exchangeValid;  // by mode, report and serial
+    // The station of each call text: the number of its base call, or
+    // NoStation for a call without one.
+    constexpr std::uint32_t NoStation = UINT32_MAX;
+    ScanTextIds calls(table.rows.size() / 2), stations(table.rows.size() / 2), bands, exchanges;
+    std::vector<std::uint32_t> stationOfCall;
+    stationOfCall.reserve(table.rows.size());
+    std::vector<bool> exchangeValid;  // by mode, report and serial
     std::unordered_map<std::string_view, AlModeGroup> groups;  // by mode
     std::unordered_map<std::string, ScanText> points;  // by letter and mode
     int breaksOm[256];
@@ -571,9 +577,8 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     // (one sort instead of a list for each station).
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    std::unordered_map<std::string_view, std::uint32_t> stationIds;  // band and base call
     std::uint32_t ownRows = 0;  // a call without a base call is a station of its own
-    std::unordered_map<std::string_view, std::uint32_t> bandIds;
+    std::string exchange;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -582,38 +587,34 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         int& om = breaksOm[first];
         if (om < 0)
             om = AlBreaksOmRule(ownCategory, wxString::FromUTF8(letterOf(row.name))) ? 1 : 0;
-        std::string exchange(row.mode);
-        exchange += '\n';
-        exchange += row.rptRcvd;
-        exchange += '\n';
-        exchange += row.nmbRcvd;
-        auto valid = exchangeValid.find(exchange);
-        if (valid == exchangeValid.end())
-            valid = exchangeValid
-                        .emplace(exchange, AlStoredExchangeValid(TextOf(row.rptRcvd),
-                                                                 TextOf(row.nmbRcvd),
-                                                                 TextOf(row.mode)))
-                        .first;
-        if (om != 0 || !valid->second) {
+        exchange.clear();
+        AppendKeyPart(exchange, row.mode);
+        AppendKeyPart(exchange, row.rptRcvd);
+        AppendKeyPart(exchange, row.nmbRcvd);
+        bool added = false;
+        const std::uint32_t exchangeId = exchanges.Intern(exchange, &added);
+        if (added)
+            exchangeValid.push_back(
+                AlStoredExchangeValid(TextOf(row.rptRcvd), TextOf(row.nmbRcvd), TextOf(row.mode)));
+        if (om != 0 || !exchangeValid[exchangeId]) {
             row.value[ScanStatus] = "I";
             context.Pulse();
             continue;
         }
-        auto base = bases.find(row.callSign);
-        if (base == bases.end())
-            base = bases.emplace(row.callSign,
-                                 table.Keep(std::string(arCall(TextOf(row.callSign)).GetBaseCall().utf8_str())))
-                       .first;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
+            const std::string base(arCall(TextOf(row.callSign)).GetBaseCall().utf8_str());
+            stationOfCall.push_back(base.empty() ? NoStation : stations.Intern(base));
+        }
         auto group = groups.find(row.mode);
         if (group == groups.end())
             group = groups.emplace(row.mode, AlModeGroupOf(TextOf(row.mode))).first;
-        const std::uint32_t band = ScanIdOf(bandIds, row.band);
+        const std::uint32_t band = bands.Intern(row.band);
         // A call without a base call is no station: it repeats nothing, as
         // at the store.
-        const std::uint32_t station =
-            base->second.empty()
-                ? static_cast<std::uint32_t>(0x80000000u | ownRows++)
-                : ScanIdOf(stationIds, base->second);
+        const std::uint32_t station = stationOfCall[call] == NoStation
+                                          ? static_cast<std::uint32_t>(0x80000000u | ownRows++)
+                                          : stationOfCall[call];
         items.push_back({r, group->second, ContactMinute(row.zDTime.data(), row.zDTime.size()),
                          (static_cast<std::uint64_t>(band) << 32) | station});
     }

@@ -380,12 +380,13 @@ std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)
     return order;
 }
 
-bool OwnCallRows::operator()(std::string_view callSign)
+bool OwnCallRows::operator()(ScanText callSign)
 {
-    auto it = known_.find(callSign);
-    if (it == known_.end())
-        it = known_.emplace(callSign, IsOwnBaseCall(arCall(TextOf(callSign)), own_)).first;
-    return it->second;
+    bool added = false;
+    const std::uint32_t call = calls_.Intern(callSign, &added);
+    if (added)
+        ownCall_.push_back(IsOwnBaseCall(arCall(TextOf(callSign)), own_));
+    return ownCall_[call];
 }
 
 arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode)

@@ -12,6 +12,7 @@
 
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
+#include "scoring/scan_text_ids.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -119,11 +120,12 @@ std::vector<std::size_t> ScanTimeOrder(const struct ScanTable& table);
 class OwnCallRows {
 public:
     explicit OwnCallRows(const wxString& ownBaseCall) : own_(ownBaseCall) {}
-    bool operator()(std::string_view callSign);
+    bool operator()(ScanText callSign);
 
 private:
     wxString own_;
-    std::unordered_map<std::string_view, bool> known_;
+    ScanTextIds calls_;
+    std::vector<bool> ownCall_;  // by the number of the call
 };
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -486,25 +487,33 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
     const bool zl = MeZlStation();
     // The rules are asked once for each distinct call.
     struct CallFacts {
-        std::string base;
-        MeFacts facts;  // own call, area and whether it is a station at all
-        std::string prefix;
+        std::uint32_t baseId = 0, prefixId = 0;
+        std::string_view base;  // kept by `bases`
+        MeFacts facts;          // own call, area and whether it is a station at all
+        bool hasPrefix = false;
+        std::string_view prefix;  // kept by `prefixes`
     };
-    std::unordered_map<std::string_view, CallFacts> calls;
-    auto factsOf = [&](std::string_view callSign) -> const CallFacts& {
-        auto c = calls.find(callSign);
-        if (c == calls.end()) {
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), prefixes, modes, hours;
+    std::vector<CallFacts> callFacts;
+    callFacts.reserve(table.rows.size());
+    auto factsOf = [&](ScanText callSign) -> const CallFacts& {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(callSign, &added);
+        if (added) {
             arCall parsed(TextOf(callSign));
             CallFacts f;
             const wxString base = parsed.GetBaseCall();
-            f.base = std::string(base.utf8_str());
+            f.baseId = bases.Intern(std::string(base.utf8_str()));
+            f.base = bases.Text(f.baseId);
             f.facts.noStation = parsed.IsEmpty();
             f.facts.ownCall = !context.ownBaseCall.empty() && base == context.ownBaseCall;
             f.facts.area = MeAreaRule(parsed, zl, MeCallUse::Stored);
-            f.prefix = std::string(parsed.WpxPrefix().utf8_str());
-            c = calls.emplace(callSign, std::move(f)).first;
+            f.prefixId = prefixes.Intern(std::string(parsed.WpxPrefix().utf8_str()));
+            f.prefix = prefixes.Text(f.prefixId);
+            f.hasPrefix = !f.prefix.empty();
+            callFacts.push_back(f);
         }
-        return c->second;
+        return callFacts[call];
     };
 
     // Every contact in time order; contacts stored at the same time in the
@@ -529,61 +538,72 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
                 keys.insert(std::string(key.utf8_str()));
         }
 
-    // Station, mode and hour of every counted contact of the hour at hand
-    // (views of the base calls kept in `calls` and of the table's texts).
-    // The contacts come in time order, so an hour once past never comes
-    // back: the set holds one hour at a time.
-    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
-    std::string_view countedHour;
-    std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
-    std::unordered_map<std::string, std::string> keyOf;     // by prefix and mode
+    // Station, mode and hour of every counted contact, by their numbers.
+    ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> counted(table.rows.size());
+    std::vector<ScanText> pointsOf;  // by mode, once asked
+    std::vector<bool> pointsKnown;
+    // The key of each prefix and mode, and whether it is taken already (it
+    // then stays taken).
+    struct Key {
+        std::string text;
+        bool taken = false;
+    };
+    ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> keySlots;
+    std::vector<Key> keyOf;
     const ScanRow* prev = nullptr;
-    const CallFacts* prevFacts = nullptr;
+    std::string_view prevBase;
     MeMark prevMark = MeMark::Counts;
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         const CallFacts& facts = factsOf(row.callSign);
         const std::string_view hour = row.zDTime.substr(0, 13);
-        const auto group = std::make_tuple(std::string_view(facts.base), row.mode.view(), hour);
-        if (hour != countedHour) {
-            counted.clear();
-            countedHour = hour;
-        }
+        const std::uint32_t mode = modes.Intern(row.mode);
+        const auto group = std::make_tuple(facts.baseId, mode, hours.Intern(hour));
         MeMark mark;
         if (!row.selected) {
             mark = MeMarkOfStatus(table.StoredText(row, ScanStatus));
         } else {
             MeFacts f = facts.facts;
-            f.consecutive = prev && MeConsecutive(facts.base, row.mode, hour, prevFacts->base, prev->mode,
+            f.consecutive = prev && MeConsecutive(facts.base, row.mode, hour, prevBase, prev->mode,
                                                   prev->zDTime.substr(0, 13), prevMark);
-            f.repeat = counted.count(group) != 0;
+            f.repeat = counted.Contains(group);
             mark = MeMarkOf(f);
             if (mark != MeMark::Counts)
                 row.value[ScanStatus] = table.Keep(MeStatusText(mark).utf8_str().data());
             if (MeMarkScores(mark)) {
-                auto p = pointsOf.find(row.mode);
-                if (p == pointsOf.end())
-                    p = pointsOf.emplace(row.mode, table.Keep(std::to_string(MePoints(TextOf(row.mode))))).first;
-                row.value[ScanPoints] = p->second;
+                if (mode >= pointsOf.size()) {
+                    pointsOf.resize(mode + 1);
+                    pointsKnown.resize(mode + 1, false);
+                }
+                if (!pointsKnown[mode]) {
+                    pointsOf[mode] = table.Keep(std::to_string(MePoints(TextOf(row.mode))));
+                    pointsKnown[mode] = true;
+                }
+                row.value[ScanPoints] = pointsOf[mode];
                 // The first counted contact of a key carries it; the later
                 // ones carry none.
                 row.value[ScanNPref].clear();
-                if (!facts.prefix.empty()) {
-                    std::string& key = keyOf[facts.prefix + '\n' + row.mode];
-                    if (key.empty())
-                        key = MeMultKey(wxString::FromUTF8(facts.prefix), TextOf(row.mode)).utf8_str();
-                    std::string trimmed = key;
-                    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-                    if (keys.insert(trimmed).second)
-                        row.value[ScanNPref] = table.Keep(key);
+                if (facts.hasPrefix) {
+                    bool newSlot = false;
+                    const std::uint32_t slot = keySlots.Intern(std::make_pair(facts.prefixId, mode), &newSlot);
+                    if (newSlot)
+                        keyOf.push_back({std::string(MeMultKey(TextOf(facts.prefix), TextOf(row.mode)).utf8_str())});
+                    Key& key = keyOf[slot];
+                    if (!key.taken) {
+                        std::string trimmed = key.text;
+                        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+                        if (keys.insert(trimmed).second)
+                            row.value[ScanNPref] = table.Keep(key.text);
+                        key.taken = true;
+                    }
                 }
             }
             context.Pulse();
         }
         if (MeMarkScores(mark))
-            counted.insert(group);
+            counted.Intern(group);
         prev = &row;
-        prevFacts = &facts;
+        prevBase = facts.base;
         prevMark = mark;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/cdist.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
 #include "shell/entry_keys.h"
@@ -331,10 +332,16 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     const int transmitters = Config().cf_NmbrTx;
-    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, ScanKeyHash> counted;
+    // The stations, bands and modes counted, by their numbers.
+    ScanTextIds stations(order.size() / 2), bands, modes;
+    ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> counted(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
-    // The heading of an activated locator and comment, measured once.
-    std::unordered_map<std::pair<std::string_view, std::string_view>, std::pair<wxString, ScanText>, ScanKeyHash> headings;
+    // The heading of an activated locator and comment, measured once; the
+    // points once for each distinct heading, power, exchanges and mode.
+    ScanTextIds headingKeys, pointsKeys;
+    std::vector<std::pair<wxString, ScanText>> headings;
+    std::vector<ScanText> points;
+    std::string key;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -343,27 +350,35 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        if (!counted.emplace(row.homeSign, row.band, row.mode).second) {
+        bool added = false;
+        counted.Intern(std::make_tuple(stations.Intern(row.homeSign), bands.Intern(row.band), modes.Intern(row.mode)),
+                       &added);
+        if (!added) {
             row.value[ScanStatus] = "D";
             context.Pulse();
             continue;
         }
-        auto heading = headings.find(std::pair<std::string_view, std::string_view>(row.aLctr, row.name));
-        if (heading == headings.end())
-        {
+        key.clear();
+        AppendKeyPart(key, row.aLctr);
+        AppendKeyPart(key, row.name);
+        const std::uint32_t heading = headingKeys.Intern(key, &added);
+        if (added) {
             const wxString text = PoHeading(TextOf(row.aLctr).Lower(), TextOf(row.name));
-            heading = headings
-                          .emplace(std::pair<std::string_view, std::string_view>(row.aLctr, row.name),
-                                   std::make_pair(text, table.Keep(std::string(text.utf8_str()))))
-                          .first;
+            headings.emplace_back(text, table.Keep(std::string(text.utf8_str())));
         }
-        const int points = PoPointsForKm(LeadingInteger(heading->second.first),
-                                         LeadingInteger(Trimmed(TextOf(row.txPower))),
-                                         PoPortableMark(TextOf(row.nmbSent)),
-                                         PoPortableMark(TextOf(row.nmbRcvd)), TextOf(row.mode),
-                                         transmitters);
-        row.value[ScanPoints] = table.Keep(std::to_string(points));
-        row.value[ScanHeading] = heading->second.second;
+        key.assign(reinterpret_cast<const char*>(&heading), sizeof heading);
+        AppendKeyPart(key, row.txPower);
+        AppendKeyPart(key, row.nmbSent);
+        AppendKeyPart(key, row.nmbRcvd);
+        AppendKeyPart(key, row.mode);
+        const std::uint32_t pointsOf = pointsKeys.Intern(key, &added);
+        if (added)
+            points.push_back(table.Keep(std::to_string(
+                PoPointsForKm(LeadingInteger(headings[heading].first), LeadingInteger(Trimmed(TextOf(row.txPower))),
+                              PoPortableMark(TextOf(row.nmbSent)), PoPortableMark(TextOf(row.nmbRcvd)),
+                              TextOf(row.mode), transmitters))));
+        row.value[ScanPoints] = points[pointsOf];
+        row.value[ScanHeading] = headings[heading].second;
         context.Pulse();
     }
 }

@@ -9,6 +9,7 @@
 #include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -291,9 +292,9 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         bool counts = true;
         ScanText points;
     };
-    std::unordered_map<std::string_view, CallFacts> calls;
-    std::unordered_map<std::string, std::uint32_t> bases;
-    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
+    std::vector<CallFacts> callFacts;
+    callFacts.reserve(table.rows.size());  // never moves: the items point into it
     // The contacts of one station on one band in one mode together, each
     // station's in time order: one sort instead of a list for each station.
     struct Item {
@@ -308,20 +309,22 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
+            facts.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
             facts.counts = !parsed.IsEmpty() &&
                            QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
             facts.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
-            c = calls.emplace(row.callSign, facts).first;
+            callFacts.push_back(facts);
         }
-        const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
-                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view()) & 0xffff) << 16) |
-                                      (ScanIdOf(modes, row.mode.view()) & 0xffff);
-        items.push_back({station, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), r});
+        const CallFacts& facts = callFacts[call];
+        const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
+                                      (static_cast<std::uint64_t>(bands.Intern(row.band) & 0xffff) << 16) |
+                                      (modes.Intern(row.mode) & 0xffff);
+        items.push_back({station, &facts, ContactSeconds(row.zDTime.data(), row.zDTime.size()), r});
     }
     std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
         return StationTimeBefore(x.station, x.seconds, table.rows[x.row].rowId, y.station, y.seconds,

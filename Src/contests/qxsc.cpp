@@ -8,6 +8,7 @@
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -297,9 +298,16 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
     const std::string own(context.ownBaseCall.utf8_str());
     const auto ownCall = [&own](std::string_view home) { return !own.empty() && home == own; };
 
-    // Contacts of one station in one mode, as row indexes.
-    std::unordered_map<std::string, std::vector<std::size_t>> groups;
-    std::vector<std::optional<std::int64_t>> seconds(table.rows.size());
+    // The contacts of each station in each mode together, each station's in
+    // time order (one sort instead of a list for each station).
+    struct Item {
+        std::uint64_t station;  // base call and mode
+        std::size_t row;
+        std::optional<std::int64_t> seconds;
+    };
+    std::vector<Item> items;
+    ReserveScanVector(items, table.rows.size());
+    ScanTextIds stations(table.rows.size() / 2), modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         // Rows outside the band selection keep their marks; the counting ones
@@ -309,43 +317,35 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
             if (!StatusBlank(wxString::FromUTF8(status.data(), status.size())))
                 continue;
         }
-        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        std::string key(row.homeSign);
-        key += '\n';
-        key += row.mode;
-        groups[key].push_back(r);
+        const std::uint64_t station =
+            (static_cast<std::uint64_t>(stations.Intern(row.homeSign)) << 32) | modes.Intern(row.mode);
+        items.push_back({station, r, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
+    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+        return StationTimeBefore(x.station, x.seconds, table.rows[x.row].rowId, y.station, y.seconds,
+                                 table.rows[y.row].rowId);
+    });
     std::unordered_map<std::string_view, ScanText> pointsOf;  // by mode
-    for (auto& entry : groups) {
-        std::vector<std::size_t>& group = entry.second;
-        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            const auto& sx = seconds[a];
-            const auto& sy = seconds[b];
-            if (sx.has_value() != sy.has_value())
-                return sx.has_value();
-            if (sx && *sx != *sy)
-                return *sx < *sy;
-            return table.rows[a].rowId < table.rows[b].rowId;
-        });
-        bool counted = false;
-        for (const std::size_t r : group) {
-            ScanRow& row = table.rows[r];
-            if (!row.selected) {
-                counted = true;
-                continue;
-            }
-            if (ownCall(row.homeSign)) {
-                row.value[ScanStatus] = "I";
-            } else if (counted) {
-                row.value[ScanStatus] = "D";
-            } else {
-                counted = true;
-                auto p = pointsOf.find(row.mode);
-                if (p == pointsOf.end())
-                    p = pointsOf.emplace(row.mode, table.Keep(std::to_string(QxPoints(TextOf(row.mode))))).first;
-                row.value[ScanPoints] = p->second;
-            }
-            context.Pulse();
+    bool counted = false;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k == 0 || items[k].station != items[k - 1].station)
+            counted = false;
+        ScanRow& row = table.rows[items[k].row];
+        if (!row.selected) {
+            counted = true;
+            continue;
         }
+        if (ownCall(row.homeSign)) {
+            row.value[ScanStatus] = "I";
+        } else if (counted) {
+            row.value[ScanStatus] = "D";
+        } else {
+            counted = true;
+            auto p = pointsOf.find(row.mode);
+            if (p == pointsOf.end())
+                p = pointsOf.emplace(row.mode, table.Keep(std::to_string(QxPoints(TextOf(row.mode))))).first;
+            row.value[ScanPoints] = p->second;
+        }
+        context.Pulse();
     }
 }

@@ -9,6 +9,7 @@
 #include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_rules.h"
 #include "shell/entry_keys.h"
@@ -549,8 +550,10 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         int base = 0;  // interned base call
         bool counts = true;
     };
-    std::unordered_map<std::string_view, CallFacts> calls;
-    std::unordered_map<std::string, int> bases, classIds;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2);
+    std::vector<CallFacts> callFacts;
+    callFacts.reserve(table.rows.size());
+    std::unordered_map<std::string, int> classIds;
     std::unordered_map<std::string_view, int> modeIds, bandIds;
     std::vector<wxString> modeNames, bandNames;
     std::vector<int> modeClass;  // class id of each mode id
@@ -569,21 +572,20 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    calls.reserve(table.rows.size() / 2);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            bool added = false;
-            facts.base = intern(bases, std::string(parsed.GetBaseCall().utf8_str()), added);
+            facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
             facts.counts = RdClassifyCall(parsed, context.ownBaseCall, RdCallUse::Stored) == RdCallRule::Counts;
-            c = calls.emplace(row.callSign, facts).first;
+            callFacts.push_back(facts);
         }
-        bool added = false;
+        const CallFacts& facts = callFacts[call];
         const int mode = intern(modeIds, row.mode, added);
         if (added) {
             modeNames.push_back(TextOf(row.mode));
@@ -593,8 +595,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         const int band = intern(bandIds, row.band, added);
         if (added)
             bandNames.push_back(TextOf(row.band));
-        const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(c->second.base);
-        items.push_back({r, station, mode, band, c->second.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
+        const std::int64_t station = (static_cast<std::int64_t>(band) << 32) | static_cast<std::uint32_t>(facts.base);
+        items.push_back({r, station, mode, band, facts.counts, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
 
     std::vector<int> basePoints(modeNames.size() * bandNames.size(), 0);

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -498,9 +499,11 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         int base = 0;  // interned base call
         bool counts = true;
         wxString prefix;  // WPX prefix
+        std::uint32_t prefixId = 0;
     };
-    std::unordered_map<std::string_view, CallFacts> calls;
-    std::unordered_map<std::string, int> bases;
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, prefixes;
+    std::vector<CallFacts> callFacts;
+    callFacts.reserve(table.rows.size());  // never moves: the items point into it
 
     struct Item {
         std::size_t row;
@@ -510,25 +513,26 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            const std::string base(parsed.GetBaseCall().utf8_str());
-            facts.base = bases.emplace(base, static_cast<int>(bases.size())).first->second;
+            facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
             facts.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
             facts.prefix = parsed.WpxPrefix();
-            c = calls.emplace(row.callSign, facts).first;
+            facts.prefixId = prefixes.Intern(std::string(facts.prefix.utf8_str()));
+            callFacts.push_back(std::move(facts));
         }
-        const std::uint64_t station = (static_cast<std::uint64_t>(c->second.base) << 32) |
-                                      (static_cast<std::uint64_t>(ScanIdOf(bands, row.band) & 0xffff) << 16) |
-                                      (ScanIdOf(modes, row.mode) & 0xffff);
-        items.push_back({r, &c->second, ContactSeconds(row.zDTime.data(), row.zDTime.size()), station});
+        const CallFacts& facts = callFacts[call];
+        const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
+                                      (static_cast<std::uint64_t>(bands.Intern(row.band) & 0xffff) << 16) |
+                                      (modes.Intern(row.mode) & 0xffff);
+        items.push_back({r, &facts, ContactSeconds(row.zDTime.data(), row.zDTime.size()), station});
     }
     // In time order; a contact whose time cannot be read goes last, never
     // blocks a repeat and is never one.
@@ -579,20 +583,23 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
 
     // The multiplier keys, on the first counted contact of each in time order.
     std::sort(counted.begin(), counted.end(), earlier);
-    std::unordered_map<std::string, bool> keys;
+    // The key of each prefix and hour of the day is made once; a key is
+    // given once in each block on each band.
+    ScanKeyIds<std::pair<std::uint32_t, int>, ScanKeyHash> keySlots;
+    std::vector<ScanText> keyTexts;
+    ScanKeyIds<std::tuple<std::int64_t, std::uint32_t, std::uint32_t>, ScanKeyHash> given(counted.size());
     for (const std::size_t i : counted) {
         const Item& item = items[i];
         if (!item.seconds || item.facts->prefix.empty())
             continue;
         ScanRow& row = table.rows[item.row];
         const std::int64_t minute = minuteOf(*item.seconds);
-        const std::string key(TtKeyOf(item.facts->prefix, minute).utf8_str());
-        std::string where = std::to_string(TtBlockOf(minute));
-        where += '\n';
-        where += row.band;
-        where += '\n';
-        where += key;
-        if (keys.emplace(where, true).second)
-            row.value[ScanNPref] = table.Keep(key);
+        bool added = false;
+        const std::uint32_t slot = keySlots.Intern(std::make_pair(item.facts->prefixId, TtBlockHour(minute)), &added);
+        if (added)
+            keyTexts.push_back(table.Keep(std::string(TtKeyOf(item.facts->prefix, minute).utf8_str())));
+        given.Intern(std::make_tuple(TtBlockOf(minute), bands.Intern(row.band), slot), &added);
+        if (added)
+            row.value[ScanNPref] = keyTexts[slot];
     }
 }

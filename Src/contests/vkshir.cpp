@@ -11,6 +11,7 @@
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -615,15 +616,16 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     VsShireCheck shires(false);
 
     struct CallFacts {
-        std::uint32_t base = 0;  // interned base call
+        std::uint32_t base = 0;  // number of the base call
         bool vk = false, counts = false;
     };
-    std::unordered_map<std::string_view, CallFacts> calls;
-    std::unordered_map<std::string, std::uint32_t> bases;
-    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
+    // The call rules are asked once for each distinct call.
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, sentIds, rcvdIds;
+    std::vector<CallFacts> callFacts;
+    callFacts.reserve(table.rows.size());
     struct Item {
         std::size_t row;
-        const CallFacts* facts;
+        std::uint32_t call;  // number of the call
         std::optional<std::int64_t> minute;
     };
     std::vector<Item> items;
@@ -632,16 +634,17 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             const arCall parsed(TextOf(row.callSign));
             CallFacts facts;
-            facts.base = ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str()));
+            facts.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
             facts.vk = parsed.IsVk();
             facts.counts = !parsed.IsEmpty() && VsCallCounts(parsed, own, vkStation);
-            c = calls.emplace(row.callSign, facts).first;
+            callFacts.push_back(facts);
         }
-        items.push_back({r, &c->second, ContactMinute(row.zDTime.data(), row.zDTime.size())});
+        items.push_back({r, call, ContactMinute(row.zDTime.data(), row.zDTime.size())});
     }
     // In time order; a contact whose time cannot be read goes last and is
     // never a repeat.
@@ -668,25 +671,30 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     constexpr std::uint32_t NoCounted = UINT32_MAX;
     std::vector<Counted> counted;
     ReserveScanVector(counted, items.size());
-    // The last counted contact of each group, by base call, band, mode and block.
-    std::unordered_map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, std::uint32_t,
-                       ScanKeyHash>
-        groups;
-    groups.reserve(items.size());
-    // The exchanges sent and received on a band in a mode that brought a mark.
-    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>, ScanKeyHash>
-        marks;
+    // The groups, by base call, band, mode and block, and the last counted
+    // contact of each.
+    ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, ScanKeyHash> groups(
+        items.size());
+    std::vector<std::uint32_t> lastCounted;
+    ReserveScanVector(lastCounted, items.size());
+    // The exchanges sent and received on a band in a mode that brought a
+    // mark, by the numbers of the sent exchange, band, mode and received
+    // exchange.
+    ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> marks(
+        items.size());
     std::unordered_map<std::pair<bool, std::string_view>, ScanText, ScanKeyHash> flags;
     for (const Item& item : items) {
         ScanRow& row = table.rows[item.row];
-        const CallFacts& facts = *item.facts;
+        const CallFacts& facts = callFacts[item.call];
+        const std::uint32_t band = bands.Intern(row.band), mode = modes.Intern(row.mode);
         std::uint32_t* group = nullptr;
         if (item.minute) {
-            group = &groups.try_emplace(std::make_tuple(facts.base, ScanIdOf(bands, row.band.view()),
-                                                        ScanIdOf(modes, row.mode.view()),
-                                                        static_cast<std::int64_t>(VsBlockOf(*item.minute))),
-                                        NoCounted)
-                         .first->second;
+            bool added = false;
+            const std::uint32_t id = groups.Intern(
+                std::make_tuple(facts.base, band, mode, static_cast<std::int64_t>(VsBlockOf(*item.minute))), &added);
+            if (added)
+                lastCounted.push_back(NoCounted);
+            group = &lastCounted[id];
             bool repeat = false;
             for (std::uint32_t at = *group; at != NoCounted && !repeat; at = counted[at].next) {
                 const Counted& c = counted[at];
@@ -720,7 +728,9 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         }
         row.value[ScanMultpl] = flag->second;
         if (flag->second == " ") {
-            if (marks.emplace(row.nmbSent.view(), row.band.view(), row.mode.view(), row.nmbRcvd.view()).second)
+            bool added = false;
+            marks.Intern(std::make_tuple(sentIds.Intern(row.nmbSent), band, mode, rcvdIds.Intern(row.nmbRcvd)), &added);
+            if (added)
                 row.value[ScanNCtry] = facts.vk ? "S" : "Z";
         }
         context.Pulse();

@@ -8,6 +8,7 @@
 #include "core/globls.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
 #include "shell/entry_keys.h"
@@ -387,19 +388,22 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
     // The counted contacts so far, by station and band.
-    std::unordered_map<std::pair<std::string_view, std::string_view>, std::vector<VuEarlier>, ScanKeyHash> counted;
+    ScanTextIds stations(order.size() / 2), bands;
+    ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> groups(order.size() / 4);
+    std::vector<std::vector<VuEarlier>> counted;
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.
-    std::unordered_map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<VuScore, ScanText>,
-                       ScanKeyHash>
-        scores;
+    ScanTextIds scoreKeys;
+    std::vector<std::pair<ScanText, ScanText>> scores;  // points and heading
     // The squares of an activated locator and comment, worked out once.
     struct Squares {
         wxString activated, worked;
         ScanText activatedText, workedText;
     };
-    std::unordered_map<std::pair<std::string_view, std::string_view>, Squares, ScanKeyHash> squares;
+    ScanTextIds squareKeys;
+    std::vector<Squares> squares;
+    std::string key;
     std::map<VuVerdict, ScanText> statuses;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
@@ -408,18 +412,27 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         if (context.period &&
             (!minute || *minute < context.periodStart || *minute >= context.periodStart + VuPeriodMinutes))
             continue;  // outside the period: left as cleared
-        std::vector<VuEarlier>& earlier = counted[{row.homeSign.view(), row.band.view()}];
-        auto square = squares.find({row.aLctr.view(), row.name.view()});
-        if (square == squares.end()) {
+        bool added = false;
+        const std::uint32_t group =
+            groups.Intern(std::make_pair(stations.Intern(row.homeSign), bands.Intern(row.band)), &added);
+        if (added)
+            counted.emplace_back();
+        std::vector<VuEarlier>& earlier = counted[group];
+        key.clear();
+        AppendKeyPart(key, row.aLctr);
+        AppendKeyPart(key, row.name);
+        const std::uint32_t squareId = squareKeys.Intern(key, &added);
+        if (added) {
             Squares sq;
             sq.activated = LocatorSquare(Trimmed(TextOf(row.aLctr)));
             sq.worked = WorkedSquare(TextOf(row.name));
             sq.activatedText = table.Keep(sq.activated.utf8_str().data());
             sq.workedText = table.Keep(sq.worked.utf8_str().data());
-            square = squares.emplace(std::make_pair(row.aLctr.view(), row.name.view()), sq).first;
+            squares.push_back(std::move(sq));
         }
-        const wxString& aSquare = square->second.activated;
-        const wxString& wSquare = square->second.worked;
+        const Squares& square = squares[squareId];
+        const wxString& aSquare = square.activated;
+        const wxString& wSquare = square.worked;
         const VuVerdict verdict = own ? VuVerdict::OwnCall
                                   : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
                                               : VuVerdict::Counts;
@@ -427,18 +440,17 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         if (status == statuses.end())
             status = statuses.emplace(verdict, table.Keep(StatusText(VuStatusOf(verdict)).utf8_str().data())).first;
         row.value[ScanStatus] = status->second;
-        row.value[ScanALctr4] = square->second.activatedText;
-        row.value[ScanWLctr4] = square->second.workedText;
+        row.value[ScanALctr4] = square.activatedText;
+        row.value[ScanWLctr4] = square.workedText;
         if (verdict == VuVerdict::Counts) {
-            const auto key = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
-            auto cached = scores.find(key);
-            if (cached == scores.end()) {
+            AppendKeyPart(key, row.band);  // after the locator and comment
+            const std::uint32_t score = scoreKeys.Intern(key, &added);
+            if (added) {
                 const VuScore s = VuScoreOf(Trimmed(TextOf(row.aLctr)), TextOf(row.name), TextOf(row.band));
-                cached = scores.emplace(key, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+                scores.emplace_back(table.Keep(std::to_string(s.points)), table.Keep(s.heading.utf8_str().data()));
             }
-            const VuScore& s = cached->second.first;
-            row.value[ScanPoints] = table.Keep(std::to_string(s.points));
-            row.value[ScanHeading] = cached->second.second;
+            row.value[ScanPoints] = scores[score].first;
+            row.value[ScanHeading] = scores[score].second;
             if (minute)
                 earlier.push_back({*minute, aSquare, wSquare});
         }

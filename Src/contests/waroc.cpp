@@ -9,6 +9,7 @@
 #include "core/fatal_report.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -472,10 +473,17 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
 
     // Keys that rows outside the band selection already hold.
     std::unordered_set<std::string> taken;
-    // Contacts of one station, as indexes into rows; a contact outside the
+    // The contacts of each station together, each station's in time order
+    // (one sort instead of a list for each station); a contact outside the
     // band selection that counted still stands in the way of a repeat.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> stations;
-    std::vector<std::optional<std::int64_t>> seconds(rows.size());
+    struct Item {
+        std::uint32_t station;  // number of the base call
+        std::size_t row;        // index into rows
+        std::optional<std::int64_t> seconds;
+    };
+    std::vector<Item> items;
+    ReserveScanVector(items, rows.size());
+    ScanTextIds stations(rows.size() / 2);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScanRow& row = *rows[r];
         if (!row.selected) {
@@ -486,61 +494,69 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             if (!StatusBlank(wxString::FromUTF8(storedText(r, ScanStatus))))
                 continue;
         }
-        seconds[r] = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        stations[row.homeSign].push_back(r);
+        items.push_back({stations.Intern(row.homeSign), r, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return StationTimeBefore(a.station, a.seconds, rows[a.row]->rowId, b.station, b.seconds, rows[b.row]->rowId);
+    });
 
-    // The call rules are asked once for each distinct call.
-    std::unordered_map<std::string_view, bool> callCounts;
+    // The call rules are asked once for each distinct call, the points once
+    // for each distinct name.
+    ScanTextIds calls(rows.size() / 2), names;
+    std::vector<bool> callCounts;
+    std::vector<wxString> nameTexts;
+    std::vector<ScanText> namePoints;
     auto counts = [&](std::string_view callSign) {
-        auto it = callCounts.find(callSign);
-        if (it == callCounts.end()) {
+        bool added = false;
+        const std::uint32_t id = calls.Intern(callSign, &added);
+        if (added) {
             const arCall call(TextOf(callSign));
-            const bool ok = !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
-            it = callCounts.emplace(callSign, ok).first;
+            callCounts.push_back(!call.IsEmpty() &&
+                                 WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts);
         }
-        return it->second;
+        return callCounts[id];
     };
-    auto floorDiv = [](std::int64_t a, std::int64_t b) { return FloorDiv(a, b); };
 
-    for (auto& entry : stations) {
-        std::vector<std::size_t>& group = entry.second;
-        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            const auto& sx = seconds[a];
-            const auto& sy = seconds[b];
-            if (sx.has_value() != sy.has_value())
-                return sx.has_value();
-            if (sx && *sx != *sy)
-                return *sx < *sy;
-            return rows[a]->rowId < rows[b]->rowId;
-        });
-        std::unordered_set<std::int64_t> countedHalfHours;
-        const wxString base = TextOf(entry.first);
-        for (const std::size_t r : group) {
-            ScanRow& row = *rows[r];
-            const std::optional<std::int64_t> minute =
-                seconds[r] ? std::optional<std::int64_t>(floorDiv(*seconds[r], 60)) : std::nullopt;
-            if (!row.selected) {
-                if (minute)
-                    countedHalfHours.insert(WaHalfHour(*minute));
-                continue;
-            }
-            if (minute && countedHalfHours.count(WaHalfHour(*minute)) > 0) {
-                row.value[ScanStatus] = "D";
-            } else if (!minute || !counts(row.callSign)) {
-                row.value[ScanStatus] = "I";
-            } else {
-                countedHalfHours.insert(WaHalfHour(*minute));
-                const wxString name = TextOf(row.name);
-                row.value[ScanPoints] = table.Keep(std::to_string(WaPoints(name)));
-                const wxString key = WaMemberKey(base, name, *minute);
-                if (!key.empty()) {
-                    std::string bytes(key.utf8_str());
-                    if (taken.insert(bytes).second)
-                        row.value[ScanNPref] = table.Keep(bytes);
-                }
-            }
-            context.Pulse();
+    wxString base;
+    // The contacts of a station come in time order: a half hour once past
+    // never comes back, so the latest counted one is the one that can hold
+    // a repeat (NoHalfHour: none yet).
+    constexpr std::int64_t NoHalfHour = INT64_MIN;
+    std::int64_t countedHalfHour = NoHalfHour;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        ScanRow& row = *rows[item.row];
+        if (k == 0 || item.station != items[k - 1].station) {
+            countedHalfHour = NoHalfHour;
+            base = TextOf(stations.Text(item.station));
         }
+        const std::optional<std::int64_t> minute =
+            item.seconds ? std::optional<std::int64_t>(FloorDiv(*item.seconds, 60)) : std::nullopt;
+        if (!row.selected) {
+            if (minute)
+                countedHalfHour = WaHalfHour(*minute);
+            continue;
+        }
+        if (minute && countedHalfHour == WaHalfHour(*minute)) {
+            row.value[ScanStatus] = "D";
+        } else if (!minute || !counts(row.callSign)) {
+            row.value[ScanStatus] = "I";
+        } else {
+            countedHalfHour = WaHalfHour(*minute);
+            bool added = false;
+            const std::uint32_t name = names.Intern(row.name, &added);
+            if (added) {
+                nameTexts.push_back(TextOf(row.name));
+                namePoints.push_back(table.Keep(std::to_string(WaPoints(nameTexts.back()))));
+            }
+            row.value[ScanPoints] = namePoints[name];
+            const wxString key = WaMemberKey(base, nameTexts[name], *minute);
+            if (!key.empty()) {
+                std::string bytes(key.utf8_str());
+                if (taken.insert(bytes).second)
+                    row.value[ScanNPref] = table.Keep(bytes);
+            }
+        }
+        context.Pulse();
     }
 }

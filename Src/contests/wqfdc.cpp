@@ -9,6 +9,7 @@
 #include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -484,21 +485,44 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // A log mostly is in time order already.
     if (!std::is_sorted(order.begin(), order.end(), earlier))
         std::sort(order.begin(), order.end(), earlier);
-    std::unordered_map<std::string_view, bool> zlCalls;
+    // Whether a call is a ZL call, asked once for each distinct call; the
+    // points and key once for each distinct ZL flag, exchange, mode and
+    // band.
+    ScanTextIds calls(order.size() / 2), slots;
+    std::vector<bool> zlOf;
+    struct Slot {
+        ScanText points;
+        std::string key;
+        bool keyTaken = false;  // the key is taken already: it stays so
+    };
+    std::vector<Slot> slotValues;
+    std::string slotBytes;
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
-        auto zl = zlCalls.find(row.callSign);
-        if (zl == zlCalls.end())
-            zl = zlCalls.emplace(row.callSign, arCall(TextOf(row.callSign)).IsZl()).first;
-        const wxString mode = TextOf(row.mode);
-        row.value[ScanPoints] = table.Keep(std::to_string(WqPoints(zl->second, mode)));
-        const wxString key = WqKey(zl->second, WqStoredBranch(TextOf(row.nmbRcvd)), mode,
-                                   TextOf(row.band), ownBranch);
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added)
+            zlOf.push_back(arCall(TextOf(row.callSign)).IsZl());
+        const bool zl = zlOf[call];
+        slotBytes.assign(1, zl ? 'Z' : '-');
+        AppendKeyPart(slotBytes, row.nmbRcvd);
+        AppendKeyPart(slotBytes, row.mode);
+        AppendKeyPart(slotBytes, row.band);
+        const std::uint32_t slot = slots.Intern(slotBytes, &added);
+        if (added) {
+            const wxString mode = TextOf(row.mode);
+            Slot values;
+            values.points = table.Keep(std::to_string(WqPoints(zl, mode)));
+            values.key = WqKey(zl, WqStoredBranch(TextOf(row.nmbRcvd)), mode, TextOf(row.band), ownBranch).utf8_str();
+            slotValues.push_back(std::move(values));
+        }
+        Slot& values = slotValues[slot];
+        row.value[ScanPoints] = values.points;
         row.value[ScanNPref] = "";
-        if (!key.empty()) {
-            std::string bytes(key.utf8_str());
-            if (taken.insert(bytes).second)
-                row.value[ScanNPref] = table.Keep(bytes);
+        if (!values.key.empty() && !values.keyTaken) {
+            if (taken.insert(values.key).second)
+                row.value[ScanNPref] = table.Keep(values.key);
+            values.keyTaken = true;
         }
         context.Pulse();
     }
@@ -517,29 +541,31 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
-    std::unordered_map<std::string, std::uint32_t> bases;
-    std::unordered_map<std::string_view, std::uint32_t> bands, modes;
+    // The call rules are asked once for each distinct call: its base call's
+    // number and whether it counts.
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
+    std::vector<std::pair<std::uint32_t, bool>> callFacts;
+    callFacts.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
-                                                           counts))
-                    .first;
+            callFacts.emplace_back(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts);
         }
+        const std::pair<std::uint32_t, bool> facts = callFacts[call];
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        if (!c->second.second || !seconds) {
+        if (!facts.second || !seconds) {
             row.value[ScanStatus] = "I";
             continue;
         }
-        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
-                         ScanIdOf(modes, row.mode.view()), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
+        items.push_back({(static_cast<std::uint64_t>(bands.Intern(row.band)) << 32) | facts.first, r,
+                         modes.Intern(row.mode), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
     }
     // The contacts of each station on each band together, each station's in
     // time order (one sort instead of a list for each station).

@@ -6,6 +6,7 @@
 #include "core/cdist.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -277,13 +278,18 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
 {
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
-    // Station, band, class of mode and date of every counted contact.
-    std::unordered_set<std::tuple<std::string_view, std::string_view, bool, std::string_view>, ScanKeyHash> counted;
+    // Station, band, class of mode and date of every counted contact, by
+    // their numbers.
+    ScanTextIds stations(order.size() / 2), bands, dates;
+    ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, bool, std::uint32_t>, ScanKeyHash> counted(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once.
-    std::unordered_map<std::tuple<std::string_view, std::string_view, std::string_view>, std::pair<XwScore, ScanText>,
-                       ScanKeyHash>
-        scores;
+    ScanTextIds scoreKeys;
+    struct Score {
+        ScanText points, heading;
+    };
+    std::vector<Score> scores;
+    std::string key;
     for (const std::size_t i : order) {
         ScanRow& row = table.rows[i];
         const bool own = ownCall(row.callSign);
@@ -292,21 +298,26 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
             continue;
         }
-        const auto key = std::make_tuple(row.homeSign.view(), row.band.view(), row.mode == "DIG", row.zDTime.substr(0, 10));
-        if (!counted.insert(key).second) {
+        bool added = false;
+        counted.Intern(std::make_tuple(stations.Intern(row.homeSign), bands.Intern(row.band), row.mode == "DIG",
+                                       dates.Intern(row.zDTime.substr(0, 10))),
+                       &added);
+        if (!added) {
             row.value[ScanStatus] = "D";
             context.Pulse();
             continue;
         }
-        const auto scoreKey = std::make_tuple(row.aLctr.view(), row.name.view(), row.band.view());
-        auto cached = scores.find(scoreKey);
-        if (cached == scores.end()) {
+        key.clear();
+        AppendKeyPart(key, row.aLctr);
+        AppendKeyPart(key, row.name);
+        AppendKeyPart(key, row.band);
+        const std::uint32_t score = scoreKeys.Intern(key, &added);
+        if (added) {
             const XwScore s = XwScoreOf(TextOf(row.aLctr), TextOf(row.name), TextOf(row.band));
-            cached = scores.emplace(scoreKey, std::make_pair(s, table.Keep(s.heading.utf8_str().data()))).first;
+            scores.push_back({table.Keep(std::to_string(s.points)), table.Keep(s.heading.utf8_str().data())});
         }
-        const XwScore& s = cached->second.first;
-        row.value[ScanPoints] = table.Keep(std::to_string(s.points));
-        row.value[ScanHeading] = cached->second.second;
+        row.value[ScanPoints] = scores[score].points;
+        row.value[ScanHeading] = scores[score].heading;
         context.Pulse();
     }
 }

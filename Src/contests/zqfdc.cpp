@@ -11,6 +11,7 @@
 #include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -509,24 +510,28 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     };
     std::vector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    std::unordered_map<std::string_view, std::pair<std::uint32_t, bool>> calls;  // base call, counts
-    std::unordered_map<std::string, std::uint32_t> bases, classes;
-    std::unordered_map<std::string_view, std::uint32_t> bands, modeClasses;
+    // The call rules are asked once for each distinct call: its base call's
+    // number and whether it counts.
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
+    std::vector<std::pair<std::uint32_t, bool>> callFacts;
+    callFacts.reserve(table.rows.size());
+    std::unordered_map<std::string, std::uint32_t> classes;
+    std::unordered_map<std::string_view, std::uint32_t> modeClasses;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        auto c = calls.find(row.callSign);
-        if (c == calls.end()) {
+        bool added = false;
+        const std::uint32_t call = calls.Intern(row.callSign, &added);
+        if (added) {
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
-            c = calls.emplace(row.callSign, std::make_pair(ScanIdOf(bases, std::string(parsed.GetBaseCall().utf8_str())),
-                                                           counts))
-                    .first;
+            callFacts.emplace_back(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts);
         }
+        const std::pair<std::uint32_t, bool> facts = callFacts[call];
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        if (!c->second.second || !seconds) {
+        if (!facts.second || !seconds) {
             row.value[ScanStatus] = "I";
             continue;
         }
@@ -534,7 +539,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         if (modeClass == modeClasses.end())
             modeClass =
                 modeClasses.emplace(row.mode, ScanIdOf(classes, std::string(ZqModeClass(TextOf(row.mode)).utf8_str()))).first;
-        items.push_back({(static_cast<std::uint64_t>(ScanIdOf(bands, row.band.view())) << 32) | c->second.first, r,
+        items.push_back({(static_cast<std::uint64_t>(bands.Intern(row.band)) << 32) | facts.first, r,
                          modeClass->second, FloorDiv(*seconds, 60)});
     }
     // The contacts of each station on each band together, each station's in
@@ -549,7 +554,12 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
 
     // The distance of each locator field is worked out once: a log repeats
     // them many times.
-    std::unordered_map<std::string_view, std::pair<ZqDistance, ScanText>> distances;
+    ScanTextIds names;
+    std::vector<std::pair<ZqDistance, ScanText>> distances;  // by the number of the name
+    // The points of each distance, mode, band and exchange, worked out once.
+    ScanTextIds pointsKeys;
+    std::vector<ScanText> points;
+    std::string key;
     std::vector<const Item*> counted;  // of one station
     for (std::size_t k = 0; k < items.size(); ++k) {
         const Item& item = items[k];
@@ -570,15 +580,23 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
             continue;
         }
         counted.push_back(&item);
-        auto known = distances.find(row.name);
-        if (known == distances.end()) {
+        bool added = false;
+        const std::uint32_t name = names.Intern(row.name, &added);
+        if (added) {
             const ZqDistance d = ZqDistanceOf(TextOf(row.name), station.ownLocator);
-            known = distances.emplace(row.name, std::make_pair(d, table.Keep(d.heading.utf8_str().data()))).first;
+            distances.emplace_back(d, table.Keep(d.heading.utf8_str().data()));
         }
-        const ZqDistance& d = known->second.first;
-        row.value[ScanPoints] = table.Keep(std::to_string(
-            ZqPoints(station.portable, TextOf(row.mode), TextOf(row.band), TextOf(row.nmbRcvd), d.km)));
-        row.value[ScanHeading] = known->second.second;
+        const ZqDistance& d = distances[name].first;
+        key.assign(reinterpret_cast<const char*>(&name), sizeof name);
+        AppendKeyPart(key, row.mode);
+        AppendKeyPart(key, row.band);
+        AppendKeyPart(key, row.nmbRcvd);
+        const std::uint32_t pointsOf = pointsKeys.Intern(key, &added);
+        if (added)
+            points.push_back(table.Keep(std::to_string(
+                ZqPoints(station.portable, TextOf(row.mode), TextOf(row.band), TextOf(row.nmbRcvd), d.km))));
+        row.value[ScanPoints] = points[pointsOf];
+        row.value[ScanHeading] = distances[name].second;
         context.Pulse();
     }
 }

@@ -1,0 +1,188 @@
+// Dense numbers for the distinct texts (ScanTextIds) and small keys
+// (ScanKeyIds) a re-scoring pass meets: the first met is 0, the next new one
+// 1, and so on, so that what a case learns of a call, a station or a group
+// of contacts is kept in a vector by its number.
+//
+// Flat tables of slots with open addressing: no allocation for each key, as
+// a node-based map would make, and a lookup is one hash and, mostly, one
+// comparison.
+#pragma once
+
+#include "scoring/scans.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Appends one part of a key made of several texts to `key`: its length and
+// its bytes, so that two different lists of parts never make the same key.
+inline void AppendKeyPart(std::string& key, std::string_view part)
+{
+    const auto length = static_cast<std::uint32_t>(part.size());
+    key.append(reinterpret_cast<const char*>(&length), sizeof length);
+    key.append(part.data(), part.size());
+}
+
+class ScanTextIds {
+public:
+    // `expected`: about how many distinct texts will come (only to size the
+    // table at once).
+    explicit ScanTextIds(std::size_t expected = 0)
+    {
+        texts_.reserve(expected);
+        Rebuild(SlotsFor(expected));
+    }
+
+    // The number of `text`; `added` (when given) tells whether it is new.
+    // A text of the pass's table is kept as it is, another text is copied.
+    std::uint32_t Intern(ScanText text, bool* added = nullptr) { return Find(text, text, added); }
+    std::uint32_t Intern(std::string_view text, bool* added = nullptr) { return Find(text, std::nullopt, added); }
+
+    // The text of a number given out.
+    std::string_view Text(std::uint32_t id) const { return texts_[id]; }
+    std::size_t size() const { return texts_.size(); }
+
+private:
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+    struct Slot {
+        std::uint32_t tag = 0;  // the low bits of the text's hash
+        std::uint32_t id = Empty;
+    };
+
+    std::uint32_t Find(std::string_view text, std::optional<ScanText> kept, bool* added)
+    {
+        const std::size_t hash = std::hash<std::string_view>()(text);
+        const auto tag = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.id == Empty) {
+                const auto id = static_cast<std::uint32_t>(texts_.size());
+                texts_.push_back(kept ? kept->view() : copies_.Keep(text).view());
+                slot = {tag, id};
+                if (added)
+                    *added = true;
+                if (2 * texts_.size() > slots_.size())
+                    Rebuild(2 * slots_.size());
+                return id;
+            }
+            if (slot.tag == tag && texts_[slot.id] == text) {
+                if (added)
+                    *added = false;
+                return slot.id;
+            }
+        }
+    }
+
+    // A power of two at least twice `expected`.
+    static std::size_t SlotsFor(std::size_t expected)
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * expected)
+            slots *= 2;
+        return slots;
+    }
+
+    void Rebuild(std::size_t slots)
+    {
+        slots_.assign(slots, Slot());
+        mask_ = slots - 1;
+        for (std::uint32_t id = 0; id < texts_.size(); ++id) {
+            const std::size_t hash = std::hash<std::string_view>()(texts_[id]);
+            std::size_t i = hash & mask_;
+            while (slots_[i].id != Empty)
+                i = (i + 1) & mask_;
+            slots_[i] = {static_cast<std::uint32_t>(hash), id};
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::vector<std::string_view> texts_;  // by number
+    ScanTexts copies_;                     // the texts that are not the table's
+};
+
+// Dense numbers for small keys compared with == (numbers, tuples of
+// numbers); `Hash` as for an unordered_map (ScanKeyHash for tuples).
+template <typename Key, typename Hash>
+class ScanKeyIds {
+public:
+    explicit ScanKeyIds(std::size_t expected = 0)
+    {
+        keys_.reserve(expected);
+        Rebuild(SlotsFor(expected));
+    }
+
+    // The number of `key`; `added` (when given) tells whether it is new.
+    std::uint32_t Intern(const Key& key, bool* added = nullptr)
+    {
+        for (std::size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+            std::uint32_t& slot = slots_[i];
+            if (slot == Empty) {
+                slot = static_cast<std::uint32_t>(keys_.size());
+                keys_.push_back(key);
+                if (added)
+                    *added = true;
+                const std::uint32_t id = slot;
+                if (2 * keys_.size() > slots_.size())
+                    Rebuild(2 * slots_.size());
+                return id;
+            }
+            if (keys_[slot] == key) {
+                if (added)
+                    *added = false;
+                return slot;
+            }
+        }
+    }
+
+    // Whether `key` has a number already.
+    bool Contains(const Key& key) const
+    {
+        for (std::size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+            if (slots_[i] == Empty)
+                return false;
+            if (keys_[slots_[i]] == key)
+                return true;
+        }
+    }
+    const Key& KeyOf(std::uint32_t id) const { return keys_[id]; }
+    std::size_t size() const { return keys_.size(); }
+
+private:
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+
+    static std::size_t SlotsFor(std::size_t expected)
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * expected)
+            slots *= 2;
+        return slots;
+    }
+    // The hash mixed, so that keys of nearby numbers spread over the table.
+    std::size_t SlotOf(const Key& key) const
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(Hash()(key));
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h) & mask_;
+    }
+    void Rebuild(std::size_t slots)
+    {
+        slots_.assign(slots, Empty);
+        mask_ = slots - 1;
+        for (std::uint32_t id = 0; id < keys_.size(); ++id) {
+            std::size_t i = SlotOf(keys_[id]);
+            while (slots_[i] != Empty)
+                i = (i + 1) & mask_;
+            slots_[i] = id;
+        }
+    }
+
+    std::vector<std::uint32_t> slots_;
+    std::size_t mask_ = 0;
+    std::vector<Key> keys_;
+};

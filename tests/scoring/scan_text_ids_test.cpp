@@ -1,0 +1,94 @@
+#include "scoring/scan_text_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Many distinct texts (the table grows several times): each keeps the number
+// it got first, in the order met, and reads back as itself, also a copy of a
+// text whose own storage is gone.
+TEST(ScanTextIds, NumbersInOrderMetThroughGrowthAndKeepsCopies)
+{
+    ScanTextIds ids(2);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5000; ++i)
+        texts.push_back("VK" + std::to_string(i % 10) + "A" + std::to_string(i));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string temporary = texts[i];
+        bool added = false;
+        EXPECT_EQ(ids.Intern(temporary, &added), i);
+        EXPECT_TRUE(added);
+        temporary.assign(temporary.size(), '#');  // the table holds its own copy
+    }
+    for (std::size_t i = 0; i < texts.size(); i += 7) {
+        bool added = true;
+        EXPECT_EQ(ids.Intern(texts[i], &added), i);
+        EXPECT_FALSE(added);
+        EXPECT_EQ(ids.Text(static_cast<std::uint32_t>(i)), texts[i]);
+    }
+    EXPECT_EQ(ids.size(), texts.size());
+    // The empty text and one character are texts like any other.
+    EXPECT_EQ(ids.Intern(""), texts.size());
+    EXPECT_EQ(ids.Intern("A"), texts.size() + 1);
+    EXPECT_EQ(ids.Intern(""), texts.size());
+}
+
+// A text of the pass's table is kept as it is and found again by its bytes.
+TEST(ScanTextIds, TableTextsAndOtherTextsMeet)
+{
+    ScanTable table;
+    ScanTextIds ids;
+    const ScanText call = table.Keep("ZL2ABC");
+    const std::uint32_t id = ids.Intern(call);
+    EXPECT_EQ(ids.Intern(std::string("ZL2ABC")), id);
+    EXPECT_EQ(ids.Text(id).data(), call.data());
+}
+
+// Keys of several parts: the split between the parts counts.
+TEST(ScanTextIds, KeyPartsNeverRunTogether)
+{
+    ScanTextIds ids;
+    std::set<std::uint32_t> seen;
+    for (const auto& parts : std::vector<std::vector<std::string>>{
+             {"ab", "c"}, {"a", "bc"}, {"abc", ""}, {"", "abc"}, {"abc"}, {"a", "b", "c"}}) {
+        std::string key;
+        for (const std::string& part : parts)
+            AppendKeyPart(key, part);
+        bool added = false;
+        seen.insert(ids.Intern(key, &added));
+        EXPECT_TRUE(added);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+// Keys of numbers: nearby numbers (as station, band and block numbers are)
+// stay apart through growth; Contains finds only what was given a number.
+TEST(ScanKeyIds, NearbyNumberKeysThroughGrowth)
+{
+    using Key = std::tuple<std::uint32_t, std::uint32_t, std::int64_t>;
+    ScanKeyIds<Key, ScanKeyHash> ids;
+    std::uint32_t next = 0;
+    for (std::uint32_t station = 0; station < 60; ++station)
+        for (std::uint32_t band = 0; band < 5; ++band)
+            for (std::int64_t block = -3; block < 4; ++block) {
+                bool added = false;
+                ASSERT_EQ(ids.Intern(Key(station, band, block), &added), next++);
+                ASSERT_TRUE(added);
+            }
+    EXPECT_EQ(ids.size(), next);
+    EXPECT_TRUE(ids.Contains(Key(59, 4, 3)));
+    EXPECT_TRUE(ids.Contains(Key(0, 0, -3)));
+    EXPECT_FALSE(ids.Contains(Key(60, 0, 0)));
+    EXPECT_FALSE(ids.Contains(Key(0, 0, 4)));
+    bool added = true;
+    EXPECT_EQ(ids.Intern(Key(7, 2, 0), &added), (7u * 5 + 2) * 7 + 3);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(ids.KeyOf(0), Key(0, 0, -3));
+}
+
+}  // namespace
