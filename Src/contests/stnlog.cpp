@@ -69,7 +69,7 @@ SlContact ContactOf(wxSQLite3ResultSet& rows)
                           &c.bDTime, &c.zDTime,   &c.rptSent,  &c.rptRcvd, &c.name};
     int column = 0;
     for (wxString* f : fields)
-        *f = rows.GetAsString(column++);
+        *f = ColumnText(rows, column++);
     return c;
 }
 
@@ -330,6 +330,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
     m.callEntered = !typed.GetCall().empty();
     m.typedBase = typed.GetBaseCall();
 
+    GridReadTransaction reads(db);
     if (LogTableExists(db)) {
         const bool hf = m.hf;
         if (!m.callEntered) {
@@ -390,6 +391,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
             st.Reset();
         }
     }
+    reads.Finish();
     m.dateShown = SlDatesShown(m.shown, input.rowCount);
     const GridLayout layout = LayOutGrid(m.contactsAt ? m.total : m.shown.size(), input.rowCount, input.tableOrder);
     m.columns = layout.columns;
