@@ -24,7 +24,7 @@ public:
     explicit GridReadTransaction(wxSQLite3Database& db) : db_(db)
     {
         if (db_.GetAutoCommit()) {
-            db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            Run(wxT("BEGIN DEFERRED TRANSACTION;"));
             open_ = true;
         }
     }
@@ -44,11 +44,19 @@ public:
     void Finish()
     {
         if (open_ && !db_.GetAutoCommit())
-            db_.Commit();
+            Run(wxT("COMMIT TRANSACTION;"));
         open_ = false;
     }
 
 private:
+    // By a statement kept with the connection: a redraw prepares neither.
+    void Run(const wxChar* sql)
+    {
+        wxSQLite3Statement st = ContestDbStatement(db_, sql);
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+
     wxSQLite3Database& db_;
     bool open_ = false;
 };
