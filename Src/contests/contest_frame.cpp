@@ -10,6 +10,7 @@
 #include "core/namedb.h"
 #include "core/qso_time_check.h"
 #include "core/settings.h"
+#include "outputs/output_kit.h"
 #include "shell/entry_rules.h"
 #include "shell/entry_keys.h"
 
@@ -17,6 +18,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <string>
 #include <ctime>
 
 // ---------------------------------------------------------------------------
@@ -403,16 +405,28 @@ const char* LoggedContactColumns()
            "sql_Country";
 }
 
-LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
+wxString ColumnText(wxSQLite3ResultSet& rows, int column)
 {
-    LoggedContact c;
+    wxString text;
+    ReadColumnText(rows, column, text);
+    return text;
+}
+
+void ReadLoggedContact(wxSQLite3ResultSet& rows, LoggedContact& c)
+{
     c.rowId = rows.GetInt64(0).GetValue();
     wxString* fields[] = {&c.zDTime,  &c.band,    &c.mode,    &c.callSign, &c.homeSign, &c.status, &c.points,
                           &c.rptSent, &c.nmbSent, &c.rptRcvd, &c.nmbRcvd,  &c.name,     &c.seq,    &c.nPref,
                           &c.nCtry,   &c.multpl,  &c.country};
     int column = 1;
     for (wxString* f : fields)
-        *f = rows.GetAsString(column++);
+        ReadColumnText(rows, column++, *f);
+}
+
+LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
+{
+    LoggedContact c;
+    ReadLoggedContact(rows, c);
     return c;
 }
 
@@ -420,8 +434,10 @@ std::vector<LoggedContact> QueryContacts(wxSQLite3Statement& st)
 {
     std::vector<LoggedContact> contacts;
     wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        contacts.push_back(LoggedContactFromRow(rows));
+    while (rows.NextRow()) {
+        contacts.emplace_back();
+        ReadLoggedContact(rows, contacts.back());
+    }
     return contacts;
 }
 
@@ -629,7 +645,7 @@ std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
     static const KeptGrouping listed{"grid_bands", {"sql_Band"}, {"1"}, WholeLogCondition};
     std::size_t n = 0;
     ReadKeptGroups(db, listed, [&n, &band](wxSQLite3ResultSet& rows) {
-        if (!rows.IsNull(0) && rows.GetAsString(0) == band)
+        if (!rows.IsNull(0) && ColumnText(rows, 0) == band)
             n += static_cast<std::size_t>(rows.GetInt64(1).GetValue());
     });
     return n;
@@ -680,12 +696,17 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
     static const KeptGrouping prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
     static const KeptGrouping timedPrefixes{
         "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}, WholeLogCondition};
+    // Only the groups of the band whose two characters begin with the prefix
+    // are read.
+    std::string condition = "substr(k1, 1, " + std::to_string(prefix.length()) + ") = ?";
+    std::vector<wxString> values{prefix};
+    if (!band.empty()) {
+        condition = "k0 = ? AND " + condition;
+        values.insert(values.begin(), band);
+    }
     std::size_t n = 0;
-    ReadKeptGroups(db, timed ? timedPrefixes : prefixes, [&n, &band, &prefix](wxSQLite3ResultSet& rows) {
-        if (rows.IsNull(1) || (!band.empty() && (rows.IsNull(0) || rows.GetAsString(0) != band)))
-            return;
-        if (rows.GetAsString(1).StartsWith(prefix))
-            n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
+    ReadKeptGroupsWhere(db, timed ? timedPrefixes : prefixes, condition, values, [&n](wxSQLite3ResultSet& rows) {
+        n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
     });
     return n;
 }

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -228,6 +229,11 @@ struct LoggedContact {
 // The columns LoggedContact reads, for the modules' own queries.
 const char* LoggedContactColumns();
 LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
+// The same into a contact, whose texts keep their room.
+void ReadLoggedContact(class wxSQLite3ResultSet& rows, LoggedContact& contact);
+// A column as ReadColumnText reads it (as GetAsString would, without the
+// toolkit's converter for plain ASCII).
+wxString ColumnText(class wxSQLite3ResultSet& rows, int column);
 
 // The first text after every text that begins with `prefix` (the end of a
 // range scan over the texts that begin with it).
@@ -303,6 +309,17 @@ struct GridCell {
     std::optional<RgbColour> foreground;
     wxString seq;  // the contact's sql_Seq (for the frame's logGridRows)
 };
+// Appends a cell made for the purpose: its texts are taken over, not copied
+// (the toolkit's strings are copied when moved).
+inline void AppendCell(std::vector<GridCell>& cells, GridCell&& cell)
+{
+    cells.emplace_back();
+    GridCell& into = cells.back();
+    into.text.swap(cell.text);
+    into.background = cell.background;
+    into.foreground = cell.foreground;
+    into.seq.swap(cell.seq);
+}
 // Mode colour ('C' cyan, 'F' light green, 'D' pink), then status ("D" white
 // on red, "I" yellow), as most modules colour their cells.
 void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxString& status);
@@ -371,7 +388,8 @@ ContactListing WholeLogListing(int tableOrder);
 ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range);
 // The rows [first, first + count) of a listing of `total` rows, as
 // `columns` reads them; `readRow(rows)` makes each.  A span nearer the end
-// is read backwards from there.
+// is read backwards from there.  `readRow(rows, row)` may read into a row
+// instead.
 template <typename Row, typename ReadRow>
 std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
                             std::size_t first, std::size_t count, std::size_t total, ReadRow readRow);
@@ -392,14 +410,25 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
     wxSQLite3Statement st =
         ListedStatement(db, listing, columns, backwards, backwards ? total - first - count : first, count);
     {
+        // Each row is read into its own place (from the end when the span is
+        // read backwards): a row moved would have its texts copied.
         wxSQLite3ResultSet rs = st.ExecuteQuery();
-        rows.reserve(count);
-        while (rs.NextRow())
-            rows.push_back(readRow(rs));
+        rows.resize(count);
+        std::size_t n = 0;
+        while (n < count && rs.NextRow()) {
+            Row& row = rows[backwards ? count - 1 - n : n];
+            if constexpr (std::is_invocable_v<ReadRow&, wxSQLite3ResultSet&, Row&>)
+                readRow(rs, row);
+            else
+                row = readRow(rs);
+            ++n;
+        }
+        if (backwards)
+            rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count - n));
+        else
+            rows.resize(n);
     }
     st.Reset();
-    if (backwards)
-        std::reverse(rows.begin(), rows.end());
     return rows;
 }
 

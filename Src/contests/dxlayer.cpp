@@ -563,43 +563,6 @@ bool HaveLogTable(wxSQLite3Database& db)
     return found;
 }
 
-// The reads of one redraw in one read transaction: the file is locked and
-// checked for other writers once, not once for every query.  Nothing is
-// done when the caller has a transaction open.
-class GridReadTransaction {
-public:
-    explicit GridReadTransaction(wxSQLite3Database& db) : db_(db)
-    {
-        if (db_.GetAutoCommit()) {
-            db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
-            open_ = true;
-        }
-    }
-    ~GridReadTransaction()
-    {
-        if (!open_ || db_.GetAutoCommit())
-            return;
-        try {
-            db_.Rollback();
-        } catch (const wxSQLite3Exception&) {
-            // the read is over; the connection reports its state at its next use
-        }
-    }
-    GridReadTransaction(const GridReadTransaction&) = delete;
-    GridReadTransaction& operator=(const GridReadTransaction&) = delete;
-
-    void Finish()
-    {
-        if (open_ && !db_.GetAutoCommit())
-            db_.Commit();
-        open_ = false;
-    }
-
-private:
-    wxSQLite3Database& db_;
-    bool open_ = false;
-};
-
 DxGridModel ReadDxGridOnce(wxSQLite3Database& db, const DxGridRules& g, const DxGridInput& input,
                            std::vector<LoggedContact>& shown);
 

@@ -16,6 +16,51 @@
 #include <algorithm>
 #include <vector>
 
+// The reads of one redraw in one read transaction: the file is locked and
+// checked for other writers once, not once for every query.  Nothing is
+// done when the caller has a transaction open.
+class GridReadTransaction {
+public:
+    explicit GridReadTransaction(wxSQLite3Database& db) : db_(db)
+    {
+        if (db_.GetAutoCommit()) {
+            Run(wxT("BEGIN DEFERRED TRANSACTION;"));
+            open_ = true;
+        }
+    }
+    ~GridReadTransaction()
+    {
+        if (!open_ || db_.GetAutoCommit())
+            return;
+        try {
+            db_.Rollback();
+        } catch (const wxSQLite3Exception&) {
+            // the read is over; the connection reports its state at its next use
+        }
+    }
+    GridReadTransaction(const GridReadTransaction&) = delete;
+    GridReadTransaction& operator=(const GridReadTransaction&) = delete;
+
+    void Finish()
+    {
+        if (open_ && !db_.GetAutoCommit())
+            Run(wxT("COMMIT TRANSACTION;"));
+        open_ = false;
+    }
+
+private:
+    // By a statement kept with the connection: a redraw prepares neither.
+    void Run(const wxChar* sql)
+    {
+        wxSQLite3Statement st = ContestDbStatement(db_, sql);
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+
+    wxSQLite3Database& db_;
+    bool open_ = false;
+};
+
 // `read(db)` returns the model read from the log; `finish(model)` completes
 // it without the database.
 template <typename Model, typename Read, typename Finish>
@@ -132,7 +177,7 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
                     std::size_t total, std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
 {
     ReadGridWindow<LoggedContact>(
-        db, m, input, listing, total, LoggedContactColumns(), LoggedContactFromRow, EveryContact, shown, sourceName,
+        db, m, input, listing, total, LoggedContactColumns(), ReadLoggedContact, EveryContact, shown, sourceName,
         cellOf);
 }
 
@@ -144,7 +189,7 @@ void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, co
                          CellOf cellOf)
 {
     ReadGridWindow<LoggedContact>(
-        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
+        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(), ReadLoggedContact,
         [base](const LoggedContact& c) { return arCall(c.callSign).GetBaseCall().StartsWith(base); }, shown,
         sourceName, cellOf);
 }
@@ -174,7 +219,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
         const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;
         ReadGridWindow<LoggedContact>(
             db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
-            LoggedContactColumns(), LoggedContactFromRow,
+            LoggedContactColumns(), ReadLoggedContact,
             [typedBase, keep](const LoggedContact& c) {
                 return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
             },
@@ -184,7 +229,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
     const ContactListing listing = BandListing(band, range, input.tableOrder);
     ReadGridWindow<LoggedContact>(db, m, input, listing,
                                   wholeLog ? KeptBandCount(db, band) : CountWhenNeeded,
-                                  LoggedContactColumns(), LoggedContactFromRow, keep, shown, sourceName, cellOf);
+                                  LoggedContactColumns(), ReadLoggedContact, keep, shown, sourceName, cellOf);
 }
 
 // The finishing step of a grid that shows one cell for every contact read:
@@ -195,6 +240,6 @@ void FinishGridCells(Model& m, const Input& input, const std::vector<LoggedConta
 {
     m.cells.reserve(m.cells.size() + shown.size());
     for (const LoggedContact& c : shown)
-        m.cells.push_back(cellOf(c));
+        AppendCell(m.cells, cellOf(c));
     LayOutGridModel(m, input.rowCount, input.tableOrder);
 }

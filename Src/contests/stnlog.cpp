@@ -12,6 +12,7 @@
 #include "shell/entry_keys.h"
 #include "core/shell_state.h"
 #include "core/log_totals.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -62,23 +63,24 @@ const char* const ContactColumnsRead =
     "sql_Seq, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_bDTime, sql_zDTime, sql_rptSent, "
     "sql_rptRcvd, sql_Name";
 
-SlContact ContactOf(wxSQLite3ResultSet& rows)
+// Reads a row into a contact, whose texts keep their room.
+void ReadContact(wxSQLite3ResultSet& rows, SlContact& c)
 {
-    SlContact c;
     wxString* fields[] = {&c.seq,    &c.callSign, &c.homeSign, &c.band,    &c.iBand, &c.mode,
                           &c.bDTime, &c.zDTime,   &c.rptSent,  &c.rptRcvd, &c.name};
     int column = 0;
     for (wxString* f : fields)
-        *f = rows.GetAsString(column++);
-    return c;
+        ReadColumnText(rows, column++, *f);
 }
 
 std::vector<SlContact> ReadContacts(wxSQLite3Statement& st)
 {
     std::vector<SlContact> out;
     wxSQLite3ResultSet rows = st.ExecuteQuery();
-    while (rows.NextRow())
-        out.push_back(ContactOf(rows));
+    while (rows.NextRow()) {
+        out.emplace_back();
+        ReadContact(rows, out.back());
+    }
     return out;
 }
 
@@ -296,10 +298,8 @@ void ReadSlWindow(wxSQLite3Database& db, SlGridModel& m, const SlGridInput& inpu
                   std::size_t total, Keep keep)
 {
     const auto read = [listing, total, keep](wxSQLite3Database& d, std::size_t first, std::size_t count) {
-        std::vector<SlContact> rows;
-        for (SlContact& c : ReadListed<SlContact>(d, listing, ContactColumnsRead, first, count, total, ContactOf))
-            if (keep(c))
-                rows.push_back(std::move(c));
+        std::vector<SlContact> rows = ReadListed<SlContact>(d, listing, ContactColumnsRead, first, count, total, ReadContact);
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&keep](const SlContact& c) { return !keep(c); }), rows.end());
         return rows;
     };
     const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder, SlWindowColumns);
@@ -330,6 +330,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
     m.callEntered = !typed.GetCall().empty();
     m.typedBase = typed.GetBaseCall();
 
+    GridReadTransaction reads(db);
     if (LogTableExists(db)) {
         const bool hf = m.hf;
         if (!m.callEntered) {
@@ -390,6 +391,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
             st.Reset();
         }
     }
+    reads.Finish();
     m.dateShown = SlDatesShown(m.shown, input.rowCount);
     const GridLayout layout = LayOutGrid(m.contactsAt ? m.total : m.shown.size(), input.rowCount, input.tableOrder);
     m.columns = layout.columns;

@@ -624,6 +624,12 @@ void DropKeptGroups(wxSQLite3Database& db)
 void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                     const std::function<void(wxSQLite3ResultSet&)>& group)
 {
+    ReadKeptGroupsWhere(db, grouping, std::string(), {}, group);
+}
+
+void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& keysCondition,
+                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group)
+{
     auto [log, kept] = LogAndKept(db, KeptPresentSql);
     if (!log)
         return;
@@ -635,10 +641,19 @@ void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
     }
     if (!kept)
         KeepGroups(db, grouping);
-    EachGroup(db,
-              "SELECT " + ColumnsThen(grouping) + "n FROM temp." + KeptTable(grouping) + " WHERE n <> 0" + OrderOfKeys(grouping) +
-                  ";",
-              group);
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxString::FromUTF8("SELECT " + ColumnsThen(grouping) + "n FROM temp." + KeptTable(grouping) + " WHERE n <> 0" +
+                               (keysCondition.empty() ? std::string() : " AND (" + keysCondition + ")") +
+                               OrderOfKeys(grouping) + ";"));
+    int p = 1;
+    for (const wxString& v : values)
+        st.Bind(p++, v);
+    {
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        while (rows.NextRow())
+            group(rows);
+    }
+    st.Reset();
 }
 
 void CountGroups(wxSQLite3Database& db, const KeptGrouping& grouping,

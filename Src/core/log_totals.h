@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxSQLite3Database;
@@ -103,6 +104,10 @@ struct KeptGrouping {
 // Nothing without a contLog table.  Throws wxSQLite3Exception.
 void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                     const std::function<void(wxSQLite3ResultSet&)>& group);
+// The same of the groups whose keys (k0, k1, ... in the grouping's order)
+// `keysCondition` takes, with `values` bound to its parameters in turn.
+void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& keysCondition,
+                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group);
 
 // The same counted from the log itself, nothing kept (the check of the kept
 // grouping).

@@ -2,6 +2,7 @@
 #include "contests/grid_read.h"
 
 #include "core/namedb.h"
+#include "outputs/output_kit.h"
 #include "rd_fixture.h"
 #include "shell/entry_keys.h"
 
@@ -363,6 +364,12 @@ TEST_F(ContestFrameStore, TypedStationsOfABandCountedAndReadInCallThenTimeOrder)
         st.Bind(4, wxString::FromUTF8(r[2]));
         st.ExecuteUpdate();
     }
+    // A short prefix is counted from the totals kept with the log.
+    EXPECT_EQ(KeptPrefixCount(db, wxT(" 20 m "), wxT("JA")), 5u);
+    EXPECT_EQ(KeptPrefixCount(db, wxT(" 15 m "), wxT("J")), 3u);
+    EXPECT_EQ(KeptPrefixCount(db, wxString(), wxT("JA")), 8u);
+    EXPECT_EQ(KeptPrefixCount(db, wxT(" 40 m "), wxT("JA")), 0u);
+    EXPECT_EQ(KeptPrefixCount(db, wxT(" 20 m "), wxT("J1")), 0u);
     const ContactListing listing = StationsBeginningWith(wxT("JA1"), wxT(" 20 m "), WholeLogRange);
     ASSERT_EQ(CountListed(db, listing), 4u);
     EXPECT_EQ(CountListedUpTo(db, listing, 2), 2u);
@@ -376,4 +383,49 @@ TEST_F(ContestFrameStore, TypedStationsOfABandCountedAndReadInCallThenTimeOrder)
     // A span nearer the end is read backwards and comes in the same order.
     EXPECT_EQ(ReadListed<std::string>(db, listing, columns, 2, 2, 4, readRow),
               std::vector<std::string>(expected.begin() + 2, expected.end()));
+
+    // A reader that fills a row in place reads the same, and a total that
+    // promises more rows than the log holds (another station deleted some)
+    // gives the rows there are, in order, either way.
+    const auto readInto = [&readRow](wxSQLite3ResultSet& rs, std::string& row) { row = readRow(rs); };
+    const auto slice = [&expected](std::size_t from, std::size_t to) {
+        return std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
+                                         expected.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    struct Span {
+        std::size_t first, count, total;
+        std::vector<std::string> rows;
+    } spans[] = {{0, 4, 4, expected}, {2, 2, 4, slice(2, 4)},  {1, 3, 4, slice(1, 4)},
+                 {0, 9, 9, expected}, {5, 4, 10, slice(0, 3)}, {4, 3, 4, {}}};
+    for (const Span& span : spans) {
+        EXPECT_EQ(ReadListed<std::string>(db, listing, columns, span.first, span.count, span.total, readInto),
+                  span.rows)
+            << span.first << "+" << span.count << " of " << span.total;
+        EXPECT_EQ(ReadListed<std::string>(db, listing, columns, span.first, span.count, span.total, readRow),
+                  span.rows)
+            << span.first << "+" << span.count << " of " << span.total;
+    }
+}
+
+TEST(ContestFrameRows, ColumnTextReadsAsTheToolkitDoes)
+{
+    // Plain ASCII takes the quick way; anything else, and a text longer than
+    // the quick way's room, reads as GetAsString reads it.
+    wxSQLite3Database db;
+    db.Open(wxT(":memory:"));
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT 'W1AW', '', NULL, 14, -2.5, 'Åland Is.', CAST(X'4142004344' AS TEXT), CAST(X'C328' AS TEXT), "
+        "' 20 m ', printf('%.300c', 'x'), 'x' || printf('%.200c', 'y') || 'é';");
+    ASSERT_TRUE(rs.NextRow());
+    wxString reused = wxT("an earlier, longer text");
+    for (int column = 0; column < rs.GetColumnCount(); ++column) {
+        const wxString expected = rs.GetAsString(column);
+        EXPECT_EQ(ColumnText(rs, column), expected) << column;
+        ReadColumnText(rs, column, reused);
+        EXPECT_EQ(reused, expected) << column;
+    }
+    EXPECT_EQ(ColumnText(rs, 5), wxString::FromUTF8("Åland Is."));
+    EXPECT_EQ(ColumnText(rs, 6), wxT("AB"));
+    EXPECT_EQ(ColumnText(rs, 3), wxT("14"));
+    db.Close();
 }
