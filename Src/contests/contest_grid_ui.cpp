@@ -16,6 +16,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/hashmap.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 namespace {
 
@@ -48,14 +50,34 @@ OtherContact OtherContactOf(const LoggedContact& c)
     return o;
 }
 
+// The widths measured in one face: a redraw measures the same texts again
+// and again (bands, modes, times, the calls in view) and every keystroke
+// redraws, so each text is measured once.  The widths kept are let go when
+// the face changes or when they grow many.
+struct MeasuredWidths {
+    wxFont font;
+    std::unordered_map<wxString, int, wxStringHash, wxStringEqual> widths;
+};
+
 // The width of a text in `font`, measured on `window`.
 TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
 {
+    // The windows' thread only; kept to the end, past the toolkit's own.
+    static MeasuredWidths& measured = *new MeasuredWidths;
     return [window, font](const wxString& text) {
+        if (!(measured.font == font)) {
+            measured.font = font;
+            measured.widths.clear();
+        }
+        if (const auto kept = measured.widths.find(text); kept != measured.widths.end())
+            return kept->second;
         wxClientDC dc(window);
         dc.SetFont(font);
         wxCoord w = 0, h = 0;
         dc.GetTextExtent(text, &w, &h);
+        if (measured.widths.size() >= 8192)
+            measured.widths.clear();
+        measured.widths.emplace(text, static_cast<int>(w));
         return static_cast<int>(w);
     };
 }
