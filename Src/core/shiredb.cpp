@@ -116,9 +116,12 @@ void ResetShireDbNotice()
 
 ShireDbState CurrentShireDbState(bool tellDamage)
 {
-    const std::string where(ShireDbPath().fn_str());
+    // Asked for every code a pass looks up: the file is found as the
+    // database opens it, in the working folder, and its full path is made
+    // only when it must be checked again.
+    static const std::string fileName(ShireDbFile.fn_str());
     FileStamp stamp;
-    const bool exists = StampOfFile(where.c_str(), stamp);
+    const bool exists = StampOfFile(fileName.c_str(), stamp);
     ShireDbState state;
     wxString problem;
     bool tell = false;
@@ -129,7 +132,8 @@ ShireDbState CurrentShireDbState(bool tellDamage)
             shireFile.known = true;
             shireFile.exists = exists;
             shireFile.stamp = stamp;
-            shireFile.state = exists ? CheckFile(where, shireFile.problem) : ShireDbState::Missing;
+            shireFile.state =
+                exists ? CheckFile(std::string(ShireDbPath().fn_str()), shireFile.problem) : ShireDbState::Missing;
         }
         state = shireFile.state;
         problem = shireFile.problem;
