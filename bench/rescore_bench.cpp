@@ -203,7 +203,10 @@ void RunContest(const bench::BenchContest& c, int contacts)
     std::vector<Run> agains;
     int rewritten = 0;
     for (int i = 0; i < 3; ++i) {
-        const int changesBefore = TotalChanges();
+        // On a new connection, as the bare SELECT: no pages kept from the
+        // pass before.
+        ResetContestDb();
+        const int changesBefore = TotalChanges();  // opens the connection
         agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
         rewritten = TotalChanges() - changesBefore;
     }

@@ -257,6 +257,7 @@ void PrepareContestConnection(wxSQLite3Database& db)
 {
     db.SetBusyTimeout(ContestDbBusyTimeoutMs);
     db.ExecuteUpdate("PRAGMA synchronous = FULL;");
+    db.ExecuteUpdate(wxString::Format(wxT("PRAGMA cache_size = -%d;"), ContestDbCacheKiB));
 }
 
 namespace {

@@ -127,12 +127,17 @@ private:
     wxSQLite3Database* db_ = nullptr;
 };
 
-// Settings every connection to a contest database gets: a busy timeout and
+// Settings every connection to a contest database gets: a busy timeout,
 // full durability with the rollback journal (which also works on a shared
-// network folder).
+// network folder) and room for the pages it reads.
 void PrepareContestConnection(wxSQLite3Database& db);
 
 inline constexpr int ContestDbBusyTimeoutMs = 5000;
+// The pages of the log a contest connection keeps, in KiB: the grid of a
+// typed call reads its rows from all over a long log, and with the pages
+// kept a keystroke seldom goes to the file.  Another station's change
+// empties them, as it must.
+inline constexpr int ContestDbCacheKiB = 16384;
 
 // Runs `work` inside one write transaction of `db` (the write lock taken at
 // the start) and commits; when anything throws, the transaction is rolled
