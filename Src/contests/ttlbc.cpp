@@ -498,8 +498,8 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     struct CallFacts {
         int base = 0;  // interned base call
         bool counts = true;
-        wxString prefix;  // WPX prefix
-        std::uint32_t prefixId = 0;
+        bool noPrefix = true;
+        std::uint32_t prefixId = 0;  // interned WPX prefix
     };
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, prefixes;
     std::vector<CallFacts> callFacts;
@@ -524,9 +524,10 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
             CallFacts facts;
             facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
             facts.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
-            facts.prefix = parsed.WpxPrefix();
-            facts.prefixId = prefixes.Intern(std::string(facts.prefix.utf8_str()));
-            callFacts.push_back(std::move(facts));
+            const wxString prefix = parsed.WpxPrefix();
+            facts.noPrefix = prefix.empty();
+            facts.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));
+            callFacts.push_back(facts);
         }
         const CallFacts& facts = callFacts[call];
         const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
@@ -590,14 +591,15 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     ScanKeyIds<std::tuple<std::int64_t, std::uint32_t, std::uint32_t>, ScanKeyHash> given(counted.size());
     for (const std::size_t i : counted) {
         const Item& item = items[i];
-        if (!item.seconds || item.facts->prefix.empty())
+        if (!item.seconds || item.facts->noPrefix)
             continue;
         ScanRow& row = table.rows[item.row];
         const std::int64_t minute = minuteOf(*item.seconds);
         bool added = false;
         const std::uint32_t slot = keySlots.Intern(std::make_pair(item.facts->prefixId, TtBlockHour(minute)), &added);
         if (added)
-            keyTexts.push_back(table.Keep(std::string(TtKeyOf(item.facts->prefix, minute).utf8_str())));
+            keyTexts.push_back(
+                table.Keep(std::string(TtKeyOf(TextOf(prefixes.Text(item.facts->prefixId)), minute).utf8_str())));
         given.Intern(std::make_tuple(TtBlockOf(minute), bands.Intern(row.band), slot), &added);
         if (added)
             row.value[ScanNPref] = keyTexts[slot];

@@ -98,19 +98,7 @@ QsoStatus VuStatusOf(VuVerdict verdict) { return StatusFromEntryValue(VuEntryVal
 VuVerdict VuDecide(bool ownCall, std::int64_t minute, const wxString& activatedSquare, const wxString& workedSquare,
                    const std::vector<VuEarlier>& counted)
 {
-    if (ownCall)
-        return VuVerdict::OwnCall;
-    bool recent = false;
-    for (const VuEarlier& e : counted) {
-        if (!WithinMinutes(e.minute, minute, VuRepeatMinutes) || e.activatedSquare != activatedSquare)
-            continue;
-        recent = true;
-        if (!workedSquare.empty() && e.workedSquare == workedSquare)
-            return VuVerdict::Duplicate;
-    }
-    if (recent && workedSquare.empty())
-        return VuVerdict::NoLocator;
-    return VuVerdict::Counts;
+    return VuDecideAmong(ownCall, minute, activatedSquare, workedSquare, counted);
 }
 
 namespace {
@@ -383,14 +371,64 @@ void StatVUHours(StatBins& bins, const wxString& choice)
 // ---------------------------------------------------------------------------
 // Re-score.
 
+namespace {
+
+// A square of the re-score: its number among the pass's square texts.
+struct VuSquareId {
+    std::uint32_t id = 0;
+    bool none = true;  // no square
+    bool operator==(const VuSquareId& other) const { return id == other.id; }
+};
+bool VuNoSquare(const VuSquareId& square) { return square.none; }
+
+// An earlier counted contact of the pass, a link in its group's chain.
+struct VuEarlierId {
+    std::int64_t minute = 0;
+    VuSquareId activatedSquare, workedSquare;
+    std::uint32_t next = 0;  // the contact counted before it in its group, or VuNoEarlier
+};
+constexpr std::uint32_t VuNoEarlier = UINT32_MAX;
+
+// The counted contacts of one group, latest first.
+class VuEarlierChain {
+public:
+    class Iterator {
+    public:
+        Iterator(const std::vector<VuEarlierId>& all, std::uint32_t at) : all_(&all), at_(at) {}
+        const VuEarlierId& operator*() const { return (*all_)[at_]; }
+        Iterator& operator++()
+        {
+            at_ = (*all_)[at_].next;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const std::vector<VuEarlierId>* all_;
+        std::uint32_t at_;
+    };
+    VuEarlierChain(const std::vector<VuEarlierId>& all, std::uint32_t last) : all_(all), last_(last) {}
+    Iterator begin() const { return Iterator(all_, last_); }
+    Iterator end() const { return Iterator(all_, VuNoEarlier); }
+
+private:
+    const std::vector<VuEarlierId>& all_;
+    std::uint32_t last_;
+};
+
+}  // namespace
+
 void ScanVuCase(ScanTable& table, const ScanContext& context)
 {
     const std::vector<std::size_t> order = ScanTimeOrder(table);
 
-    // The counted contacts so far, by station and band.
+    // The counted contacts so far, by station and band: each group a chain
+    // through `counted` from its last contact.
     ScanTextIds stations(order.size() / 2), bands;
     ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> groups(order.size() / 4);
-    std::vector<std::vector<VuEarlier>> counted;
+    std::vector<std::uint32_t> lastCounted;
+    std::vector<VuEarlierId> counted;
+    ReserveScanVector(counted, order.size());
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.
@@ -398,10 +436,10 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     std::vector<std::pair<ScanText, ScanText>> scores;  // points and heading
     // The squares of an activated locator and comment, worked out once.
     struct Squares {
-        wxString activated, worked;
+        VuSquareId activated, worked;
         ScanText activatedText, workedText;
     };
-    ScanTextIds squareKeys;
+    ScanTextIds squareKeys, squareTexts;
     std::vector<Squares> squares;
     std::string key;
     std::map<VuVerdict, ScanText> statuses;
@@ -416,26 +454,27 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         const std::uint32_t group =
             groups.Intern(std::make_pair(stations.Intern(row.homeSign), bands.Intern(row.band)), &added);
         if (added)
-            counted.emplace_back();
-        std::vector<VuEarlier>& earlier = counted[group];
+            lastCounted.push_back(VuNoEarlier);
         key.clear();
         AppendKeyPart(key, row.aLctr);
         AppendKeyPart(key, row.name);
         const std::uint32_t squareId = squareKeys.Intern(key, &added);
         if (added) {
+            const wxString activated = LocatorSquare(Trimmed(TextOf(row.aLctr)));
+            const wxString worked = WorkedSquare(TextOf(row.name));
             Squares sq;
-            sq.activated = LocatorSquare(Trimmed(TextOf(row.aLctr)));
-            sq.worked = WorkedSquare(TextOf(row.name));
-            sq.activatedText = table.Keep(sq.activated.utf8_str().data());
-            sq.workedText = table.Keep(sq.worked.utf8_str().data());
-            squares.push_back(std::move(sq));
+            sq.activatedText = table.Keep(activated.utf8_str().data());
+            sq.workedText = table.Keep(worked.utf8_str().data());
+            sq.activated = {squareTexts.Intern(sq.activatedText), VuNoSquare(activated)};
+            sq.worked = {squareTexts.Intern(sq.workedText), VuNoSquare(worked)};
+            squares.push_back(sq);
         }
         const Squares& square = squares[squareId];
-        const wxString& aSquare = square.activated;
-        const wxString& wSquare = square.worked;
-        const VuVerdict verdict = own ? VuVerdict::OwnCall
-                                  : minute    ? VuDecide(false, *minute, aSquare, wSquare, earlier)
-                                              : VuVerdict::Counts;
+        const VuVerdict verdict =
+            own      ? VuVerdict::OwnCall
+            : minute ? VuDecideAmong(false, *minute, square.activated, square.worked,
+                                     VuEarlierChain(counted, lastCounted[group]))
+                     : VuVerdict::Counts;
         auto status = statuses.find(verdict);
         if (status == statuses.end())
             status = statuses.emplace(verdict, table.Keep(StatusText(VuStatusOf(verdict)).utf8_str().data())).first;
@@ -451,8 +490,10 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
             }
             row.value[ScanPoints] = scores[score].first;
             row.value[ScanHeading] = scores[score].second;
-            if (minute)
-                earlier.push_back({*minute, aSquare, wSquare});
+            if (minute) {
+                counted.push_back({*minute, square.activated, square.worked, lastCounted[group]});
+                lastCounted[group] = static_cast<std::uint32_t>(counted.size() - 1);
+            }
         }
         context.Pulse();
     }

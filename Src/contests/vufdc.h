@@ -61,9 +61,32 @@ struct VuEarlier {
     std::int64_t minute = 0;
     wxString activatedSquare, workedSquare;
 };
+inline bool VuNoSquare(const wxString& square) { return square.empty(); }
 // The rule: the own call does not count; within the repeat window of a
 // counted contact from the same activated square the same worked square is
 // a duplicate, no worked square does not count, another square counts.
+// `counted` is any range of earlier contacts with `minute`,
+// `activatedSquare` and `workedSquare` of the kind `Square` (squares
+// compared with ==, VuNoSquare telling a missing one); the verdict does not
+// depend on their order.
+template <typename Square, typename Earlier>
+VuVerdict VuDecideAmong(bool ownCall, std::int64_t minute, const Square& activatedSquare, const Square& workedSquare,
+                        const Earlier& counted)
+{
+    if (ownCall)
+        return VuVerdict::OwnCall;
+    bool recent = false;
+    for (const auto& e : counted) {
+        if (!WithinMinutes(e.minute, minute, VuRepeatMinutes) || !(e.activatedSquare == activatedSquare))
+            continue;
+        recent = true;
+        if (!VuNoSquare(workedSquare) && e.workedSquare == workedSquare)
+            return VuVerdict::Duplicate;
+    }
+    if (recent && VuNoSquare(workedSquare))
+        return VuVerdict::NoLocator;
+    return VuVerdict::Counts;
+}
 VuVerdict VuDecide(bool ownCall, std::int64_t minute, const wxString& activatedSquare, const wxString& workedSquare,
                    const std::vector<VuEarlier>& counted);
 // The verdict from the log as it is.

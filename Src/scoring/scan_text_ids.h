@@ -10,7 +10,9 @@
 
 #include "scoring/scans.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,28 +49,47 @@ public:
 
 private:
     static constexpr std::uint32_t Empty = UINT32_MAX;
+    // A slot holds a short text itself (a call, a band, an exchange), so
+    // that most lookups read no memory but the slot; of a longer text it
+    // holds the first bytes.
+    static constexpr std::size_t HeadSize = 11;
+    static constexpr std::uint8_t Long = UINT8_MAX;  // `size` of a text longer than the head
     struct Slot {
-        std::uint32_t tag = 0;  // the low bits of the text's hash
         std::uint32_t id = Empty;
+        std::uint8_t size = 0;  // the text's length, or Long
+        char head[HeadSize] = {};
     };
+    static Slot SlotOf(std::string_view text, std::uint32_t id)
+    {
+        Slot slot;
+        slot.id = id;
+        slot.size = text.size() <= HeadSize ? static_cast<std::uint8_t>(text.size()) : Long;
+        std::memcpy(slot.head, text.data(), std::min(text.size(), HeadSize));
+        return slot;
+    }
+    bool Holds(const Slot& slot, std::string_view text) const
+    {
+        if (text.size() <= HeadSize)
+            return slot.size == text.size() && std::memcmp(slot.head, text.data(), text.size()) == 0;
+        return slot.size == Long && std::memcmp(slot.head, text.data(), HeadSize) == 0 && texts_[slot.id] == text;
+    }
 
     std::uint32_t Find(std::string_view text, std::optional<ScanText> kept, bool* added)
     {
         const std::size_t hash = std::hash<std::string_view>()(text);
-        const auto tag = static_cast<std::uint32_t>(hash);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
             if (slot.id == Empty) {
                 const auto id = static_cast<std::uint32_t>(texts_.size());
                 texts_.push_back(kept ? kept->view() : copies_.Keep(text).view());
-                slot = {tag, id};
+                slot = SlotOf(text, id);
                 if (added)
                     *added = true;
                 if (2 * texts_.size() > slots_.size())
                     Rebuild(2 * slots_.size());
                 return id;
             }
-            if (slot.tag == tag && texts_[slot.id] == text) {
+            if (Holds(slot, text)) {
                 if (added)
                     *added = false;
                 return slot.id;
@@ -94,7 +115,7 @@ private:
             std::size_t i = hash & mask_;
             while (slots_[i].id != Empty)
                 i = (i + 1) & mask_;
-            slots_[i] = {static_cast<std::uint32_t>(hash), id};
+            slots_[i] = SlotOf(texts_[id], id);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -47,6 +48,33 @@ TEST(ScanTextIds, TableTextsAndOtherTextsMeet)
     const std::uint32_t id = ids.Intern(call);
     EXPECT_EQ(ids.Intern(std::string("ZL2ABC")), id);
     EXPECT_EQ(ids.Text(id).data(), call.data());
+}
+
+// Texts around the length a slot holds itself, alike in their first bytes
+// (keys of several parts, long comments), or with a zero byte: each is its
+// own text, through growth too.
+TEST(ScanTextIds, ShortAndLongTextsAlikeInTheirFirstBytes)
+{
+    std::vector<std::string> texts;
+    for (const std::string stem : {"VK2ABC/P", "ZL1ABC Mon", "PREFIXABCDE"})
+        for (std::size_t extra = 0; extra < 8; ++extra) {
+            texts.push_back(stem + std::string(extra, 'X'));
+            texts.push_back(stem + std::string(extra, 'X') + "Y");
+        }
+    texts.push_back(std::string("AB\0C", 4));
+    texts.push_back(std::string("AB\0D", 4));
+    texts.push_back(std::string("PREFIXABCDE\0", 12));
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    ScanTextIds ids(1);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(ids.Intern(texts[i]), i) << texts[i];
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        bool added = true;
+        EXPECT_EQ(ids.Intern(texts[i], &added), i) << texts[i];
+        EXPECT_FALSE(added);
+        EXPECT_EQ(ids.Text(static_cast<std::uint32_t>(i)), texts[i]);
+    }
 }
 
 // Keys of several parts: the split between the parts counts.
