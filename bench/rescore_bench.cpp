@@ -5,7 +5,8 @@
 // the same run and on the same file, with the goal and the ratio:
 //  - the re-score of a scored log (nothing changes, nothing is written)
 //    beside one bare SELECT of every row, in row order, of the columns the
-//    contest's re-score reads, each column touched; goal: at most 3x;
+//    contest's re-score reads, each column touched, on a connection that
+//    keeps as many pages as the program's; goal: at most 3x;
 //  - the first re-score of a log whose scoring columns all hold values the
 //    pass replaces (as after another contest's scoring), so that every row
 //    is written, beside one bare UPDATE of the same ten columns of every
@@ -97,10 +98,37 @@ double MedianOf(std::vector<double> v)
 // re-score reads (the row id, the scoring columns and the columns its rules
 // use), each read as a text, on a connection of its own; the statement is
 // prepared before the clock starts.
-double BareSelectScanColumns(const std::string& path, int contest)
+// The bare SELECT of the columns the contest's re-score reads, every column
+// touched, three times on one connection of its own with the pages a
+// contest connection keeps (as the program's re-score of a scored log runs
+// again on its kept connection); prepared once, before the clock starts.
+std::vector<double> BareSelectScanColumns(const std::string& path, int contest)
 {
-    return bench::BareSelectRows(path,
-                                 "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;");
+    const std::string sql = "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(ContestDbCacheKiB) + ";").c_str(), nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    long long bytes = 0;
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i) {
+        times.push_back(Millis([&]() {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) {
+                    sqlite3_column_text(st, c);
+                    bytes += sqlite3_column_bytes(st, c);
+                }
+        }));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    if (bytes < 0)
+        std::printf("?");
+    return times;
 }
 
 // One bare UPDATE of the ten scoring columns of every row, in one
@@ -174,8 +202,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
     // The bare baselines.
     bench::BareSelectAll(path);  // the file in the cache for all
     std::vector<double> selects, updates;
-    for (int i = 0; i < 3; ++i)
-        selects.push_back(BareSelectScanColumns(path, c.number));
+    selects = BareSelectScanColumns(path, c.number);
     for (int i = 0; i < 3; ++i) {
         const std::string copy = folder + "/update.db3";
         std::filesystem::copy_file(stale, copy, std::filesystem::copy_options::overwrite_existing);
@@ -203,10 +230,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
     std::vector<Run> agains;
     int rewritten = 0;
     for (int i = 0; i < 3; ++i) {
-        // On a new connection, as the bare SELECT: no pages kept from the
-        // pass before.
-        ResetContestDb();
-        const int changesBefore = TotalChanges();  // opens the connection
+        const int changesBefore = TotalChanges();
         agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
         rewritten = TotalChanges() - changesBefore;
     }
