@@ -36,29 +36,44 @@ inline double Millis(const std::function<void()>& op)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
 }
 
-// One run of the SELECT `sql` to its end, every column of every row read
-// as a text, on a connection of its own; the statement is prepared before
-// the clock starts.
-inline double BareSelectRows(const std::string& path, const std::string& sql)
+// The SELECT `sql` run to its end `runs` times, every column of every row
+// read as a text, on one connection of its own that keeps `cacheKiB` of the
+// file's pages when given (0: SQLite's own); the statement is prepared
+// before the clock starts.  Each run's time.
+inline std::vector<double> BareSelectRowsRuns(const std::string& path, const std::string& sql, int runs,
+                                              int cacheKiB = 0)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (cacheKiB > 0)
+        sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(cacheKiB) + ";").c_str(), nullptr, nullptr,
+                     nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
     const int columns = sqlite3_column_count(st);
     long long bytes = 0;
-    const double ms = Millis([&]() {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-    });
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(Millis([&]() {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) {
+                    sqlite3_column_text(st, c);
+                    bytes += sqlite3_column_bytes(st, c);
+                }
+        }));
+        sqlite3_reset(st);
+    }
     sqlite3_finalize(st);
     sqlite3_close(db);
     if (bytes < 0)
         std::printf("?");
-    return ms;
+    return times;
+}
+
+// One such run on a new connection.
+inline double BareSelectRows(const std::string& path, const std::string& sql)
+{
+    return BareSelectRowsRuns(path, sql, 1).front();
 }
 
 // One SELECT of every row, every column touched, on a connection of its own.

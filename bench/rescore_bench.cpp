@@ -94,41 +94,15 @@ double MedianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// One bare SELECT of every row, in row order, of the columns the contest's
-// re-score reads (the row id, the scoring columns and the columns its rules
-// use), each read as a text, on a connection of its own; the statement is
-// prepared before the clock starts.
-// The bare SELECT of the columns the contest's re-score reads, every column
-// touched, three times on one connection of its own with the pages a
+// The bare SELECT of the columns the contest's re-score reads (the row id,
+// the scoring columns and the columns its rules use), every column touched, three times on one connection of its own with the pages a
 // contest connection keeps (as the program's re-score of a scored log runs
 // again on its kept connection); prepared once, before the clock starts.
 std::vector<double> BareSelectScanColumns(const std::string& path, int contest)
 {
-    const std::string sql = "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(ContestDbCacheKiB) + ";").c_str(), nullptr, nullptr,
-                 nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    const int columns = sqlite3_column_count(st);
-    long long bytes = 0;
-    std::vector<double> times;
-    for (int i = 0; i < 3; ++i) {
-        times.push_back(Millis([&]() {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columns; ++c) {
-                    sqlite3_column_text(st, c);
-                    bytes += sqlite3_column_bytes(st, c);
-                }
-        }));
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
-    return times;
+    return bench::BareSelectRowsRuns(path,
+                                     "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;",
+                                     3, ContestDbCacheKiB);
 }
 
 // One bare UPDATE of the ten scoring columns of every row, in one
