@@ -658,10 +658,26 @@ ContactListing WholeLogListing(int tableOrder)
     return l;
 }
 
-ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range)
+ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range,
+                                     TypedIndex index)
 {
     ContactListing l;
     const bool wholeLog = IsWholeLog(range);
+    if (!wholeLog && index == TypedIndex::Times) {
+        // The index of (band and) time finds the rows of the window; the
+        // base calls are no index term ("+").
+        if (!band.empty()) {
+            l.where = wxT("sql_Band = ? AND ");
+            l.values.push_back(band);
+        }
+        l.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ?");
+        l.values.push_back(range.from);
+        l.values.push_back(range.to);
+        l.values.push_back(base);
+        l.values.push_back(PrefixEnd(base));
+        l.order = CallOrTimeOrder(0);
+        return l;
+    }
     // The band and the time are no index terms ("+"): the index of base
     // calls holds both, so the rows of the typed range are found, counted and
     // read in call order without a look at the others.  Of one band, that
@@ -687,6 +703,46 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
     if (!band.empty() && wholeLog)
         l.countWhere = wxT("sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ?");
     return l;
+}
+
+TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                            const TimeRange& range)
+{
+    if (IsWholeLog(range))
+        return TypedIndex::BaseCalls;
+    // The rows of the window, found in the index of (band and) time without
+    // a look at the table: past TypedWindowRowsAtMost, the base calls'.
+    ContactListing window;
+    if (!band.empty()) {
+        window.where = wxT("sql_Band = ? AND ");
+        window.values.push_back(band);
+    }
+    window.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
+    window.values.push_back(range.from);
+    window.values.push_back(range.to);
+    const std::size_t inWindow = CountListedUpTo(db, window, TypedWindowRowsAtMost);
+    if (inWindow >= TypedWindowRowsAtMost)
+        return TypedIndex::BaseCalls;
+    // The contacts of every band whose base call begins with the typed one:
+    // the index of base calls walks them all.  Each row of the window costs
+    // a look at the table, about TypedWindowRowCost index entries.
+    const std::size_t enough = inWindow * TypedWindowRowCost + 1;
+    std::size_t ofPrefix = 0;
+    if (base.length() <= KeptPrefixLength) {
+        ofPrefix = KeptPrefixCount(db, wxString(), base);
+    } else {
+        ContactListing prefix;
+        prefix.where = wxT("sql_homeSign >= ? AND sql_homeSign < ?");
+        prefix.values = {base, PrefixEnd(base)};
+        ofPrefix = CountListedUpTo(db, prefix, enough);
+    }
+    return ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
+}
+
+ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                                     const TimeRange& range)
+{
+    return StationsBeginningWith(base, band, range, TypedWindowIndex(db, base, band, range));
 }
 
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)

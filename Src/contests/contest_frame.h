@@ -384,8 +384,23 @@ std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
 // The listing of every contact of the log in call or time order.
 ContactListing WholeLogListing(int tableOrder);
 // The listing of the stations whose base call (sql_homeSign) begins with
-// `base`, on `band` (every band when empty) within `range`, in call order.
-ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range);
+// `base`, on `band` (every band when empty) within `range`, in call order:
+// found through the index of base calls, or, within a time window, through
+// that of (band and) time.
+enum class TypedIndex { BaseCalls, Times };
+ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range,
+                                     TypedIndex index = TypedIndex::BaseCalls);
+// The same, through the index that walks fewer entries: a short prefix
+// ("V", "VK") takes nearly every contact of a long log, of which a time
+// window holds few.
+ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                                     const TimeRange& range);
+// The index StationsBeginningWith(db, ...) takes.  A window of more than
+// TypedWindowRowsAtMost rows is not counted further: the base calls' index.
+inline constexpr std::size_t TypedWindowRowsAtMost = 4096;
+inline constexpr std::size_t TypedWindowRowCost = 4;
+TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                            const TimeRange& range);
 // The rows [first, first + count) of a listing of `total` rows, as
 // `columns` reads them; `readRow(rows)` makes each.  A span nearer the end
 // is read backwards from there.  `readRow(rows, row)` may read into a row

@@ -215,7 +215,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
 {
     const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
-        const ContactListing listing = StationsBeginningWith(typedBase, band, range);
+        const ContactListing listing = StationsBeginningWith(db, typedBase, band, range);
         const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;
         ReadGridWindow<LoggedContact>(
             db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,

@@ -235,12 +235,16 @@ std::vector<LocatorRow> ReadLocatorRows(wxSQLite3Statement& st, const wxString* 
 }
 
 // The listing of LocatorBandRows.
-ContactListing LocatorListing(const wxString& band, const TimeRange& range, const wxString& typedBase,
-                              int tableOrder)
+ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                              const wxString& typedBase, int tableOrder)
 {
     if (typedBase.empty())
         return BandListing(band, range, tableOrder);
-    // The band and the time are no index terms: as StationsBeginningWith.
+    // Within a time window, as StationsBeginningWith finds them.
+    if (!IsWholeLog(range))
+        return StationsBeginningWith(db, typedBase, band, range);
+    // The band and the time are no index terms: the index of base calls
+    // holds both.
     ContactListing l;
     l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
@@ -284,7 +288,7 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     struct {
         int rowCount, tableOrder;
     } layout{rowCount, tableOrder};
-    const ContactListing listing = LocatorListing(band, range, typedBase, tableOrder);
+    const ContactListing listing = LocatorListing(db, band, range, typedBase, tableOrder);
     const bool wholeLog = IsWholeLog(range);
     std::size_t total = CountWhenNeeded;
     if (wholeLog && typedBase.empty())

@@ -393,10 +393,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // ... of every station whose base call begins with the typed one, in
         // call order, and every contact of exactly that station.
-        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime < ? AND sql_homeSign >= ? AND sql_homeSign < ?");
-        listing.values.push_back(m.enteredBase);
-        listing.values.push_back(PrefixEnd(m.enteredBase));
-        listing.order = CallOrTimeOrder(0);
+        listing = StationsBeginningWith(db, m.enteredBase, wxString(), TimeRange{hour, PrefixEnd(hour)});
         ReadTypedGridWindow(db, m, input, listing, m.enteredBase, shown, MeSourceName, cellOf);
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {

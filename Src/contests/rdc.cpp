@@ -404,7 +404,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        const ContactListing listing = StationsBeginningWith(m.enteredBase, input.band, recent);
+        const ContactListing listing = StationsBeginningWith(db, m.enteredBase, input.band, recent);
         ReadGridWindow<LoggedContact>(db, m, input, listing, CountWhenNeeded, CellColumns, CellRow, keep,
                                       shown, RdSourceName, cellOf);
 

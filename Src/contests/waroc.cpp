@@ -299,19 +299,17 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
 {
     const TimeRange range = WaHalfHourRange(halfHour);
     const bool typed = !typedBase.empty();
-    ContactListing listing;
-    listing.where = wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
-    listing.values = {range.from, range.to};
-    if (typed) {
-        // The time is no index term: the index of base calls holds it.
-        listing.where = wxT("+sql_zDTime >= ? AND +sql_zDTime <= ? AND sql_homeSign >= ? AND sql_homeSign < ?");
-        listing.values.push_back(typedBase);
-        listing.values.push_back(PrefixEnd(typedBase));
-    }
     WaGridInput listed = input;
     if (typed)
         listed.tableOrder = 0;
-    listing.order = CallOrTimeOrder(listed.tableOrder);
+    ContactListing listing;
+    if (typed) {
+        listing = StationsBeginningWith(db, typedBase, wxString(), range);
+    } else {
+        listing.where = wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
+        listing.values = {range.from, range.to};
+        listing.order = CallOrTimeOrder(listed.tableOrder);
+    }
     ReadGridWindow<LoggedContact>(
         db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
         [typedBase](const LoggedContact& c) {

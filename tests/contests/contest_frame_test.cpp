@@ -407,6 +407,69 @@ TEST_F(ContestFrameStore, TypedStationsOfABandCountedAndReadInCallThenTimeOrder)
     }
 }
 
+TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
+{
+    // A long log of VK stations over ten hours on two bands, a few ZL ones.
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    wxSQLite3Statement st = db.PrepareStatement(
+        "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) VALUES (?, ?, ?, ?);");
+    for (int i = 0; i < 3000; ++i) {
+        const wxString call = i % 100 == 7 ? wxString::Format(wxT("ZL%dQ%c"), i % 3 + 1, 'A' + i % 26)
+                                           : wxString::Format(wxT("VK%d%c%c"), i % 8 + 1, 'A' + i % 26, 'A' + i / 26 % 26);
+        st.Bind(1, call);
+        st.Bind(2, i % 50 == 3 ? call + wxT("/P") : call);
+        st.Bind(3, i % 3 == 0 ? wxT(" 40 m ") : wxT(" 20 m "));
+        st.Bind(4, wxString::Format(wxT("2026-08-15 %02d:%02d:%02d"), i / 300, i / 5 % 60, i % 5));
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    db.Commit();
+    const TimeRange window{wxT("2026-08-15 04:10:00"), wxT("2026-08-15 04:19:59")};
+    const auto listed = [&db](const ContactListing& listing) {
+        std::vector<std::string> rows;
+        const std::size_t total = CountListed(db, listing);
+        for (wxSQLite3ResultSet rs = ListedStatement(db, listing, "sql_rowId", false, 0, total).ExecuteQuery();
+             rs.NextRow();)
+            rows.push_back(std::string(rs.GetAsString(0).utf8_str()));
+        return rows;
+    };
+    struct Case {
+        const char* base;
+        const char* band;
+        TypedIndex chosen;
+    } cases[] = {
+        // Nearly every contact begins with these: the window's few by time.
+        {"V", " 20 m ", TypedIndex::Times},
+        {"VK", "", TypedIndex::Times},
+        {"VK3", " 40 m ", TypedIndex::Times},
+        // Few contacts begin with these: by base call.
+        {"VK3CB", " 20 m ", TypedIndex::BaseCalls},
+        {"ZL2", "", TypedIndex::BaseCalls},
+        {"W", " 20 m ", TypedIndex::BaseCalls},
+    };
+    for (const Case& c : cases) {
+        const wxString base = wxString::FromUTF8(c.base), band = wxString::FromUTF8(c.band);
+        EXPECT_EQ(TypedWindowIndex(db, base, band, window), c.chosen) << c.base << "," << c.band;
+        const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
+        EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
+        EXPECT_EQ(listed(StationsBeginningWith(db, base, band, window)), byTime) << c.base;
+    }
+    EXPECT_EQ(listed(StationsBeginningWith(wxT("VK3"), wxT(" 40 m "), window, TypedIndex::Times)).size(), 2u);
+    // The listing by time asks the index of (band and) time.
+    for (const char* band : {" 20 m ", ""}) {
+        const ContactListing l =
+            StationsBeginningWith(wxT("VK"), wxString::FromUTF8(band), window, TypedIndex::Times);
+        wxString plan;
+        for (wxSQLite3ResultSet rs =
+                 db.ExecuteQuery(wxT("EXPLAIN QUERY PLAN SELECT sql_rowId FROM contLog WHERE ") + l.where + wxT(";"));
+             rs.NextRow();)
+            plan += rs.GetAsString(3);
+        EXPECT_TRUE(plan.Contains(*band ? wxT("sql_Band_zDTime_Idx") : wxT("sql_zDTime_Idx"))) << plan;
+    }
+}
+
 TEST(ContestFrameRows, ColumnTextReadsAsTheToolkitDoes)
 {
     // Plain ASCII takes the quick way; anything else, and a text longer than
