@@ -658,26 +658,39 @@ ContactListing WholeLogListing(int tableOrder)
     return l;
 }
 
+namespace {
+
+// The contacts on `band` (every band when empty) within `range`, unordered.
+ContactListing TimeWindowListing(const wxString& band, const TimeRange& range)
+{
+    ContactListing l;
+    if (!band.empty()) {
+        l.where = wxT("sql_Band = ? AND ");
+        l.values.push_back(band);
+    }
+    l.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
+    l.values.push_back(range.from);
+    l.values.push_back(range.to);
+    return l;
+}
+
+}  // namespace
+
 ContactListing StationsBeginningWith(const wxString& base, const wxString& band, const TimeRange& range,
                                      TypedIndex index)
 {
-    ContactListing l;
     const bool wholeLog = IsWholeLog(range);
     if (!wholeLog && index == TypedIndex::Times) {
         // The index of (band and) time finds the rows of the window; the
         // base calls are no index term ("+").
-        if (!band.empty()) {
-            l.where = wxT("sql_Band = ? AND ");
-            l.values.push_back(band);
-        }
-        l.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ?");
-        l.values.push_back(range.from);
-        l.values.push_back(range.to);
+        ContactListing l = TimeWindowListing(band, range);
+        l.where += wxT(" AND +sql_homeSign >= ? AND +sql_homeSign < ?");
         l.values.push_back(base);
         l.values.push_back(PrefixEnd(base));
         l.order = CallOrTimeOrder(0);
         return l;
     }
+    ContactListing l;
     // The band and the time are no index terms ("+"): the index of base
     // calls holds both, so the rows of the typed range are found, counted and
     // read in call order without a look at the others.  Of one band, that
@@ -712,15 +725,7 @@ TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const w
         return TypedIndex::BaseCalls;
     // The rows of the window, found in the index of (band and) time without
     // a look at the table: past TypedWindowRowsAtMost, the base calls'.
-    ContactListing window;
-    if (!band.empty()) {
-        window.where = wxT("sql_Band = ? AND ");
-        window.values.push_back(band);
-    }
-    window.where += wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
-    window.values.push_back(range.from);
-    window.values.push_back(range.to);
-    const std::size_t inWindow = CountListedUpTo(db, window, TypedWindowRowsAtMost);
+    const std::size_t inWindow = CountListedUpTo(db, TimeWindowListing(band, range), TypedWindowRowsAtMost);
     if (inWindow >= TypedWindowRowsAtMost)
         return TypedIndex::BaseCalls;
     // The contacts of every band whose base call begins with the typed one:
