@@ -444,7 +444,7 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
     m.modeColours = AlModeColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange recent = MinuteWindowRange(now, AlRepeatMinutes);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     // The contacts of the repeat period (while a call is typed, in the mode
     // group of the typed mode).

@@ -233,7 +233,7 @@ ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
     ArWorkedCodes codes;
     const DxParams& params = ArParams();
     codes.bands.resize(params.bands.size());
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return codes;
     ReadKeptGroups(db, WorkedCodesGrouping, [&codes, &params](wxSQLite3ResultSet& rows) {
         const wxString band = rows.GetAsString(0);

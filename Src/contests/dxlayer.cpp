@@ -459,7 +459,7 @@ DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxStrin
 {
     DxTotals totals;
     totals.bands.resize(params.bands.size());
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return totals;
     const BandCounts counts = CountBands(db);
     const bool every = DxAllBandsCategory(category);

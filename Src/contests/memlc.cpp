@@ -252,7 +252,7 @@ MeTotals CountTotals(wxSQLite3Database& db)
 
 MeTotals MeScore(wxSQLite3Database& db)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return MeTotals{};
     return CountTotals(db);
 }
@@ -384,7 +384,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     const wxString now = FormatContactTime(input.now);
     // The contacts of the current clock hour.
     const wxString hour = MeHourOf(now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     const auto cellOf = [width = input.width](const LoggedContact& c) { return MeGridCell(c, width); };
     ContactListing listing;
     listing.where = wxT("sql_zDTime >= ? AND sql_zDTime < ?");

@@ -210,7 +210,7 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
 {
     LocatorGridModel m;
     const arCall call = StartLocatorGrid(m, input.callText, input.mode);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     const CallColumn callColumn(input.width);
     const TextWidth& width = callColumn.Width();
 

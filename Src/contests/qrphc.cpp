@@ -100,7 +100,7 @@ QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
 
 std::int64_t QhScore(wxSQLite3Database& db)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return 0;
     // The points of the counted contacts, kept with the log.
     static const KeptGrouping points{
@@ -223,7 +223,7 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     m.callEntered = !call.IsEmpty();
     m.enteredBase = call.GetBaseCall();
     m.modeColours = QhModeColours(input.mode);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     const auto cellOf = [width = input.width](const LoggedContact& c) { return QhGridCell(c, width); };
     if (haveLog)

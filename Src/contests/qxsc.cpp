@@ -118,7 +118,7 @@ QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
 QxTotals QxScore(wxSQLite3Database& db)
 {
     QxTotals t;
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return t;
     // The counted contacts and their points, kept with the log.
     static const KeptGrouping totals{
@@ -218,7 +218,7 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
     m.callEntered = !call.IsEmpty();
     m.enteredBase = call.GetBaseCall();
     m.modeColours = ModeEntryColours(input.mode);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     const auto cellOf = [width = input.width](const LoggedContact& c) { return QxGridCell(c, width); };
 
     if (haveLog && m.callEntered) {

@@ -198,7 +198,7 @@ QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
 
 std::int64_t RdScore(wxSQLite3Database& db)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return 0;
     wxSQLite3ResultSet rows =
         db.ExecuteQuery("SELECT sum(CAST(sql_Points AS INTEGER)) FROM contLog WHERE substr(sql_Status,1,1) = ' ';");
@@ -385,7 +385,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
     m.modeColours = ModeEntryColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange recent = MinuteWindowRange(now, RdRepeatMinutes);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     // A listed contact is shown when its minute lies in the repeat period
     // (and, with a typed call, its base call begins with the typed one).

@@ -221,7 +221,7 @@ TtCounts CountAll(wxSQLite3Database& db);
 
 TtCounts TtCountContacts(wxSQLite3Database& db)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return TtCounts{};
     return CountAll(db);
 }
@@ -381,7 +381,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
     m.modeColours = ModeEntryColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange window = TtRepeatRange(now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     // The contacts on this band that lie in the repeat window of now.
     auto inWindow = [now](const LoggedContact& c) {

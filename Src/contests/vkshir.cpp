@@ -289,7 +289,7 @@ VsCounts CountAll(wxSQLite3Database& db);
 
 VsCounts VsCountContacts(wxSQLite3Database& db)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return VsCounts{};
     return CountAll(db);
 }
@@ -484,7 +484,7 @@ VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vec
     m.modeColours = ModeEntryColours(input.mode == wxT("SSB") ? wxString(wxT("SSB")) : wxString(wxT("CW ")));
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange block = VsBlockRange(now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     // The contacts of the current block on this band, from the activated
     // shire of a VK station, and while a call is typed of its stations in

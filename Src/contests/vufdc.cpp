@@ -254,7 +254,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
     const wxString activatedLower = activated.Lower();
     const wxString activatedSquare = LocatorSquare(activated);
     const std::int64_t now = MinuteOfUtc(input.now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     const bool filterLocator = input.showAllBox && !input.showAll;
     const CallColumn callColumn(input.width);
     const TextWidth& width = callColumn.Width();

@@ -169,7 +169,7 @@ bool WaKeyTaken(wxSQLite3Database& db, const wxString& key)
 WaTotals WaScore(wxSQLite3Database& db)
 {
     WaTotals t;
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return t;
     // The score's totals, kept with the log.
     static const KeptGrouping totals{
@@ -326,7 +326,7 @@ WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vec
     m.enteredBase = call.GetBaseCall();
     m.modeColours = ModeEntryColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     if (haveLog) {
         ReadHalfHourContacts(db, m, input, WaHalfHour(now), m.callEntered ? m.enteredBase : wxString(), shown);

@@ -338,7 +338,7 @@ WqGridModel ReadWqGrid(wxSQLite3Database& db, const WqGridInput& input, WqShown&
     m.modeColours.background = input.mode == CwMode ? CyanColour : WhiteColour;
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange window = BlockWindowRange(WqBlocks, now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     if (haveLog) {
         shown.latest = LatestOnBand(db, input.band);
@@ -456,7 +456,7 @@ std::vector<wxString> WqScoreTexts(const WqCounts& counts)
 std::vector<std::string> WqKeysOutsideBand(wxSQLite3Database& db, const wxString& band)
 {
     std::vector<std::string> keys;
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return keys;
     wxSQLite3Statement st = db.PrepareStatement(
         "SELECT sql_nPref FROM contLog WHERE sql_Band IS NOT ? AND rtrim(ifnull(sql_nPref,'')) <> '';");

@@ -153,7 +153,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
     LocatorGridModel m;
     const arCall call = StartLocatorGrid(m, input.callText, input.mode);
     const wxString today = FormatContactTime(input.now).Left(10);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
     const CallColumn callColumn(input.width);
     const TextWidth& width = callColumn.Width();
     const wxString modeClass = XwModeClass(input.mode);

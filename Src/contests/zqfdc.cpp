@@ -349,7 +349,7 @@ ZqGridModel ReadZqGrid(wxSQLite3Database& db, const ZqGridInput& input, std::vec
     m.modeColours = ModeEntryColours(input.mode);
     const std::int64_t now = MinuteOfUtc(input.now);
     const TimeRange window = BlockWindowRange(ZqBlocks, now);
-    const bool haveLog = db.TableExists(wxT("contLog"));
+    const bool haveLog = LogTableExists(db);
 
     if (haveLog) {
         // The contacts of the block window; a typed call lists in call
