@@ -272,7 +272,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 // when its entry has aged.
 TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
 {
-    TempWorkDir dir;
+    // Three programs store 3,000 contacts in all, each one synced: on a
+    // busy disk that alone would take minutes.
+    TempWorkDir dir(TempWorkDir::InMemory);
     const std::string master = MakeMasterFolder(dir);
     const std::uint16_t statusPort = FreePort();
     const std::uint16_t updatePort = FreePort();

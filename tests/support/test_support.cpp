@@ -24,12 +24,30 @@
 
 namespace testing_support {
 
-TempWorkDir::TempWorkDir()
+namespace {
+
+// /dev/shm when it may be written and has 256 MB free.
+std::filesystem::path MemoryFolderOr(const std::filesystem::path& otherwise)
+{
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    const std::filesystem::space_info room = std::filesystem::space(shm, ec);
+    if (ec || room.available < (std::uintmax_t{256} << 20) || ::access(shm.c_str(), W_OK | X_OK) != 0)
+        return otherwise;
+    return shm;
+}
+
+}  // namespace
+
+TempWorkDir::TempWorkDir(Place place)
 {
     char buf[4096];
     if (::getcwd(buf, sizeof buf))
         previous_ = buf;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quon-test-XXXXXX").string();
+    const std::filesystem::path base = place == InMemory
+                                           ? MemoryFolderOr(std::filesystem::temp_directory_path())
+                                           : std::filesystem::temp_directory_path();
+    std::string tmpl = (base / "quon-test-XXXXXX").string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data()))

@@ -15,10 +15,14 @@
 
 namespace testing_support {
 
-// A fresh folder that is the working folder while the object lives.
+// A fresh folder that is the working folder while the object lives: in the
+// temporary folder, or in `InMemory` a memory file system with room when
+// the machine has one (a test that stores thousands of contacts, each one
+// synced, then waits on no disk).
 class TempWorkDir {
 public:
-    TempWorkDir();
+    enum Place { Temporary, InMemory };
+    explicit TempWorkDir(Place place = Temporary);
     ~TempWorkDir();
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
