@@ -121,7 +121,7 @@ private:
 
     ScanVector<Slot> slots_;
     std::size_t mask_ = 0;
-    ScanVector<std::string_view> texts_;  // by number
+    std::vector<std::string_view> texts_;  // by number
     ScanTexts copies_;                     // the texts that are not the table's
 };
 

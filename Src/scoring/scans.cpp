@@ -453,13 +453,19 @@ wxString ScanTable::StoredText(const ScanRow& row, int column) const { return Te
 void* AllocateScanBlock(std::size_t bytes)
 {
     constexpr std::size_t LargePage = std::size_t(2) << 20;
-    constexpr std::size_t Large = 256 * 1024;
     void* block = nullptr;
-    if (bytes >= Large && bytes <= std::size_t(-1) - LargePage) {
-        const std::size_t whole = (bytes + LargePage - 1) / LargePage * LargePage;
-        block = std::aligned_alloc(LargePage, whole);
+    if (bytes >= LargePage / 8 && bytes <= std::size_t(-1) - LargePage) {
+        // Large pages for the block; its last one only where at least half
+        // of it is asked for (a block under one large page takes one whole),
+        // so that a block of the whole log takes less than half a large page
+        // more than it asks for.
+        std::size_t large = bytes / LargePage;
+        if (large == 0 || bytes % LargePage >= LargePage / 2)
+            ++large;
+        const std::size_t size = std::max(bytes, large * LargePage);
+        block = std::aligned_alloc(LargePage, (size + LargePage - 1) / LargePage * LargePage);
         if (block)
-            madvise(block, whole, MADV_HUGEPAGE);  // advice: the bytes are the same either way
+            madvise(block, large * LargePage, MADV_HUGEPAGE);  // advice: the bytes are the same either way
     } else {
         block = std::malloc(bytes ? bytes : 1);
     }

@@ -187,10 +187,12 @@ bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& time
 // either way.
 enum class MemoryUse { FilledWhole, FilledAsNeeded };
 void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use);
-// Memory for a large vector of the pass: from 256 KiB, a block of whole
-// large pages (2 MiB, aligned), so that filling it takes a page fault for
-// every 2 MiB instead of one for every small page; a smaller one from
-// malloc.  Freed with std::free.
+// Memory for a large vector of the pass: from 256 KiB, a block aligned on
+// a large page (2 MiB) and advised to take large pages, so that filling it
+// takes a page fault for every 2 MiB instead of one for every small page;
+// the last part of a block over one large page takes one only when it is
+// at least half as long.  A smaller block from malloc.  Freed with
+// std::free.
 void* AllocateScanBlock(std::size_t bytes);
 template <typename T>
 struct ScanAllocator {
