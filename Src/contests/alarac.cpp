@@ -575,7 +575,7 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     };
     // The contacts that may count, of each station on each band together
     // (one sort instead of a list for each station).
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     std::uint32_t ownRows = 0;  // a call without a base call is a station of its own
     std::string exchange;

@@ -666,9 +666,9 @@ namespace {
 
 // The rows in time order (rows of one time in row order).  A log is
 // mostly stored in time order already, and then is not sorted again.
-std::vector<std::size_t> TimeOrder(const ScanTable& table)
+ScanVector<std::size_t> TimeOrder(const ScanTable& table)
 {
-    std::vector<std::size_t> order(table.rows.size());
+    ScanVector<std::size_t> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     const auto earlier = [&](std::size_t a, std::size_t b) {
@@ -746,7 +746,7 @@ private:
 
     const ScanTable& table_;
     const bool withBand_, withMode_;
-    std::vector<Slot> slots_;
+    ScanVector<Slot> slots_;
 };
 
 // The bytes as the text, reusing the text's room: a pass fills one

@@ -303,7 +303,7 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> seconds;
         std::size_t row;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

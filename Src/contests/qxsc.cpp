@@ -305,7 +305,7 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
         std::size_t row;
         std::optional<std::int64_t> seconds;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     ScanTextIds stations(table.rows.size() / 2), modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

@@ -570,7 +570,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         bool counts;
         std::optional<std::int64_t> seconds;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

@@ -511,7 +511,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> seconds;
         std::uint64_t station;  // base call, band and mode
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

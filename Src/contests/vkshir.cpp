@@ -628,7 +628,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::uint32_t call;  // number of the call
         std::optional<std::int64_t> minute;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
@@ -669,13 +669,13 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::uint32_t next;  // the contact counted before it in its group, or NoCounted
     };
     constexpr std::uint32_t NoCounted = UINT32_MAX;
-    std::vector<Counted> counted;
+    ScanVector<Counted> counted;
     ReserveScanVector(counted, items.size());
     // The groups, by base call, band, mode and block, and the last counted
     // contact of each.
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, ScanKeyHash> groups(
         items.size());
-    std::vector<std::uint32_t> lastCounted;
+    ScanVector<std::uint32_t> lastCounted;
     ReserveScanVector(lastCounted, items.size());
     // The exchanges sent and received on a band in a mode that brought a
     // mark, by the numbers of the sent exchange, band, mode and received

@@ -479,7 +479,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
         std::size_t row;        // index into rows
         std::optional<std::int64_t> seconds;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, rows.size());
     ScanTextIds stations(rows.size() / 2);
     for (std::size_t r = 0; r < rows.size(); ++r) {

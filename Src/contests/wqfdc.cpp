@@ -539,7 +539,7 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
         std::uint32_t mode;
         std::int64_t hour;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.

@@ -508,7 +508,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         std::uint32_t modeClass;
         std::int64_t minute;
     };
-    std::vector<Item> items;
+    ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.

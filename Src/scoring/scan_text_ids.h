@@ -119,7 +119,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    ScanVector<Slot> slots_;
     std::size_t mask_ = 0;
     std::vector<std::string_view> texts_;  // by number
     ScanTexts copies_;                     // the texts that are not the table's

@@ -450,6 +450,30 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
 
 wxString ScanTable::StoredText(const ScanRow& row, int column) const { return TextOf(Stored(row)[column]); }
 
+void* AllocateScanBlock(std::size_t bytes)
+{
+    constexpr std::size_t LargePage = std::size_t(2) << 20;
+    void* block = nullptr;
+    if (bytes >= LargePage / 8 && bytes <= std::size_t(-1) - LargePage) {
+        // Large pages for the block; its last one only where at least half
+        // of it is asked for (a block under one large page takes one whole),
+        // so that a block of the whole log takes less than half a large page
+        // more than it asks for.
+        std::size_t large = bytes / LargePage;
+        if (large == 0 || bytes % LargePage >= LargePage / 2)
+            ++large;
+        const std::size_t size = std::max(bytes, large * LargePage);
+        block = std::aligned_alloc(LargePage, (size + LargePage - 1) / LargePage * LargePage);
+        if (block)
+            madvise(block, large * LargePage, MADV_HUGEPAGE);  // advice: the bytes are the same either way
+    } else {
+        block = std::malloc(bytes ? bytes : 1);
+    }
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
 void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use)
 {
     constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
@@ -640,9 +664,9 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(ScanText::OfByte(' '));
 }
 
-std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
+ScanVector<ScanRow> SetAsideNoCallRows(ScanTable& table)
 {
-    std::vector<ScanRow> aside;
+    ScanVector<ScanRow> aside;
     auto kept = table.rows.begin();
     for (auto it = table.rows.begin(); it != table.rows.end(); ++it) {
         if (it->selected && !IsPossibleCallSignUtf8(it->callSign)) {
@@ -658,12 +682,12 @@ std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
     return aside;
 }
 
-void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
+void RestoreRows(ScanTable& table, ScanVector<ScanRow>&& rows)
 {
     if (rows.empty())
         return;
     // Back in rowid order, as the table was read.
-    std::vector<ScanRow> merged;
+    ScanVector<ScanRow> merged;
     merged.reserve(table.rows.size() + rows.size());
     std::merge(std::make_move_iterator(table.rows.begin()), std::make_move_iterator(table.rows.end()),
                std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
@@ -697,7 +721,7 @@ struct ScanWrite {
     // The row with the row id, or null.
     const ScanRow* Find(std::int64_t rowId)
     {
-        const std::vector<ScanRow>& rows = table->rows;
+        const ScanVector<ScanRow>& rows = table->rows;
         if (at < rows.size() && rows[at].rowId != rowId && at + 1 < rows.size() && rows[at + 1].rowId == rowId)
             ++at;
         if (at >= rows.size() || rows[at].rowId != rowId) {
@@ -1052,7 +1076,7 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
                         row.storedNotText &= ~(1u << c);
                     }
             }
-        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
+        ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
         RunScanMults(contest, table, withDb, modeSelection);
         RestoreRows(table, std::move(noCalls));
     });
@@ -1085,7 +1109,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     const ScanOutcome outcome =
         RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
-        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
+        ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
         for (const ScanRow& row : table.rows)
             total += row.selected ? 1 : 0;

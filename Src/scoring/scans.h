@@ -19,11 +19,13 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -185,6 +187,44 @@ bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& time
 // either way.
 enum class MemoryUse { FilledWhole, FilledAsNeeded };
 void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use);
+// Memory for a large vector of the pass: from 256 KiB, a block aligned on
+// a large page (2 MiB) and advised to take large pages, so that filling it
+// takes a page fault for every 2 MiB instead of one for every small page;
+// the last part of a block over one large page takes one only when it is
+// at least half as long.  A smaller block from malloc.  Freed with
+// std::free.
+void* AllocateScanBlock(std::size_t bytes);
+template <typename T>
+struct ScanAllocator {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "malloc's alignment is enough");
+    using value_type = T;
+    ScanAllocator() = default;
+    template <typename U>
+    ScanAllocator(const ScanAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t count)
+    {
+        if (count > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(AllocateScanBlock(count * sizeof(T)));
+    }
+    void deallocate(T* items, std::size_t) noexcept { std::free(items); }
+    template <typename U>
+    bool operator==(const ScanAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const ScanAllocator<U>&) const noexcept
+    {
+        return false;
+    }
+};
+// A vector of the pass that may hold an item for every contact.
+template <typename T>
+using ScanVector = std::vector<T, ScanAllocator<T>>;
+
 // Reserves `count` items in a vector the pass fills (about) whole, with its
 // memory readied.
 template <typename Vector>
@@ -258,11 +298,11 @@ enum ScanField : unsigned {
 };
 
 struct ScanTable {
-    std::vector<ScanRow> rows;
+    ScanVector<ScanRow> rows;
     // The scoring columns of every row as read, row after row, each as one
     // byte of length (NullMark for a NULL, LongMark when four bytes of
     // length follow) and its bytes: a few bytes a row.
-    std::string stored;
+    std::basic_string<char, std::char_traits<char>, ScanAllocator<char>> stored;
     // The bytes of the rows' texts; a copy of the table shares them.
     std::shared_ptr<ScanTexts> texts = std::make_shared<ScanTexts>();
 
@@ -392,8 +432,8 @@ void ClearScanValues(ScanTable& table);
 // values as they are: a case scores the log as if they had never been
 // logged, as Log QSO would have refused them.  RestoreRows puts them back
 // to be written with the others.
-std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table);
-void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
+ScanVector<ScanRow> SetAsideNoCallRows(ScanTable& table);
+void RestoreRows(ScanTable& table, ScanVector<ScanRow>&& rows);
 // Writes the selected rows whose values differ from what was read; returns
 // the number of rows written.  The comparison is exact: a column stored
 // empty, as NULL or as anything but text differs from a blank, so that

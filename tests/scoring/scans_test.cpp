@@ -53,6 +53,23 @@ protected:
     }
 };
 
+// A vector of the pass keeps its items through growth from small blocks
+// into large ones, and a large block starts on a large page.
+TEST(ScanVectorMemory, KeepsItemsThroughGrowthAndAlignsLargeBlocks)
+{
+    ScanVector<std::uint64_t> items;
+    for (std::uint64_t i = 0; i < 300000; ++i)
+        items.push_back(i * 7);
+    for (std::uint64_t i = 0; i < items.size(); i += 997)
+        ASSERT_EQ(items[i], i * 7);
+    EXPECT_EQ(items.back(), 299999u * 7);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(items.data()) % (std::uintptr_t(2) << 20), 0u);
+
+    ScanVector<std::uint64_t> few{1, 2, 3};
+    ScanVector<std::uint64_t> copy = few;
+    EXPECT_EQ(copy, few);
+}
+
 }  // namespace
 
 TEST_F(Scans, GroupsByBaseCallAndClearsTheScoringColumns)
