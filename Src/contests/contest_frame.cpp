@@ -744,6 +744,34 @@ TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const w
     return ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
 }
 
+bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    if (band.empty() || IsWholeLog(range) || range.from < WholeLogRange.from || range.to > WholeLogRange.to)
+        return IsWholeLog(range);
+    // The first and the last time on the band, each one step of the index of
+    // band and time.  A number sorts before any text and a blob after it: a
+    // band with either is not held whole.  NULL times are in neither.
+    const auto edge = [&db, &band](const char* sql, wxString& time) {
+        wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
+        st.Bind(1, band);
+        bool text = false;
+        {
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (rs.NextRow() && !rs.IsNull(0)) {
+                text = rs.GetColumnType(0) == WXSQLITE_TEXT;
+                time = rs.GetAsString(0);
+            }
+        }
+        st.Reset();
+        return text;
+    };
+    wxString first, last;
+    if (!edge("SELECT min(sql_zDTime) FROM contLog WHERE sql_Band = ?;", first) ||
+        !edge("SELECT max(sql_zDTime) FROM contLog WHERE sql_Band = ?;", last))
+        return false;
+    return range.from <= first && last <= range.to;
+}
+
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
                                      const TimeRange& range)
 {

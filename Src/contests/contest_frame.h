@@ -398,9 +398,13 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
 // The index StationsBeginningWith(db, ...) takes.  A window of more than
 // TypedWindowRowsAtMost rows is not counted further: the base calls' index.
 inline constexpr std::size_t TypedWindowRowsAtMost = 4096;
-inline constexpr std::size_t TypedWindowRowCost = 4;
+inline constexpr std::size_t TypedWindowRowCost = 8;
 TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
                             const TimeRange& range);
+// Whether `range` takes every contact on `band` whose time is a text (the
+// contacts WholeLogRange takes of it): then a listing of the band within
+// `range` holds what the totals kept with the log count.
+bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
 // The rows [first, first + count) of a listing of `total` rows, as
 // `columns` reads them; `readRow(rows)` makes each.  A span nearer the end
 // is read backwards from there.  `readRow(rows, row)` may read into a row

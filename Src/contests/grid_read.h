@@ -216,9 +216,18 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
     const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
         const ContactListing listing = StationsBeginningWith(db, typedBase, band, range);
-        const bool shortPrefix = wholeLog && !band.empty() && typedBase.length() <= KeptPrefixLength;
+        // A short prefix takes much of the log: counted from the kept totals
+        // when the listing takes every contact of the band (a window that
+        // holds the whole band: those with a time).
+        std::size_t total = CountWhenNeeded;
+        if (!band.empty() && typedBase.length() <= KeptPrefixLength) {
+            if (wholeLog)
+                total = KeptPrefixCount(db, band, typedBase);
+            else if (RangeHoldsWholeBand(db, band, range))
+                total = KeptPrefixCount(db, band, typedBase, true);
+        }
         ReadGridWindow<LoggedContact>(
-            db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
+            db, m, input, listing, total,
             LoggedContactColumns(), ReadLoggedContact,
             [typedBase, keep](const LoggedContact& c) {
                 return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);

@@ -293,7 +293,7 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     std::size_t total = CountWhenNeeded;
     if (wholeLog && typedBase.empty())
         total = KeptBandCount(db, band);
-    else if (wholeLog && typedBase.length() <= KeptPrefixLength)
+    else if (!typedBase.empty() && typedBase.length() <= KeptPrefixLength && RangeHoldsWholeBand(db, band, range))
         total = KeptPrefixCount(db, band, typedBase, true);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(

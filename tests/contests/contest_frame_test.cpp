@@ -470,6 +470,54 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
     }
 }
 
+TEST_F(ContestFrameStore, AWindowHoldingTheWholeBandIsCountedFromTheKeptTotals)
+{
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    const auto store = [&db](const char* call, const char* band, const wxString& time) {
+        wxSQLite3Statement st = db.PrepareStatement(
+            "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) VALUES (?, ?, ?, ?);");
+        st.Bind(1, wxString::FromUTF8(call));
+        st.Bind(2, wxString::FromUTF8(call));
+        st.Bind(3, wxString::FromUTF8(band));
+        st.Bind(4, time);
+        st.ExecuteUpdate();
+    };
+    for (int i = 0; i < 40; ++i)
+        store(i % 4 ? "VK3AB" : "ZL2CD", i % 2 ? " 2 m " : " 6 m ",
+              wxString::Format(wxT("2026-11-21 %02d:%02d:00"), 1 + i / 4, i % 60));
+    const TimeRange day{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 23:59:59")};
+    const TimeRange morning{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 05:59:59")};
+    struct Case {
+        const char* band;
+        TimeRange range;
+        bool whole;
+    } cases[] = {
+        {" 2 m ", day, true},         {" 2 m ", morning, false}, {"", day, false},
+        {" 2 m ", WholeLogRange, true}, {" 70 cm", day, false},
+    };
+    for (const Case& c : cases) {
+        const wxString band = wxString::FromUTF8(c.band);
+        ASSERT_EQ(RangeHoldsWholeBand(db, band, c.range), c.whole) << c.band << " " << c.range.to;
+        if (c.whole && !band.empty())
+            for (const char* prefix : {"V", "VK", "Z"}) {
+                const wxString base = wxString::FromUTF8(prefix);
+                EXPECT_EQ(KeptPrefixCount(db, band, base, true),
+                          CountListed(db, StationsBeginningWith(db, base, band, c.range)))
+                    << prefix;
+            }
+    }
+    // A time stored as a number on the band: not held whole by a window of
+    // texts.  A contact without a time is in neither the window nor the
+    // totals of timed contacts.
+    db.ExecuteUpdate("INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) "
+                     "VALUES ('VK3AB', 'VK3AB', ' 6 m ', 20261121), ('VK3AB', 'VK3AB', ' 2 m ', NULL);");
+    EXPECT_FALSE(RangeHoldsWholeBand(db, wxT(" 6 m "), day));
+    EXPECT_TRUE(RangeHoldsWholeBand(db, wxT(" 2 m "), day));
+    EXPECT_EQ(KeptPrefixCount(db, wxT(" 2 m "), wxT("VK"), true),
+              CountListed(db, StationsBeginningWith(db, wxT("VK"), wxT(" 2 m "), day)));
+}
+
 TEST(ContestFrameRows, ColumnTextReadsAsTheToolkitDoes)
 {
     // Plain ASCII takes the quick way; anything else, and a text longer than
