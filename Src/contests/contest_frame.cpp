@@ -750,7 +750,21 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
         return IsWholeLog(range);
     // The first and the last time on the band, each one step of the index of
     // band and time.  A number sorts before any text and a blob after it: a
-    // band with either is not held whole.  NULL times are in neither.
+    // band with either is not held whole; nor is one with a contact without
+    // a time (those come first in the index).
+    {
+        wxSQLite3Statement st =
+            ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_Band = ? AND sql_zDTime IS NULL LIMIT 1;"));
+        st.Bind(1, band);
+        bool untimed = false;
+        {
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            untimed = rs.NextRow();
+        }
+        st.Reset();
+        if (untimed)
+            return false;
+    }
     const auto edge = [&db, &band](const char* sql, wxString& time) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
         st.Bind(1, band);

@@ -401,9 +401,9 @@ inline constexpr std::size_t TypedWindowRowsAtMost = 4096;
 inline constexpr std::size_t TypedWindowRowCost = 8;
 TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
                             const TimeRange& range);
-// Whether `range` takes every contact on `band` whose time is a text (the
-// contacts WholeLogRange takes of it): then a listing of the band within
-// `range` holds what the totals kept with the log count.
+// Whether `range` takes every contact on `band` (each has a time, a text,
+// within it; always over WholeLogRange): then a listing of the band within
+// `range` holds what one over the whole log holds.
 bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
 // The rows [first, first + count) of a listing of `total` rows, as
 // `columns` reads them; `readRow(rows)` makes each.  A span nearer the end

@@ -215,19 +215,14 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
 {
     const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
-        const ContactListing listing = StationsBeginningWith(db, typedBase, band, range);
-        // A short prefix takes much of the log: counted from the kept totals
-        // when the listing takes every contact of the band (a window that
-        // holds the whole band: those with a time).
-        std::size_t total = CountWhenNeeded;
-        if (!band.empty() && typedBase.length() <= KeptPrefixLength) {
-            if (wholeLog)
-                total = KeptPrefixCount(db, band, typedBase);
-            else if (RangeHoldsWholeBand(db, band, range))
-                total = KeptPrefixCount(db, band, typedBase, true);
-        }
+        // A window that holds every contact of the band lists what the whole
+        // log does: it is read and counted as the whole log's.
+        const bool wholeBand = !band.empty() && RangeHoldsWholeBand(db, band, range);
+        const ContactListing listing = StationsBeginningWith(db, typedBase, band, wholeBand ? WholeLogRange : range);
+        // A short prefix takes much of the log: counted from the kept totals.
+        const bool shortPrefix = wholeBand && typedBase.length() <= KeptPrefixLength;
         ReadGridWindow<LoggedContact>(
-            db, m, input, listing, total,
+            db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
             LoggedContactColumns(), ReadLoggedContact,
             [typedBase, keep](const LoggedContact& c) {
                 return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);

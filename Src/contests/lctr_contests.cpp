@@ -288,12 +288,16 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     struct {
         int rowCount, tableOrder;
     } layout{rowCount, tableOrder};
-    const ContactListing listing = LocatorListing(db, band, range, typedBase, tableOrder);
-    const bool wholeLog = IsWholeLog(range);
+    // A typed call's window that holds every contact of the band lists what
+    // the whole log does: it is read and counted as the whole log's.
+    const TimeRange listed =
+        !typedBase.empty() && RangeHoldsWholeBand(db, band, range) ? WholeLogRange : range;
+    const ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder);
+    const bool wholeLog = IsWholeLog(listed);
     std::size_t total = CountWhenNeeded;
     if (wholeLog && typedBase.empty())
         total = KeptBandCount(db, band);
-    else if (!typedBase.empty() && typedBase.length() <= KeptPrefixLength && RangeHoldsWholeBand(db, band, range))
+    else if (wholeLog && typedBase.length() <= KeptPrefixLength)
         total = KeptPrefixCount(db, band, typedBase, true);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(

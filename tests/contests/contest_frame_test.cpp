@@ -470,7 +470,7 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
     }
 }
 
-TEST_F(ContestFrameStore, AWindowHoldingTheWholeBandIsCountedFromTheKeptTotals)
+TEST_F(ContestFrameStore, AWindowHoldingTheWholeBandListsWhatTheWholeLogDoes)
 {
     ContestDbUse use;
     wxSQLite3Database& db = use.db();
@@ -488,34 +488,39 @@ TEST_F(ContestFrameStore, AWindowHoldingTheWholeBandIsCountedFromTheKeptTotals)
               wxString::Format(wxT("2026-11-21 %02d:%02d:00"), 1 + i / 4, i % 60));
     const TimeRange day{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 23:59:59")};
     const TimeRange morning{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 05:59:59")};
+    // When the window holds the whole band, the listings within it and over
+    // the whole log take the same rows, and the kept totals count them.
+    const auto sameAsWholeLog = [&db](const wxString& band, const TimeRange& range) {
+        for (const char* prefix : {"V", "VK", "Z", "VK3A"}) {
+            const wxString base = wxString::FromUTF8(prefix);
+            const std::size_t inWindow = CountListed(db, StationsBeginningWith(base, band, range, TypedIndex::Times));
+            if (inWindow != CountListed(db, StationsBeginningWith(base, band, WholeLogRange)) ||
+                (base.length() <= KeptPrefixLength && inWindow != KeptPrefixCount(db, band, base)))
+                return false;
+        }
+        return true;
+    };
     struct Case {
         const char* band;
         TimeRange range;
         bool whole;
     } cases[] = {
-        {" 2 m ", day, true},         {" 2 m ", morning, false}, {"", day, false},
-        {" 2 m ", WholeLogRange, true}, {" 70 cm", day, false},
+        {" 2 m ", day, true}, {" 2 m ", morning, false}, {"", day, false}, {" 2 m ", WholeLogRange, true},
     };
     for (const Case& c : cases) {
         const wxString band = wxString::FromUTF8(c.band);
-        ASSERT_EQ(RangeHoldsWholeBand(db, band, c.range), c.whole) << c.band << " " << c.range.to;
-        if (c.whole && !band.empty())
-            for (const char* prefix : {"V", "VK", "Z"}) {
-                const wxString base = wxString::FromUTF8(prefix);
-                EXPECT_EQ(KeptPrefixCount(db, band, base, true),
-                          CountListed(db, StationsBeginningWith(db, base, band, c.range)))
-                    << prefix;
-            }
+        EXPECT_EQ(RangeHoldsWholeBand(db, band, c.range), c.whole) << c.band << " " << c.range.to;
+        if (c.whole && !band.empty()) {
+            EXPECT_TRUE(sameAsWholeLog(band, c.range)) << c.band;
+        }
     }
-    // A time stored as a number on the band: not held whole by a window of
-    // texts.  A contact without a time is in neither the window nor the
-    // totals of timed contacts.
+    // A band with a time stored as a number, or without one, is not held
+    // whole by a window of texts (neither would be listed in it).
     db.ExecuteUpdate("INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) "
                      "VALUES ('VK3AB', 'VK3AB', ' 6 m ', 20261121), ('VK3AB', 'VK3AB', ' 2 m ', NULL);");
     EXPECT_FALSE(RangeHoldsWholeBand(db, wxT(" 6 m "), day));
-    EXPECT_TRUE(RangeHoldsWholeBand(db, wxT(" 2 m "), day));
-    EXPECT_EQ(KeptPrefixCount(db, wxT(" 2 m "), wxT("VK"), true),
-              CountListed(db, StationsBeginningWith(db, wxT("VK"), wxT(" 2 m "), day)));
+    EXPECT_FALSE(RangeHoldsWholeBand(db, wxT(" 2 m "), day));
+    EXPECT_FALSE(sameAsWholeLog(wxT(" 2 m "), day));
 }
 
 TEST(ContestFrameRows, ColumnTextReadsAsTheToolkitDoes)
