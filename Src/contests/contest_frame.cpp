@@ -748,31 +748,18 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
 {
     if (band.empty() || IsWholeLog(range) || range.from < WholeLogRange.from || range.to > WholeLogRange.to)
         return IsWholeLog(range);
-    // The first and the last time on the band, each one step of the index of
-    // band and time.  A number sorts before any text and a blob after it: a
-    // band with either is not held whole; nor is one with a contact without
-    // a time (those come first in the index).
-    {
-        wxSQLite3Statement st =
-            ContestDbStatement(db, wxT("SELECT 1 FROM contLog WHERE sql_Band = ? AND sql_zDTime IS NULL LIMIT 1;"));
-        st.Bind(1, band);
-        bool untimed = false;
-        {
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            untimed = rs.NextRow();
-        }
-        st.Reset();
-        if (untimed)
-            return false;
-    }
+    // The first and the last time on the band in the index of band and time,
+    // each one step.  A contact without a time comes first and a number
+    // before any text, a blob last: a band with any of them is not held
+    // whole.
     const auto edge = [&db, &band](const char* sql, wxString& time) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
         st.Bind(1, band);
         bool text = false;
         {
             wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (rs.NextRow() && !rs.IsNull(0)) {
-                text = rs.GetColumnType(0) == WXSQLITE_TEXT;
+            if (rs.NextRow() && rs.GetColumnType(0) == WXSQLITE_TEXT) {
+                text = true;
                 time = rs.GetAsString(0);
             }
         }
@@ -780,8 +767,8 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
         return text;
     };
     wxString first, last;
-    if (!edge("SELECT min(sql_zDTime) FROM contLog WHERE sql_Band = ?;", first) ||
-        !edge("SELECT max(sql_zDTime) FROM contLog WHERE sql_Band = ?;", last))
+    if (!edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime LIMIT 1;", first) ||
+        !edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;", last))
         return false;
     return range.from <= first && last <= range.to;
 }
