@@ -66,6 +66,9 @@ protected:
     void TickFresh()
     {
         ASSERT_TRUE(RigLink());
+        // A round under way may have read the rig before it changed: the
+        // round after it reads what the rig says now.
+        RigLink()->WaitNextAnswers(3000);
         RigLink()->WaitNextAnswers(3000);
         Tick();
     }
