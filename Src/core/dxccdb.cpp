@@ -12,6 +12,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/hashmap.h>
 #include <wx/wxsqlite3.h>
 
 #include <sqlite3.h>  // the primary error codes
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -363,6 +365,14 @@ wxString MobileNote(const wxString& call)
     return wxString();
 }
 
+// The entities of a call: those of the longest prefix of its portable
+// prefix, else of its home call.  Null when none has any.
+const std::vector<CountryEntry>* CountryEntriesOf(const CountryIndex& index, const wxString& call)
+{
+    const arCall parsed(call);
+    return index.FindLongest(parsed.GetPrefix().empty() ? parsed.GetBaseCall() : parsed.GetPrefix());
+}
+
 // A text up to and including its last ')'; empty when it has none.
 wxString UpToLastParen(const wxString& text)
 {
@@ -386,12 +396,36 @@ bool Later(const struct timespec& a, const struct timespec& b)
     return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
 }
 
-// Country names kept for the run (GUI thread only).
-std::set<wxString>& ScandinavianSet()
+// Country names kept for the run (GUI thread only); those of the
+// Scandinavian countries as their UTF-8 bytes, to be compared with the
+// index's texts as they are.
+std::set<std::string>& ScandinavianSet()
 {
-    static std::set<wxString> set;
+    static std::set<std::string> set;
     return set;
 }
+// The answers of IsScandinavian for the calls asked so far: the country
+// text, empty for a call that is not Scandinavian.  They hold for one
+// country index (its text of each call never changes): another index
+// forgets them.  A pass asks for every contact of the log, most calls
+// many times over.
+struct ScandinavianAnswers {
+    std::weak_ptr<const CountryIndex> index;
+    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> byCall;
+
+    void Forget()
+    {
+        index.reset();
+        byCall.clear();
+    }
+};
+ScandinavianAnswers& ScandinavianAnswersKept()
+{
+    static ScandinavianAnswers answers;
+    return answers;
+}
+// Enough for the calls of a large log; past it the answers start again.
+constexpr std::size_t MaxScandinavianAnswers = 1 << 18;
 wxString UsaEntityName;
 wxString GermanyEntityName;
 
@@ -648,10 +682,7 @@ wxArrayString DXCCDB::CountryCandidates(const wxString& call, int flags, std::si
     if (!index)
         return found;
 
-    const arCall parsed(call);
-    const std::vector<CountryEntry>* entries =
-        index->FindLongest(parsed.GetPrefix().empty() ? parsed.GetBaseCall() : parsed.GetPrefix());
-    if (entries)
+    if (const std::vector<CountryEntry>* entries = CountryEntriesOf(*index, call))
         for (const CountryEntry& entry : *entries) {
             if (found.size() >= limit)
                 break;
@@ -789,29 +820,64 @@ CountryControlsPlan DXCCDB::PlanCountryControls(const wxString& call, const wxSt
 // ---------------------------------------------------------------------------
 // Country names
 
+namespace {
+
+// The call's country as LookupCountry finds it without a zone, when it is
+// one of the Scandinavian ones (a station at sea or in the air has none of
+// them); else empty.  Taken from the index as it is, the text made only for
+// a Scandinavian country.
+wxString ScandinavianCountryOf(const CountryIndex& index, const wxString& call)
+{
+    if (!MobileNote(call).empty())
+        return wxString();
+    wxString text = call;
+    text.Trim(true);
+    const std::vector<CountryEntry>* entries = CountryEntriesOf(index, text);
+    if (!entries || entries->size() != 1)
+        return wxString();
+    const std::string& country = entries->front().texts[0];
+    if (ScandinavianSet().count(country) == 0)
+        return wxString();
+    return wxString::FromUTF8(country);
+}
+
+}  // namespace
+
 bool IsScandinavian(const wxString& call, wxString* entity)
 {
     if (entity)
         entity->clear();
-    DXCCDB db(false, wxEmptyString);
     // Without the country database no country is known, and none is
     // Scandinavian.  The set is filled once the database is there.
-    if (!db.IsAvailable())
+    const std::shared_ptr<const CountryIndex> index = CurrentCountryIndex();
+    if (!index)
         return false;
 
-    std::set<wxString>& set = ScandinavianSet();
+    std::set<std::string>& set = ScandinavianSet();
     if (set.empty()) {
+        DXCCDB db(false, wxEmptyString);
         for (const char* prefix : {"JW", "JX", "LA", "OH", "OH0", "OJ0", "OX", "OY", "OZ", "SM", "TF"}) {
             const wxString country = db.LookupCountry(wxString::FromUTF8(prefix), 0);
             if (!country.empty())  // an unknown prefix must not make every unknown call Scandinavian
-                set.insert(country);
+                set.insert(std::string(country.utf8_str()));
         }
+        ScandinavianAnswersKept().Forget();  // found against another set
     }
-    const wxString country = db.LookupCountry(call, 0);
-    if (country.empty() || set.count(country) == 0)
+    ScandinavianAnswers& answers = ScandinavianAnswersKept();
+    // Compared by owner: a weak pointer keeps its index's place taken, so a
+    // new index never looks like the one the answers were found in.
+    if (answers.index.owner_before(index) || index.owner_before(answers.index) ||
+        answers.byCall.size() >= MaxScandinavianAnswers) {
+        answers.Forget();
+        answers.index = index;
+    }
+    auto kept = answers.byCall.find(call);
+    if (kept == answers.byCall.end())
+        kept = answers.byCall.emplace(call, ScandinavianCountryOf(*index, call)).first;
+    if (kept->second.empty())
         return false;
     if (entity)
-        *entity = country;
+        *entity = kept->second;
     return true;
 }
 
@@ -845,6 +911,7 @@ wxString ShortCountryName(const wxString& name)
 void ResetCountryNameCaches()
 {
     ScandinavianSet().clear();
+    ScandinavianAnswersKept().Forget();
     UsaEntityName.clear();
     GermanyEntityName.clear();
 }

@@ -673,6 +673,32 @@ TEST_F(PrefixImportTest, ImportedRowsReachTheLookup)
     EXPECT_EQ(Rows(), std::vector<std::string>{"VK9|Norfolk I.|Oc|61|33|2"});
 }
 
+// The answer for a call is kept only while the country file stays as it
+// was: a call asked before an import is judged by the new rows after it,
+// within a pass that holds the file as well as outside one.
+TEST_F(PrefixImportTest, ScandinavianAnswersFollowAnImport)
+{
+    ResetCountryNameCaches();
+    wxString entity;
+    EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    EXPECT_TRUE(IsScandinavian(wxT("SM5ABC"), &entity));
+    ASSERT_TRUE(Import(StartMarker + "QQ1:Sweden:EU:18:14:\nSM5:Fed. Rep. of Germany:EU:28:14:\n" + EndMarker));
+    EXPECT_TRUE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    EXPECT_EQ(entity, wxT("Sweden (Eu)"));
+    // SM5 now has two entities: no country, and so not Scandinavian.
+    EXPECT_FALSE(IsScandinavian(wxT("SM5ABC"), &entity));
+    EXPECT_EQ(entity, wxString());
+    {
+        CountryFileHold pass;
+        EXPECT_TRUE(IsScandinavian(wxT("QQ1ABC"), nullptr));
+        ASSERT_TRUE(Import(StartMarker + "SM5:Fed. Rep. of Germany:EU:28:14:\n" + EndMarker));
+        // The pass goes on with the file as it began.
+        EXPECT_TRUE(IsScandinavian(wxT("QQ1ABC"), nullptr));
+    }
+    EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    ResetCountryNameCaches();
+}
+
 TEST_F(PrefixImportTest, AMissingFileLeavesTheOldRows)
 {
     ASSERT_TRUE(Import(StartMarker + "VK9ABC:Norfolk I.:Oc:60:32:\n" + EndMarker));
