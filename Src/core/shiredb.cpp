@@ -41,6 +41,9 @@ struct ShireFile {
 
 std::mutex fileMutex;
 ShireFile shireFile;
+// Counts the verdicts made on the file: a reader that opened it under one
+// verdict opens it again after another.
+unsigned shireFileGeneration = 0;
 
 // Opens and checks the file; the state and, when damaged, why.
 ShireDbState CheckFile(const std::string& where, wxString& problem)
@@ -114,7 +117,10 @@ void ResetShireDbNotice()
     shireFile = ShireFile();
 }
 
-ShireDbState CurrentShireDbState(bool tellDamage)
+namespace {
+
+// CurrentShireDbState, and the number of the verdict it gives.
+ShireDbState ShireDbStateNow(bool tellDamage, unsigned* generation)
 {
     // Asked for every code a pass looks up: the file is found as the
     // database opens it, in the working folder, and its full path is made
@@ -134,8 +140,11 @@ ShireDbState CurrentShireDbState(bool tellDamage)
             shireFile.stamp = stamp;
             shireFile.state =
                 exists ? CheckFile(std::string(ShireDbPath().fn_str()), shireFile.problem) : ShireDbState::Missing;
+            ++shireFileGeneration;
         }
         state = shireFile.state;
+        if (generation)
+            *generation = shireFileGeneration;
         problem = shireFile.problem;
         if (state == ShireDbState::Damaged && tellDamage && !shireFile.told) {
             shireFile.told = true;
@@ -149,9 +158,14 @@ ShireDbState CurrentShireDbState(bool tellDamage)
     return state;
 }
 
+}  // namespace
+
+ShireDbState CurrentShireDbState(bool tellDamage) { return ShireDbStateNow(tellDamage, nullptr); }
+
 struct ShireCodeReader::Connection {
     wxSQLite3Database db;
     wxSQLite3Statement query;
+    unsigned generation = 0;  // of the verdict the file was opened under
 };
 
 ShireCodeReader::ShireCodeReader() = default;
@@ -167,7 +181,8 @@ int ShireCodeReader::Lookup(const wxString& code, wxString* name)
         return -1;
 
     // The reference file is supplied with the program: read it, never make it.
-    switch (CurrentShireDbState(true)) {
+    unsigned generation = 0;
+    switch (ShireDbStateNow(true, &generation)) {
     case ShireDbState::Missing:
     case ShireDbState::NoList:
         TellShireDbMissing();
@@ -181,11 +196,17 @@ int ShireCodeReader::Lookup(const wxString& code, wxString* name)
     }
     int found = -1;
     try {
+        if (connection_ && connection_->generation != generation)
+            connection_.reset();  // the file changed since it was opened
         if (!connection_) {
             auto opened = std::make_unique<Connection>();
             opened->db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
             opened->query =
                 opened->db.PrepareStatement(wxT("SELECT shire_shireName FROM shireTbl WHERE shire_shireCode = ?;"));
+            // One read from the first lookup to the last: the file is locked
+            // and checked for changes once, not at every code of a pass.
+            opened->db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            opened->generation = generation;
             connection_ = std::move(opened);
         }
         wxSQLite3Statement& query = connection_->query;

@@ -48,7 +48,8 @@ ShireDbState CurrentShireDbState(bool tellDamage);
 int LookupShireName(wxString code, wxString* name = nullptr);
 
 // LookupShireName for many codes (a pass over the log): the file is opened
-// once, at the first code that needs it, and read until the reader goes.
+// once, at the first code that needs it, and read as one read (its lock
+// held) until the reader goes or the file is found changed.
 class ShireCodeReader {
 public:
     ShireCodeReader();
