@@ -141,6 +141,31 @@ TEST_F(ShiredbLookup, ADamagedFileIsNamedOncePerStateAndTheProgramGoesOn)
     EXPECT_EQ(asker.asked.size(), 2u);
 }
 
+// A reader answers a pass from one read of the list, and reads the list
+// again once the file is another: a code it found before is not taken from
+// the old file.
+TEST_F(ShiredbLookup, AReaderReadsTheListAgainWhenTheFileChanges)
+{
+    ASSERT_EQ(0, RunMakeShire(FixturePath("shires_small.csv"), dir.file("Shire.db3")));
+    WriteFile(dir.file("other.csv"), "code,name,state\nPER,City of Perth,WA\nMEL,City of Melbourne,Vic\n");
+    ASSERT_EQ(0, RunMakeShire(dir.file("other.csv"), dir.file("other.db3")));
+    const std::string other = ReadFile(dir.file("other.db3"));
+
+    ShireCodeReader reader;
+    wxString name;
+    EXPECT_EQ(1, reader.Lookup(wxT("SYD")));
+    EXPECT_EQ(-1, reader.Lookup(wxT("PER")));
+    EXPECT_EQ(1, reader.Lookup(wxT("ADE"), &name));
+    EXPECT_EQ(name, wxT("Adelaide, City of"));
+
+    WriteFile(dir.file("Shire.db3"), other);
+    EXPECT_EQ(-1, reader.Lookup(wxT("SYD")));
+    EXPECT_EQ(1, reader.Lookup(wxT("PER"), &name));
+    EXPECT_EQ(name, wxT("City of Perth"));
+    EXPECT_EQ(1, reader.Lookup(wxT("MEL")));
+    EXPECT_TRUE(asker.asked.empty());
+}
+
 TEST_F(ShiredbLookup, GeneratorRefusesABadListAndKeepsTheOldFile)
 {
     ASSERT_EQ(0, RunMakeShire(FixturePath("shires_small.csv"), dir.file("Shire.db3")));
