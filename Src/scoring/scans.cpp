@@ -465,7 +465,7 @@ void* AllocateScanBlock(std::size_t bytes)
         const std::size_t size = std::max(bytes, large * LargePage);
         block = std::aligned_alloc(LargePage, (size + LargePage - 1) / LargePage * LargePage);
         if (block)
-            madvise(block, large * LargePage, MADV_HUGEPAGE);  // advice: the bytes are the same either way
+            AdviseLargePages(block, large * LargePage, MemoryUse::FilledAsNeeded);
     } else {
         block = std::malloc(bytes ? bytes : 1);
     }
