@@ -60,6 +60,25 @@ int Value(const wxString& text)
     return v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
+// The number in decimal with at least `digits` digits, zeros in front (as
+// "%.*d" writes it).  Asked for every exchange a pass checks: a number that
+// is not negative is written without the formatting machinery.
+wxString DigitsText(int value, int digits = 1)
+{
+    if (value < 0)
+        return wxString::Format(wxT("%.*d"), digits, value);
+    char text[16];
+    char* end = text + sizeof text;
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (end - at < digits && at > text)
+        *--at = '0';
+    return wxString::FromAscii(at, static_cast<std::size_t>(end - at));
+}
+
 std::size_t LeadingDigits(const wxString& text)
 {
     std::size_t n = 0;
@@ -73,7 +92,7 @@ std::size_t ReportLength(int isCwDig) { return isCwDig ? 3 : 2; }
 wxString DefaultReport(int isCwDig) { return isCwDig ? wxT("599") : wxT("59"); }
 wxString FormatReport(int isCwDig, int value)
 {
-    return wxString::Format(isCwDig ? wxT("%.03d") : wxT("%.02d"), value);
+    return DigitsText(value, isCwDig ? 3 : 2);
 }
 
 // A report value is 0..599 (or 0..59); a negative value counts as too big.
@@ -147,7 +166,7 @@ RptSerial::RptSerial(const wxString& text, const wxString& mode, int width)
         ok = false;
         return;
     }
-    serial = wxString::Format(wxT("%0*d"), width, value);
+    serial = DigitsText(value, width);
 }
 
 RptSerial::RptSerial(const wxString& reportText, const wxString& serialText, const wxString& mode, int width)
@@ -167,7 +186,7 @@ RptSerial::RptSerial(const wxString& reportText, const wxString& serialText, con
         ok = false;
         return;
     }
-    serial = wxString::Format(wxT("%0*d"), width, Value(s));
+    serial = DigitsText(Value(s), width);
 }
 
 // ---------------------------------------------------------------------------
@@ -249,7 +268,7 @@ RptSerialBranch::RptSerialBranch(const wxString& text, const wxString& mode, int
     if (!branch.empty()) {
         hasBranch = true;
         if (IsInteger(branch))
-            branch = wxString::Format(wxT("%.2d"), Value(branch));
+            branch = DigitsText(Value(branch), 2);
     }
 }
 
@@ -347,7 +366,7 @@ wxString ArrlExch::GetNumber() const
     if (side != 0)
         return CodeAfterReport(e);
     const wxString number = e.length() > 4 ? e.Mid(ReportLength(isCwDig)) : e;
-    return wxString::Format(wxT("%.04d"), Value(number));
+    return DigitsText(Value(number), 4);
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +390,7 @@ RptZone::RptZone(const wxString& text, const wxString& mode)
         }
         if (zone < 1 || zone > 75)
             return;
-        zoneText = wxString::Format(wxT("%.02d"), zone);
+        zoneText = DigitsText(zone, 2);
     } else {
         // A society or headquarters abbreviation, perhaps after a report.
         if (IsDigit(t[0])) {
@@ -386,7 +405,7 @@ RptZone::RptZone(const wxString& text, const wxString& mode)
         zoneText = t;
     }
     ok = true;
-    reportText = wxString::Format(wxT("%d"), report);
+    reportText = DigitsText(report);
     if (reportText.length() < reportLength)
         ok = false;
 }
@@ -407,8 +426,8 @@ RptZone::RptZone(const wxString& text, const wxString& mode, bool cqZoneLimit)
             return;
         zone = Value(t.Mid(reportLength));
     }
-    zoneText = wxString::Format(wxT("%.02d"), zone);
-    reportText = wxString::Format(wxT("%d"), report);
+    zoneText = DigitsText(zone, 2);
+    reportText = DigitsText(report);
     if (cqZoneLimit && (zone < 1 || zone > 40))
         return;
     ok = true;
@@ -451,7 +470,7 @@ RptZone::RptZone(bool shire, const wxString& text, const wxString& mode)
         t = t.Mid(reportLength);
     }
     zone = Value(t);
-    zoneText = wxString::Format(wxT("%.02d"), zone);
+    zoneText = DigitsText(zone, 2);
     ok = zone >= 1 && zone <= 40;
 }
 
@@ -477,8 +496,8 @@ JidxExch::JidxExch(const wxString& text, const wxString& mode)
     if (number < 1 || number > highest)
         return;
     ok = true;
-    numberText = wxString::Format(wxT("%.02d"), number);
-    reportText = wxString::Format(wxT("%d"), report);
+    numberText = DigitsText(number, 2);
+    reportText = DigitsText(report);
     if (reportText.length() < reportLength)
         ok = false;
 }
@@ -525,7 +544,7 @@ wxString SpdxExch::GetNumber() const
         return wxT("  ");
     if (numeric) {
         const wxString number = exchange.length() > 4 ? exchange.Mid(ReportLength(isCwDig)) : exchange;
-        return wxString::Format(wxT("%.04d"), Value(number));
+        return DigitsText(Value(number), 4);
     }
     return exchange.Mid(LeadingDigits(exchange));
 }

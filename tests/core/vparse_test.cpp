@@ -29,6 +29,8 @@ TEST(VparseRptSerial, CombinedFormSplitsReportAndPadsSerial)
         {"5991234", CW, 4, true, "599", "1234"},
         {"12", CW, 3, true, "599", "012"},
         {"7", CW, 3, true, "599", "007"},
+        {"0", CW, 3, true, "599", "000"},
+        {"+7", CW, 3, true, "599", "007"},
         {"12 ", CW, 3, true, "599", "012"},
         {"5991234", wxT("DIG"), 4, true, "599", "1234"},
         {"59912", CW, 4, false, "", ""},       // five digits: neither form
@@ -306,6 +308,7 @@ TEST(VparseRptZone, CqZoneWithAndWithoutLimit)
         {"59940", CW, true, true, "40"},   {"59941", CW, true, false, "41"}, {"5990", CW, true, false, "00"},
         {"5990", CW, false, true, "00"},   {"5914", SSB, true, true, "14"},  {"14", CW, true, true, "14"},
         {"60014", CW, true, false, ""},    {"599AB", CW, false, false, ""},
+        {"-5", CW, false, true, "-05"},    {"+5", CW, false, true, "05"},     {"-5", CW, true, false, "-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
