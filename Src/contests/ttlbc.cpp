@@ -16,7 +16,6 @@
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
 
-#include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
@@ -40,15 +39,26 @@ constexpr int BlockMinutes = 120;
 // how far.
 constexpr int GraceMinutes = 5;
 
-// Whether `key` is one of the comma-separated entries of `list`.
+// Whether `key` is one of the comma-separated entries of `list` (ASCII),
+// each without the white space around it.  Asked for every distinct call
+// of a re-score: the list is read as it is, no text made of it.
 bool InTokenList(const char* list, const wxString& key)
 {
-    wxStringTokenizer tokens(T(list), wxT(","));
-    while (tokens.HasMoreTokens()) {
-        wxString token = tokens.GetNextToken();
-        token.Trim(true).Trim(false);
-        if (token == key)
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    for (const char* at = list; *at;) {
+        const char* end = at;
+        while (*end && *end != ',')
+            ++end;
+        const char* from = at;
+        const char* to = end;
+        while (from < to && blank(*from))
+            ++from;
+        while (to > from && blank(to[-1]))
+            --to;
+        if (static_cast<std::size_t>(to - from) == key.length() &&
+            std::equal(from, to, key.begin(), [](char a, const wxUniChar& b) { return wxUniChar(a) == b; }))
             return true;
+        at = *end ? end + 1 : end;
     }
     return false;
 }

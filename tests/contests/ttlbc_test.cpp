@@ -90,6 +90,7 @@ TEST(TtlbcRules, OnlyVkAndZlStationsCount)
         {"ZL1AB", true},    {"ZM2AB", true},     {"ZL7AA", true},   {"ZL8RI", true},    {"ZL9HR", true},
         {"ZM7AB", true},    {"VK3/W1AW", true},  {"VK3ABC/P", true}, {"P29AB", false},  {"JA1ABC", false},
         {"W1AW", false},    {"JA1ABC/P", false}, {"VK", false},     {"ZL", false},      {"", false},
+        {"XV3ABC", false},  {"KV3ABC", false},   {"ZM9AB", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TtCallCounts(arCall(W(c.call))), c.counts) << c.call;
