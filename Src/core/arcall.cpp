@@ -49,8 +49,10 @@ wxString AfterLastSlash(const wxString& text)
 
 bool IsDesignator(const wxString& part)
 {
-    static const char* const designators[] = {"Q", "QRP", "P", "M", "PQ", "QP", "MQ", "QM", "MM", "AM"};
-    for (const char* d : designators)
+    // Wide texts: compared as they are, none converted for each call.
+    static const wxChar* const designators[] = {wxT("Q"),  wxT("QRP"), wxT("P"),  wxT("M"),  wxT("PQ"),
+                                                wxT("QP"), wxT("MQ"),  wxT("QM"), wxT("MM"), wxT("AM")};
+    for (const wxChar* d : designators)
         if (part == d)
             return true;
     return false;
