@@ -345,10 +345,21 @@ const ScanText::FixedText ScanText::Fixed[257] = {
 
 wxString TextOf(std::string_view bytes)
 {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    // A short text (a call, a band, an exchange) is widened on the stack
+    // and made in one step.
+    wchar_t shortText[32];
+    std::wstring longText;
+    wchar_t* wide = shortText;
+    if (bytes.size() > std::size(shortText)) {
+        longText.resize(bytes.size());
+        wide = longText.data();
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
             return wxString::FromUTF8(bytes.data(), bytes.size());
-    return wxString::FromAscii(bytes.data(), bytes.size());
+        wide[i] = static_cast<wchar_t>(bytes[i]);
+    }
+    return wxString(wide, bytes.size());
 }
 
 ScanText ScanTexts::Keep(std::string_view bytes)

@@ -72,6 +72,31 @@ TEST(ScanVectorMemory, KeepsItemsThroughGrowthAndAlignsLargeBlocks)
 
 }  // namespace
 
+// A stored text as the rules see it: plain ASCII of any length, UTF-8, and
+// bytes that are not UTF-8 (read as SQLite stored them).
+TEST(ScanTexts, StoredBytesBecomeTheTextTheyHold)
+{
+    const std::string longAscii(70, 'K');
+    struct Case {
+        std::string bytes;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"", wxString()},
+        {"VK3ABC/P", wxT("VK3ABC/P")},
+        {longAscii, wxString(longAscii)},
+        {std::string("A\0B", 3), wxString(L"A\0B", 3)},
+        {"M\xC3\xBCller", wxString::FromUTF8("M\xC3\xBCller")},
+        {longAscii + "\xC3\xA9", wxString::FromUTF8((longAscii + "\xC3\xA9").c_str())},
+        {"\xFF\xFE", wxString::FromUTF8("\xFF\xFE")},
+    };
+    for (const Case& c : cases) {
+        const wxString text = TextOf(c.bytes);
+        EXPECT_EQ(text.length(), c.text.length()) << c.bytes;
+        EXPECT_TRUE(text == c.text) << c.bytes;
+    }
+}
+
 TEST_F(Scans, GroupsByBaseCallAndClearsTheScoringColumns)
 {
     const auto a = Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", "Exp", "9");
