@@ -416,7 +416,7 @@ struct ScandinavianAnswers {
     void Forget()
     {
         index.reset();
-        byCall.clear();
+        decltype(byCall)().swap(byCall);  // its memory goes too
     }
 };
 ScandinavianAnswers& ScandinavianAnswersKept()
@@ -424,8 +424,9 @@ ScandinavianAnswers& ScandinavianAnswersKept()
     static ScandinavianAnswers answers;
     return answers;
 }
-// Enough for the calls of a large log; past it the answers start again.
-constexpr std::size_t MaxScandinavianAnswers = 1 << 18;
+// Enough for the calls of a log of 100,000 contacts (some 15 MB); past it
+// the answers start again.
+constexpr std::size_t MaxScandinavianAnswers = 1 << 17;
 wxString UsaEntityName;
 wxString GermanyEntityName;
 

@@ -696,6 +696,17 @@ TEST_F(PrefixImportTest, ScandinavianAnswersFollowAnImport)
         EXPECT_TRUE(IsScandinavian(wxT("QQ1ABC"), nullptr));
     }
     EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), &entity));
+    // The next pass finds what the file says now.
+    {
+        CountryFileHold pass;
+        EXPECT_FALSE(IsScandinavian(wxT("QQ1ABC"), nullptr));
+    }
+    ASSERT_TRUE(Import(StartMarker + "QQ1:Sweden:EU:18:14:\n" + EndMarker));
+    {
+        CountryFileHold pass;
+        EXPECT_TRUE(IsScandinavian(wxT("QQ1ABC"), &entity));
+        EXPECT_EQ(entity, wxT("Sweden (Eu)"));
+    }
     ResetCountryNameCaches();
 }
 
