@@ -299,6 +299,8 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         total = KeptBandCount(db, band);
     else if (wholeLog && typedBase.length() <= KeptPrefixLength)
         total = KeptPrefixCount(db, band, typedBase, true);
+    else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
+        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(
         db, m, layout, listing, total, LocatorRowColumns, LocatorRowOf,
