@@ -732,36 +732,6 @@ struct TypedWindowChoice {
     std::optional<std::size_t> listed;
 };
 
-// The rows of the window (TypedWindowRowsAtMost at the most) and, of them,
-// those whose base call begins with `base`.
-std::pair<std::size_t, std::size_t> CountWindow(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                                                const TimeRange& range)
-{
-    const ContactListing window = TimeWindowListing(band, range);
-    if (band.empty())
-        return {CountListedUpTo(db, window, TypedWindowRowsAtMost), 0};
-    // On one band the index of band and time holds the base call: both in
-    // one walk, without a look at the table.
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT count(*), count(CASE WHEN home >= ? AND home < ? THEN 1 END) FROM "
-                "(SELECT sql_homeSign AS home FROM contLog WHERE ") + window.where + wxT(" LIMIT ?);"));
-    int p = 1;
-    st.Bind(p++, base);
-    st.Bind(p++, PrefixEnd(base));
-    for (const wxString& v : window.values)
-        st.Bind(p++, v);
-    st.Bind(p, wxLongLong(static_cast<wxLongLong_t>(TypedWindowRowsAtMost)));
-    std::pair<std::size_t, std::size_t> counts{0, 0};
-    {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        if (rs.NextRow())
-            counts = {static_cast<std::size_t>(rs.GetInt64(0).GetValue()),
-                      static_cast<std::size_t>(rs.GetInt64(1).GetValue())};
-    }
-    st.Reset();
-    return counts;
-}
-
 TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
                                          const TimeRange& range)
 {
@@ -770,12 +740,9 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
         return choice;
     // The rows of the window, found in the index of (band and) time without
     // a look at the table: past TypedWindowRowsAtMost, the base calls'.
-    const auto [inWindow, typed] = CountWindow(db, base, band, range);
+    const std::size_t inWindow = CountListedUpTo(db, TimeWindowListing(band, range), TypedWindowRowsAtMost);
     if (inWindow >= TypedWindowRowsAtMost)
         return choice;
-    // Either index lists the same rows: counted whole here on one band.
-    if (!band.empty())
-        choice.listed = typed;
     // The contacts of every band whose base call begins with the typed one:
     // the index of base calls walks them all.  A row of the window costs
     // TypedBandWindowRowCost (or, over every band, TypedWindowRowCost) of
@@ -791,6 +758,12 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
         ofPrefix = CountListedUpTo(db, prefix, enough);
     }
     choice.index = ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
+    // On one band the index of band and time holds the base call: the
+    // window's rows of the typed one are counted there at once, without a
+    // look at the table (a grid need not ask whether there are more than it
+    // shows first).
+    if (choice.index == TypedIndex::Times && !band.empty())
+        choice.listed = CountListed(db, StationsBeginningWith(base, band, range, TypedIndex::Times));
     return choice;
 }
 

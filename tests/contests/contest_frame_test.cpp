@@ -456,8 +456,8 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
         const ContactListing chosen = StationsBeginningWith(db, base, band, window);
         EXPECT_EQ(listed(chosen), byTime) << c.base;
-        // On one band the window is counted whole on the way: the rows listed.
-        EXPECT_EQ(chosen.listed.has_value(), !band.empty()) << c.base;
+        // On one band a listing by time is counted on the way: the rows listed.
+        EXPECT_EQ(chosen.listed.has_value(), !band.empty() && c.chosen == TypedIndex::Times) << c.base;
         if (chosen.listed) {
             EXPECT_EQ(*chosen.listed, byTime.size()) << c.base;
         }
