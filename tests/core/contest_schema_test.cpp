@@ -68,3 +68,26 @@ TEST_F(ContestSchema, TheFirstTableMarksTheDatabaseAsOurs)
         FreeContestDb();
     }
 }
+
+// A log kept before the index of band and time held the base call gets that
+// index in place of its own, and keeps every row.
+TEST_F(ContestSchema, AnOlderLogGetsTheIndexOfBandTimeAndBaseCallInPlaceOfItsOwn)
+{
+    wxSQLite3Database db;
+    db.Open(wxT(":memory:"));
+    db.ExecuteUpdate(LogTableSql());
+    db.ExecuteUpdate("CREATE INDEX sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);");
+    db.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_zDTime, sql_homeSign) VALUES (' 2 m ', "
+                     "'2026-11-21 10:00:00', 'VK3AB');");
+    CreateLookupIndexes(db);
+    CreateLookupIndexes(db);  // again: nothing changes
+    const auto named = [&db](const char* name) {
+        return db.ExecuteScalar(wxString::Format(
+                   wxT("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%s';"), name)) == 1;
+    };
+    EXPECT_TRUE(named("sql_Band_zDTime_homeSign_Idx"));
+    EXPECT_FALSE(named("sql_Band_zDTime_Idx"));
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Band = ' 2 m ' AND sql_zDTime >= "
+                               "'2026-11-21 00:00:00' AND +sql_homeSign >= 'VK';"),
+              1);
+}
