@@ -18,6 +18,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 #include <ctime>
 
@@ -688,6 +690,9 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
         l.values.push_back(base);
         l.values.push_back(PrefixEnd(base));
         l.order = CallOrTimeOrder(0);
+        // On one band the index holds the base call: the window's rows are
+        // sorted by their keys alone.
+        l.keysFirst = !band.empty();
         return l;
     }
     ContactListing l;
@@ -718,20 +723,31 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
     return l;
 }
 
-TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                            const TimeRange& range)
+namespace {
+
+// The index a typed call's listing within a time window takes, and the
+// rows it lists when the window was counted whole on the way.
+struct TypedWindowChoice {
+    TypedIndex index = TypedIndex::BaseCalls;
+    std::optional<std::size_t> listed;
+};
+
+TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                                         const TimeRange& range)
 {
+    TypedWindowChoice choice;
     if (IsWholeLog(range))
-        return TypedIndex::BaseCalls;
+        return choice;
     // The rows of the window, found in the index of (band and) time without
     // a look at the table: past TypedWindowRowsAtMost, the base calls'.
     const std::size_t inWindow = CountListedUpTo(db, TimeWindowListing(band, range), TypedWindowRowsAtMost);
     if (inWindow >= TypedWindowRowsAtMost)
-        return TypedIndex::BaseCalls;
+        return choice;
     // The contacts of every band whose base call begins with the typed one:
-    // the index of base calls walks them all.  Each row of the window costs
-    // a look at the table, about TypedWindowRowCost index entries.
-    const std::size_t enough = inWindow * TypedWindowRowCost + 1;
+    // the index of base calls walks them all.  A row of the window costs
+    // TypedBandWindowRowCost (or, over every band, TypedWindowRowCost) of
+    // its entries.
+    const std::size_t enough = inWindow * (band.empty() ? TypedWindowRowCost : TypedBandWindowRowCost) + 1;
     std::size_t ofPrefix = 0;
     if (base.length() <= KeptPrefixLength) {
         ofPrefix = KeptPrefixCount(db, wxString(), base);
@@ -741,7 +757,22 @@ TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const w
         prefix.values = {base, PrefixEnd(base)};
         ofPrefix = CountListedUpTo(db, prefix, enough);
     }
-    return ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
+    choice.index = ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
+    // On one band the index of band and time holds the base call: the
+    // window's rows of the typed one are counted there at once, without a
+    // look at the table (a grid need not ask whether there are more than it
+    // shows first).
+    if (choice.index == TypedIndex::Times && !band.empty())
+        choice.listed = CountListed(db, StationsBeginningWith(base, band, range, TypedIndex::Times));
+    return choice;
+}
+
+}  // namespace
+
+TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                            const TimeRange& range)
+{
+    return ChooseTypedWindowIndex(db, base, band, range).index;
 }
 
 bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
@@ -776,7 +807,10 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
                                      const TimeRange& range)
 {
-    return StationsBeginningWith(base, band, range, TypedWindowIndex(db, base, band, range));
+    const TypedWindowChoice choice = ChooseTypedWindowIndex(db, base, band, range);
+    ContactListing listing = StationsBeginningWith(base, band, range, choice.index);
+    listing.listed = choice.listed;
+    return listing;
 }
 
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
@@ -799,6 +833,34 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
         n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
     });
     return n;
+}
+
+std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
+                               const wxString& prefix)
+{
+    // The contacts by band, date and the first KeptDayPrefixLength
+    // characters of the base call, of those whose time lies within the day of its own date: a time
+    // between "<date> 00:00:00" and "<date> 23:59:59" begins with the date.
+    static const KeptGrouping dayPrefixes{
+        "grid_day_prefixes",
+        {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)"},
+        {"1"},
+        "typeof(sql_zDTime) = 'text' AND sql_zDTime >= substr(sql_zDTime, 1, 10) || ' 00:00:00' "
+        "AND sql_zDTime <= substr(sql_zDTime, 1, 10) || ' 23:59:59'"};
+    const std::string condition = "k0 = ? AND k1 = ? AND substr(k2, 1, " + std::to_string(prefix.length()) + ") = ?";
+    std::size_t n = 0;
+    ReadKeptGroupsWhere(db, dayPrefixes, condition, {band, date, prefix}, [&n](wxSQLite3ResultSet& rows) {
+        n += static_cast<std::size_t>(rows.GetInt64(3).GetValue());
+    });
+    return n;
+}
+
+std::optional<wxString> WholeDayOf(const TimeRange& range)
+{
+    const wxString date = range.from.Left(10);
+    if (date.length() != 10 || range.from != date + wxT(" 00:00:00") || range.to != date + wxT(" 23:59:59"))
+        return std::nullopt;
+    return date;
 }
 
 namespace {
@@ -867,9 +929,12 @@ wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& 
         if (backwards)
             order += wxT(" DESC");
     }
+    const wxString orderBy = order.empty() ? wxString() : wxT(" ORDER BY ") + order;
+    const wxString select = wxT("SELECT ") + wxString::FromUTF8(columns) + wxT(" FROM contLog");
     wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT ") + wxString::FromUTF8(columns) + wxT(" FROM contLog") + WhereOf(listing) +
-                (order.empty() ? wxString() : wxT(" ORDER BY ") + order) + wxT(" LIMIT ? OFFSET ?;"));
+        db, listing.keysFirst ? select + wxT(" WHERE sql_rowId IN (SELECT sql_rowId FROM contLog") + WhereOf(listing) +
+                                    orderBy + wxT(" LIMIT ? OFFSET ?)") + orderBy + wxT(";")
+                              : select + WhereOf(listing) + orderBy + wxT(" LIMIT ? OFFSET ?;"));
     BindListing(st, listing);
     const int p = static_cast<int>(listing.values.size());
     st.Bind(p + 1, wxLongLong(static_cast<wxLongLong_t>(count)));

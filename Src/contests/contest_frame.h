@@ -368,6 +368,11 @@ struct ContactListing {
     // When not empty: the same condition (the same values) as a count asks
     // it, through an index that holds only the rows it takes.
     wxString countWhere;
+    // The rows are ordered by what an index holds (their keys, without a
+    // look at the table) and only the rows of the span read are looked up.
+    bool keysFirst = false;
+    // The rows it takes, when they were counted already.
+    std::optional<std::size_t> listed;
 };
 // The order of a listing by base call, then time (`tableOrder` 0, "Call"),
 // or by time; the row id makes it total.
@@ -398,6 +403,11 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
 // The index StationsBeginningWith(db, ...) takes.  A window of more than
 // TypedWindowRowsAtMost rows is not counted further: the base calls' index.
 inline constexpr std::size_t TypedWindowRowsAtMost = 4096;
+// What a row of a window costs in entries of the base calls' index: on one
+// band the index of band and time holds the base call, so the row costs
+// about two (its entry and its share of the sort); over every band a look
+// at the table, about eight.
+inline constexpr std::size_t TypedBandWindowRowCost = 2;
 inline constexpr std::size_t TypedWindowRowCost = 8;
 TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
                             const TimeRange& range);

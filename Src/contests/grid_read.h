@@ -14,6 +14,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // The reads of one redraw in one read transaction: the file is locked and
@@ -142,6 +143,8 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
         rows.erase(std::remove_if(rows.begin(), rows.end(), [&keep](const Row& r) { return !keep(r); }), rows.end());
     };
     m.page = GridPage{};
+    if (total == CountWhenNeeded && listing.listed)
+        total = *listing.listed;
     if (total == CountWhenNeeded) {
         const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
         total = CountListedUpTo(db, listing, window + 1);
@@ -202,6 +205,16 @@ void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, co
 inline constexpr std::size_t KeptPrefixLength = 2;
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
                             bool timed = false);
+// The same of the contacts on `band` whose time lies in the day `date`
+// ("yyyy-mm-dd", the range WholeDayOf takes), as StationsBeginningWith lists
+// them within that day, for a prefix of at most KeptDayPrefixLength
+// characters (a day's contacts are fewer: one character more is kept).
+inline constexpr std::size_t KeptDayPrefixLength = 3;
+std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
+                               const wxString& prefix);
+// The date of a range from "<date> 00:00:00" to "<date> 23:59:59"; nothing
+// for any other range.
+std::optional<wxString> WholeDayOf(const TimeRange& range);
 
 // The read step of the common grid: the contacts on `band` within `range`
 // (in the input's table order) or, when `typedBase` is not empty, those of

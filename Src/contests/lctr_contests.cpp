@@ -13,6 +13,7 @@
 #include "core/shell_state.h"
 #include "shell/entry_rules.h"
 #include "core/log_totals.h"
+#include "outputs/output_kit.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -198,22 +199,21 @@ const char* const LocatorRowColumns = "sql_rowId, sql_zDTime, sql_Band, sql_Mode
                                       "sql_Status, sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq, sql_ALctr, "
                                       "sql_nWLctr";
 
+// Into a row whose texts keep their room (as ReadLoggedContact reads).
+void ReadLocatorRow(wxSQLite3ResultSet& rs, LocatorRow& r)
+{
+    r.c.rowId = rs.GetInt64(0).GetValue();
+    wxString* fields[] = {&r.c.zDTime,  &r.c.band,    &r.c.mode, &r.c.callSign, &r.c.homeSign, &r.c.status,
+                          &r.c.nmbSent, &r.c.nmbRcvd, &r.c.name, &r.c.seq,      &r.aLctr,      &r.nWLctr};
+    int column = 1;
+    for (wxString* f : fields)
+        ReadColumnText(rs, column++, *f);
+}
+
 LocatorRow LocatorRowOf(wxSQLite3ResultSet& rs)
 {
     LocatorRow r;
-    r.c.rowId = rs.GetInt64(0).GetValue();
-    r.c.zDTime = rs.GetAsString(1);
-    r.c.band = rs.GetAsString(2);
-    r.c.mode = rs.GetAsString(3);
-    r.c.callSign = rs.GetAsString(4);
-    r.c.homeSign = rs.GetAsString(5);
-    r.c.status = rs.GetAsString(6);
-    r.c.nmbSent = rs.GetAsString(7);
-    r.c.nmbRcvd = rs.GetAsString(8);
-    r.c.name = rs.GetAsString(9);
-    r.c.seq = rs.GetAsString(10);
-    r.aLctr = rs.GetAsString(11);
-    r.nWLctr = rs.GetAsString(12);
+    ReadLocatorRow(rs, r);
     return r;
 }
 
@@ -299,9 +299,11 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         total = KeptBandCount(db, band);
     else if (wholeLog && typedBase.length() <= KeptPrefixLength)
         total = KeptPrefixCount(db, band, typedBase, true);
+    else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
+        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(
-        db, m, layout, listing, total, LocatorRowColumns, LocatorRowOf,
+        db, m, layout, listing, total, LocatorRowColumns, ReadLocatorRow,
         [keep, typedBase](const LocatorRow& r) {
             return BeginsWithBase(r, typedBase.empty() ? nullptr : &typedBase) && keep(r);
         },

@@ -52,8 +52,11 @@ const LookupIndex LookupIndexes[] = {
     {{"sql_homeSign", "sql_Band", "sql_zDTime"},
      "CREATE INDEX IF NOT EXISTS sql_homeSign_Idx ON contLog (sql_homeSign, sql_Band, sql_zDTime);"},
     {{"sql_zDTime", nullptr, nullptr}, "CREATE INDEX IF NOT EXISTS sql_zDTime_Idx ON contLog (sql_zDTime);"},
-    {{"sql_Band", "sql_zDTime", nullptr},
-     "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);"},
+    // A band's contacts by time, with the base call: the contacts of a time
+    // window whose base call begins with a typed one are found and counted
+    // without a look at the table.
+    {{"sql_Band", "sql_zDTime", "sql_homeSign"},
+     "CREATE INDEX IF NOT EXISTS sql_Band_zDTime_homeSign_Idx ON contLog (sql_Band, sql_zDTime, sql_homeSign);"},
     // The station log lists a band's contacts by the time it keeps itself.
     {{"sql_Band", "sql_bDTime", nullptr},
      "CREATE INDEX IF NOT EXISTS sql_Band_bDTime_Idx ON contLog (sql_Band, sql_bDTime);"},
@@ -93,6 +96,11 @@ void CreateLookupIndexes(wxSQLite3Database& db)
         if (complete)
             db.ExecuteUpdate(index.statement);
     }
+    // The index of band and time alone is a part of the one above: an older
+    // log's is left out so that a store does not keep both.
+    if (present.Index(wxT("sql_Band")) != wxNOT_FOUND && present.Index(wxT("sql_zDTime")) != wxNOT_FOUND &&
+        present.Index(wxT("sql_homeSign")) != wxNOT_FOUND)
+        db.ExecuteUpdate("DROP INDEX IF EXISTS sql_Band_zDTime_Idx;");
 }
 
 wxSQLite3Database* OpenContestTable()

@@ -454,7 +454,21 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
         EXPECT_EQ(TypedWindowIndex(db, base, band, window), c.chosen) << c.base << "," << c.band;
         const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
-        EXPECT_EQ(listed(StationsBeginningWith(db, base, band, window)), byTime) << c.base;
+        const ContactListing chosen = StationsBeginningWith(db, base, band, window);
+        EXPECT_EQ(listed(chosen), byTime) << c.base;
+        // On one band a listing by time is counted on the way: the rows listed.
+        EXPECT_EQ(chosen.listed.has_value(), !band.empty() && c.chosen == TypedIndex::Times) << c.base;
+        if (chosen.listed) {
+            EXPECT_EQ(*chosen.listed, byTime.size()) << c.base;
+        }
+        // A span near the end is read backwards, in the same order.
+        if (byTime.size() >= 3) {
+            const ContactListing byTimeListing = StationsBeginningWith(base, band, window, TypedIndex::Times);
+            const std::vector<std::string> tail = ReadListed<std::string>(
+                db, byTimeListing, "sql_rowId", byTime.size() - 3, 2, byTime.size(),
+                [](wxSQLite3ResultSet& rs) { return std::string(rs.GetAsString(0).utf8_str()); });
+            EXPECT_EQ(tail, std::vector<std::string>(byTime.end() - 3, byTime.end() - 1)) << c.base;
+        }
     }
     EXPECT_EQ(listed(StationsBeginningWith(wxT("VK3"), wxT(" 40 m "), window, TypedIndex::Times)).size(), 2u);
     // The listing by time asks the index of (band and) time.
@@ -466,8 +480,51 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
                  db.ExecuteQuery(wxT("EXPLAIN QUERY PLAN SELECT sql_rowId FROM contLog WHERE ") + l.where + wxT(";"));
              rs.NextRow();)
             plan += rs.GetAsString(3);
-        EXPECT_TRUE(plan.Contains(*band ? wxT("sql_Band_zDTime_Idx") : wxT("sql_zDTime_Idx"))) << plan;
+        EXPECT_TRUE(plan.Contains(*band ? wxT("sql_Band_zDTime_homeSign_Idx") : wxT("sql_zDTime_Idx"))) << plan;
     }
+}
+
+TEST_F(ContestFrameStore, KeptCountsOfADayCountWhatTheDaysListingTakes)
+{
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    wxSQLite3Statement st = db.PrepareStatement(
+        "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) VALUES (?, ?, ?, ?);");
+    const auto store = [&st](const char* call, const char* band, const wxString& time) {
+        st.Bind(1, wxString::FromUTF8(call));
+        st.Bind(2, wxString::FromUTF8(call));
+        st.Bind(3, wxString::FromUTF8(band));
+        st.Bind(4, time);
+        st.ExecuteUpdate();
+        st.Reset();
+    };
+    // The day's edges and times that lie outside it though they begin with
+    // its date.
+    const char* const times[] = {"2026-11-21 00:00:00", "2026-11-21 12:30:00", "2026-11-21 23:59:59",
+                                 "2026-11-20 23:59:59", "2026-11-22 00:00:00", "2026-11-21",
+                                 "2026-11-21 23:59:59.5", "2026-11-21T10:00:00"};
+    const char* const calls[] = {"VK3AB", "VK3XY", "VK2AB", "ZL2CD", "V"};
+    int n = 0;
+    for (const char* time : times)
+        for (const char* call : calls)
+            store(call, n++ % 3 ? " 2 m " : " 6 m ", wxString::FromUTF8(time));
+    const TimeRange day{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 23:59:59")};
+    ASSERT_EQ(WholeDayOf(day), std::optional<wxString>(wxT("2026-11-21")));
+    EXPECT_FALSE(WholeDayOf(TimeRange{wxT("2026-11-21 00:00:00"), wxT("2026-11-21 23:59:58")}));
+    EXPECT_FALSE(WholeDayOf(WholeLogRange));
+    const auto agree = [&db, &day] {
+        for (const char* band : {" 2 m ", " 6 m ", " 70 cm"})
+            for (const char* prefix : {"V", "VK", "VK3", "Z", "ZL2", "W"}) {
+                const wxString b = wxString::FromUTF8(band), base = wxString::FromUTF8(prefix);
+                const std::size_t listed = CountListed(db, StationsBeginningWith(base, b, day, TypedIndex::Times));
+                EXPECT_EQ(KeptDayPrefixCount(db, b, wxT("2026-11-21"), base), listed) << band << prefix;
+            }
+    };
+    agree();
+    // Kept through a store and a delete on the connection.
+    store("VK3ZZ", " 2 m ", wxT("2026-11-21 08:00:00"));
+    db.ExecuteUpdate("DELETE FROM contLog WHERE sql_homeSign = 'ZL2CD' AND sql_zDTime = '2026-11-21 12:30:00';");
+    agree();
 }
 
 TEST_F(ContestFrameStore, AWindowHoldingTheWholeBandListsWhatTheWholeLogDoes)

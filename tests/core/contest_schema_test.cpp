@@ -47,7 +47,7 @@ TEST_F(ContestSchema, NewDatabaseGetsBothTablesInColumnOrderWithTheirIndexes)
         indexes += rs.GetAsString(0) + wxT(",");
     EXPECT_EQ(indexes,
               wxT("sql_nPref_Mode,sql_nCtry_Mode,sql_nPref_Band,sql_nCtry_Band,sql_Band_Idx,sql_rowID_Idx,"
-                  "sql_Seq_Idx,sql_homeSign_Idx,sql_zDTime_Idx,sql_Band_zDTime_Idx,sql_Band_bDTime_Idx,"
+                  "sql_Seq_Idx,sql_homeSign_Idx,sql_zDTime_Idx,sql_Band_zDTime_homeSign_Idx,sql_Band_bDTime_Idx,"
                   "sql_Band_homeSign_Idx,"));
     EXPECT_TRUE(db->ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE name = 'contLog' AND sql LIKE "
                                   "'%sql_rowId INTEGER PRIMARY KEY AUTOINCREMENT, sql_A TEXT%';") == 1);
@@ -67,4 +67,27 @@ TEST_F(ContestSchema, TheFirstTableMarksTheDatabaseAsOurs)
         EXPECT_EQ(ReadDbOwner(*db), DbOwner::Ours);
         FreeContestDb();
     }
+}
+
+// A log kept before the index of band and time held the base call gets that
+// index in place of its own, and keeps every row.
+TEST_F(ContestSchema, AnOlderLogGetsTheIndexOfBandTimeAndBaseCallInPlaceOfItsOwn)
+{
+    wxSQLite3Database db;
+    db.Open(wxT(":memory:"));
+    db.ExecuteUpdate(LogTableSql());
+    db.ExecuteUpdate("CREATE INDEX sql_Band_zDTime_Idx ON contLog (sql_Band, sql_zDTime);");
+    db.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_zDTime, sql_homeSign) VALUES (' 2 m ', "
+                     "'2026-11-21 10:00:00', 'VK3AB');");
+    CreateLookupIndexes(db);
+    CreateLookupIndexes(db);  // again: nothing changes
+    const auto named = [&db](const char* name) {
+        return db.ExecuteScalar(wxString::Format(
+                   wxT("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%s';"), name)) == 1;
+    };
+    EXPECT_TRUE(named("sql_Band_zDTime_homeSign_Idx"));
+    EXPECT_FALSE(named("sql_Band_zDTime_Idx"));
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Band = ' 2 m ' AND sql_zDTime >= "
+                               "'2026-11-21 00:00:00' AND +sql_homeSign >= 'VK';"),
+              1);
 }
