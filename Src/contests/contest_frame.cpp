@@ -425,6 +425,21 @@ void ReadLoggedContact(wxSQLite3ResultSet& rows, LoggedContact& c)
         ReadColumnText(rows, column++, *f);
 }
 
+void swap(LoggedContact& a, LoggedContact& b) noexcept
+{
+    // Every text of the contact, and its row id.
+    static_assert(sizeof(LoggedContact) == sizeof(std::int64_t) + 17 * sizeof(wxString));
+    std::swap(a.rowId, b.rowId);
+    wxString LoggedContact::*const texts[] = {
+        &LoggedContact::zDTime,  &LoggedContact::band,    &LoggedContact::mode,    &LoggedContact::callSign,
+        &LoggedContact::homeSign, &LoggedContact::status, &LoggedContact::points,  &LoggedContact::rptSent,
+        &LoggedContact::nmbSent, &LoggedContact::rptRcvd, &LoggedContact::nmbRcvd, &LoggedContact::name,
+        &LoggedContact::seq,     &LoggedContact::nPref,   &LoggedContact::nCtry,   &LoggedContact::multpl,
+        &LoggedContact::country};
+    for (wxString LoggedContact::*text : texts)
+        (a.*text).swap(b.*text);
+}
+
 LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
 {
     LoggedContact c;

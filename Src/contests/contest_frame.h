@@ -33,6 +33,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class wxSQLite3Database;
@@ -226,6 +227,9 @@ struct LoggedContact {
     wxString multpl;  // "Y": the country was picked among candidates
     wxString country;  // sql_Country
 };
+// Exchanges two contacts' texts without copying them (the toolkit's strings
+// are copied when moved): a listing read backwards is turned round by it.
+void swap(LoggedContact& a, LoggedContact& b) noexcept;
 // The columns LoggedContact reads, for the modules' own queries.
 const char* LoggedContactColumns();
 LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
@@ -458,6 +462,36 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
             rows.resize(n);
     }
     st.Reset();
+    return rows;
+}
+
+// The first `count` rows of a listing, or (`last`) its last `count` rows, in
+// the listing's order: fewer when it has fewer.  Only the rows read are
+// made (a listing mostly has far fewer rows than `count`).
+template <typename Row, typename ReadRow>
+std::vector<Row> ReadListedAtEnd(wxSQLite3Database& db, const ContactListing& listing, const char* columns, bool last,
+                                 std::size_t count, ReadRow readRow)
+{
+    std::vector<Row> rows;
+    rows.reserve(count);  // a row moved would have its texts copied
+    wxSQLite3Statement st = ListedStatement(db, listing, columns, last, 0, count);
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rows.size() < count && rs.NextRow()) {
+            Row& row = rows.emplace_back();
+            if constexpr (std::is_invocable_v<ReadRow&, wxSQLite3ResultSet&, Row&>)
+                readRow(rs, row);
+            else
+                row = readRow(rs);
+        }
+    }
+    st.Reset();
+    if (last) {
+        // Turned round by the rows' own swap, which copies no texts.
+        using std::swap;
+        for (std::size_t i = 0, j = rows.size(); i + 1 < j; ++i, --j)
+            swap(rows[i], rows[j - 1]);
+    }
     return rows;
 }
 

@@ -101,14 +101,21 @@ Model BuildGridModel(wxSQLite3Database& db, const Input& input, GridReadStep<Mod
     return m;
 }
 
-// Both steps on the shared connection (ReadGridModel).
+// Both steps on the shared connection (ReadGridModel), the reads in one
+// read transaction.
 template <typename Model, typename Input, typename Shown>
 Model BuildGridModel(const char* sourceName, int line, const Input& input, GridReadStep<Model, Input, Shown> read,
                      GridFinishStep<Model, Input, Shown> finish)
 {
     Shown shown;
     return ReadGridModel<Model>(
-        sourceName, line, [&](wxSQLite3Database& db) { return read(db, input, shown); },
+        sourceName, line,
+        [&](wxSQLite3Database& db) {
+            GridReadTransaction reads(db);
+            Model m = read(db, input, shown);
+            reads.Finish();
+            return m;
+        },
         [&](Model& m) { finish(m, input, shown); });
 }
 
@@ -129,8 +136,8 @@ void LayOutGridModel(Model& m, int rowCount, int tableOrder)
 // (which keeps what it needs by value: it runs after the paint, on the
 // shared connection).
 //
-// A `total` of CountWhenNeeded counts the listing (no further than a window
-// and one when it is longer).
+// A `total` of CountWhenNeeded counts the listing by the rows read when it
+// fits in the window, else by a count of it.
 inline constexpr std::size_t CountWhenNeeded = static_cast<std::size_t>(-1);
 // How many rows the listing takes, `limit` at the most.
 std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
@@ -143,16 +150,28 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
         rows.erase(std::remove_if(rows.begin(), rows.end(), [&keep](const Row& r) { return !keep(r); }), rows.end());
     };
     m.page = GridPage{};
+    CellSpan span;
     if (total == CountWhenNeeded && listing.listed)
         total = *listing.listed;
     if (total == CountWhenNeeded) {
+        // A window and one of the rows, from the end the window opens on
+        // (GridWindowSpan): a listing that fits is read once and counted by
+        // its rows; a longer one is counted, and the span it opens on lies
+        // within the rows read already.
         const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
-        total = CountListedUpTo(db, listing, window + 1);
-        if (total > window)
-            total = CountListed(db, listing);
+        const bool fromEnd = input.tableOrder != 0;
+        shown = ReadListedAtEnd<Row>(db, listing, columns, fromEnd, window + 1, readRow);
+        total = shown.size() > window ? CountListed(db, listing) : shown.size();
+        span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+        const std::size_t count = std::min(span.end - span.first, shown.size());
+        if (fromEnd)
+            shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
+        else
+            shown.resize(count);
+    } else {
+        span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+        shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
     }
-    const CellSpan span = GridWindowSpan(total, input.rowCount, input.tableOrder);
-    shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
     kept(shown);
     if (span.first == 0 && span.end == total)
         return;

@@ -199,7 +199,8 @@ const char* const LocatorRowColumns = "sql_rowId, sql_zDTime, sql_Band, sql_Mode
                                       "sql_Status, sql_nmbSent, sql_nmbRcvd, sql_Name, sql_Seq, sql_ALctr, "
                                       "sql_nWLctr";
 
-// Into a row whose texts keep their room (as ReadLoggedContact reads).
+// Into a row whose texts keep their room, without the toolkit's converter
+// for plain ASCII.
 void ReadLocatorRow(wxSQLite3ResultSet& rs, LocatorRow& r)
 {
     r.c.rowId = rs.GetInt64(0).GetValue();
@@ -244,12 +245,49 @@ ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const
     if (!IsWholeLog(range))
         return StationsBeginningWith(db, typedBase, band, range);
     // The band and the time are no index terms: the index of base calls
-    // holds both.
+    // holds both, by base call, band and time.  Ordered by the band too (one
+    // value), the rows come in that index's order: no sorting, and a window
+    // at the end is read from the end.
     ContactListing l;
     l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
     l.order = CallOrTimeOrder(0);
+    l.order.insert(l.order.begin() + 1, wxT("sql_Band"));
     return l;
+}
+
+// Whether every contact of the log has a time that WholeLogRange takes: the
+// earliest and the latest in the index of times, one step each.  A contact
+// without a time comes first and a number before any text, a blob last.
+bool EveryContactTimed(wxSQLite3Database& db)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT ifnull((SELECT typeof(sql_zDTime) = 'text' AND sql_zDTime >= ? FROM contLog "
+                "ORDER BY sql_zDTime LIMIT 1), 1) AND ifnull((SELECT typeof(sql_zDTime) = 'text' AND sql_zDTime <= ? "
+                "FROM contLog ORDER BY sql_zDTime DESC LIMIT 1), 1);"));
+    st.Bind(1, WholeLogRange.from);
+    st.Bind(2, WholeLogRange.to);
+    bool timed = false;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        timed = rs.NextRow() && rs.GetInt(0) != 0;
+    }
+    st.Reset();
+    return timed;
+}
+
+// How many contacts on `band` of the whole log LocatorListing lists for a
+// typed base call: when every contact has its time, through the index of
+// bands and base calls, which holds only the band's (the listing's own
+// index walks every band's contacts of the prefix).
+std::size_t WholeLogTypedCount(wxSQLite3Database& db, const wxString& band, const wxString& typedBase)
+{
+    if (!EveryContactTimed(db))
+        return CountWhenNeeded;
+    ContactListing count;
+    count.where = wxT("sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ?");
+    count.values = {band, typedBase, PrefixEnd(typedBase)};
+    return CountListed(db, count);
 }
 
 }  // namespace
@@ -299,6 +337,8 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
         total = KeptBandCount(db, band);
     else if (wholeLog && typedBase.length() <= KeptPrefixLength)
         total = KeptPrefixCount(db, band, typedBase, true);
+    else if (wholeLog)
+        total = WholeLogTypedCount(db, band, typedBase);
     else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
         total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase);
     std::vector<LocatorRow> shown;

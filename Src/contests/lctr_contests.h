@@ -136,6 +136,14 @@ struct LocatorRow {
     LoggedContact c;  // rowId, zDTime, band, mode, callSign, homeSign, status, nmbSent, nmbRcvd, name, seq
     wxString aLctr, nWLctr;
 };
+// Exchanges two rows' texts without copying them.
+inline void swap(LocatorRow& a, LocatorRow& b) noexcept
+{
+    static_assert(sizeof(LocatorRow) == sizeof(LoggedContact) + 2 * sizeof(wxString));
+    swap(a.c, b.c);
+    a.aLctr.swap(b.aLctr);
+    a.nWLctr.swap(b.nWLctr);
+}
 
 // The contacts on `band` whose time lies in `range`, of the stations whose
 // base call begins with `typedBase` (empty: every station), in call order

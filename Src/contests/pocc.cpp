@@ -280,7 +280,15 @@ std::int64_t PoLogPoints(wxSQLite3Database& db)
 LocatorGridModel PoGrid(const PoGridInput& input)
 {
     return ReadGridModel<LocatorGridModel>(
-        PoSourceName, __LINE__, [&](wxSQLite3Database& db) { return PoGrid(db, input); }, [](LocatorGridModel&) {});
+        PoSourceName, __LINE__,
+        [&](wxSQLite3Database& db) {
+            // The redraw's reads in one read transaction.
+            GridReadTransaction reads(db);
+            LocatorGridModel m = PoGrid(db, input);
+            reads.Finish();
+            return m;
+        },
+        [](LocatorGridModel&) {});
 }
 
 // ---------------------------------------------------------------------------
