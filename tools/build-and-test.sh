@@ -46,6 +46,7 @@ phase_done build
 # tests of the normal build run (in a process group of their own, ended
 # with the run).
 setsid nice -n 19 bash -c '
+  set -e  # a failed build is the failure of both
   took() { local s=$(($(date +%s) - $1)); printf "%dm%02ds" $((s / 60)) $((s % 60)); }
   started="$(date +%s)"
   ./tools/sanitize.sh build
