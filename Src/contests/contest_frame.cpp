@@ -784,23 +784,15 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
 
 }  // namespace
 
-TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                            const TimeRange& range)
+bool EveryTimeWithin(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
 {
-    return ChooseTypedWindowIndex(db, base, band, range).index;
-}
-
-bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
-{
-    if (band.empty() || IsWholeLog(range) || range.from < WholeLogRange.from || range.to > WholeLogRange.to)
-        return IsWholeLog(range);
-    // The first and the last time on the band in the index of band and time,
-    // each one step.  A contact without a time comes first and a number
-    // before any text, a blob last: a band with any of them is not held
-    // whole.
+    // The first and the last time in the index of (band and) time, each one
+    // step.  A contact without a time comes first and a number before any
+    // text, a blob last: a band or log with any of them is not held whole.
     const auto edge = [&db, &band](const char* sql, wxString& time) {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(sql));
-        st.Bind(1, band);
+        if (!band.empty())
+            st.Bind(1, band);
         bool text = false;
         {
             wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -813,10 +805,20 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
         return text;
     };
     wxString first, last;
-    if (!edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime LIMIT 1;", first) ||
-        !edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;", last))
-        return false;
-    return range.from <= first && last <= range.to;
+    const bool edges =
+        band.empty()
+            ? edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime LIMIT 1;", first) &&
+                  edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime DESC LIMIT 1;", last)
+            : edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime LIMIT 1;", first) &&
+                  edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;", last);
+    return edges && range.from <= first && last <= range.to;
+}
+
+bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    if (band.empty() || IsWholeLog(range) || range.from < WholeLogRange.from || range.to > WholeLogRange.to)
+        return IsWholeLog(range);
+    return EveryTimeWithin(db, band, range);
 }
 
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
@@ -854,8 +856,9 @@ std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, cons
                                const wxString& prefix)
 {
     // The contacts by band, date and the first KeptDayPrefixLength
-    // characters of the base call, of those whose time lies within the day of its own date: a time
-    // between "<date> 00:00:00" and "<date> 23:59:59" begins with the date.
+    // characters of the base call, of those whose time lies within the day
+    // of its own date: a time between "<date> 00:00:00" and
+    // "<date> 23:59:59" begins with the date.
     static const KeptGrouping dayPrefixes{
         "grid_day_prefixes",
         {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)"},

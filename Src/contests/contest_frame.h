@@ -413,12 +413,13 @@ inline constexpr std::size_t TypedWindowRowsAtMost = 4096;
 // at the table, about eight.
 inline constexpr std::size_t TypedBandWindowRowCost = 2;
 inline constexpr std::size_t TypedWindowRowCost = 8;
-TypedIndex TypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                            const TimeRange& range);
 // Whether `range` takes every contact on `band` (each has a time, a text,
 // within it; always over WholeLogRange): then a listing of the band within
 // `range` holds what one over the whole log holds.
 bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
+// Whether every contact on `band` (of the log, when `band` is empty) has a
+// time, a text, within `range`: false when there is none.
+bool EveryTimeWithin(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
 // The rows [first, first + count) of a listing of `total` rows, as
 // `columns` reads them; `readRow(rows)` makes each.  A span nearer the end
 // is read backwards from there.  `readRow(rows, row)` may read into a row
@@ -430,6 +431,17 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
 // LIMIT and OFFSET; `backwards` reverses every term of the order.
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
                                    bool backwards, std::size_t offset, std::size_t count);
+
+// Reads the result's current row into `row`, by `readRow(rs, row)` or
+// `row = readRow(rs)`.
+template <typename Row, typename ReadRow>
+void ReadRowInto(wxSQLite3ResultSet& rs, Row& row, ReadRow& readRow)
+{
+    if constexpr (std::is_invocable_v<ReadRow&, wxSQLite3ResultSet&, Row&>)
+        readRow(rs, row);
+    else
+        row = readRow(rs);
+}
 
 template <typename Row, typename ReadRow>
 std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
@@ -449,11 +461,7 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
         rows.resize(count);
         std::size_t n = 0;
         while (n < count && rs.NextRow()) {
-            Row& row = rows[backwards ? count - 1 - n : n];
-            if constexpr (std::is_invocable_v<ReadRow&, wxSQLite3ResultSet&, Row&>)
-                readRow(rs, row);
-            else
-                row = readRow(rs);
+            ReadRowInto(rs, rows[backwards ? count - 1 - n : n], readRow);
             ++n;
         }
         if (backwards)
@@ -477,21 +485,12 @@ std::vector<Row> ReadListedAtEnd(wxSQLite3Database& db, const ContactListing& li
     wxSQLite3Statement st = ListedStatement(db, listing, columns, last, 0, count);
     {
         wxSQLite3ResultSet rs = st.ExecuteQuery();
-        while (rows.size() < count && rs.NextRow()) {
-            Row& row = rows.emplace_back();
-            if constexpr (std::is_invocable_v<ReadRow&, wxSQLite3ResultSet&, Row&>)
-                readRow(rs, row);
-            else
-                row = readRow(rs);
-        }
+        while (rows.size() < count && rs.NextRow())
+            ReadRowInto(rs, rows.emplace_back(), readRow);
     }
     st.Reset();
-    if (last) {
-        // Turned round by the rows' own swap, which copies no texts.
-        using std::swap;
-        for (std::size_t i = 0, j = rows.size(); i + 1 < j; ++i, --j)
-            swap(rows[i], rows[j - 1]);
-    }
+    if (last)
+        std::reverse(rows.begin(), rows.end());  // by the rows' own swap, which copies no texts
     return rows;
 }
 

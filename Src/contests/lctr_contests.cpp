@@ -256,33 +256,13 @@ ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const
     return l;
 }
 
-// Whether every contact of the log has a time that WholeLogRange takes: the
-// earliest and the latest in the index of times, one step each.  A contact
-// without a time comes first and a number before any text, a blob last.
-bool EveryContactTimed(wxSQLite3Database& db)
-{
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT ifnull((SELECT typeof(sql_zDTime) = 'text' AND sql_zDTime >= ? FROM contLog "
-                "ORDER BY sql_zDTime LIMIT 1), 1) AND ifnull((SELECT typeof(sql_zDTime) = 'text' AND sql_zDTime <= ? "
-                "FROM contLog ORDER BY sql_zDTime DESC LIMIT 1), 1);"));
-    st.Bind(1, WholeLogRange.from);
-    st.Bind(2, WholeLogRange.to);
-    bool timed = false;
-    {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        timed = rs.NextRow() && rs.GetInt(0) != 0;
-    }
-    st.Reset();
-    return timed;
-}
-
 // How many contacts on `band` of the whole log LocatorListing lists for a
 // typed base call: when every contact has its time, through the index of
 // bands and base calls, which holds only the band's (the listing's own
 // index walks every band's contacts of the prefix).
 std::size_t WholeLogTypedCount(wxSQLite3Database& db, const wxString& band, const wxString& typedBase)
 {
-    if (!EveryContactTimed(db))
+    if (!EveryTimeWithin(db, wxString(), WholeLogRange))
         return CountWhenNeeded;
     ContactListing count;
     count.where = wxT("sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ?");

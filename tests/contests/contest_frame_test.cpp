@@ -451,10 +451,10 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
     };
     for (const Case& c : cases) {
         const wxString base = wxString::FromUTF8(c.base), band = wxString::FromUTF8(c.band);
-        EXPECT_EQ(TypedWindowIndex(db, base, band, window), c.chosen) << c.base << "," << c.band;
+        const ContactListing chosen = StationsBeginningWith(db, base, band, window);
+        EXPECT_EQ(chosen.where, StationsBeginningWith(base, band, window, c.chosen).where) << c.base << "," << c.band;
         const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
-        const ContactListing chosen = StationsBeginningWith(db, base, band, window);
         EXPECT_EQ(listed(chosen), byTime) << c.base;
         // On one band a listing by time is counted on the way: the rows listed.
         EXPECT_EQ(chosen.listed.has_value(), !band.empty() && c.chosen == TypedIndex::Times) << c.base;
