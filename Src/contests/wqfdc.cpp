@@ -486,8 +486,8 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     if (!std::is_sorted(order.begin(), order.end(), earlier))
         std::sort(order.begin(), order.end(), earlier);
     // Whether a call is a ZL call, asked once for each distinct call; the
-    // points and key once for each distinct ZL flag, exchange, mode and
-    // band.
+    // points and key once for each distinct ZL flag, branch, mode and band
+    // (the serial before the branch changes neither).
     ScanTextIds calls(order.size() / 2), slots;
     std::vector<bool> zlOf;
     struct Slot {
@@ -504,8 +504,13 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
         if (added)
             zlOf.push_back(arCall(TextOf(row.callSign)).IsZl());
         const bool zl = zlOf[call];
+        // The branch is what follows the first slash of the exchange.
+        const std::string_view received = row.nmbRcvd.view();
+        const std::size_t slash = received.find('/');
+        const std::string_view branch =
+            slash == std::string_view::npos ? std::string_view() : received.substr(slash + 1);
         slotBytes.assign(1, zl ? 'Z' : '-');
-        AppendKeyPart(slotBytes, row.nmbRcvd);
+        AppendKeyPart(slotBytes, branch);
         AppendKeyPart(slotBytes, row.mode);
         AppendKeyPart(slotBytes, row.band);
         const std::uint32_t slot = slots.Intern(slotBytes, &added);

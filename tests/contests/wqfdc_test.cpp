@@ -110,6 +110,15 @@ TEST_F(FelskLog, StoredExchangePointsAndKeys)
     }
     EXPECT_EQ(Column("sql_Status")[0], wxT(""));
     EXPECT_EQ(Column("sql_nmbSent")[8], wxT("009"));
+    // The re-score gives each contact the points and key it was logged with
+    // (a key it does not take is left empty).
+    ASSERT_EQ(RunScanDups(WqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    const auto rescoredPoints = Column("sql_Points");
+    const auto rescoredKeys = Column("sql_nPref");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(rescoredPoints[i], W(cases[i].points)) << cases[i].call;
+        EXPECT_EQ(wxString(rescoredKeys[i]).Trim(), W(cases[i].key).Trim()) << cases[i].call;
+    }
 }
 
 TEST_F(FelskLog, ValidityForBothKindsOfStation)
