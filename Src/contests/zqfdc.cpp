@@ -556,7 +556,8 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     // them many times.
     ScanTextIds names;
     std::vector<std::pair<ZqDistance, ScanText>> distances;  // by the number of the name
-    // The points of each distance, mode, band and exchange, worked out once.
+    // The points of each distance, mode, band and kind of exchange
+    // (portable or not), worked out once.
     ScanTextIds pointsKeys;
     std::vector<ScanText> points;
     std::string key;
@@ -590,7 +591,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         key.assign(reinterpret_cast<const char*>(&name), sizeof name);
         AppendKeyPart(key, row.mode);
         AppendKeyPart(key, row.band);
-        AppendKeyPart(key, row.nmbRcvd);
+        key += row.nmbRcvd.view().find('P') != std::string_view::npos ? 'P' : '-';
         const std::uint32_t pointsOf = pointsKeys.Intern(key, &added);
         if (added)
             points.push_back(table.Keep(std::to_string(

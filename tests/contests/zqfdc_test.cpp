@@ -209,6 +209,11 @@ TEST_F(TarquellLog, StoredExchangeAndPointsOfLoggedContacts)
     EXPECT_EQ(Column("sql_Status")[0], wxT(" "));
     EXPECT_EQ(Column("sql_rptRcvd")[1], wxT("59"));
     EXPECT_EQ(Column("sql_ALctr")[0], wxT("QF56od"));
+    // The re-score gives each contact the points it was logged with.
+    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    const auto rescored = Column("sql_Points");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(rescored[i], W(cases[i].points)) << cases[i].call;
 }
 
 TEST_F(TarquellLog, DistanceBonusAndHeadingWhenLogged)
