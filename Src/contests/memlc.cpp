@@ -491,27 +491,24 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         std::string_view prefix;  // kept by `prefixes`
     };
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), prefixes, modes, hours;
+    ScanVector<std::uint32_t> callOf(table.rows.size());  // by row
+    calls.InternEach(table.rows.size(), [&](std::size_t r) { return table.rows[r].callSign; }, callOf.data());
     std::vector<CallFacts> callFacts;
-    callFacts.reserve(table.rows.size());
-    auto factsOf = [&](ScanText callSign) -> const CallFacts& {
-        bool added = false;
-        const std::uint32_t call = calls.Intern(callSign, &added);
-        if (added) {
-            arCall parsed(TextOf(callSign));
-            CallFacts f;
-            const wxString base = parsed.GetBaseCall();
-            f.baseId = bases.Intern(std::string(base.utf8_str()));
-            f.base = bases.Text(f.baseId);
-            f.facts.noStation = parsed.IsEmpty();
-            f.facts.ownCall = !context.ownBaseCall.empty() && base == context.ownBaseCall;
-            f.facts.area = MeAreaRule(parsed, zl, MeCallUse::Stored);
-            f.prefixId = prefixes.Intern(std::string(parsed.WpxPrefix().utf8_str()));
-            f.prefix = prefixes.Text(f.prefixId);
-            f.hasPrefix = !f.prefix.empty();
-            callFacts.push_back(f);
-        }
-        return callFacts[call];
-    };
+    callFacts.reserve(calls.size());
+    for (std::uint32_t call = 0; call < calls.size(); ++call) {
+        arCall parsed(TextOf(calls.Text(call)));
+        CallFacts f;
+        const wxString base = parsed.GetBaseCall();
+        f.baseId = bases.Intern(std::string(base.utf8_str()));
+        f.base = bases.Text(f.baseId);
+        f.facts.noStation = parsed.IsEmpty();
+        f.facts.ownCall = !context.ownBaseCall.empty() && base == context.ownBaseCall;
+        f.facts.area = MeAreaRule(parsed, zl, MeCallUse::Stored);
+        f.prefixId = prefixes.Intern(std::string(parsed.WpxPrefix().utf8_str()));
+        f.prefix = prefixes.Text(f.prefixId);
+        f.hasPrefix = !f.prefix.empty();
+        callFacts.push_back(f);
+    }
 
     // Every contact in time order; contacts stored at the same time in the
     // order they were stored.
@@ -552,7 +549,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
     MeMark prevMark = MeMark::Counts;
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
-        const CallFacts& facts = factsOf(row.callSign);
+        const CallFacts& facts = callFacts[callOf[r]];
         const std::string_view hour = row.zDTime.substr(0, 13);
         const std::uint32_t mode = modes.Intern(row.mode);
         const auto group = std::make_tuple(facts.baseId, mode, hours.Intern(hour));

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Appends one part of a key made of several texts to `key`: its length and
@@ -40,8 +41,38 @@ public:
 
     // The number of `text`; `added` (when given) tells whether it is new.
     // A text of the pass's table is kept as it is, another text is copied.
-    std::uint32_t Intern(ScanText text, bool* added = nullptr) { return Find(text, text, added); }
-    std::uint32_t Intern(std::string_view text, bool* added = nullptr) { return Find(text, std::nullopt, added); }
+    std::uint32_t Intern(ScanText text, bool* added = nullptr) { return Find(text, HashOf(text), text, added); }
+    std::uint32_t Intern(std::string_view text, bool* added = nullptr)
+    {
+        return Find(text, HashOf(text), std::nullopt, added);
+    }
+
+    // The numbers of `count` texts, textAt(0) to textAt(count - 1), into
+    // `ids`, as Intern would give them one after another.  The slot of each
+    // text is fetched a few texts ahead, so that in a table larger than the
+    // processor's caches the fetches overlap instead of each waiting for
+    // the one before.
+    template <typename TextAt>
+    void InternEach(std::size_t count, TextAt textAt, std::uint32_t* ids)
+    {
+        constexpr std::size_t Ahead = 8;
+        std::size_t hashes[Ahead];
+        for (std::size_t i = 0; i < std::min(count, Ahead); ++i)
+            hashes[i] = HashOf(textAt(i));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t hash = hashes[i % Ahead];
+            if (i + Ahead < count) {
+                const std::size_t next = HashOf(textAt(i + Ahead));
+                hashes[i % Ahead] = next;
+                __builtin_prefetch(&slots_[next & mask_]);
+            }
+            const auto text = textAt(i);
+            if constexpr (std::is_same_v<std::decay_t<decltype(text)>, ScanText>)
+                ids[i] = Find(text, hash, text, nullptr);
+            else
+                ids[i] = Find(text, hash, std::nullopt, nullptr);
+        }
+    }
 
     // The text of a number given out.
     std::string_view Text(std::uint32_t id) const { return texts_[id]; }
@@ -74,9 +105,10 @@ private:
         return slot.size == Long && std::memcmp(slot.head, text.data(), HeadSize) == 0 && texts_[slot.id] == text;
     }
 
-    std::uint32_t Find(std::string_view text, std::optional<ScanText> kept, bool* added)
+    static std::size_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+    std::uint32_t Find(std::string_view text, std::size_t hash, std::optional<ScanText> kept, bool* added)
     {
-        const std::size_t hash = std::hash<std::string_view>()(text);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
             if (slot.id == Empty) {
@@ -111,8 +143,7 @@ private:
         slots_.assign(slots, Slot());
         mask_ = slots - 1;
         for (std::uint32_t id = 0; id < texts_.size(); ++id) {
-            const std::size_t hash = std::hash<std::string_view>()(texts_[id]);
-            std::size_t i = hash & mask_;
+            std::size_t i = HashOf(texts_[id]) & mask_;
             while (slots_[i].id != Empty)
                 i = (i + 1) & mask_;
             slots_[i] = SlotOf(texts_[id], id);
@@ -121,7 +152,7 @@ private:
 
     ScanVector<Slot> slots_;
     std::size_t mask_ = 0;
-    std::vector<std::string_view> texts_;  // by number
+    ScanVector<std::string_view> texts_;   // by number
     ScanTexts copies_;                     // the texts that are not the table's
 };
 

@@ -40,6 +40,31 @@ TEST(ScanTextIds, NumbersInOrderMetThroughGrowthAndKeepsCopies)
 }
 
 // A text of the pass's table is kept as it is and found again by its bytes.
+// Many texts numbered at once give the numbers one by one would: repeats
+// near and far, short and long texts, the table growing on the way, texts
+// already numbered before, and fewer texts than it fetches ahead.
+TEST(ScanTextIds, NumbersOfManyTextsAsOneByOne)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back(i % 5 == 0   ? std::string("SAME")
+                        : i % 3 == 0 ? "VK" + std::to_string(i % 97) + "A"
+                                     : "A LONGER TEXT OF ROW " + std::to_string(i % 1200));
+    for (const std::size_t count : {texts.size(), std::size_t(3), std::size_t(0)}) {
+        ScanTextIds oneByOne(2), atOnce(2);
+        oneByOne.Intern("met before");
+        atOnce.Intern("met before");
+        std::vector<std::uint32_t> expected, got(count);
+        for (std::size_t i = 0; i < count; ++i)
+            expected.push_back(oneByOne.Intern(texts[i]));
+        atOnce.InternEach(count, [&](std::size_t i) { return std::string_view(texts[i]); }, got.data());
+        EXPECT_EQ(got, expected) << count;
+        ASSERT_EQ(atOnce.size(), oneByOne.size());
+        for (std::uint32_t id = 0; id < atOnce.size(); ++id)
+            EXPECT_EQ(atOnce.Text(id), oneByOne.Text(id));
+    }
+}
+
 TEST(ScanTextIds, TableTextsAndOtherTextsMeet)
 {
     ScanTable table;
