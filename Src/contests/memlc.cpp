@@ -491,8 +491,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         std::string_view prefix;  // kept by `prefixes`
     };
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), prefixes, modes, hours;
-    ScanVector<std::uint32_t> callOf(table.rows.size());  // by row
-    calls.InternEach(table.rows.size(), [&](std::size_t r) { return table.rows[r].callSign; }, callOf.data());
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
     std::vector<CallFacts> callFacts;
     callFacts.reserve(calls.size());
     for (std::uint32_t call = 0; call < calls.size(); ++call) {

@@ -621,8 +621,9 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     };
     // The call rules are asked once for each distinct call.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, sentIds, rcvdIds;
-    std::vector<CallFacts> callFacts;
-    callFacts.reserve(table.rows.size());
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    std::vector<CallFacts> callFacts(calls.size());
+    std::vector<bool> callKnown(calls.size());
     struct Item {
         std::size_t row;
         std::uint32_t call;  // number of the call
@@ -634,15 +635,14 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const std::uint32_t call = callOf[r];
+        if (!callKnown[call]) {
+            callKnown[call] = true;
             const arCall parsed(TextOf(row.callSign));
-            CallFacts facts;
+            CallFacts& facts = callFacts[call];
             facts.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
             facts.vk = parsed.IsVk();
             facts.counts = !parsed.IsEmpty() && VsCallCounts(parsed, own, vkStation);
-            callFacts.push_back(facts);
         }
         items.push_back({r, call, ContactMinute(row.zDTime.data(), row.zDTime.size())});
     }

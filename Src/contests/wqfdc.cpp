@@ -488,8 +488,10 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // Whether a call is a ZL call, asked once for each distinct call; the
     // points and key once for each distinct ZL flag, branch, mode and band
     // (the serial before the branch changes neither).
-    ScanTextIds calls(order.size() / 2), slots;
-    std::vector<bool> zlOf;
+    ScanTextIds calls(table.rows.size() / 2), slots;
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    // 0: not asked yet, 1: not a ZL call, 2: a ZL call.
+    std::vector<std::uint8_t> zlOf(calls.size());
     struct Slot {
         ScanText points;
         std::string key;
@@ -500,10 +502,10 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added)
-            zlOf.push_back(arCall(TextOf(row.callSign)).IsZl());
-        const bool zl = zlOf[call];
+        std::uint8_t& zlOfCall = zlOf[callOf[r]];
+        if (zlOfCall == 0)
+            zlOfCall = arCall(TextOf(row.callSign)).IsZl() ? 2 : 1;
+        const bool zl = zlOfCall == 2;
         // The branch is what follows the first slash of the exchange.
         const std::string_view received = row.nmbRcvd.view();
         const std::size_t slash = received.find('/');
@@ -549,19 +551,20 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
-    std::vector<std::pair<std::uint32_t, bool>> callFacts;
-    callFacts.reserve(table.rows.size());
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    std::vector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
+    std::vector<bool> callKnown(calls.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const std::uint32_t call = callOf[r];
+        if (!callKnown[call]) {
+            callKnown[call] = true;
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
-            callFacts.emplace_back(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts);
+            callFacts[call] = {bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts};
         }
         const std::pair<std::uint32_t, bool> facts = callFacts[call];
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());

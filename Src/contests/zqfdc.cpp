@@ -513,21 +513,22 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     // The call rules are asked once for each distinct call: its base call's
     // number and whether it counts.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
-    std::vector<std::pair<std::uint32_t, bool>> callFacts;
-    callFacts.reserve(table.rows.size());
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    std::vector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
+    std::vector<bool> callKnown(calls.size());
     std::unordered_map<std::string, std::uint32_t> classes;
     std::unordered_map<std::string_view, std::uint32_t> modeClasses;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const std::uint32_t call = callOf[r];
+        if (!callKnown[call]) {
+            callKnown[call] = true;
             const arCall parsed(TextOf(row.callSign));
             const bool counts =
                 !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
-            callFacts.emplace_back(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts);
+            callFacts[call] = {bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts};
         }
         const std::pair<std::uint32_t, bool> facts = callFacts[call];
         const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());

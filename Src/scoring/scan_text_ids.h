@@ -156,6 +156,15 @@ private:
     ScanTexts copies_;                     // the texts that are not the table's
 };
 
+// The number of each row's call among the distinct calls of `table`, in
+// the order of its rows (ScanTextIds::InternEach), by row.
+inline ScanVector<std::uint32_t> NumberCalls(ScanTextIds& calls, const ScanTable& table)
+{
+    ScanVector<std::uint32_t> callOf(table.rows.size());
+    calls.InternEach(table.rows.size(), [&](std::size_t r) { return table.rows[r].callSign; }, callOf.data());
+    return callOf;
+}
+
 // Dense numbers for small keys compared with == (numbers, tuples of
 // numbers); `Hash` as for an unordered_map (ScanKeyHash for tuples).
 template <typename Key, typename Hash>
