@@ -482,6 +482,8 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     ScanVector<Item> items;
     ReserveScanVector(items, rows.size());
     ScanTextIds stations(rows.size() / 2);
+    ScanVector<std::uint32_t> stationOf(rows.size());  // by index into rows
+    stations.InternEach(rows.size(), [&](std::size_t r) { return rows[r]->homeSign; }, stationOf.data());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScanRow& row = *rows[r];
         if (!row.selected) {
@@ -492,7 +494,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             if (!StatusBlank(wxString::FromUTF8(storedText(r, ScanStatus))))
                 continue;
         }
-        items.push_back({stations.Intern(row.homeSign), r, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
+        items.push_back({stationOf[r], r, ContactSeconds(row.zDTime.data(), row.zDTime.size())});
     }
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         return StationTimeBefore(a.station, a.seconds, rows[a.row]->rowId, b.station, b.seconds, rows[b.row]->rowId);
@@ -500,19 +502,24 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
 
     // The call rules are asked once for each distinct call, the points once
     // for each distinct name.
-    ScanTextIds calls(rows.size() / 2), names;
-    std::vector<bool> callCounts;
+    // Only the selection's rows (those of the table) are asked.
+    ScanTextIds calls(table.rows.size() / 2), names;
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    // 0: not asked yet, 1: does not count, 2: counts.
+    std::vector<std::uint8_t> callCounts(calls.size());
     std::vector<wxString> nameTexts;
     std::vector<ScanText> namePoints;
-    auto counts = [&](std::string_view callSign) {
-        bool added = false;
-        const std::uint32_t id = calls.Intern(callSign, &added);
-        if (added) {
-            const arCall call(TextOf(callSign));
-            callCounts.push_back(!call.IsEmpty() &&
-                                 WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts);
-        }
-        return callCounts[id];
+    auto callCountsNow = [&](ScanText callSign) {
+        const arCall call(TextOf(callSign));
+        return !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
+    };
+    auto counts = [&](std::size_t r) {
+        if (r >= callOf.size())
+            return callCountsNow(rows[r]->callSign);
+        std::uint8_t& answer = callCounts[callOf[r]];
+        if (answer == 0)
+            answer = callCountsNow(rows[r]->callSign) ? 2 : 1;
+        return answer == 2;
     };
 
     wxString base;
@@ -537,7 +544,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
         }
         if (minute && countedHalfHour == WaHalfHour(*minute)) {
             row.value[ScanStatus] = "D";
-        } else if (!minute || !counts(row.callSign)) {
+        } else if (!minute || !counts(item.row)) {
             row.value[ScanStatus] = "I";
         } else {
             countedHalfHour = WaHalfHour(*minute);
