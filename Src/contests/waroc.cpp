@@ -470,7 +470,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     };
 
     // Keys that rows outside the band selection already hold.
-    std::unordered_set<std::string> taken;
+    ScanTextIds taken(rows.size() / 4);
     // The contacts of each station together, each station's in time order
     // (one sort instead of a list for each station); a contact outside the
     // band selection that counted still stands in the way of a repeat.
@@ -490,7 +490,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             std::string key = storedText(r, ScanNPref);
             key.erase(key.find_last_not_of(' ') + 1);
             if (!key.empty())
-                taken.insert(key);
+                taken.Intern(key);
             if (!StatusBlank(wxString::FromUTF8(storedText(r, ScanStatus))))
                 continue;
         }
@@ -523,6 +523,15 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     };
 
     wxString base;
+    // A station's key is the same for each counted contact of one day with
+    // a name of the same kind: only the first of them can take it, so the
+    // key is made once for each station, day and kind of name.
+    struct KeyAsked {
+        std::uint32_t station = UINT32_MAX;
+        std::int64_t day = 0;
+        bool member = false;
+    } keyAsked;
+    std::vector<bool> nameIsMember;  // by the number of the name
     // The contacts of a station come in time order: a half hour once past
     // never comes back, so the latest counted one is the one that can hold
     // a repeat (NoHalfHour: none yet).
@@ -553,13 +562,20 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             if (added) {
                 nameTexts.push_back(TextOf(row.name));
                 namePoints.push_back(table.Keep(std::to_string(WaPoints(nameTexts.back()))));
+                nameIsMember.push_back(nameTexts.back().StartsWith(wxT("M")));
             }
             row.value[ScanPoints] = namePoints[name];
-            const wxString key = WaMemberKey(base, nameTexts[name], *minute);
-            if (!key.empty()) {
-                std::string bytes(key.utf8_str());
-                if (taken.insert(bytes).second)
-                    row.value[ScanNPref] = table.Keep(bytes);
+            const KeyAsked asked{item.station, FloorDiv(*minute, 1440), nameIsMember[name]};
+            if (asked.station != keyAsked.station || asked.day != keyAsked.day || asked.member != keyAsked.member) {
+                keyAsked = asked;
+                const wxString key = WaMemberKey(base, nameTexts[name], *minute);
+                if (!key.empty()) {
+                    const std::string bytes(key.utf8_str());
+                    bool added = false;
+                    taken.Intern(bytes, &added);
+                    if (added)
+                        row.value[ScanNPref] = table.Keep(bytes);
+                }
             }
         }
         context.Pulse();
