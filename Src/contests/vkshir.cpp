@@ -622,7 +622,7 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     // The call rules are asked once for each distinct call.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, sentIds, rcvdIds;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    std::vector<CallFacts> callFacts(calls.size());
+    ScanVector<CallFacts> callFacts(calls.size());
     std::vector<bool> callKnown(calls.size());
     struct Item {
         std::size_t row;

@@ -506,7 +506,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     ScanTextIds calls(table.rows.size() / 2), names;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
     // 0: not asked yet, 1: does not count, 2: counts.
-    std::vector<std::uint8_t> callCounts(calls.size());
+    ScanVector<std::uint8_t> callCounts(calls.size());
     std::vector<wxString> nameTexts;
     std::vector<ScanText> namePoints;
     auto callCountsNow = [&](ScanText callSign) {

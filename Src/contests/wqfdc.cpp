@@ -471,7 +471,8 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
                      const ScanContext& context)
 {
     std::unordered_set<std::string> taken(keysElsewhere.begin(), keysElsewhere.end());
-    std::vector<std::size_t> order;
+    ScanVector<std::size_t> order;
+    ReserveScanVector(order, table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         if (table.rows[r].selected && table.rows[r].value[ScanStatus].rfind(" ", 0) == 0)
             order.push_back(r);
@@ -491,7 +492,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     ScanTextIds calls(table.rows.size() / 2), slots;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
     // 0: not asked yet, 1: not a ZL call, 2: a ZL call.
-    std::vector<std::uint8_t> zlOf(calls.size());
+    ScanVector<std::uint8_t> zlOf(calls.size());
     struct Slot {
         ScanText points;
         std::string key;
@@ -552,7 +553,7 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     // number and whether it counts.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    std::vector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
+    ScanVector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
     std::vector<bool> callKnown(calls.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];

@@ -514,7 +514,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     // number and whether it counts.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    std::vector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
+    ScanVector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
     std::vector<bool> callKnown(calls.size());
     std::unordered_map<std::string, std::uint32_t> classes;
     std::unordered_map<std::string_view, std::uint32_t> modeClasses;

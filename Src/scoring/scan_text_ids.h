@@ -243,7 +243,7 @@ private:
         }
     }
 
-    std::vector<std::uint32_t> slots_;
+    ScanVector<std::uint32_t> slots_;
     std::size_t mask_ = 0;
-    std::vector<Key> keys_;
+    ScanVector<Key> keys_;
 };
