@@ -18,6 +18,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <utility>
 #include <string>
@@ -740,6 +742,104 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
 
 namespace {
 
+// What the listings of a typed call ask of the log on every keystroke and
+// what stays the same while only the call changes: the first and last time
+// on a band, the rows of a time window, the rows of a typed beginning.  Kept
+// while the log's stamp (ReadLogStamp) stays the same; only on the shared
+// connection.
+struct TypedReadCache {
+    std::optional<LogReadStamp> stamp;
+    struct Edges {
+        bool text = false;  // both edges are texts
+        wxString first, last;
+    };
+    std::map<wxString, Edges> bandEdges;  // "" for the whole log
+    std::map<std::tuple<wxString, wxString, wxString>, std::size_t> windowRows;  // up to TypedWindowRowsAtMost
+    struct Counted {
+        std::size_t rows = 0, limit = 0;  // rows < limit: all of them
+    };
+    std::map<wxString, Counted> prefixRows;
+    // KeptPrefixCount and KeptDayPrefixCount.
+    std::map<std::tuple<wxString, wxString, bool>, std::size_t> keptPrefixRows;
+    std::map<std::tuple<wxString, wxString, wxString>, std::size_t> keptDayPrefixRows;
+};
+
+// The cache, emptied when the log may have changed since it was filled;
+// nullptr when nothing may be kept (another connection, a write under way).
+TypedReadCache* FreshTypedReadCache(wxSQLite3Database& db)
+{
+    static TypedReadCache cache;
+    const std::optional<LogReadStamp> stamp = ReadLogStamp(db);
+    if (!stamp)
+        return nullptr;
+    if (!cache.stamp || *cache.stamp != *stamp) {
+        cache = TypedReadCache{};
+        cache.stamp = stamp;
+    }
+    return &cache;
+}
+
+// The kept counts behind KeptPrefixCount and KeptDayPrefixCount.
+std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed);
+std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
+                               const wxString& prefix);
+
+// What `read()` answers for `key`, read once while the log stays the same
+// (kept in the cache's `answers`).  The answer goes with the stamp read
+// before it: a change that comes meanwhile changes the next stamp.
+template <typename Key, typename Value, typename Read>
+Value ReadOnceWhileLogStays(wxSQLite3Database& db, std::map<Key, Value> TypedReadCache::*answers, const Key& key,
+                            Read read)
+{
+    TypedReadCache* cache = FreshTypedReadCache(db);
+    if (!cache)
+        return read();
+    const auto known = (cache->*answers).find(key);
+    if (known != (cache->*answers).end())
+        return known->second;
+    const std::optional<LogReadStamp> stamp = cache->stamp;
+    Value value = read();
+    if (cache->stamp == stamp)
+        (cache->*answers)[key] = value;
+    return value;
+}
+
+// The rows of the time window on `band`, TypedWindowRowsAtMost at the most.
+std::size_t WindowRowsUpToLimit(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    return ReadOnceWhileLogStays(db, &TypedReadCache::windowRows, std::make_tuple(band, range.from, range.to), [&] {
+        return CountListedUpTo(db, TimeWindowListing(band, range), TypedWindowRowsAtMost);
+    });
+}
+
+// Whether fewer than `limit` rows have a base call that begins with `base`:
+// a value below `limit` tells so (and at most that many rows), `limit` that
+// there are as many or more.  A beginning typed one character further takes
+// no more rows than the shorter one: a count below the limit answers for it.
+std::size_t PrefixRowsUpTo(wxSQLite3Database& db, const wxString& base, std::size_t limit)
+{
+    TypedReadCache* cache = FreshTypedReadCache(db);
+    if (cache) {
+        const auto exact = cache->prefixRows.find(base);
+        if (exact != cache->prefixRows.end() &&
+            (exact->second.rows < exact->second.limit || exact->second.limit >= limit))
+            return std::min(exact->second.rows, limit);
+        for (std::size_t n = base.length(); n-- > 1;) {
+            const auto shorter = cache->prefixRows.find(base.Left(n));
+            if (shorter != cache->prefixRows.end() && shorter->second.rows < shorter->second.limit &&
+                shorter->second.rows < limit)
+                return shorter->second.rows;
+        }
+    }
+    ContactListing prefix;
+    prefix.where = wxT("sql_homeSign >= ? AND sql_homeSign < ?");
+    prefix.values = {base, PrefixEnd(base)};
+    const std::size_t rows = CountListedUpTo(db, prefix, limit);
+    if (cache)
+        cache->prefixRows[base] = {rows, limit};
+    return rows;
+}
+
 // The index a typed call's listing within a time window takes, and the
 // rows it lists when the window was counted whole on the way.
 struct TypedWindowChoice {
@@ -755,7 +855,7 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
         return choice;
     // The rows of the window, found in the index of (band and) time without
     // a look at the table: past TypedWindowRowsAtMost, the base calls'.
-    const std::size_t inWindow = CountListedUpTo(db, TimeWindowListing(band, range), TypedWindowRowsAtMost);
+    const std::size_t inWindow = WindowRowsUpToLimit(db, band, range);
     if (inWindow >= TypedWindowRowsAtMost)
         return choice;
     // The contacts of every band whose base call begins with the typed one:
@@ -763,15 +863,8 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
     // TypedBandWindowRowCost (or, over every band, TypedWindowRowCost) of
     // its entries.
     const std::size_t enough = inWindow * (band.empty() ? TypedWindowRowCost : TypedBandWindowRowCost) + 1;
-    std::size_t ofPrefix = 0;
-    if (base.length() <= KeptPrefixLength) {
-        ofPrefix = KeptPrefixCount(db, wxString(), base);
-    } else {
-        ContactListing prefix;
-        prefix.where = wxT("sql_homeSign >= ? AND sql_homeSign < ?");
-        prefix.values = {base, PrefixEnd(base)};
-        ofPrefix = CountListedUpTo(db, prefix, enough);
-    }
+    const std::size_t ofPrefix =
+        base.length() <= KeptPrefixLength ? KeptPrefixCount(db, wxString(), base) : PrefixRowsUpTo(db, base, enough);
     choice.index = ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
     // On one band the index of band and time holds the base call: the
     // window's rows of the typed one are counted there at once, without a
@@ -804,14 +897,17 @@ bool EveryTimeWithin(wxSQLite3Database& db, const wxString& band, const TimeRang
         st.Reset();
         return text;
     };
-    wxString first, last;
-    const bool edges =
-        band.empty()
-            ? edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime LIMIT 1;", first) &&
-                  edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime DESC LIMIT 1;", last)
-            : edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime LIMIT 1;", first) &&
-                  edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;", last);
-    return edges && range.from <= first && last <= range.to;
+    const TypedReadCache::Edges edges = ReadOnceWhileLogStays(db, &TypedReadCache::bandEdges, band, [&] {
+        TypedReadCache::Edges e;
+        e.text = band.empty()
+                     ? edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime LIMIT 1;", e.first) &&
+                           edge("SELECT sql_zDTime FROM contLog ORDER BY sql_zDTime DESC LIMIT 1;", e.last)
+                     : edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime LIMIT 1;", e.first) &&
+                           edge("SELECT sql_zDTime FROM contLog WHERE sql_Band = ? ORDER BY sql_zDTime DESC LIMIT 1;",
+                                e.last);
+        return e;
+    });
+    return edges.text && range.from <= edges.first && edges.last <= range.to;
 }
 
 bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
@@ -831,6 +927,14 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
 }
 
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
+{
+    return ReadOnceWhileLogStays(db, &TypedReadCache::keptPrefixRows, std::make_tuple(band, prefix, timed),
+                                 [&] { return CountKeptPrefix(db, band, prefix, timed); });
+}
+
+namespace {
+
+std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
 {
     // The contacts by band and the first two characters of the base call;
     // the same of those that WholeLogRange takes.
@@ -852,7 +956,7 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
     return n;
 }
 
-std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
+std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
                                const wxString& prefix)
 {
     // The contacts by band, date and the first KeptDayPrefixLength
@@ -871,6 +975,15 @@ std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, cons
         n += static_cast<std::size_t>(rows.GetInt64(3).GetValue());
     });
     return n;
+}
+
+}  // namespace
+
+std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
+                               const wxString& prefix)
+{
+    return ReadOnceWhileLogStays(db, &TypedReadCache::keptDayPrefixRows, std::make_tuple(band, date, prefix),
+                                 [&] { return CountKeptDayPrefix(db, band, date, prefix); });
 }
 
 std::optional<wxString> WholeDayOf(const TimeRange& range)

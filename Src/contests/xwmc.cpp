@@ -240,7 +240,14 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
 LocatorGridModel XwGrid(const XwGridInput& input)
 {
     return ReadGridModel<LocatorGridModel>(
-        XwSourceName, __LINE__, [&](wxSQLite3Database& db) { return XwGrid(db, input); }, [](LocatorGridModel&) {});
+        XwSourceName, __LINE__,
+        [&](wxSQLite3Database& db) {
+            GridReadTransaction reads(db);
+            LocatorGridModel m = XwGrid(db, input);
+            reads.Finish();
+            return m;
+        },
+        [](LocatorGridModel&) {});
 }
 
 // ---------------------------------------------------------------------------

@@ -36,6 +36,8 @@ public:
 
 ContestConnection* ContestDb = nullptr;
 std::atomic<int> ContestDbUseCount_{0};
+// Counted up by every open of the shared connection.
+std::uint64_t ContestDbOpenings_ = 0;
 
 // What the kept connection was opened on: a use in another folder, on a
 // file that was replaced or removed, or in another process (a fork) opens
@@ -345,6 +347,7 @@ wxSQLite3Database* GetContestDb()
     if (!ContestDb->IsOpen()) {
         // A failure here leaves the use counted: the caller gives it back.
         ContestDb->Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        ++ContestDbOpenings_;
         PrepareContestConnection(*ContestDb);
         struct stat opened {};
         const std::string p = std::string(ContestDbPath().fn_str());
@@ -373,6 +376,27 @@ wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql
     it->second.Reset();
     it->second.ClearBindings();
     return it->second;
+}
+
+std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db)
+{
+    if (&db != ContestDb || !ContestDb->IsOpen())
+        return std::nullopt;
+    sqlite3* h = ContestDb->Handle();
+    const int state = sqlite3_txn_state(h, "main");
+    if (state == SQLITE_TXN_WRITE)
+        return std::nullopt;
+    if (state == SQLITE_TXN_NONE) {
+        // The data version learns of other connections' commits when a read
+        // takes the file: one read of its header first.
+        wxSQLite3Statement st = ContestDbStatement(db, wxT("PRAGMA main.schema_version;"));
+        st.ExecuteScalar();
+        st.Reset();
+    }
+    unsigned int dataVersion = 0;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion) != SQLITE_OK)
+        return std::nullopt;
+    return SharedConnectionState{ContestDbOpenings_, sqlite3_total_changes64(h), dataVersion};
 }
 
 bool LogTableExists(wxSQLite3Database& db)

@@ -18,7 +18,9 @@
 #include <wx/string.h>
 
 #include <exception>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class wxSQLite3Database;
 class wxSQLite3Statement;
@@ -51,6 +53,20 @@ wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql
 // connection holds answers, without reading the file; a table it does not
 // know yet is looked for in the file.
 bool LogTableExists(wxSQLite3Database& db);
+
+// The state of the shared connection's log as its reads have seen it: the
+// number of openings (each open of the file counts one), the changes it has
+// written (counted whether kept or rolled back) and the file's data version
+// (another connection's commit counts one when this one next reads: the
+// file is read here first unless a read of it is under way).  What
+// a reader keeps of the log is right while the state stays the same.
+// Nothing when `db` is another connection or a write of it is under way.
+struct SharedConnectionState {
+    std::uint64_t opening = 0;
+    std::int64_t changes = 0;
+    unsigned int dataVersion = 0;
+};
+std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db);
 
 int ContestDbUseCount();
 

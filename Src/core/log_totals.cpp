@@ -403,6 +403,19 @@ void CountLogTotalsAhead(const wxString& path)
 
 void ForgetLogTotalsAhead() { ahead.Forget(); }
 
+std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db)
+{
+    const std::optional<SharedConnectionState> state = SharedConnectionReading(db);
+    if (!state)
+        return std::nullopt;
+    LogReadStamp stamp;
+    stamp.opening = state->opening;
+    stamp.changes = state->changes;
+    stamp.dataVersion = state->dataVersion;
+    stamp.staleGeneration = StaleGeneration;
+    return stamp;
+}
+
 void MarkLogTotalsStale()
 {
     StaleMarked = true;

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,26 @@ void MarkLogTotalsStale();
 // read.  A pass that rewrites the log without its triggers (the re-score, an
 // import) calls it before its first write; one that writes nothing need not.
 void DropLogTotals(wxSQLite3Database& db);
+
+// What a reader of the shared connection may keep of the log (a count, the
+// first time on a band) holds while the stamp stays the same: it changes with
+// every row the connection writes (even one rolled back later), every commit
+// of another connection, every stale mark and every new opening of the file
+// (SharedConnectionReading).  A log table made anew on the connection holds
+// no row until a write changes the stamp.  Nothing on another connection or
+// while a write is under way (it may yet be rolled back): keep nothing then.
+struct LogReadStamp {
+    std::uint64_t opening = 0;
+    std::int64_t changes = 0, dataVersion = 0, staleGeneration = 0;
+
+    bool operator==(const LogReadStamp& o) const
+    {
+        return opening == o.opening && changes == o.changes && dataVersion == o.dataVersion &&
+               staleGeneration == o.staleGeneration;
+    }
+    bool operator!=(const LogReadStamp& o) const { return !(*this == o); }
+};
+std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db);
 
 // ---------------------------------------------------------------------------
 // Other groupings of the log kept the same way.

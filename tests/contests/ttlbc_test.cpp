@@ -9,6 +9,8 @@
 #include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
 
+#include <functional>
+
 using namespace testing_support;
 
 namespace {
@@ -385,6 +387,85 @@ TEST_F(TtlbcLog, ScoreFollowsEveryChangeOfTheLog)
     EXPECT_EQ(Score(), 4);
     SetColumn(2, "sql_nPref", wxT(" "));
     EXPECT_EQ(Score(), 2);
+}
+
+TEST_F(TtlbcLog, TypedGridFollowsEveryChangeOfTheLogBetweenKeystrokes)
+{
+    // Every contact on 80 m lies in the repeat window of 09:59:40 (block
+    // 08:00 and its last five minutes before): the typed listing is that of
+    // the whole band until a contact before the window comes.
+    Log("2026-06-06 08:20:00", "VK2ABC");
+    Log("2026-06-06 09:57:00", "VK4DEF");
+    Log("2026-06-06 09:58:00", "ZL2GHI");
+    const char* const now = "2026-06-06 09:59:40";
+    const auto shown = [&](const char* call) {
+        std::vector<wxString> calls;
+        for (const GridCell& cell : Grid(now, call).cells)
+            calls.push_back(cell.text.Mid(1, 8).Trim());
+        return calls;
+    };
+    const auto otherStation = [](const char* sql) {
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.ExecuteUpdate(sql);
+        other.Close();
+    };
+    using Calls = std::vector<wxString>;
+    EXPECT_EQ(shown("V"), (Calls{W("VK2ABC"), W("VK4DEF")}));
+    EXPECT_EQ(shown("VK4"), (Calls{W("VK4DEF")}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Calls v, vk4;  // shown for "V" and "VK4" after the change
+    } changes[] = {
+        {"Log QSO", [&] { Log("2026-06-06 09:59:00", "VK4NEW"); },
+         {W("VK2ABC"), W("VK4DEF"), W("VK4NEW")}, {W("VK4DEF"), W("VK4NEW")}},
+        // Another station: one before the window (not shown; the window no
+        // longer holds the whole band) and one in it.
+        {"another station's store",
+         [&] {
+             otherStation("INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_Mode, sql_zDTime, sql_Status) "
+                          "VALUES ('VK4OLD', 'VK4OLD', ' 80 m ', 'CW ', '2026-06-06 07:00:00', ' '), "
+                          "('VK3XYZ', 'VK3XYZ', ' 80 m ', 'CW ', '2026-06-06 09:59:10', ' ');");
+         },
+         {W("VK2ABC"), W("VK3XYZ"), W("VK4DEF"), W("VK4NEW")}, {W("VK4DEF"), W("VK4NEW")}},
+        // Redraws inside a write of this station that is then rolled back:
+        // nothing of what they saw stays (here the band held whole by the
+        // window while the contact before it was deleted).
+        {"a delete rolled back",
+         [&] {
+             ContestDbUse use;
+             use.db().Begin();
+             use.db().ExecuteUpdate("DELETE FROM contLog WHERE sql_homeSign = 'VK4OLD';");
+             EXPECT_EQ(shown("VK4"), (Calls{W("VK4DEF"), W("VK4NEW")}));
+             use.db().Rollback();
+         },
+         {W("VK2ABC"), W("VK3XYZ"), W("VK4DEF"), W("VK4NEW")}, {W("VK4DEF"), W("VK4NEW")}},
+        {"a store rolled back",
+         [&] {
+             ContestDbUse use;
+             use.db().Begin();
+             use.db().ExecuteUpdate("INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_Mode, sql_zDTime, "
+                                    "sql_Status) VALUES ('VK4GONE', 'VK4GONE', ' 80 m ', 'CW ', '2026-06-06 09:59:20', ' ');");
+             EXPECT_EQ(shown("VK4"), (Calls{W("VK4DEF"), W("VK4GONE"), W("VK4NEW")}));
+             use.db().Rollback();
+         },
+         {W("VK2ABC"), W("VK3XYZ"), W("VK4DEF"), W("VK4NEW")}, {W("VK4DEF"), W("VK4NEW")}},
+        {"another station's delete", [&] { otherStation("DELETE FROM contLog WHERE sql_homeSign = 'VK4OLD';"); },
+         {W("VK2ABC"), W("VK3XYZ"), W("VK4DEF"), W("VK4NEW")}, {W("VK4DEF"), W("VK4NEW")}},
+        {"this station's delete",
+         [&] {
+             ContestDbUse use;
+             use.db().ExecuteUpdate("DELETE FROM contLog WHERE sql_homeSign = 'VK4DEF';");
+         },
+         {W("VK2ABC"), W("VK3XYZ"), W("VK4NEW")}, {W("VK4NEW")}},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(shown("V"), change.v) << change.what;
+        EXPECT_EQ(shown("VK4"), change.vk4) << change.what;
+    }
 }
 
 TEST_F(TtlbcLog, RescoreDialogNamesTheBands)
