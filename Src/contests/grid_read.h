@@ -101,6 +101,16 @@ Model BuildGridModel(wxSQLite3Database& db, const Input& input, GridReadStep<Mod
     return m;
 }
 
+// What `read(db)` gives, its reads in one read transaction.
+template <typename Read>
+auto ReadInOneTransaction(wxSQLite3Database& db, Read read)
+{
+    GridReadTransaction reads(db);
+    auto m = read(db);
+    reads.Finish();
+    return m;
+}
+
 // Both steps on the shared connection (ReadGridModel), the reads in one
 // read transaction.
 template <typename Model, typename Input, typename Shown>
@@ -111,10 +121,7 @@ Model BuildGridModel(const char* sourceName, int line, const Input& input, GridR
     return ReadGridModel<Model>(
         sourceName, line,
         [&](wxSQLite3Database& db) {
-            GridReadTransaction reads(db);
-            Model m = read(db, input, shown);
-            reads.Finish();
-            return m;
+            return ReadInOneTransaction(db, [&](wxSQLite3Database& d) { return read(d, input, shown); });
         },
         [&](Model& m) { finish(m, input, shown); });
 }

@@ -282,11 +282,7 @@ LocatorGridModel PoGrid(const PoGridInput& input)
     return ReadGridModel<LocatorGridModel>(
         PoSourceName, __LINE__,
         [&](wxSQLite3Database& db) {
-            // The redraw's reads in one read transaction.
-            GridReadTransaction reads(db);
-            LocatorGridModel m = PoGrid(db, input);
-            reads.Finish();
-            return m;
+            return ReadInOneTransaction(db, [&](wxSQLite3Database& d) { return PoGrid(d, input); });
         },
         [](LocatorGridModel&) {});
 }

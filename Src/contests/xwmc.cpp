@@ -242,10 +242,7 @@ LocatorGridModel XwGrid(const XwGridInput& input)
     return ReadGridModel<LocatorGridModel>(
         XwSourceName, __LINE__,
         [&](wxSQLite3Database& db) {
-            GridReadTransaction reads(db);
-            LocatorGridModel m = XwGrid(db, input);
-            reads.Finish();
-            return m;
+            return ReadInOneTransaction(db, [&](wxSQLite3Database& d) { return XwGrid(d, input); });
         },
         [](LocatorGridModel&) {});
 }
