@@ -1,6 +1,7 @@
 // Start-up of the program until the operator can work, with a contest folder
-// whose log holds 10,000 and 100,000 contacts and the reference databases
-// (DXCC.db3, Shire.db3 of build/run) in its working folder, beside a bare
+// whose log holds 10,000 and 100,000 contacts, the reference databases and
+// the help book (DXCC.db3, Shire.db3, quon4.htb of build/run) in its working
+// folder, beside a bare
 // frame of the toolkit with one text field started the same way.  The clock stops when
 // the program says (QUON_TEST_READY_FD) that the logging grid has been drawn
 // for the first time and the call field takes keys; the first map of a
@@ -131,17 +132,19 @@ int main(int argc, char** argv)
         MakeContestFolder(contest, contacts);
         ResetContestDb();
         std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
-        // The reference databases the program reads at its start, as an
-        // installed station has them beside its settings.
+        // The reference databases and the help book the program reads at its
+        // start, as an installed station has them beside its settings.
         int references = 0;
-        for (const char* name : {"DXCC.db3", "Shire.db3"}) {
+        for (const char* name : {"DXCC.db3", "Shire.db3", "quon4.htb"}) {
             std::error_code failed;
             std::filesystem::copy_file(bench.parent_path() / "run" / name, std::filesystem::path(station) / name,
                                        failed);
             references += failed ? 0 : 1;
         }
-        if (references < 2)
-            std::fprintf(stderr, "The reference databases of build/run are missing: start-up runs without them.\n");
+        if (references < 3)
+            std::fprintf(stderr,
+                         "The reference databases or the help book of build/run are missing: start-up runs without "
+                         "them.\n");
 
         std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
         for (int i = 0; i < runs; ++i) {

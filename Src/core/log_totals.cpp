@@ -4,6 +4,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -271,15 +273,31 @@ void CountAhead()
     }
 }
 
+// The SQLite handle under a connection (the wrapper keeps it to its heirs).
+struct HandleAccess : wxSQLite3Database {
+    static sqlite3* Of(wxSQLite3Database& db)
+    {
+        void* (wxSQLite3Database::*handle)() = &HandleAccess::GetDatabaseHandle;
+        return static_cast<sqlite3*>((db.*handle)());
+    }
+};
+
+// Whether the connection has written to the log in a transaction still open:
+// such a write is in no count made elsewhere.  A read transaction (a redraw
+// reads in one) writes nothing.
+bool OwnWritePending(wxSQLite3Database& db)
+{
+    return sqlite3_txn_state(HandleAccess::Of(db), "main") == SQLITE_TXN_WRITE;
+}
+
 // The totals counted ahead, when they are of the log as the program's
-// connection `db` reads it now, inside a transaction it began with nothing
-// of its own written yet (`ownTransaction`: a write not yet committed would
-// be in no count made elsewhere).  Used up either way.
-bool TakeTotalsAhead(wxSQLite3Database& db, bool ownTransaction, Sums& sums)
+// connection `db` reads it now, with nothing of its own written and not yet
+// committed (`noOwnWrite`).  Used up either way.
+bool TakeTotalsAhead(wxSQLite3Database& db, bool noOwnWrite, Sums& sums)
 {
     ahead.Join();
     bool taken = false;
-    if (ahead.made && ownTransaction) {
+    if (ahead.made && noOwnWrite) {
         // Reading the log takes the read lock for the rest of the transaction.
         db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
         if (InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == ahead.stamp) {
@@ -291,10 +309,10 @@ bool TakeTotalsAhead(wxSQLite3Database& db, bool ownTransaction, Sums& sums)
     return taken;
 }
 
-void CountInto(wxSQLite3Database& db, bool ownTransaction)
+void CountInto(wxSQLite3Database& db, bool noOwnWrite)
 {
     Sums sums;
-    if (!TakeTotalsAhead(db, ownTransaction, sums))
+    if (!TakeTotalsAhead(db, noOwnWrite, sums))
         sums = SumRows(db);
     InsertSums(db, sums);
 }
@@ -322,7 +340,7 @@ void InSavepoint(wxSQLite3Database& db, const std::string& name, Work work)
 // count and its stamp are read in one snapshot of the log.
 void KeepTotals(wxSQLite3Database& db)
 {
-    const bool ownTransaction = db.GetAutoCommit();
+    const bool noOwnWrite = !OwnWritePending(db);
     InSavepoint(db, "quon_log_totals", [&]() {
         for (const char* sql : TablesSql)
             db.ExecuteUpdate(sql);
@@ -330,7 +348,7 @@ void KeepTotals(wxSQLite3Database& db)
             db.ExecuteUpdate(sql);
         for (const char* sql : CreateSql)
             db.ExecuteUpdate(sql);
-        CountInto(db, ownTransaction);
+        CountInto(db, noOwnWrite);
     });
 }
 

@@ -286,6 +286,11 @@ bool QuonApp::OnInit()
     shell.ZqfdSwitch = parser.Found(wxT("m")) ? 1 : 0;
     const bool scrollBars = parser.Found(wxT("s"));
 
+    // The help book needs nothing of the log: it is read while the check of
+    // the log, on its own thread, is finished.  A book that cannot be read
+    // is reported by the main window, as when it reads the book itself.
+    HelpController = MakeHelpController();
+    AddHelpBook();
     const StartEnd configured = LoadStartupConfiguration(*settings_);
     ForgetInspectionAhead();  // when no database was checked
     if (configured != StartEnd::None)
@@ -309,7 +314,6 @@ bool QuonApp::OnInit()
         place = {work.x, work.y, work.width, work.height};
     }
 
-    HelpController = MakeHelpController();
     long style = wxDEFAULT_FRAME_STYLE;
     if (scrollBars)
         style |= wxHSCROLL | wxVSCROLL;
@@ -351,6 +355,8 @@ bool QuonApp::EndStart(StartEnd why)
     // settings file is written only when the start changed a setting.
     SetFatalShutdownDuties(nullptr);
     SetContestDbWaitObserver(nullptr);
+    delete HelpController;
+    HelpController = nullptr;
     Shell().AppConfig = nullptr;
     settings_.reset();
     InstanceLockHandle.Release();

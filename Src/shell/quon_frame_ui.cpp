@@ -315,13 +315,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         ContestSetup(setup);
     }
 
-    static bool archivesKnown = false;
-    if (!archivesKnown) {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        archivesKnown = true;
-    }
-    const wxString helpBook = wxFileName(wxFileName::GetCwd(), wxT("quon4.htb")).GetFullPath();
-    if (HelpController && wxFileName::FileExists(helpBook) && !HelpController->AddBook(wxFileName(helpBook), false))
+    if (!AddHelpBook())
         CurrentAsker().Ask(wxString::FromUTF8(texts::HelpBookFailed), wxString::FromUTF8(texts::HelpBookFailedCaption),
                            AskOk);
 
@@ -331,6 +325,19 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     // hardware, after the rig link's restart.
     RestartRigLink();
     StartStationHardware();
+}
+
+bool AddHelpBook()
+{
+    static bool archivesKnown = false;
+    if (!archivesKnown) {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        archivesKnown = true;
+    }
+    if (!HelpController || !HelpController->GetHelpData()->GetBookRecArray().empty())
+        return true;
+    const wxString helpBook = wxFileName(wxFileName::GetCwd(), wxT("quon4.htb")).GetFullPath();
+    return !wxFileName::FileExists(helpBook) || HelpController->AddBook(wxFileName(helpBook), false);
 }
 
 QuonFrame::~QuonFrame()

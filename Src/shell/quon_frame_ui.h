@@ -510,6 +510,11 @@ private:
 // --- Shell state that belongs to the windows ------------------------------
 extern QuonFrame* MainFrame;
 extern wxHtmlHelpController* HelpController;
+// Adds the help book of the working folder ("quon4.htb") to HelpController
+// unless it holds a book already: false when the book is there but cannot be
+// read.  The start reads it while the log is being checked; the main window
+// adds it when that did not.
+bool AddHelpBook();
 extern std::vector<wxWindow*> OpenChildren;  // child windows that exist
 extern wxStaticText* ContestClockLabel;
 extern wxStaticText* PeriodClockLabel;

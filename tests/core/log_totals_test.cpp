@@ -6,6 +6,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <string>
+
 using namespace testing_support;
 
 namespace {
@@ -150,7 +152,7 @@ TEST_F(LogTotalsTest, AnotherConnectionsWriteIsCountedAgain)
 // log's on the program's connection, whatever was written after the count.
 TEST_F(LogTotalsTest, TotalsCountedAheadAreTheLogsWhateverCameBetween)
 {
-    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert };
+    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert, OwnCommittedInsert };
     const struct {
         const char* name;
         Between between;
@@ -159,42 +161,52 @@ TEST_F(LogTotalsTest, TotalsCountedAheadAreTheLogsWhateverCameBetween)
         {"nothing written", Nothing, 3},
         {"another connection's insert committed after the count", OtherConnectionsInsert, 4},
         {"an insert of the program's own transaction, not committed", OwnOpenInsert, 4},
+        {"an insert of the program's own, committed after the count", OwnCommittedInsert, 4},
     };
-    for (const auto& c : cases) {
-        Run("DELETE FROM contLog;");
-        Store(" 20 m ", "SSB", " ", "1");
-        Store(" 20 m ", "SSB", "D", "0");
-        Store(" 40 m ", "CW ", " ", "2");
-        ResetContestDb();  // a new start: nothing kept on the program's connection
-        const char* insert =
-            "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (' 40 m ', 'CW ', ' ', '2');";
-        wxSQLite3Database other;
-        other.Open(ContestDbPath());
-        other.SetBusyTimeout(5000);
-        if (c.between == OtherConnectionsInsert) {
-            // Written before the count, committed after it: the commit waits
-            // for the count's read lock to go.
-            other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-            other.ExecuteUpdate(insert);
+    // The totals are read on their own and inside a read transaction begun
+    // before them, as a redraw reads.
+    for (const bool inReadTransaction : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (inReadTransaction ? ", in a read transaction" : "");
+            Run("DELETE FROM contLog;");
+            Store(" 20 m ", "SSB", " ", "1");
+            Store(" 20 m ", "SSB", "D", "0");
+            Store(" 40 m ", "CW ", " ", "2");
+            ResetContestDb();  // a new start: nothing kept on the program's connection
+            const char* insert =
+                "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (' 40 m ', 'CW ', ' ', '2');";
+            wxSQLite3Database other;
+            other.Open(ContestDbPath());
+            other.SetBusyTimeout(5000);
+            if (c.between == OtherConnectionsInsert) {
+                // Written before the count, committed after it: the commit waits
+                // for the count's read lock to go.
+                other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+                other.ExecuteUpdate(insert);
+            }
+            CountLogTotalsAhead(ContestDbPath());
+            if (c.between == OtherConnectionsInsert)
+                other.Commit();
+            other.Close();
+            ContestDbUse use;
+            if (c.between == OwnCommittedInsert)
+                use.db().ExecuteUpdate(insert);
+            if (inReadTransaction || c.between == OwnOpenInsert) {
+                use.db().Begin();
+                use.db().ExecuteScalar("SELECT count(*) FROM contLog;");
+            }
+            if (c.between == OwnOpenInsert)
+                use.db().ExecuteUpdate(insert);
+            const LogTotals kept = ReadLogTotals(use.db());
+            EXPECT_TRUE(kept == CountLogTotals(use.db())) << name;
+            std::int64_t contacts = 0;
+            for (const LogTotalsGroup& g : kept)
+                contacts += g.contacts;
+            EXPECT_EQ(contacts, c.contacts) << name;
+            if (!use.db().GetAutoCommit())
+                use.db().Rollback();
+            ForgetLogTotalsAhead();
         }
-        CountLogTotalsAhead(ContestDbPath());
-        if (c.between == OtherConnectionsInsert)
-            other.Commit();
-        other.Close();
-        ContestDbUse use;
-        if (c.between == OwnOpenInsert) {
-            use.db().Begin();
-            use.db().ExecuteUpdate(insert);
-        }
-        const LogTotals kept = ReadLogTotals(use.db());
-        EXPECT_TRUE(kept == CountLogTotals(use.db())) << c.name;
-        std::int64_t contacts = 0;
-        for (const LogTotalsGroup& g : kept)
-            contacts += g.contacts;
-        EXPECT_EQ(contacts, c.contacts) << c.name;
-        if (c.between == OwnOpenInsert)
-            use.db().Rollback();
-        ForgetLogTotalsAhead();
     }
 }
 

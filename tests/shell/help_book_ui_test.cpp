@@ -37,6 +37,7 @@
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/display.h>
+#include <wx/log.h>
 #include <wx/regex.h>
 
 #include <clocale>
@@ -570,4 +571,43 @@ TEST_F(HelpBookUi, AMissingBookIsAcceptedQuietly)
     for (const ScriptedAsker::Question& q : asker.asked)
         EXPECT_NE(q.text, W(texts::HelpBookFailed));
     EXPECT_TRUE(HelpController->GetHelpData()->GetBookRecArray().empty());
+}
+
+// The start reads the book while the log is being checked: the main window
+// then adds no second copy, and tells of a book that cannot be read as when
+// it reads the book itself.
+TEST_F(HelpBookUi, TheBookReadAtTheStartServesTheMainWindow)
+{
+    const struct {
+        const char* name;
+        bool readAtStart, damaged;
+    } cases[] = {
+        {"read at the start", true, false},
+        {"damaged, read at the start", true, true},
+        {"damaged, read by the main window", false, true},
+    };
+    const std::string book = std::string(dir.wxPath().utf8_str()) + "/quon4.htb";
+    wxLogNull quiet;  // the toolkit's own words on the archive: the notice is the program's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.damaged)
+            WriteFile(book, "not a help book");
+        if (c.readAtStart) {
+            EXPECT_EQ(AddHelpBook(), !c.damaged);
+        }
+        OpenFrame();
+        int notices = 0;
+        for (const ScriptedAsker::Question& q : asker.asked)
+            notices += q.text == W(texts::HelpBookFailed) ? 1 : 0;
+        EXPECT_EQ(notices, c.damaged ? 1 : 0);
+        EXPECT_EQ(HelpController->GetHelpData()->GetBookRecArray().size(), c.damaged ? 0u : 1u);
+        // The next case starts afresh.
+        frame->tickTimer.Stop();
+        frame->Destroy();
+        frame = nullptr;
+        PumpEvents(50);
+        delete HelpController;
+        HelpController = MakeHelpController();
+        asker.asked.clear();
+    }
 }
