@@ -249,6 +249,19 @@ wxString ContestDbPath() { return ContestFolderFile(wxT("QuonLog.db3")); }
 
 wxString ContestDbLockPath() { return ContestFolderFile(wxT("DB3.loc")); }
 
+sqlite3* HandleOf(wxSQLite3Database& db)
+{
+    // The wrapper keeps the handle to its heirs.
+    struct HandleAccess : wxSQLite3Database {
+        static sqlite3* Of(wxSQLite3Database& d)
+        {
+            void* (wxSQLite3Database::*handle)() = &HandleAccess::GetDatabaseHandle;
+            return static_cast<sqlite3*>((d.*handle)());
+        }
+    };
+    return HandleAccess::Of(db);
+}
+
 int ContestDbUseCount() { return ContestDbUseCount_.load(); }
 
 bool ContestDbLockHeld() { return ContestDbLockHandle >= 0; }

@@ -23,6 +23,7 @@
 #include <optional>
 
 class wxSQLite3Database;
+struct sqlite3;
 class wxSQLite3Statement;
 
 // Takes one use; opens the database (and takes the lock) on the first.
@@ -69,6 +70,10 @@ struct SharedConnectionState {
 std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db);
 
 int ContestDbUseCount();
+
+// The SQLite handle under a connection, for readers that take the bytes
+// straight from SQLite or ask it what the wrapper does not.
+sqlite3* HandleOf(wxSQLite3Database& db);
 
 // Paths in the contest folder.
 wxString ContestDbPath();

@@ -273,21 +273,12 @@ void CountAhead()
     }
 }
 
-// The SQLite handle under a connection (the wrapper keeps it to its heirs).
-struct HandleAccess : wxSQLite3Database {
-    static sqlite3* Of(wxSQLite3Database& db)
-    {
-        void* (wxSQLite3Database::*handle)() = &HandleAccess::GetDatabaseHandle;
-        return static_cast<sqlite3*>((db.*handle)());
-    }
-};
-
 // Whether the connection has written to the log in a transaction still open:
 // such a write is in no count made elsewhere.  A read transaction (a redraw
 // reads in one) writes nothing.
 bool OwnWritePending(wxSQLite3Database& db)
 {
-    return sqlite3_txn_state(HandleAccess::Of(db), "main") == SQLITE_TXN_WRITE;
+    return sqlite3_txn_state(HandleOf(db), "main") == SQLITE_TXN_WRITE;
 }
 
 // The totals counted ahead, when they are of the log as the program's

@@ -138,14 +138,6 @@ private:
     sqlite3_mutex* mutex_;
 };
 
-// The SQLite handle under a connection (the wrapper keeps it to its heirs).
-struct HandleAccess : wxSQLite3Database {
-    static sqlite3* Of(wxSQLite3Database& db)
-    {
-        void* (wxSQLite3Database::*handle)() = &HandleAccess::GetDatabaseHandle;
-        return static_cast<sqlite3*>((db.*handle)());
-    }
-};
 
 
 }  // namespace
@@ -269,7 +261,6 @@ void PrepareCase(int contest)
 
 }  // namespace
 
-sqlite3* HandleOf(wxSQLite3Database& db) { return HandleAccess::Of(db); }
 
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {

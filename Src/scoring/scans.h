@@ -409,10 +409,6 @@ bool HasScanCase(int contest);
 
 // --- Parts of the pass, for the cases and the tests -----------------------
 
-// The SQLite handle under a connection, for readers that take the bytes
-// straight from SQLite.
-sqlite3* HandleOf(wxSQLite3Database& db);
-
 // Reads the columns `fields` (ScanField bits) of the contacts of the
 // selection ("All": every row) in rowid order, with their scoring columns.
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands,
