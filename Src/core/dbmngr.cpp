@@ -29,10 +29,7 @@ namespace {
 // use that reads starts a new read transaction, at which SQLite compares the
 // file's change counter and drops what it cached when another connection has
 // written meanwhile.
-class ContestConnection : public wxSQLite3Database {
-public:
-    sqlite3* Handle() { return static_cast<sqlite3*>(GetDatabaseHandle()); }
-};
+class ContestConnection : public wxSQLite3Database {};
 
 ContestConnection* ContestDb = nullptr;
 std::atomic<int> ContestDbUseCount_{0};
@@ -262,6 +259,11 @@ sqlite3* HandleOf(wxSQLite3Database& db)
     return HandleAccess::Of(db);
 }
 
+bool OwnWritePending(wxSQLite3Database& db)
+{
+    return sqlite3_txn_state(HandleOf(db), "main") == SQLITE_TXN_WRITE;
+}
+
 int ContestDbUseCount() { return ContestDbUseCount_.load(); }
 
 bool ContestDbLockHeld() { return ContestDbLockHandle >= 0; }
@@ -323,7 +325,7 @@ void SettleKeptConnection()
 {
     if (!ContestDb || !ContestDb->IsOpen())
         return;
-    sqlite3* h = ContestDb->Handle();
+    sqlite3* h = HandleOf(*ContestDb);
     for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
         if (sqlite3_stmt_busy(st))
             sqlite3_reset(st);
@@ -395,11 +397,10 @@ std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& 
 {
     if (&db != ContestDb || !ContestDb->IsOpen())
         return std::nullopt;
-    sqlite3* h = ContestDb->Handle();
-    const int state = sqlite3_txn_state(h, "main");
-    if (state == SQLITE_TXN_WRITE)
+    sqlite3* h = HandleOf(*ContestDb);
+    if (OwnWritePending(db))
         return std::nullopt;
-    if (state == SQLITE_TXN_NONE) {
+    if (sqlite3_txn_state(h, "main") == SQLITE_TXN_NONE) {
         // The data version learns of other connections' commits when a read
         // takes the file: one read of its header first.
         wxSQLite3Statement st = ContestDbStatement(db, wxT("PRAGMA main.schema_version;"));
@@ -415,7 +416,7 @@ std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& 
 bool LogTableExists(wxSQLite3Database& db)
 {
     if (&db == ContestDb && ContestDb->IsOpen() &&
-        sqlite3_table_column_metadata(ContestDb->Handle(), "main", "contLog", nullptr, nullptr, nullptr, nullptr,
+        sqlite3_table_column_metadata(HandleOf(*ContestDb), "main", "contLog", nullptr, nullptr, nullptr, nullptr,
                                       nullptr, nullptr) == SQLITE_OK)
         return true;
     return db.TableExists(wxT("contLog"));

@@ -66,6 +66,11 @@ struct SharedConnectionState {
     std::uint64_t opening = 0;
     std::int64_t changes = 0;
     unsigned int dataVersion = 0;
+
+    bool operator==(const SharedConnectionState& o) const
+    {
+        return opening == o.opening && changes == o.changes && dataVersion == o.dataVersion;
+    }
 };
 std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db);
 
@@ -74,6 +79,11 @@ int ContestDbUseCount();
 // The SQLite handle under a connection, for readers that take the bytes
 // straight from SQLite or ask it what the wrapper does not.
 sqlite3* HandleOf(wxSQLite3Database& db);
+
+// Whether the connection has written in a transaction still open: such a
+// write is in no count made elsewhere and may yet be rolled back.  A read
+// transaction writes nothing.
+bool OwnWritePending(wxSQLite3Database& db);
 
 // Paths in the contest folder.
 wxString ContestDbPath();

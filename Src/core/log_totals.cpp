@@ -273,14 +273,6 @@ void CountAhead()
     }
 }
 
-// Whether the connection has written to the log in a transaction still open:
-// such a write is in no count made elsewhere.  A read transaction (a redraw
-// reads in one) writes nothing.
-bool OwnWritePending(wxSQLite3Database& db)
-{
-    return sqlite3_txn_state(HandleOf(db), "main") == SQLITE_TXN_WRITE;
-}
-
 // The totals counted ahead, when they are of the log as the program's
 // connection `db` reads it now, with nothing of its own written and not yet
 // committed (`noOwnWrite`).  Used up either way.
@@ -417,12 +409,7 @@ std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db)
     const std::optional<SharedConnectionState> state = SharedConnectionReading(db);
     if (!state)
         return std::nullopt;
-    LogReadStamp stamp;
-    stamp.opening = state->opening;
-    stamp.changes = state->changes;
-    stamp.dataVersion = state->dataVersion;
-    stamp.staleGeneration = StaleGeneration;
-    return stamp;
+    return LogReadStamp{*state, StaleGeneration};
 }
 
 void MarkLogTotalsStale()

@@ -19,6 +19,8 @@
 //    leaves the triggers out of its writes).
 #pragma once
 
+#include "core/dbmngr.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -85,13 +87,12 @@ void DropLogTotals(wxSQLite3Database& db);
 // no row until a write changes the stamp.  Nothing on another connection or
 // while a write is under way (it may yet be rolled back): keep nothing then.
 struct LogReadStamp {
-    std::uint64_t opening = 0;
-    std::int64_t changes = 0, dataVersion = 0, staleGeneration = 0;
+    SharedConnectionState connection;
+    std::int64_t staleGeneration = 0;
 
     bool operator==(const LogReadStamp& o) const
     {
-        return opening == o.opening && changes == o.changes && dataVersion == o.dataVersion &&
-               staleGeneration == o.staleGeneration;
+        return connection == o.connection && staleGeneration == o.staleGeneration;
     }
     bool operator!=(const LogReadStamp& o) const { return !(*this == o); }
 };
