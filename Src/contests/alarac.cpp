@@ -535,14 +535,8 @@ std::vector<SummaryLine> AlSummary(const AlCounts& counts, const wxString& curre
 
 void StatALHours(StatBins& bins, const wxString& choice)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(AlSourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Points;
-    rules.passes = [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 0); };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    CollectContestHours(bins, choice, AlSourceName, StatScoring::Points,
+                        [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 0); });
     bins.SetPeriod(6, 0, 0, 30);
 }
 

@@ -13,6 +13,7 @@
 #include "outputs/output_kit.h"
 #include "shell/entry_rules.h"
 #include "shell/entry_keys.h"
+#include "windows/stat_bins.h"
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
@@ -1159,4 +1160,19 @@ wxString NameNotice(const wxString& callSign)
     wxString trimmed = notice;
     trimmed.Trim(true).Trim(false);
     return trimmed.empty() ? wxString() : notice;
+}
+
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = scoring;
+    rules.passes = std::move(passes);
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    return rows;
 }

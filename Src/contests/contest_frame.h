@@ -529,3 +529,15 @@ struct ScoreBox {
 // The name notice of a call from the name database: the name, and ",   "
 // and the QTH when there is one; empty when the call is unknown.
 wxString NameNotice(const wxString& callSign);
+
+struct StatBins;
+struct StatRow;
+enum class StatScoring;
+
+// The hourly bins of the counted contacts (status empty once trailing
+// blanks are removed) read under `sourceName`: `scoring` over the bands that
+// `passes` lets through for the choice, and the choice kept for the next
+// time.  The period is left to the caller; returns the rows read.
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes);

@@ -1020,14 +1020,7 @@ void StatWWHours(StatBins& bins, const wxString& choice, int contest)
 
 void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst, int activeLast)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(sourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Multipliers;
-    rules.passes = HfBandChoicePasses;
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    CollectContestHours(bins, choice, sourceName, StatScoring::Multipliers, HfBandChoicePasses);
     bins.SetPeriod(activeFirst, 0, 0, activeLast);
 }
 

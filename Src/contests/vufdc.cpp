@@ -345,14 +345,9 @@ LocatorGridModel VuGrid(const VuGridInput& input)
 
 void StatVUHours(StatBins& bins, const wxString& choice)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(VuSourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Points;
-    rules.passes = [](const wxString& band, const wxString& c) { return c == wxT("All") || band == c; };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    const std::vector<StatRow> rows =
+        CollectContestHours(bins, choice, VuSourceName, StatScoring::Points,
+                            [](const wxString& band, const wxString& c) { return c == wxT("All") || band == c; });
     // The summer edition (a log whose last counted contact is in May to
     // September) starts an hour later in UTC.
     int month = 0;

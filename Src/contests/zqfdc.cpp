@@ -483,14 +483,8 @@ wxString ZqScoreText(int qsos, std::int64_t points, bool multiOp, const wxString
 
 void StatZQHours(StatBins& bins, const wxString& choice)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(ZqSourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Points;
-    rules.passes = [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 20); };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    CollectContestHours(bins, choice, ZqSourceName, StatScoring::Points,
+                        [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 20); });
     bins.SetPeriod(1, 0, 0, 25);
 }
 
