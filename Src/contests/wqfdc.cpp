@@ -185,13 +185,7 @@ EntryCheck WqCheckEntry(const EntryFields& entry)
         check.Line2(texts::WqErrBranchNotRequired, keycode::FocusReceived);
     if (!received.ok)
         check.Line2(texts::WqErrInvalidRcvd, keycode::FocusReceived);
-    if (Trimmed(entry.callSign).empty()) {
-        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
-    } else {
-        const RptSerial sent(entry.exchSent, wxT("00"), entry.mode, 3);
-        if (!sent.ok)
-            check.Line1(texts::WqErrInvalidSent, keycode::FocusSent);
-    }
+    CheckFieldDayCallAndSent(entry, check);
     return check;
 }
 
@@ -230,11 +224,8 @@ LogResult LogWQ(const EntryFields& entry, wxString* serialText)
     steps.clearsName = true;
     steps.resetsSent = true;
     LogResult result = LogContact(entry, steps);
-    if (result.stored) {
-        ++Shell().NextSerial;
-        if (serialText)
-            *serialText = FieldDaySerialText(Shell().NextSerial, false);
-    }
+    if (result.stored)
+        AdvanceFieldDaySerial(false, serialText);
     return result;
 }
 

@@ -91,6 +91,24 @@ ZqSetup ZqSetupControls(ContestConfig& record, bool statusSlotOpen)
     return s;
 }
 
+void CheckFieldDayCallAndSent(const EntryFields& entry, EntryCheck& check)
+{
+    if (Trimmed(entry.callSign).empty()) {
+        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
+    } else {
+        const RptSerial sent(entry.exchSent, wxT("00"), entry.mode, 3);
+        if (!sent.ok)
+            check.Line1(texts::ZqErrInvalidSent, keycode::FocusSent);
+    }
+}
+
+void AdvanceFieldDaySerial(bool portable, wxString* serialText)
+{
+    ++Shell().NextSerial;
+    if (serialText)
+        *serialText = FieldDaySerialText(Shell().NextSerial, portable);
+}
+
 // ---------------------------------------------------------------------------
 // Rules.
 
@@ -220,13 +238,7 @@ EntryCheck ZqCheckEntry(const EntryFields& entry)
     const RptSerialCat received(entry.nmbRcvd, entry.mode, 4);
     if (!received.ok)
         check.Line2(texts::ZqErrInvalidRcvd, keycode::FocusReceived);
-    if (Trimmed(entry.callSign).empty()) {
-        check.Line1(texts::ErrNoCallsign, keycode::FocusCall);
-    } else {
-        const RptSerial sent(entry.exchSent, wxT("00"), entry.mode, 3);
-        if (!sent.ok)
-            check.Line1(texts::ZqErrInvalidSent, keycode::FocusSent);
-    }
+    CheckFieldDayCallAndSent(entry, check);
     return check;
 }
 
@@ -264,11 +276,8 @@ LogResult LogZQ(const EntryFields& entry, wxString* serialText)
     steps.clearsName = true;
     steps.resetsSent = true;
     LogResult result = LogContact(entry, steps);
-    if (result.stored) {
-        ++Shell().NextSerial;
-        if (serialText)
-            *serialText = FieldDaySerialText(Shell().NextSerial, station.portable);
-    }
+    if (result.stored)
+        AdvanceFieldDaySerial(station.portable, serialText);
     return result;
 }
 

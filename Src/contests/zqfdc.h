@@ -67,6 +67,12 @@ ZqSetup ZqSetupControls(ContestConfig& record, bool statusSlotOpen);
 // else "%.04d" above 999, below that every digit of "%.03d" with one blank
 // between neighbours.
 wxString FieldDaySerialText(std::int32_t serial, bool portable);
+// The call of a field-day entry ("ERR: No callsign!", 344) or else its sent
+// report ("ERR: Invalid/NO Sent Report!", 345), on message line 1.
+void CheckFieldDayCallAndSent(const EntryFields& entry, EntryCheck& check);
+// After a stored contact: NextSerial advances and `serialText`, when given,
+// holds the information line.
+void AdvanceFieldDaySerial(bool portable, wxString* serialText);
 
 // ---------------------------------------------------------------------------
 // Rules.
