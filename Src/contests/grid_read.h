@@ -111,6 +111,15 @@ auto ReadInOneTransaction(wxSQLite3Database& db, Read read)
     return m;
 }
 
+// The model `read(db)` gives on the shared connection (ReadGridModel), its
+// reads in one read transaction; nothing is left to finish.
+template <typename Model, typename Read>
+Model ReadGridInOneTransaction(const char* sourceName, int line, Read read)
+{
+    return ReadGridModel<Model>(
+        sourceName, line, [&](wxSQLite3Database& db) { return ReadInOneTransaction(db, read); }, [](Model&) {});
+}
+
 // Both steps on the shared connection (ReadGridModel), the reads in one
 // read transaction.
 template <typename Model, typename Input, typename Shown>

@@ -279,12 +279,8 @@ std::int64_t PoLogPoints(wxSQLite3Database& db)
 
 LocatorGridModel PoGrid(const PoGridInput& input)
 {
-    return ReadGridModel<LocatorGridModel>(
-        PoSourceName, __LINE__,
-        [&](wxSQLite3Database& db) {
-            return ReadInOneTransaction(db, [&](wxSQLite3Database& d) { return PoGrid(d, input); });
-        },
-        [](LocatorGridModel&) {});
+    return ReadGridInOneTransaction<LocatorGridModel>(
+        PoSourceName, __LINE__, [&](wxSQLite3Database& db) { return PoGrid(db, input); });
 }
 
 // ---------------------------------------------------------------------------

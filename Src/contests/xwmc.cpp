@@ -239,12 +239,8 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
 
 LocatorGridModel XwGrid(const XwGridInput& input)
 {
-    return ReadGridModel<LocatorGridModel>(
-        XwSourceName, __LINE__,
-        [&](wxSQLite3Database& db) {
-            return ReadInOneTransaction(db, [&](wxSQLite3Database& d) { return XwGrid(d, input); });
-        },
-        [](LocatorGridModel&) {});
+    return ReadGridInOneTransaction<LocatorGridModel>(
+        XwSourceName, __LINE__, [&](wxSQLite3Database& db) { return XwGrid(db, input); });
 }
 
 // ---------------------------------------------------------------------------
