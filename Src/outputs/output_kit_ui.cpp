@@ -12,14 +12,12 @@
 #include "outputs/output_texts.h"
 #include "review/review_hooks.h"
 #include "shell/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/textctrl.h>
 #include <wx/datetime.h>
-#include <wx/html/helpctrl.h>
 #include <wx/wxsqlite3.h>
 
 namespace {
@@ -37,16 +35,7 @@ const wxFont* OutputBold13() { return Font13Bold && Font13Bold->IsOk() ? Font13B
 
 void OutputCharHook(wxDialog* dialog, wxKeyEvent& event, const char* helpPage)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE) {
-        FinishDialog(dialog, DialogClosed);
-        return;
-    }
-    if (event.GetKeyCode() == WXK_F1) {
-        if (HelpController)
-            HelpController->Display(wxString::FromUTF8(helpPage));
-        return;
-    }
-    event.Skip();
+    DialogKey(event, [dialog] { FinishDialog(dialog, DialogClosed); }, wxString::FromUTF8(helpPage));
 }
 
 void SetOutputFileViewer(OutputFileViewer viewer) { Viewer() = std::move(viewer); }
