@@ -86,6 +86,16 @@ void MakeFormBoxes(wxDialog* dialog, const OutputHeader& stored, const FormBoxes
     adrs[0]->SetToolTip(wxT("Enter your mailing address."));
 }
 
+OutputHeader TypedHeader(const wxTextCtrl* name, const std::array<wxTextCtrl*, 4>& adrs, const wxTextCtrl* email)
+{
+    OutputHeader header;
+    header.name = name->GetValue();
+    for (std::size_t i = 0; i < adrs.size(); ++i)
+        header.address[i] = adrs[i]->GetValue();
+    header.email = email->GetValue();
+    return header;
+}
+
 wxButton* MakeSubmitButton(wxDialog* dialog, int id, const wxPoint& pos)
 {
     wxButton* button = new wxButton(dialog, id, wxT("Submit Log"), pos, wxSize(125, 50));
@@ -119,6 +129,28 @@ void TellOperator(const wxString& text, const char* caption)
 }
 
 void TellOperator(const char* text, const char* caption) { TellOperator(wxString::FromUTF8(text), caption); }
+
+void RefuseBox(wxWindow* box, const char* text, const char* caption)
+{
+    TellOperator(text, caption);
+    box->SetFocus();
+}
+
+bool CheckNameBox(wxTextCtrl* name)
+{
+    if (!HeaderNameMissing(name->GetValue()))
+        return true;
+    RefuseBox(name, texts::OutNoName, texts::OutHeaderError);
+    return false;
+}
+
+bool CheckEmailBox(wxTextCtrl* email)
+{
+    if (!HeaderEmailInvalid(email->GetValue()))
+        return true;
+    RefuseBox(email, texts::OutNoEmail, texts::OutHeaderError);
+    return false;
+}
 
 bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName)
 {
