@@ -10,20 +10,29 @@ wxBEGIN_EVENT_TABLE(SmallDialog, wxDialog)
     EVT_CLOSE(SmallDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
-void SmallDialog::OnCharHook(wxKeyEvent& event)
+void DialogKey(wxKeyEvent& event, const std::function<void()>& escape, const wxString& helpPage)
 {
     switch (event.GetKeyCode()) {
     case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
+        escape();
         break;
     case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
+        if (HelpController) {
+            if (helpPage.empty())
+                HelpController->DisplayContents();
+            else
+                HelpController->Display(helpPage);
+        }
         break;
     default:
         event.Skip();
         break;
     }
+}
+
+void SmallDialog::OnCharHook(wxKeyEvent& event)
+{
+    DialogKey(event, [this] { FinishDialog(this, DialogClosed); }, helpPage_);
 }
 
 void SmallDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }

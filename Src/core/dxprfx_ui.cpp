@@ -8,7 +8,6 @@
 
 #include <wx/button.h>
 #include <wx/filename.h>
-#include <wx/html/helpctrl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -32,20 +31,18 @@ TextFileViewer& Viewer()
 
 void SetTextFileViewer(TextFileViewer viewer) { Viewer() = std::move(viewer); }
 
-wxBEGIN_EVENT_TABLE(DXPrfxDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(DXPrfxDialog, SmallDialog)
     EVT_BUTTON(IdPrefixSave, DXPrfxDialog::SavePrefix)
     EVT_BUTTON(IdPrefixView, DXPrfxDialog::OnButtonView)
     EVT_BUTTON(IdPrefixCancel, DXPrfxDialog::OnCancel)
     EVT_TEXT(IdPrefixText, DXPrfxDialog::OnPrefix)
-    EVT_CHAR_HOOK(DXPrfxDialog::OnCharHook)
-    EVT_RIGHT_UP(DXPrfxDialog::OnRightUp)
-    EVT_CLOSE(DXPrfxDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 DXPrfxDialog::DXPrfxDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, T(texts::PrefixDialogTitle), wxDefaultPosition, wxSize(640, 350)),
+    : SmallDialog(parent, wxID_ANY, T(texts::PrefixDialogTitle), wxDefaultPosition, wxSize(640, 350)),
       prefixFile(PrefixFilePath())
 {
+    SetHelpPage(wxT("prefix.htm"));
 }
 
 void DXPrfxDialog::DoDXPrfx(const wxString& text)
@@ -126,22 +123,3 @@ void DXPrfxDialog::OnButtonView(wxCommandEvent&)
     }
 }
 
-void DXPrfxDialog::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->Display(wxT("prefix.htm"));
-        break;
-    default:
-        event.Skip();
-        break;
-    }
-}
-
-void DXPrfxDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-void DXPrfxDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-void DXPrfxDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }

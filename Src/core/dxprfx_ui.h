@@ -4,7 +4,7 @@
 // builds its own dialog again when this one ends with 5008.
 #pragma once
 
-#include <wx/dialog.h>
+#include "core/dialog_end_ui.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class wxTextCtrl;
 using TextFileViewer = std::function<int(wxWindow* parent, const wxString& path, const wxString& title)>;
 void SetTextFileViewer(TextFileViewer viewer);
 
-class DXPrfxDialog : public wxDialog {
+class DXPrfxDialog : public SmallDialog {
 public:
     explicit DXPrfxDialog(wxWindow* parent);
     // Builds the controls; `text` (up to its first '/') goes into the prefix field.
@@ -27,10 +27,6 @@ public:
     void SavePrefix(wxCommandEvent& event);
     void OnButtonView(wxCommandEvent& event);
     void OnPrefix(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     wxTextCtrl* prefixText = nullptr;
     wxListBox* entityList = nullptr;

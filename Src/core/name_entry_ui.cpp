@@ -5,10 +5,8 @@
 #include "core/name_entry.h"
 #include "core/names_list_ui.h"
 #include "shell/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
-#include <wx/html/helpctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -33,22 +31,20 @@ wxButton* Button(wxWindow* parent, int id, const char* label, int x, int width, 
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(NameDBDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(NameDBDialog, SmallDialog)
     EVT_BUTTON(IdNameEntrySave, NameDBDialog::OnButtonSave)
     EVT_BUTTON(IdNameEntryCancel, NameDBDialog::OnCancel)
     EVT_BUTTON(IdNameEntryList, NameDBDialog::OnButtonViewList)
     EVT_BUTTON(IdNameEntryHome, NameDBDialog::OnButtonHomeLctr)
     EVT_TEXT(IdNameEntryName, NameDBDialog::OnName)
     EVT_TEXT(IdNameEntryLocator, NameDBDialog::OnLocator)
-    EVT_CHAR_HOOK(NameDBDialog::OnCharHook)
-    EVT_RIGHT_UP(NameDBDialog::OnRightUp)
-    EVT_CLOSE(NameDBDialog::OnCloseBox)
 wxEND_EVENT_TABLE()
 
 NameDBDialog::NameDBDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, T(texts::NameEntryTitle), wxDefaultPosition, wxSize(640, 350),
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxT("dialog"))
+    : SmallDialog(parent, wxID_ANY, T(texts::NameEntryTitle), wxDefaultPosition, wxSize(640, 350),
+                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxT("dialog"))
 {
+    SetHelpPage(wxT("prefix.htm"));
     panel = this;
     Centre(wxBOTH);
 }
@@ -166,22 +162,3 @@ void NameDBDialog::OnButtonViewList(wxCommandEvent&)
     FinishDialog(this, DialogDone);
 }
 
-void NameDBDialog::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        FinishDialog(this, DialogClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->Display(wxT("prefix.htm"));
-        break;
-    default:
-        event.Skip();
-        break;
-    }
-}
-
-void NameDBDialog::OnCancel(wxCommandEvent&) { FinishDialog(this, DialogClosed); }
-void NameDBDialog::OnRightUp(wxMouseEvent&) { FinishDialog(this, DialogClosed); }
-void NameDBDialog::OnCloseBox(wxCloseEvent&) { FinishDialog(this, DialogClosed); }

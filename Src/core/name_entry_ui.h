@@ -3,12 +3,12 @@
 // ones, prefilled from the contact.  Opened by the contact editor.
 #pragma once
 
-#include <wx/dialog.h>
+#include "core/dialog_end_ui.h"
 
 class wxButton;
 class wxTextCtrl;
 
-class NameDBDialog : public wxDialog {
+class NameDBDialog : public SmallDialog {
 public:
     explicit NameDBDialog(wxWindow* parent);
     // Builds and fills the controls for the call and the contact's
@@ -20,10 +20,6 @@ public:
     void OnButtonHomeLctr(wxCommandEvent& event);
     void OnName(wxCommandEvent& event);
     void OnLocator(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnRightUp(wxMouseEvent& event);
-    void OnCloseBox(wxCloseEvent& event);
 
     wxWindow* panel = nullptr;  // the dialog itself
     wxTextCtrl* callText = nullptr;

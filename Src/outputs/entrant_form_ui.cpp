@@ -48,15 +48,7 @@ EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxS
     return form;
 }
 
-OutputHeader EntrantHeader(const EntrantForm& form)
-{
-    OutputHeader header;
-    header.name = form.nameText->GetValue();
-    for (int i = 0; i < 4; ++i)
-        header.address[i] = form.adrsText[i]->GetValue();
-    header.email = form.eMailText->GetValue();
-    return header;
-}
+OutputHeader EntrantHeader(const EntrantForm& form) { return TypedHeader(form.nameText, form.adrsText, form.eMailText); }
 
 std::vector<SerialLogRow> ReadEntrantLog(const char* sourceName, bool* cancelled)
 {

@@ -12,14 +12,12 @@
 #include "outputs/output_texts.h"
 #include "review/review_hooks.h"
 #include "shell/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/textctrl.h>
 #include <wx/datetime.h>
-#include <wx/html/helpctrl.h>
 #include <wx/wxsqlite3.h>
 
 namespace {
@@ -37,16 +35,7 @@ const wxFont* OutputBold13() { return Font13Bold && Font13Bold->IsOk() ? Font13B
 
 void OutputCharHook(wxDialog* dialog, wxKeyEvent& event, const char* helpPage)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE) {
-        FinishDialog(dialog, DialogClosed);
-        return;
-    }
-    if (event.GetKeyCode() == WXK_F1) {
-        if (HelpController)
-            HelpController->Display(wxString::FromUTF8(helpPage));
-        return;
-    }
-    event.Skip();
+    DialogKey(event, [dialog] { FinishDialog(dialog, DialogClosed); }, wxString::FromUTF8(helpPage));
 }
 
 void SetOutputFileViewer(OutputFileViewer viewer) { Viewer() = std::move(viewer); }
@@ -97,6 +86,16 @@ void MakeFormBoxes(wxDialog* dialog, const OutputHeader& stored, const FormBoxes
     adrs[0]->SetToolTip(wxT("Enter your mailing address."));
 }
 
+OutputHeader TypedHeader(const wxTextCtrl* name, const std::array<wxTextCtrl*, 4>& adrs, const wxTextCtrl* email)
+{
+    OutputHeader header;
+    header.name = name->GetValue();
+    for (std::size_t i = 0; i < adrs.size(); ++i)
+        header.address[i] = adrs[i]->GetValue();
+    header.email = email->GetValue();
+    return header;
+}
+
 wxButton* MakeSubmitButton(wxDialog* dialog, int id, const wxPoint& pos)
 {
     wxButton* button = new wxButton(dialog, id, wxT("Submit Log"), pos, wxSize(125, 50));
@@ -130,6 +129,28 @@ void TellOperator(const wxString& text, const char* caption)
 }
 
 void TellOperator(const char* text, const char* caption) { TellOperator(wxString::FromUTF8(text), caption); }
+
+void RefuseBox(wxWindow* box, const char* text, const char* caption)
+{
+    TellOperator(text, caption);
+    box->SetFocus();
+}
+
+bool CheckNameBox(wxTextCtrl* name)
+{
+    if (!HeaderNameMissing(name->GetValue()))
+        return true;
+    RefuseBox(name, texts::OutNoName, texts::OutHeaderError);
+    return false;
+}
+
+bool CheckEmailBox(wxTextCtrl* email)
+{
+    if (!HeaderEmailInvalid(email->GetValue()))
+        return true;
+    RefuseBox(email, texts::OutNoEmail, texts::OutHeaderError);
+    return false;
+}
 
 bool StoreEntrantHeader(const wxString& group, const OutputHeader& header, const char* sourceName)
 {

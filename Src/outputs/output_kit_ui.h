@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -93,6 +94,9 @@ struct FormBoxesAt {
 // tips; `adrs` takes `at.lines` boxes.
 void MakeFormBoxes(wxDialog* dialog, const OutputHeader& stored, const FormBoxesAt& at, wxTextCtrl** name,
                    wxTextCtrl** adrs);
+// The header as the operator typed it into the form: the name, the four
+// address boxes and the e-mail box (the other fields empty).
+OutputHeader TypedHeader(const wxTextCtrl* name, const std::array<wxTextCtrl*, 4>& adrs, const wxTextCtrl* email);
 
 // The e-mail submission of a log file with its contest code.
 using OutputSubmitDialog = std::function<void(wxWindow* parent, const wxString& path, const wxString& code)>;
@@ -113,3 +117,12 @@ bool WriteOutputAndAsk(wxWindow* parent, const wxString& path, const std::string
 // A message box through the program's asker (OK, information icon).
 void TellOperator(const char* text, const char* caption);
 void TellOperator(const wxString& text, const char* caption);
+
+// Tells `text` under `caption` and gives `box` the focus: Create stops at a
+// box the operator has to mend.
+void RefuseBox(wxWindow* box, const char* text, const char* caption);
+// The checks of Create on the entrant's name and e-mail boxes
+// (HeaderNameMissing, HeaderEmailInvalid): false, with the operator told
+// under "Header Error!" and the box given the focus, where one fails.
+bool CheckNameBox(wxTextCtrl* name);
+bool CheckEmailBox(wxTextCtrl* email);

@@ -140,25 +140,13 @@ void POPrintDialog::OnButtonView(wxCommandEvent&)
 
 void POPrintDialog::OnButtonCreate(wxCommandEvent&)
 {
-    if (HeaderNameMissing(nameText->GetValue())) {
-        TellOperator(texts::OutNoName, texts::OutHeaderError);
-        nameText->SetFocus();
+    if (!CheckNameBox(nameText) || !CheckEmailBox(eMailText))
         return;
-    }
-    if (HeaderEmailInvalid(eMailText->GetValue())) {
-        TellOperator(texts::OutNoEmail, texts::OutHeaderError);
-        eMailText->SetFocus();
-        return;
-    }
     if (outputPath.empty()) {
         TellOperator(texts::OutBadCall, texts::OutCreateCaption);
         return;
     }
-    OutputHeader header;
-    header.name = nameText->GetValue();
-    for (int i = 0; i < 4; ++i)
-        header.address[i] = adrsText[i]->GetValue();
-    header.email = eMailText->GetValue();
+    OutputHeader header = TypedHeader(nameText, adrsText, eMailText);
     header.operators = operatorsText ? operatorsText->GetValue() : wxString();
     header.soapbox = commentsText->GetValue();
 

@@ -282,30 +282,21 @@ void VUPrintDialog::OnButtonUpload(wxCommandEvent&)
 void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
 {
     ContestConfig& config = Config();
-    if (HeaderNameMissing(nameText->GetValue())) {
-        TellOperator(texts::OutNoName, texts::OutHeaderError);
-        nameText->SetFocus();
+    if (!CheckNameBox(nameText))
         return;
-    }
     if (callAreaChoice && callAreaChoice->GetSelection() <= 0) {
-        TellOperator(texts::VuNoCallArea, texts::OutHeaderError);
-        callAreaChoice->SetFocus();
+        RefuseBox(callAreaChoice, texts::VuNoCallArea, texts::OutHeaderError);
         return;
     }
-    if (HeaderEmailInvalid(eMailText->GetValue())) {
-        TellOperator(texts::OutNoEmail, texts::OutHeaderError);
-        eMailText->SetFocus();
+    if (!CheckEmailBox(eMailText))
         return;
-    }
     const wxString start = startText ? TrimEnd(startText->GetValue()) : wxString();
     if (!start.empty() && !VuValidStartText(start)) {
-        TellOperator(texts::VuBadStart, texts::OutErrorCaption);
-        startText->SetFocus();
+        RefuseBox(startText, texts::VuBadStart, texts::OutErrorCaption);
         return;
     }
     if (arCall(TrimEnd(nameText->GetValue())).IsValid()) {
-        TellOperator(texts::VuNameIsCall, texts::OutErrorCaption);
-        nameText->SetFocus();
+        RefuseBox(nameText, texts::VuNameIsCall, texts::OutErrorCaption);
         return;
     }
     if (locationText) {
@@ -313,8 +304,7 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
         const wxString first = location.BeforeFirst(' ');
         if (!location.empty() && TrimEnd(location.AfterFirst(' ')).empty() &&
             (IsLocator(first.Upper()) || IsLocator4(first.Upper()))) {
-            TellOperator(texts::VuLocationIsLocator, texts::OutErrorCaption);
-            locationText->SetFocus();
+            RefuseBox(locationText, texts::VuLocationIsLocator, texts::OutErrorCaption);
             return;
         }
     }

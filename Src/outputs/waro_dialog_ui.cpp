@@ -100,10 +100,7 @@ void WAPrintDialog::OnButtonCreate(wxCommandEvent&)
     }
     const ContestConfig& config = Config();
     WaForm form;
-    form.header.name = nameText->GetValue();
-    for (int i = 0; i < 4; ++i)
-        form.header.address[i] = adrsText[i]->GetValue();
-    form.header.email = eMailText->GetValue();
+    form.header = TypedHeader(nameText, adrsText, eMailText);
     form.ownCall = GetField(config.cf_OwnCall);
     form.category = GetField(config.cf_Category);
     form.today = OutputToday();

@@ -140,10 +140,7 @@ void WQPrintDialog::OnButtonCreate(wxCommandEvent&)
     }
     const ContestConfig& config = Config();
     WqForm form;
-    form.header.name = nameText->GetValue();
-    for (int i = 0; i < 4; ++i)
-        form.header.address[i] = adrsText[i]->GetValue();
-    form.header.email = eMailText->GetValue();
+    form.header = TypedHeader(nameText, adrsText, eMailText);
     form.ownCall = GetField(config.cf_OwnCall);
     form.zlStation = config.cf_ZlStn != 0;
     form.branch = GetField(config.cf_Branch);

@@ -175,11 +175,7 @@ void ZQPrintDialog::OnButtonCreate(wxCommandEvent&)
         TellOperator(texts::OutBadCall, texts::OutCreateCaption);
         return;
     }
-    OutputHeader header;
-    header.name = nameText->GetValue();
-    for (int i = 0; i < 4; ++i)
-        header.address[i] = adrsText[i]->GetValue();
-    header.email = eMailText->GetValue();
+    OutputHeader header = TypedHeader(nameText, adrsText, eMailText);
     header.location = loctnText->GetValue();
     header.operators = operatorsText ? operatorsText->GetValue() : wxString();
 

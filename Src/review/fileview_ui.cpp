@@ -8,10 +8,8 @@
 #include "review/review_commands.h"
 #include "review/review_hooks.h"
 #include "review/review_texts.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
-#include <wx/html/helpctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -153,18 +151,7 @@ void OutFileView::EndEditing(bool reload)
 
 void OutFileView::OnCharHook(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        Close();
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
-        break;
-    default:
-        event.Skip();
-        break;
-    }
+    DialogKey(event, [this] { Close(); });
 }
 
 void OutFileView::OnRightUp(wxMouseEvent&) { Close(); }

@@ -1,11 +1,11 @@
 #include "shell/about_ui.h"
 
 #include "core/browser_launcher.h"
+#include "core/dialog_end_ui.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "shell/app_art_ui.h"
 #include "shell/label_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/verchk.h"
@@ -14,7 +14,6 @@
 #include <wx/busyinfo.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/html/helpctrl.h>
 #include <wx/hyperlink.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -148,18 +147,7 @@ void AboutDialog::OnSilentCheck(wxCommandEvent&)
 
 void AboutDialog::OnCharHook(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        EndModal(ResultClosed);
-        break;
-    case WXK_F1:
-        if (HelpController)
-            HelpController->DisplayContents();
-        break;
-    default:
-        event.Skip();
-        break;
-    }
+    DialogKey(event, [this] { EndModal(ResultClosed); });
 }
 
 void AboutDialog::OnRightUp(wxMouseEvent&) { EndModal(ResultClosed); }

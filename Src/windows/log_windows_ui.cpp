@@ -5,6 +5,7 @@
 #include "shell/child_place_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "windows/log_choices.h"
 #include "windows/log_refresh.h"
 #include "windows/statist_ui.h"
 #include "windows/text_rows.h"
@@ -97,9 +98,7 @@ void ForgetChild(QuonFrame& frame, const LogChild* child)
 // ("/Frame/activeSize"); saved places are judged against it.
 WindowRect LogArea()
 {
-    Settings* settings = AppSettings();
-    const wxString active =
-        settings ? settings->Read(Key::ActiveSize) : wxString::FromUTF8(Key::ActiveSize.defaultValue);
+    const wxString active = LogWindowSetting(Key::ActiveSize);
     long w = 0, h = 0;
     active.BeforeFirst(wxT('x')).Trim().Trim(false).ToLong(&w);
     active.AfterFirst(wxT('x')).Trim().Trim(false).ToLong(&h);
@@ -151,8 +150,7 @@ LogChild::~LogChild()
 {
     const wxPoint place = Place();
     const wxSize size = GetClientSize();
-    if (Settings* settings = AppSettings())
-        settings->Write(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
+    WriteLogWindowSetting(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
     OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
     if (MainFrame)
         ForgetChild(*MainFrame, this);
@@ -224,10 +222,7 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which)
     std::int32_t& open = OpenFlag(which);
     const LogWindowParams& params = LogWindowParamsFor(which);
     if (!open) {
-        Settings* settings = AppSettings();
-        const wxString saved =
-            settings ? settings->Read(*params.geometryKey) : wxString::FromUTF8(params.geometryKey->defaultValue);
-        const WindowRect r = LogWindowGeometry(saved, LogArea(), params.reset);
+        const WindowRect r = LogWindowGeometry(LogWindowSetting(*params.geometryKey), LogArea(), params.reset);
         const wxPoint pos(r.x, r.y);
         const wxSize size(r.w, r.h);
         LogChild* child = nullptr;
@@ -338,9 +333,43 @@ void CloseLogWindows(QuonFrame& frame)
             child->OnQuit(quit);
         }
         OpenFlag(w.which) = 0;
-        if (Settings* settings = AppSettings())
-            settings->Write(*w.displayed, wxT("No"));
+        WriteLogWindowSetting(*w.displayed, wxT("No"));
     }
+}
+
+// ---------------------------------------------------------------------------
+// The windows' settings
+
+wxString LogWindowSetting(const SettingKey& key)
+{
+    const Settings* settings = AppSettings();
+    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
+}
+
+void WriteLogWindowSetting(const SettingKey& key, const wxString& value)
+{
+    if (Settings* settings = AppSettings())
+        settings->Write(key, value);
+}
+
+unsigned long LogWindowBandMask(const SettingKey& key)
+{
+    const Settings* settings = AppSettings();
+    return settings ? ReadBandMask(*settings, key) : ParseBandMask(wxString::FromUTF8(key.defaultValue));
+}
+
+void WriteLogWindowBandMask(const SettingKey& key, unsigned long mask)
+{
+    if (Settings* settings = AppSettings())
+        WriteBandMask(*settings, key, mask);
+}
+
+wxArrayString RadioChoices(const std::vector<wxString>& items)
+{
+    wxArrayString out;
+    for (const wxString& item : items)
+        out.Add(item);
+    return out;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,14 +9,17 @@
 #include "windows/log_windows.h"
 #include "windows/vlog_model.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/frame.h>
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 class QuonFrame;
+struct SettingKey;
 class wxButton;
 class wxGrid;
 class wxGridCellAttr;
@@ -80,6 +83,22 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
 // Closes every open log window and notes it closed ("/Frame/vlogDispl" ...
 // "No"): a new contest is being set up.
 void CloseLogWindows(QuonFrame& frame);
+
+// --- The windows' settings -----------------------------------------------------
+
+// The stored text of `key`, or its default while the program has no settings
+// store.
+wxString LogWindowSetting(const SettingKey& key);
+// Stores `value` under `key`; nothing without a settings store.
+void WriteLogWindowSetting(const SettingKey& key, const wxString& value);
+// The ticked band boxes kept under the band-mask key `key`, or its default
+// while the program has no settings store; and their storing (nothing
+// without a store).
+unsigned long LogWindowBandMask(const SettingKey& key);
+void WriteLogWindowBandMask(const SettingKey& key, unsigned long mask);
+
+// The choices of a radio box in the toolkit's array.
+wxArrayString RadioChoices(const std::vector<wxString>& items);
 
 // --- Grids over a model -------------------------------------------------------
 

@@ -21,28 +21,6 @@ namespace {
 
 wxString Text(const char* text) { return wxString::FromUTF8(text); }
 
-Settings* AppSettings() { return Shell().AppConfig; }
-
-wxString SettingOr(const SettingKey& key)
-{
-    Settings* settings = AppSettings();
-    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
-}
-
-void WriteSetting(const SettingKey& key, const wxString& value)
-{
-    if (Settings* settings = AppSettings())
-        settings->Write(key, value);
-}
-
-wxArrayString ArrayOf(const std::vector<wxString>& items)
-{
-    wxArrayString out;
-    for (const wxString& item : items)
-        out.Add(item);
-    return out;
-}
-
 VLogContext CurrentContext()
 {
     VLogContext context = VLogContext::FromConfig();
@@ -152,17 +130,17 @@ VLogPanel::VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
     bandItems_ = VLogBandItems(contest_);
     const int bandId = VLogBandBoxIdFor(contest_);
     bandBox = new wxRadioBox(this, bandId < 0 ? wxID_ANY : bandId, Text(wintexts::VLogBandsBox), wxPoint(10, h - 110),
-                             wxDefaultSize, ArrayOf(bandItems_), 1, wxRA_SPECIFY_COLS);
-    bandBox->SetSelection(ChoiceIndex(bandItems_, SettingOr(Key::VLogBand)));
+                             wxDefaultSize, RadioChoices(bandItems_), 1, wxRA_SPECIFY_COLS);
+    bandBox->SetSelection(ChoiceIndex(bandItems_, LogWindowSetting(Key::VLogBand)));
 
     modeItems_ = VLogModeItems();
     modeBox = new wxRadioBox(this, VLogModeBoxId, Text(wintexts::VLogModeBox), wxPoint(130, h - 110), wxDefaultSize,
-                             ArrayOf(modeItems_), 1, wxRA_SPECIFY_ROWS);
-    modeBox->SetSelection(ChoiceIndex(modeItems_, SettingOr(Key::VLogMode)));
+                             RadioChoices(modeItems_), 1, wxRA_SPECIFY_ROWS);
+    modeBox->SetSelection(ChoiceIndex(modeItems_, LogWindowSetting(Key::VLogMode)));
 
     orderItems_ = VLogOrderItems();
     listOrderBox = new wxRadioBox(this, VLogOrderBoxId, Text(wintexts::VLogOrderBox), wxPoint(370, h - 110),
-                                  wxDefaultSize, ArrayOf(orderItems_), 1, wxRA_SPECIFY_ROWS);
+                                  wxDefaultSize, RadioChoices(orderItems_), 1, wxRA_SPECIFY_ROWS);
     listOrderBox->SetSelection(ChoiceIndex(orderItems_, wxT("Time")));
 
     // The strip along the bottom: the boxes stand side by side at 110 pixels
@@ -193,8 +171,7 @@ VLogPanel::VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
 VLogPanel::~VLogPanel()
 {
     if (!bandChecks.empty())
-        if (Settings* settings = AppSettings())
-            WriteBandMask(*settings, VLogBandMaskKey(contest_), CheckMask());
+        WriteLogWindowBandMask(VLogBandMaskKey(contest_), CheckMask());
     if (MainFrame && MainFrame->vlogGrid == grid) {
         MainFrame->vlogGrid = nullptr;
         MainFrame->vlogGridRows.Clear();
@@ -204,9 +181,9 @@ VLogPanel::~VLogPanel()
 void VLogPanel::OnRadioBox(wxCommandEvent& event)
 {
     const wxString band = bandItems_[static_cast<std::size_t>(bandBox->GetSelection())];
-    WriteSetting(Key::VLogBand, band);
+    WriteLogWindowSetting(Key::VLogBand, band);
     if (event.GetId() == VLogOrderBoxId || event.GetId() == VLogModeBoxId) {
-        WriteSetting(Key::VLogMode, modeItems_[static_cast<std::size_t>(modeBox->GetSelection())]);
+        WriteLogWindowSetting(Key::VLogMode, modeItems_[static_cast<std::size_t>(modeBox->GetSelection())]);
         DoVLog(-1, true, wxT("VLogPanel::OnRadioBox 1"));
         return;
     }
@@ -232,9 +209,7 @@ void VLogPanel::OnGridDClick(wxGridEvent& event)
 void VLogPanel::ShowBandChecks()
 {
     checkLabels_ = VLogBandCheckLabels(contest_);
-    const SettingKey& key = VLogBandMaskKey(contest_);
-    Settings* settings = AppSettings();
-    const unsigned long mask = settings ? ReadBandMask(*settings, key) : ParseBandMask(Text(key.defaultValue));
+    const unsigned long mask = LogWindowBandMask(VLogBandMaskKey(contest_));
     int widest = 0;
     for (std::size_t k = 0; k < checkLabels_.size(); ++k) {
         auto* box = new wxCheckBox(this, VLogBandCheckId, checkLabels_[k], wxPoint(modeBox->GetPosition().x, checkTop_));
@@ -257,8 +232,7 @@ void VLogPanel::RemoveBandChecks()
         box->Destroy();
     bandChecks.clear();
     bandCheckCount = 0;
-    if (Settings* settings = AppSettings())
-        WriteBandMask(*settings, VLogBandMaskKey(contest_), mask);
+    WriteLogWindowBandMask(VLogBandMaskKey(contest_), mask);
 }
 
 unsigned long VLogPanel::CheckMask() const

@@ -24,28 +24,6 @@ namespace {
 
 wxString Text(const char* text) { return wxString::FromUTF8(text); }
 
-Settings* AppSettings() { return Shell().AppConfig; }
-
-wxString SettingOr(const SettingKey& key)
-{
-    Settings* settings = AppSettings();
-    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
-}
-
-void WriteSetting(const SettingKey& key, const wxString& value)
-{
-    if (Settings* settings = AppSettings())
-        settings->Write(key, value);
-}
-
-wxArrayString ArrayOf(const std::vector<wxString>& items)
-{
-    wxArrayString out;
-    for (const wxString& item : items)
-        out.Add(item);
-    return out;
-}
-
 wxString Selected(const wxRadioBox* box, const std::vector<wxString>& items)
 {
     if (!box || box->GetSelection() < 0 || static_cast<std::size_t>(box->GetSelection()) >= items.size())
@@ -143,8 +121,7 @@ WrkdPanel::WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
 WrkdPanel::~WrkdPanel()
 {
     if (!bandChecks.empty() && checkSet_.maskKey)
-        if (Settings* settings = AppSettings())
-            WriteBandMask(*settings, *checkSet_.maskKey, CheckMask());
+        WriteLogWindowBandMask(*checkSet_.maskKey, CheckMask());
 }
 
 bool WrkdPanel::ReadsLog() const { return true; }
@@ -207,7 +184,7 @@ void WrkdPanel::MakeControls()
         const int rows = std::min<int>(3, static_cast<int>(layout_.bandItems.size()));
         bandRadio = new wxRadioBox(this, layout_.bandBoxId < 0 ? wxID_ANY : layout_.bandBoxId,
                                    Text(wintexts::WrkdBandsBox), wxPoint(10, h - 90), wxDefaultSize,
-                                   ArrayOf(layout_.bandItems), std::max(rows, 1), wxRA_SPECIFY_ROWS,
+                                   RadioChoices(layout_.bandItems), std::max(rows, 1), wxRA_SPECIFY_ROWS,
                                    wxDefaultValidator, wxT("radioBox"));
         const int bandRight = 10 + bandRadio->GetSize().x;
         const wxString legendText = BuilderImplementsStyle(dispatch_.builder, dispatch_.style)
@@ -227,7 +204,7 @@ void WrkdPanel::MakeControls()
         const int modeX = std::max({layout_.modeBoxX, legendRight + 8, canWorkRight + 8});
         auto makeModeBox = [&](int modeRows) {
             return new wxRadioBox(this, WrkdModeBoxId, Text(layout_.modeTitle ? layout_.modeTitle : wintexts::WrkdModesBox), wxPoint(modeX, h - 110),
-                                  wxDefaultSize, ArrayOf(layout_.modeItems), modeRows, wxRA_SPECIFY_ROWS,
+                                  wxDefaultSize, RadioChoices(layout_.modeItems), modeRows, wxRA_SPECIFY_ROWS,
                                   wxDefaultValidator, wxT("radioBox"));
         };
         modeRadio = makeModeBox(1);
@@ -237,7 +214,7 @@ void WrkdPanel::MakeControls()
             modeRadio->Destroy();
             modeRadio = makeModeBox(modeRows);
         }
-        modeRadio->SetSelection(layout_.modeKey ? ChoiceIndex(layout_.modeItems, SettingOr(*layout_.modeKey)) : 0);
+        modeRadio->SetSelection(layout_.modeKey ? ChoiceIndex(layout_.modeItems, LogWindowSetting(*layout_.modeKey)) : 0);
 
         checkRow_ = std::max(20, CheckBoxHeight(this));
         checkOffset_ = std::max({50, modeRadio->GetSize().y + 2, marking ? 20 + canWorkHeight + 2 : 0});
@@ -261,7 +238,7 @@ void WrkdPanel::MakeControls()
                 exportButton->Move(std::max(0, size.x - 5 - button.x), std::max(0, h - 5 - button.y));
         }
         if (layout_.bandRestored) {
-            bandRadio->SetSelection(ChoiceIndex(layout_.bandItems, SettingOr(Key::WrkdBand)));
+            bandRadio->SetSelection(ChoiceIndex(layout_.bandItems, LogWindowSetting(Key::WrkdBand)));
             if (Selected(bandRadio, layout_.bandItems) == Text(wintexts::WrkdSelected))
                 ShowBandChecks();
         }
@@ -357,8 +334,8 @@ void WrkdPanel::ShowList(WorkedList list)
             grid->SetGridCursor(rows - 1, 0);
         grid->MakeCellVisible(rows - 1, 0);
     }
-    WriteSetting(Key::WrkdBand, Selected(bandRadio, layout_.bandItems));
-    WriteSetting(Key::WrkdModePhone, Selected(modeRadio, layout_.modeItems));  // "/Wrkd/rbmode"
+    WriteLogWindowSetting(Key::WrkdBand, Selected(bandRadio, layout_.bandItems));
+    WriteLogWindowSetting(Key::WrkdModePhone, Selected(modeRadio, layout_.modeItems));  // "/Wrkd/rbmode"
 }
 
 void WrkdPanel::OnRadioBox(wxCommandEvent& event)
@@ -380,9 +357,7 @@ void WrkdPanel::ShowBandChecks()
 {
     if (!checkSet_.maskKey)
         return;
-    Settings* settings = AppSettings();
-    const unsigned long mask =
-        settings ? ReadBandMask(*settings, *checkSet_.maskKey) : ParseBandMask(Text(checkSet_.maskKey->defaultValue));
+    const unsigned long mask = LogWindowBandMask(*checkSet_.maskKey);
     int widest = 0;
     for (std::size_t k = 0; k < checkSet_.labels.size(); ++k) {
         auto* box = new wxCheckBox(this, WrkdBandCheckId, checkSet_.labels[k], wxPoint(checkX_, stripTop_ + checkOffset_),
@@ -405,8 +380,7 @@ void WrkdPanel::RemoveBandChecks()
         box->Destroy();
     bandChecks.clear();
     if (checkSet_.maskKey)
-        if (Settings* settings = AppSettings())
-            WriteBandMask(*settings, *checkSet_.maskKey, mask);
+        WriteLogWindowBandMask(*checkSet_.maskKey, mask);
 }
 
 unsigned long WrkdPanel::CheckMask() const
