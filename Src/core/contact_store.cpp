@@ -148,30 +148,24 @@ template <typename Insert>
 std::int64_t InsertInTransaction(wxSQLite3Database& db, std::int64_t nowSeconds,
                                  const std::function<void()>& prepare, Insert insert)
 {
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    long long runFrom = 0;
+    LogState state;
+    long long key = 0;
+    int inserted = 0;
+    std::int64_t rowId = 0;
+    RunInWriteTransaction(db, [&]() {
         if (prepare)
             prepare();
-        long long runFrom = 0;
-        LogState state;
-        const long long key = AllocateKey(db, nowSeconds, runFrom, state);
-        const int inserted = insert(wxString::Format(wxT("%lld"), key));
-        const std::int64_t rowId = db.GetLastRowId().GetValue();
-        db.Commit();
-        // The keys from the run's start to this one are taken now; the row
-        // is this connection's only change since the state was read (own
-        // commits leave the data version as it is).
-        std::lock_guard<std::mutex> hold(TakenRunMutex);
-        LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
-        return rowId;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+        key = AllocateKey(db, nowSeconds, runFrom, state);
+        inserted = insert(wxString::Format(wxT("%lld"), key));
+        rowId = db.GetLastRowId().GetValue();
+    });
+    // The keys from the run's start to this one are taken now; the row is
+    // this connection's only change since the state was read (own commits
+    // leave the data version as it is).
+    std::lock_guard<std::mutex> hold(TakenRunMutex);
+    LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
+    return rowId;
 }
 
 }  // namespace
