@@ -4,6 +4,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -148,30 +149,24 @@ template <typename Insert>
 std::int64_t InsertInTransaction(wxSQLite3Database& db, std::int64_t nowSeconds,
                                  const std::function<void()>& prepare, Insert insert)
 {
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    long long runFrom = 0;
+    LogState state;
+    long long key = 0;
+    int inserted = 0;
+    std::int64_t rowId = 0;
+    RunInWriteTransaction(db, [&]() {
         if (prepare)
             prepare();
-        long long runFrom = 0;
-        LogState state;
-        const long long key = AllocateKey(db, nowSeconds, runFrom, state);
-        const int inserted = insert(wxString::Format(wxT("%lld"), key));
-        const std::int64_t rowId = db.GetLastRowId().GetValue();
-        db.Commit();
-        // The keys from the run's start to this one are taken now; the row
-        // is this connection's only change since the state was read (own
-        // commits leave the data version as it is).
-        std::lock_guard<std::mutex> hold(TakenRunMutex);
-        LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
-        return rowId;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+        key = AllocateKey(db, nowSeconds, runFrom, state);
+        inserted = insert(wxString::Format(wxT("%lld"), key));
+        rowId = db.GetLastRowId().GetValue();
+    });
+    // The keys from the run's start to this one are taken now; the row is
+    // this connection's only change since the state was read (own commits
+    // leave the data version as it is).
+    std::lock_guard<std::mutex> hold(TakenRunMutex);
+    LastTakenRun = {&db, runFrom, key, {state.changes + inserted, state.dataVersion}};
+    return rowId;
 }
 
 }  // namespace
@@ -223,4 +218,42 @@ std::int64_t InsertContactColumns(wxSQLite3Database& db, std::vector<ContactColu
         st.Reset();
         return inserted;
     });
+}
+
+void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
+                        std::int64_t start, const ImportProgress& progress)
+{
+    static const ImportColumn basic[] = {
+        {"sql_zDTime", &ContactRow::zDTime},     {"sql_Mode", &ContactRow::Mode},
+        {"sql_Band", &ContactRow::Band},         {"sql_iBand", &ContactRow::iBand},
+        {"sql_Freq", &ContactRow::Freq},         {"sql_callSign", &ContactRow::callSign},
+        {"sql_homeSign", &ContactRow::homeSign}, {"sql_Status", &ContactRow::Status},
+        {"sql_rptSent", &ContactRow::rptSent},   {"sql_nmbSent", &ContactRow::nmbSent},
+        {"sql_rptRcvd", &ContactRow::rptRcvd},   {"sql_nmbRcvd", &ContactRow::nmbRcvd}};
+    std::vector<ImportColumn> columns(std::begin(basic), std::end(basic));
+    columns.insert(columns.end(), more.begin(), more.end());
+
+    const int total = static_cast<int>(rows.size());
+    ReportImportProgress(progress, 0, total);
+    wxString names, marks;
+    for (const ImportColumn& c : columns) {
+        names += wxString::FromUTF8(c.column) + wxT(", ");
+        marks += wxT("?,");
+    }
+    wxSQLite3Statement insert =
+        db.PrepareStatement(wxT("INSERT INTO contLog (") + names + wxT("sql_Seq) VALUES (") + marks + wxT("?);"));
+    int done = 0;
+    std::int64_t next = start;
+    for (ContactRow& row : rows) {
+        row.Seq = AllocateContactSeq(db, --next);
+        int i = 1;
+        for (const ImportColumn& c : columns)
+            insert.Bind(i++, row.*c.field);
+        insert.Bind(i, row.Seq);
+        insert.ExecuteUpdate();
+        insert.Reset();
+        if (++done % 500 == 0)
+            ReportImportProgress(progress, done, total);
+    }
+    ReportImportProgress(progress, total, total);
 }

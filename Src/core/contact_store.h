@@ -2,6 +2,8 @@
 // and the insert of a whole row, used by logging, imports and the editor.
 #pragma once
 
+#include "core/import_progress.h"
+
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
@@ -61,3 +63,17 @@ const char* InsertContactSql();
 
 // Binds the row's columns to an InsertContactSql() statement.
 void BindContactRow(wxSQLite3Statement& statement, const ContactRow& row);
+
+// One contLog column an import writes, and the field of the row it holds.
+struct ImportColumn {
+    const char* column;  // a contLog column name, as written in the program
+    wxString ContactRow::*field;
+};
+// Inserts an import's rows in their order, inside the caller's transaction:
+// the columns from sql_zDTime to sql_nmbRcvd, then `more`, then sql_Seq with
+// keys counting down from `start` (minus one, minus two and so on, each
+// through AllocateContactSeq and written back into row.Seq).  Tells
+// `progress` at the start, every 500 rows and at the end; throws
+// ImportCancelled when it asks to stop.
+void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
+                        std::int64_t start, const ImportProgress& progress);

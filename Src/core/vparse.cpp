@@ -98,6 +98,49 @@ wxString FormatReport(int isCwDig, int value)
 // A report value is 0..599 (or 0..59); a negative value counts as too big.
 bool ReportInRange(int value, int isCwDig) { return value >= 0 && value <= MaxReport(isCwDig); }
 
+// An all-digit report and number: one or two digits are the number alone,
+// under the highest report.  False when the report is out of range (the
+// number is then left as it was).
+bool SplitReportNumber(const wxString& digits, int isCwDig, int& report, int& number)
+{
+    const std::size_t reportLength = ReportLength(isCwDig);
+    if (digits.length() < 3) {
+        report = MaxReport(isCwDig);
+        number = Value(digits);
+        return true;
+    }
+    report = Value(digits.Left(reportLength));
+    if (!ReportInRange(report, isCwDig))
+        return false;
+    number = Value(digits.Mid(reportLength));
+    return true;
+}
+
+// An exchange of digits only: a number of up to four digits, after a report
+// when it is longer.
+bool DigitsExchangeValid(const wxString& e, int isCwDig)
+{
+    if (!IsNumberText(e) || Value(e) < 0)
+        return false;
+    return e.length() <= 4 || ReportInRange(Value(e.Left(ReportLength(isCwDig))), isCwDig);
+}
+wxString DigitsExchangeReport(const wxString& e, int isCwDig)
+{
+    return e.length() > 4 ? e.Left(ReportLength(isCwDig)) : DefaultReport(isCwDig);
+}
+wxString DigitsExchangeNumber(const wxString& e, int isCwDig)
+{
+    const wxString number = e.length() > 4 ? e.Mid(ReportLength(isCwDig)) : e;
+    return DigitsText(Value(number), 4);
+}
+
+// The report of an exchange of a code, perhaps after a report: the leading
+// digits as a report, else the default one.
+wxString ReportBeforeCode(const wxString& e, int isCwDig)
+{
+    return IsDigit(e[0]) ? FormatReport(isCwDig, Value(e)) : DefaultReport(isCwDig);
+}
+
 // A code is accepted when it occurs in the list text as letters of its own:
 // a piece holding a separator of the list ("A," or "MA,NH") is not a code.
 bool InCodeList(const char* list, const wxString& code)
@@ -315,13 +358,8 @@ bool ArrlExch::IsValid() const
     const wxString e = Trimmed(exchange);
     if (e.empty())
         return false;
-    if (side == 0) {
-        if (!IsNumberText(e) || Value(e) < 0)
-            return false;
-        if (e.length() > 4 && !ReportInRange(Value(e.Left(ReportLength(isCwDig))), isCwDig))
-            return false;
-        return true;
-    }
+    if (side == 0)
+        return DigitsExchangeValid(e, isCwDig);
     if (!ReportInRange(Value(e.Left(3)), isCwDig))
         return false;
     const wxString code = CodeAfterReport(e);
@@ -353,9 +391,7 @@ wxString ArrlExch::GetReport() const
     const wxString e = Trimmed(exchange);
     if (e.empty())
         return DefaultReport(isCwDig);
-    if (side != 0)
-        return IsDigit(e[0]) ? FormatReport(isCwDig, Value(e)) : DefaultReport(isCwDig);
-    return e.length() > 4 ? e.Left(ReportLength(isCwDig)) : DefaultReport(isCwDig);
+    return side != 0 ? ReportBeforeCode(e, isCwDig) : DigitsExchangeReport(e, isCwDig);
 }
 
 wxString ArrlExch::GetNumber() const
@@ -363,10 +399,7 @@ wxString ArrlExch::GetNumber() const
     const wxString e = Trimmed(exchange);
     if (e.empty())
         return wxT("  ");
-    if (side != 0)
-        return CodeAfterReport(e);
-    const wxString number = e.length() > 4 ? e.Mid(ReportLength(isCwDig)) : e;
-    return DigitsText(Value(number), 4);
+    return side != 0 ? CodeAfterReport(e) : DigitsExchangeNumber(e, isCwDig);
 }
 
 // ---------------------------------------------------------------------------
@@ -379,15 +412,8 @@ RptZone::RptZone(const wxString& text, const wxString& mode)
         return;
     const std::size_t reportLength = ReportLength(isCwDig);
     if (IsNumberText(t)) {
-        if (t.length() < 3) {
-            report = MaxReport(isCwDig);
-            zone = Value(t);
-        } else {
-            report = Value(t.Left(reportLength));
-            if (!ReportInRange(report, isCwDig))
-                return;
-            zone = Value(t.Mid(reportLength));
-        }
+        if (!SplitReportNumber(t, isCwDig, report, zone))
+            return;
         if (zone < 1 || zone > 75)
             return;
         zoneText = DigitsText(zone, 2);
@@ -416,22 +442,14 @@ RptZone::RptZone(const wxString& text, const wxString& mode, bool cqZoneLimit)
     const wxString t = Trimmed(text);
     if (t.empty() || !IsNumberText(t))
         return;
-    const std::size_t reportLength = ReportLength(isCwDig);
-    if (t.length() < 3) {
-        report = MaxReport(isCwDig);
-        zone = Value(t);
-    } else {
-        report = Value(t.Left(reportLength));
-        if (!ReportInRange(report, isCwDig))
-            return;
-        zone = Value(t.Mid(reportLength));
-    }
+    if (!SplitReportNumber(t, isCwDig, report, zone))
+        return;
     zoneText = DigitsText(zone, 2);
     reportText = DigitsText(report);
     if (cqZoneLimit && (zone < 1 || zone > 40))
         return;
     ok = true;
-    if (reportText.length() < reportLength)
+    if (reportText.length() < ReportLength(isCwDig))
         ok = false;
 }
 
@@ -482,23 +500,15 @@ JidxExch::JidxExch(const wxString& text, const wxString& mode)
     const wxString t = Trimmed(text);
     if (t.empty() || !IsNumberText(t))
         return;
-    const std::size_t reportLength = ReportLength(isCwDig);
-    if (t.length() < 3) {
-        report = MaxReport(isCwDig);
-        number = Value(t);
-    } else {
-        report = Value(t.Left(reportLength));
-        if (!ReportInRange(report, isCwDig))
-            return;
-        number = Value(t.Mid(reportLength));
-    }
+    if (!SplitReportNumber(t, isCwDig, report, number))
+        return;
     const int highest = Config().cf_HostStn ? 40 : 50;
     if (number < 1 || number > highest)
         return;
     ok = true;
     numberText = DigitsText(number, 2);
     reportText = DigitsText(report);
-    if (reportText.length() < reportLength)
+    if (reportText.length() < ReportLength(isCwDig))
         ok = false;
 }
 
@@ -514,14 +524,9 @@ bool SpdxExch::IsValid() const
 {
     if (exchange.empty())
         return false;
+    if (numeric)
+        return DigitsExchangeValid(exchange, isCwDig);
     const std::size_t reportLength = ReportLength(isCwDig);
-    if (numeric) {
-        if (!IsNumberText(exchange) || Value(exchange) < 0)
-            return false;
-        if (exchange.length() > 4 && !ReportInRange(Value(exchange.Left(reportLength)), isCwDig))
-            return false;
-        return true;
-    }
     const std::size_t n = LeadingDigits(exchange);
     if (n > 0 && (n != reportLength || !ReportInRange(Value(exchange.Left(n)), isCwDig)))
         return false;
@@ -533,18 +538,12 @@ wxString SpdxExch::GetReport() const
 {
     if (exchange.empty())
         return DefaultReport(isCwDig);
-    if (!numeric)
-        return IsDigit(exchange[0]) ? FormatReport(isCwDig, Value(exchange)) : DefaultReport(isCwDig);
-    return exchange.length() < 5 ? DefaultReport(isCwDig) : exchange.Left(ReportLength(isCwDig));
+    return numeric ? DigitsExchangeReport(exchange, isCwDig) : ReportBeforeCode(exchange, isCwDig);
 }
 
 wxString SpdxExch::GetNumber() const
 {
     if (exchange.empty())
         return wxT("  ");
-    if (numeric) {
-        const wxString number = exchange.length() > 4 ? exchange.Mid(ReportLength(isCwDig)) : exchange;
-        return DigitsText(Value(number), 4);
-    }
-    return exchange.Mid(LeadingDigits(exchange));
+    return numeric ? DigitsExchangeNumber(exchange, isCwDig) : exchange.Mid(LeadingDigits(exchange));
 }

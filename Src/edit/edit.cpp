@@ -187,6 +187,17 @@ bool ReportFits(const wxString& report, bool cw, bool zeroRefused)
     return value >= 0 && value <= (cw ? 599 : 59);
 }
 
+// Both reports of a contest whose saver checks them as ReportFits does; a
+// bad sent report is refused with `sentText`.
+bool ReportsFit(const EditForm& form, bool cw, bool zeroRefused, const char* sentText, EditOutcome& outcome)
+{
+    if (!ReportFits(form.rptSent, cw, zeroRefused))
+        return Refuse(outcome, sentText, EditField::RptSent);
+    if (!ReportFits(form.rptRcvd, cw, zeroRefused))
+        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    return true;
+}
+
 // The sent serial a saver writes: "%.03d" of the edited field where the
 // layout made one, else of the stored number.
 wxString SentSerial(const EditForm& form)
@@ -266,11 +277,8 @@ bool SaveQX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 
 bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool cw = form.mode == wxT("CW ");
-    if (!ReportFits(form.rptSent, cw, true))
-        return Refuse(outcome, texts::EditInvalidSemt, EditField::RptSent);
-    if (!ReportFits(form.rptRcvd, cw, true))
-        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    if (!ReportsFit(form, form.mode == wxT("CW "), true, texts::EditInvalidSemt, outcome))
+        return false;
 
     arCall call(TrimRight(form.call));
     wxString received = TrimRight(form.nmbRcvd);
@@ -360,11 +368,8 @@ bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 
 bool SaveME(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool cw = form.mode.Contains(wxT("CW"));
-    if (!ReportFits(form.rptSent, cw, false))
-        return Refuse(outcome, texts::EditInvalidSemt, EditField::RptSent);
-    if (!ReportFits(form.rptRcvd, cw, false))
-        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSemt, outcome))
+        return false;
     // The received report and serial judged as Log QSO judges them.
     if (!MeCheckEntry(LiveEntry(form)).msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
@@ -534,11 +539,8 @@ bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 
 bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool cw = form.mode.Contains(wxT("CW"));
-    if (!ReportFits(form.rptSent, cw, false))
-        return Refuse(outcome, texts::EditInvalidSent, EditField::RptSent);
-    if (!ReportFits(form.rptRcvd, cw, false))
-        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
+    if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSent, outcome))
+        return false;
     const arCall call(TrimRight(form.call));
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));

@@ -342,9 +342,6 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
                        const ImportProgress& progress)
 {
     RunInWriteTransaction(db, [&]() {
-        const int total = static_cast<int>(rows.size());
-        ReportImportProgress(progress, 0, total);
-        int done = 0;
         std::int64_t start = nowSeconds;
         {
             wxSQLite3ResultSet rs = db.ExecuteQuery(
@@ -353,26 +350,7 @@ void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std
             if (rs.NextRow() && !rs.IsNull(0))
                 start = rs.GetInt64(0).GetValue();
         }
-        wxSQLite3Statement insert = db.PrepareStatement(
-            "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, sql_homeSign, "
-            "sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Seq) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);");
-        std::int64_t next = start;
-        for (ContactRow& row : rows) {
-            --next;
-            row.Seq = AllocateContactSeq(db, next);
-            const wxString* values[] = {&row.zDTime,   &row.Mode,     &row.Band,    &row.iBand,   &row.Freq,
-                                        &row.callSign, &row.homeSign, &row.Status,  &row.rptSent, &row.nmbSent,
-                                        &row.rptRcvd,  &row.nmbRcvd,  &row.Seq};
-            int i = 1;
-            for (const wxString* v : values)
-                insert.Bind(i++, *v);
-            insert.ExecuteUpdate();
-            insert.Reset();
-            if (++done % 500 == 0)
-                ReportImportProgress(progress, done, total);
-        }
-        ReportImportProgress(progress, total, total);
+        InsertImportedRows(db, rows, {}, start, progress);
     });
 }
 

@@ -276,31 +276,12 @@ wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped)
 void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
                    const ImportProgress& progress)
 {
-    RunInWriteTransaction(db, [&]() {
-        const int total = static_cast<int>(rows.size());
-        ReportImportProgress(progress, 0, total);
-        int done = 0;
-        std::int64_t next = LowestContactKey(db, nowSeconds);
-        wxSQLite3Statement insert = db.PrepareStatement(
-            "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, sql_homeSign, "
-            "sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_ALctr, sql_Name, "
-            "sql_Heading, sql_Seq) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
-        for (ContactRow& row : rows) {
-            row.Seq = AllocateContactSeq(db, --next);
-            const wxString* values[] = {&row.zDTime,  &row.Mode,    &row.Band,    &row.iBand,   &row.Freq,
-                                        &row.callSign, &row.homeSign, &row.Status,  &row.rptSent, &row.nmbSent,
-                                        &row.rptRcvd, &row.nmbRcvd, &row.Points,  &row.ALctr,   &row.Name,
-                                        &row.Heading, &row.Seq};
-            int i = 1;
-            for (const wxString* v : values)
-                insert.Bind(i++, *v);
-            insert.ExecuteUpdate();
-            insert.Reset();
-            if (++done % 500 == 0)
-                ReportImportProgress(progress, done, total);
-        }
-        ReportImportProgress(progress, total, total);
-    });
+    static const std::vector<ImportColumn> scored = {{"sql_Points", &ContactRow::Points},
+                                                     {"sql_ALctr", &ContactRow::ALctr},
+                                                     {"sql_Name", &ContactRow::Name},
+                                                     {"sql_Heading", &ContactRow::Heading}};
+    RunInWriteTransaction(
+        db, [&]() { InsertImportedRows(db, rows, scored, LowestContactKey(db, nowSeconds), progress); });
 }
 
 ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported,

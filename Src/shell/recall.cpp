@@ -132,8 +132,7 @@ bool KeyTaken(wxSQLite3Database& db, const char* sql, const StoredValue& v)
 // Inserts the kept row in one transaction.
 void InsertKeptRow(wxSQLite3Database& db, KeptRow row)
 {
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    RunInWriteTransaction(db, [&]() {
         // Another station may have taken a key meanwhile: the row id is then
         // left to the database and the contact key stepped up to a free one.
         std::vector<bool> skip(row.columns.size(), false);
@@ -192,15 +191,7 @@ void InsertKeptRow(wxSQLite3Database& db, KeptRow row)
         }
         st.ExecuteUpdate();
         st.Finalize();
-        db.Commit();
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 // Reads the newest contact and deletes exactly that row, in one
@@ -209,8 +200,8 @@ bool TakeNewestRow(wxSQLite3Database& db, const wxString* band, KeptRow& row, wx
 {
     if (!db.TableExists(wxT("contLog")))
         return false;
-    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    try {
+    bool found = false;
+    RunInWriteTransaction(db, [&]() {
         wxSQLite3Statement st;
         if (band) {
             st = db.PrepareStatement("SELECT * FROM contLog WHERE sql_Band = ? "
@@ -219,7 +210,6 @@ bool TakeNewestRow(wxSQLite3Database& db, const wxString* band, KeptRow& row, wx
         } else {
             st = db.PrepareStatement("SELECT * FROM contLog ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;");
         }
-        bool found = false;
         wxLongLong rowId = 0;
         {
             wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -243,16 +233,8 @@ bool TakeNewestRow(wxSQLite3Database& db, const wxString* band, KeptRow& row, wx
             del.Bind(1, rowId);
             del.ExecuteUpdate();
         }
-        db.Commit();
-        return found;
-    } catch (...) {
-        try {
-            if (!db.GetAutoCommit())
-                db.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
+    return found;
 }
 
 }  // namespace
