@@ -1140,6 +1140,14 @@ wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
     return mark + line.Mid(blanks);
 }
 
+SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, const TextWidth& width)
+{
+    SummaryLine entry;
+    entry.current = !currentBand.empty() && line.Contains(currentBand);
+    entry.text = entry.current ? MarkCurrentLine(line, width) : line;
+    return entry;
+}
+
 wxString NameNotice(const wxString& callSign)
 {
     NameDB names(false);

@@ -513,6 +513,9 @@ struct SummaryLine {
 // blanks to their width so that the columns stay put; a line with fewer
 // leading blanks keeps its text whole after "> ".
 wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
+// A summary line, marked (MarkCurrentLine) and current when `currentBand`
+// is not empty and the line holds it.
+SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);
 

@@ -503,14 +503,9 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.total[i]), 30, width);
         for (const int* column : {counts.cw, counts.dig, counts.ssb, counts.fm})
             line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
-        RdSummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = MarkCurrentLine(line, width);
-            entry.current = true;
+        s.lines.push_back(SummaryLineOf(line, currentBand, width));
+        if (s.lines.back().current)
             currentLine = i;
-        }
-        entry.text = line;
-        s.lines.push_back(entry);
     }
     s.scrollToSixMetres = currentLine > 5;
     return s;

@@ -367,13 +367,7 @@ std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& cur
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.ph[i]), 33, width);
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.dig[i]), 33, width);
         line += PadFrontToPixels(wxString::Format(wxT("%6d"), counts.mlt[i]), 33, width);
-        TtSummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = MarkCurrentLine(line, width);
-            entry.current = true;
-        }
-        entry.text = line;
-        lines.push_back(entry);
+        lines.push_back(SummaryLineOf(line, currentBand, width));
     }
     return lines;
 }
