@@ -436,21 +436,16 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     return m;
 }
 
-void FinishMeGrid(MeGridModel& m, const MeGridInput& input, const std::vector<LoggedContact>& shown)
-{
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return MeGridCell(c, input.width); });
-}
-
 }  // namespace
 
 MeGridModel MeGrid(wxSQLite3Database& db, const MeGridInput& input)
 {
-    return BuildGridModel(db, input, ReadMeGrid, FinishMeGrid);
+    return BuildGridModel(db, input, ReadMeGrid, FinishGridCellsAtWidth<MeGridCell>);
 }
 
 MeGridModel MeGrid(const MeGridInput& input)
 {
-    return BuildGridModel(MeSourceName, __LINE__, input, ReadMeGrid, FinishMeGrid);
+    return BuildGridModel(MeSourceName, __LINE__, input, ReadMeGrid, FinishGridCellsAtWidth<MeGridCell>);
 }
 
 // ---------------------------------------------------------------------------

@@ -257,21 +257,16 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     return m;
 }
 
-void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<LoggedContact>& shown)
-{
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return QhGridCell(c, input.width); });
-}
-
 }  // namespace
 
 QhGridModel QhGrid(wxSQLite3Database& db, const QhGridInput& input)
 {
-    return BuildGridModel(db, input, ReadQhGrid, FinishQhGrid);
+    return BuildGridModel(db, input, ReadQhGrid, FinishGridCellsAtWidth<QhGridCell>);
 }
 
 QhGridModel QhGrid(const QhGridInput& input)
 {
-    return BuildGridModel(QhSourceName, __LINE__, input, ReadQhGrid, FinishQhGrid);
+    return BuildGridModel(QhSourceName, __LINE__, input, ReadQhGrid, FinishGridCellsAtWidth<QhGridCell>);
 }
 
 // ---------------------------------------------------------------------------

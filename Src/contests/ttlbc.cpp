@@ -431,7 +431,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
 
 void FinishTtGrid(TtGridModel& m, const TtGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return TtGridCell(c, input.width); });
+    FinishGridCellsAtWidth<TtGridCell>(m, input, shown);
     if (m.showScore)
         StoreTtScore(m.score);
 }
