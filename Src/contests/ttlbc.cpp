@@ -521,19 +521,16 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const CallFacts& facts = FactsOfText(calls, callFacts, row.callSign, [&] {
             arCall parsed(TextOf(row.callSign));
-            CallFacts facts;
-            facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
-            facts.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
+            CallFacts f;
+            f.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
+            f.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
             const wxString prefix = parsed.WpxPrefix();
-            facts.noPrefix = prefix.empty();
-            facts.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));
-            callFacts.push_back(facts);
-        }
-        const CallFacts& facts = callFacts[call];
+            f.noPrefix = prefix.empty();
+            f.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));
+            return f;
+        });
         const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
                                       (static_cast<std::uint64_t>(bands.Intern(row.band) & 0xffff) << 16) |
                                       (modes.Intern(row.mode) & 0xffff);
