@@ -602,6 +602,18 @@ void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxStr
         cell.background = YellowColour;
 }
 
+wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& callTemplate, const TextWidth& width)
+{
+    wxString text = wxString(contact.nPref).Trim(true).empty() ? wxT("  ") : wxT("*");
+    text = PadToWidthOf(text + contact.callSign, callTemplate, width);
+    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+    text += contact.zDTime.Mid(11, 5);
+    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
+                             LeadingInteger(contact.nmbRcvd));
+    text += contact.name.Left(1);
+    return text;
+}
+
 GridPosition GridCellPosition(int index, int rowCount)
 {
     if (rowCount < 1)
@@ -1139,6 +1151,14 @@ wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
     if (mark.length() == 1 && blanks < line.length())
         mark += wxT(" ");
     return mark + line.Mid(blanks);
+}
+
+SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, const TextWidth& width)
+{
+    SummaryLine entry;
+    entry.current = !currentBand.empty() && line.Contains(currentBand);
+    entry.text = entry.current ? MarkCurrentLine(line, width) : line;
+    return entry;
 }
 
 wxString NameNotice(const wxString& callSign)

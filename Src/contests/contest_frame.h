@@ -327,6 +327,12 @@ inline void AppendCell(std::vector<GridCell>& cells, GridCell&& cell)
 // Mode colour ('C' cyan, 'F' light green, 'D' pink), then status ("D" white
 // on red, "I" yellow), as most modules colour their cells.
 void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxString& status);
+// The text of a contact's cell where serials are exchanged with a name:
+// "*" in front of the call of a multiplier (sql_nPref not blank, else two
+// blanks), padded to the width of `callTemplate`; "+" on a Sunday (else two
+// blanks) and the time; the two serials with three digits; the name's first
+// letter.
+wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& callTemplate, const TextWidth& width);
 // Row and column of the n-th cell: the grid fills column after column.
 struct GridPosition {
     int row = 0, column = 0;
@@ -513,6 +519,9 @@ struct SummaryLine {
 // blanks to their width so that the columns stay put; a line with fewer
 // leading blanks keeps its text whole after "> ".
 wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
+// A summary line, marked (MarkCurrentLine) and current when `currentBand`
+// is not empty and the line holds it.
+SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);
 

@@ -295,3 +295,11 @@ void FinishGridCells(Model& m, const Input& input, const std::vector<LoggedConta
         AppendCell(m.cells, cellOf(c));
     LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
+
+// The same with `CellOf(contact, input.width)` making each cell; it serves
+// itself as a module's finishing step.
+template <auto CellOf, typename Model, typename Input>
+void FinishGridCellsAtWidth(Model& m, const Input& input, const std::vector<LoggedContact>& shown)
+{
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return CellOf(c, input.width); });
+}

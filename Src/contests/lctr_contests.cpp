@@ -142,13 +142,7 @@ std::vector<SummaryLine> BandPointsSummary(const std::vector<wxString>& bands, c
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), i < qsos.size() ? qsos[i] : 0), 28, width);
         line += PadFrontToPixels(
             wxString::Format(wxT("%4d"), static_cast<int>(i < points.size() ? points[i] : 0)), 60, width);
-        SummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = MarkCurrentLine(line, width);
-            entry.current = true;
-        }
-        entry.text = line;
-        lines.push_back(entry);
+        lines.push_back(SummaryLineOf(line, currentBand, width));
     }
     return lines;
 }

@@ -344,14 +344,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
 GridCell MeGridCell(const LoggedContact& contact, const TextWidth& width)
 {
     GridCell cell;
-    wxString text = Trimmed(contact.nPref).empty() ? wxT("  ") : wxT("*");
-    text = PadToWidthOf(text + contact.callSign, T(texts::MeGridCallTemplate), width);
-    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
-    text += contact.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
-    text += contact.name.Left(1);
-    cell.text = text;
+    cell.text = MarkedSerialCellText(contact, T(texts::MeGridCallTemplate), width);
     if (contact.mode.StartsWith(wxT("C")))
         cell.background = CyanColour;
     else if (contact.mode.StartsWith(wxT("F")))
@@ -436,21 +429,16 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     return m;
 }
 
-void FinishMeGrid(MeGridModel& m, const MeGridInput& input, const std::vector<LoggedContact>& shown)
-{
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return MeGridCell(c, input.width); });
-}
-
 }  // namespace
 
 MeGridModel MeGrid(wxSQLite3Database& db, const MeGridInput& input)
 {
-    return BuildGridModel(db, input, ReadMeGrid, FinishMeGrid);
+    return BuildGridModel(db, input, ReadMeGrid, FinishGridCellsAtWidth<MeGridCell>);
 }
 
 MeGridModel MeGrid(const MeGridInput& input)
 {
-    return BuildGridModel(MeSourceName, __LINE__, input, ReadMeGrid, FinishMeGrid);
+    return BuildGridModel(MeSourceName, __LINE__, input, ReadMeGrid, FinishGridCellsAtWidth<MeGridCell>);
 }
 
 // ---------------------------------------------------------------------------

@@ -257,21 +257,16 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
     return m;
 }
 
-void FinishQhGrid(QhGridModel& m, const QhGridInput& input, const std::vector<LoggedContact>& shown)
-{
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return QhGridCell(c, input.width); });
-}
-
 }  // namespace
 
 QhGridModel QhGrid(wxSQLite3Database& db, const QhGridInput& input)
 {
-    return BuildGridModel(db, input, ReadQhGrid, FinishQhGrid);
+    return BuildGridModel(db, input, ReadQhGrid, FinishGridCellsAtWidth<QhGridCell>);
 }
 
 QhGridModel QhGrid(const QhGridInput& input)
 {
-    return BuildGridModel(QhSourceName, __LINE__, input, ReadQhGrid, FinishQhGrid);
+    return BuildGridModel(QhSourceName, __LINE__, input, ReadQhGrid, FinishGridCellsAtWidth<QhGridCell>);
 }
 
 // ---------------------------------------------------------------------------
@@ -309,18 +304,14 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const CallFacts& facts = FactsOfText(calls, callFacts, row.callSign, [&] {
             arCall parsed(TextOf(row.callSign));
-            CallFacts facts;
-            facts.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
-            facts.counts = !parsed.IsEmpty() &&
-                           QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
-            facts.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
-            callFacts.push_back(facts);
-        }
-        const CallFacts& facts = callFacts[call];
+            CallFacts f;
+            f.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
+            f.counts = !parsed.IsEmpty() && QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
+            f.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
+            return f;
+        });
         const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
                                       (static_cast<std::uint64_t>(bands.Intern(row.band) & 0xffff) << 16) |
                                       (modes.Intern(row.mode) & 0xffff);

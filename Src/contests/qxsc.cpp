@@ -257,21 +257,16 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
     return m;
 }
 
-void FinishQxGrid(QxGridModel& m, const QxGridInput& input, const std::vector<LoggedContact>& shown)
-{
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return QxGridCell(c, input.width); });
-}
-
 }  // namespace
 
 QxGridModel QxGrid(wxSQLite3Database& db, const QxGridInput& input)
 {
-    return BuildGridModel(db, input, ReadQxGrid, FinishQxGrid);
+    return BuildGridModel(db, input, ReadQxGrid, FinishGridCellsAtWidth<QxGridCell>);
 }
 
 QxGridModel QxGrid(const QxGridInput& input)
 {
-    return BuildGridModel(QxSourceName, __LINE__, input, ReadQxGrid, FinishQxGrid);
+    return BuildGridModel(QxSourceName, __LINE__, input, ReadQxGrid, FinishGridCellsAtWidth<QxGridCell>);
 }
 
 // ---------------------------------------------------------------------------

@@ -503,14 +503,9 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.total[i]), 30, width);
         for (const int* column : {counts.cw, counts.dig, counts.ssb, counts.fm})
             line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
-        RdSummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = MarkCurrentLine(line, width);
-            entry.current = true;
+        s.lines.push_back(SummaryLineOf(line, currentBand, width));
+        if (s.lines.back().current)
             currentLine = i;
-        }
-        entry.text = line;
-        s.lines.push_back(entry);
     }
     s.scrollToSixMetres = currentLine > 5;
     return s;
@@ -576,16 +571,14 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const CallFacts& facts = FactsOfText(calls, callFacts, row.callSign, [&] {
             arCall parsed(TextOf(row.callSign));
-            CallFacts facts;
-            facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
-            facts.counts = RdClassifyCall(parsed, context.ownBaseCall, RdCallUse::Stored) == RdCallRule::Counts;
-            callFacts.push_back(facts);
-        }
-        const CallFacts& facts = callFacts[call];
+            CallFacts f;
+            f.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
+            f.counts = RdClassifyCall(parsed, context.ownBaseCall, RdCallUse::Stored) == RdCallRule::Counts;
+            return f;
+        });
+        bool added = false;
         const int mode = intern(modeIds, row.mode, added);
         if (added) {
             modeNames.push_back(TextOf(row.mode));

@@ -367,13 +367,7 @@ std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& cur
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.ph[i]), 33, width);
         line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.dig[i]), 33, width);
         line += PadFrontToPixels(wxString::Format(wxT("%6d"), counts.mlt[i]), 33, width);
-        TtSummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = MarkCurrentLine(line, width);
-            entry.current = true;
-        }
-        entry.text = line;
-        lines.push_back(entry);
+        lines.push_back(SummaryLineOf(line, currentBand, width));
     }
     return lines;
 }
@@ -437,7 +431,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
 
 void FinishTtGrid(TtGridModel& m, const TtGridInput& input, const std::vector<LoggedContact>& shown)
 {
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return TtGridCell(c, input.width); });
+    FinishGridCellsAtWidth<TtGridCell>(m, input, shown);
     if (m.showScore)
         StoreTtScore(m.score);
 }
@@ -527,19 +521,16 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         const ScanRow& row = table.rows[r];
         if (!row.selected)
             continue;
-        bool added = false;
-        const std::uint32_t call = calls.Intern(row.callSign, &added);
-        if (added) {
+        const CallFacts& facts = FactsOfText(calls, callFacts, row.callSign, [&] {
             arCall parsed(TextOf(row.callSign));
-            CallFacts facts;
-            facts.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
-            facts.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
+            CallFacts f;
+            f.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
+            f.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
             const wxString prefix = parsed.WpxPrefix();
-            facts.noPrefix = prefix.empty();
-            facts.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));
-            callFacts.push_back(facts);
-        }
-        const CallFacts& facts = callFacts[call];
+            f.noPrefix = prefix.empty();
+            f.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));
+            return f;
+        });
         const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
                                       (static_cast<std::uint64_t>(bands.Intern(row.band) & 0xffff) << 16) |
                                       (modes.Intern(row.mode) & 0xffff);

@@ -275,14 +275,7 @@ LogResult LogWA(const EntryFields& entry, const wxString& category, wxString* se
 GridCell WaGridCell(const LoggedContact& contact, const TextWidth& width)
 {
     GridCell cell;
-    wxString text = Trimmed(contact.nPref).empty() ? wxT("  ") : wxT("*");
-    text = PadToWidthOf(text + contact.callSign, T(texts::WaGridCallTemplate), width);
-    text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
-    text += contact.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
-    text += contact.name.Left(1);
-    cell.text = text;
+    cell.text = MarkedSerialCellText(contact, T(texts::WaGridCallTemplate), width);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;
     return cell;

@@ -165,6 +165,18 @@ inline ScanVector<std::uint32_t> NumberCalls(ScanTextIds& calls, const ScanTable
     return callOf;
 }
 
+// What a pass learns of `text`, kept in `known` by the text's number in
+// `ids`: `learn()` makes it the first time the text is met.
+template <typename Facts, typename Learn>
+const Facts& FactsOfText(ScanTextIds& ids, std::vector<Facts>& known, ScanText text, Learn learn)
+{
+    bool added = false;
+    const std::uint32_t id = ids.Intern(text, &added);
+    if (added)
+        known.push_back(learn());
+    return known[id];
+}
+
 // Dense numbers for small keys compared with == (numbers, tuples of
 // numbers); `Hash` as for an unordered_map (ScanKeyHash for tuples).
 template <typename Key, typename Hash>
