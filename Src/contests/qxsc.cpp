@@ -274,14 +274,7 @@ QxGridModel QxGrid(const QxGridInput& input)
 
 void StatQXHours(StatBins& bins, const wxString& choice)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(QxSourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Points;
-    rules.passes = HfBandChoicePasses;
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    CollectContestHours(bins, choice, QxSourceName, StatScoring::Points, HfBandChoicePasses);
     bins.SetPeriod(10, 0, 0, 12);
 }
 

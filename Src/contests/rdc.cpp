@@ -521,16 +521,9 @@ wxString RdScoreText(int qsos, std::int64_t points)
 
 void StatRDHours(StatBins& bins, const wxString& choice)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(RdSourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = StatScoring::Points;
-    rules.passes = [](const wxString& band, const wxString& c) {
+    CollectContestHours(bins, choice, RdSourceName, StatScoring::Points, [](const wxString& band, const wxString& c) {
         return BandChoicePasses(band, c, RdSummaryBands);
-    };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
+    });
     bins.SetPeriod(3, 0, 0, 27);
 }
 
