@@ -433,6 +433,20 @@ GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input)
 
 namespace {
 
+// The rows of a mode group (AlModeGroupOf), as a condition on the log.
+RowCondition ModeGroupCondition(AlModeGroup group)
+{
+    switch (group) {
+    case AlModeGroup::Cw:
+        return {wxT("substr(sql_Mode, 1, 1) = 'C'"), {}};
+    case AlModeGroup::Voip:
+        return {wxT("substr(sql_Mode, 1, 1) = 'V'"), {}};
+    case AlModeGroup::Phone:
+        break;
+    }
+    return {wxT("substr(coalesce(sql_Mode, ''), 1, 1) NOT IN ('C', 'V')"), {}};
+}
+
 // Reads what the grid shows; the cells, which measure text, are made after
 // the database is given back.
 AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vector<LoggedContact>& shown)
@@ -456,7 +470,8 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
     };
     if (haveLog)
         ReadBandGridWindow(db, m, input, input.band, recent, m.callEntered ? m.enteredBase : wxString(), keep, shown,
-                           AlSourceName, [input](const LoggedContact& c) { return AlGridCell(c, input); });
+                           AlSourceName, [input](const LoggedContact& c) { return AlGridCell(c, input); },
+                           typing ? ModeGroupCondition(group) : RowCondition());
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     else if (haveLog)

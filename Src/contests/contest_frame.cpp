@@ -1062,6 +1062,34 @@ std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing
     return CountAnswered(st);
 }
 
+namespace {
+
+wxString BothWheres(const wxString& where, const wxString& other)
+{
+    return where.empty() ? other : where + wxT(" AND (") + other + wxT(")");
+}
+
+}  // namespace
+
+void RowCondition::And(const wxString& otherWhere, const std::vector<wxString>& otherValues)
+{
+    where = where.empty() ? otherWhere : wxT("(") + where + wxT(") AND (") + otherWhere + wxT(")");
+    values.insert(values.end(), otherValues.begin(), otherValues.end());
+}
+
+void NarrowListing(ContactListing& listing, const RowCondition& condition)
+{
+    if (condition.where.empty())
+        return;
+    // The values follow the listing's own: the condition comes last in both
+    // the listing and its count.
+    listing.where = BothWheres(listing.where, condition.where);
+    if (!listing.countWhere.empty())
+        listing.countWhere = BothWheres(listing.countWhere, condition.where);
+    listing.values.insert(listing.values.end(), condition.values.begin(), condition.values.end());
+    listing.listed.reset();
+}
+
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
                                    bool backwards, std::size_t offset, std::size_t count)
 {

@@ -392,6 +392,17 @@ std::vector<wxString> CallOrTimeOrder(int tableOrder);
 ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);
 // How many rows the listing takes.
 std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing);
+// A condition on a row's own columns, with the values it binds in order;
+// an empty one takes every row.
+struct RowCondition {
+    wxString where;
+    std::vector<wxString> values;
+    // Takes only the rows that meet `other` too.
+    void And(const wxString& otherWhere, const std::vector<wxString>& otherValues = {});
+};
+// Narrows a listing to the rows that also meet `condition`; a count made
+// before is dropped.
+void NarrowListing(ContactListing& listing, const RowCondition& condition);
 // From the totals kept with the log (no count of the log): the contacts of
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
 std::size_t KeptLogCount(wxSQLite3Database& db);

@@ -255,20 +255,25 @@ std::optional<wxString> WholeDayOf(const TimeRange& range);
 // (in the input's table order) or, when `typedBase` is not empty, those of
 // the stations whose base call begins with it (in call order); of them the
 // ones that `keep` takes.  BandContactsIn and BandContactsBeginningWith list
-// the same.
+// the same.  Only the rows that meet `condition` are listed (and counted):
+// every row `keep` takes meets it, so the window's places are those of the
+// rows shown.
 template <typename Model, typename Input, typename Keep, typename CellOf>
 void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const wxString& band,
                         const TimeRange& range, const wxString& typedBase, Keep keep,
-                        std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
+                        std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf,
+                        const RowCondition& condition = RowCondition())
 {
     const bool wholeLog = IsWholeLog(range);
     if (!typedBase.empty()) {
         // A window that holds every contact of the band lists what the whole
         // log does: it is read and counted as the whole log's.
         const bool wholeBand = !band.empty() && RangeHoldsWholeBand(db, band, range);
-        const ContactListing listing = StationsBeginningWith(db, typedBase, band, wholeBand ? WholeLogRange : range);
-        // A short prefix takes much of the log: counted from the kept totals.
-        const bool shortPrefix = wholeBand && typedBase.length() <= KeptPrefixLength;
+        ContactListing listing = StationsBeginningWith(db, typedBase, band, wholeBand ? WholeLogRange : range);
+        NarrowListing(listing, condition);
+        // A short prefix takes much of the log: counted from the kept totals
+        // (which know no condition).
+        const bool shortPrefix = wholeBand && typedBase.length() <= KeptPrefixLength && condition.where.empty();
         ReadGridWindow<LoggedContact>(
             db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
             LoggedContactColumns(), ReadLoggedContact,
@@ -278,9 +283,10 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
             shown, sourceName, cellOf);
         return;
     }
-    const ContactListing listing = BandListing(band, range, input.tableOrder);
+    ContactListing listing = BandListing(band, range, input.tableOrder);
+    NarrowListing(listing, condition);
     ReadGridWindow<LoggedContact>(db, m, input, listing,
-                                  wholeLog ? KeptBandCount(db, band) : CountWhenNeeded,
+                                  wholeLog && condition.where.empty() ? KeptBandCount(db, band) : CountWhenNeeded,
                                   LoggedContactColumns(), ReadLoggedContact, keep, shown, sourceName, cellOf);
 }
 

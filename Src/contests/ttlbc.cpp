@@ -151,8 +151,12 @@ bool TtBlocksRepeat(std::int64_t earlier, std::int64_t later)
 
 TimeRange TtRepeatRange(std::int64_t minute)
 {
+    // The block of `minute`, and of the grace minutes at the end of the one
+    // before only those less than five whole minutes earlier.
     const std::int64_t block = TtBlockOf(minute);
-    return {MinuteText(block * BlockMinutes - GraceMinutes, 0), BlockRange(block).to};
+    const std::int64_t start = block * BlockMinutes;
+    const std::int64_t from = std::min(start, std::max(start - GraceMinutes, minute - GraceMinutes + 1));
+    return {MinuteText(from, 0), BlockRange(block).to};
 }
 
 wxString TtKeyOf(const wxString& wpxPrefix, std::int64_t minute)

@@ -76,7 +76,8 @@ int TtBlockHour(std::int64_t minute);
 // station, band and mode): both in one block, or `earlier` in the last five
 // minutes of the block before and less than five whole minutes earlier.
 bool TtBlocksRepeat(std::int64_t earlier, std::int64_t later);
-// The contacts that can block a repeat at `minute` lie in this time range.
+// The contacts that can block a repeat at `minute` (TtBlocksRepeat) lie in
+// this time range, and every contact at a minute within it does.
 TimeRange TtRepeatRange(std::int64_t minute);
 
 // The multiplier key of a call at a contact minute: "%s_%d" of its WPX

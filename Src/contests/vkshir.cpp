@@ -494,11 +494,15 @@ VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vec
     auto show = [vkStation, actvShire, typing, mode](const LoggedContact& c) {
         return (!vkStation || c.nmbSent == actvShire) && (!typing || c.mode == mode);
     };
+    RowCondition shownRows;
+    if (vkStation)
+        shownRows.And(wxT("coalesce(sql_nmbSent, '') = ?"), {actvShire});
+    if (typing)
+        shownRows.And(wxT("coalesce(sql_Mode, '') = ?"), {mode});
     if (haveLog)
-        ReadBandGridWindow(db, m, input, input.band, block, m.callEntered ? m.enteredBase : wxString(), show, shown,
-                           VsSourceName, [width = input.width](const LoggedContact& c) {
-                               return VsGridCell(c, Flagged(c), width);
-                           });
+        ReadBandGridWindow(
+            db, m, input, input.band, block, m.callEntered ? m.enteredBase : wxString(), show, shown, VsSourceName,
+            [width = input.width](const LoggedContact& c) { return VsGridCell(c, Flagged(c), width); }, shownRows);
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     else if (haveLog)

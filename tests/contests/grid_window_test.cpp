@@ -3,6 +3,7 @@
 // number of cells and the cursor must be what a grid that makes every cell
 // shows, whatever the listing (the whole log, a band, a time window, a
 // typed call) and the table order.
+#include "contests/alarac.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/pocc.h"
@@ -11,6 +12,12 @@
 #include "contests/rdc.h"
 #include "contests/ttlbc.h"
 #include "contests/waroc.h"
+#include "contests/memlc.h"
+#include "contests/vkshir.h"
+#include "contests/vufdc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
 
 #include "core/contact_store.h"
 #include "grid_checks.h"
@@ -143,6 +150,29 @@ TEST_F(GridWindow, EveryListingShowsWhatTheWholeGridShows)
         });
         ExpectWindowAsWhole("Trans-Tasman" + typed, [&](int rows, int order) {
             return ShownOf(TtGrid(onBandNow(TtGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("ALARA" + typed, [&](int rows, int order) {
+            return ShownOf(AlGrid(onBandNow(AlGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("Shires" + typed, [&](int rows, int order) {
+            return ShownOf(VsGrid(onBandNow(VsGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("VHF-UHF Field Day" + typed, [&](int rows, int order) {
+            return ShownOf(VuGrid(onBandNow(VuGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("WIA Field Day" + typed, [&](int rows, int order) {
+            return ShownOf(WqGrid(onBandNow(WqGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("ZL Field Day" + typed, [&](int rows, int order) {
+            return ShownOf(ZqGrid(onBandNow(ZqGridInput(), rows, order)));
+        });
+        ExpectWindowAsWhole("Memorial" + typed, [&](int rows, int order) {
+            MeGridInput in = ask(MeGridInput(), rows, order);
+            in.now = Shell().UtcNow;
+            return ShownOf(MeGrid(in));
+        });
+        ExpectWindowAsWhole("XW" + typed, [&](int rows, int order) {
+            return ShownOf(XwGrid(onBandNow(XwGridInput(), rows, order)));
         });
         ExpectWindowAsWhole("WARO" + typed, [&](int rows, int order) {
             WaGridInput in = ask(WaGridInput(), rows, order);

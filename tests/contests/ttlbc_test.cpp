@@ -119,6 +119,17 @@ TEST(TtlbcRules, BlocksRepeatWindowAndKeys)
     for (const Case& c : cases)
         EXPECT_EQ(TtBlocksRepeat(Minute(c.earlier), Minute(c.later)), c.blocks) << c.earlier << " " << c.later;
 
+    // The range the log is asked for holds exactly the minutes that block a
+    // repeat: near a block's start (with and without grace) and inside it.
+    const std::int64_t blockStart = Minute("2026-06-06 10:00:00");
+    for (std::int64_t now = blockStart - 3; now <= blockStart + 12; ++now) {
+        const TimeRange range = TtRepeatRange(now);
+        for (std::int64_t m = now - 130; m <= now + 130; ++m) {
+            const wxString at = MinuteText(m, 30);
+            EXPECT_EQ(at >= range.from && at <= range.to, TtBlocksRepeat(m, now)) << at << " at " << MinuteText(now, 0);
+        }
+    }
+
     struct Key {
         const char *call, *time, *key;
         int hour;
