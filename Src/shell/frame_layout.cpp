@@ -192,13 +192,16 @@ wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
             title += wxT(" (Assisted)");
         break;
     }
-    case 11:
+    case 11: {
+        // A category cut short is completed; a whole one stays as it is.
+        const wxString trimmed = TrimmedRight(category);
         title += category;
-        if (category.Contains(wxT("Membe")))
+        if (trimmed.EndsWith(wxT("Membe")))
             title += wxT("r");
-        else if (category.Contains(wxT("Non-M")))
+        else if (trimmed.EndsWith(wxT("Non-M")))
             title += wxT("ember");
         break;
+    }
     case 27: {
         const int dash = title.Find('-', true);
         if (dash != wxNOT_FOUND)

@@ -159,6 +159,8 @@ TEST(FrameTitle, TitleTableByContest)
          "VK2ABC  -  Contest:  Remembrance Day  -  Catg:  Multi Op"},
         {11, nullptr, "Membe", "VK2ABC  -  Contest:  Remembrance Day  -  Catg:  Member"},
         {11, nullptr, "Non-M", "VK2ABC  -  Contest:  Remembrance Day  -  Catg:  Non-Member"},
+        {11, nullptr, "YL Member", "VK2ABC  -  Contest:  Remembrance Day  -  Catg:  YL Member"},
+        {11, nullptr, "YL Non-Member", "VK2ABC  -  Contest:  Remembrance Day  -  Catg:  YL Non-Member"},
         {27, nullptr, "whatever", "VK2ABC  -  Contest:  Remembrance Day"},
         {0, nullptr, "", "VK2ABC  -  Contest:  Remembrance Day  -  Catg:"},
     };
