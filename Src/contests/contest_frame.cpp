@@ -774,7 +774,8 @@ struct TypedReadCache {
     std::map<wxString, Counted> prefixRows;
     // KeptPrefixCount and KeptDayPrefixCount.
     std::map<std::tuple<wxString, wxString, bool>, std::size_t> keptPrefixRows;
-    std::map<std::tuple<wxString, wxString, wxString>, std::size_t> keptDayPrefixRows;
+    // By band, date, prefix and mode ("=" or "<>" and the mode; "" for all).
+    std::map<std::tuple<wxString, wxString, wxString, wxString>, std::size_t> keptDayPrefixRows;
 };
 
 // The cache, emptied when the log may have changed since it was filled;
@@ -795,7 +796,7 @@ TypedReadCache* FreshTypedReadCache(wxSQLite3Database& db)
 // The kept counts behind KeptPrefixCount and KeptDayPrefixCount.
 std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed);
 std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix);
+                               const wxString& prefix, const std::optional<ModeMatch>& mode);
 
 // What `read()` answers for `key`, read once while the log stays the same
 // (kept in the cache's `answers`).  The answer goes with the stamp read
@@ -970,22 +971,27 @@ std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const w
 }
 
 std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix)
+                               const wxString& prefix, const std::optional<ModeMatch>& mode)
 {
-    // The contacts by band, date and the first KeptDayPrefixLength
-    // characters of the base call, of those whose time lies within the day
-    // of its own date: a time between "<date> 00:00:00" and
-    // "<date> 23:59:59" begins with the date.
+    // The contacts by band, date, the first KeptDayPrefixLength characters
+    // of the base call and mode, of those whose time lies within the day of
+    // its own date: a time between "<date> 00:00:00" and "<date> 23:59:59"
+    // begins with the date.
     static const KeptGrouping dayPrefixes{
-        "grid_day_prefixes",
-        {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)"},
+        "grid_day_prefix_modes",
+        {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)", "sql_Mode"},
         {"1"},
         "typeof(sql_zDTime) = 'text' AND sql_zDTime >= substr(sql_zDTime, 1, 10) || ' 00:00:00' "
         "AND sql_zDTime <= substr(sql_zDTime, 1, 10) || ' 23:59:59'"};
-    const std::string condition = "k0 = ? AND k1 = ? AND substr(k2, 1, " + std::to_string(prefix.length()) + ") = ?";
+    std::string condition = "k0 = ? AND k1 = ? AND substr(k2, 1, " + std::to_string(prefix.length()) + ") = ?";
+    std::vector<wxString> values{band, date, prefix};
+    if (mode) {
+        condition += mode->equal ? " AND coalesce(k3, '') = ?" : " AND coalesce(k3, '') <> ?";
+        values.push_back(mode->mode);
+    }
     std::size_t n = 0;
-    ReadKeptGroupsWhere(db, dayPrefixes, condition, {band, date, prefix}, [&n](wxSQLite3ResultSet& rows) {
-        n += static_cast<std::size_t>(rows.GetInt64(3).GetValue());
+    ReadKeptGroupsWhere(db, dayPrefixes, condition, values, [&n](wxSQLite3ResultSet& rows) {
+        n += static_cast<std::size_t>(rows.GetInt64(4).GetValue());
     });
     return n;
 }
@@ -993,10 +999,11 @@ std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, cons
 }  // namespace
 
 std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix)
+                               const wxString& prefix, const std::optional<ModeMatch>& mode)
 {
-    return ReadOnceWhileLogStays(db, &TypedReadCache::keptDayPrefixRows, std::make_tuple(band, date, prefix),
-                                 [&] { return CountKeptDayPrefix(db, band, date, prefix); });
+    const wxString modeKey = mode ? (mode->equal ? wxT("=") : wxT("<>")) + mode->mode : wxString();
+    return ReadOnceWhileLogStays(db, &TypedReadCache::keptDayPrefixRows, std::make_tuple(band, date, prefix, modeKey),
+                                 [&] { return CountKeptDayPrefix(db, band, date, prefix, mode); });
 }
 
 std::optional<wxString> WholeDayOf(const TimeRange& range)
@@ -1075,6 +1082,11 @@ void RowCondition::And(const wxString& otherWhere, const std::vector<wxString>& 
 {
     where = where.empty() ? otherWhere : wxT("(") + where + wxT(") AND (") + otherWhere + wxT(")");
     values.insert(values.end(), otherValues.begin(), otherValues.end());
+}
+
+RowCondition ConditionOf(const ModeMatch& match)
+{
+    return {match.equal ? wxT("coalesce(sql_Mode, '') = ?") : wxT("coalesce(sql_Mode, '') <> ?"), {match.mode}};
 }
 
 void NarrowListing(ContactListing& listing, const RowCondition& condition)

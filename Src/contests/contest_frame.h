@@ -403,6 +403,13 @@ struct RowCondition {
 // Narrows a listing to the rows that also meet `condition`; a count made
 // before is dropped.
 void NarrowListing(ContactListing& listing, const RowCondition& condition);
+// The contacts made in one mode (`equal`) or in any other: a condition the
+// kept counts of a day (KeptDayPrefixCount) can answer too.
+struct ModeMatch {
+    wxString mode;
+    bool equal = true;
+};
+RowCondition ConditionOf(const ModeMatch& match);
 // From the totals kept with the log (no count of the log): the contacts of
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
 std::size_t KeptLogCount(wxSQLite3Database& db);

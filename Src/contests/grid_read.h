@@ -243,10 +243,11 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
 // The same of the contacts on `band` whose time lies in the day `date`
 // ("yyyy-mm-dd", the range WholeDayOf takes), as StationsBeginningWith lists
 // them within that day, for a prefix of at most KeptDayPrefixLength
-// characters (a day's contacts are fewer: one character more is kept).
+// characters (a day's contacts are fewer: one character more is kept); of
+// those that `mode` takes, when given.
 inline constexpr std::size_t KeptDayPrefixLength = 3;
 std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix);
+                               const wxString& prefix, const std::optional<ModeMatch>& mode = std::nullopt);
 // The date of a range from "<date> 00:00:00" to "<date> 23:59:59"; nothing
 // for any other range.
 std::optional<wxString> WholeDayOf(const TimeRange& range);

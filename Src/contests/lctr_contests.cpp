@@ -295,7 +295,7 @@ std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& b
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
                        const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
-                       const std::function<GridCell(const LocatorRow&)>& cellOf)
+                       const std::function<GridCell(const LocatorRow&)>& cellOf, const std::optional<ModeMatch>& mode)
 {
     struct {
         int rowCount, tableOrder;
@@ -304,17 +304,22 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     // the whole log does: it is read and counted as the whole log's.
     const TimeRange listed =
         !typedBase.empty() && RangeHoldsWholeBand(db, band, range) ? WholeLogRange : range;
-    const ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder);
+    ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder);
+    if (mode)
+        NarrowListing(listing, ConditionOf(*mode));
     const bool wholeLog = IsWholeLog(listed);
     std::size_t total = CountWhenNeeded;
-    if (wholeLog && typedBase.empty())
+    // Of the kept counts only a day's know the modes.
+    if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
+        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase, mode);
+    else if (mode)
+        total = CountWhenNeeded;
+    else if (wholeLog && typedBase.empty())
         total = KeptBandCount(db, band);
     else if (wholeLog && typedBase.length() <= KeptPrefixLength)
         total = KeptPrefixCount(db, band, typedBase, true);
     else if (wholeLog)
         total = WholeLogTypedCount(db, band, typedBase);
-    else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
-        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase);
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(
         db, m, layout, listing, total, LocatorRowColumns, ReadLocatorRow,

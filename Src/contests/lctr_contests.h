@@ -155,11 +155,14 @@ struct LocatorGridModel;
 // The grid's part of the same listing (GridWindowSpan in `rowCount` rows and
 // `tableOrder`): the rows that `keep` takes get a cell each, made by
 // `cellOf` (kept by value: the window makes more cells when they are
-// scrolled into view).  LayOutGridModel lays them out.
+// scrolled into view).  LayOutGridModel lays them out.  Only the rows that
+// `mode` takes, when given, are listed and counted: every row `keep` takes
+// is one of them.
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
                        const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
-                       const std::function<GridCell(const LocatorRow&)>& cellOf);
+                       const std::function<GridCell(const LocatorRow&)>& cellOf,
+                       const std::optional<ModeMatch>& mode = std::nullopt);
 
 // The counted contacts of one station on one band whose time lies in
 // `range`, in time order.

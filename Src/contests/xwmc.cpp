@@ -180,7 +180,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
                 cell.background = YellowColour;
             cell.seq = r.c.seq;
             return cell;
-        });
+        }, typing ? std::optional<ModeMatch>(ModeMatch{wxT("DIG"), modeClass == wxT("DIG")}) : std::nullopt);
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

@@ -489,12 +489,19 @@ TEST_F(ContestFrameStore, KeptCountsOfADayCountWhatTheDaysListingTakes)
     ContestDbUse use;
     wxSQLite3Database& db = use.db();
     wxSQLite3Statement st = db.PrepareStatement(
-        "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime) VALUES (?, ?, ?, ?);");
-    const auto store = [&st](const char* call, const char* band, const wxString& time) {
+        "INSERT INTO contLog (sql_homeSign, sql_callSign, sql_Band, sql_zDTime, sql_Mode) VALUES (?, ?, ?, ?, ?);");
+    // Modes in turn, one of them none.
+    int stored = 0;
+    const auto store = [&st, &stored](const char* call, const char* band, const wxString& time) {
         st.Bind(1, wxString::FromUTF8(call));
         st.Bind(2, wxString::FromUTF8(call));
         st.Bind(3, wxString::FromUTF8(band));
         st.Bind(4, time);
+        if (stored % 4 == 3)
+            st.BindNull(5);
+        else
+            st.Bind(5, stored % 4 == 0 ? wxString(wxT("DIG")) : stored % 4 == 1 ? wxString(wxT("SSB")) : wxString());
+        ++stored;
         st.ExecuteUpdate();
         st.Reset();
     };
@@ -518,6 +525,14 @@ TEST_F(ContestFrameStore, KeptCountsOfADayCountWhatTheDaysListingTakes)
                 const wxString b = wxString::FromUTF8(band), base = wxString::FromUTF8(prefix);
                 const std::size_t listed = CountListed(db, StationsBeginningWith(base, b, day, TypedIndex::Times));
                 EXPECT_EQ(KeptDayPrefixCount(db, b, wxT("2026-11-21"), base), listed) << band << prefix;
+                // ... and of one mode or the others, as the listing narrowed to them takes.
+                for (const ModeMatch& mode : {ModeMatch{wxT("DIG"), true}, ModeMatch{wxT("DIG"), false},
+                                              ModeMatch{wxString(), true}, ModeMatch{wxString(), false}}) {
+                    ContactListing narrowed = StationsBeginningWith(base, b, day, TypedIndex::Times);
+                    NarrowListing(narrowed, ConditionOf(mode));
+                    EXPECT_EQ(KeptDayPrefixCount(db, b, wxT("2026-11-21"), base, mode), CountListed(db, narrowed))
+                        << band << prefix << " mode " << mode.mode << (mode.equal ? " =" : " <>");
+                }
             }
     };
     agree();

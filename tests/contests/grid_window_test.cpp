@@ -45,7 +45,7 @@ protected:
             const std::int64_t t = *ContactSeconds(Now) - (Contacts - i) * 10;
             r.zDTime = MinuteText(t / 60, static_cast<int>(t % 60));
             r.Band = wxT(" 80 m ");
-            r.Mode = i % 3 ? wxT("SSB") : wxT("CW ");
+            r.Mode = i % 5 == 2 ? wxT("DIG") : i % 3 ? wxT("SSB") : wxT("CW ");
             r.callSign = r.homeSign =
                 wxString::Format(wxT("%s%c%c"), areas[i % 4], 'A' + (i * 7) % 26, 'A' + (i / 26) % 26);
             r.Status = i % 9 == 4 ? wxT("D") : i % 13 == 6 ? wxT("I") : wxT(" ");
