@@ -1,5 +1,7 @@
 #include "contests/hour_blocks.h"
 
+#include <algorithm>
+
 std::int64_t BlockOf(const HourBlocks& blocks, std::int64_t minute)
 {
     return FloorDiv(minute - blocks.firstHour * 60, blocks.hours * 60);
@@ -23,6 +25,11 @@ bool InBlockWindow(const HourBlocks& blocks, std::int64_t contact, std::int64_t 
 TimeRange BlockWindowRange(const HourBlocks& blocks, std::int64_t now)
 {
     const std::int64_t start = BlockStart(blocks, BlockOf(blocks, now));
-    const std::int64_t from = blocks.graceMinutes > 0 ? start - blocks.graceMinutes : start;
+    // Of the grace minutes before the block only those less than the grace
+    // before `now` (InBlockGrace).
+    const std::int64_t from =
+        blocks.graceMinutes > 0
+            ? std::min(start, std::max(start - blocks.graceMinutes, now - blocks.graceMinutes + 1))
+            : start;
     return {MinuteText(from, 0), MinuteText(start + blocks.hours * 60 - 1, 59)};
 }

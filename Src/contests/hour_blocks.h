@@ -33,5 +33,6 @@ bool InBlockGrace(const HourBlocks& blocks, std::int64_t earlier, std::int64_t n
 // block, or the grace.
 bool InBlockWindow(const HourBlocks& blocks, std::int64_t contact, std::int64_t now);
 // The sql_zDTime texts that can hold a contact of the window at `now`: from
-// the grace before the block to the block's last second.
+// the grace minutes before the block that InBlockGrace still takes to the
+// block's last second.  Every minute within it lies in the window.
 TimeRange BlockWindowRange(const HourBlocks& blocks, std::int64_t now);

@@ -44,12 +44,27 @@ TEST(HourBlocks, WindowAcrossBlockEdgesAndMidnight)
 TEST(HourBlocks, RangeHoldsTheGraceAndTheBlock)
 {
     const TimeRange r = BlockWindowRange(ThreeFromOne, M("2026-03-07 04:01"));
-    EXPECT_EQ(r.from, wxT("2026-03-07 03:55:00"));
+    EXPECT_EQ(r.from, wxT("2026-03-07 03:57:00"));  // the grace still open
     EXPECT_EQ(r.to, wxT("2026-03-07 06:59:59"));
+    const TimeRange start = BlockWindowRange(ThreeFromOne, M("2026-03-07 04:00"));
+    EXPECT_EQ(start.from, wxT("2026-03-07 03:56:00"));
     const TimeRange night = BlockWindowRange(ThreeFromOne, M("2026-03-08 00:20"));
-    EXPECT_EQ(night.from, wxT("2026-03-07 21:55:00"));
+    EXPECT_EQ(night.from, wxT("2026-03-07 22:00:00"));  // the grace is over
     EXPECT_EQ(night.to, wxT("2026-03-08 00:59:59"));
     const TimeRange hour = BlockWindowRange(ClockHour, M("2026-03-08 01:20"));
-    EXPECT_EQ(hour.from, wxT("2026-03-08 00:55:00"));
+    EXPECT_EQ(hour.from, wxT("2026-03-08 01:00:00"));
     EXPECT_EQ(hour.to, wxT("2026-03-08 01:59:59"));
+
+    // Exactly the minutes of the window, around a block's start.
+    for (const HourBlocks* blocks : {&ThreeFromOne, &ClockHour}) {
+        const std::int64_t blockStart = M("2026-03-07 04:00");
+        for (std::int64_t now = blockStart - 2; now <= blockStart + 8; ++now) {
+            const TimeRange range = BlockWindowRange(*blocks, now);
+            for (std::int64_t m = now - 200; m <= now + 200; ++m) {
+                const wxString at = MinuteText(m, 30);
+                EXPECT_EQ(at >= range.from && at <= range.to, InBlockWindow(*blocks, m, now))
+                    << at << " at " << MinuteText(now, 0) << " blocks of " << blocks->hours;
+            }
+        }
+    }
 }
