@@ -1071,16 +1071,17 @@ std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing
 
 namespace {
 
+// The rows both conditions take; an empty one takes every row.
 wxString BothWheres(const wxString& where, const wxString& other)
 {
-    return where.empty() ? other : where + wxT(" AND (") + other + wxT(")");
+    return where.empty() ? other : wxT("(") + where + wxT(") AND (") + other + wxT(")");
 }
 
 }  // namespace
 
 void RowCondition::And(const wxString& otherWhere, const std::vector<wxString>& otherValues)
 {
-    where = where.empty() ? otherWhere : wxT("(") + where + wxT(") AND (") + otherWhere + wxT(")");
+    where = BothWheres(where, otherWhere);
     values.insert(values.end(), otherValues.begin(), otherValues.end());
 }
 

@@ -1,5 +1,7 @@
 #include "contests/ttlbc.h"
 
+#include "contests/hour_blocks.h"
+
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
 #include "core/arcall.h"
@@ -151,12 +153,9 @@ bool TtBlocksRepeat(std::int64_t earlier, std::int64_t later)
 
 TimeRange TtRepeatRange(std::int64_t minute)
 {
-    // The block of `minute`, and of the grace minutes at the end of the one
-    // before only those less than five whole minutes earlier.
-    const std::int64_t block = TtBlockOf(minute);
-    const std::int64_t start = block * BlockMinutes;
-    const std::int64_t from = std::min(start, std::max(start - GraceMinutes, minute - GraceMinutes + 1));
-    return {MinuteText(from, 0), BlockRange(block).to};
+    // The blocks from 00:00 UTC with their grace: the window of the field
+    // days' blocks.
+    return BlockWindowRange(HourBlocks{BlockMinutes / 60, 0, GraceMinutes}, minute);
 }
 
 wxString TtKeyOf(const wxString& wpxPrefix, std::int64_t minute)
