@@ -75,6 +75,14 @@ void DXPrfxDialog::DoDXPrfx(const wxString& text)
 
     viewButton = new wxButton(this, IdPrefixView, T(texts::PrefixViewButton), wxPoint(15, 250), wxSize(110, 30));
     viewButton->SetFont(dialogFont);
+    // The label fits the button (within its frame): a smaller size of the
+    // font where it needs one.
+    const int labelRoom = 110 - 16;
+    for (wxFont smaller = dialogFont;
+         viewButton->GetTextExtent(viewButton->GetLabel()).x > labelRoom && smaller.GetPointSize() > 6;) {
+        smaller.SetPointSize(smaller.GetPointSize() - 1);
+        viewButton->SetFont(smaller);
+    }
     viewButton->SetToolTip(T(texts::PrefixViewTip));
     viewButton->Enable(wxFileName::FileExists(prefixFile) && Viewer());
 
