@@ -295,7 +295,8 @@ std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& b
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
                        const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
-                       const std::function<GridCell(const LocatorRow&)>& cellOf, const std::optional<ModeMatch>& mode)
+                       const std::function<GridCell(const LocatorRow&)>& cellOf, const std::optional<ModeMatch>& mode,
+                       const RowCondition& rowsTaken)
 {
     struct {
         int rowCount, tableOrder;
@@ -307,10 +308,15 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder);
     if (mode)
         NarrowListing(listing, ConditionOf(*mode));
+    if (!rowsTaken.where.empty())
+        NarrowListing(listing, rowsTaken);
     const bool wholeLog = IsWholeLog(listed);
     std::size_t total = CountWhenNeeded;
-    // Of the kept counts only a day's know the modes.
-    if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
+    // Of the kept counts only a day's know the modes, and none knows what
+    // `rowsTaken` leaves out.
+    if (!rowsTaken.where.empty())
+        total = CountWhenNeeded;
+    else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
         total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase, mode);
     else if (mode)
         total = CountWhenNeeded;
@@ -357,7 +363,53 @@ const KeptGrouping LocatorTotalsGrouping{
     "rtrim(ifnull(sql_Status, '')) = ''",
 };
 
+// The contacts that do not count by band, activated locator (as
+// LocatorTotalsGrouping has it) and hour.
+const KeptGrouping UncountedLocatorHours{
+    "lctr_uncounted_hours",
+    {"sql_Band", "lower(rtrim(ifnull(sql_ALctr, '')))", "substr(sql_zDTime, 1, 13)"},
+    {"1"},
+    "rtrim(ifnull(sql_Status, '')) <> ''",
+};
+
+std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    std::vector<wxString> locators;
+    const auto add = [&locators](wxSQLite3ResultSet& group) {
+        const wxString locator = group.GetAsString(1);
+        if (std::find(locators.begin(), locators.end(), locator) == locators.end())
+            locators.push_back(locator);
+    };
+    // By the days and the hours the range touches: a contact within the
+    // range lies in one of them.
+    ReadKeptGroupsWhere(db, LocatorTotalsGrouping,
+                        "k0 = ? AND (k2 IS NULL OR k2 BETWEEN substr(?, 1, 10) AND substr(?, 1, 10))",
+                        {band, range.from, range.to}, add);
+    ReadKeptGroupsWhere(db, UncountedLocatorHours,
+                        "k0 = ? AND (k2 IS NULL OR k2 BETWEEN substr(?, 1, 13) AND substr(?, 1, 13))",
+                        {band, range.from, range.to}, add);
+    return locators;
+}
+
 }  // namespace
+
+std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+{
+    struct Read {
+        std::optional<LogReadStamp> stamp;
+        wxString band, from, to;
+        std::vector<wxString> locators;
+    };
+    static Read last;
+    const std::optional<LogReadStamp> stamp = ReadLogStamp(db);
+    if (stamp && last.stamp == stamp && last.band == band && last.from == range.from && last.to == range.to)
+        return last.locators;
+    std::vector<wxString> locators = ReadActivatedLocatorsOn(db, band, range);
+    // A change that came meanwhile changes the next stamp.
+    if (stamp)
+        last = Read{stamp, band, range.from, range.to, locators};
+    return locators;
+}
 
 LocatorGroups LocatorTotals(wxSQLite3Database& db)
 {

@@ -156,13 +156,19 @@ struct LocatorGridModel;
 // `tableOrder`): the rows that `keep` takes get a cell each, made by
 // `cellOf` (kept by value: the window makes more cells when they are
 // scrolled into view).  LayOutGridModel lays them out.  Only the rows that
-// `mode` takes, when given, are listed and counted: every row `keep` takes
-// is one of them.
+// `mode` and `rowsTaken` take, when given, are listed and counted: every row
+// `keep` takes is one of them.
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
                        const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
                        const std::function<GridCell(const LocatorRow&)>& cellOf,
-                       const std::optional<ModeMatch>& mode = std::nullopt);
+                       const std::optional<ModeMatch>& mode = std::nullopt, const RowCondition& rowsTaken = {});
+
+// The activated locators (trailing blanks removed, in small letters) of the
+// contacts on `band` within `range`, and maybe of some others of the same
+// days, from the totals kept with the log; read once while the log stays
+// the same.
+std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
 
 // The counted contacts of one station on one band whose time lies in
 // `range`, in time order.

@@ -244,6 +244,38 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallCol
     return text;
 }
 
+// The condition that leaves out of the contacts on `band` within `range`
+// those made from an activated locator that `keep` does not take; empty
+// when `keep` takes every one.  The test reads only the activated locator
+// and gives the same for each form ActivatedLocatorsOn answers with.
+RowCondition ActivatedLocatorsTaken(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                    const std::function<bool(const LocatorRow&)>& keep)
+{
+    std::vector<wxString> taken;
+    bool every = true;
+    for (const wxString& locator : ActivatedLocatorsOn(db, band, range)) {
+        LocatorRow r;
+        r.aLctr = locator;
+        if (keep(r))
+            taken.push_back(locator);
+        else
+            every = false;
+    }
+    RowCondition condition;
+    if (every)
+        return condition;
+    if (taken.empty()) {
+        condition.where = wxT("0");
+        return condition;
+    }
+    condition.where = wxT("lower(rtrim(ifnull(sql_ALctr, ''))) IN (?");
+    for (std::size_t i = 1; i < taken.size(); ++i)
+        condition.where += wxT(", ?");
+    condition.where += wxT(")");
+    condition.values = taken;
+    return condition;
+}
+
 }  // namespace
 
 LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
@@ -266,15 +298,17 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
                 return false;  // another activated square
             return !filterLocator || Trimmed(r.aLctr).Lower() == activatedLower;
         };
-        LocatorGridWindow(db, m, input.band, MinuteWindowRange(now, VuRepeatMinutes),
-                          m.callEntered ? m.enteredBase : wxString(), input.tableOrder, input.rowCount, VuSourceName,
-                          keep, [input, callColumn](const LocatorRow& r) {
+        const TimeRange window = MinuteWindowRange(now, VuRepeatMinutes);
+        LocatorGridWindow(db, m, input.band, window, m.callEntered ? m.enteredBase : wxString(), input.tableOrder,
+                          input.rowCount, VuSourceName, keep,
+                          [input, callColumn](const LocatorRow& r) {
                               GridCell cell;
                               cell.text = VuCellText(r, input, callColumn);
                               ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
                               cell.seq = r.c.seq;
                               return cell;
-                          });
+                          },
+                          std::nullopt, ActivatedLocatorsTaken(db, input.band, window, keep));
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }

@@ -53,6 +53,9 @@ protected:
             r.nmbSent = wxString::Format(wxT("%03d"), i);
             r.nmbRcvd = wxString::Format(wxT("%03d"), (i * 37) % 1000);
             r.Name = wxT("QF56");
+            // Made from the activated locator, from another in its square
+            // and from another square (a station that moved).
+            r.ALctr = i % 7 == 3 ? wxT("QF57ab") : i % 11 == 5 ? wxT("qf56ab  ") : wxT("QF56od");
             InsertContact(use.db(), r, t);
         }
     }
@@ -157,9 +160,16 @@ TEST_F(GridWindow, EveryListingShowsWhatTheWholeGridShows)
         ExpectWindowAsWhole("Shires" + typed, [&](int rows, int order) {
             return ShownOf(VsGrid(onBandNow(VsGridInput(), rows, order)));
         });
-        ExpectWindowAsWhole("VHF-UHF Field Day" + typed, [&](int rows, int order) {
-            return ShownOf(VuGrid(onBandNow(VuGridInput(), rows, order)));
-        });
+        SetField(Config().cf_ActvLctr, wxT("QF56OD"));
+        for (const bool all : {true, false}) {
+            ExpectWindowAsWhole("VHF-UHF Field Day" + typed + (all ? ", every locator" : ", own locator"),
+                                [&](int rows, int order) {
+                                    VuGridInput in = onBandNow(VuGridInput(), rows, order);
+                                    in.showAllBox = true;
+                                    in.showAll = all;
+                                    return ShownOf(VuGrid(in));
+                                });
+        }
         ExpectWindowAsWhole("WIA Field Day" + typed, [&](int rows, int order) {
             return ShownOf(WqGrid(onBandNow(WqGridInput(), rows, order)));
         });
