@@ -408,20 +408,26 @@ Colours AlModeColours(const wxString& mode)
     return c;
 }
 
-GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input)
+GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input, const CallColumn& callColumn)
 {
     GridCell cell;
-    wxString text = PadToWidthOf(contact.callSign, T(texts::AlGridCallTemplate), input.width);
+    wxString text = callColumn(contact.callSign);
     const auto minute = ContactMinute(contact.zDTime);
     if (input.timeToGo && minute) {
         // Minutes until the station may be worked again.
         const std::int64_t left = 60 - (MinuteOfUtc(input.now) - *minute);
         text += wxString::Format(wxT("-%.02d:%.02d"), static_cast<int>(left / 60), static_cast<int>(left % 60));
     } else {
-        text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
+        text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    text += wxString::Format(wxT("     %3s     %3s"), contact.nmbSent, contact.nmbRcvd);
+    // The serials right-aligned in three places ("%3s"), longer ones whole.
+    for (const wxString* serial : {&contact.nmbSent, &contact.nmbRcvd}) {
+        text += wxT("     ");
+        if (serial->length() < 3)
+            text.append(3 - serial->length(), wxT(' '));
+        text += *serial;
+    }
     cell.text = text;
     // VoIP pink; CW and FM, and the status, as every contest colours them.
     if (contact.mode.StartsWith(wxT("V")))
@@ -470,7 +476,9 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
     };
     if (haveLog)
         ReadBandGridWindow(db, m, input, input.band, recent, m.callEntered ? m.enteredBase : wxString(), keep, shown,
-                           AlSourceName, [input](const LoggedContact& c) { return AlGridCell(c, input); },
+                           AlSourceName,
+                           [input, callColumn = CallColumn(input.width, texts::AlGridCallTemplate)](
+                               const LoggedContact& c) { return AlGridCell(c, input, callColumn); },
                            typing ? ModeGroupCondition(group) : RowCondition());
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
@@ -502,8 +510,9 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
 
 void FinishAlGrid(AlGridModel& m, const AlGridInput& input, const std::vector<LoggedContact>& shown)
 {
+    const CallColumn callColumn(input.width, texts::AlGridCallTemplate);
     for (const LoggedContact& c : shown)
-        m.cells.push_back(AlGridCell(c, input));
+        m.cells.push_back(AlGridCell(c, input, callColumn));
     LayOutGridModel(m, input.rowCount, input.tableOrder);
 }
 

@@ -214,7 +214,8 @@ struct AlGridModel {
 AlGridModel AlGrid(wxSQLite3Database& db, const AlGridInput& input);
 // The same on the shared connection; database errors go to ReportException.
 AlGridModel AlGrid(const AlGridInput& input);
-GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input);
+// A contact's cell, its call padded by `callColumn` (of AlGridCallTemplate).
+GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input, const CallColumn& callColumn);
 // The entry colours of a mode box label: "CW " cyan, "FM " light green,
 // "VoIP" pink, others white; black text.
 Colours AlModeColours(const wxString& mode);

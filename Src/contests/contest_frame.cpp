@@ -1135,6 +1135,18 @@ wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const
     return PadToWidth(text, w(widthTemplate), w(wxT(" ")), w);
 }
 
+CallColumn::CallColumn(const TextWidth& width, const char* callTemplate)
+    : width_(width ? width : TextWidth(CharacterWidth))
+{
+    templateWidth_ = width_(wxString::FromUTF8(callTemplate));
+    blankWidth_ = width_(wxT(" "));
+}
+
+wxString CallColumn::operator()(const wxString& callSign) const
+{
+    return PadToWidth(callSign, templateWidth_, blankWidth_, width_);
+}
+
 wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);

@@ -17,6 +17,7 @@
 //  - colours, grid cells and score labels as data for the painters.
 #pragma once
 
+#include "contests/contest_texts.h"
 #include "core/clock.h"
 #include "core/contact_store.h"
 #include "core/dbmngr.h"
@@ -524,6 +525,18 @@ wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const
 // The same with the template's width and the width of one blank measured
 // already (a painter that pads many cells measures them once).
 wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width);
+// The call column of a grid's cells: the call padded (PadToWidth) to the
+// width of the grid's call template, which is measured once per redraw.
+class CallColumn {
+public:
+    explicit CallColumn(const TextWidth& width, const char* callTemplate = texts::GridCallTemplate);
+    wxString operator()(const wxString& callSign) const;
+    const TextWidth& Width() const { return width_; }
+
+private:
+    TextWidth width_;
+    int templateWidth_ = 0, blankWidth_ = 0;
+};
 // Puts blanks in front until the text is at least `pixels` wide.
 wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
 // One line of a contest's summary box: the current band's line is blue on

@@ -479,17 +479,6 @@ arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxS
     return call;
 }
 
-CallColumn::CallColumn(const TextWidth& width) : width_(width ? width : TextWidth(CharacterWidth))
-{
-    templateWidth_ = width_(wxString::FromUTF8(texts::GridCallTemplate));
-    blankWidth_ = width_(wxT(" "));
-}
-
-wxString CallColumn::operator()(const wxString& callSign) const
-{
-    return PadToWidth(callSign, templateWidth_, blankWidth_, width_);
-}
-
 void BandTally::Add(const wxString& band, int contacts, std::int64_t sum)
 {
     const auto it = std::find(bands.begin(), bands.end(), band);

@@ -231,15 +231,3 @@ struct BandTally {
 // entry colours.  Returns the parsed call.
 arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode);
 
-// The call column of a cell: the call padded to the width of the grid's
-// call template, measured once per redraw.
-class CallColumn {
-public:
-    explicit CallColumn(const TextWidth& width);
-    wxString operator()(const wxString& callSign) const;
-    const TextWidth& Width() const { return width_; }
-
-private:
-    TextWidth width_;
-    int templateWidth_ = 0, blankWidth_ = 0;
-};

@@ -362,6 +362,16 @@ TEST_F(AlaraTest, RepeatWindowAndModeGroups)
     EXPECT_EQ(Verdicts(), live);
 }
 
+// A serial shorter than three places is right-aligned in them, as "%3s".
+TEST_F(AlaraTest, GridCellAlignsShortSerials)
+{
+    ScriptedAsker asker;
+    LogAt("2026-04-04 05:40:00", Al("VK3ABC", " 20 m ", "SSB", "57A", "Ann"));
+    const AlGridModel m = Grid("2026-04-04 06:00:00", "", " 20 m ", "SSB");
+    ASSERT_EQ(m.cells.size(), 1u);
+    EXPECT_TRUE(m.cells[0].text.EndsWith(wxT("     001       A"))) << m.cells[0].text;
+}
+
 TEST_F(AlaraTest, GridListsTheLastHourAndJudgesTheCall)
 {
     ScriptedAsker asker;
