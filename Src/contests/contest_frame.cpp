@@ -776,6 +776,8 @@ struct TypedReadCache {
     std::map<std::tuple<wxString, wxString, bool>, std::size_t> keptPrefixRows;
     // By band, date, prefix and mode ("=" or "<>" and the mode; "" for all).
     std::map<std::tuple<wxString, wxString, wxString, wxString>, std::size_t> keptDayPrefixRows;
+    // TextsReadOnceWhileLogStays.
+    std::map<std::vector<wxString>, std::vector<wxString>> texts;
 };
 
 // The cache, emptied when the log may have changed since it was filled;
@@ -940,6 +942,12 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
     return listing;
 }
 
+std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
+                                                 const std::function<std::vector<wxString>()>& read)
+{
+    return ReadOnceWhileLogStays(db, &TypedReadCache::texts, key, read);
+}
+
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
 {
     return ReadOnceWhileLogStays(db, &TypedReadCache::keptPrefixRows, std::make_tuple(band, prefix, timed),
@@ -1079,10 +1087,10 @@ wxString BothWheres(const wxString& where, const wxString& other)
 
 }  // namespace
 
-void RowCondition::And(const wxString& otherWhere, const std::vector<wxString>& otherValues)
+void RowCondition::And(const RowCondition& other)
 {
-    where = BothWheres(where, otherWhere);
-    values.insert(values.end(), otherValues.begin(), otherValues.end());
+    where = BothWheres(where, other.where);
+    values.insert(values.end(), other.values.begin(), other.values.end());
 }
 
 RowCondition ConditionOf(const ModeMatch& match)

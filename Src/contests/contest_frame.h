@@ -399,7 +399,7 @@ struct RowCondition {
     wxString where;
     std::vector<wxString> values;
     // Takes only the rows that meet `other` too.
-    void And(const wxString& otherWhere, const std::vector<wxString>& otherValues = {});
+    void And(const RowCondition& other);
 };
 // Narrows a listing to the rows that also meet `condition`; a count made
 // before is dropped.
@@ -411,6 +411,10 @@ struct ModeMatch {
     bool equal = true;
 };
 RowCondition ConditionOf(const ModeMatch& match);
+// What `read()` answers for `key`, read once while the log stays the same
+// (ReadLogStamp) on the shared connection; read every time elsewhere.
+std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
+                                                 const std::function<std::vector<wxString>()>& read);
 // From the totals kept with the log (no count of the log): the contacts of
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
 std::size_t KeptLogCount(wxSQLite3Database& db);

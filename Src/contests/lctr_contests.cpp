@@ -314,18 +314,18 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     std::size_t total = CountWhenNeeded;
     // Of the kept counts only a day's know the modes, and none knows what
     // `rowsTaken` leaves out.
-    if (!rowsTaken.where.empty())
-        total = CountWhenNeeded;
-    else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed))
+    if (!rowsTaken.where.empty()) {
+        // counted with the listing
+    } else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed)) {
         total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase, mode);
-    else if (mode)
-        total = CountWhenNeeded;
-    else if (wholeLog && typedBase.empty())
-        total = KeptBandCount(db, band);
-    else if (wholeLog && typedBase.length() <= KeptPrefixLength)
-        total = KeptPrefixCount(db, band, typedBase, true);
-    else if (wholeLog)
-        total = WholeLogTypedCount(db, band, typedBase);
+    } else if (!mode && wholeLog) {
+        if (typedBase.empty())
+            total = KeptBandCount(db, band);
+        else if (typedBase.length() <= KeptPrefixLength)
+            total = KeptPrefixCount(db, band, typedBase, true);
+        else
+            total = WholeLogTypedCount(db, band, typedBase);
+    }
     std::vector<LocatorRow> shown;
     ReadGridWindow<LocatorRow>(
         db, m, layout, listing, total, LocatorRowColumns, ReadLocatorRow,
@@ -395,20 +395,8 @@ std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxStr
 
 std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
 {
-    struct Read {
-        std::optional<LogReadStamp> stamp;
-        wxString band, from, to;
-        std::vector<wxString> locators;
-    };
-    static Read last;
-    const std::optional<LogReadStamp> stamp = ReadLogStamp(db);
-    if (stamp && last.stamp == stamp && last.band == band && last.from == range.from && last.to == range.to)
-        return last.locators;
-    std::vector<wxString> locators = ReadActivatedLocatorsOn(db, band, range);
-    // A change that came meanwhile changes the next stamp.
-    if (stamp)
-        last = Read{stamp, band, range.from, range.to, locators};
-    return locators;
+    return TextsReadOnceWhileLogStays(db, {wxT("activated locators"), band, range.from, range.to},
+                                      [&] { return ReadActivatedLocatorsOn(db, band, range); });
 }
 
 LocatorGroups LocatorTotals(wxSQLite3Database& db)

@@ -496,11 +496,9 @@ VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vec
     };
     RowCondition shownRows;
     if (vkStation)
-        shownRows.And(wxT("coalesce(sql_nmbSent, '') = ?"), {actvShire});
-    if (typing) {
-        const RowCondition inMode = ConditionOf(ModeMatch{mode});
-        shownRows.And(inMode.where, inMode.values);
-    }
+        shownRows.And({wxT("coalesce(sql_nmbSent, '') = ?"), {actvShire}});
+    if (typing)
+        shownRows.And(ConditionOf(ModeMatch{mode}));
     if (haveLog)
         ReadBandGridWindow(
             db, m, input, input.band, block, m.callEntered ? m.enteredBase : wxString(), show, shown, VsSourceName,
