@@ -379,6 +379,13 @@ wxSQLite3Database* GetContestDb()
     return ContestDb;
 }
 
+wxString QuotedSqlName(const wxString& name)
+{
+    wxString quoted = name;
+    quoted.Replace(wxT("\""), wxT("\"\""));
+    return wxT("\"") + quoted + wxT("\"");
+}
+
 wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql)
 {
     if (&db != ContestDb || !ContestDb->IsOpen())

@@ -42,6 +42,10 @@ void FreeContestDb();
 // by other means.
 void ResetContestDb();
 
+// A name (of a column, an index) as an SQL identifier: in double quotes,
+// any double quote in it doubled.
+wxString QuotedSqlName(const wxString& name);
+
 // A statement of `db` prepared once and kept with the connection, found by
 // its SQL text; reset and with no values bound.  Read its rows to the end
 // (or let the last give-back reset it).  A statement still being read is

@@ -774,6 +774,128 @@ void AddScanFunctions(sqlite3* handle)
     }
 }
 
+// Runs one statement of no rows on the connection; false when SQLite
+// refused it (nothing thrown: it serves the undo of a failed write too).
+bool RunPlain(sqlite3* handle, const std::string& sql)
+{
+    return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Whether a statement of the connection is part way through its rows: while
+// one is, no index may be dropped, and undoing a failed drop would end it.
+bool StatementReads(sqlite3* handle)
+{
+    for (sqlite3_stmt* st = sqlite3_next_stmt(handle, nullptr); st; st = sqlite3_next_stmt(handle, st))
+        if (sqlite3_stmt_busy(st))
+            return true;
+    return false;
+}
+
+// The indexes of the log on the columns a pass writes, set aside while it
+// writes much of the log.  An UPDATE moves each changed row's entry in every
+// such index to its new place, one row at a time and all over the index;
+// building the index again from the written rows costs a fraction of that.
+// They are dropped and made again from their own stored text within one
+// savepoint: if anything fails on the way, the savepoint is rolled back and
+// the log has its indexes (and rows) as before.  Nothing is set aside while
+// a statement of the connection still reads (no index may be dropped then);
+// an index that cannot be dropped puts back any dropped before it.  Indexes
+// left in place are kept up by the writes as usual.
+class IndexesSetAside {
+public:
+    IndexesSetAside(sqlite3* handle, const std::set<std::string>& columns, std::size_t rowsWritten)
+        : handle_(handle)
+    {
+        if (rowsWritten < RowsForRebuild || columns.empty() || StatementReads(handle))
+            return;
+        {
+            RawStatement count(handle, "SELECT count(*) FROM main.contLog;");
+            if (!count.Step() || rowsWritten * 2 < static_cast<std::size_t>(count.Int(0)))
+                return;  // a few rows of a long log: moved where they are
+        }
+        {
+            std::string names;
+            for (const std::string& column : columns)
+                names += (names.empty() ? "'" : ", '") + column + "'";
+            RawStatement list(handle,
+                              "SELECT m.name, m.sql FROM main.sqlite_master AS m WHERE m.type = 'index' AND "
+                              "m.tbl_name = 'contLog' AND m.sql IS NOT NULL AND EXISTS (SELECT 1 FROM "
+                              "pragma_index_info(m.name) AS i WHERE i.name IN (" +
+                                  names + ")) ORDER BY m.rowid;");
+            while (list.Step()) {
+                const wxString name = wxString::FromUTF8(std::string(ValueBytes(list.Value(0))));
+                indexes_.push_back({std::string(QuotedSqlName(name).utf8_str()), std::string(ValueBytes(list.Value(1)))});
+            }
+        }
+        if (indexes_.empty() || !RunPlain(handle, "SAVEPOINT quon_indexes_set_aside;"))
+            return;
+        open_ = true;
+        for (const Index& index : indexes_)
+            if (!RunPlain(handle, "DROP INDEX main." + index.quotedName + ";")) {
+                Undo();  // every index back as it was; the writes keep them up
+                return;
+            }
+    }
+    ~IndexesSetAside() { Undo(); }
+    IndexesSetAside(const IndexesSetAside&) = delete;
+    IndexesSetAside& operator=(const IndexesSetAside&) = delete;
+
+    // After the last write: the indexes again, over the rows as written.
+    void Finish()
+    {
+        if (!open_)
+            return;
+        for (const Index& index : indexes_) {
+            const int rc = sqlite3_exec(handle_, index.sql.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                ThrowSqlite(handle_, rc);  // the destructor rolls the savepoint back
+        }
+        if (!RunPlain(handle_, "RELEASE quon_indexes_set_aside;"))
+            ThrowSqlite(handle_, sqlite3_errcode(handle_));
+        open_ = false;
+    }
+
+    // The rows a pass writes from which its indexes are built again (and at
+    // least half of the log's).
+    static constexpr std::size_t RowsForRebuild = 2048;
+
+private:
+    struct Index {
+        std::string quotedName, sql;  // the name as an SQL identifier, the text that makes it
+    };
+
+    void Undo()
+    {
+        if (!open_)
+            return;
+        open_ = false;
+        RunPlain(handle_, "ROLLBACK TO quon_indexes_set_aside;");
+        RunPlain(handle_, "RELEASE quon_indexes_set_aside;");
+    }
+
+    sqlite3* handle_;
+    std::vector<Index> indexes_;
+    bool open_ = false;
+};
+
+// The columns that `changed` (a mask of ScanColumnNames per row) names in
+// any row, and the country columns when they are filled in.
+std::set<std::string> WrittenColumns(const std::vector<unsigned>& changed, bool fills)
+{
+    unsigned all = 0;
+    for (unsigned mask : changed)
+        all |= mask;
+    std::set<std::string> columns;
+    for (int c = 0; c < ScanColumnCount; ++c)
+        if (all & (1u << c))
+            columns.insert(ScanColumnNames[c]);
+    if (fills) {
+        columns.insert("sql_Country");
+        columns.insert("sql_Contnt");
+    }
+    return columns;
+}
+
 }  // namespace
 
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting)
@@ -793,6 +915,7 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
     if (beforeWriting)
         beforeWriting();
     sqlite3* handle = HandleOf(db);
+    IndexesSetAside setAside(handle, WrittenColumns(changed, fills), static_cast<std::size_t>(written));
 
     // Countries filled in by the case.
     if (fills) {
@@ -809,7 +932,8 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
 
     // Only the columns that changed are named: SQLite moves the index
     // entries of every indexed column an UPDATE names, even when its value
-    // stays.  The indexes stay as they are.
+    // stays.  A pass that rewrites much of the log sets the indexes on the
+    // columns it writes aside until the last row is written (IndexesSetAside).
     //
     // Many rows that change the same columns (a first pass changes every
     // row) are written by one UPDATE that walks the log as a bare UPDATE
@@ -923,6 +1047,7 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
         st->Bind(p, group->rowIds);
         st->Run();
     }
+    setAside.Finish();
     return written;
 }
 

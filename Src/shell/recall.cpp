@@ -111,13 +111,6 @@ wxString ValueText(const StoredValue& v)
     }
 }
 
-wxString QuotedName(const wxString& name)
-{
-    wxString quoted = name;
-    quoted.Replace(wxT("\""), wxT("\"\""));
-    return wxT("\"") + quoted + wxT("\"");
-}
-
 bool KeyTaken(wxSQLite3Database& db, const char* sql, const StoredValue& v)
 {
     wxSQLite3Statement st = db.PrepareStatement(sql);
@@ -160,7 +153,7 @@ void InsertKeptRow(wxSQLite3Database& db, KeptRow row)
                 names += wxT(", ");
                 marks += wxT(", ");
             }
-            names += QuotedName(row.columns[i]);
+            names += QuotedSqlName(row.columns[i]);
             // A text goes in as its bytes, read back as text unchanged.
             marks += row.values[i].type == WXSQLITE_TEXT ? wxT("CAST(? AS TEXT)") : wxT("?");
         }

@@ -42,6 +42,28 @@ protected:
         ScanRdCase(table, context);
         return WriteScanTable(use.db(), table);
     }
+    // `count` contacts whose keys and headings a re-score clears: every row
+    // is rewritten.
+    void InsertRowsEveryPassRewrites(int count)
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        wxSQLite3Statement st = use.db().PrepareStatement(InsertContactSql());
+        for (int i = 0; i < count; ++i) {
+            ContactRow row;
+            row.nPref = wxT("VK1");
+            row.Heading = wxT("12/34");
+            row.zDTime = MinuteText(*ContactMinute(wxT("2026-08-15 00:00:00")) + i / 4, 0);
+            row.callSign = row.homeSign = wxString::Format(wxT("VK%dA%c"), 1 + i % 8, 'A' + i % 26);
+            row.Band = wxT(" 20 m ");
+            row.Mode = wxT("SSB");
+            row.Seq = wxString::Format(wxT("%d"), 1786000000 + i);
+            BindContactRow(st, row);
+            st.ExecuteUpdate();
+            st.Reset();
+        }
+        use.db().Commit();
+    }
     wxString Column(std::int64_t rowId, const char* column)
     {
         ContestDbUse use;
@@ -206,25 +228,7 @@ TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
 
 TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
 {
-    {
-        ContestDbUse use;
-        use.db().Begin();
-        wxSQLite3Statement st = use.db().PrepareStatement(InsertContactSql());
-        for (int i = 0; i < 3000; ++i) {
-            ContactRow row;  // keys and headings a re-score clears: every row is rewritten
-            row.nPref = wxT("VK1");
-            row.Heading = wxT("12/34");
-            row.zDTime = MinuteText(*ContactMinute(wxT("2026-08-15 00:00:00")) + i / 4, 0);
-            row.callSign = row.homeSign = wxString::Format(wxT("VK%dA%c"), 1 + i % 8, 'A' + i % 26);
-            row.Band = wxT(" 20 m ");
-            row.Mode = wxT("SSB");
-            row.Seq = wxString::Format(wxT("%d"), 1786000000 + i);
-            BindContactRow(st, row);
-            st.ExecuteUpdate();
-            st.Reset();
-        }
-        use.db().Commit();
-    }
+    InsertRowsEveryPassRewrites(3000);
     auto schema = [&]() {
         ContestDbUse use;
         wxString all;
@@ -263,6 +267,35 @@ TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog INDEXED BY sql_nPref_Band WHERE sql_nPref = ' ';"),
               3000);
     wxSQLite3ResultSet check = use.db().ExecuteQuery("PRAGMA integrity_check;");
+    ASSERT_TRUE(check.NextRow());
+    EXPECT_EQ(check.GetAsString(0), wxT("ok"));
+}
+
+// While a statement of the connection still reads the log, its indexes
+// cannot be dropped: the rows are written with the indexes in place.
+TEST_F(Scans, ALargeRewriteWhileTheLogIsReadKeepsItsIndexesInPlace)
+{
+    InsertRowsEveryPassRewrites(2500);
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    const int indexes = db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'index';");
+    ScanTable table = LoadScanTable(db, wxT("All"), true);
+    ClearScanValues(table);
+    ScanContext context;
+    context.zone = LocalZone::Fixed(600);
+    ScanRdCase(table, context);
+    db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+    {
+        wxSQLite3ResultSet reading = db.ExecuteQuery("SELECT sql_rowId FROM contLog;");
+        ASSERT_TRUE(reading.NextRow());
+        EXPECT_EQ(WriteScanTable(db, table), 2500);
+        EXPECT_TRUE(reading.NextRow());
+    }
+    db.Commit();
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'index';"), indexes);
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog INDEXED BY sql_nPref_Band WHERE sql_nPref = ' ';"),
+              2500);
+    wxSQLite3ResultSet check = db.ExecuteQuery("PRAGMA integrity_check;");
     ASSERT_TRUE(check.NextRow());
     EXPECT_EQ(check.GetAsString(0), wxT("ok"));
 }
