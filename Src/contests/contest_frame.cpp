@@ -856,11 +856,11 @@ std::size_t PrefixRowsUpTo(wxSQLite3Database& db, const wxString& base, std::siz
     return rows;
 }
 
-// The index a typed call's listing within a time window takes, and the
-// rows it lists when the window was counted whole on the way.
+// The index a typed call's listing within a time window takes, and whether
+// a count of the listing walks that index alone.
 struct TypedWindowChoice {
     TypedIndex index = TypedIndex::BaseCalls;
-    std::optional<std::size_t> listed;
+    bool countFirst = false;
 };
 
 TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
@@ -883,11 +883,11 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
         base.length() <= KeptPrefixLength ? KeptPrefixCount(db, wxString(), base) : PrefixRowsUpTo(db, base, enough);
     choice.index = ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
     // On one band the index of band and time holds the base call: the
-    // window's rows of the typed one are counted there at once, without a
-    // look at the table (a grid need not ask whether there are more than it
-    // shows first).
-    if (choice.index == TypedIndex::Times && !band.empty())
-        choice.listed = CountListed(db, StationsBeginningWith(base, band, range, TypedIndex::Times));
+    // window's rows of the typed one are counted there, without a look at
+    // the table (a grid need not ask whether there are more than it shows
+    // first).  A grid that knows its count from kept totals, or lists only
+    // some of the rows, counts nothing here.
+    choice.countFirst = choice.index == TypedIndex::Times && !band.empty();
     return choice;
 }
 
@@ -938,7 +938,7 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
 {
     const TypedWindowChoice choice = ChooseTypedWindowIndex(db, base, band, range);
     ContactListing listing = StationsBeginningWith(base, band, range, choice.index);
-    listing.listed = choice.listed;
+    listing.countFirst = choice.countFirst;
     return listing;
 }
 
@@ -1108,7 +1108,7 @@ void NarrowListing(ContactListing& listing, const RowCondition& condition)
     if (!listing.countWhere.empty())
         listing.countWhere = BothWheres(listing.countWhere, condition.where);
     listing.values.insert(listing.values.end(), condition.values.begin(), condition.values.end());
-    listing.listed.reset();
+    listing.countFirst = false;  // the condition may need a look at the table
 }
 
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,

@@ -382,8 +382,10 @@ struct ContactListing {
     // The rows are ordered by what an index holds (their keys, without a
     // look at the table) and only the rows of the span read are looked up.
     bool keysFirst = false;
-    // The rows it takes, when they were counted already.
-    std::optional<std::size_t> listed;
+    // A count of its rows walks only entries of an index, without a look at
+    // the table: a grid counts it before reading the rows it shows, instead
+    // of reading a window and one row more to see whether more follow.
+    bool countFirst = false;
 };
 // The order of a listing by base call, then time (`tableOrder` 0, "Call"),
 // or by time; the row id makes it total.

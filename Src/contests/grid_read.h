@@ -167,8 +167,8 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     };
     m.page = GridPage{};
     CellSpan span;
-    if (total == CountWhenNeeded && listing.listed)
-        total = *listing.listed;
+    if (total == CountWhenNeeded && listing.countFirst)
+        total = CountListed(db, listing);
     if (total == CountWhenNeeded) {
         // A window and one of the rows, from the end the window opens on
         // (GridWindowSpan): a listing that fits is read once and counted by

@@ -456,11 +456,8 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
         const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
         EXPECT_EQ(listed(chosen), byTime) << c.base;
-        // On one band a listing by time is counted on the way: the rows listed.
-        EXPECT_EQ(chosen.listed.has_value(), !band.empty() && c.chosen == TypedIndex::Times) << c.base;
-        if (chosen.listed) {
-            EXPECT_EQ(*chosen.listed, byTime.size()) << c.base;
-        }
+        // On one band a listing by time is counted before its rows are read.
+        EXPECT_EQ(chosen.countFirst, !band.empty() && c.chosen == TypedIndex::Times) << c.base;
         // A span near the end is read backwards, in the same order.
         if (byTime.size() >= 3) {
             const ContactListing byTimeListing = StationsBeginningWith(base, band, window, TypedIndex::Times);
