@@ -17,8 +17,10 @@
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <optional>
@@ -856,24 +858,17 @@ std::size_t PrefixRowsUpTo(wxSQLite3Database& db, const wxString& base, std::siz
     return rows;
 }
 
-// The index a typed call's listing within a time window takes, and whether
-// a count of the listing walks that index alone.
-struct TypedWindowChoice {
-    TypedIndex index = TypedIndex::BaseCalls;
-    bool countFirst = false;
-};
-
-TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                                         const TimeRange& range)
+// The index a typed call's listing within a time window takes.
+TypedIndex ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
+                                  const TimeRange& range)
 {
-    TypedWindowChoice choice;
     if (IsWholeLog(range))
-        return choice;
+        return TypedIndex::BaseCalls;
     // The rows of the window, found in the index of (band and) time without
     // a look at the table: past TypedWindowRowsAtMost, the base calls'.
     const std::size_t inWindow = WindowRowsUpToLimit(db, band, range);
     if (inWindow >= TypedWindowRowsAtMost)
-        return choice;
+        return TypedIndex::BaseCalls;
     // The contacts of every band whose base call begins with the typed one:
     // the index of base calls walks them all.  A row of the window costs
     // TypedBandWindowRowCost (or, over every band, TypedWindowRowCost) of
@@ -881,14 +876,7 @@ TypedWindowChoice ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& 
     const std::size_t enough = inWindow * (band.empty() ? TypedWindowRowCost : TypedBandWindowRowCost) + 1;
     const std::size_t ofPrefix =
         base.length() <= KeptPrefixLength ? KeptPrefixCount(db, wxString(), base) : PrefixRowsUpTo(db, base, enough);
-    choice.index = ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
-    // On one band the index of band and time holds the base call: the
-    // window's rows of the typed one are counted there, without a look at
-    // the table (a grid need not ask whether there are more than it shows
-    // first).  A grid that knows its count from kept totals, or lists only
-    // some of the rows, counts nothing here.
-    choice.countFirst = choice.index == TypedIndex::Times && !band.empty();
-    return choice;
+    return ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
 }
 
 }  // namespace
@@ -936,10 +924,7 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
                                      const TimeRange& range)
 {
-    const TypedWindowChoice choice = ChooseTypedWindowIndex(db, base, band, range);
-    ContactListing listing = StationsBeginningWith(base, band, range, choice.index);
-    listing.countFirst = choice.countFirst;
-    return listing;
+    return StationsBeginningWith(base, band, range, ChooseTypedWindowIndex(db, base, band, range));
 }
 
 std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
@@ -1108,7 +1093,118 @@ void NarrowListing(ContactListing& listing, const RowCondition& condition)
     if (!listing.countWhere.empty())
         listing.countWhere = BothWheres(listing.countWhere, condition.where);
     listing.values.insert(listing.values.end(), condition.values.begin(), condition.values.end());
-    listing.countFirst = false;  // the condition may need a look at the table
+}
+
+namespace {
+
+// Appends a value's sort key: the keys of two values compare by their bytes
+// as SQLite orders the values (a NULL first, then numbers by value, then
+// texts by their bytes, the shorter first where one begins the other, then
+// blobs), so that the keys of several terms laid end to end compare as an
+// ORDER BY of those terms does.
+void AppendSortKey(std::string& key, sqlite3_stmt* st, int column)
+{
+    const int type = sqlite3_column_type(st, column);
+    if (type == SQLITE_NULL) {
+        key += '\0';
+        return;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        // The bits of the double, made to compare as unsigned bytes.
+        double value = sqlite3_column_double(st, column);
+        if (value == 0)
+            value = 0;  // -0 and 0 are one value
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits = (bits & 0x8000000000000000ull) ? ~bits : bits | 0x8000000000000000ull;
+        key += '\1';
+        for (int shift = 56; shift >= 0; shift -= 8)
+            key += static_cast<char>((bits >> shift) & 0xff);
+        return;
+    }
+    // A zero byte is written as zero and 0xff, and the text ends with two
+    // zeros: a text that begins another comes first.
+    key += type == SQLITE_TEXT ? '\2' : '\3';
+    const char* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+    const std::size_t length = static_cast<std::size_t>(sqlite3_column_bytes(st, column));
+    if (length > 0 && !std::memchr(bytes, 0, length)) {
+        key.append(bytes, length);
+    } else {
+        for (std::size_t i = 0; i < length; ++i) {
+            key += bytes[i];
+            if (bytes[i] == 0)
+                key += '\xff';
+        }
+    }
+    key += '\0';
+    key += '\0';
+}
+
+}  // namespace
+
+std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing)
+{
+    std::string sql = "SELECT sql_rowId";
+    for (const wxString& term : listing.order)
+        sql += ", " + std::string(term.utf8_str());
+    sql += " FROM contLog" + std::string(WhereOf(listing).utf8_str()) + ";";
+    // A statement of its own on the connection's handle, read straight from
+    // SQLite: every key of the listing is read, a few thousand at most.
+    sqlite3* handle = HandleOf(db);
+    sqlite3_stmt* st = nullptr;
+    const auto failed = [handle, &st]() {
+        const wxSQLite3Exception error(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
+        sqlite3_finalize(st);
+        throw error;
+    };
+    int rc = sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+    if (rc != SQLITE_OK)
+        failed();
+    int parameter = 1;
+    for (const wxString& value : listing.values) {
+        const wxScopedCharBuffer text = value.utf8_str();
+        rc = sqlite3_bind_text(st, parameter++, text.data(), static_cast<int>(text.length()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            failed();
+    }
+    std::vector<std::pair<std::string, std::int64_t>> keyed;
+    const int terms = static_cast<int>(listing.order.size());
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        auto& [key, rowId] = keyed.emplace_back();
+        rowId = sqlite3_column_int64(st, 0);
+        key.reserve(64);
+        for (int t = 1; t <= terms; ++t)
+            AppendSortKey(key, st, t);
+    }
+    if (rc != SQLITE_DONE)
+        failed();
+    sqlite3_finalize(st);
+    // The row id last: the order is total even where the terms tie.
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::int64_t> ids;
+    ids.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+wxSQLite3Statement RowsByIdStatement(wxSQLite3Database& db, const char* columns, const std::int64_t* ids,
+                                     std::size_t count)
+{
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            list += ',';
+        list += std::to_string(ids[i]);
+    }
+    list += ']';
+    // Each row found by its id, with the id's place in the list last (the
+    // rows need no sorting: each goes to its place).
+    wxSQLite3Statement st = ContestDbStatement(
+        db, wxT("SELECT ") + wxString::FromUTF8(columns) +
+                wxT(", shown.key FROM json_each(?) AS shown CROSS JOIN contLog ON contLog.sql_rowId = shown.value;"));
+    st.Bind(1, wxString::FromUTF8(list));
+    return st;
 }
 
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,

@@ -380,12 +380,9 @@ struct ContactListing {
     // it, through an index that holds only the rows it takes.
     wxString countWhere;
     // The rows are ordered by what an index holds (their keys, without a
-    // look at the table) and only the rows of the span read are looked up.
+    // look at the table) and only the rows of the span read are looked up;
+    // a grid sorts the keys itself (ListedRowIds), which counts them too.
     bool keysFirst = false;
-    // A count of its rows walks only entries of an index, without a look at
-    // the table: a grid counts it before reading the rows it shows, instead
-    // of reading a window and one row more to see whether more follow.
-    bool countFirst = false;
 };
 // The order of a listing by base call, then time (`tableOrder` 0, "Call"),
 // or by time; the row id makes it total.
@@ -463,6 +460,15 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
 wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& listing, const char* columns,
                                    bool backwards, std::size_t offset, std::size_t count);
 
+// The row ids of a listing's rows in its order, sorted here from their
+// order terms: for a listing whose keys an index holds (keysFirst), read
+// without a look at the table and without SQLite's sorter.
+std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing);
+// The statement that reads `columns` of the rows of `count` ids, each
+// followed by the place of its id in the list.
+wxSQLite3Statement RowsByIdStatement(wxSQLite3Database& db, const char* columns, const std::int64_t* ids,
+                                     std::size_t count);
+
 // Reads the result's current row into `row`, by `readRow(rs, row)` or
 // `row = readRow(rs)`.
 template <typename Row, typename ReadRow>
@@ -501,6 +507,42 @@ std::vector<Row> ReadListed(wxSQLite3Database& db, const ContactListing& listing
             rows.resize(n);
     }
     st.Reset();
+    return rows;
+}
+
+// The rows of `count` ids, in the order given.
+template <typename Row, typename ReadRow>
+std::vector<Row> ReadRowsById(wxSQLite3Database& db, const char* columns, const std::int64_t* ids, std::size_t count,
+                              ReadRow readRow)
+{
+    std::vector<Row> rows;
+    if (count == 0)
+        return rows;
+    rows.resize(count);  // each row is read into its own place
+    std::vector<bool> found(count);
+    wxSQLite3Statement st = RowsByIdStatement(db, columns, ids, count);
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        const int place = rs.GetColumnCount() - 1;
+        while (rs.NextRow()) {
+            const auto at = static_cast<std::size_t>(rs.GetInt64(place).GetValue());
+            if (at < count && !found[at]) {
+                ReadRowInto(rs, rows[at], readRow);
+                found[at] = true;
+            }
+        }
+    }
+    st.Reset();
+    // An id without a row (none, within one read) leaves no place.
+    using std::swap;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (found[i]) {
+            if (kept != i)
+                swap(rows[kept], rows[i]);  // a row's own swap, when it has one
+            ++kept;
+        }
+    rows.resize(kept);
     return rows;
 }
 

@@ -167,26 +167,33 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     };
     m.page = GridPage{};
     CellSpan span;
-    if (total == CountWhenNeeded && listing.countFirst)
-        total = CountListed(db, listing);
-    if (total == CountWhenNeeded) {
-        // A window and one of the rows, from the end the window opens on
-        // (GridWindowSpan): a listing that fits is read once and counted by
-        // its rows; a longer one is counted, and the span it opens on lies
-        // within the rows read already.
-        const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
-        const bool fromEnd = input.tableOrder != 0;
-        shown = ReadListedAtEnd<Row>(db, listing, columns, fromEnd, window + 1, readRow);
-        total = shown.size() > window ? CountListed(db, listing) : shown.size();
+    if (listing.keysFirst) {
+        // The keys of the listing's rows, sorted here: their count, and the
+        // ids of the span the window opens on.
+        const std::vector<std::int64_t> ids = ListedRowIds(db, listing);
+        total = ids.size();
         span = GridWindowSpan(total, input.rowCount, input.tableOrder);
-        const std::size_t count = std::min(span.end - span.first, shown.size());
-        if (fromEnd)
-            shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
-        else
-            shown.resize(count);
+        shown = ReadRowsById<Row>(db, columns, ids.data() + span.first, span.end - span.first, readRow);
     } else {
-        span = GridWindowSpan(total, input.rowCount, input.tableOrder);
-        shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
+        if (total == CountWhenNeeded) {
+            // A window and one of the rows, from the end the window opens on
+            // (GridWindowSpan): a listing that fits is read once and counted
+            // by its rows; a longer one is counted, and the span it opens on
+            // lies within the rows read already.
+            const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
+            const bool fromEnd = input.tableOrder != 0;
+            shown = ReadListedAtEnd<Row>(db, listing, columns, fromEnd, window + 1, readRow);
+            total = shown.size() > window ? CountListed(db, listing) : shown.size();
+            span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+            const std::size_t count = std::min(span.end - span.first, shown.size());
+            if (fromEnd)
+                shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
+            else
+                shown.resize(count);
+        } else {
+            span = GridWindowSpan(total, input.rowCount, input.tableOrder);
+            shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
+        }
     }
     kept(shown);
     if (span.first == 0 && span.end == total)

@@ -456,8 +456,8 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
         const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;
         EXPECT_EQ(listed(chosen), byTime) << c.base;
-        // On one band a listing by time is counted before its rows are read.
-        EXPECT_EQ(chosen.countFirst, !band.empty() && c.chosen == TypedIndex::Times) << c.base;
+        // On one band a listing by time is ordered by the keys its index holds.
+        EXPECT_EQ(chosen.keysFirst, !band.empty() && c.chosen == TypedIndex::Times) << c.base;
         // A span near the end is read backwards, in the same order.
         if (byTime.size() >= 3) {
             const ContactListing byTimeListing = StationsBeginningWith(base, band, window, TypedIndex::Times);
@@ -478,6 +478,43 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
              rs.NextRow();)
             plan += rs.GetAsString(3);
         EXPECT_TRUE(plan.Contains(*band ? wxT("sql_Band_zDTime_homeSign_Idx") : wxT("sql_zDTime_Idx"))) << plan;
+    }
+}
+
+// The row ids sorted from a listing's keys come in the order SQLite's ORDER
+// BY gives them, whatever the keys hold; the rows read by id come in the
+// order of the ids.
+TEST_F(ContestFrameStore, RowIdsSortedFromKeysFollowTheListingsOrder)
+{
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.Begin();
+    // Base calls and times that are missing, numbers, one text beginning
+    // another, texts with a zero byte or bytes past ASCII, and ties.
+    db.ExecuteUpdate(
+        "INSERT INTO contLog (sql_homeSign, sql_zDTime, sql_Band) VALUES "
+        "('VK3AB', '2026-08-15 01:00:00', 'b'), ('VK3A', '2026-08-15 02:00:00', 'b'), (NULL, '2026-08-15 03:00:00', 'b'), "
+        "('VK3A', NULL, 'b'), ('VK3A', 5, 'b'), ('VK3A', -2.5, 'b'), (12, 'x', 'b'), (3.5, 'x', 'b'), "
+        "(CAST(x'564B00' AS TEXT), 'x', 'b'), ('VK', 'x', 'b'), ('V\xc3\x96K', 'x', 'b'), ('VK3AB', '2026-08-15 01:00:00', 'b'), "
+        "('VK3A', '2026-08-15 02:00:00', 'c'), (x'00', 'x', 'b'), ('', '', 'b'), ('VK3A', 5, 'b');");
+    db.Commit();
+    ContactListing listing;
+    listing.where = wxT("sql_Band = ?");
+    listing.values = {wxT("b")};
+    listing.keysFirst = true;
+    for (int tableOrder : {0, 1}) {
+        listing.order = CallOrTimeOrder(tableOrder);
+        std::vector<std::int64_t> expected;
+        wxSQLite3Statement st = ListedStatement(db, listing, "sql_rowId", false, 0, 100);
+        for (wxSQLite3ResultSet rs = st.ExecuteQuery(); rs.NextRow();)
+            expected.push_back(rs.GetInt64(0).GetValue());
+        ASSERT_EQ(expected.size(), 15u);
+        const std::vector<std::int64_t> ids = ListedRowIds(db, listing);
+        EXPECT_EQ(ids, expected) << tableOrder;
+        const std::vector<std::int64_t> reversed(ids.rbegin(), ids.rend());
+        EXPECT_EQ(ReadRowsById<std::int64_t>(db, "sql_rowId", reversed.data(), reversed.size(),
+                                             [](wxSQLite3ResultSet& rs) { return rs.GetInt64(0).GetValue(); }),
+                  reversed);
     }
 }
 
