@@ -7,6 +7,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
+#include "core/raw_statement.h"
 #include "core/namedb.h"
 #include "core/qso_time_check.h"
 #include "core/settings.h"
@@ -1148,37 +1149,24 @@ std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListi
     for (const wxString& term : listing.order)
         sql += ", " + std::string(term.utf8_str());
     sql += " FROM contLog" + std::string(WhereOf(listing).utf8_str()) + ";";
-    // A statement of its own on the connection's handle, read straight from
-    // SQLite: every key of the listing is read, a few thousand at most.
-    sqlite3* handle = HandleOf(db);
-    sqlite3_stmt* st = nullptr;
-    const auto failed = [handle, &st]() {
-        const wxSQLite3Exception error(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
-        sqlite3_finalize(st);
-        throw error;
-    };
-    int rc = sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
-    if (rc != SQLITE_OK)
-        failed();
-    int parameter = 1;
-    for (const wxString& value : listing.values) {
-        const wxScopedCharBuffer text = value.utf8_str();
-        rc = sqlite3_bind_text(st, parameter++, text.data(), static_cast<int>(text.length()), SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK)
-            failed();
-    }
+    // Read straight from SQLite: every key of the listing is read, a few
+    // thousand at most.
+    RawStatement st = ContestDbRawStatement(db, sql);
+    std::vector<std::string> texts;  // bound until the statement has run
+    texts.reserve(listing.values.size());
+    for (const wxString& value : listing.values)
+        texts.emplace_back(value.utf8_str());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        st.Bind(static_cast<int>(i) + 1, std::string_view(texts[i]));
     std::vector<std::pair<std::string, std::int64_t>> keyed;
     const int terms = static_cast<int>(listing.order.size());
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while (st.Step()) {
         auto& [key, rowId] = keyed.emplace_back();
-        rowId = sqlite3_column_int64(st, 0);
+        rowId = st.Int(0);
         key.reserve(64);
         for (int t = 1; t <= terms; ++t)
-            AppendSortKey(key, st, t);
+            AppendSortKey(key, st.Handle(), t);
     }
-    if (rc != SQLITE_DONE)
-        failed();
-    sqlite3_finalize(st);
     // The row id last: the order is total even where the terms tie.
     std::sort(keyed.begin(), keyed.end());
     std::vector<std::int64_t> ids;

@@ -1,6 +1,7 @@
 #include "core/dbmngr.h"
 
 #include "core/fatal_report.h"
+#include "core/raw_statement.h"
 #include "core/shell_state.h"
 
 #include <wx/filename.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -49,6 +51,8 @@ OpenedFile Opened;
 
 // Prepared statements of the kept connection, by their SQL text.
 std::map<wxString, wxSQLite3Statement> Statements;
+// The raw statements kept with it (ContestDbRawStatement).
+std::map<std::string, sqlite3_stmt*> RawStatements;
 int ContestDbLockHandle = -1;
 wxString ContestDbLockPath_;
 
@@ -300,6 +304,9 @@ void CloseKeptConnection()
         }
     }
     Statements.clear();
+    for (auto& entry : RawStatements)
+        sqlite3_finalize(entry.second);
+    RawStatements.clear();
     if (!ContestDb)
         return;
     std::unique_ptr<ContestConnection> db(ContestDb);
@@ -315,6 +322,7 @@ void ForgetInheritedConnection()
     for (auto& entry : Statements)
         new wxSQLite3Statement(entry.second);  // never finalized here
     Statements.clear();
+    RawStatements.clear();  // nor these
     ContestDb = nullptr;
 }
 
@@ -398,6 +406,25 @@ wxSQLite3Statement ContestDbStatement(wxSQLite3Database& db, const wxString& sql
     it->second.Reset();
     it->second.ClearBindings();
     return it->second;
+}
+
+RawStatement ContestDbRawStatement(wxSQLite3Database& db, const std::string& sql)
+{
+    sqlite3* handle = HandleOf(db);
+    if (&db != ContestDb || !ContestDb->IsOpen())
+        return RawStatement(handle, sql);
+    auto it = RawStatements.find(sql);
+    if (it == RawStatements.end()) {
+        sqlite3_stmt* st = nullptr;
+        const int rc = sqlite3_prepare_v3(handle, sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(handle, rc);
+        it = RawStatements.emplace(sql, st).first;
+    } else if (sqlite3_stmt_busy(it->second)) {
+        return RawStatement(handle, sql);  // still being read by a caller: a fresh one
+    }
+    return RawStatement::Borrowed(handle, it->second);
 }
 
 std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db)

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/dbmngr.h"
+#include "core/raw_statement.h"
 #include "outputs/output_texts.h"
 #include "scoring/scans.h"
 
@@ -375,7 +376,7 @@ OutputRowReader::OutputRowReader(wxSQLite3Database& db, const char* sql)
     sqlite3* handle = static_cast<sqlite3*>(db_);
     const int rc = sqlite3_prepare_v2(handle, sql, -1, &st_, nullptr);
     if (rc != SQLITE_OK)
-        throw wxSQLite3Exception(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
+        ThrowSqlite(handle, rc);
 }
 
 OutputRowReader::~OutputRowReader() { sqlite3_finalize(st_); }
@@ -385,10 +386,8 @@ bool OutputRowReader::Next()
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc != SQLITE_DONE) {
-        sqlite3* handle = static_cast<sqlite3*>(db_);
-        throw wxSQLite3Exception(sqlite3_extended_errcode(handle), wxString::FromUTF8(sqlite3_errmsg(handle)));
-    }
+    if (rc != SQLITE_DONE)
+        ThrowSqlite(static_cast<sqlite3*>(db_), rc);
     return false;
 }
 

@@ -30,6 +30,7 @@
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
+#include "core/raw_statement.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
 
@@ -56,62 +57,6 @@ const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points"
                                                       "sql_nPref",  "sql_Heading"};
 
 namespace {
-
-[[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
-{
-    const int code = db ? sqlite3_extended_errcode(db) : rc;
-    throw wxSQLite3Exception(code ? code : rc, wxString::FromUTF8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-}
-
-// A statement on the connection's own handle: the pass reads and writes
-// every row, and the bytes go straight between SQLite and the rows.
-class RawStatement {
-public:
-    RawStatement(sqlite3* db, const std::string& sql) : db_(db)
-    {
-        const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqlite(db, rc);
-    }
-    ~RawStatement() { sqlite3_finalize(st_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-
-    // True while a row is there.
-    bool Step()
-    {
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            ThrowSqlite(db_, rc);
-        return false;
-    }
-    void Run()
-    {
-        Step();
-        sqlite3_reset(st_);
-    }
-    std::int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
-    // A column's value of the current row, for ValueBytes and ValueIsText;
-    // only while the caller holds the connection's lock (ConnectionLock).
-    sqlite3_value* Value(int column) { return sqlite3_column_value(st_, column); }
-    // The text stays the caller's until the statement has run.
-    void Bind(int parameter, std::string_view text)
-    {
-        Check(sqlite3_bind_text(st_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
-    }
-    void Bind(int parameter, std::int64_t value) { Check(sqlite3_bind_int64(st_, parameter, value)); }
-
-private:
-    void Check(int rc)
-    {
-        if (rc != SQLITE_OK)
-            ThrowSqlite(db_, rc);
-    }
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
 
 // A column value's stored bytes; a NULL has no data.
 std::string_view ValueBytes(sqlite3_value* value)

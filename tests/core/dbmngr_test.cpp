@@ -1,6 +1,7 @@
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
+#include "core/raw_statement.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>
@@ -307,6 +308,47 @@ TEST_F(DbmngrLocal, CachedStatementIsNeverHandedOutWhileBeingRead)
     EXPECT_EQ(rows.GetAsString(0), wxT("VK2BBB"));
     }
     ResetContestDb();
+}
+
+TEST_F(DbmngrLocal, KeptRawStatementIsReusedResetAndNeverSharedWhileRead)
+{
+    OpenLogTable();
+    Store(*GetContestDb(), "VK2AAA");
+    Store(*GetContestDb(), "VK2BBB");
+    const std::string sql = "SELECT sql_callSign FROM contLog WHERE sql_callSign >= ? ORDER BY sql_callSign;";
+    sqlite3_stmt* kept = nullptr;
+    {
+        RawStatement outer = ContestDbRawStatement(*GetContestDb(), sql);
+        kept = outer.Handle();
+        outer.Bind(1, std::string_view("VK2"));
+        ASSERT_TRUE(outer.Step());
+        {
+            // Asked again while the first is being read: a statement of its own.
+            RawStatement inner = ContestDbRawStatement(*GetContestDb(), sql);
+            EXPECT_NE(inner.Handle(), kept);
+            inner.Bind(1, std::string_view("VK2B"));
+            ASSERT_TRUE(inner.Step());
+            EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(inner.Handle(), 0)), "VK2BBB");
+            EXPECT_FALSE(inner.Step());
+        }
+        ASSERT_TRUE(outer.Step());  // the first reading goes on where it was
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(outer.Handle(), 0)), "VK2BBB");
+        // Left half read: given back reset, with nothing bound.
+    }
+    {
+        RawStatement again = ContestDbRawStatement(*GetContestDb(), sql);
+        EXPECT_EQ(again.Handle(), kept);
+        EXPECT_FALSE(again.Step());  // a NULL bound: no call is >= NULL
+    }
+    // The kept statement goes with the connection, which closes and opens again.
+    ResetContestDb();
+    ContestDbUse use;
+    RawStatement reopened = ContestDbRawStatement(use.db(), sql);
+    reopened.Bind(1, std::string_view(""));
+    int n = 0;
+    while (reopened.Step())
+        ++n;
+    EXPECT_EQ(n, 2);
 }
 
 TEST_F(DbmngrLocal, AnotherFolderOrAReplacedFileOpensAfresh)
