@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -131,10 +132,38 @@ void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig)
     entry.radioText = rig.radioText;
 }
 
+namespace {
+
+// "YYYY-MM-DD hh:mm:ss", the stored form of a contact's time (a year of at
+// least four digits, the other fields of at least two).  Written here
+// digit by digit: grids make several for each typed key.
+wxString StoredTimeText(int year, int month, int day, int hour, int minute, int second)
+{
+    const int two[] = {month, day, hour, minute, second};
+    bool plain = year >= 0 && year <= 9999;
+    for (const int v : two)
+        plain = plain && v >= 0 && v <= 99;
+    if (!plain)
+        return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), year, month, day, hour, minute, second);
+    wchar_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<wchar_t>(L'0' + value % 10);
+    };
+    put(0, year, 4);
+    const wchar_t separators[] = {L'-', L'-', L' ', L':', L':'};
+    for (int i = 0; i < 5; ++i) {
+        text[4 + 3 * i] = separators[i];
+        put(5 + 3 * i, two[i], 2);
+    }
+    return wxString(text, 19);
+}
+
+}  // namespace
+
 wxString FormatContactTime(const UtcTime& t)
 {
-    return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), t.year, t.month, t.day, t.hour, t.minute,
-                            t.second);
+    return StoredTimeText(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 bool ContactTimeText(const wxString& band, wxString* timeText)
@@ -323,7 +352,7 @@ wxString MinuteText(std::int64_t minute, int second)
     const int ofDay = static_cast<int>(minute - days * 1440);
     int y = 0, m = 0, d = 0;
     CivilFromDays(days, y, m, d);
-    return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), y, m, d, ofDay / 60, ofDay % 60, second);
+    return StoredTimeText(y, m, d, ofDay / 60, ofDay % 60, second);
 }
 
 std::int64_t MinuteOfUtc(const UtcTime& t)
@@ -469,14 +498,22 @@ namespace {
 std::vector<LoggedContact> ReadStationContacts(wxSQLite3Database& db, const wxString& homeSign, const wxString& band,
                                                const TimeRange& range, bool countingOnly)
 {
-    wxString sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? "),
-                                    wxString::FromUTF8(LoggedContactColumns()));
-    if (!band.empty())
-        sql += wxT("AND sql_Band = ? ");
-    if (countingOnly)
-        sql += wxT("AND substr(sql_Status,1,1) = ' ' ");
-    sql += wxT("AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
-    wxSQLite3Statement st = ContestDbStatement(db, sql);
+    // The four texts (by band or not, counting only or not), made once.
+    static const auto texts = [] {
+        std::array<wxString, 4> made;
+        for (int i = 0; i < 4; ++i) {
+            wxString& sql = made[i];
+            sql = wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? "),
+                                   wxString::FromUTF8(LoggedContactColumns()));
+            if (i & 1)
+                sql += wxT("AND sql_Band = ? ");
+            if (i & 2)
+                sql += wxT("AND substr(sql_Status,1,1) = ' ' ");
+            sql += wxT("AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_zDTime, sql_rowId;");
+        }
+        return made;
+    }();
+    wxSQLite3Statement st = ContestDbStatement(db, texts[(band.empty() ? 0 : 1) + (countingOnly ? 2 : 0)]);
     int p = 1;
     st.Bind(p++, homeSign);
     if (!band.empty())
@@ -519,20 +556,21 @@ wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF)
 std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
                                                      const TimeRange& range, const wxString& typedBase)
 {
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
     const bool wholeLog = IsWholeLog(range);
     // Over the whole log the band is no index term ("+"): the range of base
     // calls is the small part of the log, a band a large one.  Within a time
     // window the band and time index finds the few rows (the base calls are
     // no index term there).
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wholeLog ? wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
-                                            "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-                                        columns)
-                     : wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-                                            "AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ? "
-                                            "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-                                        columns));
+    static const wxString wholeLogSql =
+        wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
+                             "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+                         wxString::FromUTF8(LoggedContactColumns()));
+    static const wxString windowSql =
+        wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
+                             "AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ? "
+                             "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+                         wxString::FromUTF8(LoggedContactColumns()));
+    wxSQLite3Statement st = ContestDbStatement(db, wholeLog ? wholeLogSql : windowSql);
     int p = 1;
     st.Bind(p++, band);
     if (!wholeLog) {
@@ -550,9 +588,10 @@ std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, cons
 
 std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign)
 {
-    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
+    static const wxString sql = wxString::Format(
         wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
-        wxString::FromUTF8(LoggedContactColumns())));
+        wxString::FromUTF8(LoggedContactColumns()));
+    wxSQLite3Statement st = ContestDbStatement(db, sql);
     st.Bind(1, homeSign);
     return QueryContacts(st);
 }

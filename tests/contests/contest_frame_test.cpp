@@ -26,6 +26,14 @@ TEST(ContestFrameTime, ContactTimesReadAndWriteWholeMinutes)
     EXPECT_EQ(*ContactSeconds(wxT("1970-01-01 00:01:05")), 65);
     EXPECT_EQ(*ContactMinute(wxT("1969-12-31 23:59:00")), -1);
     EXPECT_EQ(MinuteText(-1, 0), wxT("1969-12-31 23:59:00"));
+    // Years of fewer or more than four digits keep the same form.
+    EXPECT_EQ(MinuteText(*ContactMinute(wxT("0001-01-01 00:00:00")) + 61, 9), wxT("0001-01-01 01:01:09"));
+    EXPECT_EQ(MinuteText(*ContactMinute(wxT("9999-12-31 23:59:00")) + 1, 0), wxT("10000-01-01 00:00:00"));
+    UtcTime clock;
+    clock.year = 2026, clock.month = 8, clock.day = 5, clock.hour = 7, clock.minute = 3, clock.second = 9;
+    EXPECT_EQ(FormatContactTime(clock), wxT("2026-08-05 07:03:09"));
+    clock.year = 12345, clock.second = 100;
+    EXPECT_EQ(FormatContactTime(clock), wxT("12345-08-05 07:03:100"));
 
     for (const char* bad : {"", "2026-08-15", "2026-13-01 10:00:00", "2026-08-15T10:00:00", "2026-08-15 24:00:00",
                             "2026-08-15 1O:00:00"})
