@@ -17,6 +17,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
 #include <algorithm>
 #include <unordered_map>
 
@@ -180,8 +181,10 @@ GridCell QhGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(contact.callSign, T(texts::QhGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
+    char numbers[48];  // without the toolkit's wide printf: a redraw makes many cells
+    std::snprintf(numbers, sizeof numbers, "      %.03d      %.03d", LeadingInteger(contact.nmbSent),
+                  LeadingInteger(contact.nmbRcvd));
+    text += wxString::FromAscii(numbers);
     cell.text = text;
     if (contact.status == wxT("D")) {
         cell.background = RedColour;

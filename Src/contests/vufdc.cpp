@@ -19,6 +19,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -237,7 +238,9 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallCol
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += r.c.zDTime.Mid(11, 5);
     }
-    text += wxString::Format(wxT("      %.03d     "), LeadingInteger(r.c.nmbSent));
+    char serial[32];  // without the toolkit's wide printf: a redraw makes many cells
+    std::snprintf(serial, sizeof serial, "      %.03d     ", LeadingInteger(r.c.nmbSent));
+    text += wxString::FromAscii(serial);
     text += r.c.nmbRcvd;
     text += wxT("      ");
     text += GridWorkedLocator(r.c.name, r.nWLctr);

@@ -19,6 +19,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
 #include <algorithm>
 #include <unordered_map>
 
@@ -308,7 +309,9 @@ GridCell ZqGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.homeSign), T(texts::ZqGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("     %.03d     "), LeadingInteger(contact.nmbSent));
+    char serial[32];  // without the toolkit's wide printf: a redraw makes many cells
+    std::snprintf(serial, sizeof serial, "     %.03d     ", LeadingInteger(contact.nmbSent));
+    text += wxString::FromAscii(serial);
     text += contact.nmbRcvd;
     cell.text = text;
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
