@@ -138,7 +138,7 @@ GridCell AaGridCell(const LoggedContact& c, const TextWidth& width, bool country
     text = PadToWidthOf(text + c.callSign, wxT("VK0QZX/PQ   "), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("           %.02d       %.02d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    text += AsciiFormat("           %.02d       %.02d", LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
     GridCell cell;
     cell.text = text;
     ColourCellByModeAndStatus(cell, c.mode, c.status);

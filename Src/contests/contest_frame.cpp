@@ -21,6 +21,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <array>
 #include <cstring>
 #include <map>
@@ -553,6 +555,25 @@ bool IsWholeLog(const TimeRange& range) { return range.from == WholeLogRange.fro
 
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
+wxString AsciiFormat(const char* format, ...)
+{
+    char text[96];
+    std::va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0)
+        return wxString();
+    if (static_cast<std::size_t>(n) < sizeof text)
+        return wxString::FromAscii(text, static_cast<std::size_t>(n));
+    std::string longer(static_cast<std::size_t>(n) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(longer.data(), longer.size(), format, args);
+    va_end(args);
+    longer.resize(static_cast<std::size_t>(n));
+    return wxString::FromAscii(longer.c_str(), longer.size());
+}
+
 std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
                                                      const TimeRange& range, const wxString& typedBase)
 {
@@ -650,7 +671,7 @@ wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& call
     text = PadToWidthOf(text + contact.callSign, callTemplate, width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("      %.03d      %.03d"), LeadingInteger(contact.nmbSent),
+    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent),
                              LeadingInteger(contact.nmbRcvd));
     text += contact.name.Left(1);
     return text;

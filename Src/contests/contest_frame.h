@@ -240,6 +240,10 @@ void ReadLoggedContact(class wxSQLite3ResultSet& rows, LoggedContact& contact);
 // toolkit's converter for plain ASCII).
 wxString ColumnText(class wxSQLite3ResultSet& rows, int column);
 
+// printf's text of numbers (a format of plain ASCII), made without the
+// toolkit's wide printf: grids format the serials of many cells at each key.
+wxString AsciiFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The first text after every text that begins with `prefix` (the end of a
 // range scan over the texts that begin with it).
 wxString PrefixEnd(const wxString& prefix);

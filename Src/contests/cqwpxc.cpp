@@ -137,7 +137,7 @@ GridCell SerialGridCell(const LoggedContact& c, const wxString& mark, const Text
     wxString text = PadToWidthOf(mark + c.callSign, T(texts::WpGridCallTemplate), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("    %.04d    %.04d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    text += AsciiFormat("    %.04d    %.04d", LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
     GridCell cell;
     cell.text = text;
     if (c.mode.StartsWith(wxT("C")))

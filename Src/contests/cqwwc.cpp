@@ -114,7 +114,7 @@ GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool country
     text = PadToWidth(text + c.callSign, 70, w(wxT(" ")), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxString::Format(wxT("       %.02d       %.02d"), LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    text += AsciiFormat("       %.02d       %.02d", LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
     text += counted && !nPref.empty() ? wxT(" *") : wxT("   ");
     GridCell cell;
     cell.text = text;

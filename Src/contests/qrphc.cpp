@@ -17,7 +17,6 @@
 
 #include <wx/wxsqlite3.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <unordered_map>
 
@@ -181,10 +180,7 @@ GridCell QhGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(contact.callSign, T(texts::QhGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    char numbers[48];  // without the toolkit's wide printf: a redraw makes many cells
-    std::snprintf(numbers, sizeof numbers, "      %.03d      %.03d", LeadingInteger(contact.nmbSent),
-                  LeadingInteger(contact.nmbRcvd));
-    text += wxString::FromAscii(numbers);
+    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
     cell.text = text;
     if (contact.status == wxT("D")) {
         cell.background = RedColour;

@@ -18,7 +18,6 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 
 const char* const RdModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
@@ -293,17 +292,12 @@ void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<
     wxString text = PadToWidth(contact.callSign, widths.callTemplate, widths.blank, input.width);
     if (input.timeToGo && minute) {
         const std::int64_t left = 180 - (MinuteOfUtc(input.now) - *minute);
-        text += wxString::Format(wxT("-%.02d:%.02d"), static_cast<int>(left / 60), static_cast<int>(left % 60));
+        text += AsciiFormat("-%.02d:%.02d", static_cast<int>(left / 60), static_cast<int>(left % 60));
     } else {
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    // The numbers as "%.03d" does, formatted without the toolkit's wide
-    // printf (a redraw makes a thousand cells).
-    char numbers[48];
-    std::snprintf(numbers, sizeof numbers, "     %.03d     %.03d", LeadingInteger(contact.nmbSent),
-                  LeadingInteger(contact.nmbRcvd));
-    text += wxString::FromAscii(numbers);
+    text += AsciiFormat("     %.03d     %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
     cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;

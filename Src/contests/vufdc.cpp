@@ -19,7 +19,6 @@
 
 #include <wx/wxsqlite3.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -233,14 +232,12 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallCol
         if (rMin > n)
             rMin -= 1440;
         const int v = rMin + 120 - n;
-        text += wxString::Format(wxT("--%.02d:%.02d"), v / 60, v % 60);
+        text += AsciiFormat("--%.02d:%.02d", v / 60, v % 60);
     } else {
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += r.c.zDTime.Mid(11, 5);
     }
-    char serial[32];  // without the toolkit's wide printf: a redraw makes many cells
-    std::snprintf(serial, sizeof serial, "      %.03d     ", LeadingInteger(r.c.nmbSent));
-    text += wxString::FromAscii(serial);
+    text += AsciiFormat("      %.03d     ", LeadingInteger(r.c.nmbSent));
     text += r.c.nmbRcvd;
     text += wxT("      ");
     text += GridWorkedLocator(r.c.name, r.nWLctr);

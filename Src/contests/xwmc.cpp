@@ -168,7 +168,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
             GridCell cell;
             cell.text = callColumn(r.c.callSign) + wxT("  ") +
                         r.c.zDTime.Mid(11, 5) +
-                        wxString::Format(wxT("      %.03d     "), LeadingInteger(r.c.nmbSent)) + r.c.nmbRcvd;
+                        AsciiFormat("      %.03d     ", LeadingInteger(r.c.nmbSent)) + r.c.nmbRcvd;
             ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
             if (r.c.mode.StartsWith(wxT("F")))
                 cell.background = RgbColour{208, 237, 164};

@@ -19,7 +19,6 @@
 
 #include <wx/wxsqlite3.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <unordered_map>
 
@@ -309,9 +308,7 @@ GridCell ZqGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.homeSign), T(texts::ZqGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    char serial[32];  // without the toolkit's wide printf: a redraw makes many cells
-    std::snprintf(serial, sizeof serial, "     %.03d     ", LeadingInteger(contact.nmbSent));
-    text += wxString::FromAscii(serial);
+    text += AsciiFormat("     %.03d     ", LeadingInteger(contact.nmbSent));
     text += contact.nmbRcvd;
     cell.text = text;
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
