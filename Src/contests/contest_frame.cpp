@@ -7,9 +7,9 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
-#include "core/raw_statement.h"
 #include "core/namedb.h"
 #include "core/qso_time_check.h"
+#include "core/raw_statement.h"
 #include "core/settings.h"
 #include "outputs/output_kit.h"
 #include "shell/entry_rules.h"
@@ -21,9 +21,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
-#include <array>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -671,8 +671,7 @@ wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& call
     text = PadToWidthOf(text + contact.callSign, callTemplate, width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent),
-                             LeadingInteger(contact.nmbRcvd));
+    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
     text += contact.name.Left(1);
     return text;
 }
