@@ -22,8 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -137,28 +135,20 @@ void PutRigSnapshot(EntryFields& entry, const RigSnapshot& rig)
 namespace {
 
 // "YYYY-MM-DD hh:mm:ss", the stored form of a contact's time (a year of at
-// least four digits, the other fields of at least two).  Written here
-// digit by digit: grids make several for each typed key.
+// least four digits, the other fields of at least two), without the
+// toolkit's wide printf: grids make several for each typed key.
 wxString StoredTimeText(int year, int month, int day, int hour, int minute, int second)
 {
+    wxString text;
+    text.reserve(19);
+    AppendNumber(text, year, 4, '0');
     const int two[] = {month, day, hour, minute, second};
-    bool plain = year >= 0 && year <= 9999;
-    for (const int v : two)
-        plain = plain && v >= 0 && v <= 99;
-    if (!plain)
-        return wxString::Format(wxT("%.4d-%.02d-%.02d %.02d:%.02d:%.02d"), year, month, day, hour, minute, second);
-    wchar_t text[19];
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10)
-            text[at + i] = static_cast<wchar_t>(L'0' + value % 10);
-    };
-    put(0, year, 4);
-    const wchar_t separators[] = {L'-', L'-', L' ', L':', L':'};
+    const wxChar separators[] = {wxT('-'), wxT('-'), wxT(' '), wxT(':'), wxT(':')};
     for (int i = 0; i < 5; ++i) {
-        text[4 + 3 * i] = separators[i];
-        put(5 + 3 * i, two[i], 2);
+        text += separators[i];
+        AppendNumber(text, two[i], 2, '0');
     }
-    return wxString(text, 19);
+    return text;
 }
 
 }  // namespace
@@ -555,25 +545,6 @@ bool IsWholeLog(const TimeRange& range) { return range.from == WholeLogRange.fro
 
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
-wxString AsciiFormat(const char* format, ...)
-{
-    char text[96];
-    std::va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n < 0)
-        return wxString();
-    if (static_cast<std::size_t>(n) < sizeof text)
-        return wxString::FromAscii(text, static_cast<std::size_t>(n));
-    std::string longer(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(longer.data(), longer.size(), format, args);
-    va_end(args);
-    longer.resize(static_cast<std::size_t>(n));
-    return wxString::FromAscii(longer.c_str(), longer.size());
-}
-
 std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
                                                      const TimeRange& range, const wxString& typedBase)
 {
@@ -671,7 +642,10 @@ wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& call
     text = PadToWidthOf(text + contact.callSign, callTemplate, width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
+    text += wxT("      ");
+    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
+    text += wxT("      ");
+    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
     text += contact.name.Left(1);
     return text;
 }

@@ -240,10 +240,6 @@ void ReadLoggedContact(class wxSQLite3ResultSet& rows, LoggedContact& contact);
 // toolkit's converter for plain ASCII).
 wxString ColumnText(class wxSQLite3ResultSet& rows, int column);
 
-// printf's text of numbers (a format of plain ASCII), made without the
-// toolkit's wide printf: grids format the serials of many cells at each key.
-wxString AsciiFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // The first text after every text that begins with `prefix` (the end of a
 // range scan over the texts that begin with it).
 wxString PrefixEnd(const wxString& prefix);
@@ -537,7 +533,8 @@ std::vector<Row> ReadRowsById(wxSQLite3Database& db, const char* columns, const 
         }
     }
     st.Reset();
-    // An id without a row (none, within one read) leaves no place.
+    // An id without a row (a contact another station deleted after its key
+    // was read) leaves no place.
     using std::swap;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i)

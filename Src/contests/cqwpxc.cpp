@@ -6,6 +6,7 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
+#include "outputs/output_kit.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ GridCell SerialGridCell(const LoggedContact& c, const wxString& mark, const Text
     wxString text = PadToWidthOf(mark + c.callSign, T(texts::WpGridCallTemplate), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += AsciiFormat("    %.04d    %.04d", LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    text += wxT("    ");
+    AppendNumber(text, LeadingInteger(c.nmbSent), 4, '0');
+    text += wxT("    ");
+    AppendNumber(text, LeadingInteger(c.nmbRcvd), 4, '0');
     GridCell cell;
     cell.text = text;
     if (c.mode.StartsWith(wxT("C")))

@@ -5,6 +5,7 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
+#include "outputs/output_kit.h"
 
 namespace {
 
@@ -114,7 +115,10 @@ GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool country
     text = PadToWidth(text + c.callSign, 70, w(wxT(" ")), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += AsciiFormat("       %.02d       %.02d", LeadingInteger(c.nmbSent), LeadingInteger(c.nmbRcvd));
+    text += wxT("       ");
+    AppendNumber(text, LeadingInteger(c.nmbSent), 2, '0');
+    text += wxT("       ");
+    AppendNumber(text, LeadingInteger(c.nmbRcvd), 2, '0');
     text += counted && !nPref.empty() ? wxT(" *") : wxT("   ");
     GridCell cell;
     cell.text = text;

@@ -14,6 +14,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -180,7 +181,10 @@ GridCell QhGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(contact.callSign, T(texts::QhGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += AsciiFormat("      %.03d      %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
+    text += wxT("      ");
+    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
+    text += wxT("      ");
+    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
     cell.text = text;
     if (contact.status == wxT("D")) {
         cell.background = RedColour;

@@ -14,6 +14,7 @@
 #include "shell/entry_rules.h"
 #include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -292,12 +293,18 @@ void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<
     wxString text = PadToWidth(contact.callSign, widths.callTemplate, widths.blank, input.width);
     if (input.timeToGo && minute) {
         const std::int64_t left = 180 - (MinuteOfUtc(input.now) - *minute);
-        text += AsciiFormat("-%.02d:%.02d", static_cast<int>(left / 60), static_cast<int>(left % 60));
+        text += wxT("-");
+        AppendNumber(text, static_cast<long>(left / 60), 2, '0');
+        text += wxT(":");
+        AppendNumber(text, static_cast<long>(left % 60), 2, '0');
     } else {
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    text += AsciiFormat("     %.03d     %.03d", LeadingInteger(contact.nmbSent), LeadingInteger(contact.nmbRcvd));
+    text += wxT("     ");
+    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
+    text += wxT("     ");
+    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
     cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;

@@ -17,6 +17,7 @@
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -347,7 +348,9 @@ GridCell TtGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(wxT(" ") + Trimmed(contact.callSign), T(texts::TtGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += AsciiFormat("     %.03d     ", LeadingInteger(contact.nmbSent));
+    text += wxT("     ");
+    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
+    text += wxT("     ");
     text += contact.nmbRcvd;
     cell.text = text;
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);

@@ -16,6 +16,7 @@
 #include "shell/frame_helpers.h"
 #include "shell/station_network.h"
 #include "windows/stat_bins.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -232,12 +233,17 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallCol
         if (rMin > n)
             rMin -= 1440;
         const int v = rMin + 120 - n;
-        text += AsciiFormat("--%.02d:%.02d", v / 60, v % 60);
+        text += wxT("--");
+        AppendNumber(text, v / 60, 2, '0');
+        text += wxT(":");
+        AppendNumber(text, v % 60, 2, '0');
     } else {
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += r.c.zDTime.Mid(11, 5);
     }
-    text += AsciiFormat("      %.03d     ", LeadingInteger(r.c.nmbSent));
+    text += wxT("      ");
+    AppendNumber(text, LeadingInteger(r.c.nmbSent), 3, '0');
+    text += wxT("     ");
     text += r.c.nmbRcvd;
     text += wxT("      ");
     text += GridWorkedLocator(r.c.name, r.nWLctr);

@@ -11,6 +11,7 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
+#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -166,9 +167,9 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
         LocatorGridWindow(db, m, input.band, DayRange(today), m.callEntered ? m.enteredBase : wxString(),
                           input.tableOrder, input.rowCount, XwSourceName, keep, [callColumn](const LocatorRow& r) {
             GridCell cell;
-            cell.text = callColumn(r.c.callSign) + wxT("  ") +
-                        r.c.zDTime.Mid(11, 5) +
-                        AsciiFormat("      %.03d     ", LeadingInteger(r.c.nmbSent)) + r.c.nmbRcvd;
+            cell.text = callColumn(r.c.callSign) + wxT("  ") + r.c.zDTime.Mid(11, 5) + wxT("      ");
+            AppendNumber(cell.text, LeadingInteger(r.c.nmbSent), 3, '0');
+            cell.text += wxT("     ") + r.c.nmbRcvd;
             ColourCellByModeAndStatus(cell, r.c.mode, r.c.status);
             if (r.c.mode.StartsWith(wxT("F")))
                 cell.background = RgbColour{208, 237, 164};

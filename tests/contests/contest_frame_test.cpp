@@ -49,16 +49,6 @@ TEST(ContestFrameTime, ContactTimesReadAndWriteWholeMinutes)
     EXPECT_EQ(r.to, wxT("2026-08-15 14:59:59"));
 }
 
-TEST(ContestFrameCells, AsciiFormatWritesWhatPrintfWrites)
-{
-    EXPECT_EQ(AsciiFormat("     %.03d     %.03d", 7, 1234), wxT("     007     1234"));
-    EXPECT_EQ(AsciiFormat("%.03d", -5), wxT("-005"));
-    // Longer than the room kept for a cell's numbers.
-    const wxString longText = AsciiFormat("%0200d|", 42);
-    EXPECT_EQ(longText.length(), 201u);
-    EXPECT_TRUE(longText.EndsWith(wxT("042|")));
-}
-
 TEST(ContestFrameTime, SundayIsWeekdayNumberZero)
 {
     EXPECT_TRUE(IsSundayTime(wxT("2026-08-16 02:15:00")));   // a Sunday
