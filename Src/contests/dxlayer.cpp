@@ -10,6 +10,7 @@
 #include "core/log_totals.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
+#include "outputs/output_kit.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
@@ -136,23 +137,8 @@ wxString SpacedDigits(const wxString& digits)
 
 wxString DxNumberText(long long value, int minDigits)
 {
-    // The digits from the last, of the magnitude as unsigned (the smallest
-    // value has no positive twin).
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    wchar_t digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
     wxString text;
-    if (value < 0)
-        text += wxT('-');
-    for (int i = count; i < minDigits; ++i)
-        text += wxT('0');
-    while (count > 0)
-        text += wxUniChar(digits[--count]);
+    AppendNumber(text, value, minDigits, '0');
     return text;
 }
 

@@ -336,11 +336,14 @@ void PadTo(wxString& text, std::size_t width)
         text.append(width - text.length(), ' ');
 }
 
-void AppendNumber(wxString& text, long value, int width, char fill)
+void AppendNumber(wxString& text, long long value, int width, char fill)
 {
+    // The digits from the last, of the magnitude as unsigned (the smallest
+    // value has no positive twin).
     char digits[24];
     int n = 0;
-    unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                        : static_cast<unsigned long long>(value);
     do {
         digits[n++] = static_cast<char>('0' + rest % 10);
         rest /= 10;

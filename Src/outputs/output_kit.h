@@ -168,7 +168,7 @@ long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
 void PadTo(wxString& text, std::size_t width);
 // Appends `value` in decimal filling up to `width` characters: with ' ' as
 // "%*ld" right-aligns it, with '0' as "%.*ld" gives that many digits.
-void AppendNumber(wxString& text, long value, int width, char fill);
+void AppendNumber(wxString& text, long long value, int width, char fill);
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.
