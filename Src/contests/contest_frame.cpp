@@ -28,6 +28,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <ctime>
 
 // ---------------------------------------------------------------------------
@@ -1191,21 +1192,33 @@ std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListi
         texts.emplace_back(value.utf8_str());
     for (std::size_t i = 0; i < texts.size(); ++i)
         st.Bind(static_cast<int>(i) + 1, std::string_view(texts[i]));
-    std::vector<std::pair<std::string, std::int64_t>> keyed;
+    // Every row's key laid end to end in one buffer: no allocation per row,
+    // and the sort moves only the small entries.
+    struct KeyedRow {
+        std::size_t offset;
+        std::size_t length;
+        std::int64_t rowId;
+    };
+    std::string keys;
+    keys.reserve(16384);
+    std::vector<KeyedRow> keyed;
     const int terms = static_cast<int>(listing.order.size());
     while (st.Step()) {
-        auto& [key, rowId] = keyed.emplace_back();
-        rowId = st.Int(0);
-        key.reserve(64);
+        const std::size_t offset = keys.size();
         for (int t = 1; t <= terms; ++t)
-            AppendSortKey(key, st.Handle(), t);
+            AppendSortKey(keys, st.Handle(), t);
+        keyed.push_back({offset, keys.size() - offset, st.Int(0)});
     }
     // The row id last: the order is total even where the terms tie.
-    std::sort(keyed.begin(), keyed.end());
+    const auto keyOf = [&keys](const KeyedRow& row) { return std::string_view(keys).substr(row.offset, row.length); };
+    std::sort(keyed.begin(), keyed.end(), [&keyOf](const KeyedRow& a, const KeyedRow& b) {
+        const int order = keyOf(a).compare(keyOf(b));
+        return order != 0 ? order < 0 : a.rowId < b.rowId;
+    });
     std::vector<std::int64_t> ids;
     ids.reserve(keyed.size());
-    for (const auto& entry : keyed)
-        ids.push_back(entry.second);
+    for (const KeyedRow& row : keyed)
+        ids.push_back(row.rowId);
     return ids;
 }
 
