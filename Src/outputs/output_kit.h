@@ -167,7 +167,7 @@ long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
 // Appends blanks to `text` up to `width` characters (a longer text stays).
 void PadTo(wxString& text, std::size_t width);
 // Appends `value` in decimal filling up to `width` characters: with ' ' as
-// "%*ld" right-aligns it, with '0' as "%.*ld" gives that many digits.
+// "%*lld" right-aligns it, with '0' as "%.*lld" gives that many digits.
 void AppendNumber(wxString& text, long long value, int width, char fill);
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
