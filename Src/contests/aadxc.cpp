@@ -7,7 +7,6 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
-#include "outputs/output_kit.h"
 
 namespace {
 
@@ -139,10 +138,7 @@ GridCell AaGridCell(const LoggedContact& c, const TextWidth& width, bool country
     text = PadToWidthOf(text + c.callSign, wxT("VK0QZX/PQ   "), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxT("           ");
-    AppendNumber(text, LeadingInteger(c.nmbSent), 2, '0');
-    text += wxT("       ");
-    AppendNumber(text, LeadingInteger(c.nmbRcvd), 2, '0');
+    AppendExchangeNumbers(text, c, 2, 11, 7);
     GridCell cell;
     cell.text = text;
     ColourCellByModeAndStatus(cell, c.mode, c.status);

@@ -637,16 +637,22 @@ void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxStr
         cell.background = YellowColour;
 }
 
+void AppendExchangeNumbers(wxString& text, const LoggedContact& contact, int digits, int gapBeforeSent,
+                           int gapBeforeReceived)
+{
+    text.append(static_cast<std::size_t>(gapBeforeSent), wxT(' '));
+    AppendNumber(text, LeadingInteger(contact.nmbSent), digits, '0');
+    text.append(static_cast<std::size_t>(gapBeforeReceived), wxT(' '));
+    AppendNumber(text, LeadingInteger(contact.nmbRcvd), digits, '0');
+}
+
 wxString MarkedSerialCellText(const LoggedContact& contact, const wxString& callTemplate, const TextWidth& width)
 {
     wxString text = wxString(contact.nPref).Trim(true).empty() ? wxT("  ") : wxT("*");
     text = PadToWidthOf(text + contact.callSign, callTemplate, width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += wxT("      ");
-    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
-    text += wxT("      ");
-    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
+    AppendExchangeNumbers(text, contact, 3, 6, 6);
     text += contact.name.Left(1);
     return text;
 }

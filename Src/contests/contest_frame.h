@@ -328,6 +328,11 @@ inline void AppendCell(std::vector<GridCell>& cells, GridCell&& cell)
 // Mode colour ('C' cyan, 'F' light green, 'D' pink), then status ("D" white
 // on red, "I" yellow), as most modules colour their cells.
 void ColourCellByModeAndStatus(GridCell& cell, const wxString& mode, const wxString& status);
+// Appends to a cell's text the numbers at the start of the contact's sent
+// and received exchanges, each with at least `digits` digits as "%.0Nd"
+// writes them, after `gapBeforeSent` and `gapBeforeReceived` blanks.
+void AppendExchangeNumbers(wxString& text, const LoggedContact& contact, int digits, int gapBeforeSent,
+                           int gapBeforeReceived);
 // The text of a contact's cell where serials are exchanged with a name:
 // "*" in front of the call of a multiplier (sql_nPref not blank, else two
 // blanks), padded to the width of `callTemplate`; "+" on a Sunday (else two

@@ -6,7 +6,6 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
-#include "outputs/output_kit.h"
 
 namespace {
 
@@ -138,10 +137,7 @@ GridCell SerialGridCell(const LoggedContact& c, const wxString& mark, const Text
     wxString text = PadToWidthOf(mark + c.callSign, T(texts::WpGridCallTemplate), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxT("    ");
-    AppendNumber(text, LeadingInteger(c.nmbSent), 4, '0');
-    text += wxT("    ");
-    AppendNumber(text, LeadingInteger(c.nmbRcvd), 4, '0');
+    AppendExchangeNumbers(text, c, 4, 4, 4);
     GridCell cell;
     cell.text = text;
     if (c.mode.StartsWith(wxT("C")))

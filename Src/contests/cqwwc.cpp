@@ -5,7 +5,6 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "shell/entry_rules.h"
-#include "outputs/output_kit.h"
 
 namespace {
 
@@ -115,10 +114,7 @@ GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool country
     text = PadToWidth(text + c.callSign, 70, w(wxT(" ")), w);
     text += IsSundayTime(c.zDTime) ? wxT("+") : wxT("  ");
     text += c.zDTime.Mid(11, 5);
-    text += wxT("       ");
-    AppendNumber(text, LeadingInteger(c.nmbSent), 2, '0');
-    text += wxT("       ");
-    AppendNumber(text, LeadingInteger(c.nmbRcvd), 2, '0');
+    AppendExchangeNumbers(text, c, 2, 7, 7);
     text += counted && !nPref.empty() ? wxT(" *") : wxT("   ");
     GridCell cell;
     cell.text = text;

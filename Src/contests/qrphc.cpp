@@ -14,7 +14,6 @@
 #include "shell/entry_keys.h"
 #include "shell/entry_rules.h"
 #include "windows/stat_bins.h"
-#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -181,10 +180,7 @@ GridCell QhGridCell(const LoggedContact& contact, const TextWidth& width)
     wxString text = PadToWidthOf(contact.callSign, T(texts::QhGridCallTemplate), width);
     text += IsSundayTime(contact.zDTime) ? wxT("+") : wxT("  ");
     text += contact.zDTime.Mid(11, 5);
-    text += wxT("      ");
-    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
-    text += wxT("      ");
-    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
+    AppendExchangeNumbers(text, contact, 3, 6, 6);
     cell.text = text;
     if (contact.status == wxT("D")) {
         cell.background = RedColour;

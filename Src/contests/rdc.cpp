@@ -301,10 +301,7 @@ void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<
         text += minute && IsSundayMinute(*minute) ? wxT("+") : wxT("  ");
         text += contact.zDTime.Mid(11, 5);
     }
-    text += wxT("     ");
-    AppendNumber(text, LeadingInteger(contact.nmbSent), 3, '0');
-    text += wxT("     ");
-    AppendNumber(text, LeadingInteger(contact.nmbRcvd), 3, '0');
+    AppendExchangeNumbers(text, contact, 3, 5, 5);
     cell.text.swap(text);
     ColourCellByModeAndStatus(cell, contact.mode, contact.status);
     cell.seq = contact.seq;
