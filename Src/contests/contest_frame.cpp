@@ -310,10 +310,33 @@ std::optional<std::int64_t> ContactMinute(const char* text, std::size_t length)
     return minute;
 }
 
+namespace {
+
+// `parse(bytes, length)` of a time's text: its first characters copied as
+// they are when plain ASCII (ParseTime reads no further than these), else
+// the whole text converted.  A grid reads one time per cell.
+template <typename Parse>
+auto ParseTimeText(const wxString& zDTime, Parse parse)
+{
+    char bytes[20];
+    const std::size_t length = std::min(zDTime.length(), sizeof bytes);
+    const wchar_t* text = zDTime.wc_str();
+    std::size_t n = 0;
+    while (n < length && text[n] > 0 && text[n] < 0x80) {
+        bytes[n] = static_cast<char>(text[n]);
+        ++n;
+    }
+    if (n == length)
+        return parse(bytes, length);
+    const wxScopedCharBuffer converted = zDTime.utf8_str();
+    return parse(converted.data(), converted.length());
+}
+
+}  // namespace
+
 std::optional<std::int64_t> ContactMinute(const wxString& zDTime)
 {
-    const wxScopedCharBuffer bytes = zDTime.utf8_str();
-    return ContactMinute(bytes.data(), bytes.length());
+    return ParseTimeText(zDTime, [](const char* text, std::size_t length) { return ContactMinute(text, length); });
 }
 
 std::optional<std::int64_t> ContactSeconds(const char* text, std::size_t length)
@@ -335,8 +358,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 
 std::optional<std::int64_t> ContactSeconds(const wxString& zDTime)
 {
-    const wxScopedCharBuffer bytes = zDTime.utf8_str();
-    return ContactSeconds(bytes.data(), bytes.length());
+    return ParseTimeText(zDTime, [](const char* text, std::size_t length) { return ContactSeconds(text, length); });
 }
 
 wxString MinuteText(std::int64_t minute, int second)
@@ -1183,11 +1205,17 @@ void AppendSortKey(std::string& key, sqlite3_stmt* st, int column)
 
 }  // namespace
 
-std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing)
+std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing,
+                                       const std::function<CellSpan(std::size_t total)>& sortedSpan)
 {
+    // The row id breaks every tie below: as the last term it adds nothing
+    // to a key.
+    std::size_t terms = listing.order.size();
+    if (terms > 0 && listing.order[terms - 1] == wxT("sql_rowId"))
+        --terms;
     std::string sql = "SELECT sql_rowId";
-    for (const wxString& term : listing.order)
-        sql += ", " + std::string(term.utf8_str());
+    for (std::size_t t = 0; t < terms; ++t)
+        sql += ", " + std::string(listing.order[t].utf8_str());
     sql += " FROM contLog" + std::string(WhereOf(listing).utf8_str()) + ";";
     // Read straight from SQLite: every key of the listing is read, a few
     // thousand at most.
@@ -1208,19 +1236,33 @@ std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListi
     std::string keys;
     keys.reserve(16384);
     std::vector<KeyedRow> keyed;
-    const int terms = static_cast<int>(listing.order.size());
     while (st.Step()) {
         const std::size_t offset = keys.size();
-        for (int t = 1; t <= terms; ++t)
-            AppendSortKey(keys, st.Handle(), t);
+        for (std::size_t t = 1; t <= terms; ++t)
+            AppendSortKey(keys, st.Handle(), static_cast<int>(t));
         keyed.push_back({offset, keys.size() - offset, st.Int(0)});
     }
     // The row id last: the order is total even where the terms tie.
     const auto keyOf = [&keys](const KeyedRow& row) { return std::string_view(keys).substr(row.offset, row.length); };
-    std::sort(keyed.begin(), keyed.end(), [&keyOf](const KeyedRow& a, const KeyedRow& b) {
+    const auto before = [&keyOf](const KeyedRow& a, const KeyedRow& b) {
         const int order = keyOf(a).compare(keyOf(b));
         return order != 0 ? order < 0 : a.rowId < b.rowId;
-    });
+    };
+    if (!sortedSpan) {
+        std::sort(keyed.begin(), keyed.end(), before);
+    } else {
+        // The span's ids put apart from the others (in linear time), then
+        // sorted: a window's few out of many.
+        const CellSpan span = sortedSpan(keyed.size());
+        const std::size_t end = std::min(span.end, keyed.size());
+        const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(std::min(span.first, end));
+        const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(end);
+        if (first != keyed.begin())
+            std::nth_element(keyed.begin(), first, keyed.end(), before);
+        if (last != keyed.end())
+            std::nth_element(first, last, keyed.end(), before);
+        std::sort(first, last, before);
+    }
     std::vector<std::int64_t> ids;
     ids.reserve(keyed.size());
     for (const KeyedRow& row : keyed)

@@ -467,8 +467,11 @@ wxSQLite3Statement ListedStatement(wxSQLite3Database& db, const ContactListing& 
 
 // The row ids of a listing's rows in its order, sorted here from their
 // order terms: for a listing whose keys an index holds (keysFirst), read
-// without a look at the table and without SQLite's sorter.
-std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing);
+// without a look at the table and without SQLite's sorter.  With
+// `sortedSpan`, only the ids of the span it gives for their count are sorted
+// (and in their places); those before and after it are in no order.
+std::vector<std::int64_t> ListedRowIds(wxSQLite3Database& db, const ContactListing& listing,
+                                       const std::function<CellSpan(std::size_t total)>& sortedSpan = {});
 // The statement that reads `columns` of the rows of `count` ids, each
 // followed by the place of its id in the list.
 wxSQLite3Statement RowsByIdStatement(wxSQLite3Database& db, const char* columns, const std::int64_t* ids,

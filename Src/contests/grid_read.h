@@ -170,7 +170,9 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     if (listing.keysFirst) {
         // The keys of the listing's rows, sorted here: their count, and the
         // ids of the span the window opens on.
-        const std::vector<std::int64_t> ids = ListedRowIds(db, listing);
+        const std::vector<std::int64_t> ids = ListedRowIds(db, listing, [&input](std::size_t count) {
+            return GridWindowSpan(count, input.rowCount, input.tableOrder);
+        });
         total = ids.size();
         span = GridWindowSpan(total, input.rowCount, input.tableOrder);
         shown = ReadRowsById<Row>(db, columns, ids.data() + span.first, span.end - span.first, readRow);

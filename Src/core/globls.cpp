@@ -2,6 +2,9 @@
 
 #include "core/text_field.h"
 
+#include <wx/wxcrt.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -129,21 +132,26 @@ bool IsLocator4(const wxString& text) { return text.length() == 4 && IsFieldAndS
 
 wxString GetLocator(const wxString& text, int kind)
 {
-    wxString trimmed = text;
-    trimmed.Trim(true);
-    if (trimmed.empty())
-        return wxString();
-    const wxString copy = trimmed.Left(127);
-    const wxString separators = wxT(" ,;");
+    // The first word (between blanks, commas and semicolons) of the first
+    // 127 characters of the text without its trailing white space; read in
+    // place, only the word itself is copied.
+    const wchar_t* chars = text.wc_str();
+    std::size_t length = text.length();
+    while (length > 0 && chars[length - 1] > 0 && chars[length - 1] < 127 && wxIsspace(chars[length - 1]))
+        --length;
+    length = std::min<std::size_t>(length, 127);
+    const auto separator = [](wchar_t c) { return c == L' ' || c == L',' || c == L';'; };
     std::size_t begin = 0;
-    while (begin < copy.length() && separators.Find(copy[begin]) != wxNOT_FOUND)
+    while (begin < length && separator(chars[begin]))
         ++begin;
-    if (begin == copy.length())
-        return wxString();
     std::size_t end = begin;
-    while (end < copy.length() && separators.Find(copy[end]) == wxNOT_FOUND)
+    while (end < length && !separator(chars[end]))
         ++end;
-    const wxString token = copy.Mid(begin, end - begin);
+    // A locator has 4, 6 or 8 characters.
+    const std::size_t size = end - begin;
+    if (size != 4 && size != 6 && size != 8)
+        return wxString();
+    const wxString token(chars + begin, size);
     if (kind == 1 && !IsLocator4(token))
         return wxString();
     if (kind == 2 && !IsLocator(token))

@@ -8,7 +8,9 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,16 @@ TEST(ContestFrameTime, ContactTimesReadAndWriteWholeMinutes)
     for (const char* bad : {"", "2026-08-15", "2026-13-01 10:00:00", "2026-08-15T10:00:00", "2026-08-15 24:00:00",
                             "2026-08-15 1O:00:00"})
         EXPECT_FALSE(ContactMinute(wxString::FromUTF8(bad))) << bad;
+    // A text read as its UTF-8 bytes are: characters past ASCII or text after
+    // the time change nothing of what the bytes say.
+    for (const char* text : {"2026-08-15 10:00:07 and more", "2026-08-15 10:00:0\xc3\xa9", "2026-08-15 10:00\xc3\xa9" "07",
+                             "2026-08-15 10:00:07\xc3\xa9", "2026-08-1\xc3\xa9 10:00:07", "2026-08-15 10:00"}) {
+        const wxString wide = wxString::FromUTF8(text);
+        EXPECT_EQ(ContactSeconds(wide), ContactSeconds(text, std::strlen(text))) << text;
+        EXPECT_EQ(ContactMinute(wide), ContactMinute(text, std::strlen(text))) << text;
+    }
+    EXPECT_EQ(*ContactSeconds(wxT("2026-08-15 10:00:07 and more")) % 60, 7);
+    EXPECT_FALSE(ContactMinute(wxString::FromUTF8("2026-08-1\xc3\xa9 10:00:07")));
 
     // The repeat window: ends included, in whole minutes.
     const std::int64_t t = *ContactMinute(wxT("2026-08-15 12:00:30"));
@@ -519,6 +531,28 @@ TEST_F(ContestFrameStore, RowIdsSortedFromKeysFollowTheListingsOrder)
         ASSERT_EQ(expected.size(), 15u);
         const std::vector<std::int64_t> ids = ListedRowIds(db, listing);
         EXPECT_EQ(ids, expected) << tableOrder;
+        // Only a span sorted: it holds the same ids in the same order, and
+        // the others lie on its own side of it.
+        const auto asSet = [](std::vector<std::int64_t>::const_iterator from,
+                              std::vector<std::int64_t>::const_iterator to) {
+            std::vector<std::int64_t> v(from, to);
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        for (const CellSpan span : {CellSpan{0, 5}, CellSpan{5, 10}, CellSpan{3, 15}, CellSpan{0, 15}, CellSpan{7, 7},
+                                    CellSpan{12, 40}}) {
+            const std::vector<std::int64_t> part = ListedRowIds(db, listing, [span](std::size_t total) {
+                EXPECT_EQ(total, 15u);
+                return span;
+            });
+            ASSERT_EQ(part.size(), expected.size());
+            const auto first = static_cast<std::ptrdiff_t>(span.first);
+            const auto end = static_cast<std::ptrdiff_t>(std::min<std::size_t>(span.end, 15));
+            EXPECT_TRUE(std::equal(part.begin() + first, part.begin() + end, expected.begin() + first))
+                << tableOrder << " span " << span.first << "-" << span.end;
+            EXPECT_EQ(asSet(part.begin(), part.begin() + first), asSet(expected.begin(), expected.begin() + first));
+            EXPECT_EQ(asSet(part.begin() + end, part.end()), asSet(expected.begin() + end, expected.end()));
+        }
         const std::vector<std::int64_t> reversed(ids.rbegin(), ids.rend());
         EXPECT_EQ(ReadRowsById<std::int64_t>(db, "sql_rowId", reversed.data(), reversed.size(),
                                              [](wxSQLite3ResultSet& rs) { return rs.GetInt64(0).GetValue(); }),

@@ -46,7 +46,14 @@ TEST(GloblsLocator, GetLocatorTakesFirstToken)
         {"   ", 0, ""},
         {",;, ,", 0, ""},
         {"", 0, ""},
+        {"QF22L", 0, ""},
+        {"QF22LE4 QF22", 0, ""},
+        {"\t qf22le", 0, ""},
     };
+    // Only the first 127 characters are read.
+    EXPECT_EQ(GetLocator(wxString(' ', 123) + wxT("QF22"), 0), wxT("QF22"));
+    EXPECT_EQ(GetLocator(wxString(' ', 123) + wxT("QF22LE"), 0), wxT("QF22"));
+    EXPECT_EQ(GetLocator(wxString(' ', 124) + wxT("QF22"), 0), wxT(""));
     for (const Case& c : cases)
         EXPECT_EQ(GetLocator(c.text, c.kind), wxString(c.out)) << '"' << c.text << "\" kind " << c.kind;
 }
