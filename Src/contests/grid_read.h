@@ -170,11 +170,11 @@ void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const C
     if (listing.keysFirst) {
         // The keys of the listing's rows, sorted here: their count, and the
         // ids of the span the window opens on.
-        const std::vector<std::int64_t> ids = ListedRowIds(db, listing, [&input](std::size_t count) {
-            return GridWindowSpan(count, input.rowCount, input.tableOrder);
+        const std::vector<std::int64_t> ids = ListedRowIds(db, listing, [&](std::size_t count) {
+            span = GridWindowSpan(count, input.rowCount, input.tableOrder);
+            return span;
         });
         total = ids.size();
-        span = GridWindowSpan(total, input.rowCount, input.tableOrder);
         shown = ReadRowsById<Row>(db, columns, ids.data() + span.first, span.end - span.first, readRow);
     } else {
         if (total == CountWhenNeeded) {
