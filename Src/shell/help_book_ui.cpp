@@ -2,6 +2,9 @@
 
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
@@ -30,6 +33,13 @@ public:
     using wxHtmlHelpController::wxHtmlHelpController;
 
 protected:
+    // Every page or list shown comes through here first.
+    wxWindow* CreateHelpWindow() override
+    {
+        AddHelpBookTo(*this);
+        return wxHtmlHelpController::CreateHelpWindow();
+    }
+
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
     {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
@@ -75,4 +85,17 @@ wxHtmlHelpController* MakeHelpController()
     // program reads files through the toolkit's virtual file system.
     wxSystemOptions::SetOption(wxT("filesys.no-mimetypesmanager"), 1);
     return new QuonHelpController(wxHF_DEFAULT_STYLE);
+}
+
+bool AddHelpBookTo(wxHtmlHelpController& help)
+{
+    static bool archivesKnown = false;
+    if (!archivesKnown) {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        archivesKnown = true;
+    }
+    if (!help.GetHelpData()->GetBookRecArray().empty())
+        return true;
+    const wxString helpBook = wxFileName(wxFileName::GetCwd(), wxT("quon4.htb")).GetFullPath();
+    return !wxFileName::FileExists(helpBook) || help.AddBook(wxFileName(helpBook), false);
 }

@@ -286,11 +286,7 @@ bool QuonApp::OnInit()
     shell.ZqfdSwitch = parser.Found(wxT("m")) ? 1 : 0;
     const bool scrollBars = parser.Found(wxT("s"));
 
-    // The help book needs nothing of the log: it is read while the check of
-    // the log, on its own thread, is finished.  A book that cannot be read
-    // is reported by the main window, as when it reads the book itself.
     HelpController = MakeHelpController();
-    AddHelpBook();
     const StartEnd configured = LoadStartupConfiguration(*settings_);
     ForgetInspectionAhead();  // when no database was checked
     if (configured != StartEnd::None)

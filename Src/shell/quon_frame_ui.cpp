@@ -13,6 +13,7 @@
 #include "shell/frame_layout.h"
 #include "shell/instance_lock.h"
 #include "shell/frame_helpers_ui.h"
+#include "shell/help_book_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/master_host.h"
@@ -30,7 +31,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
-#include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -315,10 +315,6 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         ContestSetup(setup);
     }
 
-    if (!AddHelpBook())
-        CurrentAsker().Ask(wxString::FromUTF8(texts::HelpBookFailed), wxString::FromUTF8(texts::HelpBookFailedCaption),
-                           AskOk);
-
     shell.ManualFreqMode = SettingOr(Key::ManualFrequency) == wxT("TRUE") ? 1 : 0;
 
     // Aerial switching (contests 5 and 7) starts here with the station
@@ -329,15 +325,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 bool AddHelpBook()
 {
-    static bool archivesKnown = false;
-    if (!archivesKnown) {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        archivesKnown = true;
-    }
-    if (!HelpController || !HelpController->GetHelpData()->GetBookRecArray().empty())
-        return true;
-    const wxString helpBook = wxFileName(wxFileName::GetCwd(), wxT("quon4.htb")).GetFullPath();
-    return !wxFileName::FileExists(helpBook) || HelpController->AddBook(wxFileName(helpBook), false);
+    return !HelpController || AddHelpBookTo(*HelpController);
 }
 
 QuonFrame::~QuonFrame()
@@ -661,6 +649,20 @@ void QuonFrame::ReInitDTime()
     RunPeriodicDuty(21);
 
     ReInitGridDo();
+
+    // The help book is read once the window is up and its first grid drawn,
+    // at a later run; a help key pressed before that reads it then.
+    if (!helpBookRead_ && tickRuns_ >= 2) {
+        helpBookRead_ = true;  // before a notice, whose wait runs ticks
+        ReadHelpBook();
+    }
+}
+
+void QuonFrame::ReadHelpBook()
+{
+    if (!AddHelpBook())
+        CurrentAsker().Ask(wxString::FromUTF8(texts::HelpBookFailed), wxString::FromUTF8(texts::HelpBookFailedCaption),
+                           AskOk);
 }
 
 void QuonFrame::ShowDateLabel(const wxString& text)

@@ -222,6 +222,8 @@ public:
     void RunPeriodicDuty(int step);
     // The idle moment's backup, when one is pending and its time has come.
     void RunPendingBackup();
+    // Adds the help book (AddHelpBook); one that cannot be read is reported.
+    void ReadHelpBook();
 
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
@@ -501,6 +503,7 @@ private:
     int focusCountdown_ = -1;  // seconds before the focus returns to the entry
     bool childrenPlaced_ = false;  // put at their places on the first activation
     int tickRuns_ = 0;
+    bool helpBookRead_ = false;  // ReadHelpBook ran
     int redrawCount_ = 0;
     TickCounter ticks_;  // PendingTicks
 
@@ -512,8 +515,8 @@ extern QuonFrame* MainFrame;
 extern wxHtmlHelpController* HelpController;
 // Adds the help book of the working folder ("quon4.htb") to HelpController
 // unless it holds a book already: false when the book is there but cannot be
-// read.  The start reads it while the log is being checked; the main window
-// adds it when that did not.
+// read.  The main window reads it at the second run of its periodic routine,
+// once the first grid is drawn (QuonFrame::ReadHelpBook).
 bool AddHelpBook();
 extern std::vector<wxWindow*> OpenChildren;  // child windows that exist
 extern wxStaticText* ContestClockLabel;

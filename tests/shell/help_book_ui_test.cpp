@@ -321,7 +321,7 @@ protected:
         ResetShellState();
     }
 
-    // The main window for a loaded Remembrance Day record; it adds the book.
+    // The main window for a loaded Remembrance Day record.
     QuonFrame* OpenFrame()
     {
         ContestConfig& r = Config();
@@ -365,10 +365,13 @@ protected:
         return dialog;
     }
 
-    // The book as the main window adds it (the frame's start).
+    // The book as the main window adds it: at the second run of its
+    // periodic routine, after the first grid.
     void AddBookAsTheProgramDoes()
     {
         OpenFrame();
+        Tick();
+        Tick();
         for (const ScriptedAsker::Question& q : asker.asked)
             EXPECT_NE(q.text, W(texts::HelpBookFailed));
         ASSERT_EQ(HelpController->GetHelpData()->GetBookRecArray().size(), 1u);
@@ -568,41 +571,57 @@ TEST_F(HelpBookUi, AMissingBookIsAcceptedQuietly)
 {
     ASSERT_TRUE(wxRemoveFile(dir.wxPath() + wxT("/quon4.htb")));
     OpenFrame();
+    Tick();
+    Tick();
     for (const ScriptedAsker::Question& q : asker.asked)
         EXPECT_NE(q.text, W(texts::HelpBookFailed));
     EXPECT_TRUE(HelpController->GetHelpData()->GetBookRecArray().empty());
 }
 
-// The start reads the book while the log is being checked: the main window
-// then adds no second copy, and tells of a book that cannot be read as when
-// it reads the book itself.
-TEST_F(HelpBookUi, TheBookReadAtTheStartServesTheMainWindow)
+// The main window reads the book once it is up: not while it is made, nor at
+// the first run of its periodic routine (which draws the first grid), but at
+// the second.  A book that cannot be read is told of once.  Help asked for
+// before then reads the book itself, and the window adds no second copy.
+TEST_F(HelpBookUi, TheMainWindowReadsTheBookOnceItIsUp)
 {
     const struct {
         const char* name;
-        bool readAtStart, damaged;
+        bool helpFirst, damaged;
     } cases[] = {
-        {"read at the start", true, false},
-        {"damaged, read at the start", true, true},
-        {"damaged, read by the main window", false, true},
+        {"intact", false, false},
+        {"damaged", false, true},
+        {"help asked for first", true, false},
     };
     const std::string book = std::string(dir.wxPath().utf8_str()) + "/quon4.htb";
+    const std::string intact = ReadFile(book);
     wxLogNull quiet;  // the toolkit's own words on the archive: the notice is the program's
+    const auto books = []() { return HelpController->GetHelpData()->GetBookRecArray().size(); };
+    const auto notices = [this]() {
+        int n = 0;
+        for (const ScriptedAsker::Question& q : asker.asked)
+            n += q.text == W(texts::HelpBookFailed) ? 1 : 0;
+        return n;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.damaged)
-            WriteFile(book, "not a help book");
-        if (c.readAtStart) {
-            EXPECT_EQ(AddHelpBook(), !c.damaged);
-        }
+        WriteFile(book, c.damaged ? std::string("not a help book") : intact);
         OpenFrame();
-        int notices = 0;
-        for (const ScriptedAsker::Question& q : asker.asked)
-            notices += q.text == W(texts::HelpBookFailed) ? 1 : 0;
-        EXPECT_EQ(notices, c.damaged ? 1 : 0);
-        EXPECT_EQ(HelpController->GetHelpData()->GetBookRecArray().size(), c.damaged ? 0u : 1u);
+        EXPECT_EQ(books(), 0u);
+        Tick();
+        EXPECT_EQ(books(), 0u);
+        if (c.helpFirst) {
+            EXPECT_TRUE(HelpController->DisplayContents());
+            EXPECT_EQ(books(), 1u);
+        }
+        Tick();
+        EXPECT_EQ(books(), c.damaged ? 0u : 1u);
+        EXPECT_EQ(notices(), c.damaged ? 1 : 0);
+        Tick();
+        EXPECT_EQ(books(), c.damaged ? 0u : 1u);
+        EXPECT_EQ(notices(), c.damaged ? 1 : 0);
         // The next case starts afresh.
-        frame->tickTimer.Stop();
+        if (wxHtmlHelpFrame* help = HelpController->GetFrame())
+            help->Close(true);
         frame->Destroy();
         frame = nullptr;
         PumpEvents(50);
