@@ -569,6 +569,10 @@ bool QuonFrame::EntryFieldHasFocus() const
 void QuonFrame::ReInitDTime()
 {
     ++tickRuns_;
+    // The help book is read once the window is up and the first run has
+    // drawn its first grid; a help key pressed before that reads it then.
+    if (tickRuns_ == 2)
+        ReadHelpBook();
     ShellState& shell = Shell();
     tickTime = CurrentClock().NowMillis();
     if (!shell.PostContestMode)
@@ -649,13 +653,6 @@ void QuonFrame::ReInitDTime()
     RunPeriodicDuty(21);
 
     ReInitGridDo();
-
-    // The help book is read once the window is up and its first grid drawn,
-    // at a later run; a help key pressed before that reads it then.
-    if (!helpBookRead_ && tickRuns_ >= 2) {
-        helpBookRead_ = true;  // before a notice, whose wait runs ticks
-        ReadHelpBook();
-    }
 }
 
 void QuonFrame::ReadHelpBook()

@@ -503,7 +503,6 @@ private:
     int focusCountdown_ = -1;  // seconds before the focus returns to the entry
     bool childrenPlaced_ = false;  // put at their places on the first activation
     int tickRuns_ = 0;
-    bool helpBookRead_ = false;  // ReadHelpBook ran
     int redrawCount_ = 0;
     TickCounter ticks_;  // PendingTicks
 
