@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -236,6 +237,7 @@ namespace {
 // read only after the thread is joined.
 struct InspectionAhead {
     std::thread worker;
+    std::atomic<bool> running{false};
     wxString path;
     bool made = false;
     ContestDbInspection found;
@@ -271,6 +273,7 @@ void InspectContestDatabaseAhead(const wxString& path)
     if (path.empty())
         return;
     ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
+    ahead.running = true;
     ahead.worker = std::thread([]() {
         try {
             ahead.found = InspectContestDatabase(ahead.path);
@@ -278,8 +281,11 @@ void InspectContestDatabaseAhead(const wxString& path)
         } catch (...) {
             // Busy or worse: the check on the way inspects again and says so.
         }
+        ahead.running = false;
     });
 }
+
+bool InspectionAheadRunning() { return ahead.running; }
 
 void ForgetInspectionAhead()
 {

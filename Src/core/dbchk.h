@@ -57,3 +57,6 @@ void InspectContestDatabaseAhead(const wxString& path);
 // Waits for the inspection made ahead and forgets it (a start that ends, or
 // goes on without checking a database).
 void ForgetInspectionAhead();
+
+// The inspection started ahead is still at work (the start would wait for it).
+bool InspectionAheadRunning();

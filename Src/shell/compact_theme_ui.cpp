@@ -41,7 +41,31 @@ combobox button, combobox entry {
 }
 )css";
 
+// A symbolic image as the toolkit recolours one: a style sheet over an
+// included image, 16 pixels square.  The included image is a circle.
+const char SymbolicImage[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+    "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" "
+    "xmlns:xi=\"http://www.w3.org/2001/XInclude\" width=\"16\" height=\"16\">\n"
+    " <style type=\"text/css\">rect,circle,path { fill: #2e3436 !important; }</style>\n"
+    " <xi:include href=\"data:text/xml;base64,"
+    // <svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><circle cx="8" cy="8" r="4"/></svg>
+    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSIxNiIgaGVpZ2h0PSIxNiI+"
+    "PGNpcmNsZSBjeD0iOCIgY3k9IjgiIHI9IjQiLz48L3N2Zz4=\"/>\n"
+    "</svg>\n";
+
 }  // namespace
+
+bool WarmThemeImages()
+{
+    GInputStream* stream = g_memory_input_stream_new_from_data(SymbolicImage, sizeof SymbolicImage - 1, nullptr);
+    GdkPixbuf* image = gdk_pixbuf_new_from_stream_at_scale(stream, 16, 16, TRUE, nullptr, nullptr);
+    g_object_unref(stream);
+    if (!image)
+        return false;
+    g_object_unref(image);
+    return true;
+}
 
 void InstallCompactTheme()
 {

@@ -6,3 +6,10 @@
 // no minimum height of their own, so that a control shows its text in the
 // few pixels its place allows (a 25-pixel entry field, a 16-pixel button).
 void InstallCompactTheme();
+
+// Loads a small symbolic image of the kind the theme draws the marks of check
+// and radio buttons from.  The first such load brings in the image loader
+// and its libraries; the start does it while it waits for the database
+// check anyway, instead of when the first window with such a mark is drawn.
+// On the main thread only.  Returns whether the image was made.
+bool WarmThemeImages();

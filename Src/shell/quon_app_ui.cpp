@@ -287,6 +287,11 @@ bool QuonApp::OnInit()
     const bool scrollBars = parser.Found(wxT("s"));
 
     HelpController = MakeHelpController();
+    // With a long log the check made ahead is still reading it: the wait
+    // is spent on the first load of the theme's images, which the first
+    // window with a check or radio button would make otherwise.
+    if (InspectionAheadRunning())
+        WarmThemeImages();
     const StartEnd configured = LoadStartupConfiguration(*settings_);
     ForgetInspectionAhead();  // when no database was checked
     if (configured != StartEnd::None)

@@ -183,6 +183,7 @@ TEST_F(StartupTest, ADatabaseLookedAtAheadIsJudgedAsWithout)
             if (ahead != None)
                 InspectContestDatabaseAhead(wxString::FromUTF8(ahead == Same ? path : other + "/QuonLog.db3"));
             const StartEnd end = LoadStartupConfiguration(*settings);
+            EXPECT_FALSE(InspectionAheadRunning());  // the check on the way waited for it
             ForgetInspectionAhead();
             const std::string name = std::string(damaged ? "damaged" : "sound") + ", ahead " +
                                      (ahead == None ? "none" : ahead == Same ? "the same" : "another");
