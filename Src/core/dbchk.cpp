@@ -14,11 +14,11 @@
 
 #include <sqlite3.h>  // the primary error codes
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -237,7 +237,7 @@ namespace {
 // read only after the thread is joined.
 struct InspectionAhead {
     std::thread worker;
-    std::atomic<bool> running{false};
+    std::atomic<bool> running{false};  // read while the thread works
     wxString path;
     bool made = false;
     ContestDbInspection found;

@@ -11,5 +11,7 @@ void InstallCompactTheme();
 // and radio buttons from.  The first such load brings in the image loader
 // and its libraries; the start does it while it waits for the database
 // check anyway, instead of when the first window with such a mark is drawn.
-// On the main thread only.  Returns whether the image was made.
+// On the main thread only: a load on another thread can deadlock with the
+// toolkit's own first use of the image types.  Returns whether the image
+// was made.
 bool WarmThemeImages();
