@@ -1,6 +1,13 @@
 #include "shell/compact_theme_ui.h"
 
+#include "core/fonts_ui.h"
+
+#include <wx/font.h>
+#include <wx/fontutil.h>
+
 #include <gtk/gtk.h>
+
+#include <iterator>
 
 namespace {
 
@@ -54,7 +61,78 @@ const char SymbolicImage[] =
     "PGNpcmNsZSBjeD0iOCIgY3k9IjgiIHI9IjQiLz48L3N2Zz4=\"/>\n"
     "</svg>\n";
 
+// Asks a control made for the purpose its size, which sets up its kind and
+// its style, and lets it go.
+void SizeAndDrop(GtkWidget* control)
+{
+    g_object_ref_sink(control);
+    GtkRequisition least{}, natural{};
+    gtk_widget_get_preferred_size(control, &least, &natural);
+    gtk_widget_destroy(control);
+    g_object_unref(control);
+}
+
+// Lays out a line in `face` as a label of the display does.
+void LayOutIn(const wxFont* face)
+{
+    if (!face || !face->IsOk())
+        return;
+    GtkWidget* label = gtk_label_new(nullptr);
+    g_object_ref_sink(label);
+    PangoLayout* layout = gtk_widget_create_pango_layout(label, "Ag 0123456789");
+    pango_layout_set_font_description(layout, face->GetNativeFontInfo()->description);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    gtk_widget_destroy(label);
+    g_object_unref(label);
+}
+
+GtkWidget* Framed(GtkWidget* inside)
+{
+    GtkWidget* frame = gtk_frame_new(nullptr);
+    gtk_container_add(GTK_CONTAINER(frame), inside);
+    return frame;
+}
+
+GtkWidget* Scrolled(GtkWidget* inside)
+{
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_container_add(GTK_CONTAINER(scrolled), inside);
+    return scrolled;
+}
+
 }  // namespace
+
+bool WarmToolkitStep(int step)
+{
+    // The main window's own faces and kinds of controls first, the other
+    // shared faces last.
+    using FirstUse = void (*)();
+    static const FirstUse uses[] = {
+        [] { WarmThemeImages(); },
+        [] { LayOutIn(FontGui); },
+        [] { LayOutIn(Font11ArialBold); },
+        [] { SizeAndDrop(gtk_button_new_with_label("Ag")); },
+        [] { SizeAndDrop(gtk_entry_new()); },
+        [] { SizeAndDrop(Framed(gtk_radio_button_new_with_label(nullptr, "Ag"))); },
+        [] { SizeAndDrop(gtk_check_button_new_with_label("Ag")); },
+        [] { LayOutIn(Font10Bold); },
+        [] { LayOutIn(Font13Bold); },
+        [] { SizeAndDrop(Scrolled(gtk_text_view_new())); },
+        [] { SizeAndDrop(gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, nullptr)); },
+        [] { SizeAndDrop(gtk_combo_box_text_new()); },
+        [] { LayOutIn(Font11); },
+        [] { LayOutIn(Font8Light); },
+        [] { LayOutIn(Font8Modern); },
+        [] { LayOutIn(Font12Bold); },
+        [] { LayOutIn(Font16Bold); },
+    };
+    if (step < 0 || step >= static_cast<int>(std::size(uses)))
+        return false;
+    uses[step]();
+    return true;
+}
 
 bool WarmThemeImages()
 {

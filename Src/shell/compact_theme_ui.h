@@ -15,3 +15,14 @@ void InstallCompactTheme();
 // toolkit's own first use of the image types.  Returns whether the image
 // was made.
 bool WarmThemeImages();
+
+// The first uses the main window would otherwise make while it is built and
+// first drawn, made ahead one at a time: the theme's first image (as
+// above), the shared faces laid out once each (a face's first use loads
+// it), and one control of each kind the windows are built of, asked its
+// size and let go (a kind's first control sets up the kind and its style).
+// Each call makes step `step` (0, 1, 2, ...) and says whether there was
+// one.  The start makes them while it waits for the database check, for as
+// long as that wait lasts.  On the main thread only, after the shared fonts
+// are made.
+bool WarmToolkitStep(int step);

@@ -288,10 +288,11 @@ bool QuonApp::OnInit()
 
     HelpController = MakeHelpController();
     // With a long log the check made ahead is still reading it: the wait
-    // is spent on the first load of the theme's images, which the first
-    // window with a check or radio button would make otherwise.
-    if (InspectionAheadRunning())
-        WarmThemeImages();
+    // is spent on first uses the main window would make otherwise (the
+    // theme's images, the faces, the kinds of controls), one at a time for
+    // as long as it lasts.
+    for (int step = 0; InspectionAheadRunning() && WarmToolkitStep(step); ++step) {
+    }
     const StartEnd configured = LoadStartupConfiguration(*settings_);
     ForgetInspectionAhead();  // when no database was checked
     if (configured != StartEnd::None)

@@ -1,9 +1,10 @@
-// The start's early load of the theme's images.
+// The first uses of the toolkit the start makes ahead.
 #include "shell/compact_theme_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtk/gtk.h>
 
 TEST(CompactTheme, TheEarlyLoadMakesItsImageWithTheLoaderTheMarksNeed)
 {
@@ -20,4 +21,22 @@ TEST(CompactTheme, TheEarlyLoadMakesItsImageWithTheLoaderTheMarksNeed)
     if (!vectorLoader)
         GTEST_SKIP() << "no vector image loader on this system";
     EXPECT_TRUE(WarmThemeImages());
+}
+
+TEST(CompactTheme, TheFirstUsesMadeAheadEndAndLeaveNoWindowBehind)
+{
+    // Each step makes its faces and controls and lets them go (a toolkit
+    // warning fails the test); the steps come to an end.
+    GList* before = gtk_window_list_toplevels();
+    const guint windows = g_list_length(before);
+    g_list_free(before);
+    int steps = 0;
+    while (steps < 100 && WarmToolkitStep(steps))
+        ++steps;
+    EXPECT_GT(steps, 1);
+    EXPECT_LT(steps, 100);
+    EXPECT_FALSE(WarmToolkitStep(-1));
+    GList* after = gtk_window_list_toplevels();
+    EXPECT_EQ(g_list_length(after), windows);
+    g_list_free(after);
 }
