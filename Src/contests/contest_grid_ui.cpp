@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -533,24 +535,29 @@ void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, con
                                            place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
         frame.summaryText->SetFont(face);
         FitToWholeLines(frame.summaryText);
-    } else if (frame.summaryText) {
-        frame.summaryText->Clear();
     }
     wxTextCtrl* text = frame.summaryText;
     if (!text)
         return;
+    // The whole text at once, then the colours of its lines: the current
+    // line blue on green, the rest black on white.  (Appended a line at a
+    // time, the box would move its cursor for every piece.)
+    wxString whole;
+    std::vector<std::pair<long, long>> current;  // where current lines start and end
     long scrollTo = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long start = static_cast<long>(whole.length());
+        whole += lines[i].text;
         if (lines[i].current)
-            text->SetDefaultStyle(wxTextAttr(wxColour(0, 0, 255), wxColour(0, 255, 0)));
-        else
-            text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
-        text->AppendText(lines[i].text);
-        text->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE));
-        text->AppendText(wxT("\n"));
+            current.emplace_back(start, static_cast<long>(whole.length()));
+        whole += wxT("\n");
         if (static_cast<int>(i) == scrollAfterLine)
-            scrollTo = text->GetLastPosition();
+            scrollTo = static_cast<long>(whole.length());
     }
+    text->ChangeValue(whole);
+    text->SetStyle(0, static_cast<long>(whole.length()), wxTextAttr(*wxBLACK, *wxWHITE));
+    for (const auto& [from, to] : current)
+        text->SetStyle(from, to, wxTextAttr(wxColour(0, 0, 255), wxColour(0, 255, 0)));
     text->ShowPosition(scrollTo);
 }
 

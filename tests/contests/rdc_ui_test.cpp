@@ -86,7 +86,16 @@ TEST_F(RdWindowTest, SetUpBuildsTheContestControlsFromTheRecord)
     ASSERT_NE(frame->summaryTitle, nullptr);
     EXPECT_EQ(frame->summaryTitle->GetLabel(), W("Contacts Summary:"));
     ASSERT_NE(frame->summaryText, nullptr);
-    EXPECT_NE(frame->summaryText->GetValue().Find(wxT("\n>   40 m")), wxNOT_FOUND) << frame->summaryText->GetValue();
+    const int current = frame->summaryText->GetValue().Find(wxT("\n>   40 m"));
+    EXPECT_NE(current, wxNOT_FOUND) << frame->summaryText->GetValue();
+    // The current band's line blue on green, the first line black on white.
+    wxTextAttr marked, plain;
+    ASSERT_TRUE(frame->summaryText->GetStyle(current + 2, marked));
+    EXPECT_EQ(marked.GetTextColour(), wxColour(0, 0, 255));
+    EXPECT_EQ(marked.GetBackgroundColour(), wxColour(0, 255, 0));
+    ASSERT_TRUE(frame->summaryText->GetStyle(1, plain));
+    EXPECT_EQ(plain.GetTextColour(), *wxBLACK);
+    EXPECT_EQ(plain.GetBackgroundColour(), *wxWHITE);
 }
 
 TEST_F(RdWindowTest, VhfRangeOffersTheVhfBandsWithTwoMetresByDefault)
