@@ -14,11 +14,8 @@ namespace {
 
 wxSize RoomFor(wxWindow* window, const wxString& text, const wxFont& font)
 {
-    wxClientDC dc(window);
-    dc.SetFont(font);
-    wxCoord w = 0, h = 0;
-    dc.GetMultiLineTextExtent(text.empty() ? wxString(wxT(" ")) : text, &w, &h);
-    return wxSize(w + 6, h + 2);
+    const wxSize extent = DrawnTextExtent(window, text.empty() ? wxString(wxT(" ")) : text, font);
+    return wxSize(extent.x + 6, extent.y + 2);
 }
 
 // Room a pick list gives its drop-down arrow and its frame.
@@ -39,10 +36,13 @@ int VerticalFrame(GtkWidget* widget)
 
 wxStaticText* MakeLabel(wxWindow* parent, const wxString& text, const wxPoint& pos, const wxFont* font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, wxEmptyString, pos, wxDefaultSize, wxST_NO_AUTORESIZE,
-                                   wxT("staticText"));
-    label->SetFont(font ? *font : parent->GetFont());
-    SetLabelText(label, text);
+    // Made at its size: a label made without one is measured by the toolkit
+    // first, for nothing.
+    const wxFont face = font ? *font : parent->GetFont();
+    auto* label = new wxStaticText(parent, wxID_ANY, wxEmptyString, pos, RoomFor(parent, text, face),
+                                   wxST_NO_AUTORESIZE, wxT("staticText"));
+    label->SetFont(face);
+    label->SetLabelText(text);  // '&' is shown, not taken as a mnemonic
     return label;
 }
 
@@ -54,13 +54,47 @@ void SetLabelText(wxStaticText* label, const wxString& text)
     label->SetSize(RoomFor(label->GetParent(), text, label->GetFont()));
 }
 
+wxSize DrawnTextExtent(wxWindow* window, const wxString& text, const wxFont& font)
+{
+    // Line by line as a drawing context measures several lines: the widest
+    // line, and the heights added up, an empty line as high as the line
+    // before it (as a "W" when it comes first).  The window's own text
+    // context measures: a drawing context made for each measure costs more
+    // than the measure.
+    wxCoord widest = 0, total = 0, lineHeight = 0, emptyLineHeight = 0;
+    const auto measure = [&](const wxString& line, wxCoord* w, wxCoord* h) {
+        window->GetTextExtent(line, w, h, nullptr, nullptr, &font);
+    };
+    wxString line;
+    for (wxString::const_iterator c = text.begin();; ++c) {
+        if (c == text.end() || *c == wxT('\n')) {
+            if (line.empty()) {
+                if (!emptyLineHeight)
+                    emptyLineHeight = lineHeight;
+                if (!emptyLineHeight) {
+                    wxCoord unused = 0;
+                    measure(wxT("W"), &unused, &emptyLineHeight);
+                }
+                total += emptyLineHeight;
+            } else {
+                wxCoord w = 0;
+                measure(line, &w, &lineHeight);
+                widest = std::max(widest, w);
+                total += lineHeight;
+            }
+            if (c == text.end())
+                break;
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    return wxSize(widest, total);
+}
+
 int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font)
 {
-    wxClientDC dc(window);
-    dc.SetFont(font);
-    wxCoord w = 0, h = 0;
-    dc.GetMultiLineTextExtent(text, &w, &h);
-    return w;
+    return DrawnTextExtent(window, text, font).x;
 }
 
 void FitToWholeLines(wxTextCtrl* box)

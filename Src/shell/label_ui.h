@@ -21,6 +21,10 @@ wxStaticText* MakeLabel(wxWindow* parent, const wxString& text, const wxPoint& p
 // Gives `label` a new text and the room for it.
 void SetLabelText(wxStaticText* label, const wxString& text);
 
+// Width and height of `text` (of one line or several) in `font` as
+// `window` draws it.
+wxSize DrawnTextExtent(wxWindow* window, const wxString& text, const wxFont& font);
+
 // Width of `text` in `font` as `window` draws it.
 int DrawnTextWidth(wxWindow* window, const wxString& text, const wxFont& font);
 
