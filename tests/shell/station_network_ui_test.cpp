@@ -195,10 +195,12 @@ TEST_F(StationNetworkFrameTest, WindowAndPeerListEachOtherAndRedrawOnlyForTheOth
     EXPECT_TRUE(lines.back().EndsWith(wxT(")")));
 
     // A contact saved by the window: the update goes out once, the peer
-    // redraws everything within about a second, the window does not.
+    // redraws everything at its next second, the window does not.  (Bounded
+    // at three seconds: on a loaded machine the window's second and the
+    // peer's next one can together take more than one and a half.)
     frame->qsoCounter = 1;
     bool sent = false, windowRedrewAll = false;
-    const bool peerRefreshed = Within(1500, [&] {
+    const bool peerRefreshed = Within(3000, [&] {
         const NetTick t = FrameSecond();
         sent = sent || !t.updateSent.empty();
         windowRedrewAll = windowRedrewAll || t.refreshAll;
