@@ -1,8 +1,10 @@
-// The baseline of the start-up benchmark: the toolkit's own frame of the main
-// window's size with one panel and one text field, shown and closed after
+// The baseline of the start-up benchmark: the toolkit's own frame with one
+// panel and one text field, in the place the program's main window takes at
+// its first start (the work area of the first display), shown and closed after
 // QUON_TEST_AUTOCLOSE_MS milliseconds, as the program does under the
 // benchmark.  Like the program, it writes one byte to the descriptor named by
 // QUON_TEST_READY_FD when it is drawn and its field takes keys.
+#include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
@@ -25,7 +27,8 @@ class BareApp : public wxApp {
 public:
     bool OnInit() override
     {
-        auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("bare"), wxPoint(100, 100), wxSize(850, 650));
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("bare"), work.GetPosition(), work.GetSize());
         auto* panel = new wxPanel(frame);
         auto* field = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(150, -1));
         frame->Show();

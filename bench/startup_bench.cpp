@@ -1,12 +1,13 @@
 // Start-up of the program until the operator can work, with a contest folder
 // whose log holds 10,000 and 100,000 contacts, the reference databases and
 // the help book (DXCC.db3, Shire.db3, quon4.htb of build/run) in its working
-// folder, beside a bare frame of the toolkit with one text field started the
-// same way.  The clock stops when the program says (QUON_TEST_READY_FD) that
-// the logging grid has been drawn for the first time and the call field
-// takes keys; the first map of a
-// window by the X server is printed beside it.  The program closes itself
-// shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is not counted.
+// folder, beside a bare frame of the toolkit with one text field, as large as
+// the program's main window at its first start, started the same way.  The
+// clock stops when the program says (QUON_TEST_READY_FD) that the logging
+// grid has been drawn for the first time and the call field takes keys; the
+// first map of a window by the X server is printed beside it.  The program
+// closes itself shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is
+// not counted.
 //
 // Needs a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [runs] [contacts...]
 #include "bench_support.h"
