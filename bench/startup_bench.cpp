@@ -101,11 +101,14 @@ void CloseDisplay(void* display);
 StartTimes TimeToReady(void* display, const std::string& program, const std::string& cwd);
 
 
-double Median(std::vector<double> v)
+// The value below which the share `q` (0 to 1) of the runs lie.
+double Quantile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
+    return v.empty() ? -1 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
+
+double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 
 }  // namespace
 
@@ -166,6 +169,11 @@ int main(int argc, char** argv)
         std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "bare toolkit frame: drawn, field takes keys",
                     b, Median(bareShown));
         std::printf("  %-46s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
+        // The start-up of a toolkit program varies by tens of milliseconds
+        // from run to run: the middle half of the runs shows by how much.
+        std::printf("  %-46s quon %.0f-%.0f ms, bare frame %.0f-%.0f ms\n", "middle half of the runs",
+                    Quantile(quonReady, 0.25), Quantile(quonReady, 0.75), Quantile(bareReady, 0.25),
+                    Quantile(bareReady, 0.75));
         const double qm = Median(quonPeak), bm = Median(barePeak);
         std::printf("  %-46s %8.1f MB\n", "quon: peak resident memory", qm);
         std::printf("  %-46s %8.1f MB\n", "bare toolkit frame: peak resident memory", bm);
