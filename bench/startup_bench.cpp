@@ -1,15 +1,20 @@
 // Start-up of the program until the operator can work, with a contest folder
-// whose log holds 10,000 and 100,000 contacts, the reference databases and
-// the help book (DXCC.db3, Shire.db3, quon4.htb of build/run) in its working
-// folder, beside a bare frame of the toolkit with one text field, as large as
-// the program's main window at its first start, started the same way.  The
-// clock stops when the program says (QUON_TEST_READY_FD) that the logging
-// grid has been drawn for the first time and the call field takes keys; the
-// first map of a window by the X server is printed beside it.  The program
-// closes itself shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is
-// not counted.
+// of each contest whose log holds 10,000 and 100,000 contacts (as the other
+// benches over the contests make them: counted contacts, repeats and
+// contacts that do not count), the reference databases and the help book
+// (DXCC.db3, Shire.db3, quon4.htb of build/run) in its working folder, beside
+// a bare frame of the toolkit with one text field, as large as the program's
+// main window at its first start, started the same way.  The clock stops
+// when the program says (QUON_TEST_READY_FD) that the logging grid has been
+// drawn for the first time and the call field takes keys; the first map of a
+// window by the X server is printed beside it.  The program closes itself
+// shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is not counted.
 //
-// Needs a display:  xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [runs] [contacts...]
+// Needs a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [runs] [contacts...] [contests...]
+// runs: 5 when not given; contacts: 10,000 and 100,000; contests: their tags
+// (RD, WW, ...), every contest when none is named.
+#include "bench_contests.h"
 #include "bench_support.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
@@ -17,6 +22,7 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
+#include "shell/contest_dispatch.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -43,20 +49,16 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-const char* const Bands[] = {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "};
-const char* const Modes[] = {"CW ", "SSB", "DIG"};
-
-void MakeContestFolder(const std::string& folder, int contacts)
+void MakeContestFolder(const std::string& folder, int contacts, const bench::BenchContest& contest)
 {
+    ResetShellState();
     ContestConfig& record = Config();
     record.Clear();
     SetConfigDefaults(record);
     SetField(record.cf_Version, wxT("Ver3a"));
-    SetField(record.cf_OwnCall, wxT("VK2BEN"));
-    SetField(record.cf_Contest, wxT("Remembrance Day          "));
-    SetField(record.cf_Category, wxT("Single Op"));
+    SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[contest.number]));
     SetField(record.cf_DbType, wxT("Locl"));
-    record.cf_ContestNo = 1;
+    bench::ConfigureStation(contest);
     std::ofstream(folder + "/QuonLog.CF3", std::ios::binary)
         .write(reinterpret_cast<const char*>(&record), sizeof record);
 
@@ -65,27 +67,11 @@ void MakeContestFolder(const std::string& folder, int contacts)
     FreeContestDb();
     OpenLogTable();
     FreeContestDb();
-    ContestDbUse use;
-    wxSQLite3Database& db = use.db();
-    db.ExecuteUpdate("INSERT INTO Contest (cont_RowId, cont_dbType) VALUES (1, 'Locl');");
-    db.Begin();
-    wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
-    for (int i = 0; i < contacts; ++i) {
-        ContactRow r;
-        const int secs = i * 2;
-        r.zDTime = wxString::Format(wxT("2026-11-%02d %02d:%02d:%02d"), 1 + secs / 86400, (secs / 3600) % 24,
-                                    (secs / 60) % 60, secs % 60);
-        r.Band = wxString::FromUTF8(Bands[i % 6]);
-        r.Mode = wxString::FromUTF8(Modes[i % 3]);
-        r.callSign = r.homeSign = wxString::Format(wxT("VK%d%c%c%c"), i % 10, 'A' + i % 26, 'A' + (i / 26) % 26,
-                                                   'A' + (i / 676) % 26);
-        r.Status = wxT(" ");
-        r.Seq = wxString::Format(wxT("%d"), 1790000000 + i);
-        BindContactRow(st, r);
-        st.ExecuteUpdate();
-        st.Reset();
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("INSERT INTO Contest (cont_RowId, cont_dbType) VALUES (1, 'Locl');");
     }
-    db.Commit();
+    bench::GenerateLog(contest, contacts, false);
 }
 
 // The X side, at the end of the file (its macros clash with the database
@@ -115,8 +101,15 @@ double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::vector<int> sizes = LogSizes(argc, argv, 2, 0);
+    // The first word is the number of runs when it is a number below 100.
+    int runs = 5;
+    if (argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0])) && std::atoi(argv[1]) < 100) {
+        runs = std::max(1, std::atoi(argv[1]));
+        --argc;
+        ++argv;
+    }
+    const bench::ContestBenchArgs args = bench::ParseContestBenchArgs(argc, argv);
+    const std::vector<bench::BenchContest> contests = bench::ChosenContests(args.tags);
     void* display = OpenDisplay();
     if (!display) {
         std::fprintf(stderr, "No display: run under xvfb-run.\n");
@@ -127,61 +120,85 @@ int main(int argc, char** argv)
     const std::string bare = (bench / "startup_bare").string();
 
     bool inTime = true;
-    for (int contacts : sizes) {
-        char tmpl[] = "/tmp/quon-startup-XXXXXX";
-        const std::string root = ::mkdtemp(tmpl);
-        const std::string contest = root + "/contest", station = root + "/station", empty = root + "/bare";
-        for (const std::string& d : {contest, station, empty})
-            std::filesystem::create_directories(d);
-        MakeContestFolder(contest, contacts);
-        ResetContestDb();
-        std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
-        // The reference databases and the help book the program reads at its
-        // start, as an installed station has them beside its settings.
-        int references = 0;
-        for (const char* name : {"DXCC.db3", "Shire.db3", "quon4.htb"}) {
-            std::error_code failed;
-            std::filesystem::copy_file(bench.parent_path() / "run" / name, std::filesystem::path(station) / name,
-                                       failed);
-            references += failed ? 0 : 1;
-        }
-        if (references < 3)
-            std::fprintf(stderr,
-                         "The reference databases or the help book of build/run are missing: start-up runs without "
-                         "them.\n");
+    struct Row {
+        std::string tag;
+        int contacts;
+        double quon, bare, memory;
+    };
+    std::vector<Row> rows;
+    for (int contacts : args.sizes) {
+        for (const bench::BenchContest& c : contests) {
+            // No logging grid to wait for: no contest chosen (the program
+            // opens its configuration), or a contest it keeps no rules for.
+            if (!HasGridMember(c.number))
+                continue;
+            char tmpl[] = "/tmp/quon-startup-XXXXXX";
+            const std::string root = ::mkdtemp(tmpl);
+            const std::string contest = root + "/contest", station = root + "/station", empty = root + "/bare";
+            for (const std::string& d : {contest, station, empty})
+                std::filesystem::create_directories(d);
+            MakeContestFolder(contest, contacts, c);
+            ResetContestDb();
+            std::ofstream(station + "/Quon4.ini") << "[Config]\ncfPath=" << contest << "\n";
+            // The reference databases and the help book the program reads at
+            // its start, as an installed station has them beside its
+            // settings.
+            int references = 0;
+            for (const char* name : {"DXCC.db3", "Shire.db3", "quon4.htb"}) {
+                std::error_code failed;
+                std::filesystem::copy_file(bench.parent_path() / "run" / name, std::filesystem::path(station) / name,
+                                           failed);
+                references += failed ? 0 : 1;
+            }
+            if (references < 3)
+                std::fprintf(stderr,
+                             "The reference databases or the help book of build/run are missing: start-up runs "
+                             "without them.\n");
 
-        std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
-        for (int i = 0; i < runs; ++i) {
-            const StartTimes b = TimeToReady(display, bare, empty);
-            const StartTimes q = TimeToReady(display, quon, station);
-            bareReady.push_back(b.ready);
-            bareShown.push_back(b.shown);
-            quonReady.push_back(q.ready);
-            quonShown.push_back(q.shown);
-            quonPeak.push_back(q.peakMb);
-            barePeak.push_back(b.peakMb);
+            std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
+            for (int i = 0; i < runs; ++i) {
+                const StartTimes b = TimeToReady(display, bare, empty);
+                const StartTimes q = TimeToReady(display, quon, station);
+                bareReady.push_back(b.ready);
+                bareShown.push_back(b.shown);
+                quonReady.push_back(q.ready);
+                quonShown.push_back(q.shown);
+                quonPeak.push_back(q.peakMb);
+                barePeak.push_back(b.peakMb);
+            }
+            const double q = Median(quonReady), b = Median(bareReady);
+            std::printf("%s %s: start-up with a %d-contact log, median of %d runs (load average %s)\n", c.tag, c.name,
+                        contacts, runs, LoadAverage().c_str());
+            std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "quon: grid drawn, call field takes keys",
+                        q, Median(quonShown));
+            std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n",
+                        "bare toolkit frame: drawn, field takes keys", b, Median(bareShown));
+            std::printf("  %-46s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
+            // The start-up of a toolkit program varies by tens of
+            // milliseconds from run to run: the middle half of the runs
+            // shows by how much.
+            std::printf("  %-46s quon %.0f-%.0f ms, bare frame %.0f-%.0f ms\n", "middle half of the runs",
+                        Quantile(quonReady, 0.25), Quantile(quonReady, 0.75), Quantile(bareReady, 0.25),
+                        Quantile(bareReady, 0.75));
+            const double qm = Median(quonPeak), bm = Median(barePeak);
+            std::printf("  %-46s %8.1f MB\n", "quon: peak resident memory", qm);
+            std::printf("  %-46s %8.1f MB\n", "bare toolkit frame: peak resident memory", bm);
+            std::printf("  %-46s %8.1f MB  (goal: at most 40 MB)\n", "difference", qm - bm);
+            std::fflush(stdout);
+            rows.push_back({c.tag, contacts, q, b, qm - bm});
+            inTime = inTime && q >= 0 && q < 1000;
+            std::filesystem::remove_all(root);
         }
-        const double q = Median(quonReady), b = Median(bareReady);
-        std::printf("Start-up with a %d-contact log, median of %d runs (load average %s)\n", contacts, runs,
-                    LoadAverage().c_str());
-        std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "quon: grid drawn, call field takes keys", q,
-                    Median(quonShown));
-        std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "bare toolkit frame: drawn, field takes keys",
-                    b, Median(bareShown));
-        std::printf("  %-46s %8.2f\n", "ratio", b > 0 ? q / b : 0.0);
-        // The start-up of a toolkit program varies by tens of milliseconds
-        // from run to run: the middle half of the runs shows by how much.
-        std::printf("  %-46s quon %.0f-%.0f ms, bare frame %.0f-%.0f ms\n", "middle half of the runs",
-                    Quantile(quonReady, 0.25), Quantile(quonReady, 0.75), Quantile(bareReady, 0.25),
-                    Quantile(bareReady, 0.75));
-        const double qm = Median(quonPeak), bm = Median(barePeak);
-        std::printf("  %-46s %8.1f MB\n", "quon: peak resident memory", qm);
-        std::printf("  %-46s %8.1f MB\n", "bare toolkit frame: peak resident memory", bm);
-        std::printf("  %-46s %8.1f MB  (goal: at most 40 MB)\n", "difference", qm - bm);
-        inTime = inTime && q >= 0 && q < 1000;
-        std::filesystem::remove_all(root);
     }
-    std::printf("Goals: at most 500 ms and at most 40 MB above the bare frame with 100,000 contacts.\n");
+    std::printf("\n%-4s %8s %10s %10s %7s %10s  %s\n", "", "contacts", "quon ms", "bare ms", "ratio", "memory MB",
+                "goals");
+    for (const Row& r : rows) {
+        const double ratio = r.bare > 0 ? r.quon / r.bare : 0.0;
+        const bool met = r.quon >= 0 && r.quon <= 500 && ratio <= 2.0 && r.memory <= 40;
+        std::printf("%-4s %8d %10.1f %10.1f %7.2f %10.1f  %s\n", r.tag.c_str(), r.contacts, r.quon, r.bare, ratio,
+                    r.memory, met ? "met" : "MISSED");
+    }
+    std::printf("Goals: at most 500 ms, at most 2x the bare frame and at most 40 MB above it.\n");
     CloseDisplay(display);
     return inTime ? 0 : 2;
 }
