@@ -736,12 +736,17 @@ std::size_t KeptLogCount(wxSQLite3Database& db)
     return static_cast<std::size_t>(n);
 }
 
-std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
+const KeptGrouping& GridBandsGrouping()
 {
     // The rows of each band that WholeLogRange takes.
     static const KeptGrouping listed{"grid_bands", {"sql_Band"}, {"1"}, WholeLogCondition};
+    return listed;
+}
+
+std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
+{
     std::size_t n = 0;
-    ReadKeptGroups(db, listed, [&n, &band](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, GridBandsGrouping(), [&n, &band](wxSQLite3ResultSet& rows) {
         if (!rows.IsNull(0) && ColumnText(rows, 0) == band)
             n += static_cast<std::size_t>(rows.GetInt64(1).GetValue());
     });

@@ -17,6 +17,7 @@
 //  - colours, grid cells and score labels as data for the painters.
 #pragma once
 
+#include "core/log_totals.h"
 #include "contests/contest_texts.h"
 #include "core/clock.h"
 #include "core/contact_store.h"
@@ -423,6 +424,9 @@ std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const st
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
 std::size_t KeptLogCount(wxSQLite3Database& db);
 std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
+// The grouping KeptBandCount keeps: the rows of each band the whole-log
+// listing takes.
+const KeptGrouping& GridBandsGrouping();
 // The listing of every contact of the log in call or time order.
 ContactListing WholeLogListing(int tableOrder);
 // The listing of the stations whose base call (sql_homeSign) begins with

@@ -421,6 +421,7 @@ const KeptGrouping BandTotalsGrouping{
      "CASE WHEN rtrim(ifnull(sql_Status,'')) <> '' THEN 1 ELSE 0 END"},
 };
 
+
 BandCounts CountBands(wxSQLite3Database& db)
 {
     BandCounts counts;
@@ -1042,3 +1043,5 @@ void StatJAHours(StatBins& bins, const wxString& choice)
 {
     StatDxHours(bins, choice, "jidxc", 7, 37);
 }
+
+std::vector<KeptGrouping> DxFirstGridGroupings() { return {BandTotalsGrouping, GridBandsGrouping()}; }

@@ -31,6 +31,7 @@
 // the multiplier pass.  Every reader trims.
 #pragma once
 
+#include "core/log_totals.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -280,6 +281,10 @@ struct DxTotals {
 // An entry of every band ("All Bands" or "Multi" in the category) or of the
 // band worked.
 bool DxAllBandsCategory(const wxString& category);
+// The kept groupings a DX contest's first logging grid reads: its band
+// totals and the rows of each band.
+std::vector<KeptGrouping> DxFirstGridGroupings();
+
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
                     const wxString& currentBand);
 // The multipliers a contest's score counts in a set of totals (a band's, or

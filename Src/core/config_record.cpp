@@ -175,6 +175,19 @@ long ReadConfigRecordBytes(const wxString& configFolder, ContestConfig& record)
 
 bool IsTaggedRecord(const ContestConfig& record) { return HasRecordTag(record.cf_Version, sizeof record.cf_Version); }
 
+int ContestNumberOfStoredName(const wxString& stored)
+{
+    // The contest is found by the first ten characters of its stored name.
+    wxString name = stored;
+    if (name == wxString::FromUTF8(PortableChallengeLongName))
+        name = wxString::FromUTF8(PortableChallengeName);
+    const wxString key = name.Left(10);
+    for (int i = 0; i < ContestCount; ++i)
+        if (wxString::FromUTF8(ContestNames[i]).Contains(key))
+            return i;
+    return -1;
+}
+
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
                                    std::int32_t& contestNumber, std::int32_t& configLoaded, Asker& asker)
 {
@@ -209,19 +222,13 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
         SetField(record.cf_BaseCall, own.GetBaseCall());
     }
 
-    // The contest is found by the first ten characters of its stored name.
     const wxString stored = GetField(record.cf_Contest);
-    wxString name = stored;
-    if (name == wxString::FromUTF8(PortableChallengeLongName))
-        name = wxString::FromUTF8(PortableChallengeName);
-    const wxString key = name.Left(10);
-    for (int i = 0; i < ContestCount; ++i) {
-        if (wxString::FromUTF8(ContestNames[i]).Contains(key)) {
-            contestNumber = i;
-            record.cf_ContestNo = i;
-            SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[i]));
-            return ConfigLoadOutcome::Loaded;
-        }
+    const int number = ContestNumberOfStoredName(stored);
+    if (number >= 0) {
+        contestNumber = number;
+        record.cf_ContestNo = number;
+        SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[number]));
+        return ConfigLoadOutcome::Loaded;
     }
     wxString message = wxString::Format(wxT("The specified contest, <%s>, is unknown, \n"), stored);
     message += wxString::FromUTF8(texts::UnknownContestTail);

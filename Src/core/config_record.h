@@ -125,6 +125,10 @@ enum class ConfigLoadOutcome { NoFile, Loaded, Abort, Damaged };
 // zeroed).  Sets `contestNumber` and `configLoaded` as the shell keeps them.
 // A damaged file, a wrong tag or an unknown contest name is told through
 // `asker`; after a damaged file the record is zero again.
+// The number of the contest a record's stored name (cf_Contest) names: found
+// by its first ten characters; -1 when no contest has that name.
+int ContestNumberOfStoredName(const wxString& stored);
+
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
                                    std::int32_t& contestNumber, std::int32_t& configLoaded,
                                    Asker& asker);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -227,12 +228,23 @@ bool InRollbackJournal(wxSQLite3Database& db)
     return rs.NextRow() && rs.GetAsString(0).Lower() != wxT("wal");
 }
 
+// One value of a group counted ahead, as SQLite gave it.
+struct AheadValue {
+    int type = WXSQLITE_NULL;
+    wxLongLong integer;
+    double real = 0;
+    wxString text;
+};
+using AheadGroups = std::vector<std::vector<AheadValue>>;
+
 struct TotalsAhead {
     std::thread worker;
     wxString path;
     bool made = false;
     FileStamp stamp;
     Sums sums;
+    std::vector<KeptGrouping> groupings;
+    std::map<std::string, AheadGroups> groups;  // by grouping name
 
     ~TotalsAhead() { Join(); }
     void Join()
@@ -245,10 +257,13 @@ struct TotalsAhead {
         Join();
         made = false;
         sums.clear();
+        groups.clear();
     }
 };
 
 TotalsAhead ahead;
+
+AheadGroups SelectGroups(wxSQLite3Database& db, const KeptGrouping& grouping);
 
 void CountAhead()
 {
@@ -263,6 +278,13 @@ void CountAhead()
         if (InRollbackJournal(db) && db.TableExists(wxT("contLog"))) {
             db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
             ahead.sums = SumRows(db);  // the read lock is held from here to the commit
+            for (const KeptGrouping& grouping : ahead.groupings) {
+                try {
+                    ahead.groups[grouping.name] = SelectGroups(db, grouping);
+                } catch (wxSQLite3Exception&) {
+                    // The program's connection counts this one itself.
+                }
+            }
             ahead.stamp = ReadFileStamp(ahead.path);
             db.Commit();
             ahead.made = ahead.stamp.read;
@@ -273,23 +295,43 @@ void CountAhead()
     }
 }
 
-// The totals counted ahead, when they are of the log as the program's
-// connection `db` reads it now, with nothing of its own written and not yet
-// committed (`noOwnWrite`).  Used up either way.
+// Whether what was counted ahead is of the log as the program's connection
+// `db` reads it now, with nothing of its own written and not yet committed
+// (`noOwnWrite`).
+bool AheadStillTrue(wxSQLite3Database& db, bool noOwnWrite)
+{
+    if (!ahead.made || !noOwnWrite)
+        return false;
+    // Reading the log takes the read lock for the rest of the transaction.
+    db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
+    return InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == ahead.stamp;
+}
+
+// The totals counted ahead, when they are still true.  Used up either way.
 bool TakeTotalsAhead(wxSQLite3Database& db, bool noOwnWrite, Sums& sums)
 {
     ahead.Join();
-    bool taken = false;
-    if (ahead.made && noOwnWrite) {
-        // Reading the log takes the read lock for the rest of the transaction.
-        db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
-        if (InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == ahead.stamp) {
-            sums = std::move(ahead.sums);
-            taken = true;
-        }
-    }
-    ahead.Forget();
+    const bool taken = AheadStillTrue(db, noOwnWrite);
+    if (taken)
+        sums = std::move(ahead.sums);
+    ahead.sums.clear();
     return taken;
+}
+
+// The groups of `grouping` counted ahead, when they are still true.  Used
+// up either way.
+bool TakeGroupsAhead(wxSQLite3Database& db, bool noOwnWrite, const KeptGrouping& grouping, AheadGroups& groups)
+{
+    ahead.Join();
+    const auto found = ahead.groups.find(grouping.name);
+    if (found == ahead.groups.end())
+        return false;
+    AheadGroups counted = std::move(found->second);
+    ahead.groups.erase(found);
+    if (!AheadStillTrue(db, noOwnWrite))
+        return false;
+    groups = std::move(counted);
+    return true;
 }
 
 void CountInto(wxSQLite3Database& db, bool noOwnWrite)
@@ -393,12 +435,13 @@ LogTotals ReadLogTotals(wxSQLite3Database& db)
     return ReadGroups(db, KeptSql);
 }
 
-void CountLogTotalsAhead(const wxString& path)
+void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& groupings)
 {
     ahead.Forget();
     if (path.empty())
         return;
     ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
+    ahead.groupings = groupings;
     ahead.worker = std::thread(CountAhead);
 }
 
@@ -558,9 +601,70 @@ void DropTriggersOf(wxSQLite3Database& db, const std::string& table)
 
 // Counts the grouping afresh and sets up the triggers that follow it, in
 // one snapshot of the log.
+// The SELECT of the groups of `grouping` as its kept table holds them: the
+// group key, the keys, the sums and the count.
+std::string GroupsSelectSql(const KeptGrouping& grouping)
+{
+    std::string sums;
+    for (std::size_t i = 0; i < grouping.sums.size(); ++i)
+        sums += "sum(s" + std::to_string(i) + "), ";
+    return "SELECT " + GroupKey(grouping) + ", " + KeyColumns(grouping) + (grouping.keys.empty() ? "" : ", ") + sums +
+           "count(*) FROM (" + RowsOf(grouping, "main.contLog") + ") GROUP BY 1";
+}
+
+AheadGroups SelectGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    AheadGroups groups;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString::FromUTF8(GroupsSelectSql(grouping) + ";"));
+    while (rows.NextRow()) {
+        std::vector<AheadValue> group(static_cast<std::size_t>(rows.GetColumnCount()));
+        for (int c = 0; c < rows.GetColumnCount(); ++c) {
+            AheadValue& v = group[static_cast<std::size_t>(c)];
+            v.type = rows.GetColumnType(c);
+            if (v.type == WXSQLITE_INTEGER)
+                v.integer = rows.GetInt64(c);
+            else if (v.type == WXSQLITE_FLOAT)
+                v.real = rows.GetDouble(c);
+            else if (v.type != WXSQLITE_NULL)
+                v.text = rows.GetAsString(c);
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+// Puts groups counted ahead into the kept table `table` of `grouping`.
+void InsertGroups(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& table,
+                  const AheadGroups& groups)
+{
+    std::string marks = "?";
+    for (std::size_t i = 0; i < grouping.keys.size() + grouping.sums.size() + 1; ++i)
+        marks += ", ?";
+    wxSQLite3Statement st = db.PrepareStatement(wxString::FromUTF8(
+        "INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) VALUES (" + marks + ");"));
+    for (const std::vector<AheadValue>& group : groups) {
+        for (std::size_t c = 0; c < group.size(); ++c) {
+            const AheadValue& v = group[c];
+            const int p = static_cast<int>(c) + 1;
+            if (v.type == WXSQLITE_INTEGER)
+                st.Bind(p, v.integer);
+            else if (v.type == WXSQLITE_FLOAT)
+                st.Bind(p, v.real);
+            else if (v.type == WXSQLITE_NULL)
+                st.BindNull(p);
+            else
+                st.Bind(p, v.text);
+        }
+        st.ExecuteUpdate();
+        st.Reset();
+    }
+    st.Finalize();
+}
+
 void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
     const std::string table = KeptTable(grouping);
+    const bool noOwnWrite = !OwnWritePending(db);
     InSavepoint(db, "quon_kept_groups", [&]() {
         db.ExecuteUpdate(KeptStampTableSql);
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TABLE IF NOT EXISTS " + table + " (gk TEXT PRIMARY KEY NOT NULL, " +
@@ -575,13 +679,12 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
         db.ExecuteUpdate(wxString::FromUTF8("CREATE TEMP TRIGGER " + table + "_update AFTER UPDATE ON main.contLog BEGIN " +
                                             TriggerStep(grouping, columns, "OLD", "-") + " " +
                                             TriggerStep(grouping, columns, "NEW", "+") + " END;"));
-        std::string sums;
-        for (std::size_t i = 0; i < grouping.sums.size(); ++i)
-            sums += "sum(s" + std::to_string(i) + "), ";
-        db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) SELECT " +
-                                            GroupKey(grouping) + ", " + KeyColumns(grouping) +
-                                            (grouping.keys.empty() ? "" : ", ") + sums + "count(*) FROM (" +
-                                            RowsOf(grouping, "main.contLog") + ") GROUP BY 1;"));
+        AheadGroups counted;
+        if (TakeGroupsAhead(db, noOwnWrite, grouping, counted))
+            InsertGroups(db, grouping, table, counted);
+        else
+            db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) " +
+                                                GroupsSelectSql(grouping) + ";"));
         wxSQLite3Statement stamp = db.PrepareStatement(
             "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), "
             "(SELECT schema_version FROM pragma_schema_version), ?;");

@@ -220,9 +220,11 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     const wxString cwd = wxFileName::GetCwd();
     if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath())) {
         const Settings settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath());
-        const wxString database = StartupDatabasePath(settings);
+        int contest = -1;
+        const wxString database = StartupDatabasePath(settings, &contest);
         InspectContestDatabaseAhead(database);
-        CountLogTotalsAhead(database);  // the first logging grid shows them
+        // The first logging grid shows them.
+        CountLogTotalsAhead(database, FirstGridGroupings(contest));
     }
     const bool started = wxApp::Initialize(argc, argv);
     if (glLeftAlone)

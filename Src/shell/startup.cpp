@@ -7,6 +7,7 @@
 #include "core/core_texts.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
+#include "contests/dxlayer.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -62,8 +63,10 @@ StartEnd LoadStartupConfiguration(Settings& settings)
     return StartEnd::DatabaseRefused;
 }
 
-wxString StartupDatabasePath(const Settings& settings)
+wxString StartupDatabasePath(const Settings& settings, int* contest)
 {
+    if (contest)
+        *contest = -1;
     const wxString configFolder = settings.Read(Key::ConfigPath);
     if (configFolder.empty())
         return wxString();
@@ -72,12 +75,26 @@ wxString StartupDatabasePath(const Settings& settings)
     const long got = ReadConfigRecordBytes(configFolder, record);
     if (got < static_cast<long>(ConfigRecordSize) || !IsTaggedRecord(record))
         return wxString();
+    if (contest)
+        *contest = ContestNumberOfStoredName(GetField(record.cf_Contest));
     wxString folder = GetField(record.cf_HostFolder);
     folder.Trim(true);
     if (folder.empty())
         folder = configFolder;
     folder.Trim(true);
     return folder.empty() ? wxString() : wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
+}
+
+std::vector<KeptGrouping> FirstGridGroupings(int contest)
+{
+    switch (contest) {
+    case 10:
+    case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 20: case 21: case 22:
+        return DxFirstGridGroupings();
+    default:
+        return {};
+    }
 }
 
 void SaveConfigAtShutdown()

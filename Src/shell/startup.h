@@ -3,7 +3,11 @@
 // writing the record, its blob and the settings copy at the end.
 #pragma once
 
+#include "core/log_totals.h"
+
 #include <wx/string.h>
+
+#include <vector>
 
 class Settings;
 struct wxCmdLineEntryDesc;
@@ -42,7 +46,8 @@ StartEnd LoadStartupConfiguration(Settings& settings);
 // The contest database LoadStartupConfiguration will check with these
 // settings, as far as they and the configuration record tell without a word
 // to the operator; empty when they name none (no folder, no sound record).
-wxString StartupDatabasePath(const Settings& settings);
+// `contest`, when given, is set to the record's contest (-1 when unknown).
+wxString StartupDatabasePath(const Settings& settings, int* contest = nullptr);
 
 // At shut-down: rewrites the existing "QuonLog.CF3" with the record (a
 // missing file is not created); unless the station is remote ("Rmte"),
@@ -63,6 +68,10 @@ bool CopySettingsAtShutdown(const Settings& settings);
 // What a fatal end still writes: the record to its existing file and the
 // settings to theirs.
 void WriteRecordAndSettings();
+
+// The kept groupings the first logging grid of `contest` reads, for the
+// count made ahead at the start.
+std::vector<KeptGrouping> FirstGridGroupings(int contest);
 
 inline constexpr const char* SettingsFileName = "Quon4.ini";
 inline constexpr const char* SettingsCopyFileName = "Quon4_Copy.ini";

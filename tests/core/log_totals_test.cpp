@@ -363,6 +363,61 @@ protected:
 
 }  // namespace
 
+// Groups counted ahead with the totals (at start-up) are the log's on the
+// program's connection, whatever was written after the count.
+TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
+{
+    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert, OwnCommittedInsert };
+    const struct {
+        const char* name;
+        Between between;
+    } cases[] = {
+        {"nothing written", Nothing},
+        {"another connection's insert committed after the count", OtherConnectionsInsert},
+        {"an insert of the program's own transaction, not committed", OwnOpenInsert},
+        {"an insert of the program's own, committed after the count", OwnCommittedInsert},
+    };
+    const std::vector<KeptGrouping> groupings(std::begin(GroupingsKept), std::end(GroupingsKept));
+    for (const auto& c : cases) {
+        Run("DELETE FROM contLog;");
+        Store(" 20 m ", "SSB", " ", "3", "NSW");
+        Store(" 20 m ", "CW ", " ", "2", nullptr);
+        Store(" 40 m ", "CW ", "D", " ", "VIC");
+        Store(" 40 m ", "CW ", " ", "4", "");
+        ResetContestDb();  // a new start: nothing kept on the program's connection
+        const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
+                             "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.SetBusyTimeout(5000);
+        if (c.between == OtherConnectionsInsert) {
+            other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+            other.ExecuteUpdate(insert);
+        }
+        CountLogTotalsAhead(ContestDbPath(), groupings);
+        if (c.between == OtherConnectionsInsert)
+            other.Commit();
+        other.Close();
+        ContestDbUse use;
+        if (c.between == OwnCommittedInsert)
+            use.db().ExecuteUpdate(insert);
+        if (c.between == OwnOpenInsert) {
+            use.db().Begin();
+            use.db().ExecuteUpdate(insert);
+        }
+        for (const KeptGrouping& grouping : GroupingsKept) {
+            const std::string kept = GroupLines(use.db(), grouping, true);
+            EXPECT_EQ(kept, GroupLines(use.db(), grouping, false)) << grouping.name << ", " << c.name;
+            EXPECT_EQ(kept.find("QLD") != std::string::npos,
+                      c.between != Nothing && std::string(grouping.name) == "test_codes")
+                << grouping.name << ", " << c.name;
+        }
+        if (!use.db().GetAutoCommit())
+            use.db().Rollback();
+        ForgetLogTotalsAhead();
+    }
+}
+
 TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
 {
     ExpectKeptEqualsCount("an empty log");
