@@ -6,7 +6,9 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -48,6 +50,46 @@ protected:
         const LogTotals counted = CountLogTotals(use.db());
         EXPECT_TRUE(kept == counted) << "after " << after << ": " << kept.size() << " kept groups, "
                                      << counted.size() << " counted";
+    }
+
+    // What comes between a count made ahead and the first read on the
+    // program's connection.
+    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert, OwnCommittedInsert };
+
+    // Counts the totals (and `groupings`) ahead as a new start does, writes
+    // `insert` as `between` says, then calls `check` with the program's
+    // connection: inside a read transaction begun before it when
+    // `inReadTransaction`, as a redraw reads.
+    void CountAheadThen(Between between, const char* insert, const std::vector<KeptGrouping>& groupings,
+                        bool inReadTransaction, const std::function<void(wxSQLite3Database&)>& check)
+    {
+        ResetContestDb();  // a new start: nothing kept on the program's connection
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.SetBusyTimeout(5000);
+        if (between == OtherConnectionsInsert) {
+            // Written before the count, committed after it: the commit waits
+            // for the count's read lock to go.
+            other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+            other.ExecuteUpdate(insert);
+        }
+        CountLogTotalsAhead(ContestDbPath(), groupings);
+        if (between == OtherConnectionsInsert)
+            other.Commit();
+        other.Close();
+        ContestDbUse use;
+        if (between == OwnCommittedInsert)
+            use.db().ExecuteUpdate(insert);
+        if (inReadTransaction || between == OwnOpenInsert) {
+            use.db().Begin();
+            use.db().ExecuteScalar("SELECT count(*) FROM contLog;");
+        }
+        if (between == OwnOpenInsert)
+            use.db().ExecuteUpdate(insert);
+        check(use.db());
+        if (!use.db().GetAutoCommit())
+            use.db().Rollback();
+        ForgetLogTotalsAhead();
     }
 
     std::int64_t Contacts()
@@ -152,7 +194,6 @@ TEST_F(LogTotalsTest, AnotherConnectionsWriteIsCountedAgain)
 // log's on the program's connection, whatever was written after the count.
 TEST_F(LogTotalsTest, TotalsCountedAheadAreTheLogsWhateverCameBetween)
 {
-    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert, OwnCommittedInsert };
     const struct {
         const char* name;
         Between between;
@@ -172,40 +213,16 @@ TEST_F(LogTotalsTest, TotalsCountedAheadAreTheLogsWhateverCameBetween)
             Store(" 20 m ", "SSB", " ", "1");
             Store(" 20 m ", "SSB", "D", "0");
             Store(" 40 m ", "CW ", " ", "2");
-            ResetContestDb();  // a new start: nothing kept on the program's connection
             const char* insert =
                 "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (' 40 m ', 'CW ', ' ', '2');";
-            wxSQLite3Database other;
-            other.Open(ContestDbPath());
-            other.SetBusyTimeout(5000);
-            if (c.between == OtherConnectionsInsert) {
-                // Written before the count, committed after it: the commit waits
-                // for the count's read lock to go.
-                other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-                other.ExecuteUpdate(insert);
-            }
-            CountLogTotalsAhead(ContestDbPath());
-            if (c.between == OtherConnectionsInsert)
-                other.Commit();
-            other.Close();
-            ContestDbUse use;
-            if (c.between == OwnCommittedInsert)
-                use.db().ExecuteUpdate(insert);
-            if (inReadTransaction || c.between == OwnOpenInsert) {
-                use.db().Begin();
-                use.db().ExecuteScalar("SELECT count(*) FROM contLog;");
-            }
-            if (c.between == OwnOpenInsert)
-                use.db().ExecuteUpdate(insert);
-            const LogTotals kept = ReadLogTotals(use.db());
-            EXPECT_TRUE(kept == CountLogTotals(use.db())) << name;
-            std::int64_t contacts = 0;
-            for (const LogTotalsGroup& g : kept)
-                contacts += g.contacts;
-            EXPECT_EQ(contacts, c.contacts) << name;
-            if (!use.db().GetAutoCommit())
-                use.db().Rollback();
-            ForgetLogTotalsAhead();
+            CountAheadThen(c.between, insert, {}, inReadTransaction, [&](wxSQLite3Database& db) {
+                const LogTotals kept = ReadLogTotals(db);
+                EXPECT_TRUE(kept == CountLogTotals(db)) << name;
+                std::int64_t contacts = 0;
+                for (const LogTotalsGroup& g : kept)
+                    contacts += g.contacts;
+                EXPECT_EQ(contacts, c.contacts) << name;
+            });
         }
     }
 }
@@ -367,7 +384,6 @@ protected:
 // program's connection, whatever was written after the count.
 TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
 {
-    enum Between { Nothing, OtherConnectionsInsert, OwnOpenInsert, OwnCommittedInsert };
     const struct {
         const char* name;
         Between between;
@@ -384,37 +400,17 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
         Store(" 20 m ", "CW ", " ", "2", nullptr);
         Store(" 40 m ", "CW ", "D", " ", "VIC");
         Store(" 40 m ", "CW ", " ", "4", "");
-        ResetContestDb();  // a new start: nothing kept on the program's connection
         const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
                              "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
-        wxSQLite3Database other;
-        other.Open(ContestDbPath());
-        other.SetBusyTimeout(5000);
-        if (c.between == OtherConnectionsInsert) {
-            other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-            other.ExecuteUpdate(insert);
-        }
-        CountLogTotalsAhead(ContestDbPath(), groupings);
-        if (c.between == OtherConnectionsInsert)
-            other.Commit();
-        other.Close();
-        ContestDbUse use;
-        if (c.between == OwnCommittedInsert)
-            use.db().ExecuteUpdate(insert);
-        if (c.between == OwnOpenInsert) {
-            use.db().Begin();
-            use.db().ExecuteUpdate(insert);
-        }
-        for (const KeptGrouping& grouping : GroupingsKept) {
-            const std::string kept = GroupLines(use.db(), grouping, true);
-            EXPECT_EQ(kept, GroupLines(use.db(), grouping, false)) << grouping.name << ", " << c.name;
-            EXPECT_EQ(kept.find("QLD") != std::string::npos,
-                      c.between != Nothing && std::string(grouping.name) == "test_codes")
-                << grouping.name << ", " << c.name;
-        }
-        if (!use.db().GetAutoCommit())
-            use.db().Rollback();
-        ForgetLogTotalsAhead();
+        CountAheadThen(c.between, insert, groupings, false, [&](wxSQLite3Database& db) {
+            for (const KeptGrouping& grouping : GroupingsKept) {
+                const std::string kept = GroupLines(db, grouping, true);
+                EXPECT_EQ(kept, GroupLines(db, grouping, false)) << grouping.name << ", " << c.name;
+                EXPECT_EQ(kept.find("QLD") != std::string::npos,
+                          c.between != Nothing && std::string(grouping.name) == "test_codes")
+                    << grouping.name << ", " << c.name;
+            }
+        });
     }
 }
 
