@@ -258,6 +258,8 @@ const KeptGrouping CountsGrouping{
 
 }  // namespace
 
+std::vector<KeptGrouping> AlFirstGridGroupings() { return {CountsGrouping}; }
+
 AlCounts AlCount(wxSQLite3Database& db)
 {
     AlCounts counts;

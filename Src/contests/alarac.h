@@ -233,3 +233,6 @@ void StatALHours(StatBins& bins, const wxString& choice);
 // The re-score case: marks "I" (OM rule, received exchange) and "D" and
 // writes the points of the counting contacts.
 void ScanAlCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> AlFirstGridGroupings();

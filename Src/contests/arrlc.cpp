@@ -228,6 +228,13 @@ const KeptGrouping WorkedCodesGrouping{
 
 }  // namespace
 
+std::vector<KeptGrouping> ArFirstGridGroupings()
+{
+    std::vector<KeptGrouping> groupings = DxFirstGridGroupings();
+    groupings.push_back(WorkedCodesGrouping);
+    return groupings;
+}
+
 ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
 {
     ArWorkedCodes codes;

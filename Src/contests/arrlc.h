@@ -132,3 +132,6 @@ int ArMultipliers(const DxBandTotals& totals);
 // The score of the log: the points times the countries (W/VE side) or the
 // states and provinces (DX side) of the in-score bands.
 std::int64_t ArScore(wxSQLite3Database& db);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> ArFirstGridGroupings();

@@ -393,6 +393,20 @@ std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxStr
 
 }  // namespace
 
+std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest)
+{
+    switch (contest) {
+    case 6:
+        return {LocatorTotalsGrouping};
+    case 7:  // and the locators activated on the band
+        return {LocatorTotalsGrouping, UncountedLocatorHours};
+    case 9:  // and the rows of each band
+        return {GridBandsGrouping(), LocatorTotalsGrouping};
+    default:
+        return {};
+    }
+}
+
 std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
 {
     return TextsReadOnceWhileLogStays(db, {wxT("activated locators"), band, range.from, range.to},

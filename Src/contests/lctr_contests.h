@@ -231,3 +231,6 @@ struct BandTally {
 // entry colours.  Returns the parsed call.
 arCall StartLocatorGrid(LocatorGridModel& m, const wxString& callText, const wxString& mode);
 
+// The kept groupings the first logging grid of locator contest `contest`
+// reads (counted ahead at the start).
+std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest);

@@ -250,6 +250,8 @@ MeTotals CountTotals(wxSQLite3Database& db)
 
 }  // namespace
 
+std::vector<KeptGrouping> MeFirstGridGroupings() { return {TotalsGrouping}; }
+
 MeTotals MeScore(wxSQLite3Database& db)
 {
     if (!LogTableExists(db))

@@ -215,3 +215,6 @@ void StatMEHours(StatBins& bins, const wxString& choice);
 // The re-score case: marks "C", "I", "D" and "S", writes the points and the
 // multiplier keys of the counted contacts.
 void ScanMeCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> MeFirstGridGroupings();

@@ -337,3 +337,5 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         context.Pulse();
     }
 }
+
+std::vector<KeptGrouping> QhFirstGridGroupings() { return {GridBandsGrouping()}; }

@@ -133,3 +133,7 @@ wxString QhScoreText(std::int64_t score);
 void StatQHHours(StatBins& bins, const wxString& choice);
 
 void ScanQhCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start):
+// the rows of each band.
+std::vector<KeptGrouping> QhFirstGridGroupings();

@@ -115,15 +115,22 @@ QsoStatus QxJudge(wxSQLite3Database& db, const wxString& homeSign, const wxStrin
     return counted ? QsoStatus::Duplicate : QsoStatus::Counts;
 }
 
+namespace {
+
+// The counted contacts and their points, kept with the log.
+const KeptGrouping TotalsGrouping{
+    "qx_totals", {}, {"1", "CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
+
+}  // namespace
+
+std::vector<KeptGrouping> QxFirstGridGroupings() { return {TotalsGrouping}; }
+
 QxTotals QxScore(wxSQLite3Database& db)
 {
     QxTotals t;
     if (!LogTableExists(db))
         return t;
-    // The counted contacts and their points, kept with the log.
-    static const KeptGrouping totals{
-        "qx_totals", {}, {"1", "CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
-    ReadKeptGroups(db, totals, [&t](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, TotalsGrouping, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
     });

@@ -141,3 +141,6 @@ void StatQXHours(StatBins& bins, const wxString& choice);
 // The re-score case: marks "I" and "D" and writes the points of the
 // counting contacts.
 void ScanQxCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> QxFirstGridGroupings();

@@ -397,6 +397,13 @@ SpGridModel ReadSpGrid(wxSQLite3Database& db, const SpGridInput& input)
 
 }  // namespace
 
+std::vector<KeptGrouping> SpFirstGridGroupings()
+{
+    std::vector<KeptGrouping> groupings = DxFirstGridGroupings();
+    groupings.push_back(ProvinceKeysGrouping);
+    return groupings;
+}
+
 SpGridModel SpGrid(wxSQLite3Database& db, const SpGridInput& input) { return ReadSpGrid(db, input); }
 
 SpGridModel SpGrid(const SpGridInput& input)

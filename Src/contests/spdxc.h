@@ -152,3 +152,6 @@ std::int64_t SpScore(wxSQLite3Database& db);
 // The hourly bins: counted contacts, new countries and provinces, the
 // running scores; hours 15 to 39 of the weekend.
 void StatSPHours(StatBins& bins, const wxString& choice);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> SpFirstGridGroupings();

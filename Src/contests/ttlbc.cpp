@@ -279,6 +279,8 @@ TtCounts CountAll(wxSQLite3Database& db)
 
 }  // namespace
 
+std::vector<KeptGrouping> TtFirstGridGroupings() { return {CountsGrouping}; }
+
 std::int64_t TtScore(wxSQLite3Database& db) { return TtCountContacts(db).Score(); }
 
 void StoreTtScore(std::int64_t score)

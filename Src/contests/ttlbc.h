@@ -185,3 +185,6 @@ void StatTTHours(StatBins& bins, const wxString& choice);
 
 // The re-score case: marks "I" and "D", writes "1" and the multiplier keys.
 void ScanTtCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> TtFirstGridGroupings();

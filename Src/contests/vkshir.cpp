@@ -327,6 +327,8 @@ VsCounts CountAll(wxSQLite3Database& db)
 
 }  // namespace
 
+std::vector<KeptGrouping> VsFirstGridGroupings() { return {CountsGrouping}; }
+
 // ---------------------------------------------------------------------------
 // Log QSO.
 

@@ -252,3 +252,6 @@ void StatVSHours(StatBins& bins, const wxString& choice);
 void PrepareVsScan();
 // The re-score case: marks "I" and "D", writes "1", the flags and the marks.
 void ScanVsCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> VsFirstGridGroupings();

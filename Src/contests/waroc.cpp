@@ -166,19 +166,26 @@ bool WaKeyTaken(wxSQLite3Database& db, const wxString& key)
     return taken;
 }
 
+namespace {
+
+// The score's totals, kept with the log.
+const KeptGrouping TotalsGrouping{
+    "wa_totals",
+    {},
+    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
+     "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
+};
+
+}  // namespace
+
+std::vector<KeptGrouping> WaFirstGridGroupings() { return {TotalsGrouping}; }
+
 WaTotals WaScore(wxSQLite3Database& db)
 {
     WaTotals t;
     if (!LogTableExists(db))
         return t;
-    // The score's totals, kept with the log.
-    static const KeptGrouping totals{
-        "wa_totals",
-        {},
-        {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
-         "CASE WHEN rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
-    };
-    ReadKeptGroups(db, totals, [&t](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, TotalsGrouping, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);

@@ -185,3 +185,6 @@ void StatWAHours(StatBins& bins, const wxString& choice, int contest);
 
 // The re-score case: marks "I" and "D", writes the points and the keys.
 void ScanWaCase(ScanTable& table, const ScanContext& context);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> WaFirstGridGroupings();

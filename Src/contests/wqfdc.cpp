@@ -262,6 +262,17 @@ GridCell WqGridCell(const LoggedContact& contact, const TextWidth& width)
 
 namespace {
 
+// The branch multipliers by band, kept with the log.
+const KeptGrouping MultipliersGrouping{
+    "wq_multipliers", {"sql_Band"}, {"1"},
+    "rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> ''"};
+
+}  // namespace
+
+std::vector<KeptGrouping> WqFirstGridGroupings() { return {MultipliersGrouping}; }
+
+namespace {
+
 int WqBandSlot(const wxString& band)
 {
     for (int i = 0; i < 2; ++i)
@@ -287,11 +298,7 @@ WqCounts CountWq(wxSQLite3Database& db)
         (g.mode.StartsWith(wxT("C")) ? b.cw : b.phone) += c;
         b.points += g.points;
     }
-    // The branch multipliers by band, kept with the log.
-    static const KeptGrouping multipliers{
-        "wq_multipliers", {"sql_Band"}, {"1"},
-        "rtrim(ifnull(sql_Status,'')) = '' AND rtrim(ifnull(sql_nPref,'')) <> ''"};
-    ReadKeptGroups(db, multipliers, [&counts](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, MultipliersGrouping, [&counts](wxSQLite3ResultSet& rows) {
         const int n = rows.GetInt(1);
         counts.multipliers += n;
         const int slot = WqBandSlot(rows.GetAsString(0));

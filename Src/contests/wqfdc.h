@@ -176,3 +176,6 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
                      const ScanContext& context);
 // The keys (as stored, blanks kept) of the rows not on `band`.
 std::vector<std::string> WqKeysOutsideBand(wxSQLite3Database& db, const wxString& band);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> WqFirstGridGroupings();

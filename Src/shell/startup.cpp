@@ -7,7 +7,18 @@
 #include "core/core_texts.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
+#include "contests/alarac.h"
+#include "contests/arrlc.h"
 #include "contests/dxlayer.h"
+#include "contests/lctr_contests.h"
+#include "contests/memlc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "contests/spdxc.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/waroc.h"
+#include "contests/wqfdc.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -88,11 +99,35 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
 std::vector<KeptGrouping> FirstGridGroupings(int contest)
 {
     switch (contest) {
+    case 2:
+        return QhFirstGridGroupings();
+    case 3:
+        return TtFirstGridGroupings();
+    case 4:
+        return QxFirstGridGroupings();
+    case 6:
+    case 7:
+    case 9:
+        return LocatorFirstGridGroupings(contest);
+    case 8:
+        return VsFirstGridGroupings();
+    case 11:
+        return AlFirstGridGroupings();
+    case 14:
+        return ArFirstGridGroupings();
+    case 18:
+        return SpFirstGridGroupings();
     case 10:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 12: case 13: case 15: case 16: case 17:
     case 20: case 21: case 22:
         return DxFirstGridGroupings();
-    default:
+    case 23:
+        return MeFirstGridGroupings();
+    case 24:
+        return WqFirstGridGroupings();
+    case 25:
+        return WaFirstGridGroupings();
+    default:  // Remembrance Day and the field day read the log totals only
         return {};
     }
 }
