@@ -9,7 +9,12 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -237,27 +242,57 @@ struct AheadValue {
 };
 using AheadGroups = std::vector<std::vector<AheadValue>>;
 
-struct TotalsAhead {
-    std::thread worker;
-    wxString path;
-    bool made = false;
+std::string GroupsSelectSql(const KeptGrouping& grouping);
+
+// One count made ahead: the log totals, or the groups of one grouping.  Each
+// is read in a read transaction of its own and carries the stamp read under
+// its lock, so that each is taken or refused alone.
+
+struct AheadPart {
+    const KeptGrouping* grouping = nullptr;  // none: the log totals
+    bool done = false;                       // counted, or given up
+    bool made = false;                       // counted, with its stamp
     FileStamp stamp;
     Sums sums;
+    AheadGroups groups;
+};
+
+struct TotalsAhead {
+    std::vector<std::thread> workers;
+    std::mutex mutex;
+    std::condition_variable partDone;
+    std::atomic<std::size_t> nextPart{0};
     std::vector<KeptGrouping> groupings;
-    std::map<std::string, AheadGroups> groups;  // by grouping name
+    std::vector<AheadPart> parts;  // fixed while the workers run
 
     ~TotalsAhead() { Join(); }
     void Join()
     {
-        if (worker.joinable())
-            worker.join();
+        for (std::thread& worker : workers)
+            if (worker.joinable())
+                worker.join();
+        workers.clear();
     }
     void Forget()
     {
         Join();
-        made = false;
-        sums.clear();
-        groups.clear();
+        parts.clear();
+        groupings.clear();
+    }
+    // The part counting `grouping` (none: the log totals), or none.  A
+    // grouping of the same name is taken only when it counts the same.
+    AheadPart* PartOf(const KeptGrouping* grouping)
+    {
+        for (AheadPart& part : parts)
+            if (grouping ? part.grouping && std::string_view(part.grouping->name) == grouping->name
+                         : !part.grouping)
+                return !grouping || GroupsSelectSql(*part.grouping) == GroupsSelectSql(*grouping) ? &part : nullptr;
+        return nullptr;
+    }
+    void WaitFor(const AheadPart& part)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        partDone.wait(lock, [&part]() { return part.done; });
     }
 };
 
@@ -265,73 +300,110 @@ TotalsAhead ahead;
 
 AheadGroups SelectGroups(wxSQLite3Database& db, const KeptGrouping& grouping);
 
-void CountAhead()
+// Counts `part` in a read transaction of its own on `db`.
+void CountPart(wxSQLite3Database& db, const wxString& path, AheadPart& part)
 {
     try {
-        wxSQLite3Database db;
-        db.Open(ahead.path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
+        db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+        try {
+            // The read lock is held from the first read to the commit.
+            if (part.grouping)
+                part.groups = SelectGroups(db, *part.grouping);
+            else
+                part.sums = SumRows(db);
+            part.stamp = ReadFileStamp(path);
+            part.made = part.stamp.read;
+        } catch (...) {
+            part.made = false;  // the program's connection counts this one itself
+        }
+        db.Commit();
+    } catch (...) {
+        part.made = false;
+    }
+}
+
+// A worker: takes the parts not yet taken, one after the other, on a
+// connection of its own.
+void CountAhead(wxString path)
+{
+    wxSQLite3Database db;
+    bool open = false;
+    try {
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
         db.SetBusyTimeout(ContestDbBusyTimeoutMs);
         // One pass reads each page once: a page cache of a few pages spares
         // the memory (and its first touch) of a large one.  The connection
         // serves this thread alone (no mutex).
         db.ExecuteUpdate("PRAGMA cache_size = -128;");
-        if (InRollbackJournal(db) && db.TableExists(wxT("contLog"))) {
-            db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
-            ahead.sums = SumRows(db);  // the read lock is held from here to the commit
-            for (const KeptGrouping& grouping : ahead.groupings) {
-                try {
-                    ahead.groups[grouping.name] = SelectGroups(db, grouping);
-                } catch (wxSQLite3Exception&) {
-                    // The program's connection counts this one itself.
-                }
-            }
-            ahead.stamp = ReadFileStamp(ahead.path);
-            db.Commit();
-            ahead.made = ahead.stamp.read;
+        open = InRollbackJournal(db) && db.TableExists(wxT("contLog"));
+    } catch (...) {
+        open = false;  // the program's connection counts them itself
+    }
+    for (std::size_t i = ahead.nextPart++; i < ahead.parts.size(); i = ahead.nextPart++) {
+        AheadPart& part = ahead.parts[i];
+        if (open)
+            CountPart(db, path, part);
+        {
+            std::lock_guard<std::mutex> lock(ahead.mutex);
+            part.done = true;
         }
+        ahead.partDone.notify_all();
+    }
+    try {
         db.Close();
     } catch (...) {
-        ahead.made = false;  // the program's connection counts them itself
     }
 }
 
-// Whether what was counted ahead is of the log as the program's connection
-// `db` reads it now, with nothing of its own written and not yet committed
-// (`noOwnWrite`).
-bool AheadStillTrue(wxSQLite3Database& db, bool noOwnWrite)
+// The processors this program may run on.
+unsigned UsableProcessors()
 {
-    if (!ahead.made || !noOwnWrite)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// Whether what `part` counted ahead is of the log as the program's
+// connection `db` reads it now, with nothing of its own written and not yet
+// committed (`noOwnWrite`).
+bool AheadStillTrue(wxSQLite3Database& db, bool noOwnWrite, const AheadPart& part)
+{
+    if (!part.made || !noOwnWrite)
         return false;
     // Reading the log takes the read lock for the rest of the transaction.
     db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
-    return InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == ahead.stamp;
+    return InRollbackJournal(db) && ReadFileStamp(ContestDbPath()) == part.stamp;
 }
 
-// The totals counted ahead, when they are still true.  Used up either way.
-bool TakeTotalsAhead(wxSQLite3Database& db, bool noOwnWrite, Sums& sums)
+// What the count made ahead of `grouping` (none: the log totals) holds in
+// `member`, into `into` when it is still true.  Waits for the count; used up
+// either way.
+template <typename Held>
+bool TakeAhead(wxSQLite3Database& db, bool noOwnWrite, const KeptGrouping* grouping, Held AheadPart::*member,
+               Held& into)
 {
-    ahead.Join();
-    const bool taken = AheadStillTrue(db, noOwnWrite);
+    AheadPart* part = ahead.PartOf(grouping);
+    if (!part)
+        return false;
+    ahead.WaitFor(*part);
+    const bool taken = AheadStillTrue(db, noOwnWrite, *part);
     if (taken)
-        sums = std::move(ahead.sums);
-    ahead.sums.clear();
+        into = std::move(part->*member);
+    part->made = false;
+    Held().swap(part->*member);
     return taken;
 }
 
-// The groups of `grouping` counted ahead, when they are still true.  Used
-// up either way.
+bool TakeTotalsAhead(wxSQLite3Database& db, bool noOwnWrite, Sums& sums)
+{
+    return TakeAhead(db, noOwnWrite, nullptr, &AheadPart::sums, sums);
+}
+
 bool TakeGroupsAhead(wxSQLite3Database& db, bool noOwnWrite, const KeptGrouping& grouping, AheadGroups& groups)
 {
-    ahead.Join();
-    const auto found = ahead.groups.find(grouping.name);
-    if (found == ahead.groups.end())
-        return false;
-    AheadGroups counted = std::move(found->second);
-    ahead.groups.erase(found);
-    if (!AheadStillTrue(db, noOwnWrite))
-        return false;
-    groups = std::move(counted);
-    return true;
+    return TakeAhead(db, noOwnWrite, &grouping, &AheadPart::groups, groups);
 }
 
 void CountInto(wxSQLite3Database& db, bool noOwnWrite)
@@ -440,9 +512,19 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& 
     ahead.Forget();
     if (path.empty())
         return;
-    ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
     ahead.groupings = groupings;
-    ahead.worker = std::thread(CountAhead);
+    ahead.parts.resize(1 + groupings.size());
+    for (std::size_t i = 0; i < groupings.size(); ++i)
+        ahead.parts[i + 1].grouping = &ahead.groupings[i];
+    ahead.nextPart = 0;
+    // Each count reads the whole log: they go side by side on the
+    // processors the toolkit's start leaves free (it keeps one busy, the
+    // database check another).
+    const unsigned usable = UsableProcessors();
+    const std::size_t workers =
+        std::min<std::size_t>(ahead.parts.size(), usable > 3 ? usable - 2 : 1);
+    for (std::size_t i = 0; i < workers; ++i)
+        ahead.workers.emplace_back(CountAhead, wxString(path.wc_str()));  // a copy of its own for each thread
 }
 
 void ForgetLogTotalsAhead() { ahead.Forget(); }

@@ -62,9 +62,10 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // their own, while the program starts: the first count on the program's
 // connection takes them instead of a pass over the log when no commit has
 // come to the file since (nothing is taken otherwise).  Nothing is written.
-// The same for `groupings` (below), in the same read of the log: the first
-// reads of those groupings on the program's connection take their groups
-// under the same condition.
+// The same for `groupings` (below): the first reads of those groupings on
+// the program's connection take their groups under the same condition.
+// Each count is a read of the log of its own, and the counts go side by
+// side on the processors the program may use.
 void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {});
 
 // Waits for the count made ahead and forgets it.

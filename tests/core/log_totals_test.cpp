@@ -222,6 +222,10 @@ TEST_F(LogTotalsTest, TotalsCountedAheadAreTheLogsWhateverCameBetween)
                 for (const LogTotalsGroup& g : kept)
                     contacts += g.contacts;
                 EXPECT_EQ(contacts, c.contacts) << name;
+                // Used up by the first count: counted afresh, they are the
+                // log's still.
+                MarkLogTotalsStale();
+                EXPECT_TRUE(ReadLogTotals(db) == CountLogTotals(db)) << name << ", counted afresh";
             });
         }
     }
@@ -410,8 +414,25 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
                           c.between != Nothing && std::string(grouping.name) == "test_codes")
                     << grouping.name << ", " << c.name;
             }
+            MarkLogTotalsStale();
+            for (const KeptGrouping& grouping : GroupingsKept)
+                EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                    << grouping.name << ", " << c.name << ", counted afresh";
         });
     }
+}
+
+// A grouping counted ahead is taken only by a read of the same count, not
+// by another of the same name.
+TEST_F(KeptGroupsTest, GroupsCountedAheadGoOnlyToTheSameGrouping)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 40 m ", "CW ", " ", "4", "");
+    const KeptGrouping& counted = GroupingsKept[2];
+    const KeptGrouping sameName{counted.name, counted.keys, counted.sums};  // without the filter
+    CountAheadThen(Nothing, "", {counted}, false, [&](wxSQLite3Database& db) {
+        EXPECT_EQ(GroupLines(db, sameName, true), GroupLines(db, sameName, false));
+    });
 }
 
 TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
