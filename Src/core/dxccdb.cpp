@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -231,8 +232,9 @@ public:
     // file changed since it was last read (its state is taken before it is
     // read, so a change made while reading is seen next time); null when
     // the file is missing or cannot be read.  A file that cannot be read is
-    // reported once for each state of it.
-    std::shared_ptr<const CountryIndex> Current()
+    // reported once for each state of it; without `tell` it is not, and is
+    // read again (and reported) by the next call.
+    std::shared_ptr<const CountryIndex> Current(bool tell = true)
     {
         {
             std::lock_guard<std::mutex> hold(mutex_);
@@ -268,8 +270,15 @@ public:
         }
         // Told outside the lock: a lookup made while the message shows finds
         // the state known and says nothing more.
-        if (exists && !index)
+        if (exists && !index) {
+            if (!tell) {
+                std::lock_guard<std::mutex> hold(mutex_);
+                if (stamp_ == stamp && generation_ == generation)
+                    known_ = false;
+                return index;
+            }
             TellUnreadable(path, problem);
+        }
         {
             std::lock_guard<std::mutex> hold(mutex_);
             if (holds_ > 0 && !heldKnown_) {
@@ -337,6 +346,26 @@ CountryFileCache& CountryFile()
 }
 
 std::shared_ptr<const CountryIndex> CurrentCountryIndex() { return CountryFile().Current(); }
+
+// The read of the country file begun ahead, joined before the file's cache
+// goes at the end of the run (it is made after the cache).
+struct CountryReadAhead {
+    std::thread reader;
+
+    ~CountryReadAhead() { Join(); }
+    void Join()
+    {
+        if (reader.joinable())
+            reader.join();
+    }
+};
+
+CountryReadAhead& ReadAhead()
+{
+    CountryFile();
+    static CountryReadAhead ahead;
+    return ahead;
+}
 
 wxString TrimBoth(const wxString& text)
 {
@@ -431,6 +460,15 @@ wxString UsaEntityName;
 wxString GermanyEntityName;
 
 }  // namespace
+
+void ReadCountryIndexAhead()
+{
+    CountryReadAhead& ahead = ReadAhead();
+    ahead.Join();
+    ahead.reader = std::thread([]() { CountryFile().Current(false); });
+}
+
+void ForgetCountryIndexAhead() { ReadAhead().Join(); }
 
 wxString DxccDbPath() { return wxFileName(wxGetCwd(), wxT("DXCC.db3")).GetFullPath(); }
 wxString PrefixFilePath() { return wxFileName(wxGetCwd(), wxT("Prefix.txt")).GetFullPath(); }

@@ -1,11 +1,13 @@
 #include "shell/quon_app_ui.h"
 
 #include "shell/child_place_ui.h"
+#include "shell/contest_dispatch.h"
 
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
+#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/fonts_ui.h"
@@ -225,6 +227,9 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
         InspectContestDatabaseAhead(database);
         // The first logging grid shows them.
         CountLogTotalsAhead(database, FirstGridGroupings(contest));
+        // The contest's set-up reads the country database through.
+        if (SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb)
+            ReadCountryIndexAhead();
     }
     const bool started = wxApp::Initialize(argc, argv);
     if (glLeftAlone)
@@ -233,6 +238,7 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
         return true;
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();
+    ForgetCountryIndexAhead();
     InstanceLockHandle.Release();
     return false;
 }
@@ -354,6 +360,7 @@ bool QuonApp::EndStart(StartEnd why)
     QuonStartEnd = static_cast<int>(why);
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();
+    ForgetCountryIndexAhead();
     // The toolkit calls no OnExit after a start that failed: what the start
     // took is given back here, in the order of the end of a run.  The
     // settings file is written only when the start changed a setting.

@@ -127,8 +127,11 @@ std::vector<std::string> Files(const TempWorkDir& dir)
 
 TEST(DxccdbDamagedTest, ToldOnceThenLikeAMissingFileAndNeverWritten)
 {
+    // Also when the file was read ahead at the start: that read tells
+    // nothing and leaves the telling to the set-up.
+    for (const bool readAhead : {false, true})
     for (const Damage& d : Damages()) {
-        SCOPED_TRACE(d.what);
+        SCOPED_TRACE(std::string(d.what) + (readAhead ? ", read ahead" : ""));
         TempWorkDir dir;
         const std::string bytes = d.bytes(dir);
         WriteFile(dir.file("DXCC.db3"), bytes);
@@ -141,6 +144,10 @@ TEST(DxccdbDamagedTest, ToldOnceThenLikeAMissingFileAndNeverWritten)
 
         ScriptedAsker asker;
         FatalThrows fatal;
+        if (readAhead) {
+            ReadCountryIndexAhead();
+            ForgetCountryIndexAhead();
+        }
         {
             DXCCDB db(true, wxT("contest set-up"));
             EXPECT_FALSE(db.IsAvailable());
@@ -191,6 +198,7 @@ TEST(DxccdbDamagedTest, AReplacedFileIsReadAgainAndAnotherDamageToldAgain)
     // The supplied file put back: countries are found, nothing is told.
     std::string error;
     ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_small.dat"), dir.file("DXCC.db3"), &error)) << error;
+    ReadCountryIndexAhead();  // as at a start: the set-up waits for it
     DXCCDB db(false, wxT("test"));
     EXPECT_TRUE(db.IsAvailable());
     EXPECT_EQ(db.LookupCountry(wxT("VK3ABC"), 0), wxT("Australia (Oc)"));
