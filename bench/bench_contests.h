@@ -24,6 +24,7 @@
 #include "contests/rdc.h"
 #include "contests/sacc.h"
 #include "contests/spdxc.h"
+#include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/vufdc.h"
@@ -185,7 +186,9 @@ inline void ConfigureStation(const BenchContest& c)
     SetField(record.cf_ActvLctr, wxT("QF56OD"));
     SetField(record.cf_ActvShire, wxT("MEL"));
     SetField(record.cf_Branch, wxT("07"));
-    SetField(record.cf_Category, c.number == AlContestNumber ? wxT("YL Member") : wxT("Single Op All Bands"));
+    SetField(record.cf_Category, c.number == AlContestNumber   ? wxT("YL Member")
+                                 : c.number == SlContestNumber ? wxT("H F")  // the station log's HF range
+                                                               : wxT("Single Op All Bands"));
     record.cf_ZlStn = c.ownCall[0] == 'Z' ? 1 : 0;
     record.cf_VkStn = c.ownCall[0] == 'V' ? 1 : 0;
     record.cf_ContestNo = c.number;

@@ -13,7 +13,7 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench [runs] [contacts...] [contests...]
 // runs: 5 when not given; contacts: 10,000 and 100,000; contests: their tags
-// (RD, WW, ...), every contest when none is named.
+// (RD, WW, ..., SL for the station log), every contest when none is named.
 #include "bench_contests.h"
 #include "bench_support.h"
 #include "core/contact_store.h"
@@ -96,6 +96,15 @@ double Quantile(std::vector<double> v, double q)
 
 double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 
+// The station log (no contest's rules, not one of the contests the re-score
+// knows): a log of the HF bands over two days.
+bench::BenchContest StationLog()
+{
+    return {SlContestNumber, "SL", "station log", "VK2OWN", bench::detail::VkAreas,
+            {"160 m ", " 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m "}, {"CW ", "SSB"},
+            1786780800 /* 2026-08-15 06:00 */, 48};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -109,7 +118,10 @@ int main(int argc, char** argv)
         ++argv;
     }
     const bench::ContestBenchArgs args = bench::ParseContestBenchArgs(argc, argv);
-    const std::vector<bench::BenchContest> contests = bench::ChosenContests(args.tags);
+    std::vector<bench::BenchContest> contests = bench::ChosenContests(args.tags);
+    if (args.tags.empty() || std::count(args.tags.begin(), args.tags.end(), std::string("SL")) ||
+        std::count(args.tags.begin(), args.tags.end(), std::to_string(SlContestNumber)))
+        contests.push_back(StationLog());
     void* display = OpenDisplay();
     if (!display) {
         std::fprintf(stderr, "No display: run under xvfb-run.\n");

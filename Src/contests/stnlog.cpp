@@ -315,7 +315,12 @@ void ReadSlWindow(wxSQLite3Database& db, SlGridModel& m, const SlGridInput& inpu
     };
 }
 
+// The contacts by band and mode, kept with the log.
+const KeptGrouping BandCountsGrouping{"sl_bands", {"sql_Band", "sql_iBand", "sql_Mode"}, {"1"}};
+
 }  // namespace
+
+std::vector<KeptGrouping> SlFirstGridGroupings() { return {BandCountsGrouping}; }
 
 SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
 {
@@ -335,10 +340,8 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
         const bool hf = m.hf;
         if (!m.callEntered) {
             // Every contact of the range counts; the band box's band is listed.
-            // The contacts by band and mode, kept with the log.
-            static const KeptGrouping bandCounts{"sl_bands", {"sql_Band", "sql_iBand", "sql_Mode"}, {"1"}};
             std::size_t onBand = 0;
-            ReadKeptGroups(db, bandCounts, [&m, &bands, &onBand, &input](wxSQLite3ResultSet& rows) {
+            ReadKeptGroups(db, BandCountsGrouping, [&m, &bands, &onBand, &input](wxSQLite3ResultSet& rows) {
                 const wxString band = rows.GetAsString(0);
                 if (!rows.IsNull(0) && band == input.band)
                     onBand += static_cast<std::size_t>(rows.GetInt(3));

@@ -191,3 +191,6 @@ wxString SlCountText(int all, int bandTotal);
 // its comment line ("Cmnt: ..." and a line feed; empty without comment).
 wxString SlOtherContactLine(const SlContact& contact, const TextWidth& width);
 wxString SlOtherCommentLine(const SlContact& contact);
+
+// The kept groupings the first logging grid reads (counted ahead at the start).
+std::vector<KeptGrouping> SlFirstGridGroupings();

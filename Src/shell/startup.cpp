@@ -15,6 +15,7 @@
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/spdxc.h"
+#include "contests/stnlog.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/waroc.h"
@@ -127,6 +128,8 @@ std::vector<KeptGrouping> FirstGridGroupings(int contest)
         return WqFirstGridGroupings();
     case 25:
         return WaFirstGridGroupings();
+    case 27:
+        return SlFirstGridGroupings();
     default:  // Remembrance Day and the field day read the log totals only
         return {};
     }
