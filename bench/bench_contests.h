@@ -200,12 +200,19 @@ inline wxString ShireCode(int n) { return wxString::Format(wxT("%c%c%c"), 'A' + 
 constexpr int ShireCount = 500;
 
 // Makes the working folder of a benchmark: a new folder under /tmp that
-// links the country file of the folder it was started in (when there is
-// one) and holds a shire list of its own.  Returns the folder, empty on
-// failure; the benchmark runs there.
+// links the country file of the folder it was started in, else the one of
+// the build's run folder (build/run, beside the benchmarks' folder), and
+// holds a shire list of its own.  Returns the folder, empty on failure; the
+// benchmark runs there.
 inline std::string MakeWorkingFolder(const char* tag)
 {
-    const std::string started = std::filesystem::current_path().string();
+    std::string countries = std::filesystem::current_path().string() + "/DXCC.db3";
+    if (!std::filesystem::exists(countries)) {
+        std::error_code failed;
+        const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", failed);
+        if (!failed)
+            countries = (self.parent_path().parent_path() / "run" / "DXCC.db3").string();
+    }
     std::string pattern = std::string("/tmp/quon-") + tag + "-work-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -213,8 +220,8 @@ inline std::string MakeWorkingFolder(const char* tag)
         std::perror("mkdtemp");
         return std::string();
     }
-    if (std::filesystem::exists(started + "/DXCC.db3"))
-        std::filesystem::create_symlink(started + "/DXCC.db3", "DXCC.db3");
+    if (std::filesystem::exists(countries))
+        std::filesystem::create_symlink(countries, "DXCC.db3");
     wxSQLite3Database db;
     db.Open(wxT("Shire.db3"));
     db.ExecuteUpdate("CREATE TABLE shireTbl (shire_rowId INTEGER PRIMARY KEY AUTOINCREMENT, shire_shireCode TEXT, "
