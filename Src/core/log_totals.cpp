@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <sched.h>
 #include <sys/stat.h>
@@ -247,7 +246,6 @@ std::string GroupsSelectSql(const KeptGrouping& grouping);
 // One count made ahead: the log totals, or the groups of one grouping.  Each
 // is read in a read transaction of its own and carries the stamp read under
 // its lock, so that each is taken or refused alone.
-
 struct AheadPart {
     const KeptGrouping* grouping = nullptr;  // none: the log totals
     bool done = false;                       // counted, or given up
