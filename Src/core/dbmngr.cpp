@@ -25,6 +25,16 @@
 
 namespace {
 
+// Asked once, before main and before any connection is opened (SQLite takes
+// its configuration only before its first use).
+const bool MemoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+}  // namespace
+
+bool SqliteMemoryCountOff() { return MemoryCountOff; }
+
+namespace {
+
 // The connection, kept open between uses while its folder and file stay the
 // same.  Between uses it holds no SQLite lock (nothing is left running and
 // no transaction is open), so another station reads and writes freely; each

@@ -89,6 +89,15 @@ sqlite3* HandleOf(wxSQLite3Database& db);
 // transaction writes nothing.
 bool OwnWritePending(wxSQLite3Database& db);
 
+// Whether SQLite keeps no count of the memory it takes.  The count takes a
+// lock of the whole process at every allocation, so threads that read the
+// log side by side (the counts and the check at the start, another station's
+// messages) wait on each other for most of their time: two long reads at
+// once each took four to five times as long as one alone.  Nothing of ours
+// asks SQLite for that count.  It is turned off before SQLite's first use,
+// when the program is loaded; true when that took effect.
+bool SqliteMemoryCountOff();
+
 // Paths in the contest folder.
 wxString ContestDbPath();
 wxString ContestDbLockPath();

@@ -5,6 +5,7 @@
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -58,6 +59,25 @@ TEST_F(DbmngrLocal, NoContestFolderMeansNoDatabase)
     EXPECT_THROW({ ContestDbUse use; }, NoContestFolder);
     EXPECT_EQ(ContestDbUseCount(), 0);
     EXPECT_FALSE(FileExists("QuonLog.db3"));
+}
+
+// Threads that read the log side by side must not queue on SQLite's count
+// of its memory: it is off from before the first connection, in every
+// program that opens the contest database.
+TEST_F(DbmngrLocal, SqliteKeepsNoCountOfItsMemory)
+{
+    ASSERT_TRUE(SqliteMemoryCountOff());
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    db.ExecuteUpdate("CREATE TEMP TABLE t(x);");
+    db.ExecuteUpdate(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "INSERT INTO t SELECT printf('%d', i) FROM n;");
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM t;"), 1000);
+    sqlite3_int64 current = -1, highest = -1;
+    ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 0), SQLITE_OK);
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(highest, 0);
 }
 
 TEST_F(DbmngrNetworked, LockIsHeldExactlyWhileUsesAreHeld)
