@@ -84,6 +84,138 @@ TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
     };
 }
 
+// The logging grid's texts.  A long listing makes many columns (every
+// contact has its place) of which only those in view are ever written, so a
+// column holds its texts from its first written cell on; until then it costs
+// nothing.  Otherwise as the toolkit's table of texts: the grid is told of
+// every change of rows and columns.
+class LogGridTable : public wxGridTableBase {
+public:
+    int GetNumberRows() override { return rows_; }
+    int GetNumberCols() override { return static_cast<int>(columns_.size()); }
+    wxString GetValue(int row, int col) override
+    {
+        if (!Holds(row, col))
+            return wxString();
+        const std::vector<wxString>& column = columns_[static_cast<std::size_t>(col)];
+        return column.empty() ? wxString() : column[static_cast<std::size_t>(row)];
+    }
+    void SetValue(int row, int col, const wxString& value) override
+    {
+        if (!Holds(row, col))
+            return;
+        std::vector<wxString>& column = columns_[static_cast<std::size_t>(col)];
+        if (column.empty()) {
+            if (value.empty())
+                return;
+            column.resize(static_cast<std::size_t>(rows_));
+        }
+        column[static_cast<std::size_t>(row)] = value;
+    }
+    bool IsEmptyCell(int row, int col) override { return GetValue(row, col).empty(); }
+    void Clear() override
+    {
+        for (std::vector<wxString>& column : columns_)
+            column.clear();
+    }
+
+    bool InsertRows(size_t pos = 0, size_t numRows = 1) override
+    {
+        if (pos >= static_cast<size_t>(rows_))
+            return AppendRows(numRows);
+        for (std::vector<wxString>& column : columns_)
+            if (!column.empty())
+                column.insert(column.begin() + static_cast<std::ptrdiff_t>(pos), numRows, wxString());
+        rows_ += static_cast<int>(numRows);
+        Tell(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(numRows));
+        return true;
+    }
+    bool AppendRows(size_t numRows = 1) override
+    {
+        for (std::vector<wxString>& column : columns_)
+            if (!column.empty())
+                column.resize(column.size() + numRows);
+        rows_ += static_cast<int>(numRows);
+        Tell(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(numRows));
+        return true;
+    }
+    bool DeleteRows(size_t pos = 0, size_t numRows = 1) override
+    {
+        if (pos >= static_cast<size_t>(rows_))
+            return false;
+        numRows = std::min(numRows, static_cast<size_t>(rows_) - pos);
+        for (std::vector<wxString>& column : columns_)
+            if (!column.empty())
+                column.erase(column.begin() + static_cast<std::ptrdiff_t>(pos),
+                             column.begin() + static_cast<std::ptrdiff_t>(pos + numRows));
+        rows_ -= static_cast<int>(numRows);
+        Tell(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(numRows));
+        return true;
+    }
+    bool InsertCols(size_t pos = 0, size_t numCols = 1) override
+    {
+        if (pos >= columns_.size())
+            return AppendCols(numCols);
+        columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(pos), numCols, std::vector<wxString>());
+        if (pos < labels_.size())
+            labels_.insert(labels_.begin() + static_cast<std::ptrdiff_t>(pos), numCols, wxString());
+        Tell(wxGRIDTABLE_NOTIFY_COLS_INSERTED, static_cast<int>(pos), static_cast<int>(numCols));
+        return true;
+    }
+    bool AppendCols(size_t numCols = 1) override
+    {
+        columns_.resize(columns_.size() + numCols);
+        Tell(wxGRIDTABLE_NOTIFY_COLS_APPENDED, static_cast<int>(numCols));
+        return true;
+    }
+    bool DeleteCols(size_t pos = 0, size_t numCols = 1) override
+    {
+        if (pos >= columns_.size())
+            return false;
+        numCols = std::min(numCols, columns_.size() - pos);
+        columns_.erase(columns_.begin() + static_cast<std::ptrdiff_t>(pos),
+                       columns_.begin() + static_cast<std::ptrdiff_t>(pos + numCols));
+        if (pos < labels_.size())
+            labels_.erase(labels_.begin() + static_cast<std::ptrdiff_t>(pos),
+                          labels_.begin() + static_cast<std::ptrdiff_t>(std::min(labels_.size(), pos + numCols)));
+        Tell(wxGRIDTABLE_NOTIFY_COLS_DELETED, static_cast<int>(pos), static_cast<int>(numCols));
+        return true;
+    }
+
+    void SetColLabelValue(int col, const wxString& label) override
+    {
+        if (col < 0)
+            return;
+        if (static_cast<std::size_t>(col) >= labels_.size())
+            labels_.resize(static_cast<std::size_t>(col) + 1);
+        labels_[static_cast<std::size_t>(col)] = label;
+    }
+    wxString GetColLabelValue(int col) override
+    {
+        if (col >= 0 && static_cast<std::size_t>(col) < labels_.size() &&
+            !labels_[static_cast<std::size_t>(col)].empty())
+            return labels_[static_cast<std::size_t>(col)];
+        return wxGridTableBase::GetColLabelValue(col);
+    }
+
+private:
+    bool Holds(int row, int col) const
+    {
+        return row >= 0 && row < rows_ && col >= 0 && static_cast<std::size_t>(col) < columns_.size();
+    }
+    void Tell(int what, int first, int second = -1)
+    {
+        if (wxGrid* grid = GetView()) {
+            wxGridTableMessage message(this, what, first, second);
+            grid->ProcessTableMessage(message);
+        }
+    }
+
+    int rows_ = 0;
+    std::vector<std::vector<wxString>> columns_;  // empty: nothing written
+    std::vector<wxString> labels_;                // as far as set
+};
+
 // Writes the cells of the log grid that come into view (when its model made
 // only some).
 void WriteColumnsInView();
@@ -177,7 +309,7 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     }
     if (!grid) {
         grid = new wxGrid(panel.panel, IdLogGrid, wxPoint(0, 5), panel.size, wxWANTS_CHARS);
-        grid->CreateGrid(0, 0);
+        grid->SetTable(new LogGridTable, true, wxGrid::wxGridSelectCells);
         grid->SetDefaultRowSize(20);
         grid->SetLabelBackgroundColour(*wxGREEN);
         grid->SetRowLabelSize(0);
@@ -200,6 +332,7 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
             grid->DeleteRows(0, grid->GetNumberRows());
         if (grid->GetNumberCols() > 0)
             grid->DeleteCols(0, grid->GetNumberCols());
+        grid->SetDefaultColSize(190, true);
     }
     grid->AppendRows(frame.gridRowCount);
     grid->AppendCols(1);
@@ -228,10 +361,7 @@ int WriteGridCells(wxGrid& grid, QuonFrame& frame, const std::vector<GridCell>& 
             grid.SetCellBackgroundColour(at.row, at.column, ColourOf(*cell.background));
         if (cell.foreground)
             grid.SetCellTextColour(at.row, at.column, ColourOf(*cell.foreground));
-        if (index < frame.logGridRows.GetCount())
-            frame.logGridRows[index] = cell.seq;
-        else
-            frame.logGridRows.Add(cell.seq);
+        frame.logGridRows.Set(index, cell.seq);
         if (width)
             widest = std::max(widest, width(cell.text));
     }
@@ -293,15 +423,15 @@ void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>
         return;
     const wxString header = wxString::FromUTF8(texts::GridColumnHeader);
     grid->BeginBatch();
-    while (grid->GetNumberCols() < columns) {
-        grid->AppendCols(1);
-        grid->SetColLabelValue(grid->GetNumberCols() - 1, header);
+    if (const int had = grid->GetNumberCols(); had < columns) {
+        grid->AppendCols(columns - had);
+        for (int c = had; c < columns; ++c)
+            grid->SetColLabelValue(c, header);
     }
     if (page.Partial()) {
         // Every listed cell has its place in the keys; those not made yet
         // get theirs when they are written.
-        frame.logGridRows.Clear();
-        frame.logGridRows.Add(wxString(), page.total);
+        frame.logGridRows.Reset(page.total);
         Lazy.grid = grid;
         Lazy.frame = &frame;
         Lazy.page = page;
@@ -322,8 +452,7 @@ void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>
     labelDc.GetTextExtent(header, &labelWidth, &labelHeight);
     const int columnWidth = std::max({190, static_cast<int>(labelWidth) + 12, widest + 12});
     const int shown = grid->GetNumberCols();
-    for (int c = 0; c < shown; ++c)
-        grid->SetColSize(c, columnWidth);
+    grid->SetDefaultColSize(columnWidth, true);  // every column, at once
     const int room = grid->GetClientSize().x - shown * columnWidth;
     if (shown > 0 && room > 0)
         grid->SetColSize(shown - 1, columnWidth + room);

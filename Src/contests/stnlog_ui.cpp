@@ -79,8 +79,7 @@ public:
         model_ = std::move(model);
         rows_ = std::max(1, rows);
         width_ = width;
-        lines_.assign(Listed(), wxString());
-        made_.assign(Listed(), false);
+        lines_.clear();
         columns_.clear();
     }
     const SlGridModel& Model() const { return model_; }
@@ -94,13 +93,13 @@ public:
         const std::size_t i = Index(row, col);
         if (i >= Listed())
             return wxString();
-        if (!made_[i]) {
+        auto made = lines_.find(i);
+        if (made == lines_.end()) {
             bool dateShown = false;
-            if (const SlContact* c = ContactAt(i, &dateShown))
-                lines_[i] = SlGridLine(*c, dateShown, width_);
-            made_[i] = true;
+            const SlContact* c = ContactAt(i, &dateShown);
+            made = lines_.emplace(i, c ? SlGridLine(*c, dateShown, width_) : wxString()).first;
         }
-        return lines_[i];
+        return made->second;
     }
     void SetValue(int, int, const wxString&) override {}
     wxString GetColLabelValue(int) override { return SLColumnHeader; }
@@ -142,7 +141,7 @@ private:
             read.dateShown = SlDatesShown(read.contacts, rows_);
             if (MainFrame && MainFrame->logGridRows.GetCount() == Listed())
                 for (std::size_t k = 0; k < read.contacts.size(); ++k)
-                    MainFrame->logGridRows[column * rows + k] = read.contacts[k].seq;
+                    MainFrame->logGridRows.Set(column * rows + k, read.contacts[k].seq);
             it = columns_.emplace(column, std::move(read)).first;
         }
         const std::size_t k = i - column * rows;
@@ -163,8 +162,7 @@ private:
     SlGridModel model_;
     int rows_ = 1;
     TextWidth width_;
-    std::vector<wxString> lines_;
-    std::vector<bool> made_;
+    std::unordered_map<std::size_t, wxString> lines_;  // the lines made, as they came into view
     struct Column {
         std::vector<SlContact> contacts;
         std::vector<bool> dateShown;
@@ -377,11 +375,10 @@ void LgngPanel::DisplSLGrid(int row)
     if (shown.contactsAt) {
         // Every listed contact has its place; those not read yet get their
         // keys when they come into view.
-        frame->logGridRows.Add(wxString(), shown.total);
+        frame->logGridRows.Reset(shown.total);
         for (std::size_t k = 0; k < shown.shown.size() && shown.first + k < shown.total; ++k)
-            frame->logGridRows[shown.first + k] = shown.shown[k].seq;
+            frame->logGridRows.Set(shown.first + k, shown.shown[k].seq);
     } else {
-        frame->logGridRows.Alloc(shown.shown.size());
         for (const SlContact& c : shown.shown)
             frame->logGridRows.Add(c.seq);
     }
@@ -390,8 +387,7 @@ void LgngPanel::DisplSLGrid(int row)
     const wxFont labelFont = grid->GetLabelFont();
     grid->GetTextExtent(SLColumnHeader, &labelWidth, &labelHeight, nullptr, nullptr, &labelFont);
     const int columnWidth = std::max(size.x - 10, labelWidth + 12);
-    for (int c = 0; c < table->GetNumberCols(); ++c)
-        grid->SetColSize(c, columnWidth);
+    grid->SetDefaultColSize(columnWidth, true);  // every column, at once
     grid->ForceRefresh();
     grid->EndBatch();
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "shell/periodic.h"
+#include "shell/recall.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -415,7 +416,8 @@ public:
     wxButton* logNetButton = nullptr;
     wxGrid* logGrid = nullptr;
     wxGrid* vlogGrid = nullptr;
-    wxArrayString logGridRows, vlogGridRows;
+    GridCellKeys logGridRows;
+    wxArrayString vlogGridRows;
     std::int32_t gridRowCount = 0;
     wxTextCtrl* summaryText = nullptr;
     wxTextCtrl* otherText = nullptr;

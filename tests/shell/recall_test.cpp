@@ -426,6 +426,36 @@ TEST_F(Recall, ClearOfAPendingRecallAsksAndDropsAQueuedEsc)
     EXPECT_EQ(Shell().RecallPending, 1);
 }
 
+// A long listing has a place for every contact and the keys of the cells
+// written so far.
+TEST(RecallEdit, GridCellKeysHoldOnlyTheKeysWritten)
+{
+    GridCellKeys keys;
+    keys.Reset(100000);
+    EXPECT_EQ(keys.GetCount(), 100000u);
+    keys.Set(40000, W("1700000007:VK5GH"));
+    keys.Set(40001, W("1700000008:VK6IJ"));
+    EXPECT_EQ(keys[40000], W("1700000007:VK5GH"));
+    EXPECT_EQ(keys[0], wxString());
+    EXPECT_EQ(keys[100000], wxString());
+    EXPECT_EQ(keys.Index(W("1700000008:VK6IJ")), 40001);
+    EXPECT_EQ(keys.Index(W("1700000009:VK7KL")), wxNOT_FOUND);
+    EXPECT_EQ(keys.Index(wxString()), 0);
+    // A cell of a listing's place written: its key, at its place.
+    const EditTarget t = LogGridEditTarget(keys, 1, 2000, 20);
+    EXPECT_TRUE(t.run);
+    EXPECT_EQ(t.key, W("1700000008"));
+    EXPECT_TRUE(LogGridEditTarget(keys, 0, 5000, 20).bell);  // past the listing
+    keys.Set(40001, wxString());
+    EXPECT_EQ(keys.Index(W("1700000008:VK6IJ")), wxNOT_FOUND);
+    keys.Add(W("1700000010:VK8MN"));
+    EXPECT_EQ(keys.GetCount(), 100001u);
+    EXPECT_EQ(keys[100000], W("1700000010:VK8MN"));
+    keys.Clear();
+    EXPECT_TRUE(keys.IsEmpty());
+    EXPECT_EQ(keys[40000], wxString());
+}
+
 TEST(RecallEdit, TheContactToEdit)
 {
     ContestConfig record{};
@@ -440,20 +470,23 @@ TEST(RecallEdit, TheContactToEdit)
     EXPECT_EQ(EditGridFor(6383, false, false), EditGrid::None);
 
     wxArrayString rows;
-    for (const char* r : {"1700000001:VK2AB", "1700000002:VK3CD", "1700000003:VK4EF"})
+    GridCellKeys keys;
+    for (const char* r : {"1700000001:VK2AB", "1700000002:VK3CD", "1700000003:VK4EF"}) {
         rows.Add(W(r));
+        keys.Add(W(r));
+    }
     struct Case {
         int row, column;
         bool run;
         const char* key;
     } cases[] = {{0, 0, true, "1700000001"}, {0, 1, true, "1700000003"}, {1, 1, false, ""}, {-1, 0, false, ""}};
     for (const Case& c : cases) {
-        const EditTarget t = LogGridEditTarget(rows, c.row, c.column, 2);
+        const EditTarget t = LogGridEditTarget(keys, c.row, c.column, 2);
         EXPECT_EQ(t.run, c.run) << c.row << "," << c.column;
         EXPECT_EQ(t.bell, !c.run);
         EXPECT_EQ(t.key, W(c.key));
     }
-    EXPECT_TRUE(LogGridEditTarget(wxArrayString(), 0, 0, 2).bell);
+    EXPECT_TRUE(LogGridEditTarget(GridCellKeys(), 0, 0, 2).bell);
 
     const EditTarget all = AllLogEditTarget(rows, true, 1);
     EXPECT_TRUE(all.run);
