@@ -1,7 +1,6 @@
 #include "shell/quon_app_ui.h"
 
 #include "shell/child_place_ui.h"
-#include "shell/contest_dispatch.h"
 
 #include "core/asker.h"
 #include "core/core_texts.h"
@@ -227,8 +226,9 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
         InspectContestDatabaseAhead(database);
         // The first logging grid shows them.
         CountLogTotalsAhead(database, FirstGridGroupings(contest));
-        // The contest's set-up reads the country database through.
-        if (SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb)
+        // The contest's set-up or its first grid reads the country database
+        // through.
+        if (StartReadsCountries(contest))
             ReadCountryIndexAhead();
     }
     const bool started = wxApp::Initialize(argc, argv);

@@ -25,6 +25,7 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
+#include "shell/contest_dispatch.h"
 #include "shell/shell_texts.h"
 
 #include <wx/cmdline.h>
@@ -133,6 +134,11 @@ std::vector<KeptGrouping> FirstGridGroupings(int contest)
     default:  // Remembrance Day and the field day read the log totals only
         return {};
     }
+}
+
+bool StartReadsCountries(int contest)
+{
+    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || contest == 25;
 }
 
 void SaveConfigAtShutdown()

@@ -73,5 +73,10 @@ void WriteRecordAndSettings();
 // count made ahead at the start.
 std::vector<KeptGrouping> FirstGridGroupings(int contest);
 
+// Whether the start of `contest` reads the country database through: its
+// set-up does (SetupReferenceDb), and so does the first grid of a contest
+// that shows the country of the call field at every redraw (WARO).
+bool StartReadsCountries(int contest);
+
 inline constexpr const char* SettingsFileName = "Quon4.ini";
 inline constexpr const char* SettingsCopyFileName = "Quon4_Copy.ini";
