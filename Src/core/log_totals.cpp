@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <map>
 #include <string>
 #include <string_view>
 #include <algorithm>
@@ -243,9 +244,19 @@ using AheadGroups = std::vector<std::vector<AheadValue>>;
 
 std::string GroupsSelectSql(const KeptGrouping& grouping);
 
+// The groups of one span of row ids, counted in a read of its own.
+struct AheadPiece {
+    bool made = false;
+    FileStamp stamp;
+    AheadGroups groups;
+};
+
 // One count made ahead: the log totals, or the groups of one grouping.  Each
 // is read in a read transaction of its own and carries the stamp read under
-// its lock, so that each is taken or refused alone.
+// its lock, so that each is taken or refused alone.  A grouping may be
+// counted in pieces side by side, each a span of row ids in a read of its
+// own; their groups are added up when all are counted, and the count holds
+// only when every piece read the log in the same state.
 struct AheadPart {
     const KeptGrouping* grouping = nullptr;  // none: the log totals
     bool done = false;                       // counted, or given up
@@ -253,15 +264,23 @@ struct AheadPart {
     FileStamp stamp;
     Sums sums;
     AheadGroups groups;
+    std::vector<AheadPiece> pieces;  // of a grouping: at least one
+    std::size_t piecesLeft = 0;
+};
+
+// One piece of work of the counts made ahead: a piece of a part.
+struct AheadWork {
+    std::size_t part = 0, piece = 0;
 };
 
 struct TotalsAhead {
     std::vector<std::thread> workers;
     std::mutex mutex;
     std::condition_variable partDone;
-    std::atomic<std::size_t> nextPart{0};
+    std::atomic<std::size_t> nextWork{0};
     std::vector<KeptGrouping> groupings;
     std::vector<AheadPart> parts;  // fixed while the workers run
+    std::vector<AheadWork> work;   // in the order the workers take it
 
     ~TotalsAhead() { Join(); }
     void Join()
@@ -275,6 +294,7 @@ struct TotalsAhead {
     {
         Join();
         parts.clear();
+        work.clear();
         groupings.clear();
     }
     // The part counting `grouping` (none: the log totals), or none.  A
@@ -296,28 +316,111 @@ struct TotalsAhead {
 
 TotalsAhead ahead;
 
-AheadGroups SelectGroups(wxSQLite3Database& db, const KeptGrouping& grouping);
+AheadGroups SelectGroups(wxSQLite3Database& db, const std::string& sql);
+std::string PieceSelectSql(const KeptGrouping& grouping, std::int64_t from, std::int64_t to);
 
-// Counts `part` in a read transaction of its own on `db`.
-void CountPart(wxSQLite3Database& db, const wxString& path, AheadPart& part)
+// Piece `piece` of `pieces` of the row ids `first` to `last`: [from, to].
+// False when it holds none.
+bool PieceSpan(std::int64_t first, std::int64_t last, std::size_t piece, std::size_t pieces, std::int64_t& from,
+               std::int64_t& to)
 {
+    const __int128 span = static_cast<__int128>(last) - first + 1;
+    const __int128 low = first + span * static_cast<__int128>(piece) / static_cast<__int128>(pieces);
+    const __int128 high = first + span * static_cast<__int128>(piece + 1) / static_cast<__int128>(pieces) - 1;
+    from = static_cast<std::int64_t>(low);
+    to = static_cast<std::int64_t>(high);
+    return low <= high;
+}
+
+// Counts piece `index` of `part` in a read transaction of its own on `db`:
+// the totals, a grouping's groups, or those of its piece of the row ids.
+void CountPiece(wxSQLite3Database& db, const wxString& path, AheadPart& part, std::size_t index)
+{
+    AheadPiece done;
     try {
         db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
         try {
             // The read lock is held from the first read to the commit.
-            if (part.grouping)
-                part.groups = SelectGroups(db, *part.grouping);
-            else
+            if (!part.grouping) {
                 part.sums = SumRows(db);
-            part.stamp = ReadFileStamp(path);
-            part.made = part.stamp.read;
+            } else if (part.pieces.size() == 1) {
+                done.groups = SelectGroups(db, GroupsSelectSql(*part.grouping));
+            } else {
+                wxSQLite3ResultSet ids = db.ExecuteQuery("SELECT min(rowid), max(rowid) FROM main.contLog;");
+                std::int64_t from = 0, to = -1;
+                if (ids.NextRow() && !ids.IsNull(0) &&
+                    PieceSpan(ids.GetInt64(0).GetValue(), ids.GetInt64(1).GetValue(), index, part.pieces.size(),
+                              from, to)) {
+                    ids.Finalize();
+                    done.groups = SelectGroups(db, PieceSelectSql(*part.grouping, from, to));
+                }
+            }
+            done.stamp = ReadFileStamp(path);
+            done.made = done.stamp.read;
         } catch (...) {
-            part.made = false;  // the program's connection counts this one itself
+            done.made = false;  // the program's connection counts this one itself
         }
         db.Commit();
     } catch (...) {
-        part.made = false;
+        done.made = false;
     }
+    if (part.grouping)
+        part.pieces[index] = std::move(done);
+    else {
+        part.stamp = done.stamp;
+        part.made = done.made;
+    }
+}
+
+// Adds the groups of `from` to those of `into` (both as GroupsSelectSql
+// gives them: the key, the keys, the sums, the number of rows).  False when
+// a sum is not a whole number, or too large: such a count is left to the
+// program's connection.
+bool AddGroups(std::map<wxString, std::vector<AheadValue>>& into, AheadGroups& from, std::size_t firstSum)
+{
+    for (std::vector<AheadValue>& group : from) {
+        if (group.empty() || group[0].type != WXSQLITE_TEXT)
+            return false;
+        for (std::size_t c = firstSum; c < group.size(); ++c)
+            if (group[c].type != WXSQLITE_INTEGER)
+                return false;
+        auto [kept, fresh] = into.try_emplace(group[0].text);
+        if (fresh) {
+            kept->second = std::move(group);
+            continue;
+        }
+        for (std::size_t c = firstSum; c < group.size(); ++c) {
+            long long sum = 0;
+            if (__builtin_add_overflow(kept->second[c].integer.GetValue(), group[c].integer.GetValue(), &sum))
+                return false;
+            kept->second[c].integer = sum;
+        }
+    }
+    return true;
+}
+
+// The groups of a grouping counted in pieces, once all are counted.
+void FinishPieces(AheadPart& part)
+{
+    std::vector<AheadPiece>& pieces = part.pieces;
+    part.made = !pieces.empty();
+    for (const AheadPiece& piece : pieces)
+        part.made = part.made && piece.made && piece.stamp == pieces.front().stamp;
+    if (part.made && pieces.size() == 1) {
+        part.groups = std::move(pieces.front().groups);
+    } else if (part.made) {
+        std::map<wxString, std::vector<AheadValue>> added;
+        const std::size_t firstSum = 1 + part.grouping->keys.size();
+        for (AheadPiece& piece : pieces)
+            part.made = part.made && AddGroups(added, piece.groups, firstSum);
+        for (auto& [key, group] : added)
+            part.groups.push_back(std::move(group));
+    }
+    if (part.made)
+        part.stamp = pieces.front().stamp;
+    else
+        AheadGroups().swap(part.groups);
+    std::vector<AheadPiece>().swap(pieces);
 }
 
 // A worker: takes the parts not yet taken, one after the other, on a
@@ -337,10 +440,19 @@ void CountAhead(wxString path)
     } catch (...) {
         open = false;  // the program's connection counts them itself
     }
-    for (std::size_t i = ahead.nextPart++; i < ahead.parts.size(); i = ahead.nextPart++) {
-        AheadPart& part = ahead.parts[i];
+    for (std::size_t i = ahead.nextWork++; i < ahead.work.size(); i = ahead.nextWork++) {
+        AheadPart& part = ahead.parts[ahead.work[i].part];
         if (open)
-            CountPart(db, path, part);
+            CountPiece(db, path, part, ahead.work[i].piece);
+        bool last = true;
+        if (part.grouping) {
+            std::lock_guard<std::mutex> lock(ahead.mutex);
+            last = --part.piecesLeft == 0;
+        }
+        if (!last)
+            continue;
+        if (part.grouping)
+            FinishPieces(part);
         {
             std::lock_guard<std::mutex> lock(ahead.mutex);
             part.done = true;
@@ -505,22 +617,32 @@ LogTotals ReadLogTotals(wxSQLite3Database& db)
     return ReadGroups(db, KeptSql);
 }
 
-void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& groupings)
+void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& groupings, std::size_t piecesEach)
 {
     ahead.Forget();
     if (path.empty())
         return;
     ahead.groupings = groupings;
     ahead.parts.resize(1 + groupings.size());
-    for (std::size_t i = 0; i < groupings.size(); ++i)
-        ahead.parts[i + 1].grouping = &ahead.groupings[i];
-    ahead.nextPart = 0;
     // Each count reads the whole log: they go side by side on the
     // processors the toolkit's start leaves free (it keeps one busy, the
-    // database check another).
+    // database check another).  Where there are more of them than counts,
+    // each grouping is counted in as many pieces as there are workers for
+    // it, its pieces one after the other in the order of the work.
     const unsigned usable = UsableProcessors();
-    const std::size_t workers =
-        std::min<std::size_t>(ahead.parts.size(), usable > 3 ? usable - 2 : 1);
+    const std::size_t free = usable > 3 ? usable - 2 : 1;
+    const std::size_t pieces = piecesEach ? piecesEach : std::max<std::size_t>(1, free / ahead.parts.size());
+    ahead.work.push_back({0, 0});
+    for (std::size_t i = 0; i < groupings.size(); ++i) {
+        AheadPart& part = ahead.parts[i + 1];
+        part.grouping = &ahead.groupings[i];
+        part.pieces.resize(pieces);
+        part.piecesLeft = pieces;
+        for (std::size_t k = 0; k < pieces; ++k)
+            ahead.work.push_back({i + 1, k});
+    }
+    ahead.nextWork = 0;
+    const std::size_t workers = std::min<std::size_t>(ahead.work.size(), free);
     for (std::size_t i = 0; i < workers; ++i)
         ahead.workers.emplace_back(CountAhead, wxString(path.wc_str()));  // a copy of its own for each thread
 }
@@ -692,10 +814,20 @@ std::string GroupsSelectSql(const KeptGrouping& grouping)
            "count(*) FROM (" + RowsOf(grouping, "main.contLog") + ") GROUP BY 1";
 }
 
-AheadGroups SelectGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
+// The same of the rows with row ids from `from` to `to`.
+std::string PieceSelectSql(const KeptGrouping& grouping, std::int64_t from, std::int64_t to)
+{
+    KeptGrouping piece = grouping;
+    const std::string where = (grouping.where && *grouping.where ? "(" + std::string(grouping.where) + ") AND " : "") +
+                              "rowid BETWEEN " + std::to_string(from) + " AND " + std::to_string(to);
+    piece.where = where.c_str();
+    return GroupsSelectSql(piece);
+}
+
+AheadGroups SelectGroups(wxSQLite3Database& db, const std::string& sql)
 {
     AheadGroups groups;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString::FromUTF8(GroupsSelectSql(grouping) + ";"));
+    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString::FromUTF8(sql + ";"));
     while (rows.NextRow()) {
         std::vector<AheadValue> group(static_cast<std::size_t>(rows.GetColumnCount()));
         for (int c = 0; c < rows.GetColumnCount(); ++c) {

@@ -65,8 +65,11 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // The same for `groupings` (below): the first reads of those groupings on
 // the program's connection take their groups under the same condition.
 // Each count is a read of the log of its own, and the counts go side by
-// side on the processors the program may use.
-void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {});
+// side on the processors the program may use; with processors to spare,
+// each grouping is counted in `pieces` spans of row ids side by side (0: as
+// many as the processors left to each count).
+void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {},
+                         std::size_t pieces = 0);
 
 // Waits for the count made ahead and forgets it.
 void ForgetLogTotalsAhead();

@@ -61,7 +61,8 @@ protected:
     // connection: inside a read transaction begun before it when
     // `inReadTransaction`, as a redraw reads.
     void CountAheadThen(Between between, const char* insert, const std::vector<KeptGrouping>& groupings,
-                        bool inReadTransaction, const std::function<void(wxSQLite3Database&)>& check)
+                        bool inReadTransaction, const std::function<void(wxSQLite3Database&)>& check,
+                        std::size_t pieces = 0)
     {
         ResetContestDb();  // a new start: nothing kept on the program's connection
         wxSQLite3Database other;
@@ -73,7 +74,7 @@ protected:
             other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             other.ExecuteUpdate(insert);
         }
-        CountLogTotalsAhead(ContestDbPath(), groupings);
+        CountLogTotalsAhead(ContestDbPath(), groupings, pieces);
         if (between == OtherConnectionsInsert)
             other.Commit();
         other.Close();
@@ -397,29 +398,40 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
         {"an insert of the program's own transaction, not committed", OwnOpenInsert},
         {"an insert of the program's own, committed after the count", OwnCommittedInsert},
     };
-    const std::vector<KeptGrouping> groupings(std::begin(GroupingsKept), std::end(GroupingsKept));
-    for (const auto& c : cases) {
-        Run("DELETE FROM contLog;");
-        Store(" 20 m ", "SSB", " ", "3", "NSW");
-        Store(" 20 m ", "CW ", " ", "2", nullptr);
-        Store(" 40 m ", "CW ", "D", " ", "VIC");
-        Store(" 40 m ", "CW ", " ", "4", "");
-        const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
-                             "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
-        CountAheadThen(c.between, insert, groupings, false, [&](wxSQLite3Database& db) {
-            for (const KeptGrouping& grouping : GroupingsKept) {
-                const std::string kept = GroupLines(db, grouping, true);
-                EXPECT_EQ(kept, GroupLines(db, grouping, false)) << grouping.name << ", " << c.name;
-                EXPECT_EQ(kept.find("QLD") != std::string::npos,
-                          c.between != Nothing && std::string(grouping.name) == "test_codes")
-                    << grouping.name << ", " << c.name;
-            }
-            MarkLogTotalsStale();
-            for (const KeptGrouping& grouping : GroupingsKept)
-                EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
-                    << grouping.name << ", " << c.name << ", counted afresh";
-        });
-    }
+    std::vector<KeptGrouping> groupings(std::begin(GroupingsKept), std::end(GroupingsKept));
+    // Points that are not whole numbers: pieces cannot add them up.
+    groupings.push_back({"test_halves", {"sql_Band"}, {"CAST(sql_Points AS REAL) / 2"}});
+    // In one piece, and in pieces of the row ids whose groups meet (the same
+    // band and mode in several) and add up.
+    for (const std::size_t pieces : {1, 3})
+        for (const auto& c : cases) {
+            Run("DELETE FROM contLog;");
+            Store(" 20 m ", "SSB", " ", "3", "NSW");
+            Store(" 20 m ", "CW ", " ", "2", nullptr);
+            Store(" 40 m ", "CW ", "D", " ", "VIC");
+            Store(" 40 m ", "CW ", " ", "4", "");
+            Store(" 20 m ", "SSB", " ", "5", "NSW");
+            Store(" 40 m ", "CW ", " ", "1", "NSW");
+            const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
+                                 "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
+            const std::string name = std::string(c.name) + ", in " + std::to_string(pieces) + " pieces";
+            CountAheadThen(
+                c.between, insert, groupings, false,
+                [&](wxSQLite3Database& db) {
+                    for (const KeptGrouping& grouping : groupings) {
+                        const std::string kept = GroupLines(db, grouping, true);
+                        EXPECT_EQ(kept, GroupLines(db, grouping, false)) << grouping.name << ", " << name;
+                        EXPECT_EQ(kept.find("QLD") != std::string::npos,
+                                  c.between != Nothing && std::string(grouping.name) == "test_codes")
+                            << grouping.name << ", " << name;
+                    }
+                    MarkLogTotalsStale();
+                    for (const KeptGrouping& grouping : groupings)
+                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                            << grouping.name << ", " << name << ", counted afresh";
+                },
+                pieces);
+        }
 }
 
 // A grouping counted ahead is taken only by a read of the same count, not
