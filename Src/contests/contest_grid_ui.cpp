@@ -87,8 +87,8 @@ TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
 // The logging grid's texts.  A long listing makes many columns (every
 // contact has its place) of which only those in view are ever written, so a
 // column holds its texts from its first written cell on; until then it costs
-// nothing.  Otherwise as the toolkit's table of texts: the grid is told of
-// every change of rows and columns.
+// nothing.  Otherwise as the toolkit's table of texts for what the grid does
+// with it (rows and columns added and deleted, the grid told of each).
 class LogGridTable : public wxGridTableBase {
 public:
     int GetNumberRows() override { return rows_; }
@@ -112,24 +112,6 @@ public:
         }
         column[static_cast<std::size_t>(row)] = value;
     }
-    bool IsEmptyCell(int row, int col) override { return GetValue(row, col).empty(); }
-    void Clear() override
-    {
-        for (std::vector<wxString>& column : columns_)
-            column.clear();
-    }
-
-    bool InsertRows(size_t pos = 0, size_t numRows = 1) override
-    {
-        if (pos >= static_cast<size_t>(rows_))
-            return AppendRows(numRows);
-        for (std::vector<wxString>& column : columns_)
-            if (!column.empty())
-                column.insert(column.begin() + static_cast<std::ptrdiff_t>(pos), numRows, wxString());
-        rows_ += static_cast<int>(numRows);
-        Tell(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(numRows));
-        return true;
-    }
     bool AppendRows(size_t numRows = 1) override
     {
         for (std::vector<wxString>& column : columns_)
@@ -150,16 +132,6 @@ public:
                              column.begin() + static_cast<std::ptrdiff_t>(pos + numRows));
         rows_ -= static_cast<int>(numRows);
         Tell(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(numRows));
-        return true;
-    }
-    bool InsertCols(size_t pos = 0, size_t numCols = 1) override
-    {
-        if (pos >= columns_.size())
-            return AppendCols(numCols);
-        columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(pos), numCols, std::vector<wxString>());
-        if (pos < labels_.size())
-            labels_.insert(labels_.begin() + static_cast<std::ptrdiff_t>(pos), numCols, wxString());
-        Tell(wxGRIDTABLE_NOTIFY_COLS_INSERTED, static_cast<int>(pos), static_cast<int>(numCols));
         return true;
     }
     bool AppendCols(size_t numCols = 1) override
