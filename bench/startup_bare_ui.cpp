@@ -3,7 +3,7 @@
 // its first start (the work area of the first display), shown and closed after
 // QUON_TEST_AUTOCLOSE_MS milliseconds, as the program does under the
 // benchmark.  Like the program, it writes one byte to the descriptor named by
-// QUON_TEST_READY_FD when it is drawn and its field takes keys.
+// QUON_TEST_READY_FD when it has been drawn and its field takes keys.
 #include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
@@ -31,17 +31,24 @@ public:
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("bare"), work.GetPosition(), work.GetSize());
         auto* panel = new wxPanel(frame);
         auto* field = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(150, -1));
-        frame->Show();
-        field->SetFocus();
         if (const char* fd = std::getenv("QUON_TEST_READY_FD")) {
-            const int ready = std::atoi(fd);
-            frame->Update();
-            CallAfter([ready]() {
-                if (::write(ready, "R", 1) < 0) {
-                }
-                ::close(ready);
+            // Told when the window has been drawn the first time: the panel
+            // is drawn with the field in it, and what was queued runs before
+            // the byte is written.
+            panel->Bind(wxEVT_PAINT, [this, ready = std::atoi(fd)](wxPaintEvent& event) {
+                event.Skip();
+                if (told_)
+                    return;
+                told_ = true;
+                CallAfter([ready]() {
+                    if (::write(ready, "R", 1) < 0) {
+                    }
+                    ::close(ready);
+                });
             });
         }
+        frame->Show();
+        field->SetFocus();
         const char* ms = std::getenv("QUON_TEST_AUTOCLOSE_MS");
         timer_ = new CloseTimer(frame);
         timer_->StartOnce(ms ? std::max(1, std::atoi(ms)) : 1000);
@@ -55,6 +62,7 @@ public:
 
 private:
     CloseTimer* timer_ = nullptr;
+    bool told_ = false;
 };
 
 }  // namespace

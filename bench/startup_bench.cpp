@@ -5,8 +5,9 @@
 // (DXCC.db3, Shire.db3, quon4.htb of build/run) in its working folder, beside
 // a bare frame of the toolkit with one text field, as large as the program's
 // main window at its first start, started the same way.  The clock stops
-// when the program says (QUON_TEST_READY_FD) that the logging grid has been
-// drawn for the first time and the call field takes keys; the first map of a
+// when the program says (QUON_TEST_READY_FD) that its main window and the
+// logging grid have been drawn for the first time and the call field takes
+// keys (the bare frame: that it has been drawn); the first map of a
 // window by the X server is printed beside it.  The program closes itself
 // shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is not counted.
 //

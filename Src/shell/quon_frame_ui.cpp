@@ -166,6 +166,30 @@ void WriteSetting(const SettingKey& key, const wxString& value)
 
 const wxString RecallToolTip = wxT("Press to recal last saved contact");
 
+// The start-up benchmark's hook (ReadyFdVariable): the descriptor it reads
+// is told once, when the main window has been drawn for the first time and
+// the logging grid has been drawn, and the event loop takes keys again.
+struct StartupReadyHook {
+    int fd = -1;  // none asked for
+    bool mainDrawn = false, gridDrawn = false, told = false;
+};
+StartupReadyHook ReadyHook;
+
+void TellReadyWhenDrawn(wxEvtHandler& handler)
+{
+    if (ReadyHook.fd < 0 || ReadyHook.told || !ReadyHook.mainDrawn || !ReadyHook.gridDrawn)
+        return;
+    ReadyHook.told = true;
+    // Runs when the event loop has done what was queued, the rest of the
+    // drawing with it.
+    handler.CallAfter([fd = ReadyHook.fd]() {
+        if (::write(fd, "R", 1) < 0) {
+            // the benchmark went away: nothing to tell
+        }
+        ::close(fd);
+    });
+}
+
 }  // namespace
 
 QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -203,6 +227,17 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     topPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     leftPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     entryPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    if (const char* fdText = std::getenv(ReadyFdVariable); fdText && *fdText && ReadyHook.fd < 0) {
+        ReadyHook.fd = static_cast<int>(std::strtol(fdText, nullptr, 10));
+        // The panel of the call field is drawn with the rest of the window.
+        entryPanel->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            event.Skip();
+            if (!ReadyHook.mainDrawn) {
+                ReadyHook.mainDrawn = true;
+                TellReadyWhenDrawn(*this);
+            }
+        });
+    }
     rightPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     bottomLeftPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     bottomRightPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -726,24 +761,13 @@ void QuonFrame::DestroyRedrawBoxes()
 
 void QuonFrame::TellReadyOnce()
 {
-    // The start-up benchmark's hook (ReadyFdVariable): once, when the
-    // logging grid has been drawn and the call field is there to type in.
-    static bool told = false;
-    if (told || !logGrid || !callSign)
+    // Once the logging grid has been drawn and the call field is there to
+    // type in (the start-up benchmark's hook).
+    if (ReadyHook.fd < 0 || ReadyHook.gridDrawn || !logGrid || !callSign)
         return;
-    told = true;
-    const char* fdText = std::getenv(ReadyFdVariable);
-    if (!fdText || !*fdText)
-        return;
-    const int fd = static_cast<int>(std::strtol(fdText, nullptr, 10));
     logGrid->Update();  // paint what is pending now
-    // The event loop takes keys again when it runs what was queued.
-    CallAfter([fd]() {
-        if (::write(fd, "R", 1) < 0) {
-            // the benchmark went away: nothing to tell
-        }
-        ::close(fd);
-    });
+    ReadyHook.gridDrawn = true;
+    TellReadyWhenDrawn(*this);
 }
 
 void QuonFrame::RedrawLoggingGrid()
