@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,22 +62,41 @@ struct MeasuredWidths {
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> widths;
 };
 
+// The drawing context a redraw measures its new texts in: made at the first
+// text not measured before and kept while the redraw's copies of the width
+// last (making one costs about as much as a measure).
+struct MeasuringContext {
+    wxWindow* window = nullptr;
+    wxFont font;
+    std::unique_ptr<wxClientDC> dc;
+
+    wxClientDC& Dc()
+    {
+        if (!dc) {
+            dc = std::make_unique<wxClientDC>(window);
+            dc->SetFont(font);
+        }
+        return *dc;
+    }
+};
+
 // The width of a text in `font`, measured on `window`.
 TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
 {
     // The windows' thread only; kept to the end, past the toolkit's own.
     static MeasuredWidths& measured = *new MeasuredWidths;
-    return [window, font](const wxString& text) {
-        if (!(measured.font == font)) {
-            measured.font = font;
+    auto context = std::make_shared<MeasuringContext>();
+    context->window = window;
+    context->font = font;
+    return [context](const wxString& text) {
+        if (!(measured.font == context->font)) {
+            measured.font = context->font;
             measured.widths.clear();
         }
         if (const auto kept = measured.widths.find(text); kept != measured.widths.end())
             return kept->second;
-        wxClientDC dc(window);
-        dc.SetFont(font);
         wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
+        context->Dc().GetTextExtent(text, &w, &h);
         if (measured.widths.size() >= 8192)
             measured.widths.clear();
         measured.widths.emplace(text, static_cast<int>(w));
