@@ -93,8 +93,9 @@ struct GridShown {
 };
 
 // The redraws of typed calls: `redraw(i)` for each of `count` calls as typed
-// (`rounds` times over), then, as many times, the bare read of the rows
-// redraw i showed for the base call of typed call `typedAt(i)`.
+// (`rounds` times over), each followed by the bare read of the rows it showed
+// for the base call of typed call `typedAt(i)`: side by side, so that what
+// else the computer does falls on both alike.
 struct TypedGridFigures {
     Stats program, bare;
     double cells = 0;  // shown a redraw, on average
@@ -103,21 +104,19 @@ inline TypedGridFigures TimeTypedGrid(std::size_t count, const std::function<Gri
                                       const std::function<wxString(std::size_t)>& typedAt, BareGridReads& bare,
                                       int rounds = 3)
 {
-    std::vector<GridShown> shown(count);
-    std::vector<double> us;
-    for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < count; ++i)
-            us.push_back(Millis([&]() { shown[i] = redraw(i); }) * 1000);
-    TypedGridFigures f;
-    f.program = Summarise(us);
     std::vector<wxString> bases;
     for (std::size_t i = 0; i < count; ++i)
         bases.push_back(arCall(typedAt(i)).GetBaseCall());
-    us.clear();
+    std::vector<GridShown> shown(count);
+    std::vector<double> programUs, bareUs;
     for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < count; ++i)
-            us.push_back(Millis([&]() { bare.Typed(bases[i], shown[i].cells); }) * 1000);
-    f.bare = Summarise(us);
+        for (std::size_t i = 0; i < count; ++i) {
+            programUs.push_back(Millis([&]() { shown[i] = redraw(i); }) * 1000);
+            bareUs.push_back(Millis([&]() { bare.Typed(bases[i], shown[i].cells); }) * 1000);
+        }
+    TypedGridFigures f;
+    f.program = Summarise(programUs);
+    f.bare = Summarise(bareUs);
     for (const GridShown& s : shown)
         f.cells += static_cast<double>(s.cells);
     f.cells /= static_cast<double>(std::max<std::size_t>(1, count));
