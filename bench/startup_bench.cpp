@@ -182,7 +182,7 @@ int main(int argc, char** argv)
             const double q = Median(quonReady), b = Median(bareReady);
             std::printf("%s %s: start-up with a %d-contact log, median of %d runs (load average %s)\n", c.tag, c.name,
                         contacts, runs, LoadAverage().c_str());
-            std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "quon: grid drawn, call field takes keys",
+            std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n", "quon: windows drawn, call field takes keys",
                         q, Median(quonShown));
             std::printf("  %-46s %8.1f ms  (first window mapped %8.1f ms)\n",
                         "bare toolkit frame: drawn, field takes keys", b, Median(bareShown));
