@@ -97,7 +97,12 @@ int WaPoints(const wxString& storedName)
     return 3;
 }
 
-bool WaIsBonus(const wxString& baseCall) { return baseCall == T(WaBonusStation); }
+bool WaIsBonus(const wxString& baseCall)
+{
+    // Asked for every counted contact of a re-score: the call is made once.
+    static const wxString bonus = T(WaBonusStation);
+    return baseCall == bonus;
+}
 
 std::int64_t WaHalfHour(std::int64_t minute) { return FloorDiv(minute, 30); }
 
@@ -108,10 +113,11 @@ TimeRange WaHalfHourRange(std::int64_t halfHour)
 
 wxString WaWeekday(std::int64_t minute)
 {
-    static const char* const days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const wxString days[7] = {wxT("Sun"), wxT("Mon"), wxT("Tue"), wxT("Wed"),
+                                     wxT("Thu"), wxT("Fri"), wxT("Sat")};
     // 1970-01-01 was a Thursday.
     const std::int64_t day = FloorDiv(minute, 1440);
-    return T(days[((day + 4) % 7 + 7) % 7]);
+    return days[((day + 4) % 7 + 7) % 7];
 }
 
 wxString WaMemberKey(const wxString& baseCall, const wxString& storedName, std::int64_t minute)
