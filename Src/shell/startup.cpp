@@ -138,7 +138,7 @@ std::vector<KeptGrouping> FirstGridGroupings(int contest)
 
 bool StartReadsCountries(int contest)
 {
-    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || contest == 25;
+    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || contest == WaContestNumber;
 }
 
 void SaveConfigAtShutdown()
