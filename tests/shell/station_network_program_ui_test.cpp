@@ -349,8 +349,11 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     const auto running = std::chrono::steady_clock::now();
     EXPECT_TRUE(until([&] { return listsOthers(4); }, 5, running)) << "listed after " << SecondsSince(running) << " s";
 
-    // The fourth station dies; the others drop it 15 to 19 seconds after it
-    // was last heard (a little more allowed for the once-a-second report).
+    // The fourth station dies; the others drop it 15 to 19 whole seconds
+    // after it was last heard.  Measured in real time from the test's own
+    // ear that is up to 20 s (the drop falls anywhere in its second), one
+    // more for the once-a-second report and one for timers late on a busy
+    // machine; a drop missed at its tick would come 5 s later.
     hear();
     stations[3]->Wait(0);
     hear();
@@ -370,7 +373,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
         25, silent));
     for (int i = 0; i < Loggers; ++i) {
         EXPECT_GE(droppedAfter[static_cast<size_t>(i)], 14.0) << ids[i];
-        EXPECT_LE(droppedAfter[static_cast<size_t>(i)], 21.0) << ids[i];
+        EXPECT_LE(droppedAfter[static_cast<size_t>(i)], 22.0) << ids[i];
     }
     EXPECT_TRUE(listsOthers(0) && lists(0, "RMT1") && lists(0, "RMT2") && lists(1, "MSTR") && lists(2, "RMT1"));
 
