@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -316,8 +317,8 @@ struct TotalsAhead {
 
 TotalsAhead ahead;
 
-AheadGroups SelectGroups(wxSQLite3Database& db, const std::string& sql);
-std::string PieceSelectSql(const KeptGrouping& grouping, std::int64_t from, std::int64_t to);
+AheadGroups CountGroupsOf(wxSQLite3Database& db, const KeptGrouping& grouping);
+KeptGrouping PieceOf(const KeptGrouping& grouping, std::int64_t from, std::int64_t to, std::string& where);
 
 // Piece `piece` of `pieces` of the row ids `first` to `last`: [from, to].
 // False when it holds none.
@@ -344,7 +345,7 @@ void CountPiece(wxSQLite3Database& db, const wxString& path, AheadPart& part, st
             if (!part.grouping) {
                 part.sums = SumRows(db);
             } else if (part.pieces.size() == 1) {
-                done.groups = SelectGroups(db, GroupsSelectSql(*part.grouping));
+                done.groups = CountGroupsOf(db, *part.grouping);
             } else {
                 wxSQLite3ResultSet ids = db.ExecuteQuery("SELECT min(rowid), max(rowid) FROM main.contLog;");
                 std::int64_t from = 0, to = -1;
@@ -352,7 +353,8 @@ void CountPiece(wxSQLite3Database& db, const wxString& path, AheadPart& part, st
                     PieceSpan(ids.GetInt64(0).GetValue(), ids.GetInt64(1).GetValue(), index, part.pieces.size(),
                               from, to)) {
                     ids.Finalize();
-                    done.groups = SelectGroups(db, PieceSelectSql(*part.grouping, from, to));
+                    std::string where;
+                    done.groups = CountGroupsOf(db, PieceOf(*part.grouping, from, to, where));
                 }
             }
             done.stamp = ReadFileStamp(path);
@@ -814,14 +816,15 @@ std::string GroupsSelectSql(const KeptGrouping& grouping)
            "count(*) FROM (" + RowsOf(grouping, "main.contLog") + ") GROUP BY 1";
 }
 
-// The same of the rows with row ids from `from` to `to`.
-std::string PieceSelectSql(const KeptGrouping& grouping, std::int64_t from, std::int64_t to)
+// `grouping` of the rows with row ids from `from` to `to` alone; its
+// condition is kept in `where`.
+KeptGrouping PieceOf(const KeptGrouping& grouping, std::int64_t from, std::int64_t to, std::string& where)
 {
     KeptGrouping piece = grouping;
-    const std::string where = (grouping.where && *grouping.where ? "(" + std::string(grouping.where) + ") AND " : "") +
-                              "rowid BETWEEN " + std::to_string(from) + " AND " + std::to_string(to);
+    where = (grouping.where && *grouping.where ? "(" + std::string(grouping.where) + ") AND " : "") +
+            "rowid BETWEEN " + std::to_string(from) + " AND " + std::to_string(to);
     piece.where = where.c_str();
-    return GroupsSelectSql(piece);
+    return piece;
 }
 
 AheadGroups SelectGroups(wxSQLite3Database& db, const std::string& sql)
@@ -843,6 +846,161 @@ AheadGroups SelectGroups(wxSQLite3Database& db, const std::string& sql)
         groups.push_back(std::move(group));
     }
     return groups;
+}
+
+// The groups of `grouping` as GroupsSelectSql gives them, summed here in
+// one pass over its rows: a GROUP BY sorts every row first.  False (and
+// nothing counted) where that could differ from what SQLite's GROUP BY
+// gives: a sum that is not a whole number or goes past 64 bits, a key that
+// is a blob or a text that is not UTF-8 or holds a NUL.
+bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGroups& out)
+{
+    const int keys = static_cast<int>(grouping.keys.size());
+    const int sums = static_cast<int>(grouping.sums.size());
+    struct Group {
+        std::vector<AheadValue> keys;
+        std::vector<long long> sums;
+        long long rows = 0;
+    };
+    std::unordered_map<std::string, Group> groups;
+    {
+        wxSQLite3Statement st = db.PrepareStatement(wxString::FromUTF8(RowsOf(grouping, "main.contLog") + ";"));
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        std::string key;
+        while (rows.NextRow()) {
+            // Each value with its type in front (and a text with its length),
+            // so that values SQLite tells apart fall in groups apart.
+            key.clear();
+            for (int c = 0; c < keys; ++c) {
+                const int type = rows.GetColumnType(c);
+                key += static_cast<char>('0' + type);
+                if (type == WXSQLITE_INTEGER) {
+                    const long long v = rows.GetInt64(c).GetValue();
+                    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+                } else if (type == WXSQLITE_FLOAT) {
+                    const double v = rows.GetDouble(c);
+                    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+                } else if (type == WXSQLITE_TEXT) {
+                    int length = 0;
+                    const unsigned char* p = rows.GetBlob(c, length);
+                    key += std::to_string(length);
+                    key += ':';
+                    key.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+                } else if (type != WXSQLITE_NULL) {
+                    return false;
+                }
+            }
+            auto [it, added] = groups.try_emplace(key);
+            Group& group = it->second;
+            if (added) {
+                group.keys.resize(static_cast<std::size_t>(keys));
+                group.sums.assign(static_cast<std::size_t>(sums), 0);
+                for (int c = 0; c < keys; ++c) {
+                    AheadValue& v = group.keys[static_cast<std::size_t>(c)];
+                    v.type = rows.GetColumnType(c);
+                    if (v.type == WXSQLITE_INTEGER) {
+                        v.integer = rows.GetInt64(c);
+                    } else if (v.type == WXSQLITE_FLOAT) {
+                        v.real = rows.GetDouble(c);
+                    } else if (v.type == WXSQLITE_TEXT) {
+                        int length = 0;
+                        const unsigned char* p = rows.GetBlob(c, length);
+                        // Bound again as a text that ends at its first NUL.
+                        if (length > 0 && std::memchr(p, 0, static_cast<std::size_t>(length)))
+                            return false;
+                        v.text = wxString::FromUTF8(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+                        if (length > 0 && v.text.empty())
+                            return false;
+                    }
+                }
+            }
+            for (int c = 0; c < sums; ++c) {
+                long long& sum = group.sums[static_cast<std::size_t>(c)];
+                if (rows.GetColumnType(keys + c) != WXSQLITE_INTEGER ||
+                    __builtin_add_overflow(sum, rows.GetInt64(keys + c).GetValue(), &sum))
+                    return false;
+            }
+            ++group.rows;
+        }
+    }
+
+    // Each group under the key the GROUP BY groups by (two values apart
+    // above may still quote alike), in its order.
+    std::string marks;
+    for (int c = 0; c < keys; ++c)
+        marks += (c ? ", ?" : "?") + std::string(" AS k") + std::to_string(c);
+    wxSQLite3Statement quote = db.PrepareStatement(
+        wxString::FromUTF8("SELECT " + GroupKey(grouping) + (keys ? " FROM (SELECT " + marks + ")" : "") + ";"));
+    std::map<wxString, Group> byKey;
+    for (auto& [bytes, group] : groups) {
+        (void)bytes;
+        for (int c = 0; c < keys; ++c) {
+            const AheadValue& v = group.keys[static_cast<std::size_t>(c)];
+            if (v.type == WXSQLITE_INTEGER)
+                quote.Bind(c + 1, v.integer);
+            else if (v.type == WXSQLITE_FLOAT)
+                quote.Bind(c + 1, v.real);
+            else if (v.type == WXSQLITE_TEXT)
+                quote.Bind(c + 1, v.text);
+            else
+                quote.BindNull(c + 1);
+        }
+        wxString groupKey;
+        {
+            wxSQLite3ResultSet row = quote.ExecuteQuery();
+            if (!row.NextRow())
+                return false;
+            groupKey = row.GetAsString(0);
+        }
+        quote.Reset();
+        auto [it, added] = byKey.try_emplace(groupKey);
+        if (added) {
+            it->second = std::move(group);
+            continue;
+        }
+        for (int c = 0; c < sums; ++c)
+            if (__builtin_add_overflow(it->second.sums[static_cast<std::size_t>(c)],
+                                       group.sums[static_cast<std::size_t>(c)],
+                                       &it->second.sums[static_cast<std::size_t>(c)]))
+                return false;
+        it->second.rows += group.rows;
+    }
+    quote.Finalize();
+
+    AheadGroups counted;
+    counted.reserve(byKey.size());
+    for (auto& [groupKey, group] : byKey) {
+        std::vector<AheadValue> row;
+        row.reserve(static_cast<std::size_t>(keys + sums + 2));
+        AheadValue gk;
+        gk.type = WXSQLITE_TEXT;
+        gk.text = groupKey;
+        row.push_back(std::move(gk));
+        for (AheadValue& v : group.keys)
+            row.push_back(std::move(v));
+        for (const long long sum : group.sums) {
+            AheadValue v;
+            v.type = WXSQLITE_INTEGER;
+            v.integer = sum;
+            row.push_back(std::move(v));
+        }
+        AheadValue n;
+        n.type = WXSQLITE_INTEGER;
+        n.integer = group.rows;
+        row.push_back(std::move(n));
+        counted.push_back(std::move(row));
+    }
+    out = std::move(counted);
+    return true;
+}
+
+// The groups of `grouping` as GroupsSelectSql gives them.
+AheadGroups CountGroupsOf(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    AheadGroups groups;
+    if (SumGroupRows(db, grouping, groups))
+        return groups;
+    return SelectGroups(db, GroupsSelectSql(grouping));
 }
 
 // Puts groups counted ahead into the kept table `table` of `grouping`.
@@ -892,7 +1050,7 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
                                             TriggerStep(grouping, columns, "OLD", "-") + " " +
                                             TriggerStep(grouping, columns, "NEW", "+") + " END;"));
         AheadGroups counted;
-        if (TakeGroupsAhead(db, noOwnWrite, grouping, counted))
+        if (TakeGroupsAhead(db, noOwnWrite, grouping, counted) || SumGroupRows(db, grouping, counted))
             InsertGroups(db, grouping, table, counted);
         else
             db.ExecuteUpdate(wxString::FromUTF8("INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) " +

@@ -447,6 +447,38 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadGoOnlyToTheSameGrouping)
     });
 }
 
+// The groups are SQLite's, whoever counts them: values that quote alike
+// (0.0 and -0.0) share a group, values of other kinds that look alike (20 and
+// '20') do not, and a blob key is kept as SQLite gives it.
+TEST_F(KeptGroupsTest, KeysGroupAsSQLiteGroupsThem)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 20 m ", "CW ", " ", "-2", "VIC");
+    Store(" 40 m ", "CW ", " ", "4", "");
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES (20, 'CW ', ' ', '1');");
+    Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES ('20', 'CW ', ' ', '1');");
+    const std::vector<KeptGrouping> groupings = {
+        {"test_zero", {"CAST(sql_Points AS REAL) * 0.0"}, {"1", "CAST(sql_Points AS INTEGER)"}},
+        {"test_kind", {"CASE WHEN sql_Mode = 'SSB' THEN 20 ELSE '20' END"}, {"1"}},
+        {"test_blob", {"CAST(sql_Mode AS BLOB)"}, {"1"}},
+    };
+    for (const std::size_t pieces : {1, 3})
+        CountAheadThen(
+            Nothing, "", groupings, false,
+            [&](wxSQLite3Database& db) {
+                for (int fresh = 0; fresh < 2; ++fresh) {
+                    if (fresh)
+                        MarkLogTotalsStale();
+                    for (const KeptGrouping& grouping : groupings)
+                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                            << grouping.name << ", in " << pieces << " pieces" << (fresh ? ", counted afresh" : "");
+                    EXPECT_EQ(GroupLines(db, groupings[0], true), "0.0|5|7|\n");
+                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\n20|4|\n");
+                }
+            },
+            pieces);
+}
+
 TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
 {
     ExpectKeptEqualsCount("an empty log");
