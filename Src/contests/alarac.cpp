@@ -53,10 +53,8 @@ constexpr int AlEchoLinkIndex = 5;
 
 int AlBandIndex(const wxString& band)
 {
-    for (int i = 0; i < AlBandCount; ++i)
-        if (band == T(ALBandList[i]))
-            return i;
-    return -1;
+    const int i = BandLabelIndex(ALBandList, AlBandCount, band);
+    return i < AlBandCount ? i : -1;
 }
 
 // sql_iBand: EchoLink has no frequency of its own.

@@ -43,10 +43,7 @@ wxString Trimmed(const wxString& text)
 // Position of a band label among the summary's 20 bands; 20 when not there.
 int SummaryBandIndex(const wxString& band)
 {
-    for (int i = 0; i < RdSummaryBands; ++i)
-        if (band == wxString::FromUTF8(BandsAll[i]))
-            return i;
-    return RdSummaryBands;
+    return BandLabelIndex(BandsAll, RdSummaryBands, band);
 }
 
 }  // namespace

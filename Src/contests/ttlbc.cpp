@@ -73,10 +73,7 @@ const char* const TtOuterZlPrefixes = "ZL7,ZL8,ZL9,ZM7,ZM8,ZM9";
 // Position of a band among the summary's bands; TtBandCount when not there.
 int SummaryBandIndex(const wxString& band)
 {
-    for (int i = 0; i < TtBandCount; ++i)
-        if (band == T(Bands160To40[i]))
-            return i;
-    return TtBandCount;
+    return BandLabelIndex(Bands160To40, TtBandCount, band);
 }
 
 // The first and last contact time of a block.

@@ -44,10 +44,7 @@ constexpr int BlockMinutes = 240;
 // Position of a band among the six HF bands; VsBandCount when not there.
 int HfBandIndex(const wxString& band)
 {
-    for (int i = 0; i < VsBandCount; ++i)
-        if (band == T(BandsHF[i]))
-            return i;
-    return VsBandCount;
+    return BandLabelIndex(BandsHF, VsBandCount, band);
 }
 
 int FindNoCase(const std::vector<wxString>& items, const wxString& text)

@@ -275,10 +275,8 @@ namespace {
 
 int WqBandSlot(const wxString& band)
 {
-    for (int i = 0; i < 2; ++i)
-        if (band == T(BandsHF5[i]))
-            return i;
-    return -1;
+    const int i = BandLabelIndex(BandsHF5, 2, band);
+    return i < 2 ? i : -1;
 }
 
 WqCounts CountWq(wxSQLite3Database& db)

@@ -153,6 +153,8 @@ int FindLabel(const char* const* list, int count, const wxString& band)
 
 }  // namespace
 
+int BandLabelIndex(const char* const* list, int count, const wxString& band) { return FindLabel(list, count, band); }
+
 // The last entry is never compared: it is what every unknown label gives.
 int BandIndex(const wxString& band) { return FindLabel(BandsAll, 20, band); }
 

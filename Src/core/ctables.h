@@ -32,6 +32,9 @@ extern const char* const BandMHzLabelsWarc[26];
 wxString BandToMHz(const wxString& band);     // BandMHzLabels entry of the BandsAll position
 wxString BandToMHzAll(const wxString& band);  // BandMHzLabelsWarc entry of the BandsAllWarc position
 int BandIndex(const wxString& band);          // position in BandsAll, 0..20
+// Position of `band` among the first `count` labels of `list`; `count`
+// when none is the same.
+int BandLabelIndex(const char* const* list, int count, const wxString& band);
 
 // What a log file writes in its frequency column for a contact stored
 // without a frequency: the lower edge in kHz of a band up to 10 m ("160 m "
