@@ -30,6 +30,7 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -39,15 +40,24 @@ namespace {
 
 // One entity row of a prefix: its candidate text without a zone, with the
 // CQ zone and with the ITU zone ("Australia (Oc)", "Australia (Oc) 30"),
-// in UTF-8 as stored.
+// in UTF-8 as stored, and its name as stored (the order of the entities of
+// one key).  Many prefixes share these texts: the index keeps each once.
 struct CountryEntry {
-    std::string texts[3];
+    const std::string* texts[3] = {};
+    const std::string* name = nullptr;
 };
 
 // Every prefix and whole call of the file, exactly as stored, with its
 // entity rows in name order (rows of one name in row order).
 struct CountryIndex {
     std::unordered_map<std::string, std::vector<CountryEntry>> byKey;
+    std::unordered_set<std::string> texts;  // what the entries point to
+
+    CountryIndex() = default;
+    CountryIndex(const CountryIndex&) = delete;
+    CountryIndex& operator=(const CountryIndex&) = delete;
+
+    const std::string* Keep(std::string text) { return &*texts.insert(std::move(text)).first; }
 
     const std::vector<CountryEntry>* Find(const std::string& key) const
     {
@@ -83,7 +93,7 @@ struct CountryIndex {
 wxString CandidateText(const CountryEntry& entry, int flags)
 {
     const int zone = flags >= 0 && (flags % 10 == 1 || flags % 10 == 2) ? flags % 10 : 0;
-    return wxString::FromUTF8(entry.texts[zone]);
+    return wxString::FromUTF8(*entry.texts[zone]);
 }
 
 // A column's text as stored (UTF-8), read as bytes; empty for NULL.
@@ -162,10 +172,8 @@ std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, R
         wxSQLite3ResultSet rows = db.ExecuteQuery(
             wxT("SELECT dxcc_paPref, dxcc_cName, dxcc_Cont, dxcc_ituZone, dxcc_cqZone FROM dxccTbl "
                 "ORDER BY dxcc_rowId;"));
-        // Rows are gathered with their stored names, then put in name order
-        // as the database orders texts (byte by byte), keeping row order
-        // among equal names.
-        std::unordered_map<std::string, std::vector<std::pair<std::string, CountryEntry>>> gathered;
+        // The entities of a key are put in name order as the database
+        // orders texts (byte by byte), keeping row order among equal names.
         while (rows.NextRow()) {
             // Only a text equals a text key; a NULL or other value never does.
             if (rows.GetColumnType(0) != WXSQLITE_TEXT)
@@ -173,21 +181,18 @@ std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, R
             std::string name = ColumnText(rows, 1);
             const std::string base = TrimmedRight(name) + " (" + TrimmedRight(ColumnText(rows, 2)) + ") ";
             CountryEntry entry;
-            entry.texts[0] = TrimmedRight(base);
-            entry.texts[1] = TrimmedRight(base + ColumnText(rows, 4));
-            entry.texts[2] = TrimmedRight(base + ColumnText(rows, 3));
-            gathered[ColumnText(rows, 0)].emplace_back(std::move(name), std::move(entry));
+            entry.texts[0] = index->Keep(TrimmedRight(base));
+            entry.texts[1] = index->Keep(TrimmedRight(base + ColumnText(rows, 4)));
+            entry.texts[2] = index->Keep(TrimmedRight(base + ColumnText(rows, 3)));
+            entry.name = index->Keep(std::move(name));
+            index->byKey[ColumnText(rows, 0)].push_back(entry);
         }
         rows.Finalize();
         db.Close();
-        for (auto& [key, list] : gathered) {
-            std::stable_sort(list.begin(), list.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            std::vector<CountryEntry>& entries = index->byKey[key];
-            entries.reserve(list.size());
-            for (auto& item : list)
-                entries.push_back(std::move(item.second));
-        }
+        for (auto& [key, entries] : index->byKey)
+            if (entries.size() > 1)
+                std::stable_sort(entries.begin(), entries.end(),
+                                 [](const CountryEntry& a, const CountryEntry& b) { return *a.name < *b.name; });
     } catch (const wxSQLite3Exception& e) {
         problem.what = SqliteErrorText(e);
         interrupted = e.GetExtendedErrorCode() == SQLITE_READONLY_ROLLBACK;
@@ -874,7 +879,7 @@ wxString ScandinavianCountryOf(const CountryIndex& index, const wxString& call)
     const std::vector<CountryEntry>* entries = CountryEntriesOf(index, text);
     if (!entries || entries->size() != 1)
         return wxString();
-    const std::string& country = entries->front().texts[0];
+    const std::string& country = *entries->front().texts[0];
     if (ScandinavianSet().count(country) == 0)
         return wxString();
     return wxString::FromUTF8(country);
