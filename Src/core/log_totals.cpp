@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -861,6 +860,8 @@ bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGrou
         std::vector<AheadValue> keys;
         std::vector<long long> sums;
         long long rows = 0;
+        std::string quoted;   // the key the GROUP BY groups by (UTF-8; empty without keys) ...
+        bool real = false;    // ... unless a key is a real: SQLite writes it
     };
     std::unordered_map<std::string, Group> groups;
     {
@@ -898,19 +899,34 @@ bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGrou
                 for (int c = 0; c < keys; ++c) {
                     AheadValue& v = group.keys[static_cast<std::size_t>(c)];
                     v.type = rows.GetColumnType(c);
+                    if (c)
+                        group.quoted += ',';
+                    // As SQLite's quote() writes them.
                     if (v.type == WXSQLITE_INTEGER) {
                         v.integer = rows.GetInt64(c);
+                        group.quoted += std::to_string(v.integer.GetValue());
                     } else if (v.type == WXSQLITE_FLOAT) {
                         v.real = rows.GetDouble(c);
+                        group.real = true;
                     } else if (v.type == WXSQLITE_TEXT) {
                         int length = 0;
                         const unsigned char* p = rows.GetBlob(c, length);
+                        const std::string_view text(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
                         // Bound again as a text that ends at its first NUL.
-                        if (length > 0 && std::memchr(p, 0, static_cast<std::size_t>(length)))
+                        if (text.find('\0') != std::string_view::npos)
                             return false;
-                        v.text = wxString::FromUTF8(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-                        if (length > 0 && v.text.empty())
+                        v.text = wxString::FromUTF8(text.data(), text.size());
+                        if (!text.empty() && v.text.empty())
                             return false;
+                        group.quoted += '\'';
+                        for (const char ch : text) {
+                            group.quoted += ch;
+                            if (ch == '\'')
+                                group.quoted += ch;
+                        }
+                        group.quoted += '\'';
+                    } else {
+                        group.quoted += "NULL";
                     }
                 }
             }
@@ -926,34 +942,38 @@ bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGrou
 
     // Each group under the key the GROUP BY groups by (two values apart
     // above may still quote alike), in its order.
-    std::string marks;
-    for (int c = 0; c < keys; ++c)
-        marks += (c ? ", ?" : "?") + std::string(" AS k") + std::to_string(c);
-    wxSQLite3Statement quote = db.PrepareStatement(
-        wxString::FromUTF8("SELECT " + GroupKey(grouping) + (keys ? " FROM (SELECT " + marks + ")" : "") + ";"));
-    std::map<wxString, Group> byKey;
+    wxSQLite3Statement quote;
+    std::map<std::string, Group> byKey;
     for (auto& [bytes, group] : groups) {
         (void)bytes;
-        for (int c = 0; c < keys; ++c) {
-            const AheadValue& v = group.keys[static_cast<std::size_t>(c)];
-            if (v.type == WXSQLITE_INTEGER)
-                quote.Bind(c + 1, v.integer);
-            else if (v.type == WXSQLITE_FLOAT)
-                quote.Bind(c + 1, v.real);
-            else if (v.type == WXSQLITE_TEXT)
-                quote.Bind(c + 1, v.text);
-            else
-                quote.BindNull(c + 1);
+        if (group.real) {
+            if (!quote.IsOk()) {
+                std::string marks;
+                for (int c = 0; c < keys; ++c)
+                    marks += (c ? ", ?" : "?") + std::string(" AS k") + std::to_string(c);
+                quote = db.PrepareStatement(
+                    wxString::FromUTF8("SELECT " + GroupKey(grouping) + " FROM (SELECT " + marks + ");"));
+            }
+            for (int c = 0; c < keys; ++c) {
+                const AheadValue& v = group.keys[static_cast<std::size_t>(c)];
+                if (v.type == WXSQLITE_INTEGER)
+                    quote.Bind(c + 1, v.integer);
+                else if (v.type == WXSQLITE_FLOAT)
+                    quote.Bind(c + 1, v.real);
+                else if (v.type == WXSQLITE_TEXT)
+                    quote.Bind(c + 1, v.text);
+                else
+                    quote.BindNull(c + 1);
+            }
+            {
+                wxSQLite3ResultSet row = quote.ExecuteQuery();
+                if (!row.NextRow())
+                    return false;
+                group.quoted = std::string(row.GetAsString(0).utf8_str());
+            }
+            quote.Reset();
         }
-        wxString groupKey;
-        {
-            wxSQLite3ResultSet row = quote.ExecuteQuery();
-            if (!row.NextRow())
-                return false;
-            groupKey = row.GetAsString(0);
-        }
-        quote.Reset();
-        auto [it, added] = byKey.try_emplace(groupKey);
+        auto [it, added] = byKey.try_emplace(std::move(group.quoted));
         if (added) {
             it->second = std::move(group);
             continue;
@@ -965,7 +985,8 @@ bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGrou
                 return false;
         it->second.rows += group.rows;
     }
-    quote.Finalize();
+    if (quote.IsOk())
+        quote.Finalize();
 
     AheadGroups counted;
     counted.reserve(byKey.size());
@@ -974,7 +995,7 @@ bool SumGroupRows(wxSQLite3Database& db, const KeptGrouping& grouping, AheadGrou
         row.reserve(static_cast<std::size_t>(keys + sums + 2));
         AheadValue gk;
         gk.type = WXSQLITE_TEXT;
-        gk.text = groupKey;
+        gk.text = wxString::FromUTF8(groupKey.data(), groupKey.size());
         row.push_back(std::move(gk));
         for (AheadValue& v : group.keys)
             row.push_back(std::move(v));

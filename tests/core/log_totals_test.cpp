@@ -449,7 +449,9 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadGoOnlyToTheSameGrouping)
 
 // The groups are SQLite's, whoever counts them: values that quote alike
 // (0.0 and -0.0) share a group, values of other kinds that look alike (20 and
-// '20') do not, and a blob key is kept as SQLite gives it.
+// '20') do not, a blob key is kept as SQLite gives it, and a store made
+// after the count joins the group counted (a text with a quote in it, a NULL
+// beside a text, no keys at all).
 TEST_F(KeptGroupsTest, KeysGroupAsSQLiteGroupsThem)
 {
     Store(" 20 m ", "SSB", " ", "3", "NSW");
@@ -459,21 +461,33 @@ TEST_F(KeptGroupsTest, KeysGroupAsSQLiteGroupsThem)
     Run("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) VALUES ('20', 'CW ', ' ', '1');");
     const std::vector<KeptGrouping> groupings = {
         {"test_zero", {"CAST(sql_Points AS REAL) * 0.0"}, {"1", "CAST(sql_Points AS INTEGER)"}},
-        {"test_kind", {"CASE WHEN sql_Mode = 'SSB' THEN 20 ELSE '20' END"}, {"1"}},
+        {"test_kind", {"CASE WHEN sql_Mode = 'SSB' THEN 20 ELSE 'it''s 20' END"}, {"1"}},
         {"test_blob", {"CAST(sql_Mode AS BLOB)"}, {"1"}},
+        {"test_null", {"sql_nPref", "sql_Mode"}, {"1"}},
+        {"test_all", {}, {"1"}},
     };
     for (const std::size_t pieces : {1, 3})
         CountAheadThen(
             Nothing, "", groupings, false,
             [&](wxSQLite3Database& db) {
                 for (int fresh = 0; fresh < 2; ++fresh) {
+                    const std::string how =
+                        ", in " + std::to_string(pieces) + " pieces" + (fresh ? ", counted afresh" : "");
                     if (fresh)
                         MarkLogTotalsStale();
                     for (const KeptGrouping& grouping : groupings)
                         EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
-                            << grouping.name << ", in " << pieces << " pieces" << (fresh ? ", counted afresh" : "");
-                    EXPECT_EQ(GroupLines(db, groupings[0], true), "0.0|5|7|\n");
-                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\n20|4|\n");
+                            << grouping.name << how;
+                    EXPECT_EQ(GroupLines(db, groupings[0], true), "0.0|5|7|\n") << how;
+                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|4|\n") << how;
+                    db.Begin();
+                    db.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                                     "VALUES (' 40 m ', 'CW ', ' ', '2');");
+                    for (const KeptGrouping& grouping : groupings)
+                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                            << grouping.name << how << ", after a store";
+                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|5|\n") << how;
+                    db.Rollback();
                 }
             },
             pieces);
