@@ -6,8 +6,6 @@
 #include "core/ctables.h"
 #include "core/text_field.h"
 
-#include <array>
-
 namespace {
 
 wxString T(const char* s) { return wxString::FromUTF8(s); }
@@ -33,22 +31,9 @@ bool OdCounts(const DxContact& c, const DxStation& station)
 
 wxString OdPoints(const DxContact& c, const DxStation&)
 {
-    // The bands and their points as texts, made once: the re-score asks for
-    // every contact of the log.
-    struct BandPoints {
-        wxString band, points;
-    };
-    static const std::array<BandPoints, 5> table = [] {
-        const int points[] = {20, 10, 5, 1, 2};
-        std::array<BandPoints, 5> t;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            t[i] = {T(BandsHF[i]), wxString::Format(wxT("%d"), points[i])};
-        return t;
-    }();
-    for (const BandPoints& b : table)
-        if (c.band == b.band)
-            return b.points;
-    return wxT("3");
+    // Made once: the re-score asks for every contact of the log.
+    static const wxString points[] = {wxT("20"), wxT("10"), wxT("5"), wxT("1"), wxT("2"), wxT("3")};
+    return points[BandLabelIndex(BandsHF, 5, c.band)];
 }
 
 DxKeys OdKeys(const DxContact& c, const DxStation&)
