@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "scoring/scans_ui.h"
 #include "shell/about_ui.h"
+#include "shell/accessibility_bus_ui.h"
 #include "shell/app_art_ui.h"
 #include "shell/compact_theme_ui.h"
 #include "shell/frame_layout.h"
@@ -49,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -214,6 +216,18 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     // it, the toolkit is told to leave OpenGL alone; the programs we start
     // (the web browser) get the environment as it was.
     const bool glLeftAlone = !std::getenv("GDK_GL") && ::setenv("GDK_GL", "disable", 0) == 0;
+    // With no bus to reach, the toolkit's accessibility bridge would still
+    // have the bus library start its launcher, in a fork of the whole
+    // program made while the reads below are under way: it costs them and
+    // the toolkit's start some tens of milliseconds, for a bridge that stays
+    // unconnected.  Then the bridge is left out; with any bus it is loaded
+    // as always.  The display is asked only when nothing else names a bus.
+    std::optional<DisplayBusProbe> busProbe;
+    bool bridgeLeftOut = false;
+    if (!std::getenv("NO_AT_BRIDGE") && NoSessionBusReachable(std::getenv)) {
+        busProbe.emplace();
+        bridgeLeftOut = !busProbe->AnnouncesBus() && ::setenv("NO_AT_BRIDGE", "1", 0) == 0;
+    }
     // Reading a long log through for the database check and for its totals
     // takes about as long as the toolkit's own start, so they go side by
     // side.  Only the holder of the lock looks at the database; the lock's
@@ -234,6 +248,9 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     const bool started = wxApp::Initialize(argc, argv);
     if (glLeftAlone)
         ::unsetenv("GDK_GL");  // read by the toolkit once, at its start
+    if (bridgeLeftOut)
+        ::unsetenv("NO_AT_BRIDGE");  // likewise
+    busProbe.reset();
     if (started)
         return true;
     ForgetInspectionAhead();

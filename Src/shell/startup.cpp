@@ -216,3 +216,38 @@ StartEnd HelpBeforeStart(int argc, char** argv)
     std::fputs(parser.GetUsageString().utf8_str(), stderr);
     return StartEnd::HelpShown;
 }
+
+bool NoSessionBusReachable(const std::function<const char*(const char*)>& lookup, const std::string& launcherFolder)
+{
+    const auto named = [&](const char* name) {
+        const char* value = lookup(name);
+        return value && *value;
+    };
+    if (named("AT_SPI_BUS_ADDRESS") || named("DBUS_SESSION_BUS_ADDRESS"))
+        return false;
+    // The session bus of a user session listens in the runtime folder.
+    if (named("XDG_RUNTIME_DIR")) {
+        struct stat st {};
+        const std::string socket = std::string(lookup("XDG_RUNTIME_DIR")) + "/bus";
+        if (::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid())
+            return false;
+    }
+    // Otherwise the bus library would start the launcher, looked for in its
+    // own folder first, then along the PATH.
+    std::vector<std::string> folders{launcherFolder};
+    if (named("PATH")) {
+        std::string path = lookup("PATH");
+        for (std::size_t start = 0;;) {
+            const std::size_t end = path.find(':', start);
+            const std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            folders.push_back(folder.empty() ? "." : folder);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    for (const std::string& folder : folders)
+        if (::access((folder + "/dbus-launch").c_str(), X_OK) == 0)
+            return false;
+    return true;
+}

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class Settings;
@@ -42,6 +44,17 @@ StartEnd HelpBeforeStart(int argc, char** argv);
 // and checks the database there.  StartEnd::None when the start goes on;
 // otherwise why it ends, the message shown and nothing written.
 StartEnd LoadStartupConfiguration(Settings& settings);
+
+// Whether this process's environment leaves the toolkit's accessibility
+// bridge no bus to reach: neither the accessibility bus nor a session bus is
+// named (AT_SPI_BUS_ADDRESS, DBUS_SESSION_BUS_ADDRESS), the runtime folder
+// (XDG_RUNTIME_DIR) holds no session bus socket ("bus") of this user, and no
+// session bus launcher ("dbus-launch") is there to start one, in the bus
+// library's own folder (`launcherFolder`) or on the PATH.  `lookup` reads
+// one environment variable (null when it is not set).  The bus the display
+// itself may announce is for the caller to ask.
+bool NoSessionBusReachable(const std::function<const char*(const char*)>& lookup,
+                           const std::string& launcherFolder = "/usr/bin");
 
 // The contest database LoadStartupConfiguration will check with these
 // settings, as far as they and the configuration record tell without a word

@@ -12,8 +12,15 @@
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -386,4 +393,60 @@ TEST_F(StartupTest, AnEmptyDatabaseFileIsNoDatabase)
     EXPECT_EQ(Shell().ConfigLoaded, 1);
     SaveConfigAtShutdown();
     EXPECT_EQ(ReadFile(ContestDir() + "/QuonLog.db3"), "");
+}
+
+// The accessibility bridge is left out only where it has no bus at all to
+// reach: a named bus, this user's bus socket in the runtime folder or a
+// launcher that could start one keeps it.
+TEST(SessionBusTest, NoBusOnlyWhenNothingCouldReachOne)
+{
+    TempWorkDir dir;
+    const std::string launcherHome = dir.file("bin"), pathFolder = dir.file("path"), runtime = dir.file("run");
+    for (const std::string& folder : {launcherHome, pathFolder, runtime})
+        fs::create_directories(folder);
+    const auto makeFile = [](const std::string& file, fs::perms perms) {
+        WriteFile(file, "#!/bin/sh\n");
+        fs::permissions(file, perms);
+    };
+    const auto makeSocket = [](const std::string& file) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", file.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << file;
+        ::close(fd);
+    };
+
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        std::function<void()> prepare;
+        bool noBus;
+    };
+    const fs::perms runnable = fs::perms::owner_all, notRunnable = fs::perms::owner_read | fs::perms::owner_write;
+    const std::vector<Case> cases = {
+        {"nothing named, no socket, no launcher", {{"PATH", pathFolder}, {"XDG_RUNTIME_DIR", runtime}}, {}, true},
+        {"session bus named", {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere"}}, {}, false},
+        {"accessibility bus named", {{"AT_SPI_BUS_ADDRESS", "unix:path=/nowhere"}}, {}, false},
+        {"empty names count as none", {{"DBUS_SESSION_BUS_ADDRESS", ""}, {"AT_SPI_BUS_ADDRESS", ""}}, {}, true},
+        {"a file that is no socket", {{"XDG_RUNTIME_DIR", runtime}},
+         [&] { makeFile(runtime + "/bus", notRunnable); }, true},
+        {"the user's bus socket", {{"XDG_RUNTIME_DIR", runtime}},
+         [&] { fs::remove(runtime + "/bus"); makeSocket(runtime + "/bus"); }, false},
+        {"launcher that cannot run", {{"PATH", "/nowhere:" + pathFolder}},
+         [&] { makeFile(pathFolder + "/dbus-launch", notRunnable); }, true},
+        {"launcher on the path", {{"PATH", "/nowhere:" + pathFolder}},
+         [&] { fs::permissions(pathFolder + "/dbus-launch", runnable); }, false},
+        {"launcher in the library's folder", {},
+         [&] { fs::remove(pathFolder + "/dbus-launch"); makeFile(launcherHome + "/dbus-launch", runnable); }, false},
+    };
+    for (const Case& c : cases) {
+        if (c.prepare)
+            c.prepare();
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto found = c.env.find(name);
+            return found == c.env.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(NoSessionBusReachable(lookup, launcherHome), c.noBus) << c.name;
+    }
 }
