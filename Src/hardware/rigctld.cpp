@@ -489,7 +489,12 @@ std::uint64_t RigctldEngine::Rounds(int rig) const { return rigs_[rig == 2 ? 1 :
 wxString FindProgramOnPath(const wxString& name)
 {
     wxString path;
-    if (name.empty() || name.Contains(wxT("/")) || !wxGetEnv(wxT("PATH"), &path))
+    return wxGetEnv(wxT("PATH"), &path) ? FindProgramIn(name, path) : wxString();
+}
+
+wxString FindProgramIn(const wxString& name, const wxString& path)
+{
+    if (name.empty() || name.Contains(wxT("/")))
         return wxString();
     wxStringTokenizer folders(path, wxT(":"), wxTOKEN_STRTOK);
     while (folders.HasMoreTokens()) {

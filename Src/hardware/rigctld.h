@@ -85,3 +85,5 @@ private:
 // The full path of `name` in a folder of the PATH that holds it as an
 // executable file; empty when none does.
 wxString FindProgramOnPath(const wxString& name);
+// The same along `folders`, a list in the PATH's form ("/usr/bin:/bin").
+wxString FindProgramIn(const wxString& name, const wxString& folders);

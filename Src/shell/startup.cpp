@@ -21,6 +21,7 @@
 #include "contests/waroc.h"
 #include "contests/wqfdc.h"
 #include "core/fatal_report.h"
+#include "hardware/rigctld.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -234,20 +235,6 @@ bool NoSessionBusReachable(const std::function<const char*(const char*)>& lookup
     }
     // Otherwise the bus library would start the launcher, looked for in its
     // own folder first, then along the PATH.
-    std::vector<std::string> folders{launcherFolder};
-    if (named("PATH")) {
-        std::string path = lookup("PATH");
-        for (std::size_t start = 0;;) {
-            const std::size_t end = path.find(':', start);
-            const std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            folders.push_back(folder.empty() ? "." : folder);
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-    }
-    for (const std::string& folder : folders)
-        if (::access((folder + "/dbus-launch").c_str(), X_OK) == 0)
-            return false;
-    return true;
+    const char* path = lookup("PATH");
+    return FindProgramIn(wxT("dbus-launch"), wxString::FromUTF8(launcherFolder + ":" + (path ? path : ""))).empty();
 }
