@@ -193,32 +193,65 @@ public:
     std::string Endpoint() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // A second client's commands (one a line): true when each was answered
-    // "RPRT 0" within a second.
+    // "RPRT 0" within a second.  rigctld's thread for a connection that
+    // ended closes its descriptor more than once, so a connection accepted
+    // just then can be closed under its new client before any answer: such
+    // a batch is sent again on a new connection (setting frequency and mode
+    // twice does no harm), a few times at most.
     bool Send(const std::vector<std::string>& commands)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const SendOutcome outcome = SendOnce(commands);
+            if (outcome != SendOutcome::DroppedUnanswered)
+                return outcome == SendOutcome::Answered;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+private:
+    enum class SendOutcome { Answered, Refused, DroppedUnanswered };
+
+    SendOutcome SendOnce(const std::vector<std::string>& commands)
     {
         const int fd = Connect();
         if (fd < 0)
-            return false;
-        bool ok = true;
+            return SendOutcome::Refused;
+        SendOutcome outcome = SendOutcome::Answered;
+        bool answeredAny = false;
         for (const std::string& c : commands) {
             const std::string line = c + "\n";
             send(fd, line.data(), line.size(), MSG_NOSIGNAL);
             std::string reply;
+            bool ok = true;
+            bool dropped = false;
             while (ok && reply.find('\n') == std::string::npos) {
                 pollfd p{fd, POLLIN, 0};
                 char chunk[256];
-                ssize_t n = 0;
-                ok = poll(&p, 1, 1000) == 1 && (n = recv(fd, chunk, sizeof chunk, 0)) > 0;
-                if (ok)
+                ok = poll(&p, 1, 1000) == 1;
+                const ssize_t n = ok ? recv(fd, chunk, sizeof chunk, 0) : -1;
+                if (ok && n > 0) {
                     reply.append(chunk, static_cast<std::size_t>(n));
+                } else {
+                    dropped = ok;  // an end or a reset, not a silence
+                    ok = false;
+                }
             }
-            ok = ok && reply.compare(0, 6, "RPRT 0") == 0;
+            if (!ok) {
+                outcome = dropped && !answeredAny && reply.empty() ? SendOutcome::DroppedUnanswered
+                                                                   : SendOutcome::Refused;
+                break;
+            }
+            answeredAny = true;
+            if (reply.compare(0, 6, "RPRT 0") != 0) {
+                outcome = SendOutcome::Refused;
+                break;
+            }
         }
         close(fd);
-        return ok;
+        return outcome;
     }
 
-private:
     int Connect() const
     {
         const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
