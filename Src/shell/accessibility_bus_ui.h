@@ -1,8 +1,6 @@
 // Whether the toolkit's accessibility bridge has a bus to reach at start.
 #pragma once
 
-#include <memory>
-
 // The display's own word on an accessibility bus: its launcher puts the
 // bus's address on the root window of the display, where the bridge finds it
 // without a session bus.  The connection that asked stays open while this
