@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,53 @@ combobox button, combobox entry {
     padding-bottom: 1px;
 }
 )css";
+
+// The default theme draws the marks of checked and mixed check and radio
+// buttons from vector images when the vector image loader is installed, and
+// from the same marks rendered ahead when it is not.  The first vector image
+// loads that loader and its libraries, some 15 ms of the start; the marks
+// rendered ahead come with the toolkit and need no loader.  These rules take
+// them, for the default theme only (another theme draws its own marks).
+const char PrerenderedMarksCss[] = R"css(
+check:checked {
+    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"));
+}
+check:indeterminate, radio:indeterminate {
+    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png"));
+}
+radio:checked {
+    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png"));
+}
+)css";
+
+const char* const PrerenderedMarks[] = {
+    "/org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png",
+    "/org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png",
+    "/org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png",
+};
+
+bool marksPrerendered = false;
+
+// The theme in use is the toolkit's default one (light or dark), and the
+// toolkit has the default theme's marks rendered ahead.
+bool DefaultThemeWithPrerenderedMarks(GdkScreen* screen)
+{
+    gchar* name = nullptr;
+    if (const gchar* forced = g_getenv("GTK_THEME"); forced && *forced)
+        name = g_strdup(forced);
+    else if (GtkSettings* settings = gtk_settings_get_for_screen(screen))
+        g_object_get(settings, "gtk-theme-name", &name, nullptr);
+    const bool defaultTheme = name && (g_strcmp0(name, "Adwaita") == 0 || g_strcmp0(name, "Adwaita-dark") == 0 ||
+                                       g_str_has_prefix(name, "Adwaita:"));
+    g_free(name);
+    if (!defaultTheme)
+        return false;
+    for (const char* mark : PrerenderedMarks) {
+        if (!g_resources_get_info(mark, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr, nullptr))
+            return false;
+    }
+    return true;
+}
 
 // A symbolic image as the toolkit recolours one: a style sheet over an
 // included image, 16 pixels square.  The included image is a circle.
@@ -110,7 +158,10 @@ bool WarmToolkitStep(int step)
     // shared faces last.
     using FirstUse = void (*)();
     static const FirstUse uses[] = {
-        [] { WarmThemeImages(); },
+        [] {
+            if (!marksPrerendered)
+                WarmThemeImages();
+        },
         [] { LayOutIn(FontGui); },
         [] { LayOutIn(Font11ArialBold); },
         [] { SizeAndDrop(gtk_button_new_with_label("Ag")); },
@@ -151,8 +202,10 @@ void InstallCompactTheme()
     GdkScreen* screen = gdk_screen_get_default();
     if (installed || !screen)
         return;
+    marksPrerendered = DefaultThemeWithPrerenderedMarks(screen);
+    const std::string css = std::string(CompactCss) + (marksPrerendered ? PrerenderedMarksCss : "");
     GtkCssProvider* provider = gtk_css_provider_new();
-    if (gtk_css_provider_load_from_data(provider, CompactCss, -1, nullptr))
+    if (gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr))
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);  // the screen keeps its own reference

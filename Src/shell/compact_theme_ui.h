@@ -5,10 +5,14 @@
 // check and radio buttons, spin controls and combo boxes small paddings and
 // no minimum height of their own, so that a control shows its text in the
 // few pixels its place allows (a 25-pixel entry field, a 16-pixel button).
+// Under the toolkit's default theme the marks of checked and mixed check and
+// radio buttons are drawn from the same marks rendered ahead, which the
+// toolkit carries, instead of from vector images: the first vector image
+// would load the vector image loader and its libraries.
 void InstallCompactTheme();
 
-// Loads a small symbolic image of the kind the theme draws the marks of check
-// and radio buttons from.  The first such load brings in the image loader
+// Loads a small symbolic image of the kind a theme draws the marks of check
+// and radio buttons from (the default theme's own marks, see above).  The first such load brings in the image loader
 // and its libraries; the start does it while it waits for the database
 // check anyway, instead of when the first window with such a mark is drawn.
 // On the main thread only: a load on another thread can deadlock with the
@@ -17,8 +21,8 @@ void InstallCompactTheme();
 bool WarmThemeImages();
 
 // The first uses the main window would otherwise make while it is built and
-// first drawn, made ahead one at a time: the theme's first image (as
-// above), the shared faces laid out once each (a face's first use loads
+// first drawn, made ahead one at a time: the theme's first vector image
+// when the marks are not rendered ahead (as above), the shared faces laid out once each (a face's first use loads
 // it), and one control of each kind the windows are built of, asked its
 // size and let go (a kind's first control sets up the kind and its style).
 // Each call makes step `step` (0, 1, 2, ...) and says whether there was
