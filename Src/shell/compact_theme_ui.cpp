@@ -4,6 +4,7 @@
 
 #include <wx/font.h>
 #include <wx/fontutil.h>
+#include <wx/uilocale.h>
 
 #include <gtk/gtk.h>
 
@@ -163,6 +164,9 @@ bool WarmToolkitStep(int step)
                 WarmThemeImages();
         },
         [] { LayOutIn(FontGui); },
+        // A window's first question for its layout direction builds the
+        // toolkit's table of languages.
+        [] { (void)wxUILocale::GetCurrent().GetLayoutDirection(); },
         [] { LayOutIn(Font11ArialBold); },
         [] { SizeAndDrop(gtk_button_new_with_label("Ag")); },
         [] { SizeAndDrop(gtk_entry_new()); },

@@ -12,9 +12,10 @@
 void InstallCompactTheme();
 
 // Loads a small symbolic image of the kind a theme draws the marks of check
-// and radio buttons from (the default theme's own marks, see above).  The first such load brings in the image loader
-// and its libraries; the start does it while it waits for the database
-// check anyway, instead of when the first window with such a mark is drawn.
+// and radio buttons from (but for the default theme's, see above).  The
+// first such load brings in the image loader and its libraries; the start
+// does it while it waits for the database check anyway, instead of when the
+// first window with such a mark is drawn.
 // On the main thread only: a load on another thread can deadlock with the
 // toolkit's own first use of the image types.  Returns whether the image
 // was made.
@@ -22,11 +23,12 @@ bool WarmThemeImages();
 
 // The first uses the main window would otherwise make while it is built and
 // first drawn, made ahead one at a time: the theme's first vector image
-// when the marks are not rendered ahead (as above), the shared faces laid out once each (a face's first use loads
-// it), and one control of each kind the windows are built of, asked its
-// size and let go (a kind's first control sets up the kind and its style).
-// Each call makes step `step` (0, 1, 2, ...) and says whether there was
-// one.  The start makes them while it waits for the database check, for as
-// long as that wait lasts.  On the main thread only, after the shared fonts
-// are made.
+// when the marks are not rendered ahead (as above), the shared faces laid
+// out once each (a face's first use loads it), the table of languages a
+// window's layout direction is looked up in, and one control of each kind
+// the windows are built of, asked its size and let go (a kind's first
+// control sets up the kind and its style).  Each call makes step `step`
+// (0, 1, 2, ...) and says whether there was one.  The start makes them while
+// it waits for the database check, for as long as that wait lasts.  On the
+// main thread only, after the shared fonts are made.
 bool WarmToolkitStep(int step);
