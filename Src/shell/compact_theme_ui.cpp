@@ -54,25 +54,28 @@ combobox button, combobox entry {
 // buttons from vector images when the vector image loader is installed, and
 // from the same marks rendered ahead when it is not.  The first vector image
 // loads that loader and its libraries, some 15 ms of the start; the marks
-// rendered ahead come with the toolkit and need no loader.  These rules take
+// rendered ahead come with the toolkit and need no loader.  The style takes
 // them, for the default theme only (another theme draws its own marks).
-const char PrerenderedMarksCss[] = R"css(
-check:checked {
-    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"));
-}
-check:indeterminate, radio:indeterminate {
-    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png"));
-}
-radio:checked {
-    -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png"));
-}
-)css";
-
-const char* const PrerenderedMarks[] = {
-    "/org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png",
-    "/org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png",
-    "/org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png",
+struct PrerenderedMark {
+    const char* selector;
+    const char* resource;  // the toolkit's own
 };
+const PrerenderedMark PrerenderedMarks[] = {
+    {"check:checked", "/org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"},
+    {"check:indeterminate, radio:indeterminate", "/org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png"},
+    {"radio:checked", "/org/gtk/libgtk/theme/Adwaita/assets/bullet-symbolic.symbolic.png"},
+};
+
+// The rules that draw the marks from the images above, recoloured as the
+// theme recolours its own.
+std::string PrerenderedMarksCss()
+{
+    std::string css;
+    for (const PrerenderedMark& mark : PrerenderedMarks)
+        css += std::string(mark.selector) + " {\n    -gtk-icon-source: -gtk-recolor(url(\"resource://" + mark.resource +
+               "\"));\n}\n";
+    return css;
+}
 
 bool marksPrerendered = false;
 
@@ -90,8 +93,8 @@ bool DefaultThemeWithPrerenderedMarks(GdkScreen* screen)
     g_free(name);
     if (!defaultTheme)
         return false;
-    for (const char* mark : PrerenderedMarks) {
-        if (!g_resources_get_info(mark, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr, nullptr))
+    for (const PrerenderedMark& mark : PrerenderedMarks) {
+        if (!g_resources_get_info(mark.resource, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr, nullptr))
             return false;
     }
     return true;
@@ -207,7 +210,7 @@ void InstallCompactTheme()
     if (installed || !screen)
         return;
     marksPrerendered = DefaultThemeWithPrerenderedMarks(screen);
-    const std::string css = std::string(CompactCss) + (marksPrerendered ? PrerenderedMarksCss : "");
+    const std::string css = std::string(CompactCss) + (marksPrerendered ? PrerenderedMarksCss() : "");
     GtkCssProvider* provider = gtk_css_provider_new();
     if (gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr))
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
