@@ -36,37 +36,61 @@ inline double Millis(const std::function<void()>& op)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
 }
 
-// The SELECT `sql` run to its end `runs` times, every column of every row
-// read as a text, on one connection of its own that keeps `cacheKiB` of the
-// file's pages when given (0: SQLite's own); the statement is prepared
-// before the clock starts.  Each run's time.
+// The SELECT `sql` on one connection of its own that keeps `cacheKiB` of
+// the file's pages when given (0: SQLite's own); the statement is prepared
+// before the clock starts, and each Run() steps it to its end, every column
+// of every row read as a text.  Runs can be taken in turn with what they are
+// the baseline of, so that both see the computer as it is at that moment.
+class BareSelect {
+public:
+    BareSelect(const std::string& path, const std::string& sql, int cacheKiB = 0)
+    {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        if (cacheKiB > 0)
+            sqlite3_exec(db_, ("PRAGMA cache_size = -" + std::to_string(cacheKiB) + ";").c_str(), nullptr, nullptr,
+                         nullptr);
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &st_, nullptr);
+        columns_ = sqlite3_column_count(st_);
+    }
+    ~BareSelect()
+    {
+        sqlite3_finalize(st_);
+        sqlite3_close(db_);
+        if (bytes_ < 0)
+            std::printf("?");
+    }
+    BareSelect(const BareSelect&) = delete;
+    BareSelect& operator=(const BareSelect&) = delete;
+
+    // The milliseconds of one run.
+    double Run()
+    {
+        const double ms = Millis([&]() {
+            while (sqlite3_step(st_) == SQLITE_ROW)
+                for (int c = 0; c < columns_; ++c) {
+                    sqlite3_column_text(st_, c);
+                    bytes_ += sqlite3_column_bytes(st_, c);
+                }
+        });
+        sqlite3_reset(st_);
+        return ms;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    int columns_ = 0;
+    long long bytes_ = 0;
+};
+
+// `runs` runs of such a SELECT, one after the other; each run's time.
 inline std::vector<double> BareSelectRowsRuns(const std::string& path, const std::string& sql, int runs,
                                               int cacheKiB = 0)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (cacheKiB > 0)
-        sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(cacheKiB) + ";").c_str(), nullptr, nullptr,
-                     nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    const int columns = sqlite3_column_count(st);
-    long long bytes = 0;
+    BareSelect bare(path, sql, cacheKiB);
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        times.push_back(Millis([&]() {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columns; ++c) {
-                    sqlite3_column_text(st, c);
-                    bytes += sqlite3_column_bytes(st, c);
-                }
-        }));
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    if (bytes < 0)
-        std::printf("?");
+    for (int i = 0; i < runs; ++i)
+        times.push_back(bare.Run());
     return times;
 }
 

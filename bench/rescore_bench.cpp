@@ -15,10 +15,12 @@
 //  - the peak memory of the process during each pass above what it held
 //    before, beside the size of the log's file; goal: at most 40 MB above it.
 // Each time is the median of three runs (the first pass on a fresh copy of
-// the stale log each time); the connection is open before the clock starts,
-// as it is in the program.  The last column is a digest of every row's
-// scoring columns after the pass, to compare two builds.  The load of the
-// computer is printed with each contest.
+// the stale log each time); each run of the program is taken right after a
+// run of its bare baseline, so that the speed of the computer, which drifts
+// by a third within seconds on a shared machine, is the same for both.  The
+// connection is open before the clock starts, as it is in the program.  The
+// last column is a digest of every row's scoring columns after the pass, to
+// compare two builds.  The load of the computer is printed with each contest.
 //
 // Run from a folder that holds DXCC.db3 (build/run):
 //   cd build/run && ../bench/rescore_bench [contacts ...] [contest tags ...]
@@ -95,14 +97,13 @@ double MedianOf(std::vector<double> v)
 }
 
 // The bare SELECT of the columns the contest's re-score reads (the row id,
-// the scoring columns and the columns its rules use), every column touched, three times on one connection of its own with the pages a
-// contest connection keeps (as the program's re-score of a scored log runs
-// again on its kept connection); prepared once, before the clock starts.
-std::vector<double> BareSelectScanColumns(const std::string& path, int contest)
+// the scoring columns and the columns its rules use), every column touched,
+// on one connection of its own with the pages a contest connection keeps (as
+// the program's re-score of a scored log runs again on its kept connection);
+// prepared once, before the clock starts.
+std::string ScanColumnsSql(int contest)
 {
-    return bench::BareSelectRowsRuns(path,
-                                     "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;",
-                                     3, ContestDbCacheKiB);
+    return "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
 }
 
 // One bare UPDATE of the ten scoring columns of every row, in one
@@ -173,22 +174,20 @@ void RunContest(const bench::BenchContest& c, int contacts)
     std::filesystem::copy_file(path, stale);
     const double fileMb = std::filesystem::file_size(path) / 1048576.0;
 
-    // The bare baselines.
     bench::BareSelectAll(path);  // the file in the cache for all
-    std::vector<double> selects, updates;
-    selects = BareSelectScanColumns(path, c.number);
+
+    // The first re-score, each time on a fresh copy of the stale log, each
+    // right after its bare UPDATE (on a copy of its own): both are timed as
+    // the computer is at that moment.
+    std::vector<double> updates;
+    std::vector<Run> firsts;
+    int written = 0;
     for (int i = 0; i < 3; ++i) {
         const std::string copy = folder + "/update.db3";
         std::filesystem::copy_file(stale, copy, std::filesystem::copy_options::overwrite_existing);
         updates.push_back(BareUpdate(copy));
         std::filesystem::remove(copy);
-    }
-    const double bareSelect = MedianOf(selects), bareUpdate = MedianOf(updates);
 
-    // The first re-score, each time on a fresh copy of the stale log.
-    std::vector<Run> firsts;
-    int written = 0;
-    for (int i = 0; i < 3; ++i) {
         ResetContestDb();
         std::filesystem::copy_file(stale, path, std::filesystem::copy_options::overwrite_existing);
         const int changesBefore = TotalChanges();  // opens the connection
@@ -200,15 +199,21 @@ void RunContest(const bench::BenchContest& c, int contacts)
     }
     const Run first = Median(firsts);
 
-    // The scored log, again.
+    // The scored log, again, each time right after a bare SELECT.
+    std::vector<double> selects;
     std::vector<Run> agains;
     int rewritten = 0;
-    for (int i = 0; i < 3; ++i) {
-        const int changesBefore = TotalChanges();
-        agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
-        rewritten = TotalChanges() - changesBefore;
+    {
+        bench::BareSelect bare(path, ScanColumnsSql(c.number), ContestDbCacheKiB);
+        for (int i = 0; i < 3; ++i) {
+            selects.push_back(bare.Run());
+            const int changesBefore = TotalChanges();
+            agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
+            rewritten = TotalChanges() - changesBefore;
+        }
     }
     const Run again = Median(agains);
+    const double bareSelect = MedianOf(selects), bareUpdate = MedianOf(updates);
     const bench::StatusMix mix = bench::ReadStatusMix();
     const unsigned long long digest = Digest();
 
