@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -327,6 +328,21 @@ void StatPOHours(StatBins& bins, const wxString& choice)
 // ---------------------------------------------------------------------------
 // Re-score.
 
+namespace {
+
+// PoPortableMark of an exchange as the log stores it (UTF-8): a plain ASCII
+// exchange, as every one the program makes is, is read in place.
+bool PortableMarkOf(std::string_view exchange)
+{
+    const std::size_t head = std::min<std::size_t>(exchange.size(), 5);
+    for (std::size_t i = 0; i < head; ++i)
+        if (static_cast<unsigned char>(exchange[i]) >= 0x80)
+            return PoPortableMark(TextOf(exchange));
+    return exchange.size() >= 5 && exchange[4] == 'P';
+}
+
+}  // namespace
+
 void ScanPoCase(ScanTable& table, const ScanContext& context)
 {
     const std::vector<std::size_t> order = ScanTimeOrder(table);
@@ -336,10 +352,16 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
     ScanTextIds stations(order.size() / 2), bands, modes;
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> counted(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
-    // The heading of an activated locator and comment, measured once; the
-    // points once for each distinct heading, power, exchanges and mode.
+    // The heading of an activated locator and comment, measured once, kept
+    // with its distance; the points once for each distinct heading, power,
+    // portable marks and mode (the serials of the exchanges change from
+    // contact to contact, their marks do not).
+    struct Heading {
+        int km = 0;
+        ScanText text;
+    };
     ScanTextIds headingKeys, pointsKeys;
-    std::vector<std::pair<wxString, ScanText>> headings;
+    std::vector<Heading> headings;
     std::vector<ScanText> points;
     std::string key;
     for (const std::size_t i : order) {
@@ -364,21 +386,21 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
         const std::uint32_t heading = headingKeys.Intern(key, &added);
         if (added) {
             const wxString text = PoHeading(TextOf(row.aLctr).Lower(), TextOf(row.name));
-            headings.emplace_back(text, table.Keep(std::string(text.utf8_str())));
+            headings.push_back({LeadingInteger(text), table.Keep(std::string(text.utf8_str()))});
         }
+        const bool ownPortable = PortableMarkOf(row.nmbSent), workedPortable = PortableMarkOf(row.nmbRcvd);
         key.assign(reinterpret_cast<const char*>(&heading), sizeof heading);
+        key += static_cast<char>((ownPortable ? 1 : 0) | (workedPortable ? 2 : 0));
         AppendKeyPart(key, row.txPower);
-        AppendKeyPart(key, row.nmbSent);
-        AppendKeyPart(key, row.nmbRcvd);
         AppendKeyPart(key, row.mode);
         const std::uint32_t pointsOf = pointsKeys.Intern(key, &added);
         if (added)
-            points.push_back(table.Keep(std::to_string(
-                PoPointsForKm(LeadingInteger(headings[heading].first), LeadingInteger(Trimmed(TextOf(row.txPower))),
-                              PoPortableMark(TextOf(row.nmbSent)), PoPortableMark(TextOf(row.nmbRcvd)),
-                              TextOf(row.mode), transmitters))));
+            points.push_back(table.Keep(std::to_string(PoPointsForKm(headings[heading].km,
+                                                                      LeadingInteger(Trimmed(TextOf(row.txPower))),
+                                                                      ownPortable, workedPortable, TextOf(row.mode),
+                                                                      transmitters))));
         row.value[ScanPoints] = points[pointsOf];
-        row.value[ScanHeading] = headings[heading].second;
+        row.value[ScanHeading] = headings[heading].text;
         context.Pulse();
     }
 }

@@ -58,6 +58,9 @@ const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points"
 
 namespace {
 
+// The size of a large page of the processor.
+constexpr std::size_t LargePage = std::size_t(2) << 20;
+
 // A column value's stored bytes; a NULL has no data.
 std::string_view ValueBytes(sqlite3_value* value)
 {
@@ -311,17 +314,10 @@ ScanText ScanTexts::Keep(std::string_view bytes)
         // from 2 MiB, each twice the one before up to 8 MiB, so that the
         // texts of a large log take a few page faults.  A longer text has a
         // block of its own.
-        constexpr std::size_t LargePage = std::size_t(2) << 20;
         const std::size_t grown = blocks_.empty() ? 64 * 1024 : LargePage << std::min<std::size_t>(blocks_.size() - 1, 2);
         const std::size_t block = std::max(need, grown);
-        const bool large = block % LargePage == 0;
         // Written before it is read: no need to clear it.
-        char* bytes = static_cast<char*>(large ? std::aligned_alloc(LargePage, block) : std::malloc(block));
-        if (!bytes)
-            throw std::bad_alloc();
-        blocks_.emplace_back(bytes);
-        if (large)
-            AdviseLargePages(bytes, block, MemoryUse::FilledAsNeeded);
+        blocks_.emplace_back(static_cast<char*>(AllocateScanBlock(block)), FreeBlock{block});
         at_ = blocks_.back().get();
         left_ = block;
     }
@@ -397,33 +393,68 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
 
 wxString ScanTable::StoredText(const ScanRow& row, int column) const { return TextOf(Stored(row)[column]); }
 
+namespace {
+
+// The bytes of the mapping of a block of `bytes`: whole large pages, its
+// last one only where at least half of it is asked for (a block under one
+// large page takes one whole), so that a block over one takes less than half
+// a large page more than it asks for; 0 for a small block, which comes from
+// malloc.
+std::size_t MappedBytes(std::size_t bytes)
+{
+    if (bytes < LargePage / 8 || bytes > std::size_t(-1) / 2)
+        return 0;
+    std::size_t large = bytes / LargePage;
+    if (large == 0 || bytes % LargePage >= LargePage / 2)
+        ++large;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const auto page = static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096);
+    return (std::max(bytes, large * LargePage) + page - 1) / page * page;
+}
+
+}  // namespace
+
 void* AllocateScanBlock(std::size_t bytes)
 {
-    constexpr std::size_t LargePage = std::size_t(2) << 20;
-    void* block = nullptr;
-    if (bytes >= LargePage / 8 && bytes <= std::size_t(-1) - LargePage) {
-        // Large pages for the block; its last one only where at least half
-        // of it is asked for (a block under one large page takes one whole),
-        // so that a block of the whole log takes less than half a large page
-        // more than it asks for.
-        std::size_t large = bytes / LargePage;
-        if (large == 0 || bytes % LargePage >= LargePage / 2)
-            ++large;
-        const std::size_t size = std::max(bytes, large * LargePage);
-        block = std::aligned_alloc(LargePage, (size + LargePage - 1) / LargePage * LargePage);
-        if (block)
-            AdviseLargePages(block, large * LargePage, MemoryUse::FilledAsNeeded);
-    } else {
-        block = std::malloc(bytes ? bytes : 1);
+    const std::size_t mapped = MappedBytes(bytes);
+    if (mapped == 0) {
+        void* block = std::malloc(bytes ? bytes : 1);
+        if (!block)
+            throw std::bad_alloc();
+        return block;
     }
-    if (!block)
+    // A mapping of its own, so that its memory goes back to the system when
+    // it is freed: malloc keeps the memory of a block it gave from its heap
+    // for the process (its threshold for mappings grows with the blocks
+    // freed), and a pass over a long log would then hold the memory of the
+    // pass before beside its own.  Mapped a large page longer and cut to
+    // start on one.
+    const std::size_t span = mapped + LargePage;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
         throw std::bad_alloc();
-    return block;
+    const auto begin = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t block = (begin + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
+    if (block > begin)
+        munmap(raw, block - begin);
+    if (begin + span > block + mapped)
+        munmap(reinterpret_cast<void*>(block + mapped), begin + span - (block + mapped));
+    AdviseLargePages(reinterpret_cast<void*>(block), mapped / LargePage * LargePage, MemoryUse::FilledAsNeeded);
+    return reinterpret_cast<void*>(block);
+}
+
+void FreeScanBlock(void* block, std::size_t bytes) noexcept
+{
+    if (!block)
+        return;
+    if (const std::size_t mapped = MappedBytes(bytes))
+        munmap(block, mapped);
+    else
+        std::free(block);
 }
 
 void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use)
 {
-    constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
     if (!data || bytes < 64 * 1024)
         return;
     const long pageSize = sysconf(_SC_PAGESIZE);
@@ -1076,6 +1107,37 @@ ScanContext ContextOf(int contest, const wxString& band)
     return context;
 }
 
+// LoadScanTable with the connection keeping few of the pages it reads, when
+// the log is larger than the pages it keeps: the pass reads the whole log
+// once, in order, so that a page kept would be pushed out before it is read
+// again, and the pages kept are memory the pass would hold beside its own
+// table of the log.  The connection keeps as many pages as before from the
+// next read on.  A log that fits is read with its pages kept, as they were.
+ScanTable LoadWithFewPagesKept(wxSQLite3Database& db, const wxString& band, bool allBands, unsigned fields)
+{
+    sqlite3* handle = HandleOf(db);
+    const auto pragma = [handle](const char* sql) -> std::optional<std::int64_t> {
+        RawStatement st(handle, sql);
+        if (!st.Step())
+            return std::nullopt;
+        return st.Int(0);
+    };
+    const std::optional<std::int64_t> kept = pragma("PRAGMA main.cache_size;");
+    const std::optional<std::int64_t> pages = pragma("PRAGMA main.page_count;");
+    const std::optional<std::int64_t> pageSize = pragma("PRAGMA main.page_size;");
+    if (!kept || !pages || !pageSize)
+        return LoadScanTable(db, band, allBands, fields);
+    const std::int64_t keptBytes = *kept < 0 ? -*kept * 1024 : *kept * *pageSize;
+    if (*pages * *pageSize <= keptBytes || !RunPlain(handle, "PRAGMA main.cache_size = -1024;"))
+        return LoadScanTable(db, band, allBands, fields);
+    struct Restore {
+        sqlite3* handle;
+        std::string pragma;
+        ~Restore() { RunPlain(handle, pragma); }
+    } restore{handle, "PRAGMA main.cache_size = " + std::to_string(*kept) + ";"};
+    return LoadScanTable(db, band, allBands, fields);
+}
+
 // Runs `work` on the selection's rows inside one write transaction and
 // writes what changed; a busy database offers a retry, any other error goes
 // to ReportException ("scans").
@@ -1096,7 +1158,7 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
                 {
-                    ScanTable table = LoadScanTable(db, band, allBands, fields);
+                    ScanTable table = LoadWithFewPagesKept(db, band, allBands, fields);
                     work(db, table);
                     WriteScanTable(db, table, [&]() {
                         // The pass writes the log at once: the totals kept

@@ -187,13 +187,15 @@ bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& time
 // either way.
 enum class MemoryUse { FilledWhole, FilledAsNeeded };
 void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use);
-// Memory for a large vector of the pass: from 256 KiB, a block aligned on
-// a large page (2 MiB) and advised to take large pages, so that filling it
-// takes a page fault for every 2 MiB instead of one for every small page;
-// the last part of a block over one large page takes one only when it is
-// at least half as long.  A smaller block from malloc.  Freed with
-// std::free.
+// Memory for a large vector of the pass: from 256 KiB, a mapping of its own
+// aligned on a large page (2 MiB) and advised to take large pages, so that
+// filling it takes a page fault for every 2 MiB instead of one for every
+// small page; the last part of a block over one large page takes one only
+// when it is at least half as long.  Freed (FreeScanBlock with the same
+// size) it goes back to the system at once.  A smaller block comes from
+// malloc.
 void* AllocateScanBlock(std::size_t bytes);
+void FreeScanBlock(void* block, std::size_t bytes) noexcept;
 template <typename T>
 struct ScanAllocator {
     static_assert(alignof(T) <= alignof(std::max_align_t), "malloc's alignment is enough");
@@ -209,7 +211,7 @@ struct ScanAllocator {
             throw std::bad_array_new_length();
         return static_cast<T*>(AllocateScanBlock(count * sizeof(T)));
     }
-    void deallocate(T* items, std::size_t) noexcept { std::free(items); }
+    void deallocate(T* items, std::size_t count) noexcept { FreeScanBlock(items, count * sizeof(T)); }
     template <typename U>
     bool operator==(const ScanAllocator<U>&) const noexcept
     {
@@ -249,7 +251,8 @@ public:
 
 private:
     struct FreeBlock {
-        void operator()(char* block) const { std::free(block); }
+        std::size_t bytes = 0;
+        void operator()(char* block) const { FreeScanBlock(block, bytes); }
     };
     std::vector<std::unique_ptr<char, FreeBlock>> blocks_;
     char* at_ = nullptr;

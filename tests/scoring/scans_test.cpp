@@ -7,7 +7,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
+#include <string>
 
 using namespace testing_support;
 
@@ -90,6 +93,33 @@ TEST(ScanVectorMemory, KeepsItemsThroughGrowthAndAlignsLargeBlocks)
     ScanVector<std::uint64_t> few{1, 2, 3};
     ScanVector<std::uint64_t> copy = few;
     EXPECT_EQ(copy, few);
+}
+
+// The memory of a large block goes back to the system when the block is
+// freed, also once malloc keeps blocks of that size for the process.
+TEST(ScanVectorMemory, ALargeBlockGoesBackToTheSystemWhenFreed)
+{
+    const auto residentKb = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::atol(line.c_str() + 6);
+        return -1L;
+    };
+    // A large block freed raises malloc's threshold for mappings above the
+    // size of the block below.
+    void* earlier = std::malloc(std::size_t(24) << 20);
+    ASSERT_NE(earlier, nullptr);
+    static_cast<volatile char*>(earlier)[0] = 1;
+    std::free(earlier);
+
+    const long before = residentKb();
+    {
+        ScanVector<char> block(std::size_t(8) << 20, 'x');
+        EXPECT_GE(residentKb() - before, 7 * 1024);
+    }
+    EXPECT_LT(residentKb() - before, 2 * 1024);
 }
 
 }  // namespace
@@ -216,6 +246,40 @@ TEST_F(Scans, AnErrorRollsTheWholePassBack)
         EXPECT_EQ(Column(row, "sql_Status"), wxT("X"));
         EXPECT_EQ(Column(row, "sql_Points"), wxT("5"));
     }
+}
+
+// A pass over a log larger than the pages the connection keeps reads it
+// keeping few; the connection keeps as many as before afterwards (also
+// after a pass that failed), and a log that fits keeps its setting.
+TEST_F(Scans, TheConnectionKeepsItsPagesAfterAPass)
+{
+    const auto pagesKept = [] {
+        ContestDbUse use;
+        return use.db().ExecuteScalar("PRAGMA cache_size;");
+    };
+    ASSERT_EQ(pagesKept(), -ContestDbCacheKiB);
+    Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", "X", "5");
+    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(pagesKept(), -ContestDbCacheKiB);
+
+    // The connection stays open (and keeps its setting) while it is in use.
+    ContestDbUse held;
+    held.db().ExecuteUpdate("PRAGMA cache_size = 3;");  // fewer pages than the log has
+    held.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'X';");
+    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(Column(1, "sql_Status"), wxT(" "));
+    EXPECT_EQ(pagesKept(), 3);
+
+    FatalThrows fatal;
+    ScriptedAsker asker;
+    held.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'X';");
+    held.db().ExecuteUpdate(
+        "CREATE TRIGGER fail BEFORE UPDATE ON contLog BEGIN SELECT RAISE(ABORT, 'disk went away'); END;");
+    EXPECT_THROW(RunScanDups(RdContestNumber, wxT("All")), FatalEnd);
+    // Kept as it was or opened again after the failure: never left reading
+    // with the few pages of the pass.
+    const int after = pagesKept();
+    EXPECT_TRUE(after == 3 || after == -ContestDbCacheKiB) << after;
 }
 
 TEST_F(Scans, ARescoredLogIsNotWrittenAgain)
