@@ -61,6 +61,13 @@ namespace {
 // The size of a large page of the processor.
 constexpr std::size_t LargePage = std::size_t(2) << 20;
 
+// The size of a small page of the system.
+std::size_t SmallPage()
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096);
+}
+
 // A column value's stored bytes; a NULL has no data.
 std::string_view ValueBytes(sqlite3_value* value)
 {
@@ -407,8 +414,7 @@ std::size_t MappedBytes(std::size_t bytes)
     std::size_t large = bytes / LargePage;
     if (large == 0 || bytes % LargePage >= LargePage / 2)
         ++large;
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    const auto page = static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096);
+    const std::size_t page = SmallPage();
     return (std::max(bytes, large * LargePage) + page - 1) / page * page;
 }
 
@@ -457,8 +463,7 @@ void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use)
 {
     if (!data || bytes < 64 * 1024)
         return;
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    const auto page = static_cast<std::uintptr_t>(pageSize > 0 ? pageSize : 4096);
+    const std::uintptr_t page = SmallPage();
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const auto from = begin & ~(page - 1);
     const auto to = (begin + bytes + page - 1) & ~(page - 1);
