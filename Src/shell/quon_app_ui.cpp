@@ -26,6 +26,7 @@
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
+#include "core/start_heap.h"
 #include "shell/entry_rules.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/station_network_ui.h"
@@ -210,6 +211,9 @@ QuonApp::~QuonApp() = default;
 
 bool QuonApp::Initialize(int& argc, wxChar** argv)
 {
+    // The windows' heap is faulted in beside the toolkit's start (12 MB:
+    // more than the first windows take, so that they never wait for it).
+    PrepareStartHeap(std::size_t{12} << 20);
     // The toolkit's start asks the X server and the OpenGL library for the
     // visuals of OpenGL drawing, which no window of ours does: loading that
     // library is about half of the toolkit's start.  Unless the operator set
@@ -256,6 +260,7 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();
     ForgetCountryIndexAhead();
+    EndStartHeap();
     InstanceLockHandle.Release();
     return false;
 }
@@ -375,6 +380,7 @@ bool QuonApp::OnInit()
 bool QuonApp::EndStart(StartEnd why)
 {
     QuonStartEnd = static_cast<int>(why);
+    EndStartHeap();
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();
     ForgetCountryIndexAhead();
@@ -397,6 +403,7 @@ bool QuonApp::OnExceptionInMainLoop() { return IsCancelledDbWait() || wxApp::OnE
 
 int QuonApp::OnExit()
 {
+    EndStartHeap();
     autoClose_.reset();
     testReport_.reset();
     delete HelpController;
