@@ -1,6 +1,7 @@
 #include "core/start_heap.h"
 
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -58,14 +59,19 @@ void PrepareStartHeap(std::size_t bytes)
     // The thread touches only blocks it holds, and frees each one once
     // touched (malloc takes a block freed on another thread).  Reading is
     // enough: the page is then in place for the main thread's writes.
-    held.toucher = std::thread([blocks = std::move(blocks), page] {
-        for (void* block : blocks) {
+    const auto touchAndFree = [page](const std::vector<void*>& taken, bool touch) {
+        for (void* block : taken) {
             const auto* bytes = static_cast<const volatile unsigned char*>(block);
-            for (std::size_t at = 0; at < BlockBytes; at += page)
+            for (std::size_t at = 0; touch && at < BlockBytes; at += page)
                 (void)bytes[at];
             std::free(block);
         }
-    });
+    };
+    try {
+        held.toucher = std::thread([blocks, touchAndFree] { touchAndFree(blocks, true); });
+    } catch (const std::system_error&) {
+        touchAndFree(blocks, false);  // no thread to be had: the start goes on as it would have
+    }
 }
 
 void EndStartHeap()
