@@ -168,6 +168,10 @@ int main(int argc, char** argv)
                              "The reference databases or the help book of build/run are missing: start-up runs "
                              "without them.\n");
 
+            // The log lies on the disk as a station's does before the program
+            // starts: the writing back of the file just made must not run
+            // beside the timed starts.
+            ::sync();
             std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
             for (int i = 0; i < runs; ++i) {
                 const StartTimes b = TimeToReady(display, bare, empty);

@@ -140,6 +140,22 @@ void LayOutIn(const wxFont* face)
     g_object_unref(label);
 }
 
+// Loads the theme's arrow of a drop-down list as the style draws it (the
+// symbolic icon at 16 pixels).  The first icon looked up loads the icon
+// themes' indexes, and the first symbolic icon loaded starts its image
+// loader: without this the main window's first drawing pays for both.
+void LoadListArrow()
+{
+    GtkIconInfo* info = gtk_icon_theme_lookup_icon_for_scale(gtk_icon_theme_get_default(), "pan-down-symbolic", 16, 1,
+                                                             GTK_ICON_LOOKUP_USE_BUILTIN);
+    if (!info)
+        return;
+    const GdkRGBA ink{0.2, 0.2, 0.2, 1.0};
+    if (GdkPixbuf* image = gtk_icon_info_load_symbolic(info, &ink, nullptr, nullptr, nullptr, nullptr, nullptr))
+        g_object_unref(image);
+    g_object_unref(info);
+}
+
 GtkWidget* Framed(GtkWidget* inside)
 {
     GtkWidget* frame = gtk_frame_new(nullptr);
@@ -167,6 +183,7 @@ bool WarmToolkitStep(int step)
                 WarmThemeImages();
         },
         [] { LayOutIn(FontGui); },
+        LoadListArrow,
         // A window's first question for its layout direction builds the
         // toolkit's table of languages.
         [] { (void)wxUILocale::GetCurrent().GetLayoutDirection(); },
