@@ -174,8 +174,8 @@ GtkWidget* Scrolled(GtkWidget* inside)
 
 bool WarmToolkitStep(int step)
 {
-    // The main window's own faces and kinds of controls first, the other
-    // shared faces last.
+    // The main window's own faces and kinds of controls first, then the
+    // other shared faces.
     using FirstUse = void (*)();
     static const FirstUse uses[] = {
         [] {
@@ -183,7 +183,6 @@ bool WarmToolkitStep(int step)
                 WarmThemeImages();
         },
         [] { LayOutIn(FontGui); },
-        LoadListArrow,
         // A window's first question for its layout direction builds the
         // toolkit's table of languages.
         [] { (void)wxUILocale::GetCurrent().GetLayoutDirection(); },
@@ -202,6 +201,8 @@ bool WarmToolkitStep(int step)
         [] { LayOutIn(Font8Modern); },
         [] { LayOutIn(Font12Bold); },
         [] { LayOutIn(Font16Bold); },
+        // Last: only some contests' main windows have a drop-down list.
+        LoadListArrow,
     };
     if (step < 0 || step >= static_cast<int>(std::size(uses)))
         return false;
