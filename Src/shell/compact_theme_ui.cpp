@@ -140,10 +140,11 @@ void LayOutIn(const wxFont* face)
     g_object_unref(label);
 }
 
-// Loads the theme's arrow of a drop-down list as the style draws it (the
-// symbolic icon at 16 pixels).  The first icon looked up loads the icon
-// themes' indexes, and the first symbolic icon loaded starts its image
-// loader: without this the main window's first drawing pays for both.
+// Looks up the theme's arrow of a drop-down list as the style does (the
+// symbolic icon at 16 pixels) and loads it once, in a colour of its own (the
+// drawing recolours it).  The first icon looked up loads the icon themes'
+// indexes, and the first symbolic icon loaded starts its image loader:
+// without this the main window's first drawing pays for both.
 void LoadListArrow()
 {
     GtkIconInfo* info = gtk_icon_theme_lookup_icon_for_scale(gtk_icon_theme_get_default(), "pan-down-symbolic", 16, 1,

@@ -23,12 +23,13 @@ bool WarmThemeImages();
 
 // The first uses the main window would otherwise make while it is built and
 // first drawn, made ahead one at a time: the theme's first vector image
-// when the marks are not rendered ahead (as above), the theme's arrow of a
-// drop-down list (the first icon of the icon theme), the shared faces laid
+// when the marks are not rendered ahead (as above), the shared faces laid
 // out once each (a face's first use loads it), the table of languages a
-// window's layout direction is looked up in, and one control of each kind
-// the windows are built of, asked its size and let go (a kind's first
-// control sets up the kind and its style).  Each call makes step `step`
+// window's layout direction is looked up in, one control of each kind the
+// windows are built of, asked its size and let go (a kind's first control
+// sets up the kind and its style), and last the theme's arrow of a drop-down
+// list (the first icon of the icon theme), which only some contests' main
+// windows show.  Each call makes step `step`
 // (0, 1, 2, ...) and says whether there was one.  The start makes them while
 // it waits for the database check, for as long as that wait lasts.  On the
 // main thread only, after the shared fonts are made.
