@@ -1,11 +1,12 @@
 #include "core/start_heap.h"
 
+#include "core/small_page.h"
+
 #include <cstdlib>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -55,7 +56,7 @@ void PrepareStartHeap(std::size_t bytes)
     // and not the top of the heap, which malloc would give back to the
     // system at once.
     held.keeper = std::malloc(BlockBytes);
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t page = SmallPage();
     // The thread touches only blocks it holds, and frees each one once
     // touched (malloc takes a block freed on another thread).  Reading is
     // enough: the page is then in place for the main thread's writes.

@@ -33,11 +33,11 @@
 #include "core/raw_statement.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
+#include "core/small_page.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,13 +60,6 @@ namespace {
 
 // The size of a large page of the processor.
 constexpr std::size_t LargePage = std::size_t(2) << 20;
-
-// The size of a small page of the system.
-std::size_t SmallPage()
-{
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    return static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096);
-}
 
 // A column value's stored bytes; a NULL has no data.
 std::string_view ValueBytes(sqlite3_value* value)
