@@ -6,10 +6,12 @@
 #include <wx/fontutil.h>
 #include <wx/uilocale.h>
 
+#include <fontconfig/fontconfig.h>
 #include <gtk/gtk.h>
 
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -236,4 +238,21 @@ void InstallCompactTheme()
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);  // the screen keeps its own reference
     installed = true;
+}
+
+FontConfigLoadAhead::FontConfigLoadAhead()
+{
+    try {
+        // Safe beside the text library's own load: the first configuration
+        // made is kept, a second one is let go.
+        loader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // no thread: the first line laid out loads it
+    }
+}
+
+FontConfigLoadAhead::~FontConfigLoadAhead()
+{
+    if (loader_.joinable())
+        loader_.join();
 }

@@ -1,6 +1,8 @@
 // Controls as compact as the fixed layouts of the windows need.
 #pragma once
 
+#include <thread>
+
 // Installs, once for the display, a style that gives entry fields, buttons,
 // check and radio buttons, spin controls and combo boxes small paddings and
 // no minimum height of their own, so that a control shows its text in the
@@ -34,3 +36,20 @@ bool WarmThemeImages();
 // it waits for the database check, for as long as that wait lasts.  On the
 // main thread only, after the shared fonts are made.
 bool WarmToolkitStep(int step);
+
+// Loads the font configuration on a thread of its own while the object
+// lives; it waits for that thread when it goes.  The text library loads the
+// configuration at its first use, also on a thread, and the first line laid
+// out waits for it (some milliseconds, the font caches read).  Made as the
+// toolkit's start ends, the load is done before the first line is laid
+// out.  Without a thread the text library loads it as before.
+class FontConfigLoadAhead {
+public:
+    FontConfigLoadAhead();
+    ~FontConfigLoadAhead();
+    FontConfigLoadAhead(const FontConfigLoadAhead&) = delete;
+    FontConfigLoadAhead& operator=(const FontConfigLoadAhead&) = delete;
+
+private:
+    std::thread loader_;
+};

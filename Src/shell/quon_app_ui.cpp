@@ -272,6 +272,7 @@ bool QuonApp::OnInit()
 
     SetVendorName(wxT("Verrowind"));
     SetAppName(wxT("Quon4"));
+    const FontConfigLoadAhead fontConfig;  // while the theme is installed
     InstallCompactTheme();
     MakeSharedFonts();
 
