@@ -220,8 +220,13 @@ std::int64_t InsertContactColumns(wxSQLite3Database& db, std::vector<ContactColu
     });
 }
 
-void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
-                        std::int64_t start, const ImportProgress& progress)
+struct ImportedRowWriter::Statement {
+    wxSQLite3Statement statement;
+};
+
+ImportedRowWriter::ImportedRowWriter(wxSQLite3Database& db, const std::vector<ImportColumn>& more,
+                                     std::int64_t start, const ImportProgress& progress, int total)
+    : db_(db), insert_(std::make_unique<Statement>()), progress_(progress), total_(total), next_(start)
 {
     static const ImportColumn basic[] = {
         {"sql_zDTime", &ContactRow::zDTime},     {"sql_Mode", &ContactRow::Mode},
@@ -230,30 +235,41 @@ void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, co
         {"sql_homeSign", &ContactRow::homeSign}, {"sql_Status", &ContactRow::Status},
         {"sql_rptSent", &ContactRow::rptSent},   {"sql_nmbSent", &ContactRow::nmbSent},
         {"sql_rptRcvd", &ContactRow::rptRcvd},   {"sql_nmbRcvd", &ContactRow::nmbRcvd}};
-    std::vector<ImportColumn> columns(std::begin(basic), std::end(basic));
-    columns.insert(columns.end(), more.begin(), more.end());
-
-    const int total = static_cast<int>(rows.size());
-    ReportImportProgress(progress, 0, total);
+    columns_.assign(std::begin(basic), std::end(basic));
+    columns_.insert(columns_.end(), more.begin(), more.end());
+    ReportImportProgress(progress_, 0, total_);
     wxString names, marks;
-    for (const ImportColumn& c : columns) {
+    for (const ImportColumn& c : columns_) {
         names += wxString::FromUTF8(c.column) + wxT(", ");
         marks += wxT("?,");
     }
-    wxSQLite3Statement insert =
+    insert_->statement =
         db.PrepareStatement(wxT("INSERT INTO contLog (") + names + wxT("sql_Seq) VALUES (") + marks + wxT("?);"));
-    int done = 0;
-    std::int64_t next = start;
-    for (ContactRow& row : rows) {
-        row.Seq = AllocateContactSeq(db, --next);
-        int i = 1;
-        for (const ImportColumn& c : columns)
-            insert.Bind(i++, row.*c.field);
-        insert.Bind(i, row.Seq);
-        insert.ExecuteUpdate();
-        insert.Reset();
-        if (++done % 500 == 0)
-            ReportImportProgress(progress, done, total);
-    }
-    ReportImportProgress(progress, total, total);
+}
+
+ImportedRowWriter::~ImportedRowWriter() = default;
+
+void ImportedRowWriter::Add(ContactRow& row)
+{
+    wxSQLite3Statement& insert = insert_->statement;
+    row.Seq = AllocateContactSeq(db_, --next_);
+    int i = 1;
+    for (const ImportColumn& c : columns_)
+        insert.Bind(i++, row.*c.field);
+    insert.Bind(i, row.Seq);
+    insert.ExecuteUpdate();
+    insert.Reset();
+    if (++done_ % 500 == 0)
+        ReportImportProgress(progress_, done_, total_);
+}
+
+void ImportedRowWriter::Finish() { ReportImportProgress(progress_, total_, total_); }
+
+void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
+                        std::int64_t start, const ImportProgress& progress)
+{
+    ImportedRowWriter writer(db, more, start, progress, static_cast<int>(rows.size()));
+    for (ContactRow& row : rows)
+        writer.Add(row);
+    writer.Finish();
 }

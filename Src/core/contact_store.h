@@ -7,6 +7,7 @@
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxSQLite3Database;
@@ -77,3 +78,28 @@ struct ImportColumn {
 // ImportCancelled when it asks to stop.
 void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
                         std::int64_t start, const ImportProgress& progress);
+
+// The same insert one row at a time, for an import that makes its rows as
+// it reads its file: `total` rows are announced, Add stores the next one,
+// Finish tells the progress the end.
+class ImportedRowWriter {
+public:
+    ImportedRowWriter(wxSQLite3Database& db, const std::vector<ImportColumn>& more, std::int64_t start,
+                      const ImportProgress& progress, int total);
+    ImportedRowWriter(const ImportedRowWriter&) = delete;
+    ImportedRowWriter& operator=(const ImportedRowWriter&) = delete;
+    ~ImportedRowWriter();
+    void Add(ContactRow& row);
+    void Finish();
+    int Done() const { return done_; }
+
+private:
+    wxSQLite3Database& db_;
+    std::vector<ImportColumn> columns_;
+    struct Statement;
+    std::unique_ptr<Statement> insert_;
+    const ImportProgress& progress_;
+    int total_;
+    int done_ = 0;
+    std::int64_t next_;
+};

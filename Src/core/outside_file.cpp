@@ -123,39 +123,79 @@ bool ReadOutsideFile(const wxString& path, std::uint64_t bound, std::string& byt
     return good;
 }
 
+namespace {
+
+// Gathers lines from pieces of bytes: each line without its "\n", cut to
+// `longest` bytes.
+class LineSplitter {
+public:
+    LineSplitter(std::size_t longest, const std::function<bool(const std::string& line)>& each)
+        : longest_(longest), each_(each)
+    {
+    }
+    // False once `each` asked to stop.
+    bool Feed(const char* data, std::size_t size)
+    {
+        const char* at = data;
+        const char* const end = data + size;
+        while (at < end && !stopped_) {
+            const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            const char* stop = newline ? newline : end;
+            if (!cut_) {
+                const std::size_t room = longest_ - line_.size();
+                const std::size_t take = std::min<std::size_t>(room, static_cast<std::size_t>(stop - at));
+                line_.append(at, take);
+                cut_ = take < static_cast<std::size_t>(stop - at);
+            }
+            if (!newline)
+                break;
+            stopped_ = !each_(line_);
+            line_.clear();
+            cut_ = false;
+            at = newline + 1;
+        }
+        return !stopped_;
+    }
+    // The last line, when the bytes do not end with "\n".
+    void Finish()
+    {
+        if (!stopped_ && (!line_.empty() || cut_))
+            each_(line_);
+    }
+
+private:
+    std::size_t longest_;
+    const std::function<bool(const std::string& line)>& each_;
+    std::string line_;
+    bool cut_ = false;  // the rest of an over-long line is passed over
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+bool ReadFileLines(OutsideFile& file, std::size_t longest, const std::function<bool(const std::string& line)>& each)
+{
+    if (!file.Rewind())
+        return false;
+    LineSplitter lines(longest, each);
+    if (!file.ReadPieces([&lines](const char* data, std::size_t size) { return lines.Feed(data, size); }))
+        return false;
+    lines.Finish();
+    return true;
+}
+
+void ForEachLine(const std::string& bytes, std::size_t longest, const std::function<bool(const std::string& line)>& each)
+{
+    LineSplitter lines(longest, each);
+    lines.Feed(bytes.data(), bytes.size());
+    lines.Finish();
+}
+
 bool ReadOutsideLines(const wxString& path, std::uint64_t bound, std::size_t longest,
                       const std::function<bool(const std::string& line)>& each, OutsideFileError* error)
 {
     OutsideFile file;
-    bool good = file.Open(path, bound);
-    if (good) {
-        std::string line;
-        bool cut = false;  // the rest of an over-long line is passed over
-        bool stopped = false;
-        good = file.ReadPieces([&](const char* data, std::size_t size) {
-            const char* at = data;
-            const char* const end = data + size;
-            while (at < end && !stopped) {
-                const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-                const char* stop = newline ? newline : end;
-                if (!cut) {
-                    const std::size_t room = longest - line.size();
-                    const std::size_t take = std::min<std::size_t>(room, static_cast<std::size_t>(stop - at));
-                    line.append(at, take);
-                    cut = take < static_cast<std::size_t>(stop - at);
-                }
-                if (!newline)
-                    break;
-                stopped = !each(line);
-                line.clear();
-                cut = false;
-                at = newline + 1;
-            }
-            return !stopped;
-        });
-        if (good && !stopped && (!line.empty() || cut))
-            each(line);
-    }
+    const bool good = file.Open(path, bound) && ReadFileLines(file, longest, each);
     if (error)
         *error = file.Error();
     return good;

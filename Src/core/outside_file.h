@@ -90,6 +90,13 @@ bool ReadOutsideFile(const wxString& path, std::uint64_t bound, std::string& byt
 bool ReadOutsideLines(const wxString& path, std::uint64_t bound, std::size_t longest,
                       const std::function<bool(const std::string& line)>& each, OutsideFileError* error = nullptr);
 
+// The same over a file already open, from its first byte (a file read
+// twice goes through one descriptor).
+bool ReadFileLines(OutsideFile& file, std::size_t longest, const std::function<bool(const std::string& line)>& each);
+
+// The lines of bytes in memory, handed over as ReadOutsideLines does.
+void ForEachLine(const std::string& bytes, std::size_t longest, const std::function<bool(const std::string& line)>& each);
+
 // The operator's words for a refused file ("it is a folder, a device or a
 // pipe, not a file", "it is larger than 64 MB"); empty for None and
 // CannotOpen, which each caller words in its own message.

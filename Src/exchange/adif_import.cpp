@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -90,58 +88,160 @@ struct AdifFileFailed {
 
 }  // namespace
 
+std::uint64_t KeyHashSet::Hash(const std::string& key)
+{
+    // FNV-1a, then mixed so that the low bits pick the slot well.
+    std::uint64_t h = 14695981039346656037ULL;
+    for (unsigned char c : key) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h == 0 ? 1 : h;
+}
+
+void KeyHashSet::Reserve(std::size_t count)
+{
+    std::size_t capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    if (capacity <= slots_.size())
+        return;
+    std::vector<std::uint64_t> old(capacity, 0);
+    old.swap(slots_);
+    for (std::uint64_t hash : old)
+        if (hash != 0)
+            slots_[Slot(hash)] = hash;
+}
+
+std::size_t KeyHashSet::Slot(std::uint64_t hash) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    while (slots_[at] != 0 && slots_[at] != hash)
+        at = (at + 1) & mask;
+    return at;
+}
+
+bool KeyHashSet::Insert(std::uint64_t hash)
+{
+    Reserve(size_ + 1);
+    std::uint64_t& slot = slots_[Slot(hash)];
+    if (slot == hash)
+        return false;
+    slot = hash;
+    ++size_;
+    return true;
+}
+
+bool KeyHashSet::Contains(std::uint64_t hash) const { return !slots_.empty() && slots_[Slot(hash)] == hash; }
+
 AdifLogWriter::AdifLogWriter(wxSQLite3Database& db, const AdifImportOptions& options)
     : db_(db), options_(options), locators_(AdifHasLocators(options.contest))
 {
-    // The log's key set: base call, band and contact time of every stored
-    // contact, joined as the stored bytes and read without conversion.
+    // The hashes of the log's keys: base call, band and contact time of
+    // every stored contact, joined as the stored bytes and read without
+    // conversion.
     if (options.match != AdifMatch::Import || options.sameDayRule) {
         const int stored = db.ExecuteScalar("SELECT count(*) FROM contLog;");
-        held_.reserve(static_cast<std::size_t>(stored));
+        if (options.match != AdifMatch::Import)
+            held_.Reserve(static_cast<std::size_t>(stored));
         wxSQLite3ResultSet rs = db.ExecuteQuery(
-            "SELECT sql_rowId, CAST(ifnull(sql_homeSign, '') || char(31) || ifnull(sql_Band, '') || char(31) || "
+            "SELECT CAST(ifnull(sql_homeSign, '') || char(31) || ifnull(sql_Band, '') || char(31) || "
             "ifnull(sql_zDTime, '') AS BLOB) FROM contLog;");
+        std::string key;
         while (rs.NextRow()) {
             int length = 0;
-            const unsigned char* bytes = rs.GetBlob(1, length);
-            std::string key(reinterpret_cast<const char*>(bytes), bytes ? static_cast<std::size_t>(length) : 0);
+            const unsigned char* bytes = rs.GetBlob(0, length);
+            key.assign(reinterpret_cast<const char*>(bytes), bytes ? static_cast<std::size_t>(length) : 0);
+            if (options.match != AdifMatch::Import)
+                held_.Insert(KeyHashSet::Hash(key));
             if (options.sameDayRule) {
                 // Up to the date of the contact time (its first 10 characters).
                 const std::size_t timeAt = key.rfind('\x1f') + 1;
-                days_.insert(key.substr(0, timeAt + std::min<std::size_t>(10, key.size() - timeAt)));
+                key.resize(timeAt + std::min<std::size_t>(10, key.size() - timeAt));
+                days_.Insert(KeyHashSet::Hash(key));
             }
-            if (options.match != AdifMatch::Import)
-                held_[std::move(key)].push_back(rs.GetInt64(0).GetValue());
         }
     }
     key_ = LowestContactKey(db, options.nowSeconds);
     insert_ = ContestDbStatement(db, T(ImportSql));
     remove_ = ContestDbStatement(
         db, wxT("DELETE FROM contLog                                         WHERE sql_rowId = ?;"));
+    // A missing base call, band or time matches an empty one.
+    if (options.match != AdifMatch::Import)
+        matching_ = ContestDbStatement(
+            db, wxT("SELECT sql_rowId FROM contLog WHERE sql_homeSign = ?1 AND sql_Band = ?2 AND sql_zDTime = ?3 "
+                    "UNION ALL SELECT sql_rowId FROM contLog WHERE ?1 = '' AND sql_homeSign IS NULL AND "
+                    "ifnull(sql_Band, '') = ?2 AND ifnull(sql_zDTime, '') = ?3;"));
+    // The contact time from the date (?3) up to the next one (?4).
+    if (options.sameDayRule)
+        sameDay_ = ContestDbStatement(
+            db, wxT("SELECT 1 FROM contLog WHERE sql_homeSign = ?1 AND sql_Band = ?2 AND sql_zDTime >= ?3 AND "
+                    "sql_zDTime < ?4 UNION ALL SELECT 1 FROM contLog WHERE ?1 = '' AND sql_homeSign IS NULL AND "
+                    "ifnull(sql_Band, '') = ?2 AND sql_zDTime >= ?3 AND sql_zDTime < ?4 LIMIT 1;"));
+}
+
+std::vector<long long> AdifLogWriter::Matching(const wxString& homeSign, const wxString& band, const wxString& when)
+{
+    std::vector<long long> rows;
+    matching_.Bind(1, homeSign);
+    matching_.Bind(2, band);
+    matching_.Bind(3, when);
+    {
+        wxSQLite3ResultSet rs = matching_.ExecuteQuery();
+        while (rs.NextRow())
+            rows.push_back(rs.GetInt64(0).GetValue());
+    }
+    matching_.Reset();
+    return rows;
+}
+
+bool AdifLogWriter::SameDay(const wxString& homeSign, const wxString& band, const wxString& date)
+{
+    // The first text after every contact time of the date: its last
+    // character one higher.
+    wxString next = date;
+    if (!next.empty())
+        next.Last() = wxUniChar(static_cast<wxUniChar::value_type>(next.Last().GetValue() + 1));
+    sameDay_.Bind(1, homeSign);
+    sameDay_.Bind(2, band);
+    sameDay_.Bind(3, date);
+    sameDay_.Bind(4, next);
+    bool found = false;
+    {
+        wxSQLite3ResultSet rs = sameDay_.ExecuteQuery();
+        found = rs.NextRow();
+    }
+    sameDay_.Reset();
+    return found;
 }
 
 void AdifLogWriter::Add(const AdifContact& c)
 {
     const arCall call(c.callSign);
     const wxString homeSign = call.GetBaseCall();
-    if (options_.sameDayRule && !days_.insert(MatchKey(homeSign, c.band, c.zDTime.Left(10))).second)
-        return;
-    std::vector<long long>* same = nullptr;
-    if (options_.match != AdifMatch::Import) {
-        same = &held_[MatchKey(homeSign, c.band, c.zDTime)];
-        if (!same->empty()) {
-            if (options_.match == AdifMatch::Skip) {
-                ++counts_.duplicate;
-                return;
-            }
-            // Replace: the stored contacts, and any this file gave before.
-            for (long long rowId : *same) {
-                remove_.Bind(1, wxLongLong(rowId));
-                remove_.ExecuteUpdate();
-                remove_.Reset();
-                ++counts_.replaced;
-            }
-            same->clear();
+    if (options_.sameDayRule) {
+        const wxString date = c.zDTime.Left(10);
+        const std::uint64_t day = KeyHashSet::Hash(MatchKey(homeSign, c.band, date));
+        if (!days_.Insert(day) && SameDay(homeSign, c.band, date))
+            return;
+    }
+    // Only a key whose hash is known already may be in the log.
+    if (options_.match != AdifMatch::Import && !held_.Insert(KeyHashSet::Hash(MatchKey(homeSign, c.band, c.zDTime)))) {
+        const std::vector<long long> same = Matching(homeSign, c.band, c.zDTime);
+        if (!same.empty() && options_.match == AdifMatch::Skip) {
+            ++counts_.duplicate;
+            return;
+        }
+        // Replace: the stored contacts, and any this file gave before.
+        for (long long rowId : same) {
+            remove_.Bind(1, wxLongLong(rowId));
+            remove_.ExecuteUpdate();
+            remove_.Reset();
+            ++counts_.replaced;
         }
     }
 
@@ -171,15 +271,13 @@ void AdifLogWriter::Add(const AdifContact& c)
     insert_.Bind(19, wxString::Format(wxT("%lld"), static_cast<long long>(--key_)));
     insert_.ExecuteUpdate();
     insert_.Reset();
-    if (same)
-        same->push_back(db_.GetLastRowId().GetValue());
     ++counts_.imported;
 }
 
 AdifImportCounts AdifLogWriter::Finish(const AdifLog& read)
 {
     counts_.inFile = read.inFile;
-    counts_.rejected = static_cast<int>(read.rejects.size());
+    counts_.rejected = read.rejected;
     counts_.unknownData = read.unknownData;
     if (options_.contest == 6)
         UpdateActivatedLocators(db_);
@@ -223,8 +321,11 @@ wxString AdifCountsMessage(const AdifImportCounts& c, const std::vector<AdifReje
         const AdifReject& r = rejects[i];
         text += wxString::Format(T(texts::AdifRejectedLine), r.record, r.line, Shown(r.callSign, 20), T(r.reason));
     }
-    if (rejects.size() > listed)
-        text += wxString::Format(T(texts::AdifRejectedMore), static_cast<int>(rejects.size() - listed));
+    // The reader keeps the first rejected records only; the counts have all.
+    const std::size_t all = std::max(rejects.size(), static_cast<std::size_t>(std::max(c.rejected, 0)));
+    const std::size_t shown = std::min(rejects.size(), listed);
+    if (all > shown)
+        text += wxString::Format(T(texts::AdifRejectedMore), static_cast<int>(all - shown));
     return text;
 }
 

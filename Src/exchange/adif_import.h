@@ -12,9 +12,25 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+// A set of 64-bit hashes of keys, eight bytes a key: a hash that is not in
+// the set says that its key is new; one that is there says that the key may
+// be known (the caller looks it up).
+class KeyHashSet {
+public:
+    static std::uint64_t Hash(const std::string& key);
+    void Reserve(std::size_t count);
+    // False when the hash was there already.
+    bool Insert(std::uint64_t hash);
+    bool Contains(std::uint64_t hash) const;
+    std::size_t Size() const { return size_; }
+
+private:
+    std::size_t Slot(std::uint64_t hash) const;
+    std::vector<std::uint64_t> slots_;  // 0 is an empty slot
+    std::size_t size_ = 0;
+};
 
 // What the import does with a record that matches a stored contact.
 enum class AdifMatch { Skip = 0, Replace = 1, Import = 2 };
@@ -51,13 +67,21 @@ public:
     AdifImportCounts Finish(const AdifLog& read);
 
 private:
+    // The stored contacts (sql_rowId) whose base call, band and contact time
+    // are these.
+    std::vector<long long> Matching(const wxString& homeSign, const wxString& band, const wxString& when);
+    // Whether a stored contact has this base call and band on this date.
+    bool SameDay(const wxString& homeSign, const wxString& band, const wxString& date);
+
     wxSQLite3Database& db_;
     const AdifImportOptions& options_;
     bool locators_;
     std::int64_t key_ = 0;
-    wxSQLite3Statement insert_, remove_;
-    std::unordered_map<std::string, std::vector<long long>> held_;  // sql_rowId by match key
-    std::unordered_set<std::string> days_;                           // base call, band and date
+    wxSQLite3Statement insert_, remove_, matching_, sameDay_;
+    // Hashes of the match keys (base call, band, contact time) and of the
+    // day keys (base call, band, date) in the log: only a key whose hash is
+    // there is looked up in the log.
+    KeyHashSet held_, days_;
     AdifImportCounts counts_;
 };
 
@@ -72,7 +96,7 @@ AdifImportCounts ImportAdifLog(wxSQLite3Database& db, const AdifLog& log, const 
 wxString AdifCommentWithLocator(const wxString& comment, const wxString& grid);
 
 // The counts message, with the rejected records listed under it (at most
-// `listed` of them, then how many more).
+// `listed` of them, then how many more of all the counts' rejected).
 wxString AdifCountsMessage(const AdifImportCounts& counts, const std::vector<AdifReject>& rejects,
                            std::size_t listed = 20);
 

@@ -4,6 +4,7 @@
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -141,7 +142,15 @@ struct Tag {
     std::size_t valueAt = 0, valueLength = 0;  // in bytes
     std::size_t end = 0;                       // just after the value
     bool hasValue = false;
+    // A value longer than AdifLongestValue: not read here, its `length`
+    // characters start at valueAt (and end).
+    bool tooLong = false;
+    unsigned long long length = 0;
 };
+
+// The most bytes from a tag's "<" to its ">": a longer one is text (no
+// field of the log has a name nearly that long).
+constexpr std::size_t LongestTagText = 1024;
 
 // What the scanner found at a "<".
 enum class Found {
@@ -197,7 +206,9 @@ private:
 
     Found Parse(std::size_t open, Tag& tag) const
     {
-        const std::size_t n = s_.size();
+        // The tag's text is looked at up to its bound only.
+        const std::size_t n = std::min(s_.size(), open + LongestTagText);
+        const auto stop = [this, n](std::size_t i) { return i < s_.size() && i >= n ? Found::NotTag : AtEnd(); };
         std::size_t i = open + 1;
         tag = Tag();
         tag.nameAt = i;
@@ -205,7 +216,7 @@ private:
                s_[i] != '\n' && s_[i] != '\t')
             ++i;
         if (i >= n)
-            return AtEnd();
+            return stop(i);
         if (i == tag.nameAt || (s_[i] != ':' && s_[i] != '>'))
             return Found::NotTag;
         tag.nameLength = i - tag.nameAt;
@@ -222,17 +233,24 @@ private:
             ++i;
         }
         if (i >= n)
-            return AtEnd();
+            return stop(i);
         if (i == digits)
             return Found::NotTag;
         // An ADIF type indicator (or anything else) up to ">".
         while (i < n && s_[i] != '>' && s_[i] != '<')
             ++i;
         if (i >= n)
-            return AtEnd();
+            return stop(i);
         if (s_[i] != '>')
             return Found::NotTag;
         tag.valueAt = i + 1;
+        tag.hasValue = true;
+        if (length > AdifLongestValue) {
+            tag.tooLong = true;
+            tag.length = length;
+            tag.end = tag.valueAt;
+            return Found::Tag;
+        }
         // A value that reaches the end of the bytes may go on in the next
         // ones (in UTF-8 its last character too).
         std::size_t end = 0;
@@ -240,7 +258,6 @@ private:
             return Found::More;
         tag.end = end;
         tag.valueLength = tag.end - tag.valueAt;
-        tag.hasValue = true;
         return Found::Tag;
     }
 
@@ -482,7 +499,8 @@ const char* MakeContact(const Scanner& scan, const Span (&f)[FieldCount], AdifCo
 
 }  // namespace
 
-AdifStreamReader::AdifStreamReader(bool utf8) : values_(FieldCount)
+AdifStreamReader::AdifStreamReader(bool utf8, std::size_t rejectsKept)
+    : rejectsKept_(rejectsKept), values_(FieldCount)
 {
     log_.utf8 = utf8;
     log_.contestId = wxString::FromUTF8(texts::AdifUnknownContest);
@@ -492,20 +510,13 @@ void AdifStreamReader::Feed(const char* data, std::size_t size)
 {
     if (finished_ || phase_ == Phase::Done)
         return;
-    // What is read is let go: everything before the scan position, or
-    // before the record that is still open.
-    const std::size_t keep = open_ ? recordAt_ : pos_;
-    if (keep > 0) {
-        CountLinesTo(keep);
-        buffer_.erase(0, keep);
-        pos_ -= keep;
-        linesAt_ -= keep;
-        if (open_) {
-            recordAt_ -= keep;
-            for (Value& v : values_)
-                if (v.seen)
-                    v.at -= keep;
-        }
+    // What is read is let go: everything before the scan position (the
+    // values of an open record were copied out).
+    if (pos_ > 0) {
+        CountLinesTo(pos_);
+        buffer_.erase(0, pos_);
+        linesAt_ -= pos_;
+        pos_ = 0;
     }
     buffer_.append(data, size);
     Scan();
@@ -530,44 +541,70 @@ void AdifStreamReader::Finish()
     buffer_.shrink_to_fit();
 }
 
+bool AdifStreamReader::SkipValue()
+{
+    // Characters are counted as the scanner counts them: in UTF-8 a
+    // character's continuation bytes go with it.
+    const std::size_t n = buffer_.size();
+    for (; pos_ < n; ++pos_) {
+        const bool continuation = log_.utf8 && (static_cast<unsigned char>(buffer_[pos_]) & 0xC0) == 0x80;
+        if (continuation)
+            continue;
+        if (skipLeft_ == 0)
+            break;
+        --skipLeft_;
+    }
+    if (pos_ < n || finished_ || (!log_.utf8 && skipLeft_ == 0)) {
+        skipping_ = false;
+        return true;
+    }
+    return false;
+}
+
+void AdifStreamReader::Reject(const wxString& callSign, const char* reason)
+{
+    ++log_.rejected;
+    if (log_.rejects.size() < rejectsKept_)
+        log_.rejects.push_back({log_.inFile, recordLine_, callSign, reason});
+}
+
 void AdifStreamReader::Scan()
 {
     const Scanner scan(buffer_, log_.utf8, finished_);
-    Tag tag;
-    while (phase_ == Phase::Header) {
-        if (scan.Next(pos_, tag) != Found::Tag) {
-            if (finished_)
-                phase_ = Phase::Done;  // no header: no records are read
-            return;
-        }
-        const char* name = buffer_.data() + tag.nameAt;
-        if (firstTag_ && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue)
-            log_.contestId = scan.Text(tag.valueAt, tag.valueLength);
-        firstTag_ = false;
-        if (NameIs(name, tag.nameLength, "eoh")) {
-            log_.hasHeader = true;
-            phase_ = Phase::Records;
-        }
-    }
-    if (phase_ != Phase::Records)
-        return;
-
     const auto span = [this](Field field) {
         const Value& v = values_[field];
         Span s;
         if (v.seen) {
-            s.at = buffer_.data() + v.at;
-            s.length = v.length;
+            s.at = v.bytes.data();
+            s.length = v.bytes.size();
             s.seen = true;
         }
         return s;
     };
-    while (scan.Next(pos_, tag) == Found::Tag) {
+    Tag tag;
+    while (phase_ != Phase::Done) {
+        if (skipping_ && !SkipValue())
+            return;  // the value goes on in the next bytes
+        if (scan.Next(pos_, tag) != Found::Tag)
+            break;
+        if (tag.tooLong) {
+            skipping_ = true;
+            skipLeft_ = tag.length;
+        }
         const char* name = buffer_.data() + tag.nameAt;
+        if (phase_ == Phase::Header) {
+            if (firstTag_ && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue && !tag.tooLong)
+                log_.contestId = scan.Text(tag.valueAt, tag.valueLength);
+            firstTag_ = false;
+            if (NameIs(name, tag.nameLength, "eoh")) {
+                log_.hasHeader = true;
+                phase_ = Phase::Records;
+            }
+            continue;
+        }
         if (!open_) {
             open_ = true;
-            recordAt_ = tag.nameAt - 1;
-            CountLinesTo(recordAt_);
+            CountLinesTo(tag.nameAt - 1);
             recordLine_ = line_;
         }
         if (NameIs(name, tag.nameLength, "eor")) {
@@ -576,18 +613,25 @@ void AdifStreamReader::Scan()
             Span fields[FieldCount];
             for (int f = 0; f < FieldCount; ++f)
                 fields[f] = span(static_cast<Field>(f));
-            // Made in place: the toolkit's strings are copied, not moved.
-            AdifContact& c = log_.contacts.emplace_back();
-            c.record = log_.inFile;
-            c.line = recordLine_;
-            if (const char* reason = MakeContact(scan, fields, c)) {
-                log_.contacts.pop_back();
-                log_.rejects.push_back(
-                    {log_.inFile, recordLine_, scan.Text(fields[FCall].at, fields[FCall].length), reason});
+            const auto call = [&scan, &fields] { return scan.Text(fields[FCall].at, fields[FCall].length); };
+            if (tooLong_) {
+                Reject(call(), texts::AdifValueTooLong);
+            } else {
+                // Made in place: the toolkit's strings are copied, not moved.
+                AdifContact& c = log_.contacts.emplace_back();
+                c.record = log_.inFile;
+                c.line = recordLine_;
+                if (const char* reason = MakeContact(scan, fields, c)) {
+                    log_.contacts.pop_back();
+                    Reject(call(), reason);
+                }
             }
-            for (Value& v : values_)
-                v = Value();
+            for (Value& v : values_) {
+                v.bytes.clear();
+                v.seen = false;
+            }
             open_ = false;
+            tooLong_ = false;
             unknown_ = 0;
             continue;
         }
@@ -596,13 +640,24 @@ void AdifStreamReader::Scan()
             ++unknown_;
             continue;
         }
-        values_[field] = {tag.valueAt, tag.valueLength, true};
+        Value& value = values_[field];
+        if (tag.tooLong) {
+            tooLong_ = true;
+            value.bytes.clear();
+        } else {
+            value.bytes.assign(buffer_, tag.valueAt, tag.valueLength);
+        }
+        value.seen = true;
     }
-    if (finished_ && open_) {
+    if (!finished_)
+        return;
+    if (phase_ == Phase::Header)
+        phase_ = Phase::Done;  // no header: no records are read
+    if (phase_ == Phase::Records && open_) {
         ++log_.inFile;
         log_.unknownData += unknown_;
         const Span call = span(FCall);
-        log_.rejects.push_back({log_.inFile, recordLine_, scan.Text(call.at, call.length), texts::AdifNoEnd});
+        Reject(scan.Text(call.at, call.length), texts::AdifNoEnd);
         open_ = false;
     }
 }

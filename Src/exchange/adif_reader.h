@@ -30,13 +30,22 @@ struct AdifReject {
     const char* reason;  // a texts:: reason
 };
 
+// The longest value, in characters, that any column of the log takes: a
+// record with a longer value of a field the log stores is refused, and no
+// longer value (of any field) is held in memory.
+inline constexpr std::size_t AdifLongestValue = 4096;
+// The rejected records kept for the counts message; those beyond are only
+// counted.
+inline constexpr std::size_t AdifRejectsKept = 20;
+
 struct AdifLog {
     // The value of the file's first tag when that is CONTEST_ID, else
     // "UNKNOWN".
     wxString contestId;
     bool hasHeader = false;  // an <eoh> tag was found
     std::vector<AdifContact> contacts;
-    std::vector<AdifReject> rejects;
+    std::vector<AdifReject> rejects;  // the first ones, at most the reader's bound
+    int rejected = 0;                 // all the rejected records
     int inFile = 0;       // records read, accepted or not
     int unknownData = 0;  // fields of a name the log has no place for
     bool utf8 = false;    // the bytes were read as UTF-8
@@ -69,14 +78,17 @@ private:
 
 // The reader of ReadAdif over bytes handed over piece by piece: a record is
 // worked out as soon as its <eor> has been read, and the bytes before it
-// are let go, so that a file of any length is read in little memory.
+// are let go, so that a file of any length is read in little memory: the
+// values of a record are copied out as their tags are read, a value longer
+// than AdifLongestValue is passed over without being kept, and only the
+// first `rejectsKept` rejected records are kept (all are counted).
 // `utf8` says how the whole file is read (Utf8Check over all of it).  The
 // records accepted so far gather in Log().contacts, from which the caller
 // may take them after each Feed; the rest of Log() (the header's findings,
 // the counts and the rejected records) is complete after Finish.
 class AdifStreamReader {
 public:
-    explicit AdifStreamReader(bool utf8);
+    explicit AdifStreamReader(bool utf8, std::size_t rejectsKept = AdifRejectsKept);
     void Feed(const char* data, std::size_t size);
     // The end of the file: what is left is read as the end of the bytes.
     void Finish();
@@ -87,21 +99,28 @@ public:
 private:
     enum class Phase { Header, Records, Done };
     void Scan();
+    // Passes over the rest of an over-long value; false when the bytes end
+    // before it does.
+    bool SkipValue();
+    void Reject(const wxString& callSign, const char* reason);
     // Counts the line ends of buffer_ up to `pos` (forwards only) into line_.
     void CountLinesTo(std::size_t pos);
 
     AdifLog log_;
+    std::size_t rejectsKept_;
     Phase phase_ = Phase::Header;
     bool finished_ = false;
     std::string buffer_;         // the bytes not let go yet
     std::size_t pos_ = 0;        // where the scan goes on in buffer_
     bool firstTag_ = true;
     bool open_ = false;          // a record has begun
-    std::size_t recordAt_ = 0;   // its first byte in buffer_
     int recordLine_ = 0;
     int unknown_ = 0;
+    bool tooLong_ = false;       // the record has an over-long value of a stored field
+    bool skipping_ = false;      // an over-long value is being passed over
+    unsigned long long skipLeft_ = 0;  // its characters not yet passed
     struct Value {
-        std::size_t at = 0, length = 0;
+        std::string bytes;
         bool seen = false;
     };
     std::vector<Value> values_;  // the record's fields, by Field

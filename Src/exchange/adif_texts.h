@@ -96,5 +96,6 @@ inline constexpr const char* AdifNoTime = "no time_on";
 inline constexpr const char* AdifBadTimeOn = "bad time_on";
 inline constexpr const char* AdifBadTimeOff = "bad time_off";
 inline constexpr const char* AdifNoEnd = "record not ended by <eor>";
+inline constexpr const char* AdifValueTooLong = "a value too long to store";
 
 }  // namespace texts

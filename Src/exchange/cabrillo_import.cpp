@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <unordered_map>
 
 namespace {
@@ -197,161 +196,225 @@ wxString CabrilloContestName(int contestNo)
     return name;
 }
 
-CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest)
-{
-    CabrilloReadResult result;
-    struct Pending {
-        std::string minute;  // "yyyy-mm-dd hh:mm"
-        int line;
-    };
-    std::vector<Pending> pending;
-    // Room for a contact on every line: the list never grows by copying.
-    const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-    result.rows.reserve(lines);
-    pending.reserve(lines);
-    std::unordered_map<std::string, ParsedCall> calls;
-    bool started = false;
-    int number = 0;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        at = end + 1;
-        ++number;
+namespace {
+
+// The file read otherwise the second time (it changed, or a read failed):
+// the store is rolled back.
+struct CabrilloFileChanged {};
+
+// The file's lines in two passes: the first checks every line and counts the
+// contacts of each minute, the second (of a sound file) makes the rows.
+// Neither holds more than a line of the file.
+class CabrilloLineReader {
+public:
+    CabrilloLineReader(int contest, CabrilloReadResult& result, std::size_t badKept)
+        : contest_(contest), result_(result), badKept_(badKept)
+    {
+    }
+
+    // The first pass; false when the reading stops.
+    bool Check(const std::string& line) { return Line(line, nullptr); }
+    void EndCheck()
+    {
+        if (!started_ && result_.badCount == 0)
+            Bad(1, wxT("not a Cabrillo log (no START-OF-LOG: line)"));
+    }
+    // The second pass: `store` is given every contact's row.  A line that
+    // reads otherwise than in the first pass (the file changed) throws
+    // CabrilloFileChanged.
+    void StartStore()
+    {
+        started_ = false;
+        number_ = 0;
+    }
+    bool Store(const std::string& line, const std::function<void(ContactRow&)>& store)
+    {
+        ContactRow row;
+        return Line(line, &row, &store);
+    }
+
+private:
+    void Bad(int number, const wxString& reason)
+    {
+        ++result_.badCount;
+        if (result_.bad.size() < badKept_)
+            result_.bad.push_back({number, reason});
+    }
+
+    // One line; `row` is null in the first pass.
+    bool Line(const std::string& raw, ContactRow* row, const std::function<void(ContactRow&)>* store = nullptr)
+    {
+        ++number_;
+        const int number = number_;
+        const auto bad = [this, row, number](const wxString& reason) {
+            if (row)
+                throw CabrilloFileChanged();
+            Bad(number, reason);
+            return true;
+        };
+        std::string line = raw;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::string trimmed = TrimBoth(line);
         if (trimmed.empty())
-            continue;
-        if (!started) {
+            return true;
+        if (!started_) {
             if (trimmed.compare(0, 13, "START-OF-LOG:") != 0) {
-                result.bad.push_back({number, wxT("not a Cabrillo log (no START-OF-LOG: line)")});
-                return result;
+                bad(wxT("not a Cabrillo log (no START-OF-LOG: line)"));
+                return false;
             }
-            started = true;
-            continue;
+            started_ = true;
+            return true;
         }
         if (trimmed.compare(0, 11, "END-OF-LOG:") == 0)
-            break;
+            return false;
         if (trimmed.compare(0, 8, "CONTEST:") == 0) {
-            if (!result.contestLine) {
-                result.contestLine = true;
-                result.contestValue = FromLatin1(TrimBoth(trimmed.substr(8)));
-                result.contestNo = CabrilloContestNumber(result.contestValue);
+            if (!row && !result_.contestLine) {
+                result_.contestLine = true;
+                result_.contestValue = FromLatin1(TrimBoth(trimmed.substr(8)));
+                result_.contestNo = CabrilloContestNumber(result_.contestValue);
             }
-            continue;
+            return true;
         }
         const bool qso = trimmed.compare(0, 4, "QSO:") == 0 || trimmed.compare(0, 6, "X-QSO:") == 0;
         if (!qso)
-            continue;
-        if (!Printable(trimmed)) {
-            result.bad.push_back({number, wxT("unreadable characters")});
-            continue;
-        }
+            return true;
+        if (raw.size() > CabrilloLongestLine)
+            return bad(wxString::FromUTF8(texts::CabImportLineTooLong));
+        if (!Printable(trimmed))
+            return bad(wxT("unreadable characters"));
         const std::vector<std::string> t = Tokens(trimmed);
         // QSO: freq mode date time own-call rst exch call rst exch [tx]
-        if (t.size() < 11) {
-            result.bad.push_back({number, wxString::Format(wxT("too few fields (%d of 10)"), static_cast<int>(t.size()) - 1)});
-            continue;
-        }
+        if (t.size() < 11)
+            return bad(wxString::Format(wxT("too few fields (%d of 10)"), static_cast<int>(t.size()) - 1));
         const int band = BandOfToken(t[1]);
-        if (band < 0) {
-            result.bad.push_back({number, wxT("unknown frequency or band \"") + FromLatin1(t[1]) + wxT("\"")});
-            continue;
-        }
+        if (band < 0)
+            return bad(wxT("unknown frequency or band \"") + FromLatin1(t[1]) + wxT("\""));
         const char* mode = ModeOfToken(t[2]);
-        if (!mode) {
-            result.bad.push_back({number, wxT("unknown mode \"") + FromLatin1(t[2]) + wxT("\"")});
-            continue;
-        }
+        if (!mode)
+            return bad(wxT("unknown mode \"") + FromLatin1(t[2]) + wxT("\""));
         const wxString date = FromLatin1(t[3]);
-        if (!IsValidDate(date)) {
-            result.bad.push_back({number, wxT("bad date \"") + date + wxT("\"")});
-            continue;
-        }
+        if (!IsValidDate(date))
+            return bad(wxT("bad date \"") + date + wxT("\""));
         const std::string& time = t[4];
-        if (time.size() != 4 || !AllDigits(time) || std::stoi(time.substr(0, 2)) > 23 || std::stoi(time.substr(2)) > 59) {
-            result.bad.push_back({number, wxT("bad time \"") + FromLatin1(time) + wxT("\"")});
-            continue;
+        if (time.size() != 4 || !AllDigits(time) || std::stoi(time.substr(0, 2)) > 23 || std::stoi(time.substr(2)) > 59)
+            return bad(wxT("bad time \"") + FromLatin1(time) + wxT("\""));
+        if (!CallShape(t[8]))
+            return bad(wxT("bad call sign \"") + FromLatin1(t[8]) + wxT("\""));
+
+        // The minute as a number: "yyyy-mm-dd" and "hhmm" are digits.
+        const auto digits = [](const std::string& text, std::size_t at, std::size_t n) {
+            std::int64_t x = 0;
+            for (std::size_t i = at; i < at + n; ++i)
+                x = x * 10 + (text[i] - '0');
+            return x;
+        };
+        const std::int64_t minute = ((digits(t[3], 0, 4) * 13 + digits(t[3], 5, 2)) * 32 + digits(t[3], 8, 2)) * 1440 +
+                                    digits(time, 0, 2) * 60 + digits(time, 2, 2);
+        Minute& m = minutes_[minute];
+        if (!row) {
+            // Seconds 00 to 59 are given in file order.
+            if (++m.total > 60)
+                bad(wxT("more than 60 contacts in one minute"));
+            else
+                ++result_.contacts;
+            return true;
         }
-        if (!CallShape(t[8])) {
-            result.bad.push_back({number, wxT("bad call sign \"") + FromLatin1(t[8]) + wxT("\"")});
-            continue;
-        }
-        auto parsed = calls.find(t[8]);
-        if (parsed == calls.end()) {
+        const int n = m.used++;
+        const int second = m.total <= 12 ? n * 5 : n;
+
+        // The calls parsed lately are kept (a log works the same stations).
+        auto parsed = calls_.find(t[8]);
+        if (parsed == calls_.end()) {
+            if (calls_.size() >= 4096)
+                calls_.clear();
             const arCall call(FromLatin1(t[8]));
             ParsedCall p{call.GetCallSign(), call.GetBaseCall()};
             p.call.Trim(true);
             p.base.Trim(true);
-            parsed = calls.emplace(t[8], p).first;
+            parsed = calls_.emplace(t[8], p).first;
         }
-        // Made in place: the toolkit's strings are copied, not moved.
-        ContactRow& row = result.rows.emplace_back();
-        row.Mode = mode;
-        row.Band = BandsAll[band];
-        row.iBand = BandToMHz(row.Band);
-        row.Freq = FromLatin1(t[1]);
-        row.callSign = parsed->second.call;
-        row.homeSign = parsed->second.base;
-        row.Status = wxT(" ");
-        row.rptSent = FromLatin1(t[6]);
-        row.nmbSent = Exchange(t[7], contest);
-        row.rptRcvd = FromLatin1(t[9]);
-        row.nmbRcvd = Exchange(t[10], contest);
-        pending.push_back({t[3] + " " + time.substr(0, 2) + ":" + time.substr(2), number});
+        row->zDTime = date + wxT(" ") + FromLatin1(time.substr(0, 2)) + wxT(":") + FromLatin1(time.substr(2)) +
+                      wxString::Format(wxT(":%.2d"), second);
+        row->Mode = mode;
+        row->Band = BandsAll[band];
+        row->iBand = BandToMHz(row->Band);
+        row->Freq = FromLatin1(t[1]);
+        row->callSign = parsed->second.call;
+        row->homeSign = parsed->second.base;
+        row->Status = wxT(" ");
+        row->rptSent = FromLatin1(t[6]);
+        row->nmbSent = Exchange(t[7], contest_);
+        row->rptRcvd = FromLatin1(t[9]);
+        row->nmbRcvd = Exchange(t[10], contest_);
+        (*store)(*row);
+        return true;
     }
-    if (!started && result.bad.empty())
-        result.bad.push_back({1, wxT("not a Cabrillo log (no START-OF-LOG: line)")});
 
-    // Seconds within each minute, in file order.
-    std::map<std::string, int> perMinute;
-    for (const Pending& p : pending)
-        ++perMinute[p.minute];
-    std::map<std::string, int> used;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const int count = perMinute[pending[i].minute];
-        const int n = used[pending[i].minute]++;
-        const int second = count <= 12 ? n * 5 : n;
-        if (second > 59) {
-            result.bad.push_back({pending[i].line, wxT("more than 60 contacts in one minute")});
-            continue;
-        }
-        result.rows[i].zDTime = wxString::FromUTF8(pending[i].minute) + wxString::Format(wxT(":%.2d"), second);
-    }
-    std::sort(result.bad.begin(), result.bad.end(),
-              [](const CabrilloBadLine& a, const CabrilloBadLine& b) { return a.number < b.number; });
-    if (!result.bad.empty())
-        result.rows.clear();
+    struct Minute {
+        int total = 0, used = 0;
+    };
+    int contest_;
+    CabrilloReadResult& result_;
+    std::size_t badKept_;
+    bool started_ = false;
+    int number_ = 0;
+    std::unordered_map<std::int64_t, Minute> minutes_;
+    std::unordered_map<std::string, ParsedCall> calls_;
+};
+
+// The longest line handed over: one byte past the longest line read.
+constexpr std::size_t LineCut = CabrilloLongestLine + 1;
+
+}  // namespace
+
+CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest, std::size_t badKept)
+{
+    CabrilloReadResult result;
+    CabrilloLineReader lines(contest, result, badKept);
+    ForEachLine(bytes, LineCut, [&lines](const std::string& line) { return lines.Check(line); });
+    lines.EndCheck();
+    if (result.badCount > 0)
+        return result;
+    lines.StartStore();
+    ForEachLine(bytes, LineCut, [&lines, &result](const std::string& line) {
+        return lines.Store(line, [&result](ContactRow& row) { result.rows.push_back(row); });
+    });
     return result;
 }
 
-wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most)
+wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most, std::size_t all)
 {
     wxString text;
     for (std::size_t i = 0; i < bad.size() && i < most; ++i)
         text += wxString::Format(wxT("Line %d: "), bad[i].number) + bad[i].reason + wxT("\n");
-    if (bad.size() > most)
-        text += wxString::Format(wxT("... and %d more\n"), static_cast<int>(bad.size() - most));
+    all = std::max(all, bad.size());
+    const std::size_t shown = std::min(bad.size(), most);
+    if (all > shown)
+        text += wxString::Format(wxT("... and %d more\n"), static_cast<int>(all - shown));
     return text;
 }
+
+namespace {
+
+// The first key of an import: one below the smallest key in the log (as
+// numbers), or `nowSeconds` in a log without keys.
+std::int64_t CabrilloStart(wxSQLite3Database& db, std::int64_t nowSeconds)
+{
+    wxSQLite3ResultSet rs = db.ExecuteQuery(
+        "SELECT min(CAST(sql_Seq AS INTEGER)) FROM contLog WHERE sql_Seq <> '' AND sql_Seq NOT GLOB "
+        "'*[^0-9]*';");
+    if (rs.NextRow() && !rs.IsNull(0))
+        return rs.GetInt64(0).GetValue();
+    return nowSeconds;
+}
+
+}  // namespace
 
 void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
                        const ImportProgress& progress)
 {
-    RunInWriteTransaction(db, [&]() {
-        std::int64_t start = nowSeconds;
-        {
-            wxSQLite3ResultSet rs = db.ExecuteQuery(
-                "SELECT min(CAST(sql_Seq AS INTEGER)) FROM contLog WHERE sql_Seq <> '' AND sql_Seq NOT GLOB "
-                "'*[^0-9]*';");
-            if (rs.NextRow() && !rs.IsNull(0))
-                start = rs.GetInt64(0).GetValue();
-        }
-        InsertImportedRows(db, rows, {}, start, progress);
-    });
+    RunInWriteTransaction(db, [&]() { InsertImportedRows(db, rows, {}, CabrilloStart(db, nowSeconds), progress); });
 }
 
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported,
@@ -366,23 +429,30 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     // The progress shows from the start: reading a large file takes a while.
     if (progress && !progress(0, 1))
         return CabrilloImportOutcome::Cancelled;
-    // A regular file of a bounded size, read without waiting on a pipe.
-    std::string bytes;
-    OutsideFileError error = OutsideFileError::None;
-    if (!ReadOutsideFile(trimmed, FileBound::ContactListing, bytes, &error)) {
+    // A regular file of a bounded size, read without waiting on a pipe, a
+    // line at a time: once to check it, once more to store it.
+    OutsideFile file;
+    const auto cannotRead = [&trimmed](OutsideFileError error) {
         if (!TellRefusedOutsideFile(trimmed, error, FileBound::ContactListing, texts::CabImportCaption))
             CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportCannotRead), trimmed),
                                texts::CabImportCaption, AskOk | AskIconError);
         return CabrilloImportOutcome::NotRead;
-    }
+    };
+    if (!file.Open(trimmed, FileBound::ContactListing))
+        return cannotRead(file.Error());
     const int contest = Shell().ContestNumber;
-    CabrilloReadResult read = ReadCabrillo(bytes, contest);
-    if (!read.bad.empty()) {
-        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportBadLines), trimmed, BadLinesText(read.bad)),
+    CabrilloReadResult read;
+    CabrilloLineReader lines(contest, read, CabrilloBadKept);
+    if (!ReadFileLines(file, LineCut, [&lines](const std::string& line) { return lines.Check(line); }))
+        return cannotRead(file.Error());
+    lines.EndCheck();
+    if (read.badCount > 0) {
+        CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportBadLines), trimmed,
+                                            BadLinesText(read.bad, CabrilloBadKept, static_cast<std::size_t>(read.badCount))),
                            texts::CabImportCaption, AskOk | AskIconError);
         return CabrilloImportOutcome::BadLines;
     }
-    if (read.rows.empty()) {
+    if (read.contacts == 0) {
         CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportNoContacts), trimmed), texts::CabImportCaption,
                            AskOk | AskIconExclamation);
         return CabrilloImportOutcome::NoContacts;
@@ -404,18 +474,31 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
         return CabrilloImportOutcome::Cancelled;
     }
     try {
-        StoreCabrilloRows(*db, read.rows, nowSeconds, progress);
+        // The rows go in as the file is read again, in one transaction.
+        RunInWriteTransaction(*db, [&]() {
+            ImportedRowWriter writer(*db, {}, CabrilloStart(*db, nowSeconds), progress, read.contacts);
+            lines.StartStore();
+            if (!ReadFileLines(file, LineCut, [&lines, &writer](const std::string& line) {
+                    return lines.Store(line, [&writer](ContactRow& row) { writer.Add(row); });
+                }) ||
+                writer.Done() != read.contacts)
+                throw CabrilloFileChanged();
+            writer.Finish();
+        });
     } catch (const ImportCancelled&) {
         // Rolled back: the log is as it was.
         FreeContestDb();
         return CabrilloImportOutcome::Cancelled;
+    } catch (const CabrilloFileChanged&) {
+        FreeContestDb();
+        return cannotRead(OutsideFileError::CannotOpen);
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, "cabrl", __LINE__);
     }
     FreeContestDb();
     if (imported)
-        *imported = static_cast<int>(read.rows.size());
+        *imported = read.contacts;
     if (rescore)
         rescore(contest, wxT("All"));
     else

@@ -1,6 +1,7 @@
 // Reading a Cabrillo log (this program's or another logger's) into the
-// contest log.  The whole file is read and checked first; a file with any
-// bad line stores nothing, and a sound one goes in with one transaction.
+// contest log.  The whole file is checked first, a line at a time; a file
+// with any bad line stores nothing, and a sound one goes in with one
+// transaction as it is read again.
 #pragma once
 
 #include "core/contact_store.h"
@@ -29,8 +30,15 @@ struct CabrilloReadResult {
     wxString contestValue;     // its value, trimmed ("" when none)
     int contestNo = 0;         // CabrilloContestNumber of it
     std::vector<ContactRow> rows;  // zDTime, Mode, Band, iBand, Freq, callSign, homeSign, Status and the exchanges
-    std::vector<CabrilloBadLine> bad;
+    std::vector<CabrilloBadLine> bad;  // the first ones, at most the reader's bound
+    int badCount = 0;                  // all the bad lines
+    int contacts = 0;                  // the contacts of the file
 };
+
+// The longest line of a contact, in bytes: a longer one is a bad line.
+inline constexpr std::size_t CabrilloLongestLine = 64 * 1024;
+// The bad lines kept (and listed); those beyond are only counted.
+inline constexpr std::size_t CabrilloBadKept = 30;
 
 // Reads the file's bytes (single-byte Latin-1, LF or CR LF).  `contest` is
 // the current contest, which decides how the exchanges are written.  Lines
@@ -38,10 +46,14 @@ struct CabrilloReadResult {
 // "END-OF-LOG:".  Contacts of one minute get the seconds 00, 05, 10 .. in
 // file order while the minute has at most twelve, otherwise 00, 01, 02 ..;
 // a sixty-first contact in one minute is a bad line.
-CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest);
+// The file is read a line at a time, twice: once to check every line, once
+// more (when all are sound) to make the rows.
+CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest, std::size_t badKept = CabrilloBadKept);
 
-// The bad lines as one text, one line each: "Line %d: %s".
-wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most = 30);
+// The bad lines as one text, one line each: "Line %d: %s", then how many
+// more of `all` there are.
+wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most = CabrilloBadKept,
+                      std::size_t all = 0);
 
 // Stores the rows in one transaction, their keys counting down below the
 // smallest key in the log (as numbers), each through the one key allocator.

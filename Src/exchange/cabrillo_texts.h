@@ -124,4 +124,5 @@ inline constexpr const char* CabImportBadLines = "The file %s was not imported:\
 inline constexpr const char* CabImportCannotRead = "Cannot read the file %s!";
 inline constexpr const char* CabImportNoContacts = "The file %s holds no contacts to import.";
 inline constexpr const char* CabImportCaption = "Import Cabrillo Log File";
+inline constexpr const char* CabImportLineTooLong = "line too long";
 }  // namespace texts

@@ -95,6 +95,8 @@ inline constexpr const char* ZqImpUnknownMode = "unknown mode \"%s\"";
 inline constexpr const char* ZqImpBadCall = "bad call sign \"%s\"";
 inline constexpr const char* ZqImpCallJoined = "call sign joined to the exchange \"%s\"";
 inline constexpr const char* ZqImpBadExchange = "bad exchange \"%s\"";
+inline constexpr const char* ZqImpLineTooLong = "line too long";
+inline constexpr const char* ZqImpSkippedMore = "... and %d more\n";
 // The ALARA contest, the 80 m sprint and the NZART contests.
 inline constexpr const char* OutEmptyLogDatabase = "Empty Log Database!!";
 inline constexpr const char* OutLogOutputCaption = "Contest Log Output";

@@ -233,55 +233,99 @@ private:
 
 }  // namespace
 
-ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr)
+namespace {
+
+// The longest line handed over: one byte past the longest line read.
+constexpr std::size_t LineCut = ZqLongestLine + 1;
+
+// The listing read a line at a time: a contact row is given to `row`, a
+// skipped line is added to `plan` (the first `skippedKept` of them are
+// kept, all are counted).
+class ZqLines {
+public:
+    ZqLines(const wxString& startDate, const wxString& actvLctr, ZqImportPlan& plan, std::size_t skippedKept)
+        : planner_(startDate, actvLctr), plan_(plan), skippedKept_(skippedKept)
+    {
+    }
+    void Restart() { number_ = 0; }
+    // False when `raw` is no contact row; `row` is set when it is one.
+    bool Line(const std::string& raw, ContactRow& row)
+    {
+        ++number_;
+        line_ = raw;
+        while (!line_.empty() && (line_.back() == ' ' || line_.back() == '\t' || line_.back() == '\r' ||
+                                  line_.back() == '\f' || line_.back() == '\v'))
+            line_.pop_back();
+        if (line_.size() <= 10 || line_[10] != ':')
+            return false;
+        wxString reason;
+        if (raw.size() > ZqLongestLine)
+            reason = W(texts::ZqImpLineTooLong);
+        else if (planner_.Read(line_, row, reason))
+            return true;
+        ++plan_.skippedCount;
+        if (plan_.skipped.size() < skippedKept_)
+            plan_.skipped.push_back({number_, reason});
+        return false;
+    }
+
+private:
+    Planner planner_;
+    ZqImportPlan& plan_;
+    std::size_t skippedKept_;
+    int number_ = 0;
+    std::string line_;
+};
+
+}  // namespace
+
+ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr,
+                          std::size_t skippedKept)
 {
     ZqImportPlan plan;
-    // Room for a contact on every line: the list never grows by copying.
-    plan.rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    Planner planner(startDate, actvLctr);
-    int number = 0;
-    std::size_t at = 0;
-    std::string line;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        line.assign(bytes, at, end - at);
-        at = end + 1;
-        ++number;
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' ||
-                                 line.back() == '\f' || line.back() == '\v'))
-            line.pop_back();
-        if (line.size() <= 10 || line[10] != ':')
-            continue;
-        // Made in place: the toolkit's strings are copied, not moved.
-        ContactRow& row = plan.rows.emplace_back();
-        wxString reason;
-        if (!planner.Read(line, row, reason)) {
-            plan.rows.pop_back();
-            plan.skipped.push_back({number, reason});
-        }
-    }
+    ZqLines lines(startDate, actvLctr, plan, skippedKept);
+    ForEachLine(bytes, LineCut, [&lines, &plan](const std::string& line) {
+        ContactRow row;
+        if (lines.Line(line, row))
+            plan.rows.push_back(row);
+        return true;
+    });
+    plan.rowCount = static_cast<int>(plan.rows.size());
     return plan;
 }
 
-wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped)
+wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped, std::size_t all)
 {
     wxString text;
     for (const ZqSkippedLine& s : skipped)
         text += wxString::Format(wxT("Line %d: "), s.number) + s.reason + wxT("\n");
+    if (all > skipped.size())
+        text += wxString::Format(W(texts::ZqImpSkippedMore), static_cast<int>(all - skipped.size()));
     return text;
 }
 
-void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
-                   const ImportProgress& progress)
+namespace {
+
+// The file read otherwise the second time (it changed, or a read failed).
+struct ZqFileChanged {};
+
+// The columns written beyond the basic ones.
+const std::vector<ImportColumn>& ScoredColumns()
 {
     static const std::vector<ImportColumn> scored = {{"sql_Points", &ContactRow::Points},
                                                      {"sql_ALctr", &ContactRow::ALctr},
                                                      {"sql_Name", &ContactRow::Name},
                                                      {"sql_Heading", &ContactRow::Heading}};
+    return scored;
+}
+
+}  // namespace
+
+void StoreZqImport(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
+                   const ImportProgress& progress)
+{
     RunInWriteTransaction(
-        db, [&]() { InsertImportedRows(db, rows, scored, LowestContactKey(db, nowSeconds), progress); });
+        db, [&]() { InsertImportedRows(db, rows, ScoredColumns(), LowestContactKey(db, nowSeconds), progress); });
 }
 
 ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported,
@@ -298,25 +342,37 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
     // The progress shows from the start: reading a large file takes a while.
     if (progress && !progress(0, 1))
         return ZqImportOutcome::Cancelled;
-    // A regular file of a bounded size, read without waiting on a pipe.
-    std::string bytes;
-    OutsideFileError error = OutsideFileError::None;
-    if (!ReadOutsideFile(trimmed, FileBound::ContactListing, bytes, &error)) {
+    // A regular file of a bounded size, read without waiting on a pipe, a
+    // line at a time: once to check it, once more to store it.
+    OutsideFile file;
+    const auto cannotRead = [&](OutsideFileError error) {
         if (!TellRefusedOutsideFile(trimmed, error, FileBound::ContactListing, caption))
             asker.Ask(wxString::Format(W(texts::ZqImpCannotRead), trimmed), caption, AskOk | AskIconError);
         return ZqImportOutcome::NotRead;
-    }
+    };
+    if (!file.Open(trimmed, FileBound::ContactListing))
+        return cannotRead(file.Error());
     const wxString startDate = GetField(Config().cf_StartDate).Trim(true);
     if (!IsValidDate(startDate)) {
         asker.Ask(wxString::Format(W(texts::ZqImpNoDate), startDate), caption, AskOk | AskIconError);
         return ZqImportOutcome::NoDate;
     }
-    ZqImportPlan plan = PlanZqImport(bytes, startDate, GetField(Config().cf_ActvLctr));
-    if (plan.rows.empty()) {
-        wxString text = wxString::Format(W(texts::ZqImpNoContacts), trimmed);
-        if (!plan.skipped.empty())
-            text += W(texts::ZqImpSkippedHead) + ZqSkippedText(plan.skipped);
-        asker.Ask(text, caption, AskOk | AskIconExclamation);
+    ZqImportPlan plan;
+    ZqLines lines(startDate, GetField(Config().cf_ActvLctr), plan, ZqSkippedKept);
+    ContactRow row;
+    if (!ReadFileLines(file, LineCut, [&](const std::string& line) {
+            if (lines.Line(line, row))
+                ++plan.rowCount;
+            return true;
+        }))
+        return cannotRead(file.Error());
+    const wxString skippedText =
+        plan.skipped.empty() ? wxString()
+                             : W(texts::ZqImpSkippedHead) +
+                                   ZqSkippedText(plan.skipped, static_cast<std::size_t>(plan.skippedCount));
+    if (plan.rowCount == 0) {
+        asker.Ask(wxString::Format(W(texts::ZqImpNoContacts), trimmed) + skippedText, caption,
+                  AskOk | AskIconExclamation);
         return ZqImportOutcome::NoContacts;
     }
 
@@ -340,8 +396,7 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
     if (logged > 0) {
         // The database is given back while the operator reads the warning.
         FreeContestDb();
-        const wxString warning = wxString::Format(W(texts::ZqImpLogNotEmpty), logged,
-                                                  static_cast<int>(plan.rows.size()));
+        const wxString warning = wxString::Format(W(texts::ZqImpLogNotEmpty), logged, plan.rowCount);
         if (asker.Ask(warning, caption, AskYesNo | AskIconExclamation) != Answer::Yes)
             return ZqImportOutcome::Declined;
         try {
@@ -352,26 +407,42 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
         }
     }
     try {
-        StoreZqImport(*db, plan.rows, nowSeconds, progress);
+        // The rows go in as the file is read again, in one transaction; a
+        // file that reads otherwise this time is rolled back.
+        RunInWriteTransaction(*db, [&]() {
+            ImportedRowWriter writer(*db, ScoredColumns(), LowestContactKey(*db, nowSeconds), progress,
+                                     plan.rowCount);
+            ZqImportPlan again;
+            ZqLines store(startDate, GetField(Config().cf_ActvLctr), again, 0);
+            if (!ReadFileLines(file, LineCut, [&](const std::string& line) {
+                    if (store.Line(line, row))
+                        writer.Add(row);
+                    return true;
+                }) ||
+                writer.Done() != plan.rowCount || again.skippedCount != plan.skippedCount)
+                throw ZqFileChanged();
+            writer.Finish();
+        });
     } catch (const ImportCancelled&) {
         // Rolled back: the log is as it was.
         FreeContestDb();
         return ZqImportOutcome::Cancelled;
+    } catch (const ZqFileChanged&) {
+        FreeContestDb();
+        return cannotRead(OutsideFileError::CannotOpen);
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, wxT("zqfdp"), __LINE__);
     }
     FreeContestDb();
-    const int count = static_cast<int>(plan.rows.size());
+    const int count = plan.rowCount;
     if (imported)
         *imported = count;
     if (rescore)
         rescore(contest, wxT("All"));
     else
         RunScanDups(contest, wxT("All"));
-    wxString report = wxString::Format(W(texts::ZqImpDone), count, trimmed);
-    if (!plan.skipped.empty())
-        report += W(texts::ZqImpSkippedHead) + ZqSkippedText(plan.skipped);
-    asker.Ask(report, caption, AskOk | AskIconInformation);
+    asker.Ask(wxString::Format(W(texts::ZqImpDone), count, trimmed) + skippedText, caption,
+              AskOk | AskIconInformation);
     return ZqImportOutcome::Imported;
 }

@@ -13,8 +13,9 @@
 //
 // Every other line (summary sheet, page heads and feet, totals, the
 // six-hour cut) is passed over.  A line that has ":" at column 10 but is no
-// sound row is skipped with its reason.  The whole file is checked before
-// anything is stored, and the rows go in with one transaction.
+// sound row is skipped with its reason.  The whole file is checked, a line
+// at a time, before anything is stored, and the rows go in with one
+// transaction as the file is read again.
 #pragma once
 
 #include "core/contact_store.h"
@@ -39,17 +40,26 @@ struct ZqImportPlan {
     // zDTime, Mode, Band, iBand, callSign, homeSign, Status, the exchanges,
     // ALctr and Name (the worked locator); the other columns empty.
     std::vector<ContactRow> rows;
-    std::vector<ZqSkippedLine> skipped;
+    std::vector<ZqSkippedLine> skipped;  // the first ones, at most the reader's bound
+    int rowCount = 0;      // the contact rows of the file
+    int skippedCount = 0;  // all the skipped lines
 };
+
+// The longest line of a contact row, in bytes: a longer one is skipped.
+inline constexpr std::size_t ZqLongestLine = 64 * 1024;
+// The skipped lines kept (and listed); those beyond are only counted.
+inline constexpr std::size_t ZqSkippedKept = 100;
 
 // Reads the listing's bytes (single-byte Latin-1, LF or CR LF).  `startDate`
 // is the contest's start date "yyyy-mm-dd" (it must be a valid date); a row
 // of hour 00 lies on the next day.  `actvLctr` is the station's activated
 // locator, stored with every row.
-ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr);
+ZqImportPlan PlanZqImport(const std::string& bytes, const wxString& startDate, const wxString& actvLctr,
+                          std::size_t skippedKept = ZqSkippedKept);
 
-// The skipped lines, one a line: "Line %d: %s".
-wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped);
+// The skipped lines, one a line: "Line %d: %s", then how many more of
+// `all` there are.
+wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped, std::size_t all = 0);
 
 // Stores the rows in one transaction, their keys counting down below the
 // smallest key in the log through the one key allocator (written back into

@@ -470,8 +470,9 @@ TEST_F(AdifImportTest, TheLogIsRescoredAfterTheImport)
 TEST_F(AdifImportTest, MessagesCutValuesOfAnyLength)
 {
     const std::string path = dir.file("in.adi");
-    const std::string longName(5000, 'X');
-    WriteFile(path, "<CONTEST_ID:5000>" + longName + "<EOH><call:5000>" + longName + "<eor>");
+    const std::string longName(AdifLongestValue, 'X');
+    const std::string length = std::to_string(longName.size());
+    WriteFile(path, "<CONTEST_ID:" + length + ">" + longName + "<EOH><call:" + length + ">" + longName + "<eor>");
     asker.Queue(Answer::Yes);
     const AdifImportRun run = Import(path, AdifMatch::Skip);
     ASSERT_EQ(run.outcome, AdifImportOutcome::Imported);
@@ -479,4 +480,46 @@ TEST_F(AdifImportTest, MessagesCutValuesOfAnyLength)
     EXPECT_LT(asker.asked[0].text.length(), 300u);
     EXPECT_LT(asker.asked[1].text.length(), 300u);
     EXPECT_NE(asker.asked[1].text.Find(W("XXX...  no qso_date")), wxNOT_FOUND);
+}
+
+// A record with a value longer than any column takes is refused and named
+// in the counts message; so many rejected records are listed up to the
+// bound and counted beyond it.
+TEST_F(AdifImportTest, OverLongValuesAndManyRejectsInTheCountsMessage)
+{
+    const std::string path = dir.file("in.adi");
+    const std::string record = "<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>\n";
+    WriteFile(path, "<CONTEST_ID:15>Remembrance Day<EOH>\n<call:4>W1AW" + record + "<call:4>W2AW<comment:" +
+                        std::to_string(AdifLongestValue + 1) + ">" + std::string(AdifLongestValue + 1, 'x') + record);
+    AdifImportRun run = Import(path, AdifMatch::Skip);
+    ExpectCounts(run.counts, 2, 1, 0, 1, 0);
+    EXPECT_TRUE(asker.asked.back().text.EndsWith(W("\n\nRejected records:\n  record 2 (line 3)  W2AW  a value too long to store")))
+        << asker.asked.back().text;
+
+    std::string many = "<CONTEST_ID:15>Remembrance Day<EOH>\n";
+    for (int i = 0; i < 25; ++i)
+        many += record;
+    WriteFile(path, many);
+    run = Import(path, AdifMatch::Skip);
+    ExpectCounts(run.counts, 25, 25, 0, 0, 0);
+    EXPECT_EQ(run.rejects.size(), AdifRejectsKept);
+    EXPECT_TRUE(asker.asked.back().text.EndsWith(W("  record 20 (line 21)    no call\n  ... and 5 more")))
+        << asker.asked.back().text;
+}
+
+// The match keys are held as hashes: a key is known once inserted, never
+// before, however many there are.
+TEST(AdifKeyHashSet, KnowsEveryKeyInsertedAndNoOther)
+{
+    KeyHashSet set;
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_TRUE(set.Insert(KeyHashSet::Hash("VK" + std::to_string(i) + "\x1f 20 m \x1f" "2024-08-17")));
+    EXPECT_EQ(set.Size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        EXPECT_TRUE(set.Contains(KeyHashSet::Hash("VK" + std::to_string(i) + "\x1f 20 m \x1f" "2024-08-17")));
+        EXPECT_FALSE(set.Contains(KeyHashSet::Hash("VK" + std::to_string(i) + "\x1f 40 m \x1f" "2024-08-17")));
+    }
+    EXPECT_FALSE(set.Insert(KeyHashSet::Hash("VK7\x1f 20 m \x1f" "2024-08-17")));
+    EXPECT_EQ(set.Size(), 5000u);
+    EXPECT_NE(KeyHashSet::Hash(""), 0u);
 }

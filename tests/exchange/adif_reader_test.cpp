@@ -29,6 +29,33 @@ AdifContact ReadOne(const std::string& record)
 
 std::string Fixture(const char* name) { return ReadFile(FixturePath(std::string("adif/") + name)); }
 
+// A value of `length` characters, each `character` (one of UTF-8 or of
+// Latin-1), with line ends in it.
+std::string Value(std::size_t length, const std::string& character)
+{
+    std::string value;
+    for (std::size_t i = 0; i < length; ++i)
+        value += i % 1000 == 999 ? std::string("\n") : character;
+    return value;
+}
+
+// Records with values just within and just past the longest a column takes,
+// in a stored field and in an unknown one.
+std::string OverLongValues(const std::string& character)
+{
+    const std::size_t most = AdifLongestValue;
+    const std::string record = "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102";
+    const auto comment = [&character](std::size_t n) {
+        return "<comment:" + std::to_string(n) + ">" + Value(n, character);
+    };
+    return Head + record + comment(most) + "<eor>\n" +                           // 1: taken
+           "<call:4>W2AW" + comment(most + 1) + record.substr(12) + "<eor>\n" +  // 2: refused
+           record + "<app_x_note:" + std::to_string(3 * most) + ">" + Value(3 * most, character) +
+           "<eor>\n" +                                                           // 3: taken, unknown data
+           record + comment(2 * most) + "<comment:2>ok<eor>\n" +                  // 4: refused
+           record + "<eor>\n";                                                    // 5: taken
+}
+
 }  // namespace
 
 TEST(AdifReader, FieldsOfOneRecord)
@@ -228,7 +255,7 @@ std::string Summary(const AdifLog& log)
 {
     std::string text = std::string(log.contestId.utf8_str()) + "|" + std::to_string(log.hasHeader) + "|" +
                         std::to_string(log.inFile) + "|" + std::to_string(log.unknownData) + "|" +
-                        std::to_string(log.utf8) + "\n";
+                        std::to_string(log.utf8) + "|" + std::to_string(log.rejected) + "\n";
     for (const AdifContact& c : log.contacts)
         for (const wxString* v : {&c.callSign, &c.zDTime, &c.bDTime, &c.mode, &c.band, &c.freq, &c.rptSent,
                                   &c.rptRcvd, &c.nmbSent, &c.nmbRcvd, &c.myGrid, &c.grid, &c.txPower, &c.comment})
@@ -253,6 +280,8 @@ TEST(AdifReader, PiecesOfAnySizeReadAsTheWholeFile)
     files.push_back(Head + "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<comment:4>Zoë!<eor>\n"
                            "<call:6>VK3ABC<freq:6>14.020<qso_date:8>20240817<time_on:4>0103<x_note:2>éé<eor>\n"
                            "<call:5>VK2AA<eor><CALL:4>JA1X<band:2>6M<qso_date:8>20240818<time_off:6>010203<eor><call:3>");
+    files.push_back(OverLongValues("é"));
+    files.push_back(OverLongValues("\xE9"));
     for (const std::string& file : files) {
         const std::string whole = Summary(ReadAdif(file));
         for (std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), std::size_t(64)}) {
@@ -283,4 +312,46 @@ TEST(AdifReader, PiecesOfAnySizeReadAsTheWholeFile)
     Utf8Check cut;
     cut.Feed(text.data(), 3);  // "Zo" and the first byte of "ë"
     EXPECT_FALSE(cut.Valid());
+}
+
+// A value longer than any column takes is not held: a stored field's refuses
+// its record, by number, line and call, and an unknown field's is passed
+// over; the records after it read as usual.
+TEST(AdifReader, OverLongValuesRefuseTheirRecord)
+{
+    for (const std::string character : {"a", "é", "\xE9"}) {
+        const AdifLog log = ReadAdif(OverLongValues(character));
+        ASSERT_EQ(log.inFile, 5) << character;
+        ASSERT_EQ(log.contacts.size(), 3u) << character;
+        EXPECT_EQ(log.contacts[0].comment.length(), AdifLongestValue);
+        EXPECT_EQ(log.contacts[1].record, 3);
+        EXPECT_EQ(log.contacts[2].record, 5);
+        EXPECT_EQ(log.unknownData, 1);
+        ASSERT_EQ(log.rejected, 2);
+        ASSERT_EQ(log.rejects.size(), 2u);
+        EXPECT_EQ(log.rejects[0].record, 2);
+        EXPECT_EQ(log.rejects[0].line, 5 + static_cast<int>(AdifLongestValue / 1000));
+        EXPECT_EQ(log.rejects[0].callSign, W("W2AW"));
+        EXPECT_STREQ(log.rejects[0].reason, texts::AdifValueTooLong);
+        EXPECT_EQ(log.rejects[1].record, 4);
+        EXPECT_STREQ(log.rejects[1].reason, texts::AdifValueTooLong);
+    }
+    EXPECT_STREQ(texts::AdifValueTooLong, "a value too long to store");
+}
+
+// Rejected records are kept up to the reader's bound and counted beyond.
+TEST(AdifReader, RejectsAreKeptUpToTheBoundAndCountedBeyond)
+{
+    std::string file = Head;
+    for (int i = 0; i < 7; ++i)
+        file += "<call:4>W1AW<eor>\n<call:4>W2AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>\n";
+    AdifStreamReader reader(true, 3);
+    reader.Feed(file.data(), file.size());
+    reader.Finish();
+    EXPECT_EQ(reader.Log().inFile, 14);
+    EXPECT_EQ(reader.Log().contacts.size(), 7u);
+    EXPECT_EQ(reader.Log().rejected, 7);
+    ASSERT_EQ(reader.Log().rejects.size(), 3u);
+    EXPECT_EQ(reader.Log().rejects[2].record, 5);
+    EXPECT_EQ(ReadAdif(file).rejects.size(), 7u);  // within the usual bound
 }

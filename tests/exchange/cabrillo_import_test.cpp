@@ -131,6 +131,41 @@ TEST(CabrilloRead, SecondsWithinAMinute)
     EXPECT_TRUE(many.rows.empty());
 }
 
+// Lines are read one at a time: a line of any length outside the contacts
+// changes nothing, a contact line longer than the bound is a bad line, and
+// bad lines are kept up to a bound and counted beyond it.
+TEST(CabrilloRead, LongLinesAndManyBadLines)
+{
+    const std::string head = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n";
+    const std::string contacts = "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K1AB 599 2\n"
+                                 "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K2AB 599 2\n";
+    const CabrilloReadResult plain = ReadCabrillo(head + contacts, 12);
+    ASSERT_EQ(plain.rows.size(), 2u);
+    const std::string soapbox = "SOAPBOX: " + std::string(3 * CabrilloLongestLine, 'x') + "\n";
+    const CabrilloReadResult chatty = ReadCabrillo(head + soapbox + contacts + soapbox, 12);
+    ASSERT_EQ(chatty.rows.size(), 2u);
+    EXPECT_EQ(S(chatty.rows[1].zDTime), S(plain.rows[1].zDTime));
+    EXPECT_EQ(S(chatty.rows[1].callSign), "K2AB");
+
+    const std::string padded = "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K3AB 599 2" +
+                               std::string(CabrilloLongestLine, ' ') + "\n";
+    const CabrilloReadResult longLine = ReadCabrillo(head + contacts + padded, 12);
+    ASSERT_EQ(longLine.bad.size(), 1u);
+    EXPECT_EQ(longLine.bad[0].number, 5);
+    EXPECT_EQ(S(longLine.bad[0].reason), "line too long");
+    EXPECT_TRUE(longLine.rows.empty());
+
+    std::string broken = head;
+    for (int i = 0; i < 9; ++i)
+        broken += "QSO: 14025 CW 2026-05-30 2460 VK3ABC 599 1 K1AB 599 2\n";
+    const CabrilloReadResult many = ReadCabrillo(broken, 12, 4);
+    EXPECT_EQ(many.badCount, 9);
+    ASSERT_EQ(many.bad.size(), 4u);
+    EXPECT_EQ(many.bad[3].number, 6);
+    EXPECT_EQ(S(BadLinesText(many.bad, 3, many.badCount)),
+              "Line 3: bad time \"2460\"\nLine 4: bad time \"2460\"\nLine 5: bad time \"2460\"\n... and 6 more\n");
+}
+
 class CabrilloImportTest : public testing_support::ContestFolderTest {
 protected:
     void SetUp() override
@@ -222,6 +257,36 @@ TEST_F(CabrilloImportTest, ContestQuestionAndKeysCountingDown)
                                                 "2026-11-28 00:01:00|K1AB|1789999999",
                                                 "2026-11-28 00:01:05|O1AB|1789999998"}));
     EXPECT_EQ(Rows("sql_Band, sql_iBand, sql_nmbRcvd")[2], " 15 m |    21|14");
+}
+
+// The file is read twice, a line at a time: its bad lines beyond those
+// listed are counted, and a sound file of many lines stores every contact.
+TEST_F(CabrilloImportTest, ManyLinesAreReadAndCounted)
+{
+    std::string log = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n";
+    for (int i = 0; i < 2000; ++i)
+        log += "QSO: 14025 CW 2026-11-" + std::to_string(10 + i / 1440 % 10) + " " + (i % 1440 / 60 < 10 ? "0" : "") +
+               std::to_string(i % 1440 / 60) + (i % 60 < 10 ? "0" : "") + std::to_string(i % 60) +
+               " VK3ABC 599 30 K1AB 599 5\n";
+    {
+        ScriptedAsker asker;
+        int count = 0;
+        ASSERT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(log)), 1800000000, &count),
+                  CabrilloImportOutcome::Imported);
+        EXPECT_EQ(count, 2000);
+        const std::vector<std::string> rows = Rows();
+        ASSERT_EQ(rows.size(), 2000u);
+        EXPECT_EQ(rows[1999], "2026-11-11 09:19:00|K1AB|1799998000");
+    }
+    std::string bad = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n";
+    for (int i = 0; i < 40; ++i)
+        bad += "QSO: 14025 XX 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\n";
+    ScriptedAsker asker;
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(Import(bad)), 1800000000), CabrilloImportOutcome::BadLines);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(S(asker.asked[0].text).find("Line 32: unknown mode \"XX\"\n... and 10 more\n") != std::string::npos)
+        << S(asker.asked[0].text);
+    EXPECT_EQ(Rows().size(), 2000u);
 }
 
 TEST_F(CabrilloImportTest, EmptyLogKeysStartBelowNow)

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes = fuzzing::Bytes(data, size);
     const AdifLog log = ReadAdif(bytes);
-    if (static_cast<std::size_t>(log.inFile) != log.contacts.size() + log.rejects.size())
+    if (static_cast<std::size_t>(log.inFile) != log.contacts.size() + static_cast<std::size_t>(log.rejected) ||
+        log.rejects.size() > AdifRejectsKept)
         std::abort();
     for (const AdifContact& c : log.contacts)
         if (c.callSign.empty() || c.zDTime.length() != 19 || c.band.empty() || c.mode.length() != 3)
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool same = streamed.utf8 == log.utf8 && streamed.hasHeader == log.hasHeader &&
                 streamed.contestId == log.contestId && streamed.inFile == log.inFile &&
                 streamed.unknownData == log.unknownData && contacts.size() == log.contacts.size() &&
-                streamed.rejects.size() == log.rejects.size();
+                streamed.rejects.size() == log.rejects.size() && streamed.rejected == log.rejected;
     for (std::size_t i = 0; same && i < contacts.size(); ++i)
         same = SameContact(contacts[i], log.contacts[i]);
     for (std::size_t i = 0; same && i < log.rejects.size(); ++i)

@@ -13,12 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const int contests[] = {1, 2, 3, 8, 10, 12, 13, 18, 23};
     const int contest = contests[data[0] % 9];
     const CabrilloReadResult r = ReadCabrillo(fuzzing::Bytes(data + 1, size - 1), contest);
-    if (!r.bad.empty() && !r.rows.empty())
+    if ((!r.bad.empty() && !r.rows.empty()) || r.bad.size() > static_cast<std::size_t>(r.badCount) ||
+        (r.badCount == 0 && r.rows.size() != static_cast<std::size_t>(r.contacts)))
         std::abort();
     for (const ContactRow& row : r.rows)
         if (row.zDTime.length() != 19)
             std::abort();
-    BadLinesText(r.bad);
+    BadLinesText(r.bad, CabrilloBadKept, static_cast<std::size_t>(r.badCount));
     CabrilloContestNumber(r.contestValue);
     return 0;
 }

@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (BandToMHz(row.Band) != row.iBand || row.Band != wxString(BandsAll[BandIndex(row.Band)]))
             std::abort();
     }
-    ZqSkippedText(plan.skipped);
+    if (plan.skipped.size() > static_cast<std::size_t>(plan.skippedCount) ||
+        plan.rows.size() != static_cast<std::size_t>(plan.rowCount))
+        std::abort();
+    ZqSkippedText(plan.skipped, static_cast<std::size_t>(plan.skippedCount));
     return 0;
 }

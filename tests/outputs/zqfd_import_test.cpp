@@ -179,6 +179,39 @@ TEST(ZqfdImportPlan, DamagedFilesNameEachSkippedLine)
     EXPECT_TRUE(empty.rows.empty() && empty.skipped.empty());
 }
 
+// The listing is read a line at a time: a line of any length that is no
+// row changes nothing, a row longer than the bound is skipped, and skipped
+// lines are kept up to a bound and counted beyond it.
+TEST(ZqfdImportPlan, LongLinesAndManySkippedLines)
+{
+    const std::string rows = "        01:00   14    CW   VK2AA         599001    599002  2\n"
+                             "        01:05   14    CW   VK2BB         599003    599004  2\n";
+    const std::string noise = "\tTarquell " + std::string(3 * ZqLongestLine, '=') + "\n";
+    const ZqImportPlan plan = PlanZqImport(noise + rows + noise, wxT("2026-10-10"), wxString());
+    ASSERT_EQ(plan.rows.size(), 2u);
+    EXPECT_TRUE(plan.skipped.empty());
+    EXPECT_EQ(S(plan.rows[1].callSign), "VK2BB");
+    EXPECT_EQ(S(plan.rows[1].nmbRcvd), "004");
+
+    const std::string longRow = "        01:10   14    CW   VK2CC         599005    599006  2" +
+                                std::string(ZqLongestLine, '-') + "\n";
+    const ZqImportPlan cut = PlanZqImport(rows + longRow, wxT("2026-10-10"), wxString());
+    EXPECT_EQ(cut.rows.size(), 2u);
+    ASSERT_EQ(cut.skipped.size(), 1u);
+    EXPECT_EQ(cut.skipped[0].number, 3);
+    EXPECT_EQ(S(cut.skipped[0].reason), "line too long");
+
+    std::string broken = rows;
+    for (int i = 0; i < 9; ++i)
+        broken += "        24:10   14    CW   VK2CC         599005    599006  2\n";
+    const ZqImportPlan many = PlanZqImport(broken, wxT("2026-10-10"), wxString(), 3);
+    EXPECT_EQ(many.rows.size(), 2u);
+    EXPECT_EQ(many.skippedCount, 9);
+    ASSERT_EQ(many.skipped.size(), 3u);
+    EXPECT_EQ(S(ZqSkippedText(many.skipped, many.skippedCount)),
+              "Line 3: bad time \"24:10\"\nLine 4: bad time \"24:10\"\nLine 5: bad time \"24:10\"\n... and 6 more\n");
+}
+
 namespace {
 
 class ZqfdImportTest : public testing_support::ContestFolderTest {
