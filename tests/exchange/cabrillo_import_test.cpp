@@ -289,6 +289,30 @@ TEST_F(CabrilloImportTest, ManyLinesAreReadAndCounted)
     EXPECT_EQ(Rows().size(), 2000u);
 }
 
+// A file that reads otherwise the second time (changed while it was
+// checked) stores nothing and is said to be unreadable.
+TEST_F(CabrilloImportTest, AFileChangedBetweenItsReadingsStoresNothing)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    const std::string two = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n"
+                            "QSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\n"
+                            "QSO: 21025 CW 2026-11-28 0001 VK3ABC 599 30 O1AB 599 14\n";
+    const std::string path = Import(two);
+    ScriptedAsker asker;
+    // The store starts: 0 of the 2 contacts checked.
+    const auto change = [&path](int done, int total) {
+        if (done == 0 && total == 2)
+            testing_support::WriteFile(path, "START-OF-LOG: 3.0\nQSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\n");
+        return true;
+    };
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000, nullptr, nullptr, change),
+              CabrilloImportOutcome::NotRead);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(S(asker.asked[0].text), "Cannot read the file " + path + "!");
+    EXPECT_EQ(Rows(), before);
+}
+
 TEST_F(CabrilloImportTest, EmptyLogKeysStartBelowNow)
 {
     const std::string one = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nQSO: 7050 PH 2026-11-28 0001 VK3ABC 59 30 K1AB 59 5\n";
