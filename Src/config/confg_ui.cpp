@@ -1530,18 +1530,17 @@ int RunConfigDialog(wxWindow* parent, bool* shown)
             return DialogClosed;
         if (shown)
             *shown = true;
-        if (result == DialogRebuild) {
-            // Built again (a new folder): it stands where the one before
-            // stood, centred on the main window, and is the active window
-            // once shown, so that the operator's first click acts on it.
-            if (parent)
-                dialog.CentreOnParent();
-            dialog.CallAfter([&dialog] {
-                dialog.Raise();
-                if (dialog.callSignText)
-                    dialog.callSignText->SetFocus();
-            });
-        }
+        // Every showing, the first and each one built again after a new
+        // folder, stands centred on the main window as it is now, and is
+        // the active window once shown, so that the operator's first click
+        // acts on it.
+        if (parent)
+            dialog.CentreOnParent();
+        dialog.CallAfter([&dialog] {
+            dialog.Raise();
+            if (dialog.callSignText)
+                dialog.callSignText->SetFocus();
+        });
         result = dialog.ShowModal();
         if (result != DialogRebuild)
             return result;
