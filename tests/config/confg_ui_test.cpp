@@ -564,7 +564,15 @@ TEST_F(ConfigDialogUi, ModeAndCategoryStayWhateverTheOrderOfTheKeys)
             ASSERT_NE(d.categoryChoice, nullptr);
             const int categoryRow = d.categoryChoice->GetSelection();
 
-            auto tickCw = [&d] { PressOn(d.modeRadio, WXK_LEFT); };  // "CW " stands left of "PH"
+            // "CW " is clicked: the left button of the box, in its lower part.
+            auto tickCw = [&d] {
+                const wxPoint at(20, d.modeRadio->GetSize().y * 2 / 3);
+                wxUIActionSimulator sim;
+                sim.MouseMove(d.modeRadio->GetScreenPosition() + at);
+                PumpEvents(250);
+                sim.MouseClick();
+                PumpEvents(250);
+            };
             auto nextCategory = [&d] { PressOn(d.categoryChoice, WXK_DOWN); };
             if (modeFirst) {
                 tickCw();
