@@ -409,28 +409,55 @@ PageContext CnfgDialog::MakeContext() const
 
 void CnfgDialog::RebuildPage()
 {
-    wxCommandEvent rebuild(wxEVT_CHOICE, IdCnfgRebuild);
-    BuildContestPage(rebuild);
-}
-
-void CnfgDialog::RebuildPageKeepingTyped()
-{
     // A field whose text is no longer the one the page gave it was typed in.
     struct Typed {
         CfgCtrl control;
-        wxString text;
+        wxString label, text;
     };
     std::vector<Typed> typed;
-    for (const CfgCtrl c : {CfgCtrl::StartDate, CfgCtrl::Exchange, CfgCtrl::StateText, CfgCtrl::ItuZone,
-                            CfgCtrl::NetId, CfgCtrl::Locator, CfgCtrl::Shire, CfgCtrl::DefaultTxPower}) {
-        const auto* field = dynamic_cast<const wxTextCtrl*>(ControlOf(c));
-        if (field && page.Has(c) && field->GetValue() != page.Get(c).text)
-            typed.push_back({c, field->GetValue()});
+    if (page.contestNo == contestNo) {
+        for (const CfgCtrl c : {CfgCtrl::StartDate, CfgCtrl::Exchange, CfgCtrl::StateText, CfgCtrl::ItuZone,
+                                CfgCtrl::NetId, CfgCtrl::Locator, CfgCtrl::Shire, CfgCtrl::DefaultTxPower}) {
+            const auto* field = dynamic_cast<const wxTextCtrl*>(ControlOf(c));
+            if (field && page.Has(c) && field->GetValue() != page.Get(c).text)
+                typed.push_back({c, page.Get(c).label, field->GetValue()});
+        }
     }
-    RebuildPage();
-    for (const Typed& t : typed)
-        if (auto* field = dynamic_cast<wxTextCtrl*>(ControlOf(t.control)); field && field->IsEnabled())
+    wxCommandEvent rebuild(wxEVT_CHOICE, IdCnfgRebuild);
+    BuildContestPage(rebuild);
+    for (const Typed& t : typed) {
+        auto* field = dynamic_cast<wxTextCtrl*>(ControlOf(t.control));
+        if (field && field->IsEnabled() && page.Has(t.control) && page.Get(t.control).label == t.label)
             field->ChangeValue(t.text);
+    }
+}
+
+PageChoices CnfgDialog::ReadChoices() const
+{
+    PageChoices c;
+    c.contestName = contestName;
+    if (categoryChoice && categoryChoice->GetSelection() != wxNOT_FOUND)
+        c.category = categoryChoice->GetStringSelection();
+    if (modeRadio && modeRadio->GetCount() > 1 && modeRadio->GetSelection() != wxNOT_FOUND)
+        c.mode = modeRadio->GetStringSelection();
+    if (startDateText)
+        c.startDate = startDateText->GetValue();
+    if (qrpCheck)
+        c.qrp = qrpCheck->GetValue();
+    if (multiOpCheck)
+        c.multiOp = multiOpCheck->GetValue();
+    if (netStatCheck)
+        c.netStat = netStatCheck->GetValue();
+    if (nmbrTxChoice)
+        c.nmbrTx = nmbrTxChoice->GetSelection();
+    return c;
+}
+
+void CnfgDialog::KeepChoices()
+{
+    // Before the page exists (the first build) there is nothing to keep.
+    if (record && page.contestNo != 0)
+        KeepPageChoices(ReadChoices(), *record);
 }
 
 void CnfgDialog::BuildContestPage(wxCommandEvent&)
@@ -805,6 +832,7 @@ void CnfgDialog::Finish(int code) { FinishDialog(this, code); }
 
 void CnfgDialog::OnContestChoice(wxCommandEvent& event)
 {
+    KeepChoices();
     contestName = contestChoice->GetStringSelection();
     contestNo = ContestNumberOf(contestName);
     eventSource_ = event.GetEventObject();
@@ -817,6 +845,7 @@ void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
     if (!categoryChoice)
         return;
     const wxString selected = categoryChoice->GetStringSelection();
+    KeepChoices();
     switch (contestNo) {
     case 1:
     case 3:
@@ -828,7 +857,7 @@ void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
     case 20:
         SetField(record->cf_Category, selected);
         eventSource_ = event.GetEventObject();
-        RebuildPageKeepingTyped();
+        RebuildPage();
         eventSource_ = nullptr;
         break;
     case 15:
@@ -866,6 +895,7 @@ void CnfgDialog::OnStationChoice(wxCommandEvent& event)
 {
     if (!stationChoice)
         return;
+    KeepChoices();
     eventSource_ = event.GetEventObject();
     const PageModel before = page;
     if (StationChoiceChanged(page, contestNo, stationChoice->GetSelection(), stationChoice->GetStringSelection(),
@@ -880,6 +910,7 @@ void CnfgDialog::OnRadioLocation(wxCommandEvent& event)
 {
     if (!locationRadio)
         return;
+    KeepChoices();
     LocationChanged(page, contestName, locationRadio->GetSelection(), *record);
     eventSource_ = event.GetEventObject();
     RebuildPage();
@@ -918,6 +949,7 @@ void CnfgDialog::OnCallSign(wxCommandEvent& event)
     in.callText = callSignText->GetValue();
     in.dxccAvailable = DxccAvailable();
     in.locationRow = locationRadio ? locationRadio->GetSelection() : -1;
+    KeepChoices();
     const PageModel before = page;
     const CallSignOutcome out = ApplyCallSign(page, in, countryText, *record);
     eventSource_ = event.GetEventObject();
@@ -1498,6 +1530,17 @@ int RunConfigDialog(wxWindow* parent, bool* shown)
             return DialogClosed;
         if (shown)
             *shown = true;
+        // Every showing, the first and each one built again after a new
+        // folder, stands centred on the main window as it is now, and is
+        // the active window once shown, so that the operator's first click
+        // acts on it.
+        if (parent)
+            dialog.CentreOnParent();
+        dialog.CallAfter([&dialog] {
+            dialog.Raise();
+            if (dialog.callSignText)
+                dialog.callSignText->SetFocus();
+        });
         result = dialog.ShowModal();
         if (result != DialogRebuild)
             return result;

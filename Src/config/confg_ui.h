@@ -113,10 +113,15 @@ public:
     void OnCloseBox(wxCloseEvent& event);
 
     // Rebuilds the page as a handler does (a choice command of id 6059).
+    // While the page stays that of the same contest, a text the operator
+    // typed into one of its fields stays in the field of the new page that
+    // means the same (same control and label).
     void RebuildPage();
-    // Rebuilds the page keeping what the operator typed into its text
-    // fields (a category picked after them leaves them as typed).
-    void RebuildPageKeepingTyped();
+    // The page's choices as they stand, kept in the private record
+    // (KeepPageChoices).  Every handler that may build the page again calls
+    // it first, before its own change to the record.
+    PageChoices ReadChoices() const;
+    void KeepChoices();
     // What Save reads from the controls.
     SaveEntries ReadEntries() const;
     // The window of a control the rules name (null when absent).

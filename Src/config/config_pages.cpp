@@ -798,6 +798,24 @@ int CountLoggedContacts(const wxString& dbFolder)
     return count;
 }
 
+void KeepPageChoices(const PageChoices& page, ContestConfig& r)
+{
+    if (page.category && !page.category->empty())
+        SetField(r.cf_Category, *page.category);
+    if (page.mode && !page.mode->empty())
+        SetField(r.cf_Mode, *page.mode);
+    if (page.startDate && page.contestName == GetField(r.cf_Contest))
+        SetField(r.cf_StartDate, *page.startDate);
+    if (page.qrp)
+        r.cf_Qrp = *page.qrp ? 1 : 0;
+    if (page.multiOp)
+        r.cf_MultiOp = *page.multiOp ? 1 : 0;
+    if (page.netStat)
+        r.cf_NetStn = *page.netStat ? 1 : 0;
+    if (page.nmbrTx && *page.nmbrTx >= 0)
+        r.cf_NmbrTx = *page.nmbrTx;
+}
+
 bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& r)
 {
     if (contestNo == 24) {

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct ContestConfig;
@@ -64,6 +65,26 @@ struct PageModel {
 // re-made with 200 pixels once a contest is chosen, and disabled in
 // Post-Contest Entry Mode).
 PageModel BuildPageModel(const PageContext& ctx, ContestConfig& record);
+
+// The operator's choices on the page as they stand (an absent control, or a
+// choice with no row selected, is empty).
+struct PageChoices {
+    wxString contestName;                // the contest whose page is shown
+    std::optional<wxString> category;    // "Category:" selected row
+    std::optional<wxString> mode;        // " Mode " selected label, when the box offers more than one
+    std::optional<wxString> startDate;   // "Contest Start Date:"
+    std::optional<bool> qrp, multiOp, netStat;
+    std::optional<int> nmbrTx;           // "Nmbr Tx:" selection
+};
+
+// Keeps the page's choices in the private record before the page is built
+// again, so that the new page shows every choice made, in whatever order it
+// was made, and Save stores them: the category, the mode, the QRP, MultiOp
+// and N/w Stat ticks and the number of transmitters.  The start date goes
+// with the mode it was shown for while the page is that of the record's
+// contest; on another contest's page the date follows the calendar for the
+// mode kept.
+void KeepPageChoices(const PageChoices& page, ContestConfig& record);
 
 // Once the dialog is built: with contacts in the log (and a database type
 // other than "Rmte"), the controls that define the contest are disabled;

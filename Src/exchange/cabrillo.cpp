@@ -307,6 +307,44 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
         SetField(record.cf_FirstLcnsd, RookieLine(form) ? form.firstLicensed.Left(24) : wxString());
 }
 
+bool IsCabrilloContestName(const wxString& value)
+{
+    if (value.empty() || value.length() > CabrilloContestNameLimit)
+        return false;
+    for (const wxUniChar c : value)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
+}
+
+int LongAddressLine(const std::array<wxString, 4>& address)
+{
+    for (std::size_t i = 0; i < address.size(); ++i)
+        if (OneLineText(address[i]).length() > CabrilloAddressLimit)
+            return static_cast<int>(i);
+    return -1;
+}
+
+wxString StartingLocation(const wxString& storedLocation, const wxString& callSign)
+{
+    if (!RTrimmed(storedLocation).empty())
+        return storedLocation;
+    // The ARRL sections are those of the USA (K, N, W, AA to AL) and Canada
+    // (VA to VG, VO, VX, VY, CF to CK, CY, CZ, XJ to XO); everyone else is DX.
+    arCall call(callSign);
+    const wxString prefix = call.WpxPrefix().Upper();
+    if (prefix.empty())
+        return wxString();
+    const wxUniChar first = prefix[0];
+    const wxUniChar second = prefix.length() > 1 ? prefix[1] : wxUniChar(' ');
+    const bool usa = first == 'K' || first == 'N' || first == 'W' || (first == 'A' && second >= 'A' && second <= 'L');
+    const bool canada = (first == 'V' && ((second >= 'A' && second <= 'G') || second == 'O' || second == 'X' ||
+                                          second == 'Y')) ||
+                        (first == 'C' && ((second >= 'F' && second <= 'K') || second == 'Y' || second == 'Z')) ||
+                        (first == 'X' && second >= 'J' && second <= 'O');
+    return usa || canada ? wxString() : wxString(wxT("DX"));
+}
+
 std::vector<wxString> SoapboxLines(const wxString& text) { return OutputSoapboxLines(text, 69); }
 
 std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
@@ -318,8 +356,8 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     switch (form.contest) {
     case 1: lines.push_back(wxT("CONTEST: WIA-REMEMBRANCE")); break;
     case 2: lines.push_back(wxT("CONTEST: QRPHOURS")); break;
-    case 3: lines.push_back(wxT("CONTEST: WIA-TRANS TASMAN")); break;
-    case 8: lines.push_back(wxT("CONTEST: VK SHIRES")); break;
+    case 3: lines.push_back(wxT("CONTEST: WIA-TRANS-TASMAN")); break;
+    case 8: lines.push_back(wxT("CONTEST: VK-SHIRES")); break;
     case 10: lines.push_back(wxT("CONTEST: OCEANIA-DX-") + ModeWord(form)); break;
     case 12: lines.push_back(wxT("CONTEST: CQ-WW-") + ModeWord(form)); break;
     case 13: lines.push_back(wxT("CONTEST: CQ-WPX-") + ModeWord(form)); break;
@@ -328,9 +366,9 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     case 16: lines.push_back(wxT("CONTEST: IARU-HF")); break;
     case 17: lines.push_back(wxT("CONTEST: JIDX-") + ModeWord(form)); break;
     case 20: lines.push_back(wxT("CONTEST: AADX-") + ModeWord(form)); break;
-    case 21: lines.push_back(wxT("CONTEST: YB DX CONTEST")); break;
+    case 21: lines.push_back(wxT("CONTEST: YB-DX-CONTEST")); break;
     case 22: lines.push_back(wxT("CONTEST: SAC-") + ModeWord(form)); break;
-    case 23: lines.push_back(wxT("CONTEST: Memorial")); break;
+    case 23: lines.push_back(wxT("CONTEST: MEMORIAL")); break;
     default: lines.push_back(wxT("CONTEST: ")); break;
     }
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);

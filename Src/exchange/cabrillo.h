@@ -81,6 +81,22 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& form);
 // The SP DX CATEGORY value.
 wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks);
 
+// The limits of the header values that the organisers' log robots take:
+// the CONTEST value is at most 32 characters of A-Z, 0-9 and "-" (the
+// Cabrillo 3.0 header description), an ADDRESS line at most 75 characters
+// (the CQ contests' robots).
+inline constexpr std::size_t CabrilloContestNameLimit = 32;
+inline constexpr std::size_t CabrilloAddressLimit = 75;
+bool IsCabrilloContestName(const wxString& value);
+// The first address line longer than the limit as it would be written; -1
+// when none is.
+int LongAddressLine(const std::array<wxString, 4>& address);
+
+// The location the dialog starts with: the stored one, else "DX" for a
+// station outside the USA and Canada (who type their ARRL section), going
+// by the prefix of `callSign`.
+wxString StartingLocation(const wxString& storedLocation, const wxString& callSign);
+
 // The soapbox lines: each line of the text (every kind of line end starts
 // one) wrapped before the last blank within 69 characters (a line with no
 // blank there is cut hard at 69), with "SOAPBOX: " before it; an empty text

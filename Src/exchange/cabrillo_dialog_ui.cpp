@@ -444,7 +444,10 @@ void CabrilloDialog::EntrantFields()
     const ContestConfig& record = Config();
     const int contest = Shell().ContestNumber;
     UseFont(nullptr);
-    locationText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxPoint(450, 60), wxSize(50, -1));
+    // A DX station's location: "DX" until a stored one replaces it.
+    const wxString location =
+        contest == CabSpdxContest ? wxString() : StartingLocation(wxString(), GetField(record.cf_CallSign));
+    locationText = new wxTextCtrl(panel, wxID_ANY, location, wxPoint(450, 60), wxSize(50, -1));
     locationText->SetToolTip(W(texts::CabLocationTip));
     nameText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Name"), wxPoint(70, 100), wxSize(350, -1));
     nameText->SetToolTip(W(texts::CabNameTip));
@@ -486,10 +489,8 @@ void CabrilloDialog::ReadContestRow()
                     emailText->ChangeValue(rs.GetAsString(5));
                     if (contest != CabSpdxContest) {
                         clubText->ChangeValue(rs.GetAsString(6));
-                        const wxString location = rs.GetAsString(7);
-                        wxString trimmed = location;
-                        trimmed.Trim(true);
-                        locationText->ChangeValue(trimmed.empty() ? wxString(wxT("DX")) : location);
+                        locationText->ChangeValue(
+                            StartingLocation(rs.GetAsString(7), GetField(Config().cf_CallSign)));
                     }
                 }
                 if (operatorsText)
@@ -848,6 +849,12 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     if (email.empty() || email.Find('@') == wxNOT_FOUND) {
         Tell(W(texts::CabNoEmail), texts::CabCreateCaption);
         emailText->SetFocus();
+        return;
+    }
+    if (const int line = LongAddressLine(Form().address); line >= 0) {
+        Tell(wxString::Format(W(texts::CabLongAddress), line + 1, static_cast<int>(CabrilloAddressLimit)),
+             texts::CabCreateCaption);
+        addressText[static_cast<std::size_t>(line)]->SetFocus();
         return;
     }
     if (contest == 8) {

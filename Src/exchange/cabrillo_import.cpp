@@ -34,7 +34,10 @@ const ContestValue OwnValues[] = {
     {"CQ-WPX-CW", 13},      {"CQ-WPX-SSB", 13},   {"ARRL-DX-CW", 14},      {"ARRL-DX-SSB", 14},
     {"ARRL-10", 15},        {"IARU-HF", 16},      {"JIDX-CW", 17},         {"JIDX-SSB", 17},
     {"SPDX", 18},           {"AADX-CW", 20},      {"AADX-SSB", 20},        {"YB DX CONTEST", 21},
-    {"SAC-CW", 22},         {"SAC-SSB", 22},      {"Memorial", 23},
+    {"SAC-CW", 22},         {"SAC-SSB", 22},      {"MEMORIAL", 23},
+    {"WIA-TRANS-TASMAN", 3}, {"VK-SHIRES", 8},    {"YB-DX-CONTEST", 21},
+    // As earlier versions wrote them.
+    {"Memorial", 23},
 };
 // Other loggers' values: a value that is part of one of these names the
 // contest.

@@ -81,6 +81,7 @@ inline constexpr const char* CabCreateCaption = "Create Cabrillo Output Log";
 inline constexpr const char* CabFileCaption = "Create Cabrillo Output File";
 inline constexpr const char* CabNoCategory = "No Category selected!";
 inline constexpr const char* CabNoEmail = "No email address!";
+inline constexpr const char* CabLongAddress = "Address line %d is longer than %d characters!";
 inline constexpr const char* CabNominateBlocks = "Nominate either TWO blocks or NONE!";
 inline constexpr const char* CabNoBands = "No Band(s) selected!";
 inline constexpr const char* CabCannotOpen = "Cannot Open/Create Output log File!";

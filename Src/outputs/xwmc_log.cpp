@@ -376,12 +376,16 @@ OutputHeader ReadXwHeader(const Settings& settings, const wxString& group)
 {
     OutputHeader header = ReadHeaderSettings(settings, group);
     header.name = XwStoredName(settings, group);
+    header.address[3] = ReadGroupKey(settings, group, "PostCode");
     header.location = ReadGroupKey(settings, group, "Loctn");
     return header;
 }
 
 void WriteXwHeader(Settings& settings, const wxString& group, const OutputHeader& header)
 {
-    WriteHeaderSettings(settings, group, header);
+    // The post code has a key of its own: the fourth address line of the
+    // other contests' logs stays as the operator gave it there.
+    WriteHeaderSettings(settings, group, header, false);
+    WriteGroupKey(settings, group, "PostCode", header.address[3]);
     WriteGroupKey(settings, group, "Loctn", header.location);
 }

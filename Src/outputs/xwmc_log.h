@@ -64,7 +64,9 @@ wxString XwFileName(const wxString& ownCall, int section);
 // The name the form shows: the one stored under the station's group, else
 // "/Global/Name".
 wxString XwStoredName(const Settings& settings, const wxString& group);
-// The seven header keys of the station's group ("Name", "Adrs1".."Adrs4",
-// "eMail", "Loctn"); the name read as XwStoredName does.
+// The seven header keys of the station's group ("Name", "Adrs1".."Adrs3",
+// "PostCode", "eMail", "Loctn"); the name read as XwStoredName does.  The
+// post code is kept apart from "Adrs4", the fourth address line of the
+// other contests' logs.
 OutputHeader ReadXwHeader(const Settings& settings, const wxString& group);
 void WriteXwHeader(Settings& settings, const wxString& group, const OutputHeader& header);

@@ -13,6 +13,7 @@
 #include "core/shell_state.h"
 #include "support/test_support.h"
 #include "support/operator_events_ui.h"
+#include "support/simulated_keys_ui.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
 #include <clocale>
@@ -522,4 +524,75 @@ TEST_F(ConfigDialogUi, VkShiresKeepsTheTypedShireAndEveryRefusalSaysWhy)
     EXPECT_EQ(asker.asked[0].text, W(config_texts::NoHomeShire));
     EXPECT_TRUE(d.IsShown());
     EXPECT_FALSE(FileExists(dir.file("rd2024/QuonLog.CF3")));
+}
+
+namespace {
+
+// One key as the operator presses it on `control` (pointer over it, focus
+// in it), then a quarter of a second before the next.
+void PressOn(wxWindow* control, int key)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(control->GetScreenPosition() + wxPoint(8, 8));
+    PumpEvents(50);
+    control->SetFocus();
+    PumpEvents(200);
+    sim.Char(key);
+    PumpEvents(250);
+}
+
+}  // namespace
+
+// ARRL DX, CQ WW, WPX, Oceania DX and All Asian: "CW" ticked and a category
+// picked, in either order, with real keys a quarter of a second apart.  The
+// page shows, and Save reads, CW, the CW weekend and the category.
+TEST_F(ConfigDialogUi, ModeAndCategoryStayWhateverTheOrderOfTheKeys)
+{
+    for (const int contest : {14, 12, 13, 10, 20}) {
+        for (const bool modeFirst : {true, false}) {
+            SCOPED_TRACE(std::string(ContestNames[contest]) + (modeFirst ? ": mode first" : ": category first"));
+            dialog.reset();
+            PumpEvents(20);
+            WriteRecord(contest, "VK3ABC", "(Select Category)");
+            CnfgDialog& d = Open();
+            d.Show();
+            d.Raise();
+            PumpEvents(300);
+            ASSERT_NE(d.modeRadio, nullptr);
+            ASSERT_EQ(d.modeRadio->GetStringSelection(), wxT("PH"));
+            const wxString phoneDate = d.startDateText->GetValue();
+            ASSERT_NE(d.categoryChoice, nullptr);
+            const int categoryRow = d.categoryChoice->GetSelection();
+
+            // "CW " is clicked: the left button of the box, in its lower part.
+            auto tickCw = [&d] {
+                const wxPoint at(20, d.modeRadio->GetSize().y * 2 / 3);
+                wxUIActionSimulator sim;
+                sim.MouseMove(d.modeRadio->GetScreenPosition() + at);
+                PumpEvents(250);
+                sim.MouseClick();
+                PumpEvents(250);
+            };
+            auto nextCategory = [&d] { PressOn(d.categoryChoice, WXK_DOWN); };
+            if (modeFirst) {
+                tickCw();
+                nextCategory();
+            } else {
+                nextCategory();
+                tickCw();
+            }
+
+            ASSERT_NE(d.modeRadio, nullptr);
+            EXPECT_EQ(d.modeRadio->GetStringSelection(), wxT("CW "));
+            EXPECT_NE(d.startDateText->GetValue(), phoneDate);
+            ASSERT_NE(d.categoryChoice, nullptr);
+            EXPECT_EQ(d.categoryChoice->GetSelection(), categoryRow + 1);
+            const SaveEntries entries = d.ReadEntries();
+            EXPECT_EQ(entries.mode.value_or(wxString()), wxT("CW "));
+            EXPECT_EQ(entries.startDate.value_or(wxString()), d.startDateText->GetValue());
+            EXPECT_EQ(entries.category.value_or(wxString()), d.categoryChoice->GetString(categoryRow + 1));
+            // The CW weekend the calendar gives for the contest.
+            EXPECT_EQ(d.startDateText->GetValue(), DefaultStartDate(contest, wxT("CW "), wxString()));
+        }
+    }
 }

@@ -506,3 +506,76 @@ TEST(ConfigPages, DialogDefaultsAndCountryText)
     SetField(r.cf_Contnt, wxT("Oc  "));
     EXPECT_EQ(CountryTextOf(r), W("Australia (Oc)"));
 }
+
+// The DX contests with a CW and a phone weekend: CW ticked and then a
+// category picked.  The page built again for the category shows CW, the
+// CW weekend and the category, whether or not the page is that of the
+// record's contest.
+TEST(ConfigPages, ChoicesKeptThroughARebuildOfTheDxPages)
+{
+    for (const int contest : {10, 12, 13, 14, 20}) {
+        for (const bool recordsContest : {true, false}) {
+            SCOPED_TRACE(std::string(ContestNames[contest]) + (recordsContest ? " (saved)" : " (new)"));
+            ContestConfig r = DialogRecord();
+            SetField(r.cf_Contest, recordsContest ? NameOf(contest) : NameOf(1));
+            SetField(r.cf_Mode, wxT("PH"));
+            SetField(r.cf_StartDate, wxT("2001-01-01"));
+            PageModel page = BuildPageModel(Context(contest), r);
+            ASSERT_TRUE(page.Has(CfgCtrl::ModeRadio));
+            EXPECT_EQ(page.Get(CfgCtrl::ModeRadio).SelectedRow(), wxT("PH"));
+
+            // CW ticked: the dialog shows the CW weekend of the calendar.
+            const wxString cwDate = DefaultStartDate(contest, wxT("CW "), wxString(), CalendarDate{2024, 1, 10});
+            ASSERT_NE(cwDate, page.Get(CfgCtrl::StartDate).text);
+            // Then a category: the handler keeps the page's choices first.
+            const CtrlModel& categories = page.Get(CfgCtrl::CategoryChoice);
+            ASSERT_GT(categories.rows.size(), 2u);
+            const wxString category = categories.rows[2];
+            PageChoices choices;
+            choices.contestName = NameOf(contest);
+            choices.category = category;
+            choices.mode = wxT("CW ");
+            choices.startDate = cwDate;
+            KeepPageChoices(choices, r);
+            page = BuildPageModel(Context(contest), r);
+
+            EXPECT_EQ(page.Get(CfgCtrl::ModeRadio).SelectedRow(), wxT("CW "));
+            EXPECT_EQ(page.Get(CfgCtrl::StartDate).text, cwDate);
+            EXPECT_EQ(page.Get(CfgCtrl::CategoryChoice).SelectedRow(), category);
+            EXPECT_EQ(GetField(r.cf_Mode), wxT("CW "));
+            // Another contest's saved date stays that contest's.
+            EXPECT_EQ(GetField(r.cf_StartDate), recordsContest ? cwDate : wxString(wxT("2001-01-01")));
+        }
+    }
+}
+
+TEST(ConfigPages, KeptChoicesAreTheOnesThePageHas)
+{
+    ContestConfig r = DialogRecord();
+    SetField(r.cf_Category, wxT("Single Op"));
+    r.cf_Qrp = 1;
+    r.cf_MultiOp = 0;
+    r.cf_NetStn = 1;
+    r.cf_NmbrTx = 0;
+
+    // Controls the page does not have, and a choice without a row, change nothing.
+    PageChoices none;
+    none.category = wxString();
+    none.mode = wxString();
+    KeepPageChoices(none, r);
+    EXPECT_EQ(GetField(r.cf_Category), wxT("Single Op"));
+    EXPECT_EQ(GetField(r.cf_Mode), wxT("SSB"));
+    EXPECT_EQ(r.cf_Qrp, 1);
+    EXPECT_EQ(r.cf_NetStn, 1);
+
+    PageChoices ticks;
+    ticks.qrp = false;
+    ticks.multiOp = true;
+    ticks.netStat = false;
+    ticks.nmbrTx = 1;
+    KeepPageChoices(ticks, r);
+    EXPECT_EQ(r.cf_Qrp, 0);
+    EXPECT_EQ(r.cf_MultiOp, 1);
+    EXPECT_EQ(r.cf_NetStn, 0);
+    EXPECT_EQ(r.cf_NmbrTx, 1);
+}

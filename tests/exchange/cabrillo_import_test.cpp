@@ -35,7 +35,8 @@ TEST(CabrilloContest, ValuesNameTheContest)
         {"VK SHIRES", 8},       {"OCEANIA-DX-SSB", 10}, {"CQ-WW", 12},   {"CQ-WW-CW", 12},
         {"CQ-WPX-SSB", 13},     {"ARRL-DX-CW", 14},     {"SPDX", 18},    {"RDXC", 19},
         {"AADX-CW", 20},        {"SAC-SSB", 22},        {"Memorial", 23}, {"", 0},
-        {"NAQP-CW", 0},
+        {"NAQP-CW", 0},         {"WIA-TRANS-TASMAN", 3}, {"VK-SHIRES", 8}, {"YB-DX-CONTEST", 21},
+        {"MEMORIAL", 23},
     };
     for (const auto& [value, contest] : cases)
         EXPECT_EQ(CabrilloContestNumber(wxString::FromUTF8(value)), contest) << value;

@@ -95,7 +95,7 @@ TEST(CabrilloHeader, MemorialLeavesOutTransmitterOverlayAndAssisted)
     CabrilloForm f = BaseForm(23, "CW only");
     f.power = wxT(" QRP <= 5 W    ");
     const std::vector<wxString> lines = Cabrillo3Header(f);
-    EXPECT_EQ(Line(lines, "CONTEST:"), "CONTEST: Memorial");
+    EXPECT_EQ(Line(lines, "CONTEST:"), "CONTEST: MEMORIAL");
     EXPECT_EQ(Line(lines, "CATEGORY-MODE:"), "CATEGORY-MODE: CW");
     EXPECT_EQ(Line(lines, "CATEGORY-BAND:"), "CATEGORY-BAND: 80M");
     EXPECT_EQ(Line(lines, "CATEGORY-POWER:"), "CATEGORY-POWER: QRP");
@@ -121,8 +121,8 @@ TEST(CabrilloHeader, CategoryLinesByContest)
         {2, "Home", 0, "CATEGORY-STATION:", "CATEGORY-STATION: FIXED"},
         {3, "Multi Op", 0, "CATEGORY-OPERATOR:", "CATEGORY-OPERATOR: MULTI-OP"},
         {3, "Multi Op", 0, "CATEGORY-POWER:", "CATEGORY-POWER: HIGH"},
-        {3, "Single Op", 0, "CONTEST:", "CONTEST: WIA-TRANS TASMAN"},
-        {8, "Single Op", 0, "CONTEST:", "CONTEST: VK SHIRES"},
+        {3, "Single Op", 0, "CONTEST:", "CONTEST: WIA-TRANS-TASMAN"},
+        {8, "Single Op", 0, "CONTEST:", "CONTEST: VK-SHIRES"},
         {8, "Multi Op", 0, "CATEGORY-OPERATOR:", "CATEGORY-OPERATOR: SINGLE-OP"},
         {10, "Single Op", 1, "CONTEST:", "CONTEST: OCEANIA-DX-CW"},
         {10, "Single Op", 0, "CATEGORY-MODE:", "CATEGORY-MODE: SSB"},
@@ -139,7 +139,7 @@ TEST(CabrilloHeader, CategoryLinesByContest)
         {17, "Single Op", 1, "CONTEST:", "CONTEST: JIDX-CW"},
         {17, "Single Op", 1, "CATEGORY-BAND:", "CATEGORY-BAND: 40M"},
         {20, "Single-Op", 0, "CONTEST:", "CONTEST: AADX-SSB"},
-        {21, "Multi", 0, "CONTEST:", "CONTEST: YB DX CONTEST"},
+        {21, "Multi", 0, "CONTEST:", "CONTEST: YB-DX-CONTEST"},
         {22, "Single Op", 1, "CONTEST:", "CONTEST: SAC-CW"},
         {22, "Single Op", 1, "CATEGORY-BAND:", "CATEGORY-BAND: 40M"},
         {13, "Single Op", 1, "CATEGORY-BAND:", "CATEGORY-BAND: 80M"},
@@ -516,4 +516,52 @@ TEST(CabrilloRead, EmptyFieldsAsTheTextsReadThem)
     const std::vector<wxString> empty = ContactsWithEmptyFields(log.db);
     EXPECT_EQ(empty, ContactsWithEmptyFields(ReadCabrilloQsos(log.db)));
     EXPECT_EQ(empty.size(), 4u);  // the blanks, the broken text, the empty text and the row of NULLs
+}
+
+// Every contest's CONTEST value, in both modes, keeps to what the robots
+// take: at most 32 characters of A-Z, 0-9 and "-".
+TEST(CabrilloHeader, ContestValuesKeepToTheRobotsLimits)
+{
+    for (const int contest : {1, 2, 3, 8, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23})
+        for (const int modeSel : {0, 1}) {
+            CabrilloForm f = BaseForm(contest, "Single Op");
+            f.modeSel = modeSel;
+            const std::string line = Line(Cabrillo3Header(f), "CONTEST:");
+            ASSERT_EQ(line.rfind("CONTEST: ", 0), 0u) << contest;
+            EXPECT_TRUE(IsCabrilloContestName(wxString::FromUTF8(line.substr(9)))) << line;
+        }
+    EXPECT_FALSE(IsCabrilloContestName(wxT("VK SHIRES")));
+    EXPECT_FALSE(IsCabrilloContestName(wxT("Memorial")));
+    EXPECT_FALSE(IsCabrilloContestName(wxString()));
+    EXPECT_FALSE(IsCabrilloContestName(wxString(wxT('A'), 33)));
+    EXPECT_TRUE(IsCabrilloContestName(wxString(wxT('A'), 32)));
+}
+
+TEST(CabrilloHeader, AddressLinesOverTheRobotsLimit)
+{
+    std::array<wxString, 4> address{wxT("1 Main St"), wxString(75, wxT('x')), wxString(), wxT("Australia")};
+    EXPECT_EQ(LongAddressLine(address), -1);
+    address[2] = wxString(76, wxT('y'));
+    EXPECT_EQ(LongAddressLine(address), 2);
+    address[1] += wxT("z");
+    EXPECT_EQ(LongAddressLine(address), 1);
+}
+
+// The location the dialog starts with: a stored one, else "DX" for a station
+// outside the USA and Canada, whose operators type their ARRL section.
+TEST(CabrilloHeader, StartingLocationIsDxOutsideTheUsaAndCanada)
+{
+    const struct {
+        const char *stored, *call, *expected;
+    } cases[] = {
+        {"", "VK3ABC", "DX"},     {"", "ZL2AB", "DX"},     {"", "JA1XYZ", "DX"},   {"", "XE1ABC", "DX"},
+        {"", "W1AW", ""},         {"", "K6XX", ""},        {"", "N0AX", ""},       {"", "AA1ZZZ", ""},
+        {"", "KH6ABC", ""},       {"", "VE3ABC", ""},      {"", "VA7XY", ""},      {"", "VY2ZM", ""},
+        {"", "W6/VK3ABC", ""},    {"", "AM1ABC", "DX"},    {"VIC", "VK3ABC", "VIC"}, {"  ", "VK3ABC", "DX"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartingLocation(wxString::FromUTF8(c.stored), wxString::FromUTF8(c.call)),
+                  wxString::FromUTF8(c.expected))
+            << c.call << " " << c.stored;
 }

@@ -341,7 +341,10 @@ TEST_F(OutputDialogsUi, MemorialSectionLogFromTypedFormAndReopened)
                   "\n\tSection:   All bands, Non-Digital\n\t\t\t\tScoring Table - Best 7 Days\n\n" + table);
     EXPECT_EQ(asker.asked.back().caption, wxT("Contest Log Output"));
     EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Name", ""}), wxT("Jo Bloggs"));
-    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Adrs4", ""}), wxT("3000"));
+    // The post code under a key of its own: no later log takes it as its
+    // fourth address line.
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/PostCode", ""}), wxT("3000"));
+    EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Adrs4", ""}), wxString());
     EXPECT_EQ(settings->Read(SettingKey{"/VK3ABC/Loctn", ""}), wxT("Mt Hill"));
     {
         ContestDbUse use;

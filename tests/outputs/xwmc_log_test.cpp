@@ -297,6 +297,12 @@ TEST(XwmcOutputLog, HeaderKeysAndTheStationsNameBeforeTheGlobalOne)
     EXPECT_EQ(back.location, wxT("Mt Hill"));
     EXPECT_EQ(settings.Read(SettingKey{"/VK3ABC/Loctn", ""}), wxT("Mt Hill"));
     EXPECT_EQ(settings.Read(Key::GlobalName), wxT("Global Jo"));
+    // The post code stays out of the fourth address line of other logs.
+    EXPECT_EQ(settings.Read(SettingKey{"/VK3ABC/PostCode", ""}), wxT("3000"));
+    EXPECT_EQ(settings.Read(SettingKey{"/VK3ABC/Adrs4", ""}), wxString());
+    settings.Write(SettingKey{"/VK3ABC/Adrs4", ""}, wxT("Australia"));
+    WriteXwHeader(settings, wxT("/VK3ABC/"), h);
+    EXPECT_EQ(settings.Read(SettingKey{"/VK3ABC/Adrs4", ""}), wxT("Australia"));
     // Another station still sees the global name.
     EXPECT_EQ(XwStoredName(settings, wxT("/VK4XY/")), wxT("Global Jo"));
 }
