@@ -87,9 +87,11 @@ void QuonFrame::CreateVSCtrls()
         nmbRcvd->digitsOnly = 0;
     leftPanel->SetFont(*FontWindow);
     EndContestSetup(*this, setup.sentReport, VsInfoLine(record));
-    // A missing shire list is told now, before the first call is typed (a
-    // message box while a call is typed would take the keys that follow).
-    VsShireCheck tellMissingList(true);
+    // A file without a shire list is told once the main window shows (at
+    // the start this set-up runs before it does), in front of it, and
+    // before the first call is typed: a message box while a call is typed
+    // would take the keys that follow.
+    CallAfter([] { VsShireCheck tellMissingList(true); });
 }
 
 void QuonFrame::CreateVSActvChoice(int height)
