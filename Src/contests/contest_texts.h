@@ -219,12 +219,6 @@ inline constexpr const char* VsScoreMultsDx = "Shires\n%6d";
 inline constexpr const char* VsScoreTotal = "          Score:\n      %8d";
 inline constexpr const char* VsSummaryHeaderVk = "Band        CW      SSB     Shirs   Zons";
 inline constexpr const char* VsSummaryHeaderDx = "Band        CW      SSB     Shires";
-// Told once per run when no shire list is loaded.
-inline constexpr const char* VsShireListMissing =
-    "No shire list is loaded (Shire.db3 with its shire table and codes).\n\n"
-    "Shire codes are stored as received and not checked.\n"
-    "Load the organiser's shire list and re-score the log to check them.";
-inline constexpr const char* VsShireListCaption = "VK Shires";
 
 // --- Tarquell field day ------------------------------------------------------
 inline constexpr const char* ZqNameLabel = "WLctr Cmnt:";

@@ -55,8 +55,6 @@ int FindNoCase(const std::vector<wxString>& items, const wxString& text)
     return -1;
 }
 
-bool shireNoticeGiven = false;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -189,13 +187,8 @@ bool VsZoneFails(const wxString& received)
 
 VsShireCheck::VsShireCheck(bool tell)
 {
-    // A damaged file is named by its own notice (once per state of it).
-    const ShireDbState state = CurrentShireDbState(tell);
-    loaded_ = state == ShireDbState::Loaded;
-    if (!loaded_ && state != ShireDbState::Damaged && tell && !shireNoticeGiven) {
-        shireNoticeGiven = true;
-        CurrentAsker().Ask(T(texts::VsShireListMissing), T(texts::VsShireListCaption), AskOk | AskIconExclamation);
-    }
+    // A file without a list is told once per state of it.
+    loaded_ = CurrentShireDbState(tell) == ShireDbState::Loaded;
 }
 
 int VsShireCheck::Lookup(const wxString& code, wxString* name)
@@ -217,8 +210,6 @@ int VsShireCheck::Lookup(const wxString& code, wxString* name)
     known_.emplace(key, result);
     return result;
 }
-
-void ResetVsShireNotice() { shireNoticeGiven = false; }
 
 wxString VsExchangeFlag(bool vkCall, const wxString& received, VsShireCheck& shires)
 {

@@ -130,7 +130,8 @@ class ShireCodeReader;
 class VsShireCheck {
 public:
     // Looks whether a list is loaded.  `tell`: when none is, the operator is
-    // told so once per run (before the contest database is taken).
+    // told so once per state of the file (before the contest database is
+    // taken).
     explicit VsShireCheck(bool tell);
     bool ListLoaded() const { return loaded_; }
     // LookupShireName of the code (0, -1 or 1); 1 for a code of three or
@@ -144,8 +145,6 @@ private:
     std::unordered_map<std::string, int> known_;
     std::shared_ptr<ShireCodeReader> reader_;  // the list, open while the check lives
 };
-// Forgets that the missing list was told (tests).
-void ResetVsShireNotice();
 
 // The sql_Multpl flag of a counted contact: "S" for a VK call whose shire
 // fails, "Z" for another call whose zone fails, else " ".

@@ -17,6 +17,8 @@
 #include "core/shell_state.h"
 #include "shell/station_network.h"
 
+#include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -57,6 +59,34 @@ void Colour(wxWindow* field, const wxColour& colour)
 // The verdict of the last redraw on the contact being typed.
 int VSEntryStatus = 0;
 
+namespace {
+
+void TellShireList() { VsShireCheck tellMissingList(true); }
+
+gboolean TellShireListOnMap(GtkWidget* widget, GdkEvent*, gpointer)
+{
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(TellShireListOnMap), nullptr);
+    if (wxTheApp)
+        wxTheApp->CallAfter([] { TellShireList(); });
+    return FALSE;
+}
+
+// The notice of a missing shire list, once the main window is on the
+// screen: a box shown before the window manager maps the main window would
+// stand behind it.
+void TellShireListOnceUp(QuonFrame& frame)
+{
+    auto* widget = static_cast<GtkWidget*>(frame.GetHandle());
+    if (widget && !gtk_widget_get_mapped(widget)) {
+        g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(TellShireListOnMap), nullptr);
+        g_signal_connect(widget, "map-event", G_CALLBACK(TellShireListOnMap), nullptr);
+        return;
+    }
+    frame.CallAfter([] { TellShireList(); });
+}
+
+}  // namespace
+
 void QuonFrame::CreateVSCtrls()
 {
     ContestConfig& record = Config();
@@ -87,9 +117,11 @@ void QuonFrame::CreateVSCtrls()
         nmbRcvd->digitsOnly = 0;
     leftPanel->SetFont(*FontWindow);
     EndContestSetup(*this, setup.sentReport, VsInfoLine(record));
-    // A missing shire list is told now, before the first call is typed (a
-    // message box while a call is typed would take the keys that follow).
-    VsShireCheck tellMissingList(true);
+    // A file without a shire list is told once the main window shows (at
+    // the start this set-up runs before it does), in front of it, and
+    // before the first call is typed: a message box while a call is typed
+    // would take the keys that follow.
+    TellShireListOnceUp(*this);
 }
 
 void QuonFrame::CreateVSActvChoice(int height)

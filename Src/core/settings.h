@@ -82,6 +82,10 @@ inline constexpr SettingKey UtcOffset{"/Time/UtcOffset", ""};
 // The claimed score of Trans-Tasman Low Bands, as its logging grid last
 // worked it out (read by the Cabrillo writer).
 inline constexpr SettingKey TtlbScore{"/TTLB/score", "0"};
+// The last state of the shire database "Shire.db3" told to the operator
+// (its verdict and file stamp), so that a state is told once, not at every
+// start.
+inline constexpr SettingKey ShireToldState{"/Shire/toldState", ""};
 // The database backup: its folder, and "period:type:bell" as the backup
 // settings dialog writes it ("10 Mins:Automatic:TRUE").
 inline constexpr SettingKey BackupPath{"/Backup/Path", ""};

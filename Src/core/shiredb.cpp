@@ -5,6 +5,8 @@
 #include "core/fatal_report.h"
 #include "core/file_stamp.h"
 #include "core/loctrs.h"
+#include "core/settings.h"
+#include "core/shell_state.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
@@ -17,17 +19,6 @@
 namespace {
 
 const wxString ShireDbFile = wxT("Shire.db3");
-bool shireNoticeGiven = false;
-
-// The feature degrades: every code counts as unknown.  Said once per run.
-void TellShireDbMissing()
-{
-    if (shireNoticeGiven)
-        return;
-    shireNoticeGiven = true;
-    CurrentAsker().Ask(wxString::FromUTF8(texts::ShireDbMissing), wxString::FromUTF8(texts::ShireDbCaption),
-                       AskOk | AskIconExclamation);
-}
 
 // The verdict on the file, kept while it stays as it was.
 struct ShireFile {
@@ -35,8 +26,9 @@ struct ShireFile {
     bool exists = false;
     FileStamp stamp;
     ShireDbState state = ShireDbState::Missing;
+    bool emptyList = false;  // NoList: the shire table is there, without codes
     wxString problem;  // for Damaged
-    bool told = false;  // the damage of this state was told
+    bool told = false;  // this state was told
 };
 
 std::mutex fileMutex;
@@ -46,7 +38,7 @@ ShireFile shireFile;
 unsigned shireFileGeneration = 0;
 
 // Opens and checks the file; the state and, when damaged, why.
-ShireDbState CheckFile(const std::string& where, wxString& problem)
+ShireDbState CheckFile(const std::string& where, wxString& problem, bool& emptyList)
 {
     struct stat st {};
     if (::stat(where.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -75,6 +67,7 @@ ShireDbState CheckFile(const std::string& where, wxString& problem)
         if (db.TableExists(wxT("shireTbl"))) {
             wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT shire_shireCode, shire_shireName FROM shireTbl LIMIT 1;");
             loaded = rows.NextRow();
+            emptyList = !loaded;
         }
         db.Close();
         return loaded ? ShireDbState::Loaded : ShireDbState::NoList;
@@ -86,10 +79,49 @@ ShireDbState CheckFile(const std::string& where, wxString& problem)
 
 wxString ShireDbPath() { return wxFileName(wxFileName::GetCwd(), ShireDbFile).GetFullPath(); }
 
-void TellDamage(const wxString& problem)
+// The notice for a state without a list.
+wxString NoticeText(ShireDbState state, bool emptyList, const wxString& problem)
 {
-    CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::ShireDbUnreadable), ShireDbPath(), problem),
-                       wxString::FromUTF8(texts::ShireDbCaption), AskOk | AskIconExclamation);
+    if (state == ShireDbState::Damaged)
+        return wxString::Format(wxString::FromUTF8(texts::ShireDbUnreadable), ShireDbPath(), problem);
+    return wxString::FromUTF8(emptyList ? texts::ShireDbEmpty : texts::ShireDbMissing);
+}
+
+// A state and the file's stamp as the settings keep the last one told.
+wxString ToldStateText(ShireDbState state, bool emptyList, bool exists, const FileStamp& stamp)
+{
+    const char* name = state == ShireDbState::Damaged ? "damaged"
+                       : state == ShireDbState::Missing ? "missing"
+                       : emptyList                    ? "empty"
+                                                      : "notable";
+    if (!exists)
+        return wxString::FromAscii(name);
+    return wxString::Format(wxT("%s %llu %llu %lld %lld.%09ld %lld.%09ld"), name,
+                            static_cast<unsigned long long>(stamp.device), static_cast<unsigned long long>(stamp.inode),
+                            static_cast<long long>(stamp.size), static_cast<long long>(stamp.modified.tv_sec),
+                            static_cast<long>(stamp.modified.tv_nsec), static_cast<long long>(stamp.changed.tv_sec),
+                            static_cast<long>(stamp.changed.tv_nsec));
+}
+
+// Whether an earlier run told this state (the settings of the run, when the
+// program has them).
+bool ToldInEarlierRun(const wxString& toldState)
+{
+    const Settings* settings = Shell().AppConfig;
+    return settings && settings->Read(Key::ShireToldState) == toldState;
+}
+
+void KeepToldState(const wxString& toldState)
+{
+    if (Settings* settings = Shell().AppConfig)
+        settings->Write(Key::ShireToldState, toldState);
+}
+
+// Tells a state without a list, and keeps it as told.
+void Tell(const wxString& notice, const wxString& toldState)
+{
+    KeepToldState(toldState);
+    CurrentAsker().Ask(notice, wxString::FromUTF8(texts::ShireDbCaption), AskOk | AskIconExclamation);
 }
 
 // A lookup found damage the check did not: this state of the file is
@@ -97,22 +129,23 @@ void TellDamage(const wxString& problem)
 void MarkDamaged(const wxString& problem, bool tell)
 {
     bool first = false;
+    wxString toldState;
     {
         std::lock_guard<std::mutex> hold(fileMutex);
         shireFile.state = ShireDbState::Damaged;
         shireFile.problem = problem;
-        first = !shireFile.told;
+        toldState = ToldStateText(shireFile.state, false, shireFile.exists, shireFile.stamp);
+        first = !shireFile.told && !ToldInEarlierRun(toldState);
         shireFile.told = shireFile.told || tell;
     }
     if (tell && first)
-        TellDamage(problem);
+        Tell(NoticeText(ShireDbState::Damaged, false, problem), toldState);
 }
 
 }  // namespace
 
 void ResetShireDbNotice()
 {
-    shireNoticeGiven = false;
     std::lock_guard<std::mutex> hold(fileMutex);
     shireFile = ShireFile();
 }
@@ -120,7 +153,7 @@ void ResetShireDbNotice()
 namespace {
 
 // CurrentShireDbState, and the number of the verdict it gives.
-ShireDbState ShireDbStateNow(bool tellDamage, unsigned* generation)
+ShireDbState ShireDbStateNow(bool tell, unsigned* generation)
 {
     // Asked for every code a pass looks up: the file is found as the
     // database opens it, in the working folder, and its full path is made
@@ -129,8 +162,7 @@ ShireDbState ShireDbStateNow(bool tellDamage, unsigned* generation)
     FileStamp stamp;
     const bool exists = StampOfFile(fileName.c_str(), stamp);
     ShireDbState state;
-    wxString problem;
-    bool tell = false;
+    wxString notice, toldState;
     {
         std::lock_guard<std::mutex> hold(fileMutex);
         if (!shireFile.known || exists != shireFile.exists || stamp != shireFile.stamp) {
@@ -138,29 +170,31 @@ ShireDbState ShireDbStateNow(bool tellDamage, unsigned* generation)
             shireFile.known = true;
             shireFile.exists = exists;
             shireFile.stamp = stamp;
-            shireFile.state =
-                exists ? CheckFile(std::string(ShireDbPath().fn_str()), shireFile.problem) : ShireDbState::Missing;
+            shireFile.state = exists ? CheckFile(std::string(ShireDbPath().fn_str()), shireFile.problem,
+                                                 shireFile.emptyList)
+                                     : ShireDbState::Missing;
             ++shireFileGeneration;
         }
         state = shireFile.state;
         if (generation)
             *generation = shireFileGeneration;
-        problem = shireFile.problem;
-        if (state == ShireDbState::Damaged && tellDamage && !shireFile.told) {
+        if (state != ShireDbState::Loaded && tell && !shireFile.told) {
             shireFile.told = true;
-            tell = true;
+            toldState = ToldStateText(state, shireFile.emptyList, exists, stamp);
+            if (!ToldInEarlierRun(toldState))
+                notice = NoticeText(state, shireFile.emptyList, shireFile.problem);
         }
     }
     // Told outside the lock: a lookup made while the message shows finds
-    // the state known and says nothing more.
-    if (tell)
-        TellDamage(problem);
+    // the state known and told, and says nothing more.
+    if (!notice.empty())
+        Tell(notice, toldState);
     return state;
 }
 
 }  // namespace
 
-ShireDbState CurrentShireDbState(bool tellDamage) { return ShireDbStateNow(tellDamage, nullptr); }
+ShireDbState CurrentShireDbState(bool tell) { return ShireDbStateNow(tell, nullptr); }
 
 struct ShireCodeReader::Connection {
     wxSQLite3Database db;
@@ -185,9 +219,6 @@ int ShireCodeReader::Lookup(const wxString& code, wxString* name)
     switch (ShireDbStateNow(true, &generation)) {
     case ShireDbState::Missing:
     case ShireDbState::NoList:
-        TellShireDbMissing();
-        connection_.reset();
-        return -1;
     case ShireDbState::Damaged:
         connection_.reset();
         return -1;

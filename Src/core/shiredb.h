@@ -9,11 +9,18 @@
 
 namespace texts {
 
-// Told once per run when "Shire.db3" (or its shire table) is missing.
+// Told once per state of the file when "Shire.db3" (or its shire table) is
+// missing.
 inline constexpr const char* ShireDbMissing =
     "The shire database  Shire.db3  was not found in the program folder\n"
     "(or it holds no shire table).\n\n"
-    "Shire codes cannot be checked: every code counts as unknown.";
+    "Shire codes cannot be checked until the organiser's shire list is loaded:\n"
+    "VK Shires stores them as received (see its help page).";
+// Told once per state of the file when its shire table holds no codes.
+inline constexpr const char* ShireDbEmpty =
+    "The shire database  Shire.db3  in the program folder holds an empty shire list.\n\n"
+    "Shire codes cannot be checked until the organiser's shire list is loaded:\n"
+    "VK Shires stores them as received (see its help page).";
 inline constexpr const char* ShireDbCaption = "Shire Database";
 // Told once per state of the file when "Shire.db3" cannot be read (%s its
 // path, %s what is wrong).
@@ -27,6 +34,11 @@ inline constexpr const char* ShireDbUnreadable =
 // quick integrity check, the shire table, a first code) once per state of
 // it (another file in its place, a new size or change time); it is only
 // ever read.
+//
+// Every state but Loaded is told to the operator once: the notice names
+// what is wrong (no file or no table, an empty list, damage).  The settings
+// keep the last state told ("/Shire/toldState"), so that a later run says
+// nothing until the file changes.
 enum class ShireDbState {
     Missing,  // no file
     NoList,   // a sound database without the shire table or without codes
@@ -34,16 +46,15 @@ enum class ShireDbState {
     Loaded,   // a shire list
 };
 
-// The state of the file now.  With `tellDamage`, a damaged file is told
-// once per state of it, naming the file and what is wrong.
-ShireDbState CurrentShireDbState(bool tellDamage);
+// The state of the file now.  With `tell`, a state without a list is told
+// once (see above).
+ShireDbState CurrentShireDbState(bool tell);
 
 // Looks a shire code up in "Shire.db3".  The length test uses the code with
 // trailing white space removed; the query compares the code as passed.
 //   0: fewer than 3 characters (no database access);
-//  -1: more than 3 characters, or no such code (also when the database or
-//      its table is missing: the operator is told once per run; and when
-//      the file is damaged: told once per state of the file);
+//  -1: more than 3 characters, or no such code (also when the file holds
+//      no list or is damaged: told once per state of the file);
 //   1: found; the shire's name goes to *name when name is not null.
 int LookupShireName(wxString code, wxString* name = nullptr);
 
@@ -68,7 +79,7 @@ private:
 // creates no file.
 bool ShireListLoaded();
 
-// Forgets the notices given and the states known (a fresh start; tests).
+// Forgets the states known and told in this run (a fresh start; tests).
 void ResetShireDbNotice();
 
 // The activated shires (cont_Shires) of the contest database in `folder`,

@@ -13,6 +13,7 @@
 
 #include <wx/busyinfo.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/html/helpctrl.h>
 #include <wx/radiobox.h>
@@ -75,6 +76,40 @@ bool OwnOutputDialog(int contest)
 ReviewHooks::OutputDialog OutputDialogOf(int contest)
 {
     return OwnOutputDialog(contest) ? ReviewHooks::TextLogDialog(contest) : ReviewHooks::cabrilloDialog;
+}
+
+// Each column as wide as its layout says, or wider where its label or its
+// longest text (a long call, a name) needs more in the grid's faces: no
+// text is cut, and where the columns grow wider than the grid, it scrolls
+// sideways.
+void FitColumns(wxGrid& grid, const ReviewGrid& shown)
+{
+    constexpr int LabelMargin = 6;  // the grid draws a label inside a 2-pixel border
+    constexpr int CellMargin = 4;   // and a cell's text 1 pixel in, beside the lines
+    const std::vector<GridColumn>& columns = shown.layout->columns;
+    std::vector<wxString> longest(columns.size());
+    for (std::size_t r = 0; r < shown.RowCount(); ++r) {
+        const std::vector<ReviewCell> cells = shown.Cells(r);
+        for (std::size_t c = 0; c < cells.size() && c < longest.size(); ++c)
+            if (cells[c].text.length() > longest[c].length())
+                longest[c] = cells[c].text;
+    }
+    wxClientDC dc(&grid);
+    grid.BeginBatch();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        int width = columns[c].width;
+        dc.SetFont(grid.GetLabelFont());
+        int labelWidth = 0, labelHeight = 0;
+        dc.GetMultiLineTextExtent(columns[c].label, &labelWidth, &labelHeight);
+        width = std::max(width, labelWidth + LabelMargin);
+        dc.SetFont(grid.GetDefaultCellFont());
+        const wxString text = wxString(longest[c]).Trim();
+        if (!text.empty())
+            width = std::max(width, dc.GetTextExtent(text).x + CellMargin);
+        if (grid.GetColSize(static_cast<int>(c)) != width)
+            grid.SetColSize(static_cast<int>(c), width);
+    }
+    grid.EndBatch();
 }
 
 }  // namespace
@@ -230,6 +265,7 @@ void ViewDialog::FillGrid(int keepIndex, int keepCol)
     table_->model = std::move(model);
     const ReviewGrid& shown = table_->model;
     ResizeGridTable(*grid, oldRows, oldColumns, table_->GetNumberRows(), table_->GetNumberCols());
+    FitColumns(*grid, shown);
     rowSeqs = shown.Seqs();
     if (shown.hasClaimedScore)
         claimedScore = ClaimedScoreValue(shown.claimedScore);

@@ -18,6 +18,7 @@
 #include "shell/command_texts.h"
 #include "shell/contest_clock.h"
 #include "shell/frame_helpers_ui.h"
+#include "shell/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/manual_time.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -661,15 +662,16 @@ void QuonFrame::RunPeriodicDuty(int step)
             DestroyControl(PeriodClockLabel);
         } else if (!PeriodClockLabel && leftPanel) {
             PeriodClockLabel = MakeLabel(leftPanel, p.text, wxPoint(p.x, p.y));
-            // In the narrow layout Recall Last stands where the block
-            // countdowns go: there the countdown goes to the foot of the
-            // right strip, below the contest clock.
+            // A countdown whose place meets the place of Recall Last in the
+            // narrow layout goes to the foot of the right strip, below the
+            // contest clock: in every layout, so that it stands in one place
+            // in every session (the wide layout may come only after it).
             wxRect text = PeriodClockLabel->GetRect();
             int descent = 0;
             PeriodClockLabel->GetTextExtent(wxT("g"), nullptr, nullptr, &descent);
             text.height -= descent;  // the last line's digits reach no lower
-            if (recallButton && recallButton->GetParent() == leftPanel && rightPanel &&
-                text.Intersects(recallButton->GetRect())) {
+            const WindowRect recall = NarrowRecallPlace(contest == 9);
+            if (rightPanel && text.Intersects(wxRect(recall.x, recall.y, recall.w, recall.h))) {
                 DestroyControl(PeriodClockLabel);
                 PeriodClockLabel = MakeLabel(rightPanel, p.text, wxPoint(15, layoutBottom - PeriodClockAboveBottom));
             }

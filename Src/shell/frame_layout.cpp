@@ -217,3 +217,5 @@ wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
 }
 
 wxString BannerText() { return wxT("Quon contest logger  -  all times are UTC"); }
+
+WindowRect NarrowRecallPlace(bool challenge) { return challenge ? WindowRect{10, 390, 90, 30} : WindowRect{10, 410, 90, 50}; }

@@ -43,6 +43,10 @@ struct FrameBorders {
 // shortened so that the client area with `borders` around it lies inside.
 WindowRect FitChildInLogArea(const WindowRect& wanted, const FrameBorders& borders, int areaWidth, int areaHeight);
 
+// Where Recall Last stands on the left strip in the narrow layout (the
+// Portable Operations Challenge's is lower and smaller).
+WindowRect NarrowRecallPlace(bool challenge);
+
 // "%d x %d"
 wxString FormatSizeValue(int w, int h);
 

@@ -1,5 +1,6 @@
 #include "shell/message_asker_ui.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
@@ -31,6 +32,18 @@ protected:
     }
 };
 
+// The window a box stands in front of: the active window's, else the main
+// window once it is shown.  (The toolkit looks for one itself only among
+// windows already mapped on the screen, so a box asked for just after the
+// main window is shown would get none and could open behind it.)
+wxWindow* BoxParent()
+{
+    if (wxWindow* active = wxGetActiveWindow())
+        return wxGetTopLevelParent(active);
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return top && top->IsShown() ? top : nullptr;
+}
+
 }  // namespace
 
 Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int style)
@@ -54,7 +67,7 @@ Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int s
         flags |= wxCENTRE;
     if ((style & (AskYesNo | AskYesNoCancel)) && (style & AskNoDefault))
         flags |= wxNO_DEFAULT;
-    TitledMessageDialog box(nullptr, text, caption, flags);
+    TitledMessageDialog box(BoxParent(), text, caption, flags);
     switch (box.ShowModal()) {
     case wxID_YES:
         return Answer::Yes;

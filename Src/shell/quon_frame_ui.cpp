@@ -803,8 +803,8 @@ void QuonFrame::MakeNarrowRecallButton(const wxString& label)
     DestroyControl(f2Hint);
     leftPanel->SetFont(*Font11ArialBold);
     const bool challenge = Shell().ContestNumber == 9;
-    recallButton = new wxButton(leftPanel, IdRecallButton, label, wxPoint(10, challenge ? 390 : 410),
-                                wxSize(90, challenge ? 30 : 50));
+    const WindowRect place = NarrowRecallPlace(challenge);
+    recallButton = new wxButton(leftPanel, IdRecallButton, label, wxPoint(place.x, place.y), wxSize(place.w, place.h));
     recallButton->SetToolTip(RecallToolTip);
     if (Config().cf_ReadOnly)
         recallButton->Disable();

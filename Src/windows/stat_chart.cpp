@@ -216,6 +216,17 @@ wxString ChartSecondBarTitle(int contest, std::int64_t pointsDivisor)
     return title;
 }
 
+ChartFit FitChart(int canvasWidth, int canvasHeight)
+{
+    ChartFit fit;
+    const double across = static_cast<double>(std::max(canvasWidth, 1)) / ChartDesignWidth;
+    const double down = static_cast<double>(std::max(canvasHeight, 1)) / ChartDesignHeight;
+    fit.scale = std::min(across, down);
+    // The base line stays 50 pixels (scaled) above the canvas's foot.
+    fit.layoutHeight = static_cast<int>(std::max(canvasHeight, 1) / fit.scale);
+    return fit;
+}
+
 ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode, int contest,
                                int canvasHeight)
 {

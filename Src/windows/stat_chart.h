@@ -149,6 +149,21 @@ struct ChartPicture {
 ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode, int contest,
                                int canvasHeight);
 
+// The chart follows its window: drawn at the size it was laid out for (a
+// canvas ChartDesignWidth wide, as the window's default size gives, and
+// ChartDesignHeight high, the room of the axes and texts above and below
+// the base line), then scaled as a whole, texts included, by the largest
+// factor that keeps all of it inside the canvas.  ChartFit gives that
+// factor and the canvas height to lay the chart out for (the base line at
+// the canvas's foot once scaled).
+inline constexpr int ChartDesignWidth = 730;
+inline constexpr int ChartDesignHeight = 400;
+struct ChartFit {
+    double scale = 1.0;
+    int layoutHeight = 0;  // the canvasHeight for BuildChartPicture
+};
+ChartFit FitChart(int canvasWidth, int canvasHeight);
+
 // Caption under the chart, and the title of the second bar ("Points" or
 // "Mlts", with "/W" when the bars are divided).
 wxString ChartCaption(int contest);

@@ -195,16 +195,24 @@ void StatCanvas::Redraw(const wxString& band)
 
 void StatCanvas::Repaint() { Refresh(); }
 
+ChartFit StatCanvas::Fit() const
+{
+    const wxSize room = GetClientSize();
+    return FitChart(room.x, room.y);
+}
+
 ChartPicture StatCanvas::Picture()
 {
-    return BuildChartPicture(bins.hours, bins.period, chartMode, Shell().ContestNumber, canvasSize.y);
+    return BuildChartPicture(bins.hours, bins.period, chartMode, Shell().ContestNumber, Fit().layoutHeight);
 }
 
 void StatCanvas::OnDraw(wxDC& dc)
 {
-    const ChartPicture picture = Picture();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
+    // Laid out at its own size, scaled to the canvas.
+    const ChartPicture picture = Picture();
+    dc.SetUserScale(Fit().scale, Fit().scale);
 
     for (const ChartLine& line : picture.lines) {
         dc.SetPen(PenOf(line.pen));

@@ -69,8 +69,10 @@ public:
 
     void OnDraw(wxDC& dc) override;
 
-    // The picture the canvas shows now (tests read it).
+    // The picture the canvas shows now (tests read it), laid out for the
+    // canvas's size and drawn scaled by Fit().scale.
     ChartPicture Picture();
+    ChartFit Fit() const;
 
     StatBins bins;
     std::int32_t chartMode = ChartScaleShownBands;

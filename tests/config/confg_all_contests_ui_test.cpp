@@ -8,6 +8,7 @@
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/settings.h"
+#include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -210,7 +211,8 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
         ASSERT_TRUE(saved);
         for (const auto& q : asker.asked) {
             // VK Shires tells at its set-up that no shire list is loaded.
-            if (s.contest == 8 && q.text == wxString::FromUTF8(texts::VsShireListMissing))
+            if (s.contest == 8 && (q.text == wxString::FromUTF8(texts::ShireDbMissing) ||
+                                   q.text == wxString::FromUTF8(texts::ShireDbEmpty)))
                 continue;
             ADD_FAILURE() << "asked: " << q.text;
         }

@@ -563,7 +563,6 @@ protected:
     void SetUp() override
     {
         DxLogTest<RdContestNumber>::SetUp();
-        ResetVsShireNotice();
         ResetShireDbNotice();
         MakeShireList();
         const ContestDriver& d = GetParam();
@@ -574,7 +573,6 @@ protected:
     }
     void TearDown() override
     {
-        ResetVsShireNotice();
         ResetShireDbNotice();
         DxLogTest<RdContestNumber>::TearDown();
     }

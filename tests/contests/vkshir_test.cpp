@@ -300,7 +300,7 @@ TEST_F(VkshirLog, WithoutShireListCodesAreNotFlaggedUntilTheListIsLoaded)
     EXPECT_EQ(typed.line2, wxString());
     // Told once; no file made.
     ASSERT_EQ(asker.asked.size(), 1u);
-    EXPECT_EQ(asker.asked[0].text, W(texts::VsShireListMissing));
+    EXPECT_EQ(asker.asked[0].text, W(texts::ShireDbMissing));
     EXPECT_FALSE(wxFileExists(wxT("Shire.db3")));
     using M = Marks;
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "", "S"}, {2, "", "1", "", "S"}}));
@@ -308,7 +308,9 @@ TEST_F(VkshirLog, WithoutShireListCodesAreNotFlaggedUntilTheListIsLoaded)
     MakeShireList({});
     ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "", "S"}, {2, "", "1", "", "S"}}));
-    EXPECT_EQ(asker.asked.size(), 1u);
+    // The new state of the file is told, as an empty list.
+    ASSERT_EQ(asker.asked.size(), 2u);
+    EXPECT_EQ(asker.asked[1].text, W(texts::ShireDbEmpty));
     // Loaded: the re-score flags the unknown code; its mark goes.
     MakeStandardShireList();
     ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);

@@ -29,7 +29,7 @@ protected:
     void SetUpStation(bool vk)
     {
         SetUpContest(VsContestNumber, texts::VsContestName, "Single Op", " 20 m ", "SSB", "2026-06-06 04:10:00");
-        ResetVsShireNotice();
+        ResetShireDbNotice();
         ContestConfig& r = Config();
         r.cf_VkStn = vk ? 1 : 0;
         r.cf_PortStn = vk ? 1 : 0;
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         ContestWindowTest::TearDown();
-        ResetVsShireNotice();
+        ResetShireDbNotice();
     }
     std::vector<Marked> Stored()
     {
@@ -259,11 +259,12 @@ TEST_F(VsWindowTest, DxStationSendsItsZoneAndEarnsOnlyFromVk)
 TEST_F(VsWindowTest, AMissingShireListIsToldAtTheSetUpNotWhileACallIsTyped)
 {
     SetUpContest(VsContestNumber, texts::VsContestName, "Single Op", " 20 m ", "SSB", "2026-06-06 04:10:00");
-    ResetVsShireNotice();
+    ResetShireDbNotice();
     Config().cf_VkStn = 1;
     Open();
+    PumpEvents(100);
     ASSERT_EQ(asker.asked.size(), 1u);
-    EXPECT_EQ(asker.asked[0].text, W(texts::VsShireListMissing));
+    EXPECT_EQ(asker.asked[0].text, W(texts::ShireDbMissing));
 
     FocusField(frame->callSign);
     TypeKeys("vk2abc");

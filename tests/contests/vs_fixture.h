@@ -23,13 +23,11 @@ protected:
     void SetUp() override
     {
         AusLogTest<VsContestNumber>::SetUp();
-        ResetVsShireNotice();
         ResetShireDbNotice();
         Station(true, "MEL", 29);
     }
     void TearDown() override
     {
-        ResetVsShireNotice();
         ResetShireDbNotice();
         AusLogTest<VsContestNumber>::TearDown();
     }

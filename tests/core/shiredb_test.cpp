@@ -1,12 +1,16 @@
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
+#include "core/settings.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/wxsqlite3.h>
+
+#include <memory>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,7 +39,11 @@ int RunMakeShire(const std::string& csv, const std::string& db3)
 class ShiredbLookup : public ::testing::Test {
 protected:
     void SetUp() override { ResetShireDbNotice(); }
-    void TearDown() override { ResetShireDbNotice(); }
+    void TearDown() override
+    {
+        Shell().AppConfig = nullptr;
+        ResetShireDbNotice();
+    }
     TempWorkDir dir;
     ScriptedAsker asker;
     FatalThrows fatal;
@@ -100,6 +108,55 @@ TEST_F(ShiredbLookup, MissingDatabaseMeansUnknownAndIsToldOnce)
     EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
     EXPECT_EQ(2u, asker.asked.size());
     EXPECT_EQ("", ReadFile(dir.file("Shire.db3")));  // opened read-only
+}
+
+// A file without a list (missing, or with an empty table) is told once per
+// state of it, naming which; the settings keep the state told, so that the
+// next run (a fresh start of the notices) says nothing until the file
+// changes.
+TEST_F(ShiredbLookup, AFileWithoutAListIsToldOncePerStateAlsoAcrossRuns)
+{
+    const std::string ini = dir.file("Quon4.ini");
+    auto settings = std::make_unique<Settings>(wxString::FromUTF8(ini));
+    Shell().AppConfig = settings.get();
+    auto nextRun = [&] {
+        ASSERT_TRUE(settings->Flush());
+        Shell().AppConfig = nullptr;
+        settings = std::make_unique<Settings>(wxString::FromUTF8(ini));
+        Shell().AppConfig = settings.get();
+        ResetShireDbNotice();
+    };
+    WriteFile(dir.file("empty.csv"), "code,name,state\n");
+    ASSERT_EQ(0, RunMakeShire(dir.file("empty.csv"), dir.file("Shire.db3")));
+
+    EXPECT_EQ(CurrentShireDbState(false), ShireDbState::NoList);  // asked quietly: nothing told
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_EQ(CurrentShireDbState(true), ShireDbState::NoList);
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(CurrentShireDbState(true), ShireDbState::NoList);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, wxString::FromUTF8(texts::ShireDbEmpty));
+    EXPECT_EQ(asker.asked[0].caption, wxString::FromUTF8(texts::ShireDbCaption));
+
+    nextRun();
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_EQ(CurrentShireDbState(true), ShireDbState::NoList);
+    EXPECT_EQ(asker.asked.size(), 1u);
+
+    // Another state: no file.
+    ASSERT_TRUE(wxRemoveFile(wxString::FromUTF8(dir.file("Shire.db3"))));
+    EXPECT_EQ(CurrentShireDbState(true), ShireDbState::Missing);
+    ASSERT_EQ(asker.asked.size(), 2u);
+    EXPECT_EQ(asker.asked[1].text, wxString::FromUTF8(texts::ShireDbMissing));
+    nextRun();
+    EXPECT_EQ(CurrentShireDbState(true), ShireDbState::Missing);
+    EXPECT_EQ(asker.asked.size(), 2u);
+
+    // The empty list made again is a new state of the file.
+    ASSERT_EQ(0, RunMakeShire(dir.file("empty.csv"), dir.file("Shire.db3")));
+    EXPECT_EQ(-1, LookupShireName(wxT("SYD")));
+    ASSERT_EQ(asker.asked.size(), 3u);
+    EXPECT_EQ(asker.asked[2].text, wxString::FromUTF8(texts::ShireDbEmpty));
 }
 
 // A damaged file is named once per state of it and the program goes on as

@@ -69,7 +69,7 @@ const DialogCase Cases[] = {
     {9, "All Bands", " 20 m ", "SSB", "VK3DEF", "12P", "QF22 Jim"},
     {10, "Single Op All Bands", " 20 m ", "CW ", "VK3DEF", "599012", "", "DL1OWN"},
     {11, "YL Member", " 40 m ", "SSB", "VK3DEF", "59012", "M: Ann"},
-    {12, "Single Op All Bands", " 20 m ", "CW ", "VK3DEF", "59930", "", "DL1OWN"},
+    {12, "Single Op All Bands", " 20 m ", "CW ", "VK3DEF", "59930", "Taro", "DL1OWN"},
     {13, "Single Op All Bands", " 20 m ", "CW ", "VK3DEF", "599012", "", "DL1OWN"},
     {14, "Single Op All Bands", " 20 m ", "CW ", "K1ABC", "599MA", "", "DL1OWN"},
     {15, "Single Op", " 10 m ", "CW ", "K1ABC", "599MA", "", "DL1OWN"},
@@ -82,7 +82,7 @@ const DialogCase Cases[] = {
     {23, "Mixed SSB & CW", " 80 m ", "CW ", "ZL2ABC", "599012", ""},
     {24, "Single Tx", " 80 m ", "CW ", "ZL2ABC", "599012/23", ""},
     {25, "WARO Member", " 80 m ", "CW ", "ZL2ABC", "599012", "M: Ann"},
-    {27, "H F/Open", " 20 m ", "SSB", "VK3DEF", "57", "Jim"},
+    {27, "H F/Open", " 20 m ", "SSB", "VK3DEF/QRP", "57", "Jim"},  // a call of 10 characters
 };
 
 // Shows `dialog` where the operator sees it, checks it and hides it.

@@ -217,6 +217,49 @@ TEST(StatChartPicture, PeriodAndValuesAreClampedToTheChart)
     EXPECT_EQ(FindText(p, 640, 400 - 307)->text, wxT("500M"));
 }
 
+// The chart follows its canvas: at the window's default size it is drawn
+// as laid out; otherwise scaled as a whole so that every line, bar and text
+// place lies inside the canvas and one side is filled.
+TEST(StatChartPicture, FitsItsCanvasAtEverySize)
+{
+    const struct {
+        int width, height;
+        double scale;
+    } cases[] = {
+        {730, 438, 1.0},   // the default window: the pixels as laid out
+        {365, 438, 0.5},   // narrow
+        {730, 200, 0.5},   // low
+        {1460, 900, 2.0},  // large
+        {1460, 500, 1.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const ChartFit fit = FitChart(c.width, c.height);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+        Bins bins;
+        for (int b = 0; b < StatBinCount; ++b)
+            bins.at[b].qsos = bins.at[b].points = bins.at[b].runPoints = 1000;
+        const ChartPicture p = BuildChartPicture(bins.at, ChartPeriod{1, 0, 0, 48}, ChartScaleShownBands, 1,
+                                                 fit.layoutHeight);
+        // The base line 50 scaled pixels above the canvas's foot.
+        EXPECT_NEAR(fit.scale * (p.baseLine + 50), c.height, 1.0);
+        int right = 0, top = INT_MAX, bottom = 0;
+        for (const ChartLine& l : p.lines) {
+            right = std::max({right, l.x1, l.x2});
+            top = std::min({top, l.y1, l.y2});
+            bottom = std::max({bottom, l.y1, l.y2});
+        }
+        for (const ChartText& t : p.texts) {
+            right = std::max(right, t.x + 40);  // the widest score label in the small face
+            top = std::min(top, t.y);
+            bottom = std::max(bottom, t.y + 14);
+        }
+        EXPECT_GE(top * fit.scale, 0.0);
+        EXPECT_LE(right * fit.scale, c.width);
+        EXPECT_LE(bottom * fit.scale, c.height);
+    }
+}
+
 TEST(StatChartPanel, ControlsByContest)
 {
     struct Case {
