@@ -100,10 +100,12 @@ void GetShireDialog::FillShireList(int fillMode, const wxString& state)
                               wxDefaultValidator, wxT("listBox"));
     SetLabelText(promptLabel, ShirePrompt(fillMode));
 
-    bool available = false;
-    const std::vector<ShireRow> rows = ReadShireList(state, orderRadio && orderRadio->GetSelection() == 1, &available);
-    if (!available && !toldMissing) {
-        // The picker stays usable (empty); the operator learns why once.
+    ShireDbState found = ShireDbState::Missing;
+    const std::vector<ShireRow> rows = ReadShireList(state, orderRadio && orderRadio->GetSelection() == 1, &found);
+    const bool missing = found == ShireDbState::Missing || found == ShireDbState::NoList;
+    if (missing && !toldMissing) {
+        // The picker stays usable (empty); the operator learns why once (a
+        // damaged file was named by the read itself).
         toldMissing = true;
         CurrentAsker().Ask(T(texts::ShireDbMissing), T(texts::ShireDbCaption), AskOk | AskIconExclamation);
     }
