@@ -404,8 +404,9 @@ TEST_F(StartupTest, AMissingOrEmptyLogIsMadeAtTheStartAndAPipeIsRefused)
         fs::remove(log);
         if (c.log == Log::Empty)
             WriteFile(log, "");
-        if (c.log == Log::Pipe)
+        if (c.log == Log::Pipe) {
             ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+        }
         settings->Write(Key::ConfigPath, wxString::FromUTF8(contest));
         ResetShellState();
         Shell().AppConfig = settings.get();
