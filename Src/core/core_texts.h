@@ -64,6 +64,10 @@ inline constexpr const char* OutsideFileCaption = "Quon File Error";
 inline constexpr const char* SettingsNotWritten =
     "The Quon Settings File cannot be written!!\n\nPath: %s\n\n%s\n\n"
     "The settings of this session are kept and written at the next change and at the end.";
+// The same when the write at the end of the run fails.
+inline constexpr const char* SettingsNotWrittenAtEnd =
+    "The Quon Settings File cannot be written!!\n\nPath: %s\n\n%s\n\n"
+    "The settings of this session could not be saved.";
 inline constexpr const char* SettingsNotWrittenCaption = "Quon Settings File";
 
 // The configuration record.

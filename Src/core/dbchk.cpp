@@ -6,6 +6,7 @@
 #include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/outside_file.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 
@@ -18,7 +19,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -149,17 +149,16 @@ wxString SqliteWords(const wxSQLite3Exception& e)
 ContestDbInspection InspectContestDatabase(const wxString& path)
 {
     ContestDbInspection found;
-    const std::string file(path.fn_str());
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return found;  // no database yet (or none that can be reached: SQLite says so below)
-    if (!S_ISREG(st.st_mode)) {
+    // SQLite's open of a pipe would wait for good.
+    const DatabasePathKind pathKind = KindOfDatabasePath(path);
+    if (pathKind == DatabasePathKind::NotAFile) {
         found.kind = ContestDbKind::Unusable;
         found.detail = T(texts::DatabaseNotAFile);
         return found;
     }
     // Every store needs the folder too: the journal and DB3.loc are made
-    // there.  Asked for this user, as the program runs.
+    // there, and so is a missing database at the start.  Asked for this
+    // user, as the program runs.
     const std::string folder(wxFileName(path).GetPath().fn_str());
     if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
         errno != ENOENT) {
@@ -167,6 +166,8 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
         found.detail = T(texts::DatabaseFolderReadOnly);
         return found;
     }
+    if (pathKind == DatabasePathKind::Missing)
+        return found;  // no database yet
     try {
         wxSQLite3Database db;
         // Read-write without create: a missing file is never made, and a
@@ -332,6 +333,7 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
             return;
         }
         ok = true;  // made when the configuration is first saved
+        noDatabase = true;
         return;
     }
 

@@ -19,11 +19,14 @@ public:
     bool isRemote = false;
     bool ok = false;
     bool configReset = false;
+    // ok, for a local folder without a database (no file, or one without
+    // tables): the first save makes it.  Its folder can be written.
+    bool noDatabase = false;
 };
 
 // What a contest database file is, found without writing into it.
 enum class ContestDbKind {
-    None,      // no file, or a sound one without tables: made at the first save
+    None,      // no file (in a folder this user can write), or a sound one without tables
     Ours,      // carries our mark
     Unmarked,  // no mark, but only our tables: ours from before the mark
     Damaged,   // cannot be read, or the integrity check finds faults
@@ -40,9 +43,10 @@ struct ContestDbInspection {
 
 // Looks at the database file at `path`: opens it (a missing file is not
 // made), runs SQLite's quick integrity check and reads its mark and its
-// tables.  A sound database of ours that SQLite opens read-only, or whose
-// folder this user cannot write (the journal and the lock file are made
-// there), is Unusable, as is anything but a regular file in its place.
+// tables.  A sound database of ours that SQLite opens read-only, or a file
+// or a missing one whose folder this user cannot write (the journal and the
+// lock file are made there), is Unusable, as is anything but a regular file
+// in its place (which is never opened).
 // Throws wxSQLite3Exception only when the file is busy.
 ContestDbInspection InspectContestDatabase(const wxString& path);
 

@@ -1,6 +1,8 @@
 #include "core/dbmngr.h"
 
+#include "core/core_texts.h"
 #include "core/fatal_report.h"
+#include "core/outside_file.h"
 #include "core/raw_statement.h"
 #include "core/shell_state.h"
 
@@ -379,6 +381,10 @@ wxSQLite3Database* GetContestDb()
     ++ContestDbUseCount_;
     if (!ContestDb->IsOpen()) {
         // A failure here leaves the use counted: the caller gives it back.
+        // A pipe put in the log's place since the start is refused as an
+        // error: SQLite's open of it would wait for good.
+        if (KindOfDatabasePath(ContestDbPath()) == DatabasePathKind::NotAFile)
+            throw wxSQLite3Exception(SQLITE_CANTOPEN, wxString::FromUTF8(texts::DatabaseNotAFile));
         ContestDb->Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
         ++ContestDbOpenings_;
         PrepareContestConnection(*ContestDb);

@@ -145,6 +145,11 @@ wxString ApplicationIdText(wxSQLite3Database& db)
 std::shared_ptr<const CountryIndex> ReadCountryIndexOnce(const wxString& path, ReadProblem& problem,
                                                          bool& interrupted)
 {
+    // SQLite's open of a pipe would wait for good.
+    if (KindOfDatabasePath(path) == DatabasePathKind::NotAFile) {
+        problem.what = wxString::FromUTF8(texts::OutsideFileNotRegular);
+        return nullptr;
+    }
     auto index = std::make_shared<CountryIndex>();
     try {
         wxSQLite3Database db;

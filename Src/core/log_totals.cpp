@@ -1,6 +1,7 @@
 #include "core/log_totals.h"
 
 #include "core/dbmngr.h"
+#include "core/outside_file.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -621,7 +622,9 @@ LogTotals ReadLogTotals(wxSQLite3Database& db)
 void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& groupings, std::size_t piecesEach)
 {
     ahead.Forget();
-    if (path.empty())
+    // Only a log that is there is counted: SQLite's open of a pipe would
+    // wait for good, and the start joins the counts.
+    if (path.empty() || KindOfDatabasePath(path) != DatabasePathKind::File)
         return;
     ahead.groupings = groupings;
     ahead.parts.resize(1 + groupings.size());

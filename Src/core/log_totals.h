@@ -61,8 +61,8 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // Counts the totals of the log at `path` on a thread and a connection of
 // their own, while the program starts: the first count on the program's
 // connection takes them instead of a pass over the log when no commit has
-// come to the file since (nothing is taken otherwise).  Nothing is written.
-// The same for `groupings` (below): the first reads of those groupings on
+// come to the file since (nothing is taken otherwise).  Nothing is written,
+// and nothing is counted unless a regular file is at `path`.  The same for `groupings` (below): the first reads of those groupings on
 // the program's connection take their groups under the same condition.
 // Each count is a read of the log of its own, and the counts go side by
 // side on the processors the program may use; with processors to spare,

@@ -3,6 +3,7 @@
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/clock.h"
+#include "core/core_texts.h"
 #include "core/db_identity.h"
 #include "core/file_replace.h"
 #include "core/outside_file.h"
@@ -306,7 +307,7 @@ wxString NameTextLine(const NameEntry& stored, NameEntry* written)
 
 NameDB::NameDB(bool createFromText) : path_(NameDbPath())
 {
-    if (wxFileExists(path_) && !OpenExisting()) {
+    if (KindOfDatabasePath(path_) != DatabasePathKind::Missing && !OpenExisting()) {
         if (!problem_.empty())
             TellProblem(path_, problem_, false);
         return;
@@ -343,6 +344,11 @@ bool NameDB::OpenExisting()
     FileStamp stamp;
     if (!StampOf(path_, stamp))
         return false;
+    // SQLite's open of a pipe would wait for good.
+    if (KindOfDatabasePath(path_) == DatabasePathKind::NotAFile) {
+        problem_ = Utf8(texts::OutsideFileNotRegular);
+        return false;
+    }
     Verdict& known = Verdicts()[path_];
     const bool current = known.stamp.inode != 0 && known.stamp == stamp;
     if (current && !known.problem.empty()) {
@@ -393,7 +399,7 @@ bool NameDB::ReadyForChange()
         return true;
     try {
         if (!db) {
-            if (wxFileExists(path_)) {
+            if (KindOfDatabasePath(path_) != DatabasePathKind::Missing) {
                 if (OpenExisting())
                     return ReadyForChange();
                 if (!problem_.empty())

@@ -13,6 +13,14 @@
 
 OutsideFile::~OutsideFile() { Close(); }
 
+DatabasePathKind KindOfDatabasePath(const wxString& path)
+{
+    struct stat st {};
+    if (::stat(std::string(path.fn_str()).c_str(), &st) != 0)
+        return DatabasePathKind::Missing;
+    return S_ISREG(st.st_mode) ? DatabasePathKind::File : DatabasePathKind::NotAFile;
+}
+
 void OutsideFile::Close()
 {
     if (fd_ >= 0)

@@ -78,6 +78,16 @@ private:
     OutsideFileError error_ = OutsideFileError::None;
 };
 
+// What is at the path of a database file (links followed), asked before
+// SQLite opens one: SQLite's open of a pipe waits for a writer for good, and
+// a folder or a device is no database.
+enum class DatabasePathKind {
+    Missing,   // nothing there (or nothing this user may look at)
+    File,      // a regular file
+    NotAFile,  // a folder, a pipe, a device or a socket
+};
+DatabasePathKind KindOfDatabasePath(const wxString& path);
+
 // Reads a whole outside file of at most `bound` bytes into `bytes`.  False,
 // with `error` set when given, as OutsideFile says.
 bool ReadOutsideFile(const wxString& path, std::uint64_t bound, std::string& bytes,

@@ -111,7 +111,7 @@ Settings::Settings(const wxString& path) : path_(path), conv_(std::make_unique<w
 Settings::~Settings()
 {
     if (config_)
-        FlushIfSound();
+        FlushAtEnd();
 }
 
 wxString Settings::Read(const SettingKey& key) const
@@ -152,7 +152,7 @@ void Settings::Delete(const SettingKey& key)
     }
 }
 
-bool Settings::WriteFile()
+bool Settings::WriteFile(bool atEnd)
 {
     if (!dirty_)
         return true;
@@ -172,7 +172,9 @@ bool Settings::WriteFile()
     if (!written) {
         if (!failureTold_) {
             failureTold_ = true;
-            CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::SettingsNotWritten), path_,
+            CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(atEnd ? texts::SettingsNotWrittenAtEnd
+                                                                         : texts::SettingsNotWritten),
+                                                path_,
                                                 wxString::FromUTF8(std::strerror(failure))),
                                wxString::FromUTF8(texts::SettingsNotWrittenCaption), AskOk | AskIconExclamation);
         }
@@ -185,10 +187,12 @@ bool Settings::WriteFile()
 
 bool Settings::Flush()
 {
-    if (!WriteFile())
+    if (!WriteFile(false))
         return false;
     damaged_ = false;
     return true;
 }
 
-bool Settings::FlushIfSound() { return !damaged_ && WriteFile(); }
+bool Settings::FlushIfSound() { return !damaged_ && WriteFile(false); }
+
+bool Settings::FlushAtEnd() { return !damaged_ && WriteFile(true); }

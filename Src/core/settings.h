@@ -161,6 +161,10 @@ public:
     // failed.
     bool FlushIfSound();
 
+    // FlushIfSound at the end of the run (also a fatal end): a failure is
+    // told as settings of this session that could not be saved.
+    bool FlushAtEnd();
+
     // The file could not be read whole when it was opened.
     bool Damaged() const { return damaged_; }
 
@@ -171,8 +175,8 @@ private:
     // owner's alone from the start (the file may hold log-ins).  A write
     // that fails is told once, in the program's words, until one succeeds;
     // the settings stay as they are in memory and the next write tries
-    // again.
-    bool WriteFile();
+    // again.  `atEnd`: no write comes after this one.
+    bool WriteFile(bool atEnd);
 
     wxString path_;
     std::unique_ptr<wxConvAuto> conv_;  // the encoding found when read, kept for the writes

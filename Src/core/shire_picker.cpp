@@ -1,16 +1,9 @@
 #include "core/shire_picker.h"
 
 #include "core/arcall.h"
-#include "core/fatal_report.h"
+#include "core/shiredb.h"
 
-#include <wx/filefn.h>
-#include <wx/wxsqlite3.h>
-
-namespace {
-
-const wxString ShireDbFile = wxT("Shire.db3");
-
-}  // namespace
+#include <algorithm>
 
 int NormalShireMode(int mode)
 {
@@ -53,45 +46,17 @@ wxString ShirePrompt(int mode)
     }
 }
 
-std::vector<ShireRow> ReadShireList(const wxString& state, bool byCode, bool* available)
+std::vector<ShireRow> ReadShireList(const wxString& state, bool byCode, ShireDbState* found)
 {
-    std::vector<ShireRow> list;
-    if (available)
-        *available = false;
+    std::vector<ShireRow> rows;
     // The reference file is supplied with the program: read it, never make it.
-    if (!wxFileExists(ShireDbFile))
-        return list;
-    try {
-        wxSQLite3Database db;
-        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        db.SetBusyTimeout(5000);
-        if (!db.TableExists(wxT("shireTbl"))) {
-            db.Close();
-            return list;
-        }
-        if (available)
-            *available = true;
-        wxSQLite3ResultSet rows = db.ExecuteQuery(
-            byCode ? wxT("SELECT shire_shireCode, shire_shireName, shire_stateName FROM shireTbl "
-                         "ORDER BY shire_stateId,shire_shireCode")
-                   : wxT("SELECT shire_shireCode, shire_shireName, shire_stateName FROM shireTbl "
-                         "ORDER BY shire_stateId,shire_shireName"));
-        const bool all = state == wxString::FromUTF8(ShireStates[ShireStateAll]);
-        while (rows.NextRow()) {
-            ShireRow row;
-            row.code = rows.GetAsString(0);
-            row.name = rows.GetAsString(1);
-            row.state = rows.GetAsString(2);
-            if (!all && row.state != state)
-                continue;
-            list.push_back(row);
-        }
-        rows.Finalize();
-        db.Close();
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("shiredb"), __LINE__);
-    }
-    return list;
+    const ShireDbState read = ReadShireTable(byCode, rows);
+    if (found)
+        *found = read;
+    if (state != wxString::FromUTF8(ShireStates[ShireStateAll]))
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ShireRow& row) { return row.state != state; }),
+                   rows.end());
+    return rows;
 }
 
 wxString ShireListLine(const ShireRow& row, const std::function<int(const wxString&)>& width)

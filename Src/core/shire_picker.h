@@ -3,6 +3,8 @@
 // "Shire.db3" and the codes it hands back.
 #pragma once
 
+#include "core/shiredb.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -59,14 +61,12 @@ int InitialShireState(const wxString& call);
 wxString ShireTitle(int mode);
 wxString ShirePrompt(int mode);
 
-struct ShireRow {
-    wxString code, name, state;
-};
-
 // The shires of one state text ("All": every state), states in their own
-// order and, within one, by name or by code.  *available is false (and the
-// list empty) when "Shire.db3" or its shire table is missing.
-std::vector<ShireRow> ReadShireList(const wxString& state, bool byCode, bool* available = nullptr);
+// order and, within one, by name or by code, as ReadShireTable reads them:
+// *found (when given) is the state of "Shire.db3" they were read under, and
+// the list is empty unless it is Loaded (a damaged file is told once per
+// state of it, as by the look-ups; a missing one is not told here).
+std::vector<ShireRow> ReadShireList(const wxString& state, bool byCode, ShireDbState* found = nullptr);
 
 // A list line: the name without trailing blanks, filled with blanks (at
 // least one) until it measures 190 pixels by `width`, then the code.

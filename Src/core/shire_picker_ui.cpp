@@ -100,13 +100,9 @@ void GetShireDialog::FillShireList(int fillMode, const wxString& state)
                               wxDefaultValidator, wxT("listBox"));
     SetLabelText(promptLabel, ShirePrompt(fillMode));
 
-    bool available = false;
-    const std::vector<ShireRow> rows = ReadShireList(state, orderRadio && orderRadio->GetSelection() == 1, &available);
-    if (!available && !toldMissing) {
-        // The picker stays usable (empty); the operator learns why once.
-        toldMissing = true;
-        CurrentAsker().Ask(T(texts::ShireDbMissing), T(texts::ShireDbCaption), AskOk | AskIconExclamation);
-    }
+    // A file without a usable list leaves the picker empty; the read names
+    // why, once for each state of the file.
+    const std::vector<ShireRow> rows = ReadShireList(state, orderRadio && orderRadio->GetSelection() == 1, nullptr);
     wxListBox* list = shireList;
     auto width = [list](const wxString& text) {
         int w = 0, h = 0;

@@ -44,6 +44,5 @@ public:
     int mode = 32;
 
 private:
-    bool toldMissing = false;
     wxDECLARE_EVENT_TABLE();
 };

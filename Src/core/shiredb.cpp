@@ -5,6 +5,7 @@
 #include "core/fatal_report.h"
 #include "core/file_stamp.h"
 #include "core/loctrs.h"
+#include "core/outside_file.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 
@@ -14,7 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,9 @@ ShireFile shireFile;
 unsigned shireFileGeneration = 0;
 
 // Opens and checks the file; the state and, when damaged, why.
-ShireDbState CheckFile(const std::string& where, wxString& problem, bool& emptyList)
+ShireDbState CheckFile(const wxString& where, wxString& problem, bool& emptyList)
 {
-    struct stat st {};
-    if (::stat(where.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (KindOfDatabasePath(where) == DatabasePathKind::NotAFile) {
         // SQLite would wait on a pipe.
         problem = wxString::FromUTF8(texts::OutsideFileNotRegular);
         return ShireDbState::Damaged;
@@ -170,8 +170,7 @@ ShireDbState ShireDbStateNow(bool tell, unsigned* generation)
             shireFile.known = true;
             shireFile.exists = exists;
             shireFile.stamp = stamp;
-            shireFile.state = exists ? CheckFile(std::string(ShireDbPath().fn_str()), shireFile.problem,
-                                                 shireFile.emptyList)
+            shireFile.state = exists ? CheckFile(ShireDbPath(), shireFile.problem, shireFile.emptyList)
                                      : ShireDbState::Missing;
             ++shireFileGeneration;
         }
@@ -263,6 +262,40 @@ int LookupShireName(wxString code, wxString* name)
 {
     ShireCodeReader reader;
     return reader.Lookup(code, name);
+}
+
+ShireDbState ReadShireTable(bool byCode, std::vector<ShireRow>& rows)
+{
+    rows.clear();
+    const ShireDbState state = CurrentShireDbState(true);
+    if (state != ShireDbState::Loaded)
+        return state;
+    std::vector<ShireRow> read;
+    try {
+        wxSQLite3Database db;
+        db.Open(ShireDbFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(5000);
+        wxSQLite3ResultSet found = db.ExecuteQuery(
+            byCode ? wxT("SELECT shire_shireCode, shire_shireName, shire_stateName FROM shireTbl "
+                         "ORDER BY shire_stateId,shire_shireCode")
+                   : wxT("SELECT shire_shireCode, shire_shireName, shire_stateName FROM shireTbl "
+                         "ORDER BY shire_stateId,shire_shireName"));
+        while (found.NextRow()) {
+            ShireRow row;
+            row.code = found.GetAsString(0);
+            row.name = found.GetAsString(1);
+            row.state = found.GetAsString(2);
+            read.push_back(row);
+        }
+        found.Finalize();
+        db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        // Damage past the check: nothing of the list is shown.
+        MarkDamaged(SqliteErrorText(e), true);
+        return ShireDbState::Damaged;
+    }
+    rows.swap(read);
+    return state;
 }
 
 bool ShireListLoaded() { return CurrentShireDbState(false) == ShireDbState::Loaded; }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
 
 namespace texts {
 
@@ -49,6 +50,18 @@ enum class ShireDbState {
 // The state of the file now.  With `tell`, a state without a list is told
 // once (see above).
 ShireDbState CurrentShireDbState(bool tell);
+
+// A row of the shire list.
+struct ShireRow {
+    wxString code, name, state;
+};
+
+// Every row of the shire list, by state (its number) and then by code or by
+// name, read under the state of the file the look-ups go by: nothing when it
+// is not Loaded (a damaged file is told once per state of it), and nothing
+// when damage shows while the list is read (that state is damaged from then
+// on, and told).  The state the rows were read under.
+ShireDbState ReadShireTable(bool byCode, std::vector<ShireRow>& rows);
 
 // Looks a shire code up in "Shire.db3".  The length test uses the code with
 // trailing white space removed; the query compares the code as passed.

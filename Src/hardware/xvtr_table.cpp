@@ -32,7 +32,13 @@ bool ParseTransverterOffset(const wxString& text, double& mhz)
 {
     wxString t = text;
     t.Trim(true).Trim(false);
-    mhz = std::strtod(t.utf8_str(), nullptr);
+    // The whole text, read as a number with a decimal point whatever the
+    // locale ("144,5" and "12 MHz" are no numbers).
+    mhz = 0;
+    if (!t.ToCDouble(&mhz)) {
+        mhz = 0;
+        return false;
+    }
     return OffsetInRange(mhz);
 }
 

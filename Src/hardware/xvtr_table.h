@@ -43,8 +43,9 @@ TransverterEntry ParseTransverterSetting(const wxString& text);
 // small enough that no rig frequency converted with it can overflow.
 inline constexpr double MaxTransverterOffsetMhz = 1000000.0;
 
-// The offset of a row's text in MHz (a text that is no number reads as 0).
-// False for infinity, NaN and numbers beyond MaxTransverterOffsetMhz.
+// The offset of a row's text in MHz.  False (and 0) for a text that is not
+// wholly a number once its surrounding blanks are cut; false also for
+// infinity, NaN and numbers beyond MaxTransverterOffsetMhz.
 bool ParseTransverterOffset(const wxString& text, double& mhz);
 
 // The first row number (1-8) with an input code but no offset; 0 when every

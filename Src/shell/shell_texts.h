@@ -17,6 +17,11 @@ inline constexpr const char* AlreadyStarted = "Contest Logger is already started
 inline constexpr const char* AlreadyStartedCaption = "Contest Logger Start Error!";
 inline constexpr const char* NewVersionQuestion = "NEW VERSION AVAILABLE!!\n\nLaunch web broser to inspect?";
 inline constexpr const char* NewVersionCaption = "Quon Version Check!";
+// %s the contest database: told when the start makes the log of a
+// configured contest whose database is missing or holds no tables.
+inline constexpr const char* LogMadeAtStart =
+    "No contest log was found for the configured contest.\n\nPath: %s\n\nA new, empty log has been made there.";
+inline constexpr const char* LogMadeAtStartCaption = "Quon Start";
 inline constexpr const char* HelpBookFailed = "Cannot open Quon help file!";
 inline constexpr const char* HelpBookFailedCaption = "Message";
 

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "config/config_save.h"
 #include "core/file_replace.h"
 #include "core/outside_file.h"
 
@@ -68,6 +69,13 @@ StartEnd LoadStartupConfiguration(Settings& settings)
     shell.ContestFolder = host.empty() ? shell.ConfigFolder : host;
 
     DbCheck check(shell.ContestFolder, shell.ContestFolder != shell.ConfigFolder, nullptr);
+    if (check.ok && check.noDatabase) {
+        // The log was deleted (or emptied) to start afresh: it is made now,
+        // as the first save made it, rather than at the first contact.
+        WriteContestRow(record, wxString());
+        CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::LogMadeAtStart), ContestDbPath()),
+                           wxString::FromUTF8(texts::LogMadeAtStartCaption), AskOk | AskIconInformation);
+    }
     if (check.ok)
         return StartEnd::None;
     if (check.configReset) {
@@ -188,7 +196,7 @@ void WriteRecordAndSettings()
     ShellState& shell = Shell();
     WriteConfigFile(shell.ConfigFolder, Config(), false, false);
     if (shell.AppConfig)
-        shell.AppConfig->FlushIfSound();
+        shell.AppConfig->FlushAtEnd();
 }
 
 const wxCmdLineEntryDesc* CommandLineSwitches()

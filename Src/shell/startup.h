@@ -41,8 +41,10 @@ StartEnd HelpBeforeStart(int argc, char** argv);
 // record, reads the configuration folder from the settings, loads
 // "QuonLog.CF3" (defaults when there is none or it is damaged), picks the
 // database folder (the record's host folder, else the configuration folder)
-// and checks the database there.  StartEnd::None when the start goes on;
-// otherwise why it ends, the message shown and nothing written.
+// and checks the database there.  A local contest whose database is missing
+// or holds no tables gets it made now, as the first save makes it, and the
+// operator is told so.  StartEnd::None when the start goes on; otherwise why
+// it ends, the message shown and nothing written.
 StartEnd LoadStartupConfiguration(Settings& settings);
 
 // Whether this process's environment leaves the toolkit's accessibility

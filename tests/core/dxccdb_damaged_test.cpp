@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace testing_support;
@@ -185,6 +186,28 @@ TEST(DxccdbDamagedTest, ToldOnceThenLikeAMissingFileAndNeverWritten)
         EXPECT_EQ(ReadFile(dir.file("DXCC.db3")), bytes);
         EXPECT_EQ(Files(dir), before);  // no journal, the trigger file still there
     }
+}
+
+// A pipe in the country database's place is named once and never opened
+// (SQLite's open of it would wait for good), also by the read made ahead.
+TEST(DxccdbDamagedTest, APipeInItsPlaceIsNamedAndNeverOpened)
+{
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    FatalThrows fatal;
+    ASSERT_EQ(::mkfifo(dir.file("DXCC.db3").c_str(), 0600), 0);
+    ReadCountryIndexAhead();
+    ForgetCountryIndexAhead();
+    {
+        DXCCDB db(true, wxT("contest set-up"));
+        EXPECT_FALSE(db.IsAvailable());
+        EXPECT_EQ(db.LookupCountry(wxT("VK3ABC"), 1), wxString());
+    }
+    EXPECT_FALSE(DxccAvailable());
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxT("cannot be read: it is a folder, a device or a pipe, not a file")))
+        << asker.asked[0].text;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("DXCC.db3")));
 }
 
 TEST(DxccdbDamagedTest, AReplacedFileIsReadAgainAndAnotherDamageToldAgain)

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -333,6 +335,29 @@ TEST_F(DamagedNameDb, IsToldOnceAndLeftAsItIsWhileTheProgramGoesOn)
         EXPECT_EQ(bad, ReadFile(dir.file("Name.db3")));
         EXPECT_FALSE(FileExists(dir.file("Name.db3-journal")));
     }
+}
+
+// A pipe in the database's place is named and never opened (SQLite's open
+// of it would wait for good), not even to make the database from the text.
+TEST_F(NamedbTest, APipeInPlaceOfTheDatabaseIsNamedAndNeverOpened)
+{
+    CopyFixture();
+    ASSERT_EQ(::mkfifo(dir.file("Name.db3").c_str(), 0600), 0);
+    {
+        NameDB names(true);
+        EXPECT_FALSE(names.isOpen);
+        EXPECT_EQ("", names.Lookup(wxT("VK5ABC"), true));
+    }
+    EXPECT_FALSE(PrepareNameEntry(wxT("VK5ABC"), wxEmptyString).hasEntry);
+    ASSERT_EQ(1u, asker.asked.size());
+    EXPECT_TRUE(asker.asked[0].text.Contains(wxT("cannot be used: it is a folder, a device or a pipe, not a file.")))
+        << asker.asked[0].text;
+    NameEntryForm form;
+    form.call = wxT("VK5ABC");
+    form.newName = wxT("Sam");
+    EXPECT_EQ(NameSaveResult::NotStored, SaveNameEntry(form));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("Name.db3")));
+    std::filesystem::remove(dir.file("Name.db3"));
 }
 
 TEST_F(DamagedNameDb, ARepairedFileIsUsedAgain)

@@ -139,6 +139,30 @@ TEST(Settings, APipeAFolderOrAnOversizedFileIsNotRead)
     }
 }
 
+// A write that fails only at the end of the run promises no later write:
+// the notice says that the settings of this session could not be saved.
+TEST(Settings, AWriteThatFailsAtTheEndSaysTheSettingsAreLost)
+{
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    const std::string path = dir.file("Quon4.ini");
+    {
+        Settings settings(wxString::FromUTF8(path));
+        settings.Write(Key::BackupPath, wxT("/home/op/backup"));
+        ASSERT_TRUE(settings.Flush());
+        settings.Write(Key::FrameWindow, wxT("X 5 Y 5 W 900 H 700"));
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    }  // the end of the run
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The Quon Settings File cannot be written!!\n\nPath: ") +
+                                               wxString::FromUTF8(path) + wxT("\n\n")))
+        << asker.asked[0].text;
+    EXPECT_TRUE(asker.asked[0].text.EndsWith(wxT("\n\nThe settings of this session could not be saved.")))
+        << asker.asked[0].text;
+    EXPECT_EQ(asker.asked[0].caption, wxT("Quon Settings File"));
+}
+
 // A write that fails (here a folder in the file's place) is told once in the
 // program's words; the settings stay in memory, nothing is left beside the
 // file, and the next write tries again.
@@ -156,6 +180,8 @@ TEST(Settings, AFailedWriteIsToldOnceAndTriedAgain)
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The Quon Settings File cannot be written!!\n\nPath: ") +
                                                wxString::FromUTF8(path)))
+        << asker.asked[0].text;
+    EXPECT_TRUE(asker.asked[0].text.EndsWith(wxT("written at the next change and at the end.")))
         << asker.asked[0].text;
     EXPECT_EQ(asker.asked[0].caption, wxT("Quon Settings File"));
     std::vector<std::string> left;

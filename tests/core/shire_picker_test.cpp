@@ -121,10 +121,10 @@ TEST(ShirePickerTest, ListsTheShiresOfAStateByNameOrCode)
              {"NT", false, {}},  // the state text is compared whole
              {"Tas", false, {}},
          }) {
-        bool available = false;
-        EXPECT_EQ(Codes(ReadShireList(wxString::FromUTF8(c.state), c.byCode, &available)), c.codes)
+        ShireDbState found = ShireDbState::Missing;
+        EXPECT_EQ(Codes(ReadShireList(wxString::FromUTF8(c.state), c.byCode, &found)), c.codes)
             << c.state << " by code " << c.byCode;
-        EXPECT_TRUE(available);
+        EXPECT_EQ(found, ShireDbState::Loaded);
     }
 }
 
@@ -132,15 +132,14 @@ TEST(ShirePickerTest, WithoutTheShireDatabaseTheListIsEmpty)
 {
     TempWorkDir dir;
     FatalThrows fatal;
-    bool available = true;
-    EXPECT_TRUE(ReadShireList(wxT("All"), false, &available).empty());
-    EXPECT_FALSE(available);
+    ShireDbState found = ShireDbState::Loaded;
+    EXPECT_TRUE(ReadShireList(wxT("All"), false, &found).empty());
+    EXPECT_EQ(found, ShireDbState::Missing);
     EXPECT_FALSE(FileExists(dir.file("Shire.db3")));  // never made here
 
     MakeShireDb(dir.file("Shire.db3"), false);
-    available = true;
-    EXPECT_TRUE(ReadShireList(wxT("All"), false, &available).empty());
-    EXPECT_FALSE(available);
+    EXPECT_TRUE(ReadShireList(wxT("All"), false, &found).empty());
+    EXPECT_EQ(found, ShireDbState::NoList);
 }
 
 TEST(ShirePickerTest, LinesEndWithTheCodeAndGiveItBack)

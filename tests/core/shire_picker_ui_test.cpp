@@ -1,4 +1,5 @@
 #include "core/shire_picker_ui.h"
+#include "core/shiredb.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
@@ -45,6 +46,8 @@ void MakeShireDb(const std::string& path)
 
 class ShirePickerUiTest : public ::testing::Test {
 protected:
+    void SetUp() override { ResetShireDbNotice(); }
+    void TearDown() override { ResetShireDbNotice(); }
     TempWorkDir dir;
     ScriptedAsker asker;
     FatalThrows fatal;
@@ -114,4 +117,14 @@ TEST_F(ShirePickerUiTest, OtherStatesAndOrdersAndAMissingDatabase)
     EXPECT_EQ(empty.shireList->GetCount(), 0u);
     ASSERT_EQ(asker.asked.size(), 1u);  // told, not ended
     EXPECT_EQ(asker.asked[0].caption, wxT("Shire Database"));
+
+    // A damaged file: an empty list and the one notice naming the damage.
+    WriteFile(dir.file("Shire.db3"), "SQLite format 3" + std::string(1, '\0') + std::string(84, '\x01'));
+    asker.asked.clear();
+    GetShireDialog damaged(nullptr, dir.wxPath());
+    damaged.DoGetShire(128, wxEmptyString, wxT("VK3ABC"), wxEmptyString, &result);
+    EXPECT_EQ(damaged.shireList->GetCount(), 0u);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The shire database\n\n"))) << asker.asked[0].text;
+    EXPECT_NE(asker.asked[0].text.Find(wxT("cannot be read: ")), wxNOT_FOUND) << asker.asked[0].text;
 }

@@ -1,6 +1,7 @@
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
 #include "core/settings.h"
+#include "core/shire_picker.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
@@ -10,9 +11,11 @@
 #include <wx/filefn.h>
 #include <wx/wxsqlite3.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -183,11 +186,27 @@ TEST_F(ShiredbLookup, ADamagedFileIsNamedOncePerStateAndTheProgramGoesOn)
             EXPECT_EQ(-1, LookupShireName(wxString::FromUTF8(code))) << c.name;
         EXPECT_FALSE(ShireListLoaded()) << c.name;
         EXPECT_EQ(CurrentShireDbState(true), ShireDbState::Damaged) << c.name;
+        // The picker lists nothing of it, under the same notice.
+        ShireDbState listed = ShireDbState::Loaded;
+        EXPECT_TRUE(ReadShireList(wxT("All"), false, &listed).empty()) << c.name;
+        EXPECT_EQ(listed, ShireDbState::Damaged) << c.name;
         ASSERT_EQ(asker.asked.size(), 1u) << c.name;
         EXPECT_TRUE(asker.asked[0].text.StartsWith(head)) << c.name << ": " << asker.asked[0].text;
         EXPECT_EQ(asker.asked[0].caption, wxString::FromUTF8(texts::ShireDbCaption));
         EXPECT_EQ(ReadFile(dir.file("Shire.db3")), c.bytes) << c.name;
     }
+    // A pipe in its place is named (never opened: that would wait for good).
+    std::filesystem::remove(dir.file("Shire.db3"));
+    ASSERT_EQ(::mkfifo(dir.file("Shire.db3").c_str(), 0600), 0);
+    asker.asked.clear();
+    EXPECT_EQ(-1, LookupShireName(wxT("MEL")));
+    EXPECT_TRUE(ReadShireList(wxT("All"), true).empty());
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.EndsWith(wxT("not a file\n\nIt is left as it is.  Shire codes are not checked "
+                                                 "against it until it is repaired or replaced.")))
+        << asker.asked[0].text;
+    std::filesystem::remove(dir.file("Shire.db3"));
+
     // Another state of the file is told again; a sound one answers again.
     WriteFile(dir.file("Shire.db3"), std::string(400, 'y'));
     EXPECT_EQ(-1, LookupShireName(wxT("MEL")));

@@ -1,13 +1,15 @@
 // The shire list "Shire.db3" as the program finds it in its folder: its
-// state, the look-ups of every kind of code and the check of the list go on
-// whatever the file holds (a damaged file is named, never fatal), and the
-// file comes out byte for byte as it went in.
+// state, the look-ups of every kind of code, the picker's list and the check
+// of the list go on whatever the file holds (a damaged file is named, never
+// fatal), and the file comes out byte for byte as it went in.
 #include "core/asker.h"
+#include "core/shire_picker.h"
 #include "core/shiredb.h"
 #include "fuzz_support.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "a code was found in a file that holds no list\n");
             std::abort();
         }
+    }
+    // The picker's list comes through the same verdict.
+    ShireDbState listed = ShireDbState::Missing;
+    const std::vector<ShireRow> list = ReadShireList(wxT("All"), true, &listed);
+    if (!list.empty() && (listed != ShireDbState::Loaded || state != ShireDbState::Loaded)) {
+        std::fprintf(stderr, "the picker listed shires of a file that holds no list\n");
+        std::abort();
     }
     ShireListLoaded();
     if (fuzzing::FileBytes("Shire.db3") != fuzzing::Bytes(data, size)) {

@@ -76,18 +76,20 @@ TEST(TransverterOffset, HundredHertzUnits)
         EXPECT_EQ(OffsetTenths(c.mhz), c.tenths) << c.mhz;
 }
 
-// An offset must be a finite number of MHz within range, or converting it
-// and a rig frequency with it would overflow: refused when entered, left
+// An offset must be wholly a number, finite and within range (or converting
+// it and a rig frequency with it would overflow): refused when entered, left
 // out when read.
-TEST(TransverterOffset, OutOfRangeOffsetsAreRefused)
+TEST(TransverterOffset, OffsetsThatAreNoNumberOrOutOfRangeAreRefused)
 {
     struct Case {
         const char* text;
         bool taken;
     } cases[] = {
-        {"116", true},       {"-10224", true},  {"1000000", true},   {"-1000000", true}, {"abc", true},
-        {"1000000.01", false}, {"9.2e14", false}, {"-9.3e18", false},  {"1e999", false},   {"inf", false},
-        {"-INFINITY", false}, {"nan", false},    {"0x1p80", false},
+        {"116", true},         {"-10224", true},   {"1000000", true},   {"-1000000", true},  {" 144.5 ", true},
+        {"-28.00009", true},   {"abc", false},     {"144,5", false},    {"144.5 MHz", false}, {"12abc", false},
+        {"1 44", false},       {"-", false},       {".", false},        {"1000000.01", false}, {"9.2e14", false},
+        {"-9.3e18", false},    {"1e999", false},   {"inf", false},      {"-INFINITY", false}, {"nan", false},
+        {"0x1p80", false},
     };
     for (const Case& c : cases) {
         double mhz = 0;

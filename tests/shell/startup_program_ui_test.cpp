@@ -10,12 +10,14 @@
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -201,15 +203,31 @@ struct OrdinaryUserEnvironment {
 }  // namespace
 
 // Files the program cannot use as they are, one at a time: a damaged shire
-// list (the program goes on as without one), a contest database that this
-// user may not write or a folder in its place (the start ends with status
-// 5, writing nothing), a folder in place of the settings file (the program
-// goes on with the defaults and writes nothing there).  Each is named once.
+// list and a pipe in the place of a reference database (the program goes on
+// as without one), a contest database that this user may not write, a
+// folder or a pipe in its place, or no database in a folder this user may
+// not write (the start ends with status 5, writing nothing), a folder in
+// place of the settings file (the program goes on with the defaults and
+// writes nothing there).  A log deleted or emptied to start afresh is made
+// at the start, and the first contact is stored in it.  Each is named once.
 // The read-only cases run the program as an ordinary user ("nobody" when
 // the tests run as root, who may write anything).
 TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
 {
-    enum What { DamagedShireList, ReadOnlyDatabase, ReadOnlyContestFolder, FolderForDatabase, FolderForSettings };
+    enum What {
+        DamagedShireList,
+        PipeForShireList,
+        PipeForCountries,
+        PipeForNames,
+        ReadOnlyDatabase,
+        ReadOnlyContestFolder,
+        ReadOnlyContestFolderWithoutLog,
+        FolderForDatabase,
+        PipeForDatabase,
+        MissingDatabase,
+        EmptyDatabase,
+        FolderForSettings,
+    };
     struct Case {
         const char* name;
         What what;
@@ -217,13 +235,21 @@ TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
         const char* message;
         bool ordinaryUser;
     };
+    const char* const cannotBeUsed = "[Quon Start Error!] The contest database cannot be used!!";
+    const char* const logMade = "[Quon Start] No contest log was found for the configured contest.";
     const Case cases[] = {
         {"damaged shire list", DamagedShireList, -1, "[Shire Database] The shire database\n\n", false},
-        {"read-only database", ReadOnlyDatabase, 5, "[Quon Start Error!] The contest database cannot be used!!", true},
-        {"read-only contest folder", ReadOnlyContestFolder, 5,
-         "[Quon Start Error!] The contest database cannot be used!!", true},
-        {"folder for the database", FolderForDatabase, 5, "[Quon Start Error!] The contest database cannot be used!!",
+        {"pipe for the shire list", PipeForShireList, -1, "[Shire Database] The shire database\n\n", false},
+        {"pipe for the country database", PipeForCountries, -1, "[Quon Country Database] The country database\n\n",
          false},
+        {"pipe for the name database", PipeForNames, -1, "[Name Database", false},
+        {"read-only database", ReadOnlyDatabase, 5, cannotBeUsed, true},
+        {"read-only contest folder", ReadOnlyContestFolder, 5, cannotBeUsed, true},
+        {"read-only contest folder without a log", ReadOnlyContestFolderWithoutLog, 5, cannotBeUsed, true},
+        {"folder for the database", FolderForDatabase, 5, cannotBeUsed, false},
+        {"pipe for the database", PipeForDatabase, 5, cannotBeUsed, false},
+        {"missing database", MissingDatabase, -1, logMade, false},
+        {"empty database", EmptyDatabase, -1, logMade, false},
         {"folder for the settings", FolderForSettings, -1,
          "[Quon Start Error!] The Quon Settings File cannot be read whole!!", false},
     };
@@ -231,21 +257,37 @@ TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
         Station station;
         std::unique_ptr<OrdinaryUserEnvironment> user;
         std::map<std::string, std::string> env = AutoClose();
-        switch (c.what) {
-        case DamagedShireList: {
+        const auto setContest = [&](int number) {
             ContestConfig record = RemembranceDayRecord("VK2STA", "Locl");
-            SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[8]));
-            record.cf_ContestNo = 8;
+            SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[number]));
+            record.cf_ContestNo = number;
             WriteFile(station.contest + "/QuonLog.CF3",
                       std::string(reinterpret_cast<const char*>(&record), sizeof record));
+        };
+        switch (c.what) {
+        case DamagedShireList:
+            setContest(8);
             // A list whose table cannot be read; one contact is logged, and
             // its shire code is looked for.
             WriteFile(station.work + "/Shire.db3", std::string(4096, 'S'));
             env["QUON_TEST_AUTOLOG"] = "1";
             break;
-        }
+        case PipeForShireList:
+            setContest(8);
+            ASSERT_EQ(::mkfifo((station.work + "/Shire.db3").c_str(), 0600), 0);
+            env["QUON_TEST_AUTOLOG"] = "1";
+            break;
+        case PipeForCountries:
+            setContest(10);  // its set-up reads the country database
+            ASSERT_EQ(::mkfifo((station.work + "/DXCC.db3").c_str(), 0600), 0);
+            break;
+        case PipeForNames:
+            setContest(7);  // its set-up reads the name database
+            ASSERT_EQ(::mkfifo((station.work + "/Name.db3").c_str(), 0600), 0);
+            break;
         case ReadOnlyDatabase:
-        case ReadOnlyContestFolder: {
+        case ReadOnlyContestFolder:
+        case ReadOnlyContestFolderWithoutLog: {
             if (!OrdinaryUserIds().available) {
                 std::cout << "[  SKIPPED ] " << c.name
                           << ": the tests run as root and there is no user \"nobody\" to run the program as\n";
@@ -257,21 +299,36 @@ TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
             GiveToOrdinaryUser(station.work, 0755);
             GiveToOrdinaryUser(station.work + "/Quon4.ini", 0644);
             const bool fileReadOnly = c.what == ReadOnlyDatabase;
-            GiveToOrdinaryUser(station.contest, fileReadOnly ? 0755 : 0555);
-            GiveToOrdinaryUser(station.contest + "/QuonLog.db3", fileReadOnly ? 0444 : 0644);
+            if (c.what == ReadOnlyContestFolderWithoutLog)
+                fs::remove(station.contest + "/QuonLog.db3");
+            else
+                GiveToOrdinaryUser(station.contest + "/QuonLog.db3", fileReadOnly ? 0444 : 0644);
             GiveToOrdinaryUser(station.contest + "/QuonLog.CF3", 0644);
+            GiveToOrdinaryUser(station.contest, fileReadOnly ? 0755 : 0555);
             break;
         }
         case FolderForDatabase:
             fs::remove(station.contest + "/QuonLog.db3");
             fs::create_directories(station.contest + "/QuonLog.db3/inside");
             break;
+        case PipeForDatabase:
+            fs::remove(station.contest + "/QuonLog.db3");
+            ASSERT_EQ(::mkfifo((station.contest + "/QuonLog.db3").c_str(), 0600), 0);
+            break;
+        case MissingDatabase:
+            fs::remove(station.contest + "/QuonLog.db3");
+            env["QUON_TEST_AUTOLOG"] = "1";
+            break;
+        case EmptyDatabase:
+            WriteFile(station.contest + "/QuonLog.db3", "");
+            env["QUON_TEST_AUTOLOG"] = "1";
+            break;
         case FolderForSettings:
             fs::remove(station.work + "/Quon4.ini");
             fs::create_directories(station.work + "/Quon4.ini");
             break;
         }
-        const auto before = Contents(station.dir.path());
+    const auto before = Contents(station.dir.path());
 
         ChildProcess quon({Quon()}, station.work, env, c.ordinaryUser);
         ASSERT_TRUE(quon.Started()) << c.name;
@@ -283,11 +340,34 @@ TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
         }
         EXPECT_EQ(end.status, c.status < 0 ? 0 : c.status) << c.name << end.errors;
         EXPECT_EQ(Occurrences(end.errors, c.message), 1u) << c.name << end.errors;
+        EXPECT_EQ(Occurrences(end.errors, "Quon Exception"), 0u) << c.name << end.errors;
         switch (c.what) {
         case DamagedShireList:
             EXPECT_EQ(ReadFile(station.work + "/Shire.db3"), std::string(4096, 'S')) << c.name;
-            EXPECT_EQ(Occurrences(end.errors, "Quon Exception"), 0u) << c.name << end.errors;
             break;
+        case PipeForShireList:
+        case PipeForCountries:
+        case PipeForNames:
+            // Named, never opened, and left in its place.
+            EXPECT_EQ(Occurrences(end.errors, "a pipe, not a file"), 1u) << c.name << end.errors;
+            for (const char* file : {"Shire.db3", "DXCC.db3", "Name.db3"})
+                if (fs::exists(station.work + "/" + file)) {
+                    EXPECT_TRUE(fs::is_fifo(station.work + "/" + file)) << c.name;
+                }
+            break;
+        case PipeForDatabase:
+            EXPECT_TRUE(fs::is_fifo(station.contest + "/QuonLog.db3")) << c.name;
+            EXPECT_EQ(Contents(station.dir.path()), before) << c.name;
+            break;
+        case MissingDatabase:
+        case EmptyDatabase: {
+            // The log made at the start holds the contact logged.
+            wxSQLite3Database db;
+            db.Open(wxString::FromUTF8(station.contest + "/QuonLog.db3"), wxEmptyString, WXSQLITE_OPEN_READONLY);
+            EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog;"), 1) << c.name;
+            db.Close();
+            break;
+        }
         case FolderForSettings:
             EXPECT_TRUE(fs::is_directory(station.work + "/Quon4.ini")) << c.name;
             EXPECT_FALSE(FileExists(station.work + "/Quon4_Copy.ini")) << c.name;

@@ -1,5 +1,6 @@
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
+#include "core/log_totals.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -381,18 +382,91 @@ TEST_F(StartupTest, DamagedFilesAreNamedAndLeftAsTheyAre)
     }
 }
 
-// An empty database file is no database yet: the start goes on without a
-// word, and the end of the run puts nothing into it.
-TEST_F(StartupTest, AnEmptyDatabaseFileIsNoDatabase)
+// A configured contest whose log was deleted (or emptied) to start afresh
+// gets it made at the start, as the first save makes it, and the operator
+// is told once; a later start finds it and says nothing.  A pipe in the
+// log's place ends the start, is never opened (neither by the check nor by
+// the count made ahead) and is left as it is.
+TEST_F(StartupTest, AMissingOrEmptyLogIsMadeAtTheStartAndAPipeIsRefused)
 {
-    MakeContestFolder(ContestDir(), SampleRecord("Locl"));
-    WriteFile(ContestDir() + "/QuonLog.db3", "");
+    FatalThrows noFatalEnd;
+    enum class Log { Missing, Empty, Pipe };
+    const struct Case {
+        const char* name;
+        Log log;
+    } cases[] = {{"missing log", Log::Missing}, {"empty log", Log::Empty}, {"pipe for the log", Log::Pipe}};
+    const ContestConfig record = SampleRecord("Locl");
+    for (const Case& c : cases) {
+        TempWorkDir scratch;
+        const std::string contest = scratch.file("contest");
+        MakeContestFolder(contest, record);
+        const std::string log = contest + "/QuonLog.db3";
+        fs::remove(log);
+        if (c.log == Log::Empty)
+            WriteFile(log, "");
+        if (c.log == Log::Pipe) {
+            ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+        }
+        settings->Write(Key::ConfigPath, wxString::FromUTF8(contest));
+        ResetShellState();
+        Shell().AppConfig = settings.get();
+        asker.asked.clear();
+
+        // What the start does ahead, beside the toolkit's start, returns.
+        InspectContestDatabaseAhead(wxString::FromUTF8(log));
+        CountLogTotalsAhead(wxString::FromUTF8(log));
+        const StartEnd end = LoadStartupConfiguration(*settings);
+        ForgetInspectionAhead();
+        ForgetLogTotalsAhead();
+        ASSERT_EQ(asker.asked.size(), 1u) << c.name;
+        EXPECT_NE(asker.asked[0].text.Find(wxString::FromUTF8(log)), wxNOT_FOUND) << c.name;
+        if (c.log == Log::Pipe) {
+            EXPECT_EQ(end, StartEnd::DatabaseRefused) << c.name;
+            EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The contest database cannot be used!!"))) << c.name;
+            EXPECT_NE(asker.asked[0].text.Find(wxT("not a database file")), wxNOT_FOUND) << c.name;
+            EXPECT_TRUE(fs::is_fifo(log)) << c.name;
+            EXPECT_FALSE(FileExists(contest + "/DB3.loc")) << c.name;
+            continue;
+        }
+        EXPECT_EQ(end, StartEnd::None) << c.name;
+        EXPECT_EQ(asker.asked[0].caption, wxT("Quon Start")) << c.name;
+        EXPECT_EQ(asker.asked[0].text, wxT("No contest log was found for the configured contest.\n\nPath: ") +
+                                           wxString::FromUTF8(log) + wxT("\n\nA new, empty log has been made there."))
+            << c.name;
+        ResetContestDb();
+        {
+            wxSQLite3Database db;
+            db.Open(wxString::FromUTF8(log), wxEmptyString, WXSQLITE_OPEN_READONLY);
+            EXPECT_TRUE(db.TableExists(wxT("contLog"))) << c.name;
+            EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog;"), 0) << c.name;
+            EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM Contest WHERE cont_RowId = 1;"), 1) << c.name;
+        }
+        EXPECT_EQ(StoredBlob(contest), Bytes(record)) << c.name;
+
+        asker.asked.clear();
+        ResetShellState();
+        Shell().AppConfig = settings.get();
+        EXPECT_EQ(LoadStartupConfiguration(*settings), StartEnd::None) << c.name;
+        EXPECT_TRUE(asker.asked.empty()) << c.name;
+        ResetContestDb();
+    }
+}
+
+// A remote station whose host database is missing makes none on the host.
+TEST_F(StartupTest, AMissingHostDatabaseIsNotMade)
+{
+    const std::string host = dir.file("host");
+    fs::create_directories(host);
+    ContestConfig r = SampleRecord("Rmte");
+    SetField(r.cf_HostFolder, wxString::FromUTF8(host));
+    fs::create_directories(ContestDir());
+    WriteFile(ContestDir() + "/QuonLog.CF3", Bytes(r));
     settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
-    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);
-    EXPECT_TRUE(asker.asked.empty());
-    EXPECT_EQ(Shell().ConfigLoaded, 1);
-    SaveConfigAtShutdown();
-    EXPECT_EQ(ReadFile(ContestDir() + "/QuonLog.db3"), "");
+    EXPECT_EQ(LoadStartupConfiguration(*settings), StartEnd::DatabaseRefused);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("NO database found at the remote location")));
+    EXPECT_TRUE(fs::is_empty(host));
+    EXPECT_FALSE(FileExists(ContestDir() + "/QuonLog.db3"));
 }
 
 // The accessibility bridge is left out only where it has no bus at all to
