@@ -10,6 +10,7 @@
 // bands; its bare run is one SELECT of every row.
 //
 //   build/bench/alara_bench [contacts ...]      (default 10000 and 100000)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
 #include "contests/alarac.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -137,20 +139,25 @@ void Run(int contacts)
         cells += AlGrid(in).cells.size();
     });
     const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
-    // The grid with an empty call: the summary counts the whole log.
+    // The grid with an empty call, each time right after a contact is
+    // stored: the summary counts the whole log.
     in.callText.clear();
     in.band = wxT(" 20 m ");
-    const Stats scoreBox = Measure(50, [&](int) { AlGrid(in); });
+    auto bare = std::make_unique<bench::BareGridReads>();
+    const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+        50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
+        [&]() { return bench::GridShown{AlGrid(in).cells.size(), 0}; }, *bare);
+    bare.reset();
 
     std::printf("ALARA log of %d contacts (%d repeats, %d not counted, score %lld), rescored %s\n", contacts,
                 repeats, invalid, static_cast<long long>(counts.score),
                 rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
     std::printf("load average: %s\n", bench::LoadAverage().c_str());
-    bench::PrintRescore(rescore, "  (target 5)");
+    bench::PrintRescore(rescore, "");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
     bench::PrintGridRatio("AlGrid", grid, bareGrid, "  (target: one tick)");
-    std::printf("grid with an empty call (summary and score box): median %8.1f us  p99 %8.1f us\n", scoreBox.median,
-                scoreBox.p99);
+    std::printf("grid with an empty call, right after a store (summary and score box)\n");
+    bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
 
     bench::CloseBenchLog(folder);
 }

@@ -8,6 +8,8 @@
 #include "bench_log.h"
 #include "contests/contest_frame.h"
 #include "core/arcall.h"
+#include "core/contact_store.h"
+#include "core/ctables.h"
 #include "core/dbmngr.h"
 
 #include <wx/wxsqlite3.h>
@@ -151,6 +153,22 @@ inline EmptyGridFigures TimeEmptyGridAfterStore(int runs, const std::function<vo
     f.bare = Summarise(us);
     f.cells /= static_cast<double>(std::max(1, runs));
     return f;
+}
+
+// One contact stored as Log QSO stores it: at `seconds`, on `band` in `mode`,
+// a 599 both ways.
+inline void StoreContact(std::int64_t seconds, const wxString& band, const wxString& mode, const wxString& call)
+{
+    ContestDbUse use;
+    ContactRow r;
+    r.zDTime = MinuteText(seconds / 60, static_cast<int>(seconds % 60));
+    r.Band = band;
+    r.iBand = BandToMHz(r.Band);
+    r.Mode = mode;
+    r.callSign = call;
+    r.homeSign = arCall(call).GetBaseCall();
+    r.rptSent = r.rptRcvd = wxT("599");
+    InsertContact(use.db(), r, seconds);
 }
 
 // The empty-call goal: at most 5 ms (median) right after a store.

@@ -137,40 +137,89 @@ struct Typed {
     wxString call, band;
 };
 
-// The two SELECTs of the grid for a typed call on `band` (every band when
-// null), on an open connection.
-inline void BareGridOn(wxSQLite3Database& db, const wxString& call, const wxString* band, const TimeRange& window)
+// Steps through every row of a prepared statement, and resets it for its
+// next use.
+inline void StepAndReset(wxSQLite3Statement& st)
 {
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(call).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE %ssql_zDTime >= ? AND sql_zDTime <= ? "
-            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns, band ? wxT("sql_Band = ? AND ") : wxT("")));
-    int n = 0;
-    if (band)
-        st.Bind(++n, *band);
-    st.Bind(++n, window.from);
-    st.Bind(++n, window.to);
-    st.Bind(++n, base);
-    st.Bind(++n, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow()) {
+        }
     }
-    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    others.Bind(1, base);
-    wxSQLite3ResultSet rows = others.ExecuteQuery();
-    while (rows.NextRow()) {
-    }
+    st.Reset();
 }
 
-// The same for a typed call on its band.
-inline void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& window)
-{
-    BareGridOn(db, typed.call, &typed.band, window);
-}
+// The two SELECTs of the grid for a typed call on its band (or on every
+// band), prepared once on a connection of their own: the contacts of the time
+// window of every station whose base call begins with the typed one, then
+// every contact of exactly that station.
+class BareTypedGridReads {
+public:
+    BareTypedGridReads()
+    {
+        const wxString columns = wxString::FromUTF8(LoggedContactColumns());
+        db_.Open(ContestDbPath());
+        PrepareContestConnection(db_);
+        const wxString window = wxT("SELECT %s FROM contLog WHERE %ssql_zDTime >= ? AND sql_zDTime <= ? "
+                                    "AND sql_homeSign >= ? AND sql_homeSign < ? "
+                                    "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;");
+        bandWindow_ = db_.PrepareStatement(wxString::Format(window, columns, wxT("sql_Band = ? AND ")));
+        window_ = db_.PrepareStatement(wxString::Format(window, columns, wxT("")));
+        station_ = db_.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+    }
+    ~BareTypedGridReads()
+    {
+        bandWindow_.Finalize();
+        window_.Finalize();
+        station_.Finalize();
+        db_.Close();
+    }
+    BareTypedGridReads(const BareTypedGridReads&) = delete;
+    BareTypedGridReads& operator=(const BareTypedGridReads&) = delete;
 
+    // `base` is the base call of the typed one; `band` null for every band.
+    void Read(const wxString& base, const wxString* band, const TimeRange& window)
+    {
+        wxSQLite3Statement& st = band ? bandWindow_ : window_;
+        int n = 0;
+        if (band)
+            st.Bind(++n, *band);
+        st.Bind(++n, window.from);
+        st.Bind(++n, window.to);
+        st.Bind(++n, base);
+        st.Bind(++n, base + wxUniChar(0x10FFFF));
+        StepAndReset(st);
+        station_.Bind(1, base);
+        StepAndReset(station_);
+    }
+
+private:
+    wxSQLite3Database db_;
+    wxSQLite3Statement bandWindow_, window_, station_;
+};
+
+// The bare SELECTs of the grid for each typed call in turn.
+inline Stats TimeBareGrid(int runs, const std::vector<Typed>& typed, const TimeRange& window)
+{
+    std::vector<wxString> bases;
+    for (const Typed& t : typed)
+        bases.push_back(arCall(t.call).GetBaseCall());
+    BareTypedGridReads reads;
+    return Measure(runs, [&](int i) {
+        const std::size_t at = static_cast<std::size_t>(i) % typed.size();
+        reads.Read(bases[at], &typed[at].band, window);
+    });
+}
+// The same for typed calls on every band.
+inline Stats TimeBareGrid(int runs, const std::vector<wxString>& calls, const TimeRange& window)
+{
+    std::vector<wxString> bases;
+    for (const wxString& call : calls)
+        bases.push_back(arCall(call).GetBaseCall());
+    BareTypedGridReads reads;
+    return Measure(runs, [&](int i) { reads.Read(bases[static_cast<std::size_t>(i) % bases.size()], nullptr, window); });
+}
 
 // A fresh contest folder under /tmp ("quon-<tag>-bench-XXXXXX") with an
 // empty log of `contest`, for the station `ownCall` (null: the calls of the
@@ -232,29 +281,6 @@ inline void PrintRescore(const RescoreTimes& t, const char* target)
     std::printf("re-score of the scored log       %8.1f ms  ratio %5.2f%s\n", t.again, t.again / t.bare, target);
 }
 
-// The bare SELECTs of the grid for each typed call in turn, on a connection
-// of their own.
-inline Stats TimeBareGrid(int runs, const std::vector<Typed>& typed, const TimeRange& window)
-{
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const Stats s = Measure(runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], window); });
-    plain.Close();
-    return s;
-}
-// The same for typed calls on every band.
-inline Stats TimeBareGrid(int runs, const std::vector<wxString>& calls, const TimeRange& window)
-{
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const Stats s = Measure(runs, [&](int i) {
-        BareGridOn(plain, calls[static_cast<std::size_t>(i) % calls.size()], nullptr, window);
-    });
-    plain.Close();
-    return s;
-}
 inline void PrintGridRatio(const char* member, const Stats& grid, const Stats& bare, const char* target)
 {
     std::printf("  %s (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us%s\n", member,

@@ -6,6 +6,7 @@
 // Prints each time and the ratio.
 //
 //   build/bench/memorial_bench [contacts ...]      (default 10000 and 100000)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
 #include "contests/memlc.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,53 +108,70 @@ std::vector<Typed> TypedCalls()
     return typed;
 }
 
-// The rows a redraw for a typed call reads, stepped through on an open
-// connection: the hour's contacts of the stations that begin with the typed
-// text, every contact of that station, the neighbour before now, the
-// station's contacts in the mode and hour, and one key.
-void BareGrid(wxSQLite3Database& db, const Typed& t, const wxString& mode)
-{
-    const char* const columns =
-        "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-        "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
-    const wxString now = FormatContactTime(t.now);
-    const wxString hour = now.Left(13);
-    const wxString end = wxString(wxUniChar(0x10FFFF));
-    auto drain = [](wxSQLite3Statement& st) {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        while (rs.NextRow()) {
-        }
-    };
-    wxSQLite3Statement listing = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? AND sql_homeSign >= ? AND "
-            "sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    listing.Bind(1, hour);
-    listing.Bind(2, hour + end);
-    listing.Bind(3, t.call);
-    listing.Bind(4, t.call + end);
-    drain(listing);
-    wxSQLite3Statement station = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    station.Bind(1, t.call);
-    drain(station);
-    wxSQLite3Statement before = db.PrepareStatement(
-        "SELECT sql_callSign, sql_Mode, sql_zDTime, sql_Status FROM contLog WHERE sql_zDTime <= ? "
-        "ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;");
-    before.Bind(1, now);
-    drain(before);
-    wxSQLite3Statement same = db.PrepareStatement(
-        "SELECT sql_callSign, sql_Status, sql_zDTime FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ? AND "
-        "sql_zDTime >= ? AND sql_zDTime < ?;");
-    same.Bind(1, t.call);
-    same.Bind(2, mode);
-    same.Bind(3, hour);
-    same.Bind(4, hour + end);
-    drain(same);
-    wxSQLite3Statement key = db.PrepareStatement("SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;");
-    key.Bind(1, t.call.Left(3) + wxT(" ") + mode);
-    drain(key);
-}
+// The rows a redraw for a typed call reads, stepped through on a connection
+// of their own with the statements prepared once: the hour's contacts of the
+// stations that begin with the typed text, every contact of that station,
+// the neighbour before now, the station's contacts in the mode and hour, and
+// one key.
+class TypedGridReads {
+public:
+    TypedGridReads()
+    {
+        const char* const columns =
+            "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
+            "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
+        db_.Open(ContestDbPath());
+        PrepareContestConnection(db_);
+        listing_ = db_.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_zDTime >= ? AND sql_zDTime < ? AND sql_homeSign >= ? AND "
+                "sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
+            columns));
+        station_ = db_.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+        before_ = db_.PrepareStatement(
+            "SELECT sql_callSign, sql_Mode, sql_zDTime, sql_Status FROM contLog WHERE sql_zDTime <= ? "
+            "ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;");
+        same_ = db_.PrepareStatement(
+            "SELECT sql_callSign, sql_Status, sql_zDTime FROM contLog WHERE sql_homeSign = ? AND sql_Mode = ? AND "
+            "sql_zDTime >= ? AND sql_zDTime < ?;");
+        key_ = db_.PrepareStatement("SELECT 1 FROM contLog WHERE sql_nPref = ? LIMIT 1;");
+    }
+    ~TypedGridReads()
+    {
+        for (wxSQLite3Statement* st : {&listing_, &station_, &before_, &same_, &key_})
+            st->Finalize();
+        db_.Close();
+    }
+    TypedGridReads(const TypedGridReads&) = delete;
+    TypedGridReads& operator=(const TypedGridReads&) = delete;
+
+    void Read(const Typed& t, const wxString& mode)
+    {
+        const wxString now = FormatContactTime(t.now);
+        const wxString hour = now.Left(13);
+        const wxString end = wxString(wxUniChar(0x10FFFF));
+        listing_.Bind(1, hour);
+        listing_.Bind(2, hour + end);
+        listing_.Bind(3, t.call);
+        listing_.Bind(4, t.call + end);
+        bench::StepAndReset(listing_);
+        station_.Bind(1, t.call);
+        bench::StepAndReset(station_);
+        before_.Bind(1, now);
+        bench::StepAndReset(before_);
+        same_.Bind(1, t.call);
+        same_.Bind(2, mode);
+        same_.Bind(3, hour);
+        same_.Bind(4, hour + end);
+        bench::StepAndReset(same_);
+        key_.Bind(1, t.call.Left(3) + wxT(" ") + mode);
+        bench::StepAndReset(key_);
+    }
+
+private:
+    wxSQLite3Database db_;
+    wxSQLite3Statement listing_, station_, before_, same_, key_;
+};
 
 void Run(int contacts)
 {
@@ -178,7 +197,7 @@ void Run(int contacts)
                     rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT rescored");
     }
     std::printf("  bare SELECT of all rows          %8.1f ms\n", rescore.bare);
-    std::printf("  re-score, never scored before    %8.1f ms  ratio %5.2f  (target 5)\n", rescore.first,
+    std::printf("  re-score, never scored before    %8.1f ms  ratio %5.2f\n", rescore.first,
                 rescore.first / rescore.bare);
     std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n\n", rescore.again,
                 rescore.again / rescore.bare);
@@ -196,13 +215,12 @@ void Run(int contacts)
         in.rowCount = 20;
         cells += static_cast<double>(MeGrid(in).cells.size());
     });
-    wxSQLite3Database db;
-    db.Open(ContestDbPath());
-    PrepareContestConnection(db);
-    const bench::Stats plain = bench::Measure(runs, [&](int i) {
-        BareGrid(db, typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT("CW ") : wxT("SSB"));
-    });
-    db.Close();
+    const bench::Stats plain = [&] {
+        TypedGridReads reads;
+        return bench::Measure(runs, [&](int i) {
+            reads.Read(typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT("CW ") : wxT("SSB"));
+        });
+    }();
     std::printf("grid redraw for a typed call, %d runs of 3 to 6 characters (%.1f cells a run)\n", runs,
                 cells / runs);
     std::printf("  redraw (shared connection, queries, verdict, cells): median %8.1f us  p99 %8.1f us\n",
@@ -214,17 +232,23 @@ void Run(int contacts)
                 redraw.median / std::max(plain.median, 0.001), redraw.p99 / std::max(plain.p99, 0.001),
                 redraw.p99 < 250000 ? "stays" : "does NOT stay", redraw.p99 < 16000 ? "stays" : "does NOT stay");
 
-    // The redraw with the call field empty (after each logged contact): the
-    // hour's contacts and the score of the whole log.
-    const bench::Stats empty = bench::Measure(100, [&](int i) {
-        MeGridInput in;
-        in.mode = wxT("SSB");
-        in.now = typed[static_cast<std::size_t>(i) % typed.size()].now;
-        in.rowCount = 20;
-        cells += static_cast<double>(MeGrid(in).cells.size());
-    });
-    std::printf("grid redraw with the call field empty (score of the whole log): median %8.1f us  p99 %8.1f us\n",
-                empty.median, empty.p99);
+    // The redraw with the call field empty, right after each logged
+    // contact: the hour's contacts and the score of the whole log.
+    const std::int64_t end = Start + 2 * 86400;
+    MeGridInput empty;
+    empty.mode = wxT("SSB");
+    empty.rowCount = 20;
+    auto bare = std::make_unique<bench::BareGridReads>();
+    const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+        100,
+        [&](int i) {
+            empty.now = UtcFromMillis((end + i) * 1000);
+            bench::StoreContact(end + i, wxT(" 80 m "), empty.mode, BaseOf(DistinctCalls + i));
+        },
+        [&]() { return bench::GridShown{MeGrid(empty).cells.size(), 0}; }, *bare);
+    bare.reset();
+    std::printf("grid redraw with the call field empty, right after a store (score of the whole log)\n");
+    bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
 
     bench::CloseBenchLog(folder);
 }

@@ -105,33 +105,49 @@ std::vector<wxString> TypedCalls()
     return typed;
 }
 
-// The rows a grid for a typed call reads, stepped through on an open
-// connection: `listing` bound with the typed text and its prefix end (and
-// the band when `band` is not empty), then every contact of the station.
-void BareGrid(wxSQLite3Database& db, const char* listing, const wxString& typed, const wxString& band)
-{
-    const char* const columns =
-        "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
-        "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
+// The rows a grid for a typed call reads, stepped through on a connection of
+// their own with the statements prepared once: `listing` bound with the typed
+// text and its prefix end (after the band when the listing is by band), then
+// every contact of the station.
+class BareGridReads {
+public:
+    BareGridReads(const char* listing, bool byBand) : byBand_(byBand)
     {
-        wxSQLite3Statement st = db.PrepareStatement(wxString::Format(wxString::FromUTF8(listing), columns));
+        const char* const columns =
+            "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
+            "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
+        db_.Open(ContestDbPath());
+        PrepareContestConnection(db_);
+        listing_ = db_.PrepareStatement(wxString::Format(wxString::FromUTF8(listing), columns));
+        station_ = db_.PrepareStatement(wxString::Format(
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
+    }
+    ~BareGridReads()
+    {
+        listing_.Finalize();
+        station_.Finalize();
+        db_.Close();
+    }
+    BareGridReads(const BareGridReads&) = delete;
+    BareGridReads& operator=(const BareGridReads&) = delete;
+
+    void Read(const wxString& typed, const wxString& band)
+    {
         int p = 1;
-        if (!band.empty())
-            st.Bind(p++, band);
-        st.Bind(p++, typed);
-        st.Bind(p, typed + wxUniChar(0x10FFFF));
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        while (rs.NextRow()) {
-        }
+        if (byBand_)
+            listing_.Bind(p++, band);
+        listing_.Bind(p++, typed);
+        listing_.Bind(p, typed + wxUniChar(0x10FFFF));
+        bench::StepAndReset(listing_);
+        station_.Bind(1, typed);
+        bench::StepAndReset(station_);
     }
-    wxSQLite3Statement st = db.PrepareStatement(
-        wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"),
-                         columns));
-    st.Bind(1, typed);
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-    }
-}
+
+private:
+    bool byBand_;
+    wxSQLite3Database db_;
+    wxSQLite3Statement listing_, station_;
+};
 
 void Report(const char* what, const Stats& redraw, const Stats& bare, double cells)
 {
@@ -176,8 +192,6 @@ int main(int argc, char** argv)
     const int runs = 1000;
     std::printf("%d contacts, %d runs of typed calls of 3 to 6 characters\n\n", contacts, runs);
 
-    wxSQLite3Database bare;
-
     // QRP Hours: 80 m and 40 m, CW, SSB and digital.
     Config().cf_ContestNo = QhContestNumber;
     Shell().ContestNumber = QhContestNumber;
@@ -193,15 +207,12 @@ int main(int argc, char** argv)
             in.rowCount = 20;
             cells += static_cast<double>(QhGrid(in).cells.size());
         });
-        bare.Open(ContestDbPath());
-        PrepareContestConnection(bare);
+        BareGridReads bare("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
+                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                           true);
         const Stats plain = Measure(runs, [&](int i) {
-            BareGrid(bare,
-                     "SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
-                     "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
-                     typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT(" 80 m ") : wxT(" 40 m "));
+            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT(" 80 m ") : wxT(" 40 m "));
         });
-        bare.Close();
         Report("QRP Hours", redraw, plain, cells / runs);
     }
     std::printf("\n");
@@ -220,15 +231,12 @@ int main(int argc, char** argv)
             in.rowCount = 20;
             cells += static_cast<double>(QxGrid(in).cells.size());
         });
-        bare.Open(ContestDbPath());
-        PrepareContestConnection(bare);
+        BareGridReads bare("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
+                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                           false);
         const Stats plain = Measure(runs, [&](int i) {
-            BareGrid(bare,
-                     "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
-                     "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
-                     typed[static_cast<std::size_t>(i) % typed.size()], wxString());
+            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], wxString());
         });
-        bare.Close();
         Report("80 m sprint", redraw, plain, cells / runs);
     }
 

@@ -166,17 +166,21 @@ bool Run(int contacts)
             return bench::GridShown{m.shown.size(), m.others.size()};
         },
         [&](std::size_t i) { return typed[i]; }, *bare);
-    bare.reset();
-    // With no call: the band's window in the grid (its lines made as the
-    // grid shows them) and the summary counts of the range.
+    // With no call, right after each contact stored: the band's window in
+    // the grid (its lines made as the grid shows them) and the summary
+    // counts of the range.
     in.callText.clear();
-    std::size_t bandCells = 0;
     SlGrid(in);  // the first counts the kept totals
-    const bench::Stats empty = bench::Measure(100, [&](int) {
-        const SlGridModel m = SlGrid(in);
-        MakeShownLines(m, in.rowCount, width);
-        bandCells = m.shown.size();
-    });
+    const std::int64_t end = Start + 365 * 86400;
+    const bench::EmptyGridFigures empty = bench::TimeEmptyGridAfterStore(
+        100, [&](int i) { bench::StoreContact(end + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
+        [&]() {
+            const SlGridModel m = SlGrid(in);
+            MakeShownLines(m, in.rowCount, width);
+            return bench::GridShown{m.shown.size(), m.others.size()};
+        },
+        *bare);
+    bare.reset();
 
     // The worked list, all bands and modes.
     WorkedRequest request;
@@ -201,8 +205,8 @@ bool Run(int contacts)
     bench::PrintGridRow("SlGrid and cells' text", grid.program, grid.bare, bench::TypedGridGoal);
     const bool met = bench::TypedGridGoalMet(grid);
     std::printf("    goal %s\n", met ? "met" : "MISSED");
-    std::printf("  grid with no call (%zu cells shown, summary of the range): median %8.1f us  p99 %8.1f us\n",
-                bandCells, empty.median, empty.p99);
+    std::printf("  grid with no call, right after a store (%.0f cells shown, summary of the range)\n", empty.cells);
+    bench::PrintGridRow("empty call after store", empty.program, empty.bare, bench::EmptyGridGoal);
     std::printf("  worked list, all bands and modes (%zu stations)\n", stations);
     std::printf("    LoadWorkedList:                  median %8.1f ms\n", worked.median / 1000);
     std::printf("    bare SELECT of its columns:      best   %8.1f ms\n", bareList);

@@ -10,6 +10,7 @@
 // bands; its bare run is one SELECT of every row.
 //
 //   build/bench/ttlb_bench [contacts]      (default 100000)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "contests/ttlbc.h"
 #include "core/arcall.h"
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -135,9 +137,15 @@ int main(int argc, char** argv)
         cells += TtGrid(in).cells.size();
     });
     const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
-    // The grid with an empty call: its block score reads the whole log.
+    // The grid with an empty call, each time right after a contact is
+    // stored: its block score reads the whole log.
     in.callText.clear();
-    const Stats scoreBox = Measure(50, [&](int) { TtGrid(in); });
+    in.band = wxString::FromUTF8(Bands[0]);
+    auto bare = std::make_unique<bench::BareGridReads>();
+    const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+        50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
+        [&]() { return bench::GridShown{TtGrid(in).cells.size(), 0}; }, *bare);
+    bare.reset();
     const Stats counting = Measure(50, [&](int) {
         ContestDbUse use;
         TtScore(use.db());
@@ -149,8 +157,8 @@ int main(int argc, char** argv)
     bench::PrintRescore(rescore, "");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
     bench::PrintGridRatio("TtGrid", grid, bareGrid, "");
-    std::printf("grid with an empty call (score box and summary): median %8.1f us  p99 %8.1f us\n",
-                scoreBox.median, scoreBox.p99);
+    std::printf("grid with an empty call, right after a store (score box and summary)\n");
+    bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
     std::printf("  of which the block score and summary counters:  median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);
 

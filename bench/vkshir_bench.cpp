@@ -11,6 +11,7 @@
 // pass over all bands; its bare run is one SELECT of every row.
 //
 //   build/bench/vkshir_bench [contacts]      (default 100000)
+#include "bench_grid.h"
 #include "bench_timing.h"
 #include "contests/vkshir.h"
 #include "core/arcall.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -142,31 +144,6 @@ struct Typed {
     wxString call, band, received;
 };
 
-// The two SELECTs of the grid for a typed call, on an open connection.
-void BareGrid(wxSQLite3Database& db, const Typed& typed, const TimeRange& block)
-{
-    const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-    const wxString base = arCall(typed.call).GetBaseCall();
-    wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? "
-            "AND sql_homeSign >= ? AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-        columns));
-    st.Bind(1, typed.band);
-    st.Bind(2, block.from);
-    st.Bind(3, block.to);
-    st.Bind(4, base);
-    st.Bind(5, base + wxUniChar(0x10FFFF));
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    while (rs.NextRow()) {
-    }
-    wxSQLite3Statement others = db.PrepareStatement(wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
-    others.Bind(1, base);
-    wxSQLite3ResultSet rows = others.ExecuteQuery();
-    while (rows.NextRow()) {
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -240,16 +217,19 @@ int main(int argc, char** argv)
         in.rcvdText = t.received;
         cells += VsGrid(in).cells.size();
     });
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    const bench::Stats bareGrid = bench::Measure(
-        runs, [&](int i) { BareGrid(plain, typed[static_cast<std::size_t>(i) % typed.size()], block); });
-    plain.Close();
-    // The grid with an empty call: the score and the summary count the log.
+    std::vector<bench::Typed> typedOnBand;
+    for (const Typed& t : typed)
+        typedOnBand.push_back({t.call, t.band});
+    const bench::Stats bareGrid = bench::TimeBareGrid(runs, typedOnBand, block);
+    // The grid with an empty call, each time right after a contact is
+    // stored: the score and the summary count the log.
     in.callText.clear();
     in.rcvdText.clear();
-    const bench::Stats scoreBox = bench::Measure(50, [&](int) { VsGrid(in); });
+    auto bareReads = std::make_unique<bench::BareGridReads>();
+    const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+        50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
+        [&]() { return bench::GridShown{VsGrid(in).cells.size(), 0}; }, *bareReads);
+    bareReads.reset();
     const bench::Stats counting = bench::Measure(50, [&](int) {
         ContestDbUse use;
         VsCountContacts(use.db());
@@ -269,8 +249,8 @@ int main(int argc, char** argv)
                 bareGrid.median, bareGrid.p99);
     std::printf("  ratio: median %.2f  p99 %.2f\n", grid.median / std::max(bareGrid.median, 0.001),
                 grid.p99 / std::max(bareGrid.p99, 0.001));
-    std::printf("grid with an empty call (score and summary): median %8.1f us  p99 %8.1f us\n", scoreBox.median,
-                scoreBox.p99);
+    std::printf("grid with an empty call, right after a store (score and summary)\n");
+    bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
 
     std::printf("  of which the score and summary counters:   median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);

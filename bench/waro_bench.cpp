@@ -10,6 +10,7 @@
 // SELECT of every row.
 //
 //   build/bench/waro_bench [contacts ...]      (default 10000 and 100000)
+#include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
 #include "contests/waroc.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -129,9 +131,14 @@ void Run(int contacts)
         cells += WaGrid(in).cells.size();
     });
     const bench::Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
-    // The grid with an empty call: its score reads the whole log.
+    // The grid with an empty call, each time right after a contact is
+    // stored: its score reads the whole log.
     in.callText.clear();
-    const bench::Stats scoreBox = bench::Measure(50, [&](int) { WaGrid(in); });
+    auto bare = std::make_unique<bench::BareGridReads>();
+    const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
+        50, [&](int i) { bench::StoreContact(nowSeconds + i, wxT(" 80 m "), in.mode, CallOf(DistinctCalls + i)); },
+        [&]() { return bench::GridShown{WaGrid(in).cells.size(), 0}; }, *bare);
+    bare.reset();
     const bench::Stats counting = bench::Measure(50, [&](int) {
         ContestDbUse use;
         WaScore(use.db());
@@ -141,11 +148,11 @@ void Run(int contacts)
                 contacts, repeats, invalid, keys, static_cast<long long>(totals.points) * totals.multipliers,
                 rescore.outcome == ScanOutcome::Rescored ? "in one transaction" : "NOT");
     std::printf("load average: %s\n", bench::LoadAverage().c_str());
-    bench::PrintRescore(rescore, "  (target 5)");
+    bench::PrintRescore(rescore, "");
     std::printf("grid for a typed call (%.1f cells a run, %d runs)\n", static_cast<double>(cells) / runs, runs);
     bench::PrintGridRatio("WaGrid", grid, bareGrid, "  (target: one tick)");
-    std::printf("grid with an empty call (score box):               median %8.1f us  p99 %8.1f us\n",
-                scoreBox.median, scoreBox.p99);
+    std::printf("grid with an empty call, right after a store (score box)\n");
+    bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
     std::printf("  of which the score of the whole log:             median %8.1f us  p99 %8.1f us\n", counting.median,
                 counting.p99);
 

@@ -211,12 +211,6 @@ int AsiaSide(const wxString& country, const wxString& callText, const ContestCon
     return SplitCountryText(country).continent == wxT("As") ? 1 : 0;
 }
 
-bool IsZlStation(const wxString& callText)
-{
-    arCall call(callText);
-    return !call.WpxPrefix().empty() && call.IsZl();
-}
-
 bool IsOwnCallSign(const wxString& callText)
 {
     const wxString text = wxString(callText).Trim(true).Trim(false).Upper();

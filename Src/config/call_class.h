@@ -37,8 +37,6 @@ int ArrlDxSide(const wxString& country, const ContestConfig& r);    // 2 Canada,
 int Arrl10Side(const wxString& country, const ContestConfig& r);    // 3 Mexico, 2 Canada, 1 USA/Alaska/Hawaii, -1 mobile, 0
 int JapanHost(const wxString& country, const wxString& callText, const ContestConfig& r);  // 1 Japan or a "JD" call
 int AsiaSide(const wxString& country, const wxString& callText, const ContestConfig& r);   // 2 Japan, 1 Asia, 0
-// A station in New Zealand: its WPX prefix is not empty and is a ZL one.
-bool IsZlStation(const wxString& callText);
 
 // The own call is a call sign: letters and digits in one to three parts
 // joined by "/", one of them a call of a call sign's shape (arCall's shape

@@ -304,17 +304,6 @@ void FillRdGridCell(GridCell& cell, const LoggedContact& contact, std::optional<
     cell.seq = contact.seq;
 }
 
-}  // namespace
-
-GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input)
-{
-    GridCell cell;
-    FillRdGridCell(cell, contact, ContactMinute(contact.zDTime), input, MeasureCells(input));
-    return cell;
-}
-
-namespace {
-
 // The contacts a redraw shows.
 using ShownContacts = std::vector<LoggedContact>;
 

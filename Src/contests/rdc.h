@@ -173,9 +173,6 @@ RdGridModel RdGrid(wxSQLite3Database& db, const RdGridInput& input);
 // The same on the shared connection; database errors go to ReportException.
 RdGridModel RdGrid(const RdGridInput& input);
 
-// The grid cell of one contact.
-GridCell RdGridCell(const LoggedContact& contact, const RdGridInput& input);
-
 using RdSummaryLine = SummaryLine;
 struct RdSummaryModel {
     std::vector<RdSummaryLine> lines;  // " 160 m " .. "1.25cm", one per band

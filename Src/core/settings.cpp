@@ -8,7 +8,6 @@
 #include <wx/convauto.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
-#include <wx/filename.h>
 #include <wx/mstream.h>
 
 #include <cerrno>
@@ -90,12 +89,9 @@ Settings::Settings(const wxString& path) : path_(path), conv_(std::make_unique<w
         // The encoding is found as the reader finds it, and kept for the
         // writes.
         conv_->cMB2WC(bytes.data(), bytes.size(), nullptr);
-        // The reader parses the very file that was checked, through its
-        // open descriptor, so nothing else can come in its place.
-        const wxString held = wxString::Format(wxT("/proc/self/fd/%d"), file.Descriptor());
-        const wxString source = wxFileName::FileExists(held) ? held : path;
-        config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, source, wxEmptyString,
-                                                 wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, *conv_);
+        // The reader parses the very bytes that were checked.
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        config_ = std::make_unique<wxFileConfig>(stream, *conv_);
     } else {
         // No file at all: nothing is read (in particular no file of the
         // user's home folder).

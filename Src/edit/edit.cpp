@@ -1240,8 +1240,6 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
     return bands;
 }
 
-bool HasEditSaver(int contest) { return SaverOf(contest) != nullptr; }
-
 EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
 {
     EditOutcome outcome;

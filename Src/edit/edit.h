@@ -187,9 +187,6 @@ struct EditOutcome {
     std::vector<wxString> rescored;     // band selections re-scored, in order
 };
 
-// Whether a contest has a saver here (others leave the dialog open).
-bool HasEditSaver(int contest);
-
 // The save: the common checks, the contest's checks (messages through the
 // Asker, captioned "Save Verification."), the UPDATE by key, the re-score of
 // the touched bands for "Save && Recalc".  Corrections made on the way (a

@@ -289,8 +289,6 @@ bool RookieLine(const CabrilloForm& form) { return (form.contest == 12 || form.c
 
 }  // namespace
 
-bool CabrilloServes(int contest) { return In(contest, {1, 2, 3, 8, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23}); }
-
 void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
 {
     if (form.power)

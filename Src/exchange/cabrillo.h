@@ -32,9 +32,6 @@ extern const char* const SpdxCategories[12];
 extern const char* const SpdxBands[6];
 extern const char* const ShireBlocks[6];
 
-// Whether the Cabrillo log dialog serves the contest.
-bool CabrilloServes(int contest);
-
 // The dialog's choices, as plain values.  A control the dialog does not
 // have for the contest is "absent" (its has... flag false).
 struct CabrilloForm {

@@ -374,29 +374,13 @@ wxString TrimEnd(wxString text)
 long LeadingInt(const wxString& text) { return LeadingNumber(ToLatin1(text)); }
 
 OutputRowReader::OutputRowReader(wxSQLite3Database& db, const char* sql)
-    : db_(HandleOf(db))
+    : st_(HandleOf(db), sql)
 {
-    sqlite3* handle = static_cast<sqlite3*>(db_);
-    const int rc = sqlite3_prepare_v2(handle, sql, -1, &st_, nullptr);
-    if (rc != SQLITE_OK)
-        ThrowSqlite(handle, rc);
 }
 
-OutputRowReader::~OutputRowReader() { sqlite3_finalize(st_); }
-
-bool OutputRowReader::Next()
+void OutputRowReader::Utf8(int column, std::string& to)
 {
-    const int rc = sqlite3_step(st_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc != SQLITE_DONE)
-        ThrowSqlite(static_cast<sqlite3*>(db_), rc);
-    return false;
-}
-
-void OutputRowReader::Utf8(int column, std::string& to) const
-{
-    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_.Handle(), column));
     if (p)
         to.assign(p, std::strlen(p));
     else
@@ -404,7 +388,7 @@ void OutputRowReader::Utf8(int column, std::string& to) const
     MakeOneLineUtf8(to);
 }
 
-void OutputRowReader::Text(int column, std::string& to) const
+void OutputRowReader::Text(int column, std::string& to)
 {
     Utf8(column, to);
     for (const char c : to)
@@ -436,8 +420,6 @@ std::string Utf8ToLatin1(std::string_view text)
             return ToLatin1(wxString::FromUTF8(std::string(text).c_str()));
     return std::string(text);
 }
-
-std::int64_t OutputRowReader::Int(int column) const { return sqlite3_column_int64(st_, column); }
 
 std::string TrimEndBytes(std::string_view text)
 {

@@ -16,6 +16,8 @@
 // form feed between pages (OutputText counts lines and pages).
 #pragma once
 
+#include "core/raw_statement.h"
+
 #include <wx/string.h>
 
 #include <array>
@@ -28,7 +30,6 @@
 class Settings;
 class wxSQLite3Database;
 class wxSQLite3ResultSet;
-struct sqlite3_stmt;
 
 // The entrant's data that the output dialogs keep.
 struct OutputHeader {
@@ -183,21 +184,17 @@ class OutputRowReader {
 public:
     // Throws wxSQLite3Exception.
     OutputRowReader(wxSQLite3Database& db, const char* sql);
-    ~OutputRowReader();
-    OutputRowReader(const OutputRowReader&) = delete;
-    OutputRowReader& operator=(const OutputRowReader&) = delete;
 
     // True while a row is there.
-    bool Next();
+    bool Next() { return st_.Step(); }
     // A column's text in Latin-1 (NULL reads empty).
-    void Text(int column, std::string& to) const;
+    void Text(int column, std::string& to);
     // A column's text as stored (UTF-8), up to its first NUL.
-    void Utf8(int column, std::string& to) const;
-    std::int64_t Int(int column) const;
+    void Utf8(int column, std::string& to);
+    std::int64_t Int(int column) { return st_.Int(column); }
 
 private:
-    sqlite3_stmt* st_ = nullptr;
-    void* db_ = nullptr;
+    RawStatement st_;
 };
 
 // A column of a wxSQLite3 result (a number as its text) in Latin-1 and on

@@ -105,13 +105,6 @@ void AppendWaLogLine(wxString& line, const WaRow& row)
         AppendNumber(line, LeadingInt(row.points), 2, ' ');
 }
 
-wxString WaLogLine(const WaRow& row)
-{
-    wxString line;
-    AppendWaLogLine(line, row);
-    return line;
-}
-
 std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
 {
     OutputText out;

@@ -34,8 +34,5 @@ struct WaLogTotals {
 };
 WaLogTotals WaCount(const std::vector<WaRow>& rows);
 
-// One contact's line (without its line end).
-wxString WaLogLine(const WaRow& row);
-
 // The whole file.
 std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows);

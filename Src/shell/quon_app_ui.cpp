@@ -4,11 +4,8 @@
 
 #include "core/asker.h"
 #include "core/core_texts.h"
-#include "core/dbchk.h"
 #include "core/dbmngr.h"
-#include "core/dxccdb.h"
 #include "core/fatal_report.h"
-#include "core/log_totals.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "scoring/scans_ui.h"
@@ -26,7 +23,6 @@
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
-#include "core/start_heap.h"
 #include "shell/entry_rules.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/station_network_ui.h"
@@ -211,9 +207,6 @@ QuonApp::~QuonApp() = default;
 
 bool QuonApp::Initialize(int& argc, wxChar** argv)
 {
-    // The windows' heap is faulted in beside the toolkit's start (12 MB:
-    // more than the first windows take, so that they never wait for it).
-    PrepareStartHeap(std::size_t{12} << 20);
     // The toolkit's start asks the X server and the OpenGL library for the
     // visuals of OpenGL drawing, which no window of ours does: loading that
     // library is about half of the toolkit's start.  Unless the operator set
@@ -237,18 +230,8 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     // side.  Only the holder of the lock looks at the database; the lock's
     // verdict is told when the start gets there, as before.
     const wxString cwd = wxFileName::GetCwd();
-    if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath())) {
-        const Settings settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath());
-        int contest = -1;
-        const wxString database = StartupDatabasePath(settings, &contest);
-        InspectContestDatabaseAhead(database);
-        // The first logging grid shows them.
-        CountLogTotalsAhead(database, FirstGridGroupings(contest));
-        // The contest's set-up or its first grid reads the country database
-        // through.
-        if (StartReadsCountries(contest))
-            ReadCountryIndexAhead();
-    }
+    if (InstanceLockHandle.Take(wxFileName(cwd, T(InstanceLockFileName)).GetFullPath()))
+        startWork_.Begin(Settings(wxFileName(cwd, T(SettingsFileName)).GetFullPath()));
     const bool started = wxApp::Initialize(argc, argv);
     if (glLeftAlone)
         ::unsetenv("GDK_GL");  // read by the toolkit once, at its start
@@ -257,10 +240,7 @@ bool QuonApp::Initialize(int& argc, wxChar** argv)
     busProbe.reset();
     if (started)
         return true;
-    ForgetInspectionAhead();
-    ForgetLogTotalsAhead();
-    ForgetCountryIndexAhead();
-    EndStartHeap();
+    startWork_.Forget();
     InstanceLockHandle.Release();
     return false;
 }
@@ -272,7 +252,6 @@ bool QuonApp::OnInit()
 
     SetVendorName(wxT("Verrowind"));
     SetAppName(wxT("Quon4"));
-    const FontConfigLoadAhead fontConfig;  // while the theme is installed
     InstallCompactTheme();
     MakeSharedFonts();
 
@@ -318,14 +297,8 @@ bool QuonApp::OnInit()
     const bool scrollBars = parser.Found(wxT("s"));
 
     HelpController = MakeHelpController();
-    // With a long log the check made ahead is still reading it: the wait
-    // is spent on first uses the main window would make otherwise (the
-    // theme's images, the faces, the kinds of controls), one at a time for
-    // as long as it lasts.
-    for (int step = 0; InspectionAheadRunning() && WarmToolkitStep(step); ++step) {
-    }
     const StartEnd configured = LoadStartupConfiguration(*settings_);
-    ForgetInspectionAhead();  // when no database was checked
+    startWork_.EndCheck();
     if (configured != StartEnd::None)
         return EndStart(configured);
 
@@ -381,10 +354,7 @@ bool QuonApp::OnInit()
 bool QuonApp::EndStart(StartEnd why)
 {
     QuonStartEnd = static_cast<int>(why);
-    EndStartHeap();
-    ForgetInspectionAhead();
-    ForgetLogTotalsAhead();
-    ForgetCountryIndexAhead();
+    startWork_.Forget();
     // The toolkit calls no OnExit after a start that failed: what the start
     // took is given back here, in the order of the end of a run.  The
     // settings file is written only when the start changed a setting.
@@ -404,7 +374,7 @@ bool QuonApp::OnExceptionInMainLoop() { return IsCancelledDbWait() || wxApp::OnE
 
 int QuonApp::OnExit()
 {
-    EndStartHeap();
+    startWork_.Forget();
     autoClose_.reset();
     testReport_.reset();
     delete HelpController;

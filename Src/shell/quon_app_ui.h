@@ -3,6 +3,7 @@
 // main window) and the end of the run.
 #pragma once
 
+#include "shell/start_ahead.h"
 #include "shell/startup.h"
 
 #include <wx/app.h>
@@ -18,7 +19,8 @@ public:
     QuonApp();
     ~QuonApp() override;
     // Before the toolkit starts: takes the single-instance lock and sets the
-    // check of the contest database going on a thread of its own.
+    // start's work made ahead going (the check of the contest database,
+    // among others).
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
@@ -38,6 +40,7 @@ private:
     // for the exit status.  Returns false, for OnInit to return.
     bool EndStart(StartEnd why);
 
+    StartWorkAhead startWork_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<wxTimer> autoClose_;
     std::unique_ptr<wxTimer> testReport_;

@@ -7,7 +7,6 @@
 #include "core/dbmngr.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
-#include "core/start_heap.h"
 #include "hardware/rig_link.h"
 #include "core/text_field.h"
 #include "shell/about_ui.h"
@@ -739,8 +738,6 @@ void QuonFrame::ReInitGridDo()
     if (focusField)
         focusField->SetFocus();
     TellReadyOnce();
-    if (logGrid && callSign)
-        EndStartHeap();  // the first windows are built
 }
 
 void QuonFrame::DestroyRedrawBoxes()

@@ -749,16 +749,6 @@ VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLo
     return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, OrderRows(*log.rows, keys));
 }
 
-VLogGrid BuildVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                       int panelHeight, const std::vector<VLogRow>& rows)
-{
-    const LogSnapshot log = VLogRowsSnapshot(rows);
-    std::vector<std::uint32_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint32_t>(i);
-    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, order);
-}
-
 LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)
 {
     LogSnapshot log;

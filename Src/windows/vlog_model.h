@@ -178,10 +178,6 @@ std::vector<const char*> VLogColumnsRead(int contest, const wxString& order);
 VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                               int panelHeight, const LogSnapshot& log);
 
-// The grid of a panel (width, height) from rows already in list order.
-VLogGrid BuildVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                       int panelHeight, const std::vector<VLogRow>& rows);
-
 // Reads the log (its VLogColumnsRead columns) and builds the grid.  False when
 // the operator gave up waiting for another station's database lock (nothing
 // read; the window keeps what it shows).  A database error ends the program

@@ -7,6 +7,7 @@
 #include "core/dbchk.h"
 #include "shell/instance_lock.h"
 #include "core/shell_state.h"
+#include "shell/start_ahead.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
 
@@ -206,6 +207,25 @@ TEST_F(StartupTest, ADatabaseLookedAtAheadIsJudgedAsWithout)
             }
         }
     }
+}
+
+// The work made ahead is the start's alone: once the start's own check is
+// over, a later check of the same database (a damaged one now) reads it
+// again instead of taking the finding made ahead.
+TEST_F(StartupTest, TheCheckMadeAheadServesTheStartsOwnCheckOnly)
+{
+    MakeContestFolder(ContestDir(), SampleRecord("Locl"), "Locl");
+    const std::string path = ContestDir() + "/QuonLog.db3";
+    const std::string sound = ReadFile(path);
+    settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
+    settings->Flush();
+
+    StartWorkAhead ahead;
+    ahead.Begin(Settings(settings->Path()));
+    ahead.EndCheck();  // waits for it
+    WriteFile(path, WithPageOverwritten(sound, 2));
+    EXPECT_EQ(LoadStartupConfiguration(*settings), StartEnd::DatabaseRefused);
+    ahead.Forget();
 }
 
 TEST_F(StartupTest, ShutdownWritesTheRecordToItsFileAndTheContestRowAndLeavesNoLock)

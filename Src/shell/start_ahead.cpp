@@ -1,0 +1,38 @@
+#include "shell/start_ahead.h"
+
+#include "core/dbchk.h"
+#include "core/dxccdb.h"
+#include "core/log_totals.h"
+#include "shell/startup.h"
+
+StartWorkAhead::~StartWorkAhead() { Forget(); }
+
+void StartWorkAhead::Begin(const Settings& settings)
+{
+    int contest = -1;
+    const wxString database = StartupDatabasePath(settings, &contest);
+    begun_ = true;
+    InspectContestDatabaseAhead(database);
+    // The first logging grid shows them.
+    CountLogTotalsAhead(database, FirstGridGroupings(contest));
+    // The contest's set-up or its first grid reads the country database
+    // through.
+    if (StartReadsCountries(contest))
+        ReadCountryIndexAhead();
+}
+
+void StartWorkAhead::EndCheck()
+{
+    if (begun_)
+        ForgetInspectionAhead();
+}
+
+void StartWorkAhead::Forget()
+{
+    if (!begun_)
+        return;
+    begun_ = false;
+    ForgetInspectionAhead();
+    ForgetLogTotalsAhead();
+    ForgetCountryIndexAhead();
+}

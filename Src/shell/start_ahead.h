@@ -1,0 +1,35 @@
+// The start's work made ahead, on threads beside the toolkit's own start:
+// the check of the contest database, the counts of its first logging grid
+// and the read of the country database.  Each reads a long log or a large
+// file through, which takes about as long as the toolkit's start.  One owner
+// sets them going and, on every way out (a toolkit that does not start, a
+// start that ends before the main window, the end of the run), waits for
+// what is still at work and forgets what was not taken up.
+#pragma once
+
+class Settings;
+
+class StartWorkAhead {
+public:
+    StartWorkAhead() = default;
+    ~StartWorkAhead();
+    StartWorkAhead(const StartWorkAhead&) = delete;
+    StartWorkAhead& operator=(const StartWorkAhead&) = delete;
+
+    // Sets the work going for the contest database that `settings` name
+    // (the country database only when the start of their contest reads it
+    // through).  Only the holder of the single-instance lock may look at
+    // the database.
+    void Begin(const Settings& settings);
+
+    // The start's own database check is over (or there was none to make):
+    // a finding made ahead and not taken up is forgotten, so that no later
+    // check takes it.
+    void EndCheck();
+
+    // Waits for everything still at work and forgets what was not taken up.
+    void Forget();
+
+private:
+    bool begun_ = false;
+};
