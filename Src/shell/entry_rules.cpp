@@ -196,7 +196,7 @@ void StoreModeReport(const ModeReport& report)
 
 // ---------------------------------------------------------------------------
 
-FieldEdit FilterCallSign(const wxString& typed, long insertion, const wxString& prefixLabel)
+FieldEdit FilterCallSign(const wxString& typed, long insertion)
 {
     wxString t = TrimRight(typed);
     long p = insertion;
@@ -209,11 +209,20 @@ FieldEdit FilterCallSign(const wxString& typed, long insertion, const wxString& 
             bell = true;
         }
     }
-    if (!prefixLabel.empty() && t.length() == 1 && IsAsciiDigit(t[0])) {
-        t = prefixLabel + t;
-        p += static_cast<long>(prefixLabel.length());
-    }
     return Written(t.Upper(), p, bell);
+}
+
+wxString CallWithPrefix(const wxString& call, const wxString& prefixLabel)
+{
+    if (prefixLabel.empty() || IsPossibleCallSign(call))
+        return call;
+    const wxString home = call.BeforeFirst(wxT('/'));
+    if (home.length() < 2 || !IsAsciiDigit(home[0]))
+        return call;
+    for (size_t i = 1; i < home.length(); ++i)
+        if (!IsAsciiLetter(home[i]))
+            return call;
+    return prefixLabel + call;
 }
 
 bool CallChangeEmptiesName(int contest, bool hasBandRangeBox, int bandRangeSelection)
