@@ -36,7 +36,8 @@ FieldEdit Written(const wxString& text, long insertion, bool bell = false)
 }
 
 // Contest 9: the received points are a number of up to 4 digits with at most
-// one "Q" or "P" before or after it.  Empty optional: nothing to write.
+// one "Q", "P" or "M" (a mobile, portable for the score) before or after it.
+// Empty optional: nothing to write.
 ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 {
     ReceivedEdit r;
@@ -46,8 +47,8 @@ ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 
     const wxUniChar last = v.Last();
     const int qs = CountChar(v, 'Q');
-    const int ps = CountChar(v, 'P');
-    const bool badLast = !IsAsciiDigit(last) && last != 'Q' && last != 'P';
+    const int ps = CountChar(v, 'P') + CountChar(v, 'M');
+    const bool badLast = !IsAsciiDigit(last) && last != 'Q' && last != 'P' && last != 'M';
     if (badLast || qs > 1 || ps > 1 || (qs == 1 && ps > 0) || (ps == 1 && qs > 0)) {
         v.RemoveLast();
         r.field = Written(v, insertion - 1, true);

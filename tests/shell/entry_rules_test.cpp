@@ -224,6 +224,11 @@ TEST(EntryRulesReceived, PointsOfThePortableChallenge)
         {"QQ", true, "Q", 1, true},
         {"1A", true, "1", 1, true},         // only digits, Q and P
         {"12Q3", true, "12Q", 3, false},    // nothing after the tail letter
+        {"12M", true, "12M", 3, false},     // a mobile
+        {"m12", true, "M12", 3, false},
+        {"12PM", true, "12P", 3, true},     // one portable or mobile mark
+        {"Q12M", true, "Q12", 3, true},
+        {"MM", true, "M", 1, true},
         {"", false, "", 0, false},
         {"   ", false, "", 0, false},
     };
