@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -263,18 +264,15 @@ TEST(TypingPace, PortableChallengeTakesAMobileAsPortable)
     EXPECT_EQ(errors.find("Gtk-"), std::string::npos) << errors;
     const std::vector<StoredContact> rows = session.Stored();
     ASSERT_EQ(rows.size(), 3u) << errors;
-    const auto pointsOf = [](bool workedPortable) {
-        return std::to_string(PoScoreOf(wxT("qf56od"), wxT("QF22"), 10, true, workedPortable, wxT("SSB"), 0).points);
-    };
     EXPECT_EQ(rows[0].nmbRcvd, "0012P");
     EXPECT_EQ(rows[1].nmbRcvd, "0013P");
     EXPECT_EQ(rows[2].nmbRcvd, "0014Q");
     for (const StoredContact& row : rows)
         EXPECT_EQ(row.status, "") << row.call;
-    EXPECT_EQ(rows[0].points, pointsOf(true));
-    EXPECT_EQ(rows[1].points, pointsOf(true));
-    EXPECT_EQ(rows[2].points, pointsOf(false));
-    EXPECT_NE(pointsOf(true), pointsOf(false));
+    // Both portable: a factor 2; a home station: 1.414213562.
+    EXPECT_EQ(rows[0].points, rows[1].points);
+    ASSERT_GT(std::stod(rows[2].points), 0.0);
+    EXPECT_NEAR(std::stod(rows[0].points) / std::stod(rows[2].points), 2 / 1.414213562, 0.001);
 }
 
 // Remembrance Day with the "VK" box ticked, at 250 ms a key: an area digit
