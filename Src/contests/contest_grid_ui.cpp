@@ -469,7 +469,7 @@ wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vect
 GridEntry GridEntryOf(const QuonFrame& frame)
 {
     GridEntry entry;
-    entry.callText = frame.callSign ? frame.callSign->GetValue() : wxString();
+    entry.callText = frame.CallToLog();  // "3ABC" with "VK" ticked shows VK3ABC's contacts
     entry.band = SelectedBoxLabel(frame.bandBox);
     entry.mode = SelectedBoxLabel(frame.modeBox);
     entry.tableOrder = frame.tableOrderBox ? frame.tableOrderBox->GetSelection() : -1;

@@ -3,6 +3,7 @@
 #include "core/dxccdb.h"
 #include "core/shell_state.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,79 @@ const char* const arCall::ZlOtherPrefixes = "ZL7,ZL8,ZL9,ZM7,ZM8,ZM9,ZK3,KH8,AH8
 
 namespace {
 
-bool IsAsciiLetter(wxUniChar c)
+// The code of a character of a wide text, or of a byte of stored UTF-8.
+unsigned long CodeOf(wxUniChar c) { return c.GetValue(); }
+unsigned long CodeOf(char c) { return static_cast<unsigned char>(c); }
+
+template <typename Char>
+bool IsAsciiLetter(Char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const unsigned long code = CodeOf(c);
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
 }
 
-bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+template <typename Char>
+bool IsAsciiDigit(Char c)
+{
+    const unsigned long code = CodeOf(c);
+    return code >= '0' && code <= '9';
+}
+
+// The shape of a home call (arCall::IsValid): an optional digit, a letter,
+// an optional second prefix character, one to three digits, then a letter.
+// What follows that letter is not examined.
+template <typename Text>
+bool HasCallShape(const Text& s)
+{
+    const size_t length = s.length();
+    if (length == 0)
+        return false;
+    size_t i = 0;
+    // Moving on past the last character makes the text invalid.
+    auto advance = [&]() {
+        if (i + 1 >= length)
+            return false;
+        ++i;
+        return true;
+    };
+
+    // An optional leading digit, then a letter.
+    if (IsAsciiDigit(s[i]) && !advance())
+        return false;
+    if (!IsAsciiLetter(s[i]) || !advance())
+        return false;
+    // A second prefix character of any kind when a digit follows it.
+    if (i + 1 < length && IsAsciiDigit(s[i + 1]))
+        ++i;
+    // One to three digits, then a letter.
+    if (!IsAsciiDigit(s[i]))
+        return false;
+    size_t run = 0;
+    while (i + run < length && IsAsciiDigit(s[i + run]))
+        ++run;
+    if (run > 3)
+        return false;
+    i += run - 1;
+    if (!advance())
+        return false;
+    return IsAsciiLetter(s[i]);
+}
+
+bool IsLettersAndDigits(std::string_view part)
+{
+    for (const char c : part)
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c))
+            return false;
+    return true;
+}
+
+// A home call as a station signs it: the shape above, letters and digits
+// only, and a suffix that ends with a letter (VK3ABC, 9M2XX, 4U1UN; not
+// VK123 or DL1).
+bool IsHomeCall(std::string_view part)
+{
+    return !part.empty() && IsLettersAndDigits(part) && IsAsciiLetter(part.back()) && HasCallShape(part);
+}
 
 // A key of two or three characters is a member of a list when it occurs in
 // the list text.
@@ -62,14 +130,37 @@ bool IsDesignator(const wxString& part)
 
 bool IsPossibleCallSignUtf8(std::string_view bytes)
 {
-    bool letter = false, digit = false;
-    for (const char c : bytes) {
-        letter = letter || IsAsciiLetter(static_cast<unsigned char>(c));
-        digit = digit || IsAsciiDigit(static_cast<unsigned char>(c));
-        if (letter && digit)
-            return true;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!bytes.empty() && blank(bytes.front()))
+        bytes.remove_prefix(1);
+    while (!bytes.empty() && blank(bytes.back()))
+        bytes.remove_suffix(1);
+
+    // The text before the first '/', and the rest after it.
+    const std::size_t slash = bytes.find('/');
+    const std::string_view first = bytes.substr(0, slash);
+    if (slash == std::string_view::npos)
+        return IsHomeCall(first);
+    std::string_view rest = bytes.substr(slash + 1);
+
+    // The home call comes first (VK3ABC/P, W1ABC/VK2) or after a portable
+    // prefix (DL/VK3ABC, VK2/W1ABC).
+    if (!IsHomeCall(first)) {
+        const std::size_t next = rest.find('/');
+        if (first.empty() || !IsLettersAndDigits(first) || !IsHomeCall(rest.substr(0, next)))
+            return false;
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
     }
-    return false;
+    // What follows the home call: designators, a call area (VK3ABC/4) or a
+    // prefix (W1ABC/VK2), each of letters and digits and free to end with a
+    // digit.  A '/' at the end is dropped, as the parser drops it.
+    while (!rest.empty()) {
+        const std::string_view part = rest.substr(0, rest.find('/'));
+        if (part.empty() || !IsLettersAndDigits(part))
+            return false;
+        rest.remove_prefix(std::min(rest.size(), part.size() + 1));
+    }
+    return true;
 }
 
 bool IsPossibleCallSign(const wxString& text)
@@ -194,42 +285,7 @@ void arCall::ParseCall(const wxString& text)
         prefix = first.WpxPrefix();
 }
 
-bool arCall::IsValid() const
-{
-    const wxString& s = baseCall;
-    const size_t length = s.length();
-    if (length == 0)
-        return false;
-    size_t i = 0;
-    // Moving on past the last character makes the text invalid.
-    auto advance = [&]() {
-        if (i + 1 >= length)
-            return false;
-        ++i;
-        return true;
-    };
-
-    // An optional leading digit, then a letter.
-    if (IsAsciiDigit(s[i]) && !advance())
-        return false;
-    if (!IsAsciiLetter(s[i]) || !advance())
-        return false;
-    // A second prefix character of any kind when a digit follows it.
-    if (i + 1 < length && IsAsciiDigit(s[i + 1]))
-        ++i;
-    // One to three digits, then a letter.
-    if (!IsAsciiDigit(s[i]))
-        return false;
-    size_t run = 0;
-    while (i + run < length && IsAsciiDigit(s[i + run]))
-        ++run;
-    if (run > 3)
-        return false;
-    i += run - 1;
-    if (!advance())
-        return false;
-    return IsAsciiLetter(s[i]);
-}
+bool arCall::IsValid() const { return HasCallShape(baseCall); }
 
 wxString arCall::WpxPrefix()
 {

@@ -475,12 +475,13 @@ bool SaveXW(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-// A Portable Operations Challenge exchange: a serial ending in 'Q' or 'P'.
+// A Portable Operations Challenge exchange: a serial ending in 'Q' or 'P',
+// or for a worked station also 'M' (a mobile, stored as portable).
 bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endText, const char* numberText,
-                    EditField field)
+                    EditField field, bool mobileMark)
 {
     const wxString t = TrimRight(text).Upper();
-    if (t.empty() || (t.Last() != wxT('Q') && t.Last() != wxT('P')))
+    if (t.empty() || (t.Last() != wxT('Q') && t.Last() != wxT('P') && !(mobileMark && t.Last() == wxT('M'))))
         return Refuse(outcome, endText, field);
     if (!IsInteger(t.Left(t.length() - 1)))
         return Refuse(outcome, numberText, field);
@@ -489,10 +490,12 @@ bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endT
 
 bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    if (!PoExchangeFits(form.nmbRcvd, outcome, texts::EditPoRcvdEnd, texts::EditPoRcvdNumeric, EditField::NmbRcvd))
+    if (!PoExchangeFits(form.nmbRcvd, outcome, texts::EditPoRcvdEnd, texts::EditPoRcvdNumeric, EditField::NmbRcvd,
+                        true))
         return false;
     if (form.nmbSentEditable &&
-        !PoExchangeFits(form.nmbSent, outcome, texts::EditPoSentEnd, texts::EditPoSentNumeric, EditField::NmbSent))
+        !PoExchangeFits(form.nmbSent, outcome, texts::EditPoSentEnd, texts::EditPoSentNumeric, EditField::NmbSent,
+                        false))
         return false;
     const wxString name = TrimRight(form.name);
     if (!name.empty() && !IsLocator4(name.Left(4)))

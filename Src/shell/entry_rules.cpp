@@ -36,7 +36,8 @@ FieldEdit Written(const wxString& text, long insertion, bool bell = false)
 }
 
 // Contest 9: the received points are a number of up to 4 digits with at most
-// one "Q" or "P" before or after it.  Empty optional: nothing to write.
+// one "Q", "P" or "M" (a mobile, portable for the score) before or after it.
+// Empty optional: nothing to write.
 ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 {
     ReceivedEdit r;
@@ -46,8 +47,8 @@ ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 
     const wxUniChar last = v.Last();
     const int qs = CountChar(v, 'Q');
-    const int ps = CountChar(v, 'P');
-    const bool badLast = !IsAsciiDigit(last) && last != 'Q' && last != 'P';
+    const int ps = CountChar(v, 'P') + CountChar(v, 'M');
+    const bool badLast = !IsAsciiDigit(last) && last != 'Q' && last != 'P' && last != 'M';
     if (badLast || qs > 1 || ps > 1 || (qs == 1 && ps > 0) || (ps == 1 && qs > 0)) {
         v.RemoveLast();
         r.field = Written(v, insertion - 1, true);
@@ -196,7 +197,7 @@ void StoreModeReport(const ModeReport& report)
 
 // ---------------------------------------------------------------------------
 
-FieldEdit FilterCallSign(const wxString& typed, long insertion, const wxString& prefixLabel)
+FieldEdit FilterCallSign(const wxString& typed, long insertion)
 {
     wxString t = TrimRight(typed);
     long p = insertion;
@@ -209,11 +210,20 @@ FieldEdit FilterCallSign(const wxString& typed, long insertion, const wxString& 
             bell = true;
         }
     }
-    if (!prefixLabel.empty() && t.length() == 1 && IsAsciiDigit(t[0])) {
-        t = prefixLabel + t;
-        p += static_cast<long>(prefixLabel.length());
-    }
     return Written(t.Upper(), p, bell);
+}
+
+wxString CallWithPrefix(const wxString& call, const wxString& prefixLabel)
+{
+    if (prefixLabel.empty() || IsPossibleCallSign(call))
+        return call;
+    const wxString home = call.BeforeFirst(wxT('/'));
+    if (home.length() < 2 || !IsAsciiDigit(home[0]))
+        return call;
+    for (size_t i = 1; i < home.length(); ++i)
+        if (!IsAsciiLetter(home[i]))
+            return call;
+    return prefixLabel + call;
 }
 
 bool CallChangeEmptiesName(int contest, bool hasBandRangeBox, int bandRangeSelection)

@@ -53,10 +53,15 @@ struct FieldEdit {
 };
 
 // Call field: the last character must be a letter, a digit or "/"; trailing
-// blanks go; with the "VK"/"ZL" check box ticked (`prefixLabel` is its label,
-// empty when there is no ticked box) a single digit gets the prefix before
-// it; the text is upper-cased.  Always writes.
-FieldEdit FilterCallSign(const wxString& typed, long insertion, const wxString& prefixLabel);
+// blanks go; the text is upper-cased.  Always writes.
+FieldEdit FilterCallSign(const wxString& typed, long insertion);
+// The call Log QSO logs with the "VK"/"ZL" check box ticked (`prefixLabel`
+// is its label, empty when there is no ticked box): a call area digit
+// followed by a suffix of letters gets the prefix before it ("3ABC" becomes
+// "VK3ABC", "3ABC/P" "VK3ABC/P").  Any other text stays as typed, above all
+// a call sign of its own ("9M2XX", "3D2AB", "3A/DL1ABC"); so does a text
+// that is no call ("123", refused as such).
+wxString CallWithPrefix(const wxString& call, const wxString& prefixLabel);
 // Whether a change of the call empties the name/comment field (the name or
 // locator belonged to the previous call): contests 5, 6, 7 and 11, unless a
 // band-range box exists with its first item selected.

@@ -146,8 +146,16 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     const LogQsoDispatch dispatch = LogQsoDispatchOf(contest);
     if (dispatch == LogQsoDispatch::Nothing)
         return;
-    if (dispatch == LogQsoDispatch::Member)
+    if (dispatch == LogQsoDispatch::Member) {
+        // The member reads the call as it is logged: "3ABC" with "VK"
+        // ticked is VK3ABC.
+        if (callSign) {
+            const wxString call = CallToLog();
+            if (call != callSign->GetValue())
+                callSign->ChangeValue(call);
+        }
         LogContestQso(event);
+    }
 
     // After the member, whether or not it stored the contact.
     RequestRefresh(true, T(texts::RefreshOnButtonSave));
@@ -320,14 +328,19 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
         return;
     ShellState& shell = Shell();
     EmptyLabel(msgLine1);
-    const wxString prefix = prefixCheck && prefixCheck->GetValue() ? prefixCheck->GetLabel() : wxString();
-    const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint(), prefix);
+    const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint());
     const bool rangeBox = bandRangeBox != nullptr;
     if (nameCmnt && CallChangeEmptiesName(shell.ContestNumber, rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
         nameCmnt->ChangeValue(wxEmptyString);
     WriteField(callSign, edit);
     RequestRefresh(false, T(texts::RefreshOnCallSign));
     shell.EntryFreq = shell.RigFreqShown;
+}
+
+wxString QuonFrame::CallToLog() const
+{
+    const wxString typed = callSign ? callSign->GetValue() : wxString();
+    return CallWithPrefix(typed, prefixCheck && prefixCheck->GetValue() ? prefixCheck->GetLabel() : wxString());
 }
 
 void QuonFrame::OnRptSent(wxCommandEvent&)

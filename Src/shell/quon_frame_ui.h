@@ -179,6 +179,9 @@ public:
     void ServeEntryKey(const msTextCtrl* field);
     // The operator's edits of the entry fields (program writes do nothing).
     void OnCallSign(wxCommandEvent& event);
+    // The call field's text as Log QSO logs it: with the "VK"/"ZL" box
+    // ticked, an area digit and a suffix get the box's prefix (CallWithPrefix).
+    wxString CallToLog() const;
     void OnRptSent(wxCommandEvent& event);
     void OnNmbRcvd(wxCommandEvent& event);
     void OnNameCmnt(wxCommandEvent& event);

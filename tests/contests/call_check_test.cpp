@@ -6,6 +6,8 @@
 #include "every_contest.h"
 
 #include "scoring/scans.h"
+#include "shell/contest_dispatch.h"
+#include "shell/entry_rules.h"
 #include "shell/entry_keys.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,13 @@ using namespace testing_support;
 
 namespace {
 
-const char* const NoCallSigns[] = {"A", "AB", "1", "12", "VK"};
+// Texts that name no station: no digit, no letter, or a suffix that is
+// missing or ends with a digit.
+const char* const NoCallSigns[] = {"A", "AB", "1", "12", "VK", "VK123", "DL1", "12A3", "QQQ", "123"};
+// Call signs of many shapes, home and portable.
+const char* const CallSigns[] = {"VK3ABC", "ZL2AA",  "9M2XX",    "3D2AB",     "4X1AB",    "5W1SA",
+                                 "9V1XX",  "2E0ABC", "E51AB",    "VK3ABC/P",  "VK3ABD/4", "DL/VK3ABE",
+                                 "4U1UN",  "T32AB",  "VP2MAA",   "W1ABC/VK2"};
 
 class CallCheck : public EveryContestTest {
 protected:
@@ -124,6 +132,55 @@ TEST_P(CallCheck, RescoreMarksStoredRowsThatAreNoCallSigns)
         for (const auto& [row, verdict] : genuine)
             EXPECT_EQ(Verdict(row), verdict) << row;
     }
+}
+
+TEST_P(CallCheck, LogQsoStoresCallSignsOfEveryShape)
+{
+    const ContestDriver& d = GetParam();
+    RandomPick pick(11);
+    const std::int64_t start = *ContactSeconds(wxT("2026-08-15 01:00:00"));
+    for (std::size_t i = 0; i < std::size(CallSigns); ++i) {
+        At(MinuteText((start + 60 * static_cast<std::int64_t>(i)) / 60, 0));
+        const wxString call = wxString::FromUTF8(CallSigns[i]);
+        const LogResult r = d.log(d.contact(pick, call));
+        ASSERT_TRUE(r.stored) << call << ": " << r.msgLine1 << " " << r.msgLine2;
+        EXPECT_EQ(r.row.callSign, call);
+        EXPECT_NE(std::string(r.msgLine1.utf8_str()), texts::ErrInvalidNoCallsign) << call;
+    }
+    EXPECT_EQ(Rows(), static_cast<int>(std::size(CallSigns)));
+}
+
+// Log QSO with the contest's "VK" or "ZL" box ticked logs what the box
+// makes of the typed call: an area digit and a suffix get the prefix, a call
+// sign of its own stays, and a text that is no call is still refused.
+TEST_P(CallCheck, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
+{
+    const ContestDriver& d = GetParam();
+    const wxString label = PrefixCheckLabel(d.contest);
+    if (label.empty())
+        return;  // the contest has no prefix box
+    RandomPick pick(5);
+    enum Logged { Prefixed, AsTyped, Refused };
+    const std::pair<const char*, Logged> cases[] = {
+        {"3ABC", Prefixed},  {"9M2XX", AsTyped}, {"3D2AB", AsTyped}, {"4X1AB", AsTyped},
+        {"2E0ABC", AsTyped}, {"5W1SA", AsTyped}, {"123", Refused},   {"3", Refused},
+    };
+    const std::int64_t start = *ContactSeconds(wxT("2026-08-15 01:00:00"));
+    int stored = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [text, logged] = cases[i];
+        At(MinuteText((start + 60 * static_cast<std::int64_t>(i)) / 60, 0));
+        const wxString typed = wxString::FromUTF8(text);
+        const LogResult r = d.log(d.contact(pick, CallWithPrefix(typed, label)));
+        EXPECT_EQ(r.stored, logged != Refused) << text << ": " << r.msgLine1 << " " << r.msgLine2;
+        if (logged == Refused) {
+            EXPECT_EQ(std::string(r.msgLine1.utf8_str()), texts::ErrInvalidNoCallsign) << text;
+            continue;
+        }
+        ++stored;
+        EXPECT_EQ(r.row.callSign, logged == Prefixed ? label + typed : typed) << text;
+    }
+    EXPECT_EQ(Rows(), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, CallCheck, ::testing::ValuesIn(EveryContest()), ContestName);

@@ -114,6 +114,27 @@ TEST_F(PoccLog, ExactHundredthsInTheLogTheRescoreAndTheClaimedScore)
     EXPECT_NE(file.find("\nCLAIMED-SCORE: 12\n"), std::string::npos) << file;
 }
 
+// A mobile ("M" received) is portable for the score: a portable station
+// working it scores twice the home points, as for "P", not 1.414 times as
+// for a home station ("Q").  The log stores the rule's "P".
+TEST_F(PoccLog, MobileScoresAsPortable)
+{
+    Config().cf_PortStn = 1;
+    ASSERT_TRUE(Po("2026-03-07 10:00:00", "VK3AB", "", " 20 m ", "SSB", "10", "12M").stored);
+    ASSERT_TRUE(Po("2026-03-07 10:01:00", "VK3AC", "", " 20 m ", "SSB", "10", "M13").stored);
+    ASSERT_TRUE(Po("2026-03-07 10:02:00", "VK3AD", "", " 20 m ", "SSB", "10", "14P").stored);
+    ASSERT_TRUE(Po("2026-03-07 10:03:00", "VK3AE", "", " 20 m ", "SSB", "10", "15Q").stored);
+    EXPECT_EQ(Column("sql_nmbRcvd"), (std::vector<wxString>{wxT("0012P"), wxT("0013P"), wxT("0014P"), wxT("0015Q")}));
+    // 71 km at 10 W on phone is 14.20 points at home.
+    std::vector<std::string> points;
+    for (const Row& r : Rows())
+        points.push_back(r.points);
+    EXPECT_EQ(points, (std::vector<std::string>{"2840", "2840", "2840", "2008"}));
+    const auto rows = Rows();
+    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(Rows(), rows);
+}
+
 TEST_F(PoccLog, PowerZeroIsRefusedAtEntryAndScoresNothingInTheRescore)
 {
     const LogResult bad = Po("2026-03-07 10:00:00", "VK3AB", "QF22", " 20 m ", "SSB", "0");

@@ -367,7 +367,6 @@ TEST_F(StnlogLog, QuestionsDecideAndPointAtTheFieldAtFault)
         {"VK2ABC", "SSB", "59", "5A", {texts::SlAskRcvdRs}, Answer::No, 346},
         {"VK2ABC", "FM ", "-5", "59", {texts::SlAskSentRs}, Answer::Yes, 0},
         {"VK2ABC", "DIG", "600", "600", {texts::SlAskSentRst, texts::SlAskRcvdRst}, Answer::Yes, 0},
-        {"VK2", "SSB", "59", "59", {texts::SlAskInvalidCall}, Answer::No, 344},
     };
     int stored = 0;
     for (const Case& c : cases) {
@@ -392,12 +391,12 @@ TEST_F(StnlogLog, QuestionsDecideAndPointAtTheFieldAtFault)
     }
 }
 
-// A text that can be no call sign is refused at once; a call of another
-// shape is asked about, and a quick Enter (the default button) answers No.
-TEST_F(StnlogLog, NoCallSignIsRefusedAndTheCallQuestionDefaultsToNo)
+// A text that can be no call sign is refused at once, before any question:
+// no letter or no digit, no suffix, or a suffix that ends with a digit.
+TEST_F(StnlogLog, NoCallSignIsRefusedBeforeAnyQuestion)
 {
     At(W("2026-03-01 10:20:30"));
-    for (const char* call : {"A", "AB", "1", "12", "VK", "12345", "/P"}) {
+    for (const char* call : {"A", "AB", "1", "12", "VK", "12345", "/P", "VK2", "VK123", "DL1/P"}) {
         Shell().PendingKey = 0;
         const SlLogResult r = LogSL(Entry(call));
         EXPECT_FALSE(r.stored) << call;
@@ -406,15 +405,6 @@ TEST_F(StnlogLog, NoCallSignIsRefusedAndTheCallQuestionDefaultsToNo)
         EXPECT_EQ(Shell().PendingKey, 344) << call;
     }
     EXPECT_TRUE(asker.asked.empty());
-    EXPECT_EQ(Rows(), 0);
-
-    const SlLogResult r = LogSL(Entry("VK2"));
-    EXPECT_FALSE(r.stored);
-    EXPECT_TRUE(r.msgLine1.empty());
-    ASSERT_EQ(asker.asked.size(), 1u);
-    EXPECT_EQ(asker.asked[0].text, W(texts::SlAskInvalidCall));
-    EXPECT_TRUE(asker.asked[0].style & AskNoDefault);
-    EXPECT_TRUE(asker.asked[0].style & AskYesNo);
     EXPECT_EQ(Rows(), 0);
 }
 

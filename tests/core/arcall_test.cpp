@@ -154,15 +154,34 @@ TEST(ArcallShapeTest, IsValid)
     }
 }
 
-// A call sign holds a letter and a digit; the shape beyond that is
-// IsValid's.
+// A call sign is a home call of the shape IsValid tests whose suffix ends
+// with a letter, with a portable prefix before it and portable parts after
+// it; the suffix of "VK123", "DL1" and "12A3" ends with a digit or is
+// missing, and such texts name no station.
 TEST(ArcallShapeTest, PossibleCallSign)
 {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"A", false},      {"AB", false},  {"1", false},      {"12", false},      {"VK", false},
-        {"", false},       {"   ", false}, {"/P", false},     {"VK/P", false},    {"\xc3\x84" "1", false},
-        {"VK2", true},     {"2E0", true},  {"vk2abc", true},  {"VK2ABC/P", true}, {" W1AW ", true},
-        {"12345A", true},
+        // Calls of many shapes: one- and two-letter prefixes, a digit first,
+        // a letter and a digit, long suffixes.
+        {"VK3ABC", true},     {"ZL2AA", true},      {"9M2XX", true},       {"3D2AB", true},
+        {"4X1AB", true},      {"5W1SA", true},      {"9V1XX", true},       {"2E0ABC", true},
+        {"E51AB", true},      {"4U1UN", true},      {"T32AB", true},       {"VP2MAA", true},
+        {"W1AW", true},       {"G4A", true},        {"VK9N", true},        {"vk2abc", true},
+        {" W1AW ", true},     {"VK3A1B", true},
+        // Portable prefixes and portable parts, which may end with a digit.
+        {"VK3ABC/P", true},   {"VK3ABC/4", true},   {"DL/VK3ABC", true},   {"VK2/W1ABC", true},
+        {"W1ABC/VK2", true},  {"VK3ABC/P/QRP", true}, {"VK3ABC/MM", true}, {"DL/VK3ABC/P", true},
+        {"VK3ABC/", true},    {"3A/DL1ABC", true},  {"VK9N/W1ABC", true},
+        // No station: no suffix, a suffix ending with a digit, no prefix.
+        {"VK123", false},     {"DL1", false},       {"12A3", false},       {"AB", false},
+        {"QQQ", false},       {"123", false},       {"VK2", false},        {"2E0", false},
+        {"12345A", false},    {"VK3AB1", false},    {"A", false},          {"1", false},
+        {"12", false},        {"VK", false},        {"", false},           {"   ", false},
+        {"VK1234A", false},   {"3ABC", false},
+        // Slashes around no call, empty parts, other characters.
+        {"/P", false},        {"VK/P", false},      {"VK123/P", false},    {"DL1/P", false},
+        {"/VK3ABC", false},   {"VK3ABC//P", false}, {"DL/VK123", false},   {"VK3-ABC", false},
+        {"VK3ABC/P-", false}, {"\xc3\x84" "1AB", false}, {"VK3AB\xc3\x84", false}, {"VK3 ABC", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsPossibleCallSign(wxString::FromUTF8(c.first)), c.second) << c.first;

@@ -200,6 +200,7 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         {XwContestNumber, "  2 m ", "CW ", "activated", "qf56oe", "sql_ALctr", "qf56oe"},
         {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12Q", "sql_nmbRcvd", "0012Q"},
         {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12p", "sql_nmbRcvd", "0012P"},
+        {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "12m", "sql_nmbRcvd", "0012P"},  // a mobile
         {PoContestNumber, " 20 m ", "SSB", "nmbRcvd", "Q", "sql_nmbRcvd", "0000Q"},
         {PoContestNumber, " 20 m ", "SSB", "call", "VK3ABC/P", "sql_nmbRcvd", "0012P"},
         {PoContestNumber, " 20 m ", "SSB", "call", "VK3ABC/P", "sql_nmbSent", "0001Q"},
@@ -538,6 +539,10 @@ TEST_F(EditSaveTest, PortableOperationsSentExchangeIsCheckedOnlyWhenEditable)
     f.nmbSent = W("XP");
     o = SaveEditedContact(f);
     EXPECT_EQ(asker.asked.at(1).text, W(texts::EditPoSentNumeric));
+    // "M" marks a worked mobile, not the own station.
+    f.nmbSent = W("7M");
+    o = SaveEditedContact(f);
+    EXPECT_EQ(asker.asked.at(2).text, W(texts::EditPoSentEnd));
     f.nmbSent = W("7P");
     ASSERT_TRUE(SaveEditedContact(f).done);
     EXPECT_EQ(StoredColumn("sql_nmbSent", 0), W("0007P"));

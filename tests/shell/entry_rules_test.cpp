@@ -69,32 +69,51 @@ TEST(EntryRulesBasics, ReportFollowsTheModeLabel)
     ResetShellState();
 }
 
-TEST(EntryRulesCall, FiltersUpperCasesAndAddsThePrefix)
+TEST(EntryRulesCall, FiltersAndUpperCases)
 {
     struct Case {
-        const char* typed; long at; const char* prefix;
+        const char* typed; long at;
         const char* text; long caret; bool bell;
     };
     const std::vector<Case> cases = {
-        {"3", 1, "VK", "VK3", 3, false},
-        {"3", 1, "ZL", "ZL3", 3, false},
-        {"3", 1, "", "3", 1, false},          // box missing or not ticked
-        {"a", 1, "VK", "A", 1, false},
-        {"33", 2, "VK", "33", 2, false},
-        {"vk3abc-", 7, "", "VK3ABC", 6, true},  // a hyphen rings the bell
-        {"vk3abc ", 7, "", "VK3ABC", 6, false}, // a trailing blank just goes
-        {"w1aw/p", 6, "", "W1AW/P", 6, false},
-        {"3-", 2, "VK", "VK3", 3, true},
-        {"vk3\xc3\xa9", 4, "", "VK3", 3, true},   // a non-ASCII letter is refused
-        {"", 0, "VK", "", 0, false},
+        {"3", 1, "3", 1, false},              // a lone digit waits for its suffix
+        {"a", 1, "A", 1, false},
+        {"33", 2, "33", 2, false},
+        {"vk3abc-", 7, "VK3ABC", 6, true},  // a hyphen rings the bell
+        {"vk3abc ", 7, "VK3ABC", 6, false}, // a trailing blank just goes
+        {"w1aw/p", 6, "W1AW/P", 6, false},
+        {"3-", 2, "3", 1, true},
+        {"vk3\xc3\xa9", 4, "VK3", 3, true},   // a non-ASCII letter is refused
+        {"", 0, "", 0, false},
     };
     for (const auto& c : cases) {
-        const FieldEdit e = FilterCallSign(W(c.typed), c.at, W(c.prefix));
+        const FieldEdit e = FilterCallSign(W(c.typed), c.at);
         EXPECT_TRUE(e.write) << c.typed;
         EXPECT_EQ(e.text, W(c.text)) << c.typed;
         EXPECT_EQ(e.insertion, c.caret) << c.typed;
         EXPECT_EQ(e.bell, c.bell) << c.typed;
     }
+}
+
+// The "VK"/"ZL" box completes an area digit and a suffix; a call sign of its
+// own, of any prefix that begins with a digit, stays as typed.
+TEST(EntryRulesCall, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
+{
+    struct Case { const char* typed; const char* prefix; const char* logged; };
+    const std::vector<Case> cases = {
+        {"3ABC", "VK", "VK3ABC"},   {"2AA", "ZL", "ZL2AA"},     {"3A", "VK", "VK3A"},
+        {"3ABC/P", "VK", "VK3ABC/P"}, {"4XY/M", "VK", "VK4XY/M"}, {"3ABC", "", "3ABC"},
+        // Call signs of their own.
+        {"9M2XX", "VK", "9M2XX"},   {"3D2AB", "VK", "3D2AB"},   {"4X1AB", "VK", "4X1AB"},
+        {"5W1SA", "ZL", "5W1SA"},   {"9V1XX", "VK", "9V1XX"},   {"2E0ABC", "VK", "2E0ABC"},
+        {"4U1UN", "VK", "4U1UN"},   {"3A/DL1ABC", "VK", "3A/DL1ABC"}, {"VK3ABC", "VK", "VK3ABC"},
+        {"E51AB", "ZL", "E51AB"},
+        // No area digit and suffix: left for Log QSO to refuse.
+        {"3", "VK", "3"},           {"123", "VK", "123"},       {"12A3", "VK", "12A3"},
+        {"3AB1", "VK", "3AB1"},     {"", "VK", ""},             {"ABC", "VK", "ABC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CallWithPrefix(W(c.typed), W(c.prefix)), W(c.logged)) << c.typed << " " << c.prefix;
 }
 
 TEST(EntryRulesCall, NameIsEmptiedOnlyInTheLocatorAndCategoryContests)
@@ -205,6 +224,11 @@ TEST(EntryRulesReceived, PointsOfThePortableChallenge)
         {"QQ", true, "Q", 1, true},
         {"1A", true, "1", 1, true},         // only digits, Q and P
         {"12Q3", true, "12Q", 3, false},    // nothing after the tail letter
+        {"12M", true, "12M", 3, false},     // a mobile
+        {"m12", true, "M12", 3, false},
+        {"12PM", true, "12P", 3, true},     // one portable or mobile mark
+        {"Q12M", true, "Q12", 3, true},
+        {"MM", true, "M", 1, true},
         {"", false, "", 0, false},
         {"   ", false, "", 0, false},
     };

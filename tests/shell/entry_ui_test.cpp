@@ -384,12 +384,20 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
     EXPECT_EQ(frame->exchSent->GetInsertionPoint(), 1);
     EXPECT_TRUE(handed.empty());
 
-    // A single digit with "VK" ticked becomes VK3, the caret after it.
+    // With "VK" ticked an area digit and a suffix stay as typed in the
+    // field, and are logged (and looked up) with the prefix.
     frame->prefixCheck->SetValue(true);
     FocusOn(frame->callSign);
     Type("3");
-    EXPECT_EQ(frame->callSign->GetValue(), wxT("VK3"));
-    EXPECT_EQ(frame->callSign->GetInsertionPoint(), 3);
+    EXPECT_EQ(frame->callSign->GetValue(), wxT("3"));
+    EXPECT_EQ(frame->callSign->GetInsertionPoint(), 1);
+    Type("abc");
+    EXPECT_EQ(frame->callSign->GetValue(), wxT("3ABC"));
+    EXPECT_EQ(frame->CallToLog(), wxT("VK3ABC"));
+    frame->prefixCheck->SetValue(false);
+    EXPECT_EQ(frame->CallToLog(), wxT("3ABC"));
+    frame->prefixCheck->SetValue(true);
+    frame->callSign->ChangeValue(wxEmptyString);
     // Program writes do not run the field rules.
     Shell().RefreshPending = 0;
     frame->callSign->SetValue(wxT("zl1/x-"));

@@ -4,6 +4,7 @@
 // Every key must land in the field it was typed for, and a text the program
 // offers in a field (the locator or name of an earlier contact) must give
 // way to the first key typed over it.
+#include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -234,4 +236,65 @@ TEST(TypingPace, RefilledNameIsReplacedInAlaraAndWaro)
     const auto rows = TypeOverTheOffer(session, "ZL1AB\n599012\nm: ann\n", "ZL1AB", "\n599013\no: jim\n", false);
     EXPECT_EQ(rows[0].name, "M: Ann");
     EXPECT_EQ(rows[1].name, "O: Jim");
+}
+
+// The Portable Operations Challenge at 250 ms a key, a portable station: a
+// worked mobile's "M" stays in the received field and the contact scores as
+// with a portable station (twice the home points), not as with a home
+// station ("Q").  The log stores the rule's "P".
+TEST(TypingPace, PortableChallengeTakesAMobileAsPortable)
+{
+    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    TempWorkDir dir;
+    ContestConfig record = StationRecord(PoContestNumber, "VK2OWN", "Single Op", " 20 m ", "SSB");
+    record.cf_PortStn = 1;
+    record.cf_NmbrTx = 0;
+    record.cf_DfltTxPwr = 10;
+    SetField(record.cf_ActvLctr, wxT("QF56OD"));
+    ProgramSession session(dir, record, "QF56OD");
+    ASSERT_TRUE(session.Running()) << "the program or the window manager did not start";
+
+    TypeAtPace("VK3AB\n12M\nQF22\n", 250);
+    SleepMs(1000);
+    TypeAtPace("VK3AC\nm13\nQF22\n", 250);
+    SleepMs(1000);
+    TypeAtPace("VK3AD\n14Q\nQF22\n", 250);
+    SleepMs(1000);
+    const std::string errors = session.Close();
+    EXPECT_EQ(errors.find("Gtk-"), std::string::npos) << errors;
+    const std::vector<StoredContact> rows = session.Stored();
+    ASSERT_EQ(rows.size(), 3u) << errors;
+    EXPECT_EQ(rows[0].nmbRcvd, "0012P");
+    EXPECT_EQ(rows[1].nmbRcvd, "0013P");
+    EXPECT_EQ(rows[2].nmbRcvd, "0014Q");
+    for (const StoredContact& row : rows)
+        EXPECT_EQ(row.status, "") << row.call;
+    // Both portable: a factor 2; a home station: 1.414213562.
+    EXPECT_EQ(rows[0].points, rows[1].points);
+    ASSERT_GT(std::stod(rows[2].points), 0.0);
+    EXPECT_NEAR(std::stod(rows[0].points) / std::stod(rows[2].points), 2 / 1.414213562, 0.001);
+}
+
+// Remembrance Day with the "VK" box ticked, at 250 ms a key: an area digit
+// and a suffix are logged with the prefix, a call sign of its own that
+// begins with a digit is logged as typed.
+TEST(TypingPace, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
+{
+    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    TempWorkDir dir;
+    ContestConfig record = StationRecord(1, "VK2KEY", "Single Op", " 40 m ", "SSB");
+    record.cf_PrefixChk = 1;
+    ProgramSession session(dir, record);
+    ASSERT_TRUE(session.Running()) << "the program or the window manager did not start";
+
+    TypeAtPace("3abc\t\t59001\tANN\n", 250);
+    SleepMs(1000);
+    TypeAtPace("9m2xx\t\t59002\tBOB\n", 250);
+    SleepMs(1000);
+    const std::string errors = session.Close();
+    EXPECT_EQ(errors.find("Gtk-"), std::string::npos) << errors;
+    const std::vector<StoredContact> rows = session.Stored();
+    ASSERT_EQ(rows.size(), 2u) << errors;
+    EXPECT_EQ(rows[0].call, "VK3ABC");
+    EXPECT_EQ(rows[1].call, "9M2XX");
 }
