@@ -11,6 +11,10 @@
 //    through the program's insert (untimed) before each redraw;
 //  - with a typed call: every prefix of calls of the log as they are typed,
 //    one character after the other ("V", "VK", "VK2", ...).
+// Beside them, once each: the first redraw after start (the kept totals are
+// counted) and, for a contest with a re-score, a re-score of every band
+// that writes the log (the kept totals there, as after a redraw), then the
+// first redraw after it.
 // The bare reads are statements prepared once, before the timed loops, on a
 // connection of their own, that step through as many rows of the same
 // columns as the redraw shows: the newest rows by time for an empty call;
@@ -20,6 +24,7 @@
 //
 //   build/bench/grid_redraw_bench [contacts...]      (default 10000 100000)
 //   QUON_BENCH_CONTESTS=RD,QX build/bench/grid_redraw_bench   (some contests)
+// Run from a folder that holds DXCC.db3 (build/run) for the re-scores.
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
@@ -55,6 +60,7 @@
 #include "core/dbmngr.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
+#include "scoring/scans.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -68,6 +74,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -299,10 +306,26 @@ UtcTime UtcAt(std::int64_t seconds) { return UtcFromMillis(seconds * 1000); }
 
 // ---------------------------------------------------------------------------
 
+// The processor time `op` takes in this process.
+double CpuMillis(const std::function<void()>& op)
+{
+    const auto now = []() {
+        timespec t{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    op();
+    return now() - start;
+}
+
 struct Figures {
     bench::EmptyGridFigures empty;
     bench::TypedGridFigures typed;
     double first = 0;
+    double rescore = -1;  // no re-score: none
+    double afterRescore = -1;
+    double rescoreCpu = 0, afterRescoreCpu = 0;  // the processor's time: the machine may be shared
 };
 
 bool RunContest(const Contest& c, int contacts)
@@ -364,12 +387,22 @@ bool RunContest(const Contest& c, int contacts)
     f.typed = bench::TimeTypedGrid(
         typed.size(), [&](std::size_t i) { return c.grid(typed[i]); }, [&](std::size_t i) { return typed[i].call; },
         *bare);
+    // A re-score that writes the log, then the redraw.
+    if (HasScanCase(c.number)) {
+        ScanOutcome outcome = ScanOutcome::NoCase;
+        f.rescoreCpu = CpuMillis([&]() { f.rescore = bench::Millis([&]() { outcome = RunScanDups(c.number, wxT("All")); }); });
+        if (outcome == ScanOutcome::Rescored)
+            f.afterRescoreCpu = CpuMillis([&]() { f.afterRescore = bench::Millis([&]() { c.grid(empty); }); });
+    }
     bare.reset();
     bench::CloseBenchLog(folder);
 
     std::printf("  %s, %d contacts: first redraw %.1f ms (counts the kept totals); cells shown: %.0f after a store, "
                 "%.1f typed (%zu prefixes)\n",
                 c.code, contacts, f.first, f.empty.cells, f.typed.cells, typed.size());
+    if (f.afterRescore >= 0)
+        std::printf("    re-score that writes %.1f ms (processor %.1f ms), then first redraw %.1f ms (processor %.1f ms)\n",
+                    f.rescore, f.rescoreCpu, f.afterRescore, f.afterRescoreCpu);
     bench::PrintGridRow("empty call after store", f.empty.program, f.empty.bare, bench::EmptyGridGoal);
     bench::PrintGridRow("typed call", f.typed.program, f.typed.bare, bench::TypedGridGoal);
     const bool emptyMet = bench::EmptyGridGoalMet(f.empty);

@@ -119,12 +119,18 @@ AlSetup AlSetupControls(ContestConfig& record)
 // ---------------------------------------------------------------------------
 // Rules.
 
+// The first letters that put a mode in a group of its own; every other
+// mode is phone.
+const struct {
+    char letter;
+    AlModeGroup group;
+} AlModeLetters[] = {{'C', AlModeGroup::Cw}, {'V', AlModeGroup::Voip}};
+
 AlModeGroup AlModeGroupOf(const wxString& mode)
 {
-    if (mode.StartsWith(wxT("C")))
-        return AlModeGroup::Cw;
-    if (mode.StartsWith(wxT("V")))
-        return AlModeGroup::Voip;
+    for (const auto& m : AlModeLetters)
+        if (mode.StartsWith(wxString(m.letter)))
+            return m.group;
     return AlModeGroup::Phone;
 }
 
@@ -269,13 +275,17 @@ AlCounts AlCount(wxSQLite3Database& db)
         const int band = AlBandIndex(rows.GetAsString(0));
         if (band < 0)
             return;
-        const wxString letter = rows.GetAsString(1);
-        if (letter == wxT("C"))
+        switch (AlModeGroupOf(rows.GetAsString(1))) {
+        case AlModeGroup::Cw:
             counts.cw[band] += n;
-        else if (letter == wxT("V"))
+            break;
+        case AlModeGroup::Voip:
             counts.voip[band] += n;
-        else
+            break;
+        case AlModeGroup::Phone:
             counts.phone[band] += n;
+            break;
+        }
         counts.points[band] += points;
     });
     return counts;
@@ -439,18 +449,20 @@ GridCell AlGridCell(const LoggedContact& contact, const AlGridInput& input, cons
 
 namespace {
 
-// The rows of a mode group (AlModeGroupOf), as a condition on the log.
+// The rows of a mode group (AlModeGroupOf), as a condition on the log:
+// their first letter is one of the group's, or none of the letters.
 RowCondition ModeGroupCondition(AlModeGroup group)
 {
-    switch (group) {
-    case AlModeGroup::Cw:
-        return {wxT("substr(sql_Mode, 1, 1) = 'C'"), {}};
-    case AlModeGroup::Voip:
-        return {wxT("substr(sql_Mode, 1, 1) = 'V'"), {}};
-    case AlModeGroup::Phone:
-        break;
+    wxString own, all;
+    for (const auto& m : AlModeLetters) {
+        const wxString letter = wxString::Format(wxT("'%c'"), m.letter);
+        all += (all.empty() ? wxT("") : wxT(", ")) + letter;
+        if (m.group == group)
+            own += (own.empty() ? wxT("") : wxT(", ")) + letter;
     }
-    return {wxT("substr(coalesce(sql_Mode, ''), 1, 1) NOT IN ('C', 'V')"), {}};
+    if (!own.empty())
+        return {wxT("substr(sql_Mode, 1, 1) IN (") + own + wxT(")"), {}};
+    return {wxT("substr(coalesce(sql_Mode, ''), 1, 1) NOT IN (") + all + wxT(")"), {}};
 }
 
 // Reads what the grid shows; the cells, which measure text, are made after

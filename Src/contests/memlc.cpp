@@ -229,18 +229,38 @@ MeVerdict MeJudge(wxSQLite3Database& db, arCall& call, const wxString& mode, con
 
 namespace {
 
+// The stored statuses of the marks that score (MeMarkScores), as an SQL
+// list.
+std::string ScoringStatusList()
+{
+    std::string list;
+    for (const MeMark mark :
+         {MeMark::Counts, MeMark::OutsidePacific, MeMark::Consecutive, MeMark::Duplicate, MeMark::Invalid}) {
+        if (!MeMarkScores(mark))
+            continue;
+        std::string text = "'";
+        for (const char c : std::string(MeStatusText(mark).utf8_str()))
+            text += c == '\'' ? std::string("''") : std::string(1, c);
+        list += (list.empty() ? "" : ", ") + text + "'";
+    }
+    return "(" + list + ")";
+}
+
 // The score's totals, kept with the log.
-const KeptGrouping TotalsGrouping{
-    "me_totals",
-    {},
-    {"1", "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') THEN CAST(sql_Points AS INTEGER) ELSE 0 END",
-     "CASE WHEN rtrim(ifnull(sql_Status,'')) IN ('','S') AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END"},
-};
+const KeptGrouping& TotalsGrouping()
+{
+    static const std::string scores = "rtrim(ifnull(sql_Status,'')) IN " + ScoringStatusList();
+    static const std::string points = "CASE WHEN " + scores + " THEN CAST(sql_Points AS INTEGER) ELSE 0 END";
+    static const std::string multipliers =
+        "CASE WHEN " + scores + " AND rtrim(ifnull(sql_nPref,'')) <> '' THEN 1 ELSE 0 END";
+    static const KeptGrouping grouping{"me_totals", {}, {"1", points.c_str(), multipliers.c_str()}};
+    return grouping;
+}
 
 MeTotals CountTotals(wxSQLite3Database& db)
 {
     MeTotals t;
-    ReadKeptGroups(db, TotalsGrouping, [&t](wxSQLite3ResultSet& rows) {
+    ReadKeptGroups(db, TotalsGrouping(), [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);
@@ -250,7 +270,7 @@ MeTotals CountTotals(wxSQLite3Database& db)
 
 }  // namespace
 
-std::vector<KeptGrouping> MeFirstGridGroupings() { return {TotalsGrouping}; }
+std::vector<KeptGrouping> MeFirstGridGroupings() { return {TotalsGrouping()}; }
 
 MeTotals MeScore(wxSQLite3Database& db)
 {

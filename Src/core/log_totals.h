@@ -13,10 +13,11 @@
 //  - when another connection has written to the database since they were
 //    counted (another station on a shared folder, another program): SQLite's
 //    data_version tells, on every read;
-//  - when the log table was made anew (the schema changed);
+//  - when the log table was made anew (its triggers went with the old one);
 //  - after MarkLogTotalsStale (the station network's update message) or
-//    DropLogTotals (the re-score, which rewrites the log at once and so
-//    leaves the triggers out of its writes).
+//    DropLogTotals (an import, which rewrites the log at once and so leaves
+//    the triggers out of its writes), unless CountLogTotalsAgain (the
+//    re-score, at the end of its writes) counted them already.
 #pragma once
 
 #include "core/dbmngr.h"
@@ -58,18 +59,13 @@ LogTotals ReadLogTotals(wxSQLite3Database& db);
 // kept ones).
 LogTotals CountLogTotals(wxSQLite3Database& db);
 
-// Counts the totals of the log at `path` on a thread and a connection of
-// their own, while the program starts: the first count on the program's
-// connection takes them instead of a pass over the log when no commit has
-// come to the file since (nothing is taken otherwise).  Nothing is written,
-// and nothing is counted unless a regular file is at `path`.  The same for `groupings` (below): the first reads of those groupings on
-// the program's connection take their groups under the same condition.
-// Each count is a read of the log of its own, and the counts go side by
-// side on the processors the program may use; with processors to spare,
-// each grouping is counted in `pieces` spans of row ids side by side (0: as
-// many as the processors left to each count).
-void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {},
-                         std::size_t pieces = 0);
+// Counts the totals of the log at `path`, and the groups of `groupings`
+// (below), on a thread and a connection of their own while the program
+// starts, in one read of the log: the first read of each on the program's
+// connection takes its count instead of a pass over the log when it is of
+// the same file and no commit has come to it since.  Nothing is written,
+// and nothing is counted unless a regular file is at `path`.
+void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {});
 
 // Waits for the count made ahead and forgets it.
 void ForgetLogTotalsAhead();
@@ -85,6 +81,11 @@ void MarkLogTotalsStale();
 // read.  A pass that rewrites the log without its triggers (the re-score, an
 // import) calls it before its first write; one that writes nothing need not.
 void DropLogTotals(wxSQLite3Database& db);
+
+// Counts afresh, inside the caller's transaction, the totals and every kept
+// grouping that DropLogTotals took off `db`, and puts their triggers back:
+// a pass that rewrote the log leaves them current for the next read.
+void CountLogTotalsAgain(wxSQLite3Database& db);
 
 // What a reader of the shared connection may keep of the log (a count, the
 // first time on a band) holds while the stamp stays the same: it changes with

@@ -1158,14 +1158,14 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
                 {
                     ScanTable table = LoadWithFewPagesKept(db, band, allBands, fields);
                     work(db, table);
-                    WriteScanTable(db, table, [&]() {
-                        // The pass writes the log at once: the totals kept
-                        // with it are counted again at their next read
-                        // instead of following every row written.  A pass
-                        // that changes nothing keeps them.
-                        DropLogTotals(db);
-                    });
+                    // The pass writes the log at once: the totals kept
+                    // with it are counted again once it is written (its
+                    // table given back first) instead of following every
+                    // row, so that the next redraw reads them as they are.
+                    // A pass that changes nothing keeps them.
+                    WriteScanTable(db, table, [&]() { DropLogTotals(db); });
                 }
+                CountLogTotalsAgain(db);
                 db.Commit();
                 return ScanOutcome::Rescored;
             } catch (...) {

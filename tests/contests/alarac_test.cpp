@@ -10,6 +10,9 @@
 #include "scoring/scans.h"
 #include "windows/stat_bins.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace testing_support;
 
 namespace {
@@ -534,4 +537,46 @@ TEST_F(AlaraTest, RescoreChecksTheLogAgain)
     // One band: the other bands keep what they have.
     ASSERT_EQ(RunScanDups(AlContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), after);
+}
+
+// The counts by band and mode group are the rule's (AlModeGroupOf) on the
+// modes the re-score judged, whatever the letters the score reads.
+TEST_F(AlaraTest, CountsGroupModesAsTheRuleDoes)
+{
+    ScriptedAsker asker;
+    const struct {
+        const char *utc, *call, *band, *mode;
+    } contacts[] = {
+        {"2026-04-04 06:00:00", "VK3ABC", " 20 m ", "CW "}, {"2026-04-04 06:01:00", "VK3ABD", " 20 m ", "SSB"},
+        {"2026-04-04 06:02:00", "VK3ABE", " 20 m ", "AM "}, {"2026-04-04 06:03:00", "VK3ABF", " 40 m ", "FM "},
+        {"2026-04-04 06:04:00", "VK3ABG", " 40 m ", "VoI"}, {"2026-04-04 06:05:00", "VK3ABH", " 40 m ", "CW "},
+    };
+    for (const auto& c : contacts)
+        ASSERT_TRUE(LogAt(c.utc, Al(c.call, c.band, c.mode, "5", "Ann")).log.stored) << c.call;
+    ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
+    AlCounts expected;
+    const std::vector<wxString> bands = Column("sql_Band"), modes = Column("sql_Mode");
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto listed = std::find(std::begin(ALBandList), std::end(ALBandList), bands[i]);
+        ASSERT_NE(listed, std::end(ALBandList)) << bands[i];
+        const auto band = listed - std::begin(ALBandList);
+        switch (AlModeGroupOf(modes[i])) {
+        case AlModeGroup::Cw:
+            ++expected.cw[band];
+            break;
+        case AlModeGroup::Voip:
+            ++expected.voip[band];
+            break;
+        case AlModeGroup::Phone:
+            ++expected.phone[band];
+            break;
+        }
+    }
+    ContestDbUse use;
+    const AlCounts counts = AlCount(use.db());
+    for (int band = 0; band < static_cast<int>(std::size(expected.cw)); ++band) {
+        EXPECT_EQ(counts.cw[band], expected.cw[band]) << band;
+        EXPECT_EQ(counts.phone[band], expected.phone[band]) << band;
+        EXPECT_EQ(counts.voip[band], expected.voip[band]) << band;
+    }
 }

@@ -5,9 +5,13 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
+#include "core/log_totals.h"
 #include "scoring/scans.h"
 #include "shell/entry_keys.h"
 #include "windows/stat_bins.h"
+
+#include <cstdlib>
+#include <set>
 
 using namespace testing_support;
 
@@ -532,4 +536,50 @@ TEST_F(MemlcLog, AKeyCountsWhateverBlanksFollowIt)
     EXPECT_EQ(live.multipliers, 1);
     ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{wxT("ZL2 CW "), wxT("")}));
+}
+
+// The score counts what the re-score's verdicts count: every mark it writes,
+// judged by the rule (MeMarkScores), not by the score's own reading of the
+// stored status.
+TEST_F(MemlcLog, ScoreFollowsTheRescoresVerdicts)
+{
+    const struct {
+        const char *time, *call, *mode;
+    } contacts[] = {
+        {"2026-08-01 09:10:00", "ZL2AA", "CW "},   // counted
+        {"2026-08-01 09:40:00", "ZL2AA", "SSB"},   // consecutive
+        {"2026-08-01 09:41:00", "ZL3CC", "SSB"},   // counted
+        {"2026-08-01 09:42:00", "ZL3CC", "SSB"},   // a repeat in the hour
+        {"2026-08-01 09:43:00", "ZL2OWN", "SSB"},  // the station's own call
+        {"2026-08-01 09:44:00", "W1AW", "SSB"},    // outside the Pacific
+        {"2026-08-01 09:45:00", "K2XX", "CW "},    // outside the Pacific
+    };
+    for (const auto& c : contacts)
+        Log(c.time, c.call, c.mode);
+    // Stored as another program may leave them; the re-score judges again.
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'I', sql_Points = '9', sql_nPref = 'X';");
+    }
+    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    MeTotals expected;
+    std::set<MeMark> marks;
+    for (const Verdict& v : Verdicts()) {
+        const MeMark mark = MeMarkOfStatus(W(v.status.c_str()));
+        marks.insert(mark);
+        ++expected.qsos;
+        if (!MeMarkScores(mark))
+            continue;
+        expected.points += std::atoi(v.points.c_str());
+        expected.multipliers += v.key.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(marks.size(), 5u) << "every mark is judged";
+    for (const bool afresh : {false, true}) {
+        if (afresh)
+            MarkLogTotalsStale();
+        const MeTotals t = Totals();
+        EXPECT_EQ(t.qsos, expected.qsos) << afresh;
+        EXPECT_EQ(t.points, expected.points) << afresh;
+        EXPECT_EQ(t.multipliers, expected.multipliers) << afresh;
+    }
 }

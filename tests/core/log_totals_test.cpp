@@ -61,8 +61,7 @@ protected:
     // connection: inside a read transaction begun before it when
     // `inReadTransaction`, as a redraw reads.
     void CountAheadThen(Between between, const char* insert, const std::vector<KeptGrouping>& groupings,
-                        bool inReadTransaction, const std::function<void(wxSQLite3Database&)>& check,
-                        std::size_t pieces = 0)
+                        bool inReadTransaction, const std::function<void(wxSQLite3Database&)>& check)
     {
         ResetContestDb();  // a new start: nothing kept on the program's connection
         wxSQLite3Database other;
@@ -74,7 +73,7 @@ protected:
             other.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             other.ExecuteUpdate(insert);
         }
-        CountLogTotalsAhead(ContestDbPath(), groupings, pieces);
+        CountLogTotalsAhead(ContestDbPath(), groupings);
         if (between == OtherConnectionsInsert)
             other.Commit();
         other.Close();
@@ -265,7 +264,7 @@ TEST_F(LogTotalsTest, DroppedOrMarkedStaleTheyAreCountedAgain)
 
     // A stale mark makes the next read count, even when nothing tells a
     // change (here: the kept table itself is tampered with).
-    Run("UPDATE temp.quon_log_totals SET contacts = 99;");
+    Run("UPDATE temp.quon_kept_log_totals SET n = 99;");
     MarkLogTotalsStale();
     ExpectKeptEqualsCount("a stale mark");
     EXPECT_EQ(Contacts(), 1);
@@ -399,39 +398,35 @@ TEST_F(KeptGroupsTest, GroupsCountedAheadAreTheLogsWhateverCameBetween)
         {"an insert of the program's own, committed after the count", OwnCommittedInsert},
     };
     std::vector<KeptGrouping> groupings(std::begin(GroupingsKept), std::end(GroupingsKept));
-    // Points that are not whole numbers: pieces cannot add them up.
+    // Points that are not whole numbers.
     groupings.push_back({"test_halves", {"sql_Band"}, {"CAST(sql_Points AS REAL) / 2"}});
-    // In one piece, and in pieces of the row ids whose groups meet (the same
-    // band and mode in several) and add up.
-    for (const std::size_t pieces : {1, 3})
-        for (const auto& c : cases) {
-            Run("DELETE FROM contLog;");
-            Store(" 20 m ", "SSB", " ", "3", "NSW");
-            Store(" 20 m ", "CW ", " ", "2", nullptr);
-            Store(" 40 m ", "CW ", "D", " ", "VIC");
-            Store(" 40 m ", "CW ", " ", "4", "");
-            Store(" 20 m ", "SSB", " ", "5", "NSW");
-            Store(" 40 m ", "CW ", " ", "1", "NSW");
-            const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
-                                 "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
-            const std::string name = std::string(c.name) + ", in " + std::to_string(pieces) + " pieces";
-            CountAheadThen(
-                c.between, insert, groupings, false,
-                [&](wxSQLite3Database& db) {
-                    for (const KeptGrouping& grouping : groupings) {
-                        const std::string kept = GroupLines(db, grouping, true);
-                        EXPECT_EQ(kept, GroupLines(db, grouping, false)) << grouping.name << ", " << name;
-                        EXPECT_EQ(kept.find("QLD") != std::string::npos,
-                                  c.between != Nothing && std::string(grouping.name) == "test_codes")
-                            << grouping.name << ", " << name;
-                    }
-                    MarkLogTotalsStale();
-                    for (const KeptGrouping& grouping : groupings)
-                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
-                            << grouping.name << ", " << name << ", counted afresh";
-                },
-                pieces);
-        }
+    for (const auto& c : cases) {
+        Run("DELETE FROM contLog;");
+        Store(" 20 m ", "SSB", " ", "3", "NSW");
+        Store(" 20 m ", "CW ", " ", "2", nullptr);
+        Store(" 40 m ", "CW ", "D", " ", "VIC");
+        Store(" 40 m ", "CW ", " ", "4", "");
+        Store(" 20 m ", "SSB", " ", "5", "NSW");
+        Store(" 40 m ", "CW ", " ", "1", "NSW");
+        const char* insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref) "
+                             "VALUES (' 40 m ', 'CW ', ' ', '2', 'QLD');";
+        const std::string name = c.name;
+        CountAheadThen(
+            c.between, insert, groupings, false,
+            [&](wxSQLite3Database& db) {
+                for (const KeptGrouping& grouping : groupings) {
+                    const std::string kept = GroupLines(db, grouping, true);
+                    EXPECT_EQ(kept, GroupLines(db, grouping, false)) << grouping.name << ", " << name;
+                    EXPECT_EQ(kept.find("QLD") != std::string::npos,
+                              c.between != Nothing && std::string(grouping.name) == "test_codes")
+                        << grouping.name << ", " << name;
+                }
+                MarkLogTotalsStale();
+                for (const KeptGrouping& grouping : groupings)
+                    EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                        << grouping.name << ", " << name << ", counted afresh";
+            });
+    }
 }
 
 // A grouping counted ahead is taken only by a read of the same count, not
@@ -466,31 +461,28 @@ TEST_F(KeptGroupsTest, KeysGroupAsSQLiteGroupsThem)
         {"test_null", {"sql_nPref", "sql_Mode"}, {"1"}},
         {"test_all", {}, {"1"}},
     };
-    for (const std::size_t pieces : {1, 3})
-        CountAheadThen(
-            Nothing, "", groupings, false,
-            [&](wxSQLite3Database& db) {
-                for (int fresh = 0; fresh < 2; ++fresh) {
-                    const std::string how =
-                        ", in " + std::to_string(pieces) + " pieces" + (fresh ? ", counted afresh" : "");
-                    if (fresh)
-                        MarkLogTotalsStale();
-                    for (const KeptGrouping& grouping : groupings)
-                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
-                            << grouping.name << how;
-                    EXPECT_EQ(GroupLines(db, groupings[0], true), "0.0|5|7|\n") << how;
-                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|4|\n") << how;
-                    db.Begin();
-                    db.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
-                                     "VALUES (' 40 m ', 'CW ', ' ', '2');");
-                    for (const KeptGrouping& grouping : groupings)
-                        EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
-                            << grouping.name << how << ", after a store";
-                    EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|5|\n") << how;
-                    db.Rollback();
-                }
-            },
-            pieces);
+    CountAheadThen(
+        Nothing, "", groupings, false,
+        [&](wxSQLite3Database& db) {
+            for (int fresh = 0; fresh < 2; ++fresh) {
+                const std::string how = fresh ? ", counted afresh" : ", counted ahead";
+                if (fresh)
+                    MarkLogTotalsStale();
+                for (const KeptGrouping& grouping : groupings)
+                    EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                        << grouping.name << how;
+                EXPECT_EQ(GroupLines(db, groupings[0], true), "0.0|5|7|\n") << how;
+                EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|4|\n") << how;
+                db.Begin();
+                db.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                                 "VALUES (' 40 m ', 'CW ', ' ', '2');");
+                for (const KeptGrouping& grouping : groupings)
+                    EXPECT_EQ(GroupLines(db, grouping, true), GroupLines(db, grouping, false))
+                        << grouping.name << how << ", after a store";
+                EXPECT_EQ(GroupLines(db, groupings[1], true), "20|1|\nit's 20|5|\n") << how;
+                db.Rollback();
+            }
+        });
 }
 
 TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
@@ -532,13 +524,13 @@ TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
     other.Close();
 }
 
-TEST_F(KeptGroupsTest, DroppedForARescoreOrMarkedStaleTheyAreCountedAgain)
+TEST_F(KeptGroupsTest, DroppedForAnImportOrMarkedStaleTheyAreCountedAgain)
 {
     Store(" 20 m ", "SSB", " ", "3", "NSW");
     Store(" 40 m ", "CW ", " ", "2", "VIC");
     ExpectKeptEqualsCount("stores");
     {
-        // A re-score drops them, then writes without triggers.
+        // An import drops them, then writes without triggers.
         ContestDbUse use;
         use.db().Begin();
         DropLogTotals(use.db());
@@ -561,4 +553,32 @@ TEST_F(KeptGroupsTest, DroppedForARescoreOrMarkedStaleTheyAreCountedAgain)
     FreeContestDb();
     Store(" 10 m ", "SSB", " ", "1", "SA");
     ExpectKeptEqualsCount("a new table");
+}
+
+// A pass that drops them, rewrites the log and counts them again in its
+// transaction leaves them current: the next read takes them as they are,
+// and they follow the writes after it.
+TEST_F(KeptGroupsTest, CountedAgainAfterAPassTheyAreCurrent)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 40 m ", "CW ", " ", "2", "VIC");
+    ExpectKeptEqualsCount("stores");
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D', sql_Points = ' ' WHERE sql_Mode = 'CW ';");
+        CountLogTotalsAgain(use.db());
+        use.db().Commit();
+    }
+    ExpectKeptEqualsCount("a pass counted again");
+    // Not counted again at the read: a change to the kept table shows.
+    Run("UPDATE temp.quon_kept_test_counted SET s0 = s0 + 100;");
+    {
+        ContestDbUse use;
+        EXPECT_NE(GroupLines(use.db(), GroupingsKept[1], true), GroupLines(use.db(), GroupingsKept[1], false));
+    }
+    MarkLogTotalsStale();
+    Store(" 10 m ", "SSB", " ", "1", "SA");
+    ExpectKeptEqualsCount("a store after it");
 }
