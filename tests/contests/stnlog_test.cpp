@@ -380,6 +380,8 @@ TEST_F(StnlogLog, QuestionsDecideAndPointAtTheFieldAtFault)
         for (std::size_t i = 0; i < c.questions.size(); ++i) {
             EXPECT_EQ(asker.asked[i].text, W(c.questions[i]));
             EXPECT_EQ(asker.asked[i].caption, W("Save Verification."));
+            // Each stores a contact that failed a check: Enter answers No.
+            EXPECT_EQ(asker.asked[i].style, AskSaveAnyway | AskIconQuestion);
         }
         EXPECT_EQ(r.stored, c.key == 0);
         if (c.key != 0) {
@@ -413,8 +415,7 @@ TEST_F(StnlogLog, NoCallSignIsRefusedAndTheCallQuestionDefaultsToNo)
     EXPECT_TRUE(r.msgLine1.empty());
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, W(texts::SlAskInvalidCall));
-    EXPECT_TRUE(asker.asked[0].style & AskNoDefault);
-    EXPECT_TRUE(asker.asked[0].style & AskYesNo);
+    EXPECT_EQ(asker.asked[0].style, AskSaveAnyway | AskIconQuestion);
     EXPECT_EQ(Rows(), 0);
 }
 
