@@ -411,6 +411,7 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
     }
     EmptyLabel(msgLine1);
     EmptyLabel(msgLine2);
+    EndRefusalMessages();
     if (!r.refresh.empty())
         RequestRefresh(true, r.refresh);
     FocusEntryField(callSign);
