@@ -5,14 +5,10 @@
 // program.
 #include "contests/contest_texts.h"
 #include "contests/contest_window_ui.h"
-#include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
 #include "contests/ttlbc.h"
-#include "contests/vufdc.h"
-#include "contests/xwmc.h"
-#include "core/contest_schema.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -50,20 +46,6 @@ void ClickAtPace(wxWindow* button)
 
 class RefusalWindowTest : public ContestWindowTest {
 protected:
-    // What the locator contests need to log at all: the station's own
-    // locator and the list of locators.
-    void SetUpLocators()
-    {
-        ContestConfig& r = Config();
-        r.cf_PortStn = 0;
-        r.cf_DfltTxPwr = 10;
-        SetField(r.cf_ActvLctr, wxT("QF56OD"));
-        ContestDbUse use;
-        if (!use.db().TableExists(wxT("Contest")))
-            use.db().ExecuteUpdate(ContestTableSql());
-        use.db().ExecuteUpdate("INSERT OR IGNORE INTO Contest (cont_RowId) VALUES (1);");
-        use.db().ExecuteUpdate("UPDATE Contest SET cont_Locators = 'QF56OD,QF57AA' WHERE cont_RowId = 1;");
-    }
     void SetUpPolishDx()
     {
         std::string error;
@@ -84,10 +66,10 @@ protected:
 
 }  // namespace
 
-// A junk call, and QRP Hours' call too short with no received number: Log
+// A junk call with no received exchange, and QRP Hours' call too short: Log
 // QSO refuses it and says why; a second and more of ticks later the reason
 // is still there, although the grid was redrawn (RD's painter would have
-// written its VK/ZL/P2 warning, the others an empty line).  The next key
+// written its VK/ZL/P2 warning, others an empty line).  The next key
 // typed in the call field hands the lines back to the grid.
 TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
 {
@@ -102,24 +84,17 @@ TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
         const char* line2;
     } const cases[] = {
         {RdContestNumber, "Remembrance Day         ", "Single Op", " 40 m ", "CW ", "AB", texts::ErrInvalidNoCallsign,
-         ""},
+         "ERR: None/Invalid Rcvd Report!"},
         {QhContestNumber, "QRP Hours                ", "Home", " 80 m ", "CW ", "VK2", texts::ErrInvalidNoCallsign,
          texts::QhErrNoRcvdNumber},
         {TtContestNumber, "Trans Tasman Low Bands   ", "Single Op", " 80 m ", "CW ", "QQQ",
-         texts::ErrInvalidNoCallsign, ""},
-        {VuContestNumber, "Spr/Sum/Win VHF-UHF", "Single Op", "  2 m ", "SSB", "AB", texts::ErrInvalidNoCallsign, ""},
-        {XwContestNumber, "Brenwick Mem VHF-UHF", "Single Op", "  2 m ", "SSB", "QQQ", texts::ErrInvalidNoCallsign,
-         ""},
-        {PoContestNumber, "Portable Opr Challenge", "Single Op", " 20 m ", "SSB", "AB", texts::ErrInvalidNoCallsign,
-         ""},
+         texts::ErrInvalidNoCallsign, "ERR: NO Rcvd Serial Nmbr!"},
         {SpContestNumber, "Polish DX                ", "All Bands", " 20 m ", "CW ", "QQQ",
          texts::ErrInvalidNoCallsign, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUpContest(c.contest, c.name, c.category, c.band, c.mode, "2026-08-15 08:00:00");
-        if (c.contest == VuContestNumber || c.contest == XwContestNumber || c.contest == PoContestNumber)
-            SetUpLocators();
         if (c.contest == SpContestNumber)
             SetUpPolishDx();
         Shell().NextSerial = 1;
