@@ -24,7 +24,7 @@ using namespace config_texts;
 constexpr int Notice = AskOk | AskIconInformation;
 constexpr int Error = AskOk | AskIconError;
 constexpr int Question = AskYesNo | AskIconInformation;
-constexpr int StopQuestion = AskYesNo | AskIconError;
+constexpr int StopQuestion = AskSaveAnyway | AskIconError;
 
 wxString T(const char* text) { return wxString::FromUTF8(text); }
 

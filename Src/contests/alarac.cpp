@@ -26,7 +26,6 @@ const char* const ALWorkedTypeList[3] = {"O", "M", "N"};
 
 int ALEntryStatus = 0;
 bool ALEntryError = false;
-bool ALKeepMessages = false;
 
 namespace {
 
@@ -308,7 +307,6 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
         r.log.beep = true;
         r.log.pendingKey = key;
         shell.PendingKey = key;
-        r.keepMessages = true;
         return r;
     };
     if (Trimmed(entry.callSign).empty()) {
@@ -351,14 +349,12 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
         if (beforeAsk)
             beforeAsk(r.log.msgLine1, r.log.msgLine2);
         const Answer answer = CurrentAsker().Ask(T(texts::AlSaveQuestion), T(texts::AlSaveCaption),
-                                                 AskYesNo | AskIconExclamation);
+                                                 AskSaveAnyway | AskIconExclamation);
         if (answer != Answer::Yes) {
-            // Nothing stored; the messages stay on screen through the refresh
-            // that follows, so the operator sees what to mend.
+            // Nothing stored; the messages say what to mend.
             r.log.pendingKey = check.pendingKey;
             if (check.pendingKey != 0)
                 shell.PendingKey = check.pendingKey;
-            r.keepMessages = true;
             return r;
         }
         // Saved anyway: a bad received exchange or a contact against the OM

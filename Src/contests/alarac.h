@@ -46,11 +46,9 @@ inline constexpr const char* AlVoipMode = "VoIP";
 
 // The verdicts of the last grid paint on the contact being entered
 // (ALEntryStatus: 0 counts, 1 duplicate, -1 saved against a check;
-// ALEntryError: the OM rule is broken) and whether the next paint leaves
-// the two message lines as they are (ALKeepMessages).
+// ALEntryError: the OM rule is broken).
 extern int ALEntryStatus;
 extern bool ALEntryError;
-extern bool ALKeepMessages;
 
 // ---------------------------------------------------------------------------
 // Entry controls (the core of QuonFrame::CreateALCtrls).
@@ -158,7 +156,6 @@ wxString AlScoreText(const AlCounts& counts);
 struct AlLogResult {
     LogResult log;
     bool asked = false;        // the save check was asked
-    bool keepMessages = false; // ALKeepMessages: the next paint leaves the message lines
     bool sentYellow = false;   // the sent field's background goes yellow
     bool rcvdYellow = false;   // the received field's background goes yellow
     int entryStatus = 0;       // ALEntryStatus after the save check (-1 saved against a check)

@@ -110,7 +110,6 @@ void QuonFrame::LogALQso()
                   ShowMessageLines(*this, line1, line2);
                   wxBell();
               });
-    ALKeepMessages = result.keepMessages;
     if (result.entryStatus < 0)
         ALEntryStatus = -1;
     if (result.asked)
@@ -136,10 +135,9 @@ void LgngPanel::DisplALGrid(int row)
     ALEntryError = false;
     KeepWorkedTypeGroupInView(*frame, WorkedTypeGroup(*frame));
     const TextWidth width = PrepareLogGrid(*this, *frame);
-    // A refusal of Log QSO stays on screen through the refresh after it.
-    if (!ALKeepMessages)
+    // A refusal of Log QSO stays on screen until the operator acts on it.
+    if (frame->PainterMayWriteMessages())
         ShowMessageLines(*frame, wxString(), wxString());
-    ALKeepMessages = false;
 
     AlGridInput input;
     const GridEntry entry = GridEntryOf(*frame);
@@ -167,7 +165,7 @@ void LgngPanel::DisplALGrid(int row)
                                               wxPoint(150, 310));
 
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (!model.warning.empty()) {
+    if (frame->PainterMayWriteMessages() && !model.warning.empty()) {
         frame->msgText2 = model.warning;
         if (frame->msgLine2)
             SetLabelText(frame->msgLine2, model.warning);

@@ -69,7 +69,7 @@ void LgngPanel::DisplA1Grid(int row)
                                            items, 0, wxDefaultValidator, wxT("choice"));
         frame->spListChoice->SetSelection(0);
     }
-    if (frame->msgText2.empty() && !hints.nameLine.empty() && frame->msgLine2)
+    if (frame->PainterMayWriteMessages() && frame->msgText2.empty() && !hints.nameLine.empty() && frame->msgLine2)
         SetLabelText(frame->msgLine2, hints.nameLine);
     // A code that is none of the country's: the fields turn yellow, unless
     // the call is already red for a repeat.

@@ -70,7 +70,7 @@ void LgngPanel::DisplARGrid(int row)
     frame->spListChoice = new wxChoice(frame->rightPanel, IdSpListChoice, wxPoint(5, 230), wxSize(215, -1), items, 0,
                                        wxDefaultValidator, wxT("choice"));
     frame->spListChoice->SetSelection(0);
-    if (frame->msgText2.empty() && frame->msgLine2) {
+    if (frame->PainterMayWriteMessages() && frame->msgText2.empty() && frame->msgLine2) {
         const ArStateLine line = ArStateProvLine(frame->nmbRcvd ? frame->nmbRcvd->GetValue() : wxString());
         if (line.clear || !line.text.empty())
             SetLabelText(frame->msgLine2, line.text);

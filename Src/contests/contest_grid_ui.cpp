@@ -698,13 +698,7 @@ void ShowNameNotice(QuonFrame& frame, const wxString& notice)
 
 void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent)
 {
-    frame.msgText1 = result.msgLine1;
-    frame.msgText1Call = frame.callSign ? frame.callSign->GetValue() : wxString();
-    frame.msgText2 = result.msgLine2;
-    if (frame.msgLine2)
-        SetLabelText(frame.msgLine2, frame.msgText2);
-    if (frame.msgLine1)
-        SetLabelText(frame.msgLine1, frame.msgText1);
+    frame.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();
     if (result.countQso)

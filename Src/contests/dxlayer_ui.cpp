@@ -69,11 +69,9 @@ void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summary
 
     ShowGridModel(panel, *frame, model, width, painterName);
     // The notice follows the typed call; without one a notice left from it
-    // goes.  A Log QSO message stays until the call it judged is changed.
+    // goes.  A refusal of Log QSO stays.
     const bool ownNotice = frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier);
-    const bool logMessageStands = !ownNotice && !frame->msgText1.empty() && frame->callSign &&
-                                  frame->callSign->GetValue() == frame->msgText1Call;
-    if (frame->msgLine1 && !logMessageStands && (model.callEntered || ownNotice)) {
+    if (frame->msgLine1 && frame->PainterMayWriteMessages() && (model.callEntered || ownNotice)) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }

@@ -48,7 +48,7 @@ void LgngPanel::DisplMEGrid(int row)
     const MeGridModel model = MeGrid(input);
 
     ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplMEGrid"));
-    if (model.callEntered && frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && model.callEntered && frame->msgLine1) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }

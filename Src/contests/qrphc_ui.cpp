@@ -52,7 +52,7 @@ void LgngPanel::DisplQHGrid(int row)
     const QhGridModel model = QhGrid(input);
 
     ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplQHGrid"));
-    if (frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && frame->msgLine1) {
         frame->msgText1 = model.message;
         SetLabelText(frame->msgLine1, model.message);
     }

@@ -113,12 +113,7 @@ void QuonFrame::LogRDQso()
 {
     const LogResult result = LogRD(ContestEntryFields(*this));
 
-    msgText1 = result.msgLine1;
-    msgText2 = result.msgLine2;
-    if (msgLine2)
-        SetLabelText(msgLine2, msgText2);
-    if (msgLine1)
-        SetLabelText(msgLine1, msgText1);
+    ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();
     if (result.countQso)
@@ -226,7 +221,7 @@ void LgngPanel::DisplRDGrid(int row)
             SetEntryStatusColour colour(EntryStatusColour::Warning);
             wxBell();
         }
-        if (!model.warning.empty() && frame->msgLine1) {
+        if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
             frame->msgText1 = model.warning;
             SetLabelText(frame->msgLine1, model.warning);
         }

@@ -263,7 +263,7 @@ SpLogResult LogSP(const EntryFields& entry, const DxCountryPick& pick)
         // Asked before the database is taken: no other station waits on it.
         r.asked = true;
         const Answer answer = CurrentAsker().Ask(T(texts::SpAskUnknownProvince), T(texts::SpAskCaption),
-                                                 AskYesNo | AskIconQuestion | AskCentre);
+                                                 AskSaveAnyway | AskIconQuestion | AskCentre);
         if (answer != Answer::Yes)
             check.Line2(texts::SpErrUnknownProvince, keycode::FocusReceived);
     }

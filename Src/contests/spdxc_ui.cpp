@@ -95,11 +95,12 @@ void LgngPanel::DisplSPGrid(int row)
 
     // The side warning follows the typed call; a side warning left from an
     // earlier call goes (a Log QSO message stays).
-    if (frame->msgLine1 && (model.dx.callEntered || IsSideWarning(frame->msgText1))) {
+    const bool painterWrites = frame->PainterMayWriteMessages();
+    if (painterWrites && frame->msgLine1 && (model.dx.callEntered || IsSideWarning(frame->msgText1))) {
         frame->msgText1 = model.sideWarning;
         SetLabelText(frame->msgLine1, model.sideWarning);
     }
-    if (!model.provinceLine.empty() && frame->msgLine2)
+    if (painterWrites && !model.provinceLine.empty() && frame->msgLine2)
         SetLabelText(frame->msgLine2, model.provinceLine);
 
     if (!model.dx.callEntered)

@@ -86,9 +86,11 @@ std::vector<SlContact> ReadContacts(wxSQLite3Statement& st)
 
 bool InRange(const wxString& iBand, bool hf) { return hf ? SlMhzIsHf(iBand) : SlMhzIsVhf(iBand); }
 
-Answer AskSave(const char* text, int extraStyle = 0)
+// Every question stores a contact that failed a check: a quick Enter
+// answers No.
+Answer AskSave(const char* text)
 {
-    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskYesNo | AskIconQuestion | extraStyle);
+    return CurrentAsker().Ask(T(text), T(texts::SlSaveCaption), AskSaveAnyway | AskIconQuestion);
 }
 
 }  // namespace
@@ -209,9 +211,8 @@ SlLogResult LogSL(const SlEntry& entry)
         r.focusCall = true;
         return refuse(callCheck.pendingKey);
     }
-    // A call of another shape is stored only when the operator says so: a
-    // quick Enter answers No.
-    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall, AskNoDefault) != Answer::Yes) {
+    // A call of another shape is stored only when the operator says so.
+    if (!call.IsValid() && AskSave(texts::SlAskInvalidCall) != Answer::Yes) {
         r.focusCall = true;
         return refuse(keycode::FocusCall);
     }

@@ -317,11 +317,8 @@ void QuonFrame::LogSLQso(wxCommandEvent&)
     entry.startSecs = Shell().QsoStartSecs;
     const SlLogResult result = LogSL(entry);
 
-    if (!result.msgLine1.empty()) {
-        msgText1 = result.msgLine1;
-        if (msgLine1)
-            SetLabelText(msgLine1, msgText1);
-    }
+    if (!result.msgLine1.empty())
+        ShowLogMessages(result.msgLine1, wxString(), !result.stored);
     if (result.focusCall)
         FocusEntryField(callSign);
     if (!result.stored)

@@ -54,7 +54,7 @@ void LgngPanel::DisplTTGrid(int row)
         return;
     // This grid is made anew on every paint.
     const TextWidth width = PrepareLogGrid(*this, *frame, true);
-    if (frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && frame->msgLine1) {
         frame->msgText1.clear();
         SetLabelText(frame->msgLine1, wxEmptyString);
     }
@@ -72,7 +72,7 @@ void LgngPanel::DisplTTGrid(int row)
     // A repeat (white on red) or a warning (black on yellow), with the beep;
     // otherwise the mode's colours.
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (!model.warning.empty() && frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
         frame->msgText1 = model.warning;
         SetLabelText(frame->msgLine1, model.warning);
     }

@@ -202,7 +202,10 @@ void LgngPanel::DisplVSGrid(int row)
     ShowRigStatusAndClock(*frame, 290, false, 370);
 
     // The entry colours and the warnings of the typed contact.
-    auto line = [](wxStaticText* label, wxString& text, const wxString& value) {
+    // A refusal of Log QSO stays until the operator acts on it.
+    auto line = [frame](wxStaticText* label, wxString& text, const wxString& value) {
+        if (!frame->PainterMayWriteMessages())
+            return;
         text = value;
         if (label)
             SetLabelText(label, value);

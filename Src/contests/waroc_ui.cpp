@@ -95,7 +95,7 @@ void LgngPanel::DisplWAGrid(int row)
     ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplWAGrid"));
     ShowRigStatusAndClock(*frame, 290, false, 370);
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (!model.warning.empty() && frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
         frame->msgText1 = model.warning;
         SetLabelText(frame->msgLine1, model.warning);
     }

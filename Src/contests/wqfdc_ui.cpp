@@ -106,11 +106,11 @@ void LgngPanel::DisplWQGrid(int row)
         frame->spListChoice = new wxChoice(frame->rightPanel, IdSpListChoice, wxPoint(15, frame->layoutBottom - 2),
                                            wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
         frame->spListChoice->SetSelection(0);
-        if (frame->msgText2.empty() && frame->msgLine2)
+        if (frame->PainterMayWriteMessages() && frame->msgText2.empty() && frame->msgLine2)
             SetLabelText(frame->msgLine2, model.branchLine);
     }
 
-    if (!model.warning.empty() && frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
         frame->msgText1 = model.warning;
         SetLabelText(frame->msgLine1, model.warning);
     }

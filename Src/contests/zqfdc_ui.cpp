@@ -166,7 +166,7 @@ void LgngPanel::DisplZQGrid(int row)
             ShowScoreLabel(*frame, model.scoreText, 10, 300);
     }
 
-    if (!model.warning.empty() && frame->msgLine1) {
+    if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
         frame->msgText1 = model.warning;
         SetLabelText(frame->msgLine1, model.warning);
     }

@@ -20,6 +20,12 @@ enum AskStyle {
     AskNoDefault = 0x200,  // No is the default button (a quick Enter answers No)
 };
 
+// A question about an entry that fails a check ("Save anyway?"): Yes stores
+// it all the same, so No is the default button.
+inline constexpr int AskSaveAnyway = AskYesNo | AskNoDefault;
+
+// An asker never takes Esc for Yes: on a Yes/No question it answers No, on
+// one with Cancel it answers Cancel.
 class Asker {
 public:
     virtual ~Asker() = default;

@@ -289,7 +289,7 @@ bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
             const Answer answer =
                 CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::EditUnknownShire), received),
                                    wxString::FromUTF8(texts::SaveVerificationQuestion),
-                                   AskYesNo | AskIconError | AskCentre);
+                                   AskSaveAnyway | AskIconError | AskCentre);
             if (answer != Answer::Yes)
                 return false;
             outcome.focus = EditField::None;
@@ -314,7 +314,7 @@ bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     if (TrimRight(form.mode).empty()) {
         const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditNoModeQuestion),
                                                  wxString::FromUTF8(texts::SaveVerification),
-                                                 AskYesNo | AskIconExclamation | AskCentre);
+                                                 AskSaveAnyway | AskIconExclamation | AskCentre);
         if (answer != Answer::Yes) {
             outcome.focus = EditField::Mode;
             return false;
@@ -634,7 +634,7 @@ bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
             return Refuse(outcome, texts::EditInvalidRcvdExch, EditField::NmbRcvd);
         const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditSpAskProvince),
                                                  wxString::FromUTF8(texts::SaveVerification),
-                                                 AskYesNo | AskIconQuestion | AskCentre);
+                                                 AskSaveAnyway | AskIconQuestion | AskCentre);
         if (answer != Answer::Yes) {
             outcome.focus = EditField::NmbRcvd;
             return false;

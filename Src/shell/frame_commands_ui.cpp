@@ -412,6 +412,7 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
     }
     EmptyLabel(msgLine1);
     EmptyLabel(msgLine2);
+    EndRefusalMessages();
     if (!r.refresh.empty())
         RequestRefresh(true, r.refresh);
     FocusEntryField(callSign);

@@ -139,6 +139,18 @@ void QuonFrame::TrackEntryFocus()
 // ---------------------------------------------------------------------------
 // Log QSO
 
+void QuonFrame::ShowLogMessages(const wxString& line1, const wxString& line2, bool refused)
+{
+    msgText1 = line1;
+    msgText2 = line2;
+    if (msgLine2)
+        SetLabelText(msgLine2, msgText2);
+    if (msgLine1)
+        SetLabelText(msgLine1, msgText1);
+    // A refusal that says nothing leaves the painters free.
+    refusalStands_ = refused && !(line1.empty() && line2.empty());
+}
+
 void QuonFrame::OnButtonSave(wxCommandEvent& event)
 {
     ShellState& shell = Shell();
@@ -146,6 +158,7 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     const LogQsoDispatch dispatch = LogQsoDispatchOf(contest);
     if (dispatch == LogQsoDispatch::Nothing)
         return;
+    EndRefusalMessages();
     if (dispatch == LogQsoDispatch::Member) {
         // The member reads the call as it is logged: "3ABC" with "VK"
         // ticked is VK3ABC.
@@ -299,7 +312,7 @@ void QuonFrame::OnTextEnter(wxCommandEvent& event)
     switch (step.action) {
     case EnterAction::Focus:
         FocusEntryField(EntryFieldOf(step.target));
-        if (step.vkShiresNotice) {
+        if (step.vkShiresNotice && PainterMayWriteMessages()) {
             EmptyLabel(msgLine1);
             RequestRefresh(false, T(texts::RefreshOnTextEnter));
         }
@@ -326,6 +339,7 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
 {
     if (!TakeOperatorEdit(callSign))
         return;
+    EndRefusalMessages();
     ShellState& shell = Shell();
     EmptyLabel(msgLine1);
     const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint());
@@ -347,6 +361,7 @@ void QuonFrame::OnRptSent(wxCommandEvent&)
 {
     if (!TakeOperatorEdit(exchSent))
         return;
+    EndRefusalMessages();
     EmptyLabel(msgLine1);
     WriteField(exchSent, CutSentReport(Shell().ContestNumber, exchSent->GetValue(), exchSent->GetInsertionPoint(),
                                        Shell().ContestModeSel));
@@ -356,6 +371,7 @@ void QuonFrame::OnNmbRcvd(wxCommandEvent&)
 {
     if (!TakeOperatorEdit(nmbRcvd))
         return;
+    EndRefusalMessages();
     const ShellState& shell = Shell();
     const ReceivedContext context = MakeReceivedContext(shell.ContestNumber, shell.ContestModeSel, Config(),
                                                         callSign ? callSign->GetValue() : wxString());
@@ -375,6 +391,7 @@ void QuonFrame::OnNameCmnt(wxCommandEvent&)
 {
     if (!TakeOperatorEdit(nameCmnt))
         return;
+    EndRefusalMessages();
     const NameEdit edit = EditNameComment(Shell().ContestNumber, nameCmnt->GetValue(), nameCmnt->GetInsertionPoint());
     if (edit.clearMsgLine2)
         EmptyLabel(msgLine2);
@@ -395,6 +412,7 @@ void QuonFrame::OnNmbSent(wxCommandEvent&)
 {
     if (!TakeOperatorEdit(fifthField))
         return;
+    EndRefusalMessages();
     const PowerEdit edit = EditTxPower(fifthField->GetValue(), fifthField->GetInsertionPoint());
     WriteField(fifthField, edit.field);
     if (edit.power > 0) {
@@ -432,6 +450,7 @@ void QuonFrame::OnButtonClear(wxCommandEvent&)
     }
     if (step.countChange)
         ++qsoCounter;
+    EndRefusalMessages();
 
     for (msTextCtrl* field : {callSign, nmbRcvd, nameCmnt})
         if (field)

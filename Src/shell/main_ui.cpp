@@ -9,8 +9,9 @@ wxIMPLEMENT_APP_NO_MAIN(QuonApp);
 int main(int argc, char** argv)
 {
     // The usage needs no window, nor a display.
-    if (HelpBeforeStart(argc, argv) == StartEnd::HelpShown)
-        return static_cast<int>(StartEnd::HelpShown);
+    const StartEnd lineEnd = CommandLineBeforeStart(argc, argv);
+    if (lineEnd != StartEnd::None)
+        return static_cast<int>(lineEnd);
     const int status = wxEntry(argc, argv);
     // The application object is gone by now; its verdict was kept.
     return QuonStartEnd >= 0 ? QuonStartEnd : status;

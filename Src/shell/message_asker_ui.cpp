@@ -68,6 +68,10 @@ Answer MessageBoxAsker::Ask(const wxString& text, const wxString& caption, int s
     if ((style & (AskYesNo | AskYesNoCancel)) && (style & AskNoDefault))
         flags |= wxNO_DEFAULT;
     TitledMessageDialog box(BoxParent(), text, caption, flags);
+    // Esc (and the window's close button) never answers Yes: without a
+    // Cancel button it answers No.
+    if ((style & AskYesNo) && !(style & AskYesNoCancel))
+        box.SetEscapeId(wxID_NO);
     switch (box.ShowModal()) {
     case wxID_YES:
         return Answer::Yes;

@@ -467,6 +467,7 @@ void QuonFrame::ContestSetup(wxTimerEvent&)
     // the backup button is set up, the entry fields are built and the
     // logging window opens before the contest's own controls
     // (contest_setup_ui.cpp).
+    EndRefusalMessages();
     PrepareContestControls();
     CreateContestCtrls();
     entryPanel->SetFont(*FontWindow);

@@ -347,9 +347,13 @@ public:
     wxButton* workedListButton = nullptr;
     wxButton* statisticsButton = nullptr;
     wxString msgText1, msgText2;
-    // The call field's text when Log QSO last wrote msgText1: its message
-    // stands until the call is changed.
-    wxString msgText1Call;
+    // Log QSO writes its verdict in the two message lines.  When it refused
+    // the contact, the lines say why and stand until the operator types in
+    // an entry field, logs again or clears the entry: the grid painters
+    // leave them alone meanwhile.
+    void ShowLogMessages(const wxString& line1, const wxString& line2, bool refused);
+    bool PainterMayWriteMessages() const { return !refusalStands_; }
+    void EndRefusalMessages() { refusalStands_ = false; }
     wxRadioBox* tableOrderBox = nullptr;
     wxRadioBox* rigBox = nullptr;
     wxRadioBox* bandBox = nullptr;
@@ -501,6 +505,7 @@ private:
     // that acts at once.
     void ServePendingKeyAtOnce();
 
+    bool refusalStands_ = false;  // the message lines hold a refusal of Log QSO
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
     wxStaticText* modeLabel_ = nullptr;  // "  Mode:"

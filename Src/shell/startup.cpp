@@ -32,6 +32,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/msgout.h>
 #include <wx/wxsqlite3.h>
 
 #include <cerrno>
@@ -41,6 +42,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 StartEnd LoadStartupConfiguration(Settings& settings)
 {
@@ -206,24 +208,64 @@ const wxCmdLineEntryDesc* CommandLineSwitches()
         {wxCMD_LINE_SWITCH, "s", "s_bars", "show scroll bars", wxCMD_LINE_VAL_NONE, 0},
         {wxCMD_LINE_SWITCH, "n", "screen", "low screen resolution", wxCMD_LINE_VAL_NONE, 0},
         {wxCMD_LINE_SWITCH, "c", "cabrillo", "allow import Cabrillo", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_SWITCH, "m", "zqfd", "  ", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, "m", "zqfd", "allow import field-day text log", wxCMD_LINE_VAL_NONE, 0},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
     };
     return switches;
 }
 
-StartEnd HelpBeforeStart(int argc, char** argv)
+namespace {
+
+// The options the window toolkit takes for itself when it starts (and
+// removes from the line before the program reads it), with whether a value
+// follows them as the next argument when it is not given after "=".
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr ToolkitOption ToolkitOptions[] = {
+    {"--display", true},    {"--class", true},      {"--name", true},         {"--gtk-module", true},
+    {"--gdk-debug", true},  {"--gdk-no-debug", true}, {"--gtk-debug", true},  {"--gtk-no-debug", true},
+    {"--g-fatal-warnings", false},
+};
+
+// How many arguments from argv[i] on are a toolkit option (0: none).
+int ToolkitOptionLength(int argc, char** argv, int i)
 {
-    bool help = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
-            help = true;
-    if (!help)
-        return StartEnd::None;
-    // Where the toolkit writes it when it parses the line itself.
-    wxCmdLineParser parser(CommandLineSwitches(), argc, argv);
-    std::fputs(parser.GetUsageString().utf8_str(), stderr);
-    return StartEnd::HelpShown;
+    const std::string arg = argv[i];
+    for (const ToolkitOption& option : ToolkitOptions) {
+        const std::string name = option.name;
+        if (arg == name)
+            return option.takesValue && i + 1 < argc ? 2 : 1;
+        if (option.takesValue && arg.compare(0, name.size() + 1, name + "=") == 0)
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+StartEnd CommandLineBeforeStart(int argc, char** argv)
+{
+    std::vector<char*> own{argc > 0 ? argv[0] : const_cast<char*>("quon")};
+    for (int i = 1; i < argc;) {
+        const int toolkit = ToolkitOptionLength(argc, argv, i);
+        if (toolkit > 0) {
+            i += toolkit;
+            continue;
+        }
+        own.push_back(argv[i++]);
+    }
+    // The toolkit's parser writes the usage (and what it did not know) to
+    // standard error, where it writes it when the program runs.
+    wxMessageOutputStderr toStderr;
+    wxMessageOutput* const previous = wxMessageOutput::Set(&toStderr);
+    wxCmdLineParser parser(CommandLineSwitches(), static_cast<int>(own.size()), own.data());
+    const int parsed = parser.Parse(true);
+    wxMessageOutput::Set(previous);
+    if (parsed < 0)
+        return StartEnd::HelpShown;
+    return parsed > 0 ? StartEnd::BadCommandLine : StartEnd::None;
 }
 
 bool NoSessionBusReachable(const std::function<const char*(const char*)>& lookup, const std::string& launcherFolder)

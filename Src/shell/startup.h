@@ -32,10 +32,13 @@ enum class StartEnd : int {
 // Cabrillo import, "m" the field-day text-log import.
 const wxCmdLineEntryDesc* CommandLineSwitches();
 
-// Asked for help ("-h" or "--help" among the arguments), the usage is
-// written to standard error before the toolkit starts (it needs a display):
-// StartEnd::HelpShown.  Otherwise StartEnd::None.
-StartEnd HelpBeforeStart(int argc, char** argv);
+// Reads the command line before the toolkit starts, since the toolkit needs
+// a display: asked for help ("-h" or "--help"), the usage is written to
+// standard error (StartEnd::HelpShown); an option the program does not know
+// is named there after the usage (StartEnd::BadCommandLine).  The options
+// the toolkit takes for itself ("--display" and the like) are left to it.
+// Otherwise StartEnd::None.
+StartEnd CommandLineBeforeStart(int argc, char** argv);
 
 // At start: says once when the settings file could not be read, zeroes the
 // record, reads the configuration folder from the settings, loads

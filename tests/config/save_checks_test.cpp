@@ -368,7 +368,7 @@ TEST_F(SaveChecks, UnknownShiresAreQuestionedOneByOne)
     ASSERT_EQ(asker.asked.size(), 2u);
     EXPECT_EQ(asker.asked[0].text, W("Unknown shire code:   XYZ !!\n\nContinue anyway?"));
     EXPECT_EQ(asker.asked[1].text, W("Unknown shire code:   QQQ !!\n\nContinue anyway?"));
-    EXPECT_EQ(asker.asked[0].style, AskYesNo | AskIconError);
+    EXPECT_EQ(asker.asked[0].style, AskSaveAnyway | AskIconError);
 
     asker.asked.clear();
     asker.Queue(Answer::Yes);

@@ -260,7 +260,6 @@ TEST_F(AlaraTest, RefusalsAndTheSaveCheck)
     EXPECT_FALSE(r.log.stored);
     EXPECT_EQ(r.log.msgLine1, W(texts::ErrNoCallsign));
     EXPECT_EQ(r.log.pendingKey, 344);
-    EXPECT_TRUE(r.keepMessages);
     r = LogAt("2026-04-04 06:00:00", Al("VK3ABC", " 20 m ", "SSB", "5", "  "));
     EXPECT_EQ(r.log.msgLine2, W(texts::AlErrNoName));
     EXPECT_EQ(r.log.pendingKey, 347);
@@ -271,13 +270,12 @@ TEST_F(AlaraTest, RefusalsAndTheSaveCheck)
     r = LogAt("2026-04-04 06:00:00", Al("VK3ABC", " 20 m ", "SSB", "0", "Ann"));
     EXPECT_TRUE(r.asked);
     EXPECT_FALSE(r.log.stored);
-    EXPECT_TRUE(r.keepMessages);
     EXPECT_TRUE(r.rcvdYellow);
     EXPECT_EQ(r.log.msgLine2, W(texts::AlErrRcvdExchange));
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, W(texts::AlSaveQuestion));
     EXPECT_EQ(asker.asked[0].caption, W(texts::AlSaveCaption));
-    EXPECT_EQ(asker.asked[0].style, AskYesNo | AskIconExclamation);
+    EXPECT_EQ(asker.asked[0].style, AskSaveAnyway | AskIconExclamation);
     EXPECT_EQ(Column("sql_rowId").size(), 0u);
 
     asker.Queue(Answer::Yes);

@@ -125,9 +125,10 @@ protected:
         box->SetSelection(item);
     }
     // The call typed and the logging grid redrawn, as the call field's
-    // change does it.
+    // change does it (a key typed ends a refusal's hold on the messages).
     void Enter(const char* call)
     {
+        frame->EndRefusalMessages();
         frame->callSign->ChangeValue(wxString::FromUTF8(call));
         Paint();
     }

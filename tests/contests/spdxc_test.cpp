@@ -169,7 +169,7 @@ TEST_F(SpdxcTest, OutsidePolandProvincesPerBandRepeatsPerModeAndTheQuestion)
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, W("Unknown RECEIVED Province code!\n\nSave it anyway?"));
     EXPECT_EQ(asker.asked[0].caption, W("Save Verification."));
-    EXPECT_EQ(asker.asked[0].style, AskYesNo | AskIconQuestion | AskCentre);
+    EXPECT_EQ(asker.asked[0].style, AskSaveAnyway | AskIconQuestion | AskCentre);
     ContestDbUse use;
     EXPECT_EQ(SpScore(use.db()), 15 * 4);
 }

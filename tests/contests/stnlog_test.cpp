@@ -379,6 +379,8 @@ TEST_F(StnlogLog, QuestionsDecideAndPointAtTheFieldAtFault)
         for (std::size_t i = 0; i < c.questions.size(); ++i) {
             EXPECT_EQ(asker.asked[i].text, W(c.questions[i]));
             EXPECT_EQ(asker.asked[i].caption, W("Save Verification."));
+            // Each stores a contact that failed a check: Enter answers No.
+            EXPECT_EQ(asker.asked[i].style, AskSaveAnyway | AskIconQuestion);
         }
         EXPECT_EQ(r.stored, c.key == 0);
         if (c.key != 0) {

@@ -70,7 +70,8 @@ void ExpectNoToolkitComplaint(const ChildResult& end)
 }  // namespace
 
 // "-h" shows the usage and ends well, also where there is no display; an
-// option the program does not know shows the usage and ends with status 2.
+// option the program does not know shows the usage and ends with status 2,
+// also where there is no display.
 // Nothing is left in the folder.
 TEST(QuonStartEnds, CommandLinesThatDoNotRunTheProgram)
 {
@@ -84,8 +85,11 @@ TEST(QuonStartEnds, CommandLinesThatDoNotRunTheProgram)
         {"--help", true, 0, "Usage: "},
         {"-h", false, 0, "  -c, --cabrillo\tallow import Cabrillo"},
         {"--help", false, 0, "  -s, --s_bars  \tshow scroll bars"},
+        {"-h", false, 0, "  -m, --zqfd    \tallow import field-day text log"},
         {"--bogus", true, 2, "Unknown long option 'bogus'"},
         {"-x", true, 2, "Unknown option 'x'"},
+        {"--bogus", false, 2, "Unknown long option 'bogus'"},
+        {"-x", false, 2, "Unknown option 'x'"},
     };
     for (const Case& c : cases) {
         Station station;
