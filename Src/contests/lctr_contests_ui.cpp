@@ -128,7 +128,7 @@ void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel&
         frame.nameCmnt->Offer(name);
     }
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (model.writeWarning) {
+    if (model.writeWarning && frame.PainterMayWriteMessages()) {
         frame.msgText1 = model.warning;
         if (frame.msgLine1)
             SetLabelText(frame.msgLine1, model.warning);
