@@ -55,7 +55,10 @@ void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
     ActivationChoice = new wxChoice(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
                                     BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
     ActivationChoice->SetFont(*Font11ArialBold);
-    ActivationChoice->SetSize(wxSize(150, ActivationChoice->GetBestSize().y));
+    // As wide as its longest locator text needs, within the right strip.
+    const wxSize best = ActivationChoice->GetBestSize();
+    const int room = frame.rightPanel->GetClientSize().x - 15 - 2;
+    ActivationChoice->SetSize(wxSize(std::max(150, room > 150 ? std::min(best.x, room) : 150), best.y));
     const int bottom = frame.rightPanel->GetClientSize().y - 2;
     const int height = ActivationChoice->GetSize().y;
     const int top = bottom > 40 + height ? std::min(y, bottom - height) : y;
