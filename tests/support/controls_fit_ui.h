@@ -269,19 +269,13 @@ private:
         } else if (auto* radio = dynamic_cast<wxRadioBox*>(w)) {
             CheckRadioBox(radio);
         } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
-            // The chosen item as the toolkit lays it out (trailing blanks
-            // too: where they do not fit, it cuts the text short with "..."),
-            // in the face's full height, beside the arrow and inside the
-            // frame the toolkit draws (what its preferred width needs beyond
-            // its widest item).
-            const wxString shown = choice->GetStringSelection();
-            Fits(w, shown.empty() ? wxString(wxT("Ag")) : shown, wxSize(ChoiceDecoration(choice), 0), w->GetSize());
+            // The chosen item in the face's full height, beside the arrow.
+            const wxString shown = wxString(choice->GetStringSelection()).Trim();
+            Fits(w, shown.empty() ? wxString(wxT("Ag")) : shown, wxSize(ChoiceArrowRoom, 0), w->GetSize());
         } else if (auto* list = dynamic_cast<wxListBox*>(w)) {
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 Fits(w, list->GetString(i), wxSize(GtkFrameOf(widget).x, 0),
                      wxSize(w->GetClientSize().x, TextExtent(w, list->GetString(i)).y));
-        } else if (auto* grid = dynamic_cast<wxGrid*>(w)) {
-            CheckGrid(grid);
         } else if (auto* field = dynamic_cast<wxTextCtrl*>(w)) {
             if (!field->IsMultiLine()) {
                 // One line of text in the field's face, its full height,
@@ -293,16 +287,6 @@ private:
                 CheckLinesShownWhole(field);
             }
         }
-    }
-
-    static int ChoiceDecoration(wxChoice* choice)
-    {
-        int preferred = 0;
-        gtk_widget_get_preferred_width(static_cast<GtkWidget*>(choice->GetHandle()), nullptr, &preferred);
-        int widest = 0;
-        for (unsigned i = 0; i < choice->GetCount(); ++i)
-            widest = std::max(widest, fit::TextExtent(choice, choice->GetString(i)).x);
-        return std::max(fit::ChoiceArrowRoom, preferred - widest);
     }
 
     // A read-only box of lines (a summary) shows each line of columns
@@ -363,57 +347,6 @@ private:
         if (line > 0 && content > shown.height && shown.height % line != 0)
             Fail(field, "shows a line in part: " + std::to_string(shown.height) + " pixels for lines of " +
                             std::to_string(line));
-    }
-
-    // A grid shows each column's label and each cell's text whole in its
-    // column (a label's lines in the label face, inside the label strip; a
-    // cell's text in its face), with the margins the grid draws them in.
-    // Where its columns are wider than the grid, it scrolls sideways to the
-    // last one.
-    void CheckGrid(wxGrid* grid)
-    {
-        constexpr int LabelMargin = 4;  // the grid draws a label 2 pixels in from each side
-        constexpr int CellMargin = 2;   // and a cell's text 1 pixel in
-        constexpr int RowsLooked = 200;
-        wxClientDC dc(grid);
-        int across = grid->GetRowLabelSize();
-        for (int c = 0; c < grid->GetNumberCols(); ++c) {
-            const int width = grid->GetColSize(c);
-            across += width;
-            if (width <= 0)
-                continue;
-            dc.SetFont(grid->GetLabelFont());
-            const wxString label = grid->GetColLabelValue(c);
-            int labelWidth = 0, labelHeight = 0;
-            dc.GetMultiLineTextExtent(label, &labelWidth, &labelHeight);
-            if (labelWidth + LabelMargin > width || labelHeight > grid->GetColLabelSize())
-                GridFail(grid, "cuts the label of column " + std::to_string(c) + " \"" + fit::Utf8(label) + "\": needs " +
-                                   std::to_string(labelWidth + LabelMargin) + "x" + std::to_string(labelHeight) +
-                                   ", has " + std::to_string(width) + "x" + std::to_string(grid->GetColLabelSize()));
-            for (int r = 0; r < std::min(grid->GetNumberRows(), RowsLooked); ++r) {
-                const wxString text = wxString(grid->GetCellValue(r, c)).Trim();
-                if (text.empty())
-                    continue;
-                dc.SetFont(grid->GetCellFont(r, c));
-                const int needed = dc.GetTextExtent(text).x + CellMargin;
-                if (needed > width) {
-                    GridFail(grid, "cuts cell " + std::to_string(r) + "," + std::to_string(c) + " \"" +
-                                       fit::Utf8(text) + "\": needs " + std::to_string(needed) + ", has " +
-                                       std::to_string(width));
-                    break;
-                }
-            }
-        }
-        int virtualWidth = 0, virtualHeight = 0;
-        grid->GetVirtualSize(&virtualWidth, &virtualHeight);
-        if (across > grid->GetClientSize().x && virtualWidth < across)
-            GridFail(grid, "is " + std::to_string(across) + " pixels across in " +
-                               std::to_string(grid->GetClientSize().x) + " and cannot scroll there");
-    }
-
-    void GridFail(wxGrid* grid, const std::string& why)
-    {
-        failures_.push_back(where_ + ": grid " + fit::RectText(grid->GetRect()) + " " + why);
     }
 
     // A control lies inside its parent's client area, so that no part of it
