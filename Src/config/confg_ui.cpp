@@ -69,18 +69,6 @@ constexpr int HiddenY = 2000;
 // Width of "Contest:" once a contest is chosen: the longest name whole,
 // clear of the " Mode " box of pages 15 and 16 at x 250.
 constexpr int ChosenContestWidth = 210;
-// The width of "Contest:" once a contest is chosen: ChosenContestWidth, or
-// more where the chosen name with its trailing blanks needs more in the
-// toolkit's face and frame (the toolkit would cut it short with "...").
-int ChosenContestWidthFor(wxChoice& choice)
-{
-    int widest = 0;
-    for (unsigned i = 0; i < choice.GetCount(); ++i)
-        widest = std::max(widest, choice.GetTextExtent(choice.GetString(i)).x);
-    const int frame = std::max(0, choice.GetBestSize().x - widest);
-    return std::max(ChosenContestWidth, choice.GetTextExtent(choice.GetStringSelection()).x + frame);
-}
-
 // Width of the category and station-type choices.
 constexpr int ChoiceWidth = 180;
 
@@ -481,9 +469,9 @@ void CnfgDialog::BuildContestPage(wxCommandEvent&)
 
     // The contest choice is narrower once a contest is chosen.
     const CtrlModel& contest = page.Get(CfgCtrl::ContestChoice);
-    contestChoice->SetSelection(contest.selected >= 0 ? contest.selected : 0);
     if (contestName != ContestChoiceList.Row(0))
-        contestChoice->SetSize(40, 125, ChosenContestWidthFor(*contestChoice), wxDefaultCoord);
+        contestChoice->SetSize(40, 125, ChosenContestWidth, wxDefaultCoord);
+    contestChoice->SetSelection(contest.selected >= 0 ? contest.selected : 0);
     contestChoice->Enable(contest.enabled);
 
     MakePage();
@@ -605,9 +593,7 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
             w->Enable(m.enabled);
         break;
     case CfgCtrl::DbTypeRadio:
-        // Clear of a contest choice that needs more than its width.
-        dbTypeRadio = MakeRadio(p, m, T(DbTypeBox), wxPoint(std::max(270, contestChoice->GetRect().GetRight() + 8), 105),
-                                true, wxSize(-1, 55));
+        dbTypeRadio = MakeRadio(p, m, T(DbTypeBox), wxPoint(270, 105), true, wxSize(-1, 55));
         break;
     case CfgCtrl::PostContest:
         postContestCheck = MakeCheck(p, m, wxPoint(300, 510));
