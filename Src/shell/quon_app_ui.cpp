@@ -99,17 +99,17 @@ struct AutoLogState {
 
 AutoLogState autoLog;
 
-// The n-th call of this station: the letters and digits of its id, a digit
-// (so that an id of letters alone still makes a call sign), then three
-// letters counting up.
+// The n-th call of this station, shaped as a call sign: the prefix "VK", a
+// digit, then the letters and digits of its id and three letters counting
+// up (the id keeps the stations' calls apart).
 wxString AutoLogCall(long n)
 {
     const wxString id = StationIdText(GetField(Config().cf_NetId), GetField(Config().cf_OwnCall)).Upper();
-    wxString call;
+    wxString call = wxT("VK");
+    call += wxUniChar('0' + (n / 17576) % 10);
     for (wxUniChar c : id)
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             call += c;
-    call += wxUniChar('0' + (n / 17576) % 10);
     call += wxUniChar('A' + (n / 676) % 26);
     call += wxUniChar('A' + (n / 26) % 26);
     call += wxUniChar('A' + n % 26);
