@@ -426,7 +426,7 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
         EXPECT_EQ(db.ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), total);
         for (int i = 0; i < Loggers; ++i) {
             wxSQLite3Statement st = db.PrepareStatement(
-                "SELECT count(DISTINCT sql_callSign) FROM contLog WHERE substr(sql_callSign,1,4) = ?;");
+                "SELECT count(DISTINCT sql_callSign) FROM contLog WHERE substr(sql_callSign,4,4) = ?;");
             st.Bind(1, wxString::FromUTF8(ids[i]));
             wxSQLite3ResultSet rows = st.ExecuteQuery();
             ASSERT_TRUE(rows.NextRow());
