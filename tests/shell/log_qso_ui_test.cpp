@@ -5,10 +5,13 @@
 // program.
 #include "contests/contest_texts.h"
 #include "contests/contest_window_ui.h"
+#include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
 #include "contests/ttlbc.h"
+#include "contests/vufdc.h"
+#include "contests/xwmc.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -91,6 +94,12 @@ TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
          texts::ErrInvalidNoCallsign, "ERR: NO Rcvd Serial Nmbr!"},
         {SpContestNumber, "Polish DX                ", "All Bands", " 20 m ", "CW ", "QQQ",
          texts::ErrInvalidNoCallsign, ""},
+        {XwContestNumber, "Brenwick Mem VHF-UHF     ", "Single Op", "  2 m ", "SSB", "QQQ",
+         texts::ErrInvalidNoCallsign, ""},
+        {VuContestNumber, "Spr/Sum/Win VHF-UHF      ", "Single Op", "  2 m ", "SSB", "QQQ",
+         texts::ErrInvalidNoCallsign, texts::LcErrRcvd},
+        {PoContestNumber, "Portable Opr Challenge   ", "Single Op", " 20 m ", "SSB", "QQQ",
+         texts::ErrInvalidNoCallsign, texts::PoErrPowerZero},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
