@@ -7,6 +7,7 @@
 #include "config/config_lists.h"
 #include "config/config_save.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "config/host_config.h"
 #include "core/asker.h"
 #include "core/dialog_end_ui.h"
@@ -1156,16 +1157,8 @@ void CnfgDialog::OnText(wxCommandEvent& event)
 
 void CnfgDialog::OnRadioMode(wxCommandEvent&)
 {
-    switch (contestNo) {
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
-    case 20:
-    case 22: break;
-    default: return;
-    }
+    if (!DescriptorOf(contestNo).startDateByMode)
+        return;
     const wxString mode = modeRadio ? modeRadio->GetStringSelection() : wxString();
     const wxString stored = contestName == GetField(record->cf_Contest) && mode == GetField(record->cf_Mode)
                                 ? GetField(record->cf_StartDate)

@@ -3,6 +3,7 @@
 #include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
@@ -1312,17 +1313,8 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
 
 const DxRules& DxEditRules(int contest)
 {
-    switch (contest) {
-    case WwContestNumber: return WwRules();
-    case OdContestNumber: return OdRules();
-    case ArContestNumber: return ArRules();
-    case IaContestNumber: return IaRules();
-    case JaContestNumber: return JaRules();
-    case YbContestNumber: return YbRules();
-    case AaContestNumber: return AaRules();
-    case SaContestNumber: return SaRules();
-    default: return WpRules();
-    }
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return described.dxRules && described.dxMults ? described.dxRules() : WpRules();
 }
 
 wxString DxEditSentText(int contest, const wxString& storedSent)

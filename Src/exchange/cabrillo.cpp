@@ -2,6 +2,7 @@
 #include "outputs/output_kit.h"
 
 #include "contests/arrlc.h"
+#include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/aadxc.h"
 #include "contests/cqwpxc.h"
@@ -57,14 +58,6 @@ wxString RTrimmed(wxString text)
 {
     text.Trim(true);
     return text;
-}
-
-bool In(int contest, std::initializer_list<int> list)
-{
-    for (int c : list)
-        if (c == contest)
-            return true;
-    return false;
 }
 
 // The leading-digits value of a text (blanks before it skipped).
@@ -188,8 +181,8 @@ wxString BandLine(const CabrilloForm& form)
     if (form.contest == 23)
         return prefix + wxT("80M");
     if (CabrilloHasBandChoice(form.contest)) {
-        // The lists of 17, 20 and 22 begin at 80 m.
-        const int i = form.bandIndex + (In(form.contest, {17, 20, 22}) ? 1 : 0);
+        // Some lists begin at 80 m.
+        const int i = form.bandIndex + (DescriptorOf(form.contest).bandChoiceFrom80 ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
     }
     return prefix + wxT("ALL");
@@ -295,7 +288,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
         SetField(record.cf_TxPower, *form.power);
     if (form.hasStationCheck && (form.contest == 1 || form.contest == 3))
         record.cf_Qrp = form.stationTicked ? 1 : 0;
-    if (form.hasBandChoice && In(form.contest, {10, 12, 13, 14, 17, 20, 22}))
+    if (form.hasBandChoice && CabrilloHasBandChoice(form.contest))
         record.cf_CbrBand = form.bandIndex;
     record.cf_Rookie = form.hasRookie && form.rookieTicked ? 1 : 0;
     record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
@@ -351,24 +344,11 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
-    switch (form.contest) {
-    case 1: lines.push_back(wxT("CONTEST: WIA-REMEMBRANCE")); break;
-    case 2: lines.push_back(wxT("CONTEST: QRPHOURS")); break;
-    case 3: lines.push_back(wxT("CONTEST: WIA-TRANS-TASMAN")); break;
-    case 8: lines.push_back(wxT("CONTEST: VK-SHIRES")); break;
-    case 10: lines.push_back(wxT("CONTEST: OCEANIA-DX-") + ModeWord(form)); break;
-    case 12: lines.push_back(wxT("CONTEST: CQ-WW-") + ModeWord(form)); break;
-    case 13: lines.push_back(wxT("CONTEST: CQ-WPX-") + ModeWord(form)); break;
-    case 14: lines.push_back(wxT("CONTEST: ARRL-DX-") + ModeWord(form)); break;
-    case 15: lines.push_back(wxT("CONTEST: ARRL-10")); break;
-    case 16: lines.push_back(wxT("CONTEST: IARU-HF")); break;
-    case 17: lines.push_back(wxT("CONTEST: JIDX-") + ModeWord(form)); break;
-    case 20: lines.push_back(wxT("CONTEST: AADX-") + ModeWord(form)); break;
-    case 21: lines.push_back(wxT("CONTEST: YB-DX-CONTEST")); break;
-    case 22: lines.push_back(wxT("CONTEST: SAC-") + ModeWord(form)); break;
-    case 23: lines.push_back(wxT("CONTEST: MEMORIAL")); break;
-    default: lines.push_back(wxT("CONTEST: ")); break;
-    }
+    const ContestDescriptor& described = DescriptorOf(form.contest);
+    wxString contestName = wxString::FromUTF8(described.cabrilloName ? described.cabrilloName : "");
+    if (described.cabrilloNameTakesMode)
+        contestName += ModeWord(form);
+    lines.push_back(wxT("CONTEST: ") + contestName);
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
     lines.push_back(OperatorLine(form));
     lines.push_back(StationLine(form));
@@ -782,45 +762,16 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
     return rows;
 }
 
-bool CabrilloHasBandChoice(int contest) { return In(contest, {10, 12, 13, 14, 17, 20, 22}); }
+bool CabrilloHasBandChoice(int contest) { return DescriptorOf(contest).bandChoiceParams != nullptr; }
 
 HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
 {
     HfBandTallies tallies;
-    const DxParams* params = nullptr;
-    DxMultipliers multipliers = nullptr;
-    switch (contest) {
-    case 10:
-        params = &OdParams();
-        multipliers = OdMultipliers;
-        break;
-    case 12:
-        params = &WwParams();
-        multipliers = WwMultipliers;
-        break;
-    case 13:
-        params = &WpParams();
-        multipliers = WpMultipliers;
-        break;
-    case 14:
-        params = &ArParams();
-        multipliers = ArMultipliers;
-        break;
-    case 17:
-        params = &JaParams();
-        multipliers = JaMultipliers;
-        break;
-    case 20:
-        params = &AaParams();
-        multipliers = AaMultipliers;
-        break;
-    case 22:
-        params = &SaParams();
-        multipliers = SaMultipliers;
-        break;
-    default:
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (!described.bandChoiceParams)
         return tallies;
-    }
+    const DxParams* params = &described.bandChoiceParams();
+    const DxMultipliers multipliers = described.bandChoiceMultipliers;
     const DxTotals totals = DxTotalsOf(db, *params, wxString(), wxString());
     for (std::size_t i = 0; i < params->bands.size() && i < totals.bands.size(); ++i)
         for (std::size_t b = 0; b < tallies.points.size(); ++b)
@@ -847,7 +798,7 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBa
 
     const auto& points = tallies.points;
     const auto& mults = tallies.mults;
-    model.firstBand = In(contest, {17, 20, 22}) ? 1 : 0;
+    model.firstBand = DescriptorOf(contest).bandChoiceFrom80 ? 1 : 0;
     std::int64_t best = 0;
     int bestIndex = -1;
     for (int b = model.firstBand; b < 6; ++b) {
@@ -1003,44 +954,13 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
 {
     if (!db.TableExists(wxT("contLog")))
         return std::int64_t{0};
-    switch (contest) {
-    case 1:
-        return RdScore(db);
-    case 2:
-        return QhScore(db);
-    case 3:
-        return TtScore(db);
-    case 8:
-        return VsCountContacts(db).Score();
-    case 10:
-        return OdScore(db);
-    case 12:
-        return WwScore(db);
-    case 13:
-        return WpScore(db);
-    case 14:
-        return ArScore(db);
-    case 15:
-        return A1Score(db);
-    case 16:
-        return IaScore(db);
-    case 17:
-        return JaScore(db);
-    case CabSpdxContest:
+    if (contest == CabSpdxContest)
         // The dialog opens on no category: every mode and band, as the log
         // marks them.
         return SpdxScore(ReadTallyRows(db), wxT("All"), SpdxCategories[0]).Score();
-    case 20:
-        return AaScore(db);
-    case 21:
-        return YbScore(db);
-    case 22:
-        return SaScore(db);
-    case 23:
-        return MeScore(db).Score();
-    default:
-        return std::nullopt;
-    }
+    if (const auto score = DescriptorOf(contest).claimedScore)
+        return score(db);
+    return std::nullopt;
 }
 
 int CountBlocks(int mask)

@@ -1,5 +1,6 @@
 #include "review/view_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/clock.h"
 #include "core/dialog_end_ui.h"
 #include "core/shell_state.h"
@@ -56,22 +57,7 @@ std::map<int, ReviewHooks::OutputDialog>& TextLogDialogs()
 
 // Contests whose output is a dialog of their own rather than the Cabrillo
 // log dialog.
-bool OwnOutputDialog(int contest)
-{
-    switch (contest) {
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-    case 24:
-    case 25:
-        return true;
-    default:
-        return false;
-    }
-}
+bool OwnOutputDialog(int contest) { return DescriptorOf(contest).ownOutputDialog; }
 
 ReviewHooks::OutputDialog OutputDialogOf(int contest)
 {

@@ -25,6 +25,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/pocc.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
@@ -90,106 +91,18 @@ private:
 
 }  // namespace
 
-// The case of each contest.  Only the numbers listed have one here.
+// The case of each contest, as its descriptor names it.
 void RunScanCase(int contest, ScanTable& table, const ScanContext& context)
 {
-    switch (contest) {
-    case 0:
-    case 26:
-        ScanDxCase(table, context, DxNoRules());
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (described.dxRules)
+        ScanDxCase(table, context, described.dxRules());
+    else if (described.scanCase)
+        described.scanCase(table, context);
+    else
+        return;
+    if (described.dxRules || described.scanMults)
         RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 12:
-        ScanDxCase(table, context, WwRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 13:
-        ScanDxCase(table, context, WpRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 14:
-        ScanDxCase(table, context, ArRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 16:
-        ScanDxCase(table, context, IaRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 15:
-        ScanDxCase(table, context, A1Rules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 10:
-        ScanDxCase(table, context, OdRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 22:
-        ScanDxCase(table, context, SaRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 18:
-        ScanDxCase(table, context, SpRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 17:
-        ScanDxCase(table, context, JaRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 20:
-        ScanDxCase(table, context, AaRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 21:
-        ScanDxCase(table, context, YbRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 19:
-        ScanDxCase(table, context, DxMixedNoRules());
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    case 1:
-        ScanRdCase(table, context);
-        break;
-    case 2:
-        ScanQhCase(table, context);
-        break;
-    case 3:
-        ScanTtCase(table, context);
-        break;
-    case 4:
-        ScanQxCase(table, context);
-        break;
-    case 6:
-        ScanXwCase(table, context);
-        break;
-    case 7:
-        ScanVuCase(table, context);
-        break;
-    case 8:
-        ScanVsCase(table, context);
-        break;
-    case 9:
-        ScanPoCase(table, context);
-        break;
-    case 11:
-        ScanAlCase(table, context);
-        break;
-    case 23:
-        ScanMeCase(table, context);
-        break;
-    case 25:
-        ScanWaCase(table, context);
-        break;
-    case 5:
-        ScanZqCase(table, context);
-        break;
-    case 24:
-        ScanWqCase(table, context);
-        RunScanMults(contest, table, context, wxT("Mix"));
-        break;
-    default:
-        break;
-    }
 }
 
 namespace {
@@ -198,13 +111,8 @@ namespace {
 // notices to the operator).
 void PrepareCase(int contest)
 {
-    switch (contest) {
-    case 8:
-        PrepareVsScan();
-        break;
-    default:
-        break;
-    }
+    if (const auto prepare = DescriptorOf(contest).prepareScan)
+        prepare();
 }
 
 }  // namespace
@@ -212,61 +120,19 @@ void PrepareCase(int contest)
 
 ScanDialogText ScanDialogTexts(int contest, const wxString& band)
 {
-    switch (contest) {
-    case 6:
-    case 7:
-    case 9: {
-        const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
-                                                  : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
-        return {wxString::FromUTF8(texts::TtScanTitle),
-                bands + wxString::FromUTF8(contest == 6 ? texts::TtScanWait : texts::LcScanWait)};
-    }
-    case 3:
-    case 5:
-    case 8: {
-        const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
-                                                  : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
-        return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(texts::TtScanWait)};
-    }
-    default:
+    // The band-by-band contests say which bands are scanned.
+    const char* const wait = DescriptorOf(contest).scanWait;
+    if (!wait)
         return {wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage)};
-    }
+    const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
+                                              : wxString::Format(wxString::FromUTF8(texts::TtScanOneBand), band);
+    return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(wait)};
 }
 
 bool HasScanCase(int contest)
 {
-    switch (contest) {
-    case 0:
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 20:
-    case 18:
-    case 21:
-    case 22:
-    case 26:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 11:
-    case 23:
-    case 25:
-    case 5:
-    case 24:
-        return true;
-    default:
-        return false;
-    }
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return described.dxRules || described.scanCase;
 }
 
 // The fixed texts: "" and each byte, each after its length.
@@ -520,40 +386,7 @@ const FieldColumn FieldColumns[] = {
     {FieldContnt, "sql_Contnt", &ScanRow::contnt, true},
 };
 
-unsigned CaseFieldsOf(int contest)
-{
-    // The rules of the DX contests see a contact as DxContact.
-    constexpr unsigned Dx = FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldCountry |
-                            FieldContnt | FieldNmbRcvd | FieldRptRcvd;
-    switch (contest) {
-    case 1:  // Remembrance Day
-    case 2:  // QRP Hours
-    case 3:  // Trans-Tasman Low Bands
-        return FieldCallSign | FieldBand | FieldMode | FieldZDTime;
-    case 4:  // the 80 m sprint
-        return FieldHomeSign | FieldMode | FieldZDTime;
-    case 5:  // the field day
-        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldNmbRcvd;
-    case 6:  // the memorial VHF-UHF contest
-    case 7:  // the VHF-UHF field day
-        return FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldALctr;
-    case 8:  // VK Shires
-        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldNmbSent | FieldNmbRcvd;
-    case 9:  // Portable Operations Challenge
-        return FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldALctr |
-               FieldTxPower | FieldNmbSent | FieldNmbRcvd;
-    case 11:  // ALARA
-        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
-    case 23:  // NZART Memorial
-        return FieldCallSign | FieldMode | FieldZDTime;
-    case 24:  // the memorial field day
-        return FieldCallSign | FieldBand | FieldMode | FieldZDTime | FieldNmbRcvd;
-    case 25:  // WARO
-        return FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
-    default:  // the DX contests
-        return Dx;
-    }
-}
+unsigned CaseFieldsOf(int contest) { return DescriptorOf(contest).scanFields; }
 
 }  // namespace
 
@@ -1027,68 +860,18 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
 
 void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection)
 {
-    switch (contest) {
-    case 12:
-        ScanDxMults(table, context, WwRules());
-        break;
-    case 13:
-        ScanDxMults(table, context, WpRules());
-        break;
-    case 14:
-        ScanDxMults(table, context, ArRules());
-        break;
-    case 16:
-        ScanDxMults(table, context, IaRules());
-        break;
-    case 15:
-        ScanDxMults(table, context, A1Rules());
-        break;
-    case 10:
-        ScanDxMults(table, context, OdRules());
-        break;
-    case 22:
-        ScanDxMults(table, context, SaRules());
-        break;
-    case 18:
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (described.dxRules && described.dxMults)
         // Only the Polish DX contest scores one mode at a time.
-        ScanDxMults(table, context, SpRules(), modeSelection);
-        break;
-    case 17:
-        ScanDxMults(table, context, JaRules());
-        break;
-    case 20:
-        ScanDxMults(table, context, AaRules());
-        break;
-    case 21:
-        ScanDxMults(table, context, YbRules());
-        break;
-    case 24:
-        ScanWqMults(table, context);
-        break;
-    default:
-        break;
-    }
+        ScanDxMults(table, context, described.dxRules(), described.dxMultsPerMode ? modeSelection : wxString(wxT("Mix")));
+    else if (described.scanMults)
+        described.scanMults(table, context);
 }
 
 bool HasScanMults(int contest)
 {
-    switch (contest) {
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 20:
-    case 18:
-    case 21:
-    case 22:
-    case 24:
-        return true;
-    default:
-        return false;
-    }
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return (described.dxRules && described.dxMults) || described.scanMults;
 }
 
 namespace {

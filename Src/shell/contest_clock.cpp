@@ -1,5 +1,6 @@
 #include "shell/contest_clock.h"
 
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -290,18 +291,7 @@ MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now)
     return r;
 }
 
-int RepeatWindowMinutes(int contest)
-{
-    switch (contest) {
-    case 1:
-    case 7:
-        return 180;
-    case 11:
-        return 60;
-    default:
-        return 0;
-    }
-}
+int RepeatWindowMinutes(int contest) { return DescriptorOf(contest).repeatWindowMinutes; }
 
 MinuteRefresh MinuteScanVerdict(bool contactAtWindow, bool contactYounger)
 {

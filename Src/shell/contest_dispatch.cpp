@@ -1,62 +1,18 @@
 #include "shell/contest_dispatch.h"
 
-LogQsoDispatch LogQsoDispatchOf(int contest)
-{
-    switch (contest) {
-    case 26:
-        return LogQsoDispatch::ResetOnly;
-    case 0:
-    case 19:
-        return LogQsoDispatch::Nothing;
-    default:
-        return contest >= 1 && contest <= 27 ? LogQsoDispatch::Member : LogQsoDispatch::Nothing;
-    }
-}
+#include "contests/contest_table.h"
+
+LogQsoDispatch LogQsoDispatchOf(int contest) { return DescriptorOf(contest).logQso; }
 
 bool StoresContacts(int contest) { return LogQsoDispatchOf(contest) == LogQsoDispatch::Member; }
 
-bool HasGridMember(int contest)
-{
-    switch (contest) {
-    case 0:
-    case 19:
-    case 26:
-        return false;
-    default:
-        return contest >= 1 && contest <= 27;
-    }
-}
+bool HasGridMember(int contest) { return DescriptorOf(contest).hasGrid; }
 
 bool BuildsContestControls(int contest) { return HasGridMember(contest); }
 
-ReferenceDbRefresh SetupReferenceDb(int contest)
-{
-    switch (contest) {
-    case 5:
-    case 7:
-        return ReferenceDbRefresh::NameDb;
-    case 9:
-    case 10:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18:
-    case 20: case 21: case 22:
-        return ReferenceDbRefresh::CountryDb;
-    default:
-        return ReferenceDbRefresh::None;
-    }
-}
+ReferenceDbRefresh SetupReferenceDb(int contest) { return DescriptorOf(contest).referenceDb; }
 
-wxString PrefixCheckLabel(int contest)
-{
-    switch (contest) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 10: case 11: case 27:
-        return wxT("VK");
-    case 23: case 24: case 25: case 26:
-        return wxT("ZL");
-    default:
-        return wxString();
-    }
-}
+wxString PrefixCheckLabel(int contest) { return wxString::FromUTF8(DescriptorOf(contest).prefixCheckLabel); }
 
 PrefixTick ApplyPrefixChk(std::int32_t& cfPrefixChk)
 {
@@ -75,19 +31,8 @@ PrefixTick ApplyPrefixChk(std::int32_t& cfPrefixChk)
 
 bool IsSerialContest(int contest, const ContestConfig& record)
 {
-    switch (contest) {
-    case 0: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 11: case 13:
-    case 21: case 22: case 23: case 24: case 25:
-        return true;
-    case 15:
-        return record.cf_ArrlSide == 0;
-    case 18:
-        return record.cf_SpStn == 0;
-    case 19:
-        return record.cf_RussianStn == 0;
-    default:
-        return false;
-    }
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return described.sendsSerials && SideHolds(described.serialSide, record);
 }
 
 bool WorkedListEnabled(int contest) { return contest != 26; }

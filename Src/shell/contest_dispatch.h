@@ -1,8 +1,8 @@
 // Per-contest facts the shell needs around the contest members: which
 // numbers have a Log QSO member or a grid painter, which reference database
 // the set-up brings up to date, the call-prefix check box, the serial-number
-// contests.  Each answer is a switch on the contest number, as the shell's
-// own dispatch is.
+// contests.  Each answer is read from the contest's descriptor
+// (contests/contest_table.h).
 #pragma once
 
 #include "core/config_record.h"

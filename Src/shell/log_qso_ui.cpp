@@ -2,6 +2,7 @@
 // entry fields, Clear, and the special keys the fields queue for the tick.
 #include "shell/log_qso_ui.h"
 
+#include "contests/contest_table_ui.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "shell/entry_rules.h"
@@ -191,89 +192,13 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         StandIn()(*this, event);
         return;
     }
-    // One member per contest; a contest's case calls its Log<XX>Qso once its
-    // module is in the program (the Station Log's member takes the event).
-    switch (Shell().ContestNumber) {
-    case 1:
-        LogRDQso();
-        break;
-    case 2:
-        LogQHQso();
-        break;
-    case 3:
-        LogTTQso();
-        break;
-    case 4:
-        LogQXQso();
-        break;
-    case 6:
-        LogXWQso();
-        break;
-    case 7:
-        LogVUQso();
-        break;
-    case 8:
-        LogVSQso();
-        break;
-    case 9:
-        LogPOQso();
-        break;
-    case 11:
-        LogALQso();
-        break;
-    case 12:
-        LogWWQso();
-        break;
-    case 13:
-        LogWPQso();
-        break;
-    case 14:
-        LogARQso();
-        break;
-    case 16:
-        LogIAQso();
-        break;
-    case 15:
-        LogA1Qso();
-        break;
-    case 10:
-        LogODQso();
-        break;
-    case 22:
-        LogSAQso();
-        break;
-    case 21:
-        LogYBQso();
-        break;
-    case 18:
-        LogSPQso();
-        break;
-    case 17:
-        LogJAQso();
-        break;
-    case 20:
-        LogAAQso();
-        break;
-    case 23:
-        LogMEQso();
-        break;
-    case 25:
-        LogWAQso();
-        break;
-    case 5:
-        LogZQQso();
-        break;
-    case 24:
-        LogWQQso();
-        break;
-    case 27:
-        LogSLQso(event);
-        break;
-    case 19:  // none
-    case 26:  // no rules
-    default:
-        break;
-    }
+    // One member per contest (the Station Log's member takes the event); 19
+    // has none, 26 no rules.
+    const ContestWindowMembers& members = WindowMembersOf(Shell().ContestNumber);
+    if (members.logQso)
+        (this->*members.logQso)();
+    else if (members.logQsoWithEvent)
+        (this->*members.logQsoWithEvent)(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "shell/logging_ui.h"
 
 #include "shell/logging_rules.h"
+#include "contests/contest_table_ui.h"
+#include "shell/contest_dispatch.h"
 
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
@@ -229,94 +231,13 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
     (void)row;        // every painter is called with -1 (no row singled out)
     (void)debugName;  // names the refresh when tracing
     const int contest = Config().cf_ContestNo;
-    if (PainterStandIn() && contest >= 1 && contest <= 27 && contest != 19 && contest != 26) {
+    if (PainterStandIn() && HasGridMember(contest)) {
         PainterStandIn()(*this);
         return;
     }
-    // One painter per contest, each called with -1; a contest's case calls
-    // its Displ<XX>Grid(-1) once its module is in the program.
-    switch (contest) {
-    case 1:
-        DisplRDGrid(-1);
-        break;
-    case 2:
-        DisplQHGrid(-1);
-        break;
-    case 3:
-        DisplTTGrid(-1);
-        break;
-    case 4:
-        DisplQXGrid(-1);
-        break;
-    case 6:
-        DisplXWGrid(-1);
-        break;
-    case 7:
-        DisplVUGrid(-1);
-        break;
-    case 8:
-        DisplVSGrid(-1);
-        break;
-    case 9:
-        DisplPOGrid(-1);
-        break;
-    case 11:
-        DisplALGrid(-1);
-        break;
-    case 12:
-        DisplWWGrid(-1);
-        break;
-    case 13:
-        DisplWPGrid(-1);
-        break;
-    case 14:
-        DisplARGrid(-1);
-        break;
-    case 16:
-        DisplIAGrid(-1);
-        break;
-    case 15:
-        DisplA1Grid(-1);
-        break;
-    case 10:
-        DisplODGrid(-1);
-        break;
-    case 22:
-        DisplSAGrid(-1);
-        break;
-    case 21:
-        DisplYBGrid(-1);
-        break;
-    case 18:
-        DisplSPGrid(-1);
-        break;
-    case 17:
-        DisplJAGrid(-1);
-        break;
-    case 20:
-        DisplAAGrid(-1);
-        break;
-    case 23:
-        DisplMEGrid(-1);
-        break;
-    case 25:
-        DisplWAGrid(-1);
-        break;
-    case 5:
-        DisplZQGrid(-1);
-        break;
-    case 24:
-        DisplWQGrid(-1);
-        break;
-    case 27:
-        DisplSLGrid(-1);
-        break;
-    case 0:   // nothing
-    case 19:  // nothing
-    case 26:  // an empty painter
-    default:
-        break;
-    }
+    // One painter per contest, each called with -1 (0, 19 and 26 have none).
+    if (const auto paint = WindowMembersOf(contest).displGrid)
+        (this->*paint)(-1);
 }
 
 int LgngPanel::TextWidthOf(const wxString& text)

@@ -1,6 +1,7 @@
 #include "shell/quon_frame_ui.h"
 
 #include "shell/child_place_ui.h"
+#include "contests/contest_table_ui.h"
 
 #include "core/asker.h"
 #include "core/clock.h"
@@ -480,94 +481,11 @@ void QuonFrame::ContestSetup(wxTimerEvent&)
 
 void QuonFrame::CreateContestCtrls()
 {
-    // One builder per contest (Create<XX>Ctrls), chosen by the contest number:
-    // 1 RD, 2 QH, 3 TT, 4 QX, 5 ZQ, 6 XW, 7 VU, 8 VS, 9 PO, 10 OD, 11 AL,
-    // 12 WW, 13 WP, 14 AR, 15 A1, 16 IA, 17 JA, 18 SP, 20 AA, 21 YB, 22 SA,
-    // 23 ME, 24 WQ, 25 WA, 27 SL; 0, 19 and 26 have none.
-    // Until a contest's module is in the program its case builds the band
-    // and mode boxes of the contest (CreateGenericCtrls), so the entry works.
+    // One builder per contest (Create<XX>Ctrls), chosen by the contest number
+    // (contests/contest_table_ui.cpp); 0, 19 and 26 have none.
     const int contest = Shell().ContestNumber;
-    switch (contest) {
-    case 1:
-        CreateRDCtrls();
-        break;
-    case 2:
-        CreateQHCtrls();
-        break;
-    case 3:
-        CreateTTCtrls();
-        break;
-    case 4:
-        CreateQXCtrls();
-        break;
-    case 6:
-        CreateXWCtrls();
-        break;
-    case 7:
-        CreateVUCtrls();
-        break;
-    case 8:
-        CreateVSCtrls();
-        break;
-    case 9:
-        CreatePOCtrls();
-        break;
-    case 11:
-        CreateALCtrls();
-        break;
-    case 12:
-        CreateWWCtrls();
-        break;
-    case 13:
-        CreateWPCtrls();
-        break;
-    case 14:
-        CreateARCtrls();
-        break;
-    case 16:
-        CreateIACtrls();
-        break;
-    case 15:
-        CreateA1Ctrls();
-        break;
-    case 10:
-        CreateODCtrls();
-        break;
-    case 22:
-        CreateSACtrls();
-        break;
-    case 21:
-        CreateYBCtrls();
-        break;
-    case 18:
-        CreateSPCtrls();
-        break;
-    case 17:
-        CreateJACtrls();
-        break;
-    case 20:
-        CreateAACtrls();
-        break;
-    case 23:
-        CreateMECtrls();
-        break;
-    case 25:
-        CreateWACtrls();
-        break;
-    case 5:
-        CreateZQCtrls();
-        break;
-    case 24:
-        CreateWQCtrls();
-        break;
-    case 27:
-        CreateSLCtrls();
-        break;
-    case 19:  // no builder
-    case 26:  // an empty builder: no controls
-    default:  // 0 and unknown numbers: none
-        break;
-    }
+    if (const auto create = WindowMembersOf(contest).createCtrls)
+        (this->*create)();
     // The name or country database of the contest is brought up to date
     // before the first contact (contest_setup_ui.cpp).
     RefreshSetupReferenceDb(contest);

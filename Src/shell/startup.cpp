@@ -8,19 +8,7 @@
 #include "core/core_texts.h"
 #include "core/dbchk.h"
 #include "core/dbmngr.h"
-#include "contests/alarac.h"
-#include "contests/arrlc.h"
-#include "contests/dxlayer.h"
-#include "contests/lctr_contests.h"
-#include "contests/memlc.h"
-#include "contests/qrphc.h"
-#include "contests/qxsc.h"
-#include "contests/spdxc.h"
-#include "contests/stnlog.h"
-#include "contests/ttlbc.h"
-#include "contests/vkshir.h"
-#include "contests/waroc.h"
-#include "contests/wqfdc.h"
+#include "contests/contest_table.h"
 #include "core/fatal_report.h"
 #include "hardware/rigctld.h"
 #include "core/settings.h"
@@ -111,45 +99,14 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
 
 std::vector<KeptGrouping> FirstGridGroupings(int contest)
 {
-    switch (contest) {
-    case 2:
-        return QhFirstGridGroupings();
-    case 3:
-        return TtFirstGridGroupings();
-    case 4:
-        return QxFirstGridGroupings();
-    case 6:
-    case 7:
-    case 9:
-        return LocatorFirstGridGroupings(contest);
-    case 8:
-        return VsFirstGridGroupings();
-    case 11:
-        return AlFirstGridGroupings();
-    case 14:
-        return ArFirstGridGroupings();
-    case 18:
-        return SpFirstGridGroupings();
-    case 10:
-    case 12: case 13: case 15: case 16: case 17:
-    case 20: case 21: case 22:
-        return DxFirstGridGroupings();
-    case 23:
-        return MeFirstGridGroupings();
-    case 24:
-        return WqFirstGridGroupings();
-    case 25:
-        return WaFirstGridGroupings();
-    case 27:
-        return SlFirstGridGroupings();
-    default:  // Remembrance Day and the field day read the log totals only
-        return {};
-    }
+    // Remembrance Day and the field day read the log totals only.
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
 }
 
 bool StartReadsCountries(int contest)
 {
-    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || contest == WaContestNumber;
+    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;
 }
 
 void SaveConfigAtShutdown()

@@ -1,6 +1,7 @@
 #include "windows/stat_bins.h"
 
 #include "contests/contest_frame.h"
+#include "contests/contest_table.h"
 #include "contests/alarac.h"
 #include "contests/dxlayer.h"
 #include "contests/odxc.h"
@@ -213,71 +214,10 @@ void StoreStatBand(const wxString& choice)
 
 void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
 {
-    switch (contest) {
-    case 1:
-        StatRDHours(bins, choice);
-        break;
-    case 2:
-        StatQHHours(bins, choice);
-        break;
-    case 3:
-        StatTTHours(bins, choice);
-        break;
-    case 4:
-        StatQXHours(bins, choice);
-        break;
-    case 6:
-        StatXWHours(bins, choice);
-        break;
-    case 7:
-        StatVUHours(bins, choice);
-        break;
-    case 8:
-        StatVSHours(bins, choice);
-        break;
-    case 9:
-        StatPOHours(bins, choice);
-        break;
-    case 11:
-        StatALHours(bins, choice);
-        break;
-    case 5:
-        StatZQHours(bins, choice);
-        break;
-    case 12:
-    case 13:
-    case 20:
-    case 21:
-        StatWWHours(bins, choice, contest);
-        break;
-    case 14:
-    case 15:
-    case 16:
-        StatARHours(bins, choice, contest);
-        break;
-    case 10:
-        StatODHours(bins, choice);
-        break;
-    case 22:
-        StatSAHours(bins, choice);
-        break;
-    case 18:
-        StatSPHours(bins, choice);
-        break;
-    case 17:
-        StatJAHours(bins, choice);
-        break;
-    case 23:
-        StatMEHours(bins, choice);
-        break;
-    case 24:
-    case 25:
-        StatWAHours(bins, choice, contest);
-        break;
-    default:
+    if (const auto collect = DescriptorOf(contest).statHours)
+        collect(bins, choice, contest);
+    else
         // Contests whose collector is not there (or that have none) show
         // empty bins rather than whatever an earlier contest left.
         bins.ZeroHours();
-        break;
-    }
 }

@@ -1,0 +1,501 @@
+#include "contests/contest_table.h"
+
+#include "contests/aadxc.h"
+#include "contests/alarac.h"
+#include "contests/ar10c.h"
+#include "contests/arrlc.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "contests/dxlayer.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/lctr_contests.h"
+#include "contests/memlc.h"
+#include "contests/odxc.h"
+#include "contests/pocc.h"
+#include "contests/qrphc.h"
+#include "contests/qxsc.h"
+#include "contests/rdc.h"
+#include "contests/sacc.h"
+#include "contests/spdxc.h"
+#include "contests/stnlog.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/vufdc.h"
+#include "contests/waroc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/ybdxc.h"
+#include "contests/zqfdc.h"
+#include "core/config_record.h"
+#include "scoring/scans.h"
+
+namespace {
+
+// The columns the rules of the DX contests read: they see a contact as
+// DxContact.
+constexpr unsigned DxScanFields = FieldCallSign | FieldHomeSign | FieldBand | FieldMode | FieldZDTime |
+                                  FieldCountry | FieldContnt | FieldNmbRcvd | FieldRptRcvd;
+constexpr unsigned CallBandModeTime = FieldCallSign | FieldBand | FieldMode | FieldZDTime;
+
+// The hour bins of a contest whose collector needs no contest number.
+template <void (*Collect)(StatBins&, const wxString&)>
+void StatHoursOf(StatBins& bins, const wxString& choice, int)
+{
+    Collect(bins, choice);
+}
+
+// A contest whose Log<XX>Qso member stores the contacts and whose own
+// painter and builder draw the grid and the entry controls.
+ContestDescriptor Logging(int number, const char* tag)
+{
+    ContestDescriptor d;
+    d.number = number;
+    d.tag = tag;
+    d.logQso = LogQsoDispatch::Member;
+    d.hasGrid = true;
+    d.scanFields = DxScanFields;
+    return d;
+}
+
+// A DX contest: the country database, the shared DX re-score case on its
+// rules and the DX multiplier pass.
+ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)())
+{
+    ContestDescriptor d = Logging(number, tag);
+    d.referenceDb = ReferenceDbRefresh::CountryDb;
+    d.firstGridGroupings = DxFirstGridGroupings;
+    d.dxRules = rules;
+    d.dxMults = true;
+    return d;
+}
+
+// --- The numbers without contest rules ----------------------------------------
+
+ContestDescriptor NoContest()  // 0: "(Select Contest)"
+{
+    ContestDescriptor d;
+    d.number = 0;
+    d.sendsSerials = true;
+    d.dxRules = DxNoRules;
+    d.scanFields = DxScanFields;
+    return d;
+}
+
+ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
+{
+    ContestDescriptor d;
+    d.number = 19;
+    d.sendsSerials = true;
+    d.serialSide = StationSide::Russian;
+    d.dxRules = DxMixedNoRules;
+    d.scanFields = DxScanFields;
+    return d;
+}
+
+ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entry
+{
+    ContestDescriptor d;
+    d.number = 26;
+    d.logQso = LogQsoDispatch::ResetOnly;
+    d.prefixCheckLabel = "ZL";
+    d.dxRules = DxNoRules;
+    d.scanFields = DxScanFields;
+    return d;
+}
+
+// --- The VK and ZL contests ---------------------------------------------------
+
+ContestDescriptor RemembranceDay()
+{
+    ContestDescriptor d = Logging(RdContestNumber, "RD");
+    d.statHours = StatHoursOf<StatRDHours>;
+    d.cabrilloName = "WIA-REMEMBRANCE";
+    d.claimedScore = RdScore;
+    d.prefixCheckLabel = "VK";
+    d.repeatWindowMinutes = 180;
+    d.scanCase = ScanRdCase;
+    d.scanFields = CallBandModeTime;
+    return d;
+}
+
+ContestDescriptor QrpHours()
+{
+    ContestDescriptor d = Logging(QhContestNumber, "QH");
+    d.statHours = StatHoursOf<StatQHHours>;
+    d.cabrilloName = "QRPHOURS";
+    d.claimedScore = QhScore;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = QhFirstGridGroupings;
+    d.scanCase = ScanQhCase;
+    d.scanFields = CallBandModeTime;
+    return d;
+}
+
+ContestDescriptor TransTasman()
+{
+    ContestDescriptor d = Logging(TtContestNumber, "TT");
+    d.statHours = StatHoursOf<StatTTHours>;
+    d.cabrilloName = "WIA-TRANS-TASMAN";
+    d.claimedScore = TtScore;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = TtFirstGridGroupings;
+    d.scanCase = ScanTtCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime;
+    return d;
+}
+
+ContestDescriptor Sprint()
+{
+    ContestDescriptor d = Logging(QxContestNumber, "QX");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatQXHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = QxFirstGridGroupings;
+    d.scanCase = ScanQxCase;
+    d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
+    return d;
+}
+
+ContestDescriptor FieldDay()
+{
+    ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatZQHours>;
+    d.referenceDb = ReferenceDbRefresh::NameDb;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.scanCase = ScanZqCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldName | FieldNmbRcvd;
+    return d;
+}
+
+ContestDescriptor MemorialVhf()
+{
+    ContestDescriptor d = Logging(XwContestNumber, "XW");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatXWHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(XwContestNumber); };
+    d.scanCase = ScanXwCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    return d;
+}
+
+ContestDescriptor VhfFieldDay()
+{
+    ContestDescriptor d = Logging(VuContestNumber, "VU");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatVUHours>;
+    d.referenceDb = ReferenceDbRefresh::NameDb;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(VuContestNumber); };
+    d.repeatWindowMinutes = 180;
+    d.scanCase = ScanVuCase;
+    d.scanWait = texts::LcScanWait;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    return d;
+}
+
+ContestDescriptor Shires()
+{
+    ContestDescriptor d = Logging(VsContestNumber, "VS");
+    d.statHours = StatHoursOf<StatVSHours>;
+    d.cabrilloName = "VK-SHIRES";
+    d.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
+    d.prefixCheckLabel = "VK";
+    d.firstGridGroupings = VsFirstGridGroupings;
+    d.scanCase = ScanVsCase;
+    d.prepareScan = PrepareVsScan;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
+    return d;
+}
+
+ContestDescriptor PortableChallenge()
+{
+    ContestDescriptor d = Logging(PoContestNumber, "PO");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatPOHours>;
+    d.referenceDb = ReferenceDbRefresh::CountryDb;
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(PoContestNumber); };
+    d.scanCase = ScanPoCase;
+    d.scanWait = texts::LcScanWait;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
+                   FieldNmbRcvd;
+    return d;
+}
+
+ContestDescriptor Alara()
+{
+    ContestDescriptor d = Logging(AlContestNumber, "AL");
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatALHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = AlFirstGridGroupings;
+    d.repeatWindowMinutes = 60;
+    d.scanCase = ScanAlCase;
+    d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    return d;
+}
+
+ContestDescriptor NzartMemorial()
+{
+    ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.statHours = StatHoursOf<StatMEHours>;
+    d.cabrilloName = "MEMORIAL";
+    d.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = MeFirstGridGroupings;
+    d.scanCase = ScanMeCase;
+    d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    return d;
+}
+
+ContestDescriptor MemorialFieldDay()
+{
+    ContestDescriptor d = Logging(WqContestNumber, "WQ");
+    d.ownOutputDialog = true;
+    d.statHours = StatWAHours;
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = WqFirstGridGroupings;
+    d.scanCase = ScanWqCase;
+    d.scanMults = ScanWqMults;
+    d.scanFields = CallBandModeTime | FieldNmbRcvd;
+    return d;
+}
+
+ContestDescriptor Waro()
+{
+    ContestDescriptor d = Logging(WaContestNumber, "WA");
+    d.ownOutputDialog = true;
+    d.statHours = StatWAHours;
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = WaFirstGridGroupings;
+    d.gridShowsCountry = true;
+    d.scanCase = ScanWaCase;
+    d.scanFields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    return d;
+}
+
+ContestDescriptor StationLog()  // no re-score case
+{
+    ContestDescriptor d = Logging(SlContestNumber, "SL");
+    d.prefixCheckLabel = "VK";
+    d.firstGridGroupings = SlFirstGridGroupings;
+    return d;
+}
+
+// --- The DX contests ----------------------------------------------------------
+
+// A DX contest whose Cabrillo dialog offers the single-band choice.
+ContestDescriptor WithBandChoice(ContestDescriptor d, const DxParams& (*params)(),
+                                 int (*multipliers)(const DxBandTotals&))
+{
+    d.bandChoiceParams = params;
+    d.bandChoiceMultipliers = multipliers;
+    return d;
+}
+
+ContestDescriptor OceaniaDx()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(OdContestNumber, "OD", OdRules), OdParams, OdMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatHoursOf<StatODHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.cabrilloName = "OCEANIA-DX-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = OdScore;
+    return d;
+}
+
+ContestDescriptor CqWw()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(WwContestNumber, "WW", WwRules), WwParams, WwMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatWWHours;
+    d.cabrilloName = "CQ-WW-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = WwScore;
+    return d;
+}
+
+ContestDescriptor CqWpx()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(WpContestNumber, "WP", WpRules), WpParams, WpMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatWWHours;
+    d.sendsSerials = true;
+    d.cabrilloName = "CQ-WPX-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = WpScore;
+    return d;
+}
+
+ContestDescriptor ArrlDx()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(ArContestNumber, "AR", ArRules), ArParams, ArMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatARHours;
+    d.firstGridGroupings = ArFirstGridGroupings;
+    d.cabrilloName = "ARRL-DX-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = ArScore;
+    return d;
+}
+
+ContestDescriptor Arrl10()
+{
+    ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
+    d.statHours = StatARHours;
+    d.sendsSerials = true;
+    d.serialSide = StationSide::ArrlHome;
+    d.cabrilloName = "ARRL-10";
+    d.claimedScore = A1Score;
+    return d;
+}
+
+ContestDescriptor IaruHf()
+{
+    ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
+    d.statHours = StatARHours;
+    d.cabrilloName = "IARU-HF";
+    d.claimedScore = IaScore;
+    return d;
+}
+
+ContestDescriptor JapanDx()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(JaContestNumber, "JA", JaRules), JaParams, JaMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatHoursOf<StatJAHours>;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "JIDX-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = JaScore;
+    return d;
+}
+
+ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's own
+{
+    ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
+    d.statHours = StatHoursOf<StatSPHours>;
+    d.sendsSerials = true;
+    d.serialSide = StationSide::Polish;
+    d.firstGridGroupings = SpFirstGridGroupings;
+    d.dxMultsPerMode = true;  // the only one scored one mode at a time
+    return d;
+}
+
+ContestDescriptor AllAsianDx()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(AaContestNumber, "AA", AaRules), AaParams, AaMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatWWHours;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "AADX-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = AaScore;
+    return d;
+}
+
+ContestDescriptor IndonesianDx()
+{
+    ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
+    d.statHours = StatWWHours;
+    d.sendsSerials = true;
+    d.cabrilloName = "YB-DX-CONTEST";
+    d.claimedScore = YbScore;
+    return d;
+}
+
+ContestDescriptor Scandinavian()
+{
+    ContestDescriptor d = WithBandChoice(DxContest(SaContestNumber, "SA", SaRules), SaParams, SaMultipliers);
+    d.startDateByMode = true;
+    d.statHours = StatHoursOf<StatSAHours>;
+    d.sendsSerials = true;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "SAC-";
+    d.cabrilloNameTakesMode = true;
+    d.claimedScore = SaScore;
+    return d;
+}
+
+const ContestDescriptor* BuildTable()
+{
+    static const ContestDescriptor table[] = {
+        NoContest(),                               // 0
+        RemembranceDay(),                          // 1
+        QrpHours(),                                // 2
+        TransTasman(),                             // 3
+        Sprint(),                                  // 4
+        FieldDay(),                                // 5
+        MemorialVhf(),                             // 6
+        VhfFieldDay(),                             // 7
+        Shires(),                                  // 8
+        PortableChallenge(),                       // 9
+        OceaniaDx(),                               // 10
+        Alara(),                                   // 11
+        CqWw(),                                    // 12
+        CqWpx(),                                   // 13
+        ArrlDx(),                                  // 14
+        Arrl10(),                                  // 15
+        IaruHf(),                                  // 16
+        JapanDx(),                                 // 17
+        PolishDx(),                                // 18
+        RussianDx(),                               // 19
+        AllAsianDx(),                              // 20
+        IndonesianDx(),                            // 21
+        Scandinavian(),                            // 22
+        NzartMemorial(),                           // 23
+        MemorialFieldDay(),                        // 24
+        Waro(),                                    // 25
+        OceanicNights(),                           // 26
+        StationLog(),                              // 27
+    };
+    static_assert(sizeof table / sizeof table[0] == ContestCount, "one descriptor per contest number");
+    return table;
+}
+
+}  // namespace
+
+const ContestDescriptor& DescriptorOf(int contestNumber)
+{
+    static const ContestDescriptor* const table = BuildTable();
+    static const ContestDescriptor none = [] {
+        ContestDescriptor d;
+        d.scanFields = DxScanFields;
+        return d;
+    }();
+    return contestNumber >= 0 && contestNumber < ContestCount ? table[contestNumber] : none;
+}
+
+bool SideHolds(StationSide side, const ContestConfig& record)
+{
+    switch (side) {
+    case StationSide::ArrlHome:
+        return record.cf_ArrlSide == 0;
+    case StationSide::Polish:
+        return record.cf_SpStn == 0;
+    case StationSide::Russian:
+        return record.cf_RussianStn == 0;
+    case StationSide::Any:
+        break;
+    }
+    return true;
+}

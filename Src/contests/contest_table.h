@@ -1,0 +1,106 @@
+// One descriptor per contest number: the facts and the rule functions that
+// the shell, the re-score and the outputs choose by the contest number.
+// Every place outside the contest modules reads DescriptorOf instead of
+// switching on the number itself.
+#pragma once
+
+#include "core/ctables.h"
+#include "core/log_totals.h"
+#include "shell/contest_dispatch.h"
+
+#include <cstdint>
+#include <vector>
+
+struct ScanTable;
+struct ScanContext;
+struct DxRules;
+struct StatBins;
+class wxString;
+struct DxParams;
+struct DxBandTotals;
+class wxSQLite3Database;
+struct ContestConfig;
+
+// Which station counts a contact fact that depends on the side of the
+// contest the operator is on.
+enum class StationSide {
+    Any,
+    ArrlHome,  // cf_ArrlSide == 0: W/VE side of the ARRL contests
+    Polish,    // cf_SpStn == 0: the station is in Poland
+    Russian,   // cf_RussianStn == 0: the station is in Russia
+};
+
+struct ContestDescriptor {
+    int number = -1;
+    const char* tag = "";  // the contest module's two letters ("" for none)
+
+    // --- The shell --------------------------------------------------------
+    LogQsoDispatch logQso = LogQsoDispatch::Nothing;
+    // A grid painter and an entry-control builder of its own.
+    bool hasGrid = false;
+    // The reference database the set-up brings up to date.
+    ReferenceDbRefresh referenceDb = ReferenceDbRefresh::None;
+    // Label of the call-prefix check box: "VK", "ZL" or "" for none.
+    const char* prefixCheckLabel = "";
+    // Serial numbers are sent, on the side named (Any: always).
+    bool sendsSerials = false;
+    StationSide serialSide = StationSide::Any;
+    // The kept groupings of the first logging grid (null: it reads the log
+    // totals only).
+    std::vector<KeptGrouping> (*firstGridGroupings)() = nullptr;
+    // The first grid shows the country of the call field at every redraw.
+    bool gridShowsCountry = false;
+    // Minutes before a station may be worked again on the same band (0:
+    // no repeat window).
+    int repeatWindowMinutes = 0;
+
+    // --- The re-score -----------------------------------------------------
+    // A DX contest's rules, scanned by the shared DX case (null: none).
+    const DxRules& (*dxRules)() = nullptr;
+    // The DX multiplier pass runs on those rules; per mode for Polish DX.
+    bool dxMults = false;
+    bool dxMultsPerMode = false;
+    // A contest's own re-score case and multiplier pass (null: none).
+    void (*scanCase)(ScanTable&, const ScanContext&) = nullptr;
+    void (*scanMults)(ScanTable&, const ScanContext&) = nullptr;
+    // Questions and notices before the pass takes the database.
+    void (*prepareScan)() = nullptr;
+    // The wait line of a band-by-band scan dialog (null: the plain dialog).
+    const char* scanWait = nullptr;
+    // The columns the case reads (ScanField bits), the call aside.
+    unsigned scanFields = 0;
+
+    // --- The outputs -------------------------------------------------------
+    // The contest writes a text log of its own through its own dialog
+    // rather than the Cabrillo log.
+    bool ownOutputDialog = false;
+    // The start date the configuration proposes depends on the mode (the
+    // CW and phone weekends differ).
+    bool startDateByMode = false;
+
+    // --- The Cabrillo log -------------------------------------------------
+    // The name on the CONTEST: line (null: the line names none), followed
+    // by the mode word when cabrilloNameTakesMode.
+    const char* cabrilloName = nullptr;
+    bool cabrilloNameTakesMode = false;
+    // The score the header claims (null: none).
+    std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
+    // The single-band choice of the Cabrillo dialog: the contest's DX
+    // totals of each band (null: no choice); its list begins at 80 m when
+    // bandChoiceFrom80.
+    const DxParams& (*bandChoiceParams)() = nullptr;
+    int (*bandChoiceMultipliers)(const DxBandTotals&) = nullptr;
+    bool bandChoiceFrom80 = false;
+
+    // --- The statistics window ----------------------------------------------
+    // Fills the hour bins of the chosen band or mode (null: none; the bins
+    // stay empty).
+    void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
+};
+
+// The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get
+// one that offers nothing (number -1).
+const ContestDescriptor& DescriptorOf(int contestNumber);
+
+// Whether a fact kept for `side` holds for the record's station.
+bool SideHolds(StationSide side, const ContestConfig& record);
