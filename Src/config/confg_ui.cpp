@@ -47,6 +47,8 @@
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -72,6 +74,31 @@ constexpr int HiddenY = 2000;
 constexpr int ChosenContestWidth = 210;
 // Width of the category and station-type choices.
 constexpr int ChoiceWidth = 180;
+
+// The contest names end in blanks. The toolkit counts them in the room the
+// chosen name needs and, short of that room, cuts the name itself with
+// "...": the choice draws its names without them (it holds and gives them
+// as they are).
+void DrawNameWithoutTrailingBlanks(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter,
+                                   gpointer column)
+{
+    gchar* name = nullptr;
+    gtk_tree_model_get(model, iter, GPOINTER_TO_INT(column), &name, -1);
+    g_object_set(cell, "text", name ? g_strchomp(name) : name, nullptr);
+    g_free(name);
+}
+
+void ShowNamesUncut(wxChoice& choice)
+{
+    auto* combo = static_cast<GtkWidget*>(choice.GetHandle());
+    const int column = std::max(0, gtk_combo_box_get_entry_text_column(GTK_COMBO_BOX(combo)));
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+    for (GList* cell = cells; cell; cell = cell->next)
+        if (GTK_IS_CELL_RENDERER_TEXT(cell->data))
+            gtk_cell_layout_set_cell_data_func(GTK_CELL_LAYOUT(combo), GTK_CELL_RENDERER(cell->data),
+                                               DrawNameWithoutTrailingBlanks, GINT_TO_POINTER(column), nullptr);
+    g_list_free(cells);
+}
 
 Settings* AppSettings() { return Shell().AppConfig; }
 
@@ -350,6 +377,7 @@ void CnfgDialog::MakeCommonControls()
     MakeLabel(ctrlParent, T(ContestLabel), wxPoint(40, 105));
     contestChoice = new wxChoice(ctrlParent, IdCnfgContest, wxPoint(40, 125), wxSize(320, -1),
                                  Rows(ContestChoiceList.Rows()));
+    ShowNamesUncut(*contestChoice);
     contestChoice->Enable(!contestFolder.empty());
 }
 

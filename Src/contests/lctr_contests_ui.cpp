@@ -52,9 +52,12 @@ void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
     // A closed choice is as high as its face needs (the 40 pixels of its
     // place were the height of an open list); it stays above the foot of
     // the right strip, with its label above it.
-    ActivationChoice = new wxChoice(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
-                                    BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
+    // Its face is given before it is made, so that the height it asks for
+    // is that of its own face.
+    ActivationChoice = new wxChoice;
     ActivationChoice->SetFont(*Font11ArialBold);
+    ActivationChoice->Create(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
+                             BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
     // As wide as its longest locator text needs, within the right strip.
     const wxSize best = ActivationChoice->GetBestSize();
     const int room = frame.rightPanel->GetClientSize().x - 15 - 2;

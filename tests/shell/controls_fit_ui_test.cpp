@@ -131,7 +131,8 @@ TEST_F(ControlsFit, EveryPageOfTheConfigurationDialog)
             PumpEvents(100);
             Check(name + " (Single Op - All Bands)", &d);
         }
-        if (contest == 1 || contest == 5 || contest == 12)
+        if (contest == 1 || contest == 3 || contest == 5 || contest == 6 || contest == 7 || contest == 12 ||
+            contest == 15)
             ShotOf(d, "fit_config_" + std::to_string(contest));
     }
     d.Hide();

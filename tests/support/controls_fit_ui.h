@@ -272,10 +272,13 @@ private:
             // The chosen item in the face's full height, beside the arrow.
             const wxString shown = wxString(choice->GetStringSelection()).Trim();
             Fits(w, shown.empty() ? wxString(wxT("Ag")) : shown, wxSize(ChoiceArrowRoom, 0), w->GetSize());
+            CheckChosenTextDrawn(choice);
         } else if (auto* list = dynamic_cast<wxListBox*>(w)) {
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 Fits(w, list->GetString(i), wxSize(GtkFrameOf(widget).x, 0),
                      wxSize(w->GetClientSize().x, TextExtent(w, list->GetString(i)).y));
+        } else if (auto* grid = dynamic_cast<wxGrid*>(w)) {
+            CheckGrid(grid);
         } else if (auto* field = dynamic_cast<wxTextCtrl*>(w)) {
             if (!field->IsMultiLine()) {
                 // One line of text in the field's face, its full height,
@@ -287,6 +290,118 @@ private:
                 CheckLinesShownWhole(field);
             }
         }
+    }
+
+    // The chosen item as the toolkit draws it, in the room the face gives
+    // its text: a text cut short ends in "...", so where the toolkit cuts
+    // that way, trailing blanks count too.
+    void CheckChosenTextDrawn(wxChoice* choice)
+    {
+        auto* combo = static_cast<GtkWidget*>(choice->GetHandle());
+        GtkWidget* face = GTK_IS_COMBO_BOX(combo) ? gtk_bin_get_child(GTK_BIN(combo)) : nullptr;
+        GtkTreeIter active;
+        if (!face || !GTK_IS_CELL_VIEW(face) || !gtk_widget_get_mapped(face) ||
+            !gtk_combo_box_get_active_iter(GTK_COMBO_BOX(combo), &active))
+            return;
+        GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+        GtkCellRenderer* cell =
+            cells && GTK_IS_CELL_RENDERER_TEXT(cells->data) ? GTK_CELL_RENDERER(cells->data) : nullptr;
+        g_list_free(cells);
+        if (!cell)
+            return;
+        // The text the face gives its cell for the chosen row.
+        gtk_cell_area_apply_attributes(gtk_cell_layout_get_area(GTK_CELL_LAYOUT(combo)),
+                                       gtk_combo_box_get_model(GTK_COMBO_BOX(combo)), &active, FALSE, FALSE);
+        gchar* drawn = nullptr;
+        PangoEllipsizeMode ellipsize = PANGO_ELLIPSIZE_NONE;
+        g_object_get(cell, "text", &drawn, "ellipsize", &ellipsize, nullptr);
+        wxString text = wxString::FromUTF8(drawn ? drawn : "");
+        g_free(drawn);
+        if (ellipsize == PANGO_ELLIPSIZE_NONE)
+            text.Trim();
+        gint xpad = 0;
+        gtk_cell_renderer_get_padding(cell, &xpad, nullptr);
+        PangoLayout* layout = gtk_widget_create_pango_layout(face, text.utf8_str());
+        int needed = 0;
+        pango_layout_get_pixel_size(layout, &needed, nullptr);
+        g_object_unref(layout);
+        GtkAllocation has;
+        gtk_widget_get_allocation(face, &has);
+        if (needed + 2 * xpad > has.width)
+            Fail(choice, "cuts its chosen text \"" + fit::Utf8(text) + "\": needs " +
+                             std::to_string(needed + 2 * xpad) + ", has " + std::to_string(has.width));
+    }
+
+    // A grid shows each column's label and each cell's text whole in its
+    // column (a label's lines in the label face, inside the label strip; a
+    // cell's text in its face), with the margins the grid draws them in.
+    // Where its columns are wider than the grid's cell area, it scrolls
+    // sideways until the last one shows whole.
+    void CheckGrid(wxGrid* grid)
+    {
+        constexpr int LabelMargin = 4;  // the grid draws a label 2 pixels in from each side
+        constexpr int CellMargin = 2;   // and a cell's text 1 pixel in
+        constexpr int RowsLooked = 200;
+        wxClientDC dc(grid);
+        for (int c = 0; c < grid->GetNumberCols(); ++c) {
+            const int width = grid->GetColSize(c);
+            if (width <= 0)
+                continue;
+            dc.SetFont(grid->GetLabelFont());
+            const wxString label = grid->GetColLabelValue(c);
+            int labelWidth = 0, labelHeight = 0;
+            dc.GetMultiLineTextExtent(label, &labelWidth, &labelHeight);
+            if (labelWidth + LabelMargin > width || labelHeight > grid->GetColLabelSize())
+                GridFail(grid, "cuts the label of column " + std::to_string(c) + " \"" + fit::Utf8(label) +
+                                   "\": needs " + std::to_string(labelWidth + LabelMargin) + "x" +
+                                   std::to_string(labelHeight) + ", has " + std::to_string(width) + "x" +
+                                   std::to_string(grid->GetColLabelSize()));
+            for (int r = 0; r < std::min(grid->GetNumberRows(), RowsLooked); ++r) {
+                const wxString text = wxString(grid->GetCellValue(r, c)).Trim();
+                if (text.empty())
+                    continue;
+                dc.SetFont(grid->GetCellFont(r, c));
+                const int needed = dc.GetTextExtent(text).x + CellMargin;
+                if (needed > width) {
+                    GridFail(grid, "cuts cell " + std::to_string(r) + "," + std::to_string(c) + " \"" +
+                                       fit::Utf8(text) + "\": needs " + std::to_string(needed) + ", has " +
+                                       std::to_string(width));
+                    break;
+                }
+            }
+        }
+        CheckScrollsToLastColumn(grid);
+    }
+
+    // Scrolls the grid as far right as it goes, looks whether its last
+    // column then ends inside the cell area, and scrolls back.
+    void CheckScrollsToLastColumn(wxGrid* grid)
+    {
+        const int columns = grid->GetNumberCols();
+        wxWindow* cells = grid->GetGridWindow();
+        if (columns == 0 || !cells)
+            return;
+        int across = 0;  // the right edge of the last column
+        for (int c = 0; c < columns; ++c)
+            across += grid->GetColSize(c);
+        const int room = cells->GetClientSize().x;
+        if (across <= room)
+            return;
+        int startX = 0, startY = 0;
+        grid->GetViewStart(&startX, &startY);
+        grid->Scroll(across, startY);  // the grid stops at its last scroll position
+        int right = 0, top = 0;
+        grid->CalcScrolledPosition(across, 0, &right, &top);
+        grid->Scroll(startX, startY);
+        if (right > room)
+            GridFail(grid, "is " + std::to_string(across) + " pixels across in " + std::to_string(room) +
+                               " and scrolled right shows its last column only to " + std::to_string(room) +
+                               " of its " + std::to_string(right));
+    }
+
+    void GridFail(wxGrid* grid, const std::string& why)
+    {
+        failures_.push_back(where_ + ": grid " + fit::RectText(grid->GetRect()) + " " + why);
     }
 
     // A read-only box of lines (a summary) shows each line of columns
