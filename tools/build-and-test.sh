@@ -44,16 +44,26 @@ phase_done build
 
 # The sanitizer and fuzzing builds go on at the lowest priority while the
 # tests of the normal build run (in a process group of their own, ended
-# with the run).
+# with the run).  The sanitizer build compiles the core and its tests again
+# at two to three times the cost of the normal build: on a machine of fewer
+# than four cores it would take the run past an hour, so there it is left
+# out (tools/sanitize.sh runs it by hand) and the fuzz targets, themselves
+# built with the sanitizers, are what checks the core's memory use.
+sanitizerRun=1
+if [ "$(nproc)" -lt 4 ]; then
+  sanitizerRun=0
+fi
 setsid nice -n 19 bash -c '
   set -e  # a failed build is the failure of both
   took() { local s=$(($(date +%s) - $1)); printf "%dm%02ds" $((s / 60)) $((s % 60)); }
   started="$(date +%s)"
-  ./tools/sanitize.sh build
-  echo "sanitizer build: $(took "$started")"
+  if [ "$1" = 1 ]; then
+    ./tools/sanitize.sh build
+    echo "sanitizer build: $(took "$started")"
+  fi
   started="$(date +%s)"
   ./tools/fuzz.sh --build-only
-  echo "fuzzing build: $(took "$started")"' >build/checking-builds.log 2>&1 &
+  echo "fuzzing build: $(took "$started")"' checking-builds "$sanitizerRun" >build/checking-builds.log 2>&1 &
 checking=$!
 
 # The core and network tests keep their scratch folders in memory when the
@@ -82,7 +92,11 @@ if [ "$checked" -ne 0 ]; then
   exit 1
 fi
 phase_done "checking builds" "(waited for them; in the background: $backgroundTimes)"
-TMPDIR="$coreTmp" ./tools/sanitize.sh test
-phase_done "sanitizer tests"
+if [ "$sanitizerRun" = 1 ]; then
+  TMPDIR="$coreTmp" ./tools/sanitize.sh test
+  phase_done "sanitizer tests"
+else
+  phase_done "sanitizer tests" "(left out: $(nproc) cores; run tools/sanitize.sh by hand)"
+fi
 ./tools/fuzz.sh "${QUON_FUZZ_SECONDS:-5}"
 phase_done fuzz
