@@ -9,7 +9,7 @@
 // steps through them.  The re-score is the program's own pass over all
 // bands; its bare run is one SELECT of every row.
 //
-//   build/bench/alara_bench [contacts ...]      (default 10000 and 100000)
+//   DISPLAY=:1 build/bench/alara_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
@@ -136,7 +136,7 @@ void Run(int contacts)
         const Typed& t = typed[static_cast<std::size_t>(i) % typed.size()];
         in.callText = t.call;
         in.band = t.band;
-        cells += AlGrid(in).cells.size();
+        cells += AlGrid(bench::Painted(in)).cells.size();
     });
     const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call, each time right after a contact is
@@ -146,7 +146,7 @@ void Run(int contacts)
     auto bare = std::make_unique<bench::BareGridReads>();
     const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
         50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
-        [&]() { return bench::GridShown{AlGrid(in).cells.size(), 0}; }, *bare);
+        [&]() { return bench::GridShown{AlGrid(bench::Painted(in)).cells.size(), 0}; }, *bare);
     bare.reset();
 
     std::printf("ALARA log of %d contacts (%d repeats, %d not counted, score %lld), rescored %s\n", contacts,
@@ -166,7 +166,7 @@ void Run(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     for (const int contacts : LogSizes(argc, argv, 1, 1000))
         Run(contacts);
     return 0;

@@ -11,7 +11,9 @@
 // beside one bare SELECT of all rows.  Prints each figure, the ratio and the
 // goal.
 //
-//   build/bench/dx_bench [contacts]      (default: 10000, then 100000)
+// The grid's cells are measured as the painters measure them, on a display.
+//
+//   DISPLAY=:1 build/bench/dx_bench [contacts]      (default: 10000, then 100000)
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "contests/aadxc.h"
@@ -143,7 +145,8 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
         std::function<bench::GridShown(const DxGridInput&)> redraw;
     };
     const auto dx = [](const DxGridRules& (*rules)()) {
-        return [rules](const DxGridInput& in) {
+        return [rules](DxGridInput in) {
+            in.width = bench::PaintersToolkit::CellWidth();
             const DxGridModel m = DxGrid(rules(), in);
             return bench::GridShown{m.cells.size(), m.otherContacts.size()};
         };
@@ -161,6 +164,7 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
                           {"SP", [](const DxGridInput& in) {
                                SpGridInput sp;
                                static_cast<DxGridInput&>(sp) = in;
+                               sp.width = bench::PaintersToolkit::CellWidth();
                                const SpGridModel m = SpGrid(sp);
                                return bench::GridShown{m.dx.cells.size(), m.dx.otherContacts.size()};
                            }}};
@@ -169,7 +173,6 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
     empty.mode = wxT("CW ");
     empty.tableOrder = 1;  // "Time": the cursor goes to the next free cell
     empty.rowCount = 20;   // rows of a 440-pixel logging panel
-    empty.width = [](const wxString& s) { return 6 * static_cast<int>(s.length()); };
     std::vector<DxGridInput> typed;
     for (std::size_t k = 0; k < 40; ++k) {
         const wxString& call = calls[k];
@@ -504,7 +507,7 @@ void Run(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     if (argc > 1) {
         Run(std::max(1000, std::atoi(argv[1])));
         return 0;

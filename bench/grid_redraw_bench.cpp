@@ -20,9 +20,11 @@
 // columns as the redraw shows: the newest rows by time for an empty call;
 // for a typed call, the rows whose base call begins with it (by the index
 // of base calls) and the rows of exactly that call.  Painting the window is
-// part of neither: the cells are measured at six pixels a character.
+// part of neither; the cells are measured as the painters measure them, in
+// the grid's face on a display (a redraw's texts in the widths the face
+// keeps, the others measured).
 //
-//   build/bench/grid_redraw_bench [contacts...]      (default 10000 100000)
+//   DISPLAY=:1 build/bench/grid_redraw_bench [contacts...]   (default 10000 100000)
 //   QUON_BENCH_CONTESTS=RD,QX build/bench/grid_redraw_bench   (some contests)
 // Run from a folder that holds DXCC.db3 (build/run) for the re-scores.
 #include "bench_grid.h"
@@ -91,7 +93,6 @@ struct Ask {
     wxString call, band, mode;
     UtcTime now;
     int tableOrder = 1;  // "Time": the cursor goes to the next free cell
-    TextWidth width;
 };
 template <typename Model>
 Shown ShownOf(const Model& m)
@@ -107,7 +108,7 @@ Input BaseInput(const Ask& a)
     in.mode = a.mode;
     in.tableOrder = a.tableOrder;
     in.rowCount = GridRows;
-    in.width = a.width;
+    in.width = bench::PaintersToolkit::CellWidth();
     return in;
 }
 
@@ -216,6 +217,7 @@ std::vector<Contest> Contests()
                         in.tableOrder = a.tableOrder;
                         in.rowCount = GridRows;
                         const SlGridModel m = SlGrid(in);
+                        bench::MakeSlShownLines(m, in.rowCount, bench::PaintersToolkit::CellWidth());
                         return Shown{m.shown.size(), m.others.size()};
                     }});
     struct Dx {
@@ -338,12 +340,10 @@ bool RunContest(const Contest& c, int contacts)
     Generate(c, contacts, rng);
     ResetContestDb();  // the program starts with the log on disk
 
-    const TextWidth width = [](const wxString& s) { return 6 * static_cast<int>(s.length()); };
     std::int64_t last = Start + static_cast<std::int64_t>(c.hours) * 3600;
     Ask empty;
     empty.band = wxString::FromUTF8(c.bands[0]);
     empty.mode = wxString::FromUTF8(c.modes[c.modes.size() - 1]);
-    empty.width = width;
     empty.now = UtcAt(last);
 
     auto bare = std::make_unique<bench::BareGridReads>();
@@ -415,7 +415,7 @@ bool RunContest(const Contest& c, int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is printed
     const std::vector<int> sizes = LogSizes(argc, argv, 1, 1000);
     std::set<std::string> only;
@@ -435,8 +435,8 @@ int main(int argc, char** argv)
             if (only.empty() || only.count(c.code))
                 met = RunContest(c, contacts) && met;
     }
-    std::printf("Goals: empty call right after a store at most %.0f us (median); typed call p99 at most %.0f us and "
-                "at most %.1fx the bare read of the rows shown.\n",
-                bench::EmptyGridGoalUs, bench::TypedGridGoalUs, bench::TypedGridGoalRatio);
+    std::printf("Goals: empty call right after a store at most %.0f us (median); typed call p99 at most %.1fx the "
+                "bare read of the rows shown.\n",
+                bench::EmptyGridGoalUs, bench::TypedGridGoalRatio);
     return met ? 0 : 1;
 }

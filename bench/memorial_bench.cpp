@@ -5,7 +5,7 @@
 // of the same rows, and the re-score beside one bare SELECT of all rows.
 // Prints each time and the ratio.
 //
-//   build/bench/memorial_bench [contacts ...]      (default 10000 and 100000)
+//   DISPLAY=:1 build/bench/memorial_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
@@ -213,7 +213,7 @@ void Run(int contacts)
         in.mode = i % 2 ? wxT("CW ") : wxT("SSB");
         in.now = t.now;
         in.rowCount = 20;
-        cells += static_cast<double>(MeGrid(in).cells.size());
+        cells += static_cast<double>(MeGrid(bench::Painted(in)).cells.size());
     });
     const bench::Stats plain = [&] {
         TypedGridReads reads;
@@ -245,7 +245,7 @@ void Run(int contacts)
             empty.now = UtcFromMillis((end + i) * 1000);
             bench::StoreContact(end + i, wxT(" 80 m "), empty.mode, BaseOf(DistinctCalls + i));
         },
-        [&]() { return bench::GridShown{MeGrid(empty).cells.size(), 0}; }, *bare);
+        [&]() { return bench::GridShown{MeGrid(bench::Painted(empty)).cells.size(), 0}; }, *bare);
     bare.reset();
     std::printf("grid redraw with the call field empty, right after a store (score of the whole log)\n");
     bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);
@@ -257,7 +257,7 @@ void Run(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     for (const int contacts : LogSizes(argc, argv, 1, 1000))
         Run(contacts);
     return 0;

@@ -6,13 +6,13 @@
 // character after the other (the band's contacts of every station whose base
 // call begins with it, in call order, as many as the grid shows, and the
 // earlier contacts of exactly that station) and the text of the cells of the
-// column it shows, measured one pixel a character; its bare run steps through as many
+// column it shows, measured as the painter measures them (on a display); its bare run steps through as many
 // rows of the same columns whose base call begins with it, and those of
 // exactly that call, with statements prepared once before the clock starts
 // on a connection of their own.  The worked list is the program's own LoadWorkedList ("All" bands, "All"
 // modes); its bare run is one SELECT of the columns it reads, in its order.
 //
-//   build/bench/stnlog_bench [contacts...]      (default 10000 100000)
+//   DISPLAY=:1 build/bench/stnlog_bench [contacts...]      (default 10000 100000)
 #include "contests/stnlog.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -119,18 +119,6 @@ double BareWorked(const std::string& path)
     return ms;
 }
 
-// The lines of the column the grid shows (its columns are as wide as the
-// window): the cursor's, or the first in call order.  The others are made
-// when scrolled into view.
-void MakeShownLines(const SlGridModel& m, int rowCount, const TextWidth& width)
-{
-    const std::size_t rows = static_cast<std::size_t>(rowCount);
-    const std::size_t column = m.currentCell ? static_cast<std::size_t>(m.currentCell->column) : 0;
-    for (std::size_t i = column * rows; i < (column + 1) * rows; ++i)
-        if (i >= m.first && i - m.first < m.shown.size())
-            SlGridLine(m.shown[i - m.first], m.dateShown[i - m.first], width);
-}
-
 bool Run(int contacts)
 {
     const std::string folder = bench::OpenBenchLog("stnlog", SlContestNumber, nullptr);
@@ -155,14 +143,13 @@ bool Run(int contacts)
         for (std::size_t n = 1; n <= call.length(); ++n)
             typed.push_back(call.Left(n));
     }
-    const TextWidth width = CharacterWidth;
     auto bare = std::make_unique<bench::BareGridReads>(GridColumns);
     const bench::TypedGridFigures grid = bench::TimeTypedGrid(
         typed.size(),
         [&](std::size_t i) {
             in.callText = typed[i];
             const SlGridModel m = SlGrid(in);
-            MakeShownLines(m, in.rowCount, width);
+            bench::MakeSlShownLines(m, in.rowCount, bench::PaintersToolkit::CellWidth());
             return bench::GridShown{m.shown.size(), m.others.size()};
         },
         [&](std::size_t i) { return typed[i]; }, *bare);
@@ -176,7 +163,7 @@ bool Run(int contacts)
         100, [&](int i) { bench::StoreContact(end + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
         [&]() {
             const SlGridModel m = SlGrid(in);
-            MakeShownLines(m, in.rowCount, width);
+            bench::MakeSlShownLines(m, in.rowCount, bench::PaintersToolkit::CellWidth());
             return bench::GridShown{m.shown.size(), m.others.size()};
         },
         *bare);
@@ -220,7 +207,7 @@ bool Run(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool met = true;
     for (int contacts : LogSizes(argc, argv, 1, 1000))

@@ -9,7 +9,7 @@
 // steps through them.  The re-score is the program's own pass over all
 // bands; its bare run is one SELECT of every row.
 //
-//   build/bench/ttlb_bench [contacts]      (default 100000)
+//   DISPLAY=:1 build/bench/ttlb_bench [contacts]      (default 100000)
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "contests/ttlbc.h"
@@ -97,7 +97,7 @@ void Generate(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const std::string folder = bench::OpenBenchLog("ttlb", TtContestNumber);
     if (folder.empty())
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
         const Typed& t = typed[static_cast<std::size_t>(i) % typed.size()];
         in.callText = t.call;
         in.band = t.band;
-        cells += TtGrid(in).cells.size();
+        cells += TtGrid(bench::Painted(in)).cells.size();
     });
     const Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call, each time right after a contact is
@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     auto bare = std::make_unique<bench::BareGridReads>();
     const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
         50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
-        [&]() { return bench::GridShown{TtGrid(in).cells.size(), 0}; }, *bare);
+        [&]() { return bench::GridShown{TtGrid(bench::Painted(in)).cells.size(), 0}; }, *bare);
     bare.reset();
     const Stats counting = Measure(50, [&](int) {
         ContestDbUse use;

@@ -10,7 +10,7 @@
 // open connection and steps through them.  The re-score is the program's own
 // pass over all bands; its bare run is one SELECT of every row.
 //
-//   build/bench/vkshir_bench [contacts]      (default 100000)
+//   DISPLAY=:1 build/bench/vkshir_bench [contacts]      (default 100000)
 #include "bench_grid.h"
 #include "bench_timing.h"
 #include "contests/vkshir.h"
@@ -148,7 +148,7 @@ struct Typed {
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     const int contacts = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     char folderTemplate[] = "/tmp/quon-vkshir-bench-XXXXXX";
     const char* made = ::mkdtemp(folderTemplate);
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
         in.callText = t.call;
         in.band = t.band;
         in.rcvdText = t.received;
-        cells += VsGrid(in).cells.size();
+        cells += VsGrid(bench::Painted(in)).cells.size();
     });
     std::vector<bench::Typed> typedOnBand;
     for (const Typed& t : typed)
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     auto bareReads = std::make_unique<bench::BareGridReads>();
     const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
         50, [&](int i) { bench::StoreContact(nowSeconds + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
-        [&]() { return bench::GridShown{VsGrid(in).cells.size(), 0}; }, *bareReads);
+        [&]() { return bench::GridShown{VsGrid(bench::Painted(in)).cells.size(), 0}; }, *bareReads);
     bareReads.reset();
     const bench::Stats counting = bench::Measure(50, [&](int) {
         ContestDbUse use;

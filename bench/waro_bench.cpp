@@ -9,7 +9,7 @@
 // through them.  The re-score is the program's own pass; its bare run is one
 // SELECT of every row.
 //
-//   build/bench/waro_bench [contacts ...]      (default 10000 and 100000)
+//   DISPLAY=:1 build/bench/waro_bench [contacts ...]      (default 10000 and 100000)
 #include "bench_grid.h"
 #include "bench_log.h"
 #include "bench_support.h"
@@ -128,7 +128,7 @@ void Run(int contacts)
     const int runs = 2000;
     const bench::Stats grid = bench::Measure(runs, [&](int i) {
         in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
-        cells += WaGrid(in).cells.size();
+        cells += WaGrid(bench::Painted(in)).cells.size();
     });
     const bench::Stats bareGrid = bench::TimeBareGrid(runs, typed, window);
     // The grid with an empty call, each time right after a contact is
@@ -137,7 +137,7 @@ void Run(int contacts)
     auto bare = std::make_unique<bench::BareGridReads>();
     const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
         50, [&](int i) { bench::StoreContact(nowSeconds + i, wxT(" 80 m "), in.mode, CallOf(DistinctCalls + i)); },
-        [&]() { return bench::GridShown{WaGrid(in).cells.size(), 0}; }, *bare);
+        [&]() { return bench::GridShown{WaGrid(bench::Painted(in)).cells.size(), 0}; }, *bare);
     bare.reset();
     const bench::Stats counting = bench::Measure(50, [&](int) {
         ContestDbUse use;
@@ -163,7 +163,7 @@ void Run(int contacts)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    bench::PaintersToolkit toolkit(argc, argv);
     for (const int contacts : LogSizes(argc, argv, 1, 1000))
         Run(contacts);
     return 0;

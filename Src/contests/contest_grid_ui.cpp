@@ -4,6 +4,7 @@
 #include "core/dxccdb_ui.h"
 #include "core/fonts_ui.h"
 #include "shell/frame_helpers_ui.h"
+#include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_rules.h"
 #include "shell/logging_ui.h"
@@ -16,7 +17,6 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
-#include <wx/hashmap.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,57 +50,6 @@ OtherContact OtherContactOf(const LoggedContact& c)
     o.nmbRcvd = c.nmbRcvd;
     o.name = c.name;
     return o;
-}
-
-// The widths measured in one face: a redraw measures the same texts again
-// and again (bands, modes, times, the calls in view) and every keystroke
-// redraws, so each text is measured once.  The widths kept are let go when
-// the face changes or when they grow many.
-struct MeasuredWidths {
-    wxFont font;
-    std::unordered_map<wxString, int, wxStringHash, wxStringEqual> widths;
-};
-
-// The drawing context a redraw measures its new texts in: made at the first
-// text not measured before and kept while the redraw's copies of the width
-// last (making one costs about as much as a measure).
-struct MeasuringContext {
-    wxWindow* window = nullptr;
-    wxFont font;
-    std::unique_ptr<wxClientDC> dc;
-
-    wxClientDC& Dc()
-    {
-        if (!dc) {
-            dc = std::make_unique<wxClientDC>(window);
-            dc->SetFont(font);
-        }
-        return *dc;
-    }
-};
-
-// The width of a text in `font`, measured on `window`.
-TextWidth TextWidthIn(wxWindow* window, const wxFont& font)
-{
-    // The windows' thread only; kept to the end, past the toolkit's own.
-    static MeasuredWidths& measured = *new MeasuredWidths;
-    auto context = std::make_shared<MeasuringContext>();
-    context->window = window;
-    context->font = font;
-    return [context](const wxString& text) {
-        if (!(measured.font == context->font)) {
-            measured.font = context->font;
-            measured.widths.clear();
-        }
-        if (const auto kept = measured.widths.find(text); kept != measured.widths.end())
-            return kept->second;
-        wxCoord w = 0, h = 0;
-        context->Dc().GetTextExtent(text, &w, &h);
-        if (measured.widths.size() >= 8192)
-            measured.widths.clear();
-        measured.widths.emplace(text, static_cast<int>(w));
-        return static_cast<int>(w);
-    };
 }
 
 // The logging grid's texts.  A long listing makes many columns (every
@@ -331,7 +279,7 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
     frame.logGridRows.Clear();
     // The cells are measured in the face the grid draws them in.
-    return TextWidthIn(&panel, grid->GetDefaultCellFont());
+    return KeptTextWidth(&panel, grid->GetDefaultCellFont());
 }
 
 namespace {
@@ -632,7 +580,7 @@ void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxStrin
 
 TextWidth SummaryTextWidth(QuonFrame& frame)
 {
-    return TextWidthIn(frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame), *FontWindow);
+    return KeptTextWidth(frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame), *FontWindow);
 }
 
 void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,

@@ -14,7 +14,9 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The reads of one redraw in one read transaction: the file is locked and
@@ -145,100 +147,113 @@ void LayOutGridModel(Model& m, int rowCount, int tableOrder)
     m.currentCell = layout.current;
 }
 
-// The read step of a grid that lists `listing` (`total` rows, of which it
-// shows those that `keep(row)` takes): the rows of the span the window opens
-// on (GridWindowSpan) go into `shown`; when that is not all of them, the
-// model's page learns how to make the others, each with `cellOf(row)`
-// (which keeps what it needs by value: it runs after the paint, on the
-// shared connection).
-//
 // A `total` of CountWhenNeeded counts the listing by the rows read when it
 // fits in the window, else by a count of it.
 inline constexpr std::size_t CountWhenNeeded = static_cast<std::size_t>(-1);
 // How many rows the listing takes, `limit` at the most.
 std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
-template <typename Row, typename Model, typename Input, typename ReadRow, typename Keep, typename CellOf>
-void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
-                    std::size_t total, const char* columns, ReadRow readRow, Keep keep, std::vector<Row>& shown,
-                    const char* sourceName, CellOf cellOf)
+// What a grid window reads: the rows `listing` lists (`total` of them, or
+// CountWhenNeeded), `columns` of each as `readRow` reads them, of which it
+// shows those that `keep` takes (every row when empty), each made a cell by
+// `cellOf` (which keeps what it needs by value: it runs after the paint,
+// on the shared connection); the window has `rowCount` rows and opens in
+// `tableOrder`.  A read of the other cells that fails is reported with
+// `sourceName`.
+template <typename Row = LoggedContact>
+struct GridQuery {
+    ContactListing listing;
+    std::size_t total = CountWhenNeeded;
+    const char* columns = nullptr;
+    void (*readRow)(wxSQLite3ResultSet&, Row&) = nullptr;
+    std::function<bool(const Row&)> keep;
+    std::function<GridCell(const Row&)> cellOf;
+    int rowCount = 0;
+    int tableOrder = 0;
+    const char* sourceName = "";
+};
+
+// The query of `listing` read as whole contacts, in the window of `input`.
+template <typename Input>
+GridQuery<LoggedContact> ContactGridQuery(const Input& input, const ContactListing& listing, const char* sourceName,
+                                          std::function<GridCell(const LoggedContact&)> cellOf)
 {
-    const auto kept = [&keep](std::vector<Row>& rows) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [&keep](const Row& r) { return !keep(r); }), rows.end());
-    };
-    m.page = GridPage{};
-    CellSpan span;
-    if (listing.keysFirst) {
-        // The keys of the listing's rows, sorted here: their count, and the
-        // ids of the span the window opens on.
-        const std::vector<std::int64_t> ids = ListedRowIds(db, listing, [&](std::size_t count) {
-            span = GridWindowSpan(count, input.rowCount, input.tableOrder);
-            return span;
-        });
-        total = ids.size();
-        shown = ReadRowsById<Row>(db, columns, ids.data() + span.first, span.end - span.first, readRow);
-    } else {
-        if (total == CountWhenNeeded) {
-            // A window and one of the rows, from the end the window opens on
-            // (GridWindowSpan): a listing that fits is read once and counted
-            // by its rows; a longer one is counted, and the span it opens on
-            // lies within the rows read already.
-            const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * GridWindowColumns;
-            const bool fromEnd = input.tableOrder != 0;
-            shown = ReadListedAtEnd<Row>(db, listing, columns, fromEnd, window + 1, readRow);
-            total = shown.size() > window ? CountListed(db, listing) : shown.size();
-            span = GridWindowSpan(total, input.rowCount, input.tableOrder);
-            const std::size_t count = std::min(span.end - span.first, shown.size());
-            if (fromEnd)
-                shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
-            else
-                shown.resize(count);
-        } else {
-            span = GridWindowSpan(total, input.rowCount, input.tableOrder);
-            shown = ReadListed<Row>(db, listing, columns, span.first, span.end - span.first, total, readRow);
-        }
-    }
-    kept(shown);
-    if (span.first == 0 && span.end == total)
-        return;
-    m.page.first = span.first;
-    m.page.total = total;
-    m.page.cellsAt = [listing, columns, readRow, keep, total, sourceName, cellOf](std::size_t first,
-                                                                                  std::size_t count) {
-        std::vector<GridCell> cells;
-        for (const Row& row : ReadGridModel<std::vector<Row>>(
-                 sourceName, __LINE__,
-                 [&](wxSQLite3Database& d) { return ReadListed<Row>(d, listing, columns, first, count, total, readRow); },
-                 [](std::vector<Row>&) {}))
-            if (keep(row))
-                cells.push_back(cellOf(row));
-        return cells;
-    };
+    GridQuery<LoggedContact> q;
+    q.listing = listing;
+    q.columns = LoggedContactColumns();
+    q.readRow = ReadLoggedContact;
+    q.cellOf = std::move(cellOf);
+    q.rowCount = input.rowCount;
+    q.tableOrder = input.tableOrder;
+    q.sourceName = sourceName;
+    return q;
 }
 
 // Every contact is kept.
 inline bool EveryContact(const LoggedContact&) { return true; }
 
-// The same for a listing of LoggedContact rows, every row shown.
-template <typename Model, typename Input, typename CellOf>
-void ReadGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
-                    std::size_t total, std::vector<LoggedContact>& shown, const char* sourceName, CellOf cellOf)
+// Whether the base call of the contact's call begins with `base`.
+inline bool BaseCallBeginsWith(const LoggedContact& c, const wxString& base)
 {
-    ReadGridWindow<LoggedContact>(
-        db, m, input, listing, total, LoggedContactColumns(), ReadLoggedContact, EveryContact, shown, sourceName,
-        cellOf);
+    return arCall(c.callSign).GetBaseCall().StartsWith(base);
 }
 
-// The same for the contacts of the stations whose base call (parsed from
-// sql_callSign) begins with `base`, as StationsBeginningWith lists them.
-template <typename Model, typename Input, typename CellOf>
-void ReadTypedGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const ContactListing& listing,
-                         const wxString& base, std::vector<LoggedContact>& shown, const char* sourceName,
-                         CellOf cellOf)
+// The read step of a grid window: the rows of the span the window opens on
+// (GridWindowSpan) that the query keeps go into `shown`; when that is not
+// all of them, `page` learns how to make the others (after the paint, on
+// the shared connection).
+template <typename Row>
+void ReadGridWindow(wxSQLite3Database& db, const GridQuery<Row>& q, GridPage& page, std::vector<Row>& shown)
 {
-    ReadGridWindow<LoggedContact>(
-        db, m, input, listing, CountWhenNeeded, LoggedContactColumns(), ReadLoggedContact,
-        [base](const LoggedContact& c) { return arCall(c.callSign).GetBaseCall().StartsWith(base); }, shown,
-        sourceName, cellOf);
+    page = GridPage{};
+    std::size_t total = q.total;
+    CellSpan span;
+    if (q.listing.keysFirst) {
+        // The keys of the listing's rows, sorted here: their count, and the
+        // ids of the span the window opens on.
+        const std::vector<std::int64_t> ids = ListedRowIds(db, q.listing, [&](std::size_t count) {
+            span = GridWindowSpan(count, q.rowCount, q.tableOrder);
+            return span;
+        });
+        total = ids.size();
+        shown = ReadRowsById<Row>(db, q.columns, ids.data() + span.first, span.end - span.first, q.readRow);
+    } else if (total == CountWhenNeeded) {
+        // A window and one of the rows, from the end the window opens on
+        // (GridWindowSpan): a listing that fits is read once and counted by
+        // its rows; a longer one is counted, and the span it opens on lies
+        // within the rows read already.
+        const std::size_t window = static_cast<std::size_t>(std::max(1, q.rowCount)) * GridWindowColumns;
+        const bool fromEnd = q.tableOrder != 0;
+        shown = ReadListedAtEnd<Row>(db, q.listing, q.columns, fromEnd, window + 1, q.readRow);
+        total = shown.size() > window ? CountListed(db, q.listing) : shown.size();
+        span = GridWindowSpan(total, q.rowCount, q.tableOrder);
+        const std::size_t count = std::min(span.end - span.first, shown.size());
+        if (fromEnd)
+            shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
+        else
+            shown.resize(count);
+    } else {
+        span = GridWindowSpan(total, q.rowCount, q.tableOrder);
+        shown = ReadListed<Row>(db, q.listing, q.columns, span.first, span.end - span.first, total, q.readRow);
+    }
+    if (q.keep)
+        shown.erase(std::remove_if(shown.begin(), shown.end(), [&q](const Row& r) { return !q.keep(r); }),
+                    shown.end());
+    if (span.first == 0 && span.end == total)
+        return;
+    page.first = span.first;
+    page.total = total;
+    page.cellsAt = [q, total](std::size_t first, std::size_t count) {
+        std::vector<GridCell> cells;
+        for (const Row& row : ReadGridModel<std::vector<Row>>(
+                 q.sourceName, __LINE__,
+                 [&](wxSQLite3Database& d) {
+                     return ReadListed<Row>(d, q.listing, q.columns, first, count, total, q.readRow);
+                 },
+                 [](std::vector<Row>&) {}))
+            if (!q.keep || q.keep(row))
+                cells.push_back(q.cellOf(row));
+        return cells;
+    };
 }
 
 // From the totals kept with the log: the contacts on `band` (every band when
@@ -284,20 +299,20 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
         // A short prefix takes much of the log: counted from the kept totals
         // (which know no condition).
         const bool shortPrefix = wholeBand && typedBase.length() <= KeptPrefixLength && condition.where.empty();
-        ReadGridWindow<LoggedContact>(
-            db, m, input, listing, shortPrefix ? KeptPrefixCount(db, band, typedBase) : CountWhenNeeded,
-            LoggedContactColumns(), ReadLoggedContact,
-            [typedBase, keep](const LoggedContact& c) {
-                return keep(c) && arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
-            },
-            shown, sourceName, cellOf);
+        GridQuery<LoggedContact> q = ContactGridQuery(input, listing, sourceName, cellOf);
+        if (shortPrefix)
+            q.total = KeptPrefixCount(db, band, typedBase);
+        q.keep = [typedBase, keep](const LoggedContact& c) { return keep(c) && BaseCallBeginsWith(c, typedBase); };
+        ReadGridWindow(db, q, m.page, shown);
         return;
     }
     ContactListing listing = BandListing(band, range, input.tableOrder);
     NarrowListing(listing, condition);
-    ReadGridWindow<LoggedContact>(db, m, input, listing,
-                                  wholeLog && condition.where.empty() ? KeptBandCount(db, band) : CountWhenNeeded,
-                                  LoggedContactColumns(), ReadLoggedContact, keep, shown, sourceName, cellOf);
+    GridQuery<LoggedContact> q = ContactGridQuery(input, listing, sourceName, cellOf);
+    if (wholeLog && condition.where.empty())
+        q.total = KeptBandCount(db, band);
+    q.keep = keep;
+    ReadGridWindow(db, q, m.page, shown);
 }
 
 // The finishing step of a grid that shows one cell for every contact read:

@@ -298,9 +298,6 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
                        const std::function<GridCell(const LocatorRow&)>& cellOf, const std::optional<ModeMatch>& mode,
                        const RowCondition& rowsTaken)
 {
-    struct {
-        int rowCount, tableOrder;
-    } layout{rowCount, tableOrder};
     // A typed call's window that holds every contact of the band lists what
     // the whole log does: it is read and counted as the whole log's.
     const TimeRange listed =
@@ -327,12 +324,19 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
             total = WholeLogTypedCount(db, band, typedBase);
     }
     std::vector<LocatorRow> shown;
-    ReadGridWindow<LocatorRow>(
-        db, m, layout, listing, total, LocatorRowColumns, ReadLocatorRow,
-        [keep, typedBase](const LocatorRow& r) {
-            return BeginsWithBase(r, typedBase.empty() ? nullptr : &typedBase) && keep(r);
-        },
-        shown, sourceName, cellOf);
+    GridQuery<LocatorRow> query;
+    query.listing = listing;
+    query.total = total;
+    query.columns = LocatorRowColumns;
+    query.readRow = ReadLocatorRow;
+    query.keep = [keep, typedBase](const LocatorRow& r) {
+        return BeginsWithBase(r, typedBase.empty() ? nullptr : &typedBase) && keep(r);
+    };
+    query.cellOf = cellOf;
+    query.rowCount = rowCount;
+    query.tableOrder = tableOrder;
+    query.sourceName = sourceName;
+    ReadGridWindow(db, query, m.page, shown);
     m.cells.reserve(m.cells.size() + shown.size());
     for (const LocatorRow& r : shown)
         m.cells.push_back(cellOf(r));

@@ -409,11 +409,13 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
         // ... of every station whose base call begins with the typed one, in
         // call order, and every contact of exactly that station.
         listing = StationsBeginningWith(db, m.enteredBase, wxString(), TimeRange{hour, PrefixEnd(hour)});
-        ReadTypedGridWindow(db, m, input, listing, m.enteredBase, shown, MeSourceName, cellOf);
+        GridQuery<LoggedContact> query = ContactGridQuery(input, listing, MeSourceName, cellOf);
+        query.keep = [base = m.enteredBase](const LoggedContact& c) { return BaseCallBeginsWith(c, base); };
+        ReadGridWindow(db, query, m.page, shown);
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
         listing.order = CallOrTimeOrder(input.tableOrder);
-        ReadGridWindow(db, m, input, listing, CountWhenNeeded, shown, MeSourceName, cellOf);
+        ReadGridWindow(db, ContactGridQuery(input, listing, MeSourceName, cellOf), m.page, shown);
         m.totals = MeScore(db);
     }
 

@@ -233,13 +233,16 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
         // order, and the contacts of exactly that station.
         const ContactListing listing = StationsBeginningWith(m.enteredBase, wxString(), WholeLogRange);
         const bool shortPrefix = m.enteredBase.length() <= KeptPrefixLength;
-        ReadGridWindow(db, m, input, listing,
-                       shortPrefix ? KeptPrefixCount(db, wxString(), m.enteredBase) : CountWhenNeeded, shown,
-                       QxSourceName, cellOf);
+        GridQuery<LoggedContact> query = ContactGridQuery(input, listing, QxSourceName, cellOf);
+        if (shortPrefix)
+            query.total = KeptPrefixCount(db, wxString(), m.enteredBase);
+        ReadGridWindow(db, query, m.page, shown);
         m.otherContacts = ContactsWithHomeSign(db, m.enteredBase);
     } else if (haveLog) {
-        ReadGridWindow(db, m, input, WholeLogListing(input.tableOrder), KeptLogCount(db), shown, QxSourceName,
-                       cellOf);
+        GridQuery<LoggedContact> query =
+            ContactGridQuery(input, WholeLogListing(input.tableOrder), QxSourceName, cellOf);
+        query.total = KeptLogCount(db);
+        ReadGridWindow(db, query, m.page, shown);
         m.totals = QxScore(db);
     }
     if (!m.callEntered) {

@@ -385,19 +385,28 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
         FillRdGridCell(cell, c, ContactMinute(c.zDTime), input, widths);
         return cell;
     };
+    // The cells' columns of the contacts `listing` lists that `keep` takes.
+    const auto cellQuery = [&](const ContactListing& listing) {
+        GridQuery<LoggedContact> query;
+        query.listing = listing;
+        query.columns = CellColumns;
+        query.readRow = [](wxSQLite3ResultSet& rows, LoggedContact& c) { c = CellRow(rows); };
+        query.keep = keep;
+        query.cellOf = cellOf;
+        query.rowCount = input.rowCount;
+        query.tableOrder = input.tableOrder;
+        query.sourceName = RdSourceName;
+        return query;
+    };
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        const ContactListing listing = StationsBeginningWith(db, m.enteredBase, input.band, recent);
-        ReadGridWindow<LoggedContact>(db, m, input, listing, CountWhenNeeded, CellColumns, CellRow, keep,
-                                      shown, RdSourceName, cellOf);
+        ReadGridWindow(db, cellQuery(StationsBeginningWith(db, m.enteredBase, input.band, recent)), m.page, shown);
 
         // Every contact of exactly this station, for the other-contacts box.
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
-        const ContactListing listing = BandListing(input.band, recent, input.tableOrder);
-        ReadGridWindow<LoggedContact>(db, m, input, listing, CountWhenNeeded, CellColumns, CellRow, keep,
-                                      shown, RdSourceName, cellOf);
+        ReadGridWindow(db, cellQuery(BandListing(input.band, recent, input.tableOrder)), m.page, shown);
         CountContacts(db, m.counts);
     }
 

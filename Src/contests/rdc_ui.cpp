@@ -19,7 +19,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -144,16 +143,7 @@ void LgngPanel::DisplRDGrid(int row)
         return;
     const ShellState& shell = Shell();
 
-    PrepareLogGrid(*this, *frame);
-    // The cells are measured in the face the grid draws them in, on one
-    // device context for the whole paint.
-    wxClientDC dc(this);
-    dc.SetFont(frame->logGrid->GetDefaultCellFont());
-    const TextWidth width = [&dc](const wxString& text) {
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        return static_cast<int>(w);
-    };
+    const TextWidth width = PrepareLogGrid(*this, *frame);
 
     RdGridInput input;
     const GridEntry entry = GridEntryOf(*frame);

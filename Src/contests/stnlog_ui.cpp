@@ -9,6 +9,7 @@
 #include "core/namedb.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
+#include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_rules.h"
 #include "shell/logging_ui.h"
@@ -40,16 +41,6 @@ wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue);
 // bold face the grid's labels are drawn in.
 wxString SLColumnHeader;
 wxFont SLHeaderFont;
-
-// The width of a text in `font` as `window` draws it.
-TextWidth WidthIn(wxWindow* window, const wxFont& font)
-{
-    return [window, font](const wxString& text) {
-        int w = 0, h = 0;
-        window->GetTextExtent(text, &w, &h, nullptr, nullptr, &font);
-        return w;
-    };
-}
 
 // The logging grid's contents: the lines are made when the grid shows them,
 // so a band of many contacts costs no more than the cells on screen.
@@ -265,7 +256,7 @@ void QuonFrame::CreateSLCtrls()
     // The grid's column label, in the frame's face (8 points, as the pixel
     // stops were laid out for) made bold.
     SLHeaderFont = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
-    SLColumnHeader = SlColumnHeader(WidthIn(this, SLHeaderFont));
+    SLColumnHeader = SlColumnHeader(KeptTextWidth(this, SLHeaderFont));
 
     DestroyContestControl(noticeLabel);
     // The frame's layout puts Start QSO in place of Recall Last (and Start
@@ -364,7 +355,7 @@ void LgngPanel::DisplSLGrid(int row)
 
     grid->BeginBatch();
     const int oldRows = table->GetNumberRows(), oldCols = table->GetNumberCols();
-    const TextWidth width = WidthIn(grid, grid->GetDefaultCellFont());
+    const TextWidth width = KeptTextWidth(grid, grid->GetDefaultCellFont());
     table->Show(std::move(model), frame->gridRowCount, width);
     const SlGridModel& shown = table->Model();
     ResizeGridTable(*grid, oldRows, oldCols, table->GetNumberRows(), table->GetNumberCols());
@@ -458,6 +449,6 @@ void LgngPanel::ShowSLOtherContacts(int y, const wxString& band, const wxString&
     SetLabelText(frame->otherTitle, OtherContactsTitle(call, count));
     SlContact c = contact;
     c.band = band;
-    frame->otherText->AppendText(SlOtherContactLine(c, WidthIn(frame->otherText, face)));
+    frame->otherText->AppendText(SlOtherContactLine(c, KeptTextWidth(frame->otherText, face)));
     frame->otherText->AppendText(SlOtherCommentLine(c));
 }

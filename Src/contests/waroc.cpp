@@ -316,12 +316,11 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
         listing.values = {range.from, range.to};
         listing.order = CallOrTimeOrder(listed.tableOrder);
     }
-    ReadGridWindow<LoggedContact>(
-        db, m, listed, listing, CountWhenNeeded, LoggedContactColumns(), LoggedContactFromRow,
-        [typedBase](const LoggedContact& c) {
-            return typedBase.empty() || arCall(c.callSign).GetBaseCall().StartsWith(typedBase);
-        },
-        shown, WaSourceName, [width = input.width](const LoggedContact& c) { return WaGridCell(c, width); });
+    GridQuery<LoggedContact> query = ContactGridQuery(
+        listed, listing, WaSourceName, [width = input.width](const LoggedContact& c) { return WaGridCell(c, width); });
+    if (typed)
+        query.keep = [typedBase](const LoggedContact& c) { return BaseCallBeginsWith(c, typedBase); };
+    ReadGridWindow(db, query, m.page, shown);
 }
 
 WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vector<LoggedContact>& shown)

@@ -9,6 +9,7 @@
 #include "shell/child_place_ui.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/frame_layout.h"
+#include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
@@ -242,11 +243,7 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
 
 int LgngPanel::TextWidthOf(const wxString& text)
 {
-    wxClientDC dc(this);
-    dc.SetFont(MainFrame && MainFrame->otherText ? MainFrame->otherText->GetFont() : GetFont());
-    wxCoord w = 0, h = 0;
-    dc.GetTextExtent(text, &w, &h);
-    return w;
+    return KeptTextWidth(this, MainFrame && MainFrame->otherText ? MainFrame->otherText->GetFont() : GetFont())(text);
 }
 
 void LgngPanel::ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName)
