@@ -34,6 +34,7 @@
 #include "core/text_field.h"
 #include "core/shell_state.h"
 #include "core/small_page.h"
+#include "shell/startup.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
@@ -1162,10 +1163,12 @@ ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work wo
                     // with it are counted again once it is written (its
                     // table given back first) instead of following every
                     // row, so that the next redraw reads them as they are.
-                    // A pass that changes nothing keeps them.
+                    // Only those the contest's grid reads: any other is
+                    // counted when it is read next.  A pass that changes
+                    // nothing keeps them.
                     WriteScanTable(db, table, [&]() { DropLogTotals(db); });
                 }
-                CountLogTotalsAgain(db);
+                CountLogTotalsAgain(db, FirstGridGroupings(contest));
                 db.Commit();
                 return ScanOutcome::Rescored;
             } catch (...) {
