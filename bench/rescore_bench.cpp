@@ -18,7 +18,9 @@
 // the stale log each time); each run of the program is taken right after a
 // run of its bare baseline, so that the speed of the computer, which drifts
 // by a third within seconds on a shared machine, is the same for both.  The
-// connection is open before the clock starts, as it is in the program.  The
+// connection is open before the clock starts, as it is in the program.
+// Beside each time, the processor time of the process (median of the same
+// runs), steadier than the clock where the machine is shared.  The
 // last column is a digest of every row's scoring columns after the pass, to
 // compare two builds.  The load of the computer is printed with each contest.
 //
@@ -32,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -64,7 +67,15 @@ long StatusKb(const char* key)
 // before, in MB.
 struct Run {
     double ms = 0, peakMb = 0;
+    double cpuMs = 0;  // the processor's time of the process: the machine may be shared
 };
+
+double CpuNowMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 Run Measured(const std::function<void()>& op)
 {
     if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {  // the peak starts again from here
@@ -76,7 +87,9 @@ Run Measured(const std::function<void()>& op)
     ::malloc_trim(0);
     const long before = StatusKb("VmRSS:");
     Run run;
+    const double cpuBefore = CpuNowMs();
     run.ms = Millis(op);
+    run.cpuMs = CpuNowMs() - cpuBefore;
     run.peakMb = (StatusKb("VmHWM:") - before) / 1024.0;
     return run;
 }
@@ -85,8 +98,13 @@ Run Median(std::vector<Run> runs)
 {
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
     Run m = runs[runs.size() / 2];
-    for (const Run& r : runs)
+    std::vector<double> cpu;
+    for (const Run& r : runs) {
         m.peakMb = std::max(m.peakMb, r.peakMb);
+        cpu.push_back(r.cpuMs);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    m.cpuMs = cpu[cpu.size() / 2];
     return m;
 }
 
@@ -220,12 +238,14 @@ void RunContest(const bench::BenchContest& c, int contacts)
     std::printf("%-2s %-30s %6d | %4.1f%% counted %4.1f%% repeats %4.1f%% not counted | load %s\n", c.tag, c.name,
                 contacts, 100.0 * mix.counted / contacts, 100.0 * mix.repeats / contacts,
                 100.0 * mix.other / contacts, bench::LoadAverage().c_str());
-    std::printf("   scored log    %8.1f ms | bare SELECT %8.1f ms | ratio %5.2f (goal 3)    %s | %d rows written\n",
+    std::printf("   scored log    %8.1f ms | bare SELECT %8.1f ms | ratio %5.2f (goal 3)    %s | %d rows written "
+                "| processor %.1f ms\n",
                 again.ms, bareSelect, again.ms / bareSelect, again.ms / bareSelect <= 3 ? "within" : "ABOVE ",
-                rewritten);
-    std::printf("   first pass    %8.1f ms | bare UPDATE %8.1f ms | ratio %5.2f (goal 1.5)  %s | %d rows changed\n",
+                rewritten, again.cpuMs);
+    std::printf("   first pass    %8.1f ms | bare UPDATE %8.1f ms | ratio %5.2f (goal 1.5)  %s | %d rows changed "
+                "| processor %.1f ms\n",
                 first.ms, bareUpdate, first.ms / bareUpdate, first.ms / bareUpdate <= 1.5 ? "within" : "ABOVE ",
-                written);
+                written, first.cpuMs);
     const double peak = std::max(first.peakMb, again.peakMb);
     std::printf("   peak memory   %8.1f MB above the start (scored %.1f, first %.1f) | log file %6.1f MB | goal "
                 "%.1f MB  %s | digest %016llx\n",

@@ -545,16 +545,14 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
 
     // Station, mode and hour of every counted contact, by their numbers.
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, ScanKeyHash> counted(table.rows.size());
-    std::vector<ScanText> pointsOf;  // by mode, once asked
-    std::vector<bool> pointsKnown;
+    MemoByIds<ScanText> pointsOfMode;
     // The key of each prefix and mode, and whether it is taken already (it
     // then stays taken).
     struct Key {
         std::string text;
         bool taken = false;
     };
-    ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> keySlots;
-    std::vector<Key> keyOf;
+    MemoByIds<Key, 2> keyOf;
     const ScanRow* prev = nullptr;
     std::string_view prevBase;
     MeMark prevMark = MeMark::Counts;
@@ -576,24 +574,15 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
             if (mark != MeMark::Counts)
                 row.value[ScanStatus] = table.Keep(MeStatusText(mark).utf8_str().data());
             if (MeMarkScores(mark)) {
-                if (mode >= pointsOf.size()) {
-                    pointsOf.resize(mode + 1);
-                    pointsKnown.resize(mode + 1, false);
-                }
-                if (!pointsKnown[mode]) {
-                    pointsOf[mode] = table.Keep(std::to_string(MePoints(TextOf(row.mode))));
-                    pointsKnown[mode] = true;
-                }
-                row.value[ScanPoints] = pointsOf[mode];
+                row.value[ScanPoints] = pointsOfMode.Of(
+                    {mode}, [&] { return table.Keep(std::to_string(MePoints(TextOf(row.mode)))); });
                 // The first counted contact of a key carries it; the later
                 // ones carry none.
                 row.value[ScanNPref].clear();
                 if (facts.hasPrefix) {
-                    bool newSlot = false;
-                    const std::uint32_t slot = keySlots.Intern(std::make_pair(facts.prefixId, mode), &newSlot);
-                    if (newSlot)
-                        keyOf.push_back({std::string(MeMultKey(TextOf(facts.prefix), TextOf(row.mode)).utf8_str())});
-                    Key& key = keyOf[slot];
+                    Key& key = keyOf.Of({facts.prefixId, mode}, [&] {
+                        return Key{std::string(MeMultKey(TextOf(facts.prefix), TextOf(row.mode)).utf8_str())};
+                    });
                     if (!key.taken) {
                         std::string trimmed = key.text;
                         trimmed.erase(trimmed.find_last_not_of(' ') + 1);

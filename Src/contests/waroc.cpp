@@ -510,33 +510,20 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     // Only the selection's rows (those of the table) are asked.
     ScanTextIds calls(table.rows.size() / 2), names;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    // 0: not asked yet, 1: does not count, 2: counts.
-    ScanVector<std::uint8_t> callCounts(calls.size());
-    std::vector<wxString> nameTexts;
-    std::vector<ScanText> namePoints;
-    auto callCountsNow = [&](ScanText callSign) {
-        const arCall call(TextOf(callSign));
-        return !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
+    MemoByIds<bool> callCounts(calls.size());
+    struct NameFacts {
+        wxString text;
+        ScanText points;
     };
+    MemoByIds<NameFacts> nameFacts;
     auto counts = [&](std::size_t r) {
-        if (r >= callOf.size())
-            return callCountsNow(rows[r]->callSign);
-        std::uint8_t& answer = callCounts[callOf[r]];
-        if (answer == 0)
-            answer = callCountsNow(rows[r]->callSign) ? 2 : 1;
-        return answer == 2;
+        return callCounts.Of({callOf[r]}, [&] {
+            const arCall call(TextOf(rows[r]->callSign));
+            return !call.IsEmpty() && WaClassifyCall(call, zlStation, context.ownBaseCall) == WaCallRule::Counts;
+        });
     };
 
     wxString base;
-    // A station's key is the same for each counted contact of one day with
-    // a name of the same kind: only the first of them can take it, so the
-    // key is made once for each station, day and kind of name.
-    struct KeyAsked {
-        std::uint32_t station = UINT32_MAX;
-        std::int64_t day = 0;
-        bool member = false;
-    } keyAsked;
-    std::vector<bool> nameIsMember;  // by the number of the name
     // The contacts of a station come in time order: a half hour once past
     // never comes back, so the latest counted one is the one that can hold
     // a repeat (NoHalfHour: none yet).
@@ -562,25 +549,19 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
         } else {
             countedHalfHour = WaHalfHour(*minute);
-            bool added = false;
-            const std::uint32_t name = names.Intern(row.name, &added);
-            if (added) {
-                nameTexts.push_back(TextOf(row.name));
-                namePoints.push_back(table.Keep(std::to_string(WaPoints(nameTexts.back()))));
-                nameIsMember.push_back(nameTexts.back().StartsWith(wxT("M")));
-            }
-            row.value[ScanPoints] = namePoints[name];
-            const KeyAsked asked{item.station, FloorDiv(*minute, 1440), nameIsMember[name]};
-            if (asked.station != keyAsked.station || asked.day != keyAsked.day || asked.member != keyAsked.member) {
-                keyAsked = asked;
-                const wxString key = WaMemberKey(base, nameTexts[name], *minute);
-                if (!key.empty()) {
-                    const std::string bytes(key.utf8_str());
-                    bool added = false;
-                    taken.Intern(bytes, &added);
-                    if (added)
-                        row.value[ScanNPref] = table.Keep(bytes);
-                }
+            const NameFacts& name = nameFacts.Of({names.Intern(row.name)}, [&] {
+                const wxString text = TextOf(row.name);
+                return NameFacts{text, table.Keep(std::to_string(WaPoints(text)))};
+            });
+            row.value[ScanPoints] = name.points;
+            // Only the first contact of a station that makes a key takes it.
+            const wxString key = WaMemberKey(base, name.text, *minute);
+            if (!key.empty()) {
+                const std::string bytes(key.utf8_str());
+                bool added = false;
+                taken.Intern(bytes, &added);
+                if (added)
+                    row.value[ScanNPref] = table.Keep(bytes);
             }
         }
         context.Pulse();

@@ -487,8 +487,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // (the serial before the branch changes neither).
     ScanTextIds calls(table.rows.size() / 2), slots;
     const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    // 0: not asked yet, 1: not a ZL call, 2: a ZL call.
-    ScanVector<std::uint8_t> zlOf(calls.size());
+    MemoByIds<bool> zlOfCall(calls.size());
     struct Slot {
         ScanText points;
         std::string key;
@@ -499,10 +498,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     for (const std::size_t r : order) {
         ScanRow& row = table.rows[r];
         bool added = false;
-        std::uint8_t& zlOfCall = zlOf[callOf[r]];
-        if (zlOfCall == 0)
-            zlOfCall = arCall(TextOf(row.callSign)).IsZl() ? 2 : 1;
-        const bool zl = zlOfCall == 2;
+        const bool zl = zlOfCall.Of({callOf[r]}, [&] { return arCall(TextOf(row.callSign)).IsZl(); });
         // The branch is what follows the first slash of the exchange.
         const std::string_view received = row.nmbRcvd.view();
         const std::size_t slash = received.find('/');
@@ -545,33 +541,16 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
     };
     ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    // The call rules are asked once for each distinct call: its base call's
-    // number and whether it counts.
-    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    ScanVector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
-    std::vector<bool> callKnown(calls.size());
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        ScanRow& row = table.rows[r];
-        if (!row.selected)
-            continue;
-        const std::uint32_t call = callOf[r];
-        if (!callKnown[call]) {
-            callKnown[call] = true;
-            const arCall parsed(TextOf(row.callSign));
-            const bool counts =
-                !parsed.IsEmpty() && WqClassifyCall(parsed, station.zl, station.ownBaseCall) == WqCallRule::Counts;
-            callFacts[call] = {bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts};
-        }
-        const std::pair<std::uint32_t, bool> facts = callFacts[call];
-        const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        if (!facts.second || !seconds) {
-            row.value[ScanStatus] = "I";
-            continue;
-        }
-        items.push_back({(static_cast<std::uint64_t>(bands.Intern(row.band)) << 32) | facts.first, r,
-                         modes.Intern(row.mode), BlockOf(WqBlocks, FloorDiv(*seconds, 60))});
-    }
+    ScanTextIds modes;
+    EachCountingContact(
+        table,
+        [&](const arCall& call) {
+            return WqClassifyCall(call, station.zl, station.ownBaseCall) == WqCallRule::Counts;
+        },
+        [&](std::size_t r, std::uint64_t stationOnBand, std::int64_t seconds) {
+            items.push_back(
+                {stationOnBand, r, modes.Intern(table.rows[r].mode), BlockOf(WqBlocks, FloorDiv(seconds, 60))});
+        });
     // The contacts of each station on each band together, each station's in
     // time order (one sort instead of a list for each station).
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {

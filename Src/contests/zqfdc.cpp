@@ -516,39 +516,22 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
     };
     ScanVector<Item> items;
     ReserveScanVector(items, table.rows.size());
-    // The call rules are asked once for each distinct call: its base call's
-    // number and whether it counts.
-    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    ScanVector<std::pair<std::uint32_t, bool>> callFacts(calls.size());
-    std::vector<bool> callKnown(calls.size());
+    // The class of each distinct mode is asked once.
+    ScanTextIds modes;
     std::unordered_map<std::string, std::uint32_t> classes;
-    std::unordered_map<std::string_view, std::uint32_t> modeClasses;
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        ScanRow& row = table.rows[r];
-        if (!row.selected)
-            continue;
-        const std::uint32_t call = callOf[r];
-        if (!callKnown[call]) {
-            callKnown[call] = true;
-            const arCall parsed(TextOf(row.callSign));
-            const bool counts =
-                !parsed.IsEmpty() && ZqClassifyCall(parsed, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
-            callFacts[call] = {bases.Intern(std::string(parsed.GetBaseCall().utf8_str())), counts};
-        }
-        const std::pair<std::uint32_t, bool> facts = callFacts[call];
-        const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
-        if (!facts.second || !seconds) {
-            row.value[ScanStatus] = "I";
-            continue;
-        }
-        auto modeClass = modeClasses.find(row.mode);
-        if (modeClass == modeClasses.end())
-            modeClass =
-                modeClasses.emplace(row.mode, ScanIdOf(classes, std::string(ZqModeClass(TextOf(row.mode)).utf8_str()))).first;
-        items.push_back({(static_cast<std::uint64_t>(bands.Intern(row.band)) << 32) | facts.first, r,
-                         modeClass->second, FloorDiv(*seconds, 60)});
-    }
+    MemoByIds<std::uint32_t> classOfMode;
+    EachCountingContact(
+        table,
+        [&](const arCall& call) {
+            return ZqClassifyCall(call, station.vk, station.ownBaseCall) == ZqCallRule::Counts;
+        },
+        [&](std::size_t r, std::uint64_t stationOnBand, std::int64_t seconds) {
+            const ScanText mode = table.rows[r].mode;
+            const std::uint32_t modeClass = classOfMode.Of({modes.Intern(mode)}, [&] {
+                return ScanIdOf(classes, std::string(ZqModeClass(TextOf(mode)).utf8_str()));
+            });
+            items.push_back({stationOnBand, r, modeClass, FloorDiv(seconds, 60)});
+        });
     // The contacts of each station on each band together, each station's in
     // time order (one sort instead of a list for each station).
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -530,7 +531,10 @@ void DropLogTotals(wxSQLite3Database& db)
     db.ExecuteUpdate("UPDATE temp.quon_kept_stamp SET data_version = NULL WHERE 1;");
 }
 
-void CountLogTotalsAgain(wxSQLite3Database& db)
+namespace {
+
+// CountLogTotalsAgain of the groupings `counted` takes by name.
+void CountAgain(wxSQLite3Database& db, const std::function<bool(const wxString& name)>& counted)
 {
     std::vector<std::pair<wxString, std::string>> dropped;
     {
@@ -540,7 +544,8 @@ void CountLogTotalsAgain(wxSQLite3Database& db)
         wxSQLite3ResultSet rows =
             db.ExecuteQuery("SELECT name, remake FROM temp.quon_kept_stamp WHERE data_version IS NULL;");
         while (rows.NextRow())
-            dropped.emplace_back(rows.GetAsString(0), std::string(rows.GetAsString(1).utf8_str()));
+            if (counted(rows.GetAsString(0)))
+                dropped.emplace_back(rows.GetAsString(0), std::string(rows.GetAsString(1).utf8_str()));
     }
     for (const auto& [name, remake] : dropped) {
         RunScript(db, remake);
@@ -552,6 +557,23 @@ void CountLogTotalsAgain(wxSQLite3Database& db)
         stamp.ExecuteUpdate();
         stamp.Finalize();
     }
+}
+
+}  // namespace
+
+void CountLogTotalsAgain(wxSQLite3Database& db)
+{
+    CountAgain(db, [](const wxString&) { return true; });
+}
+
+void CountLogTotalsAgain(wxSQLite3Database& db, const std::vector<KeptGrouping>& groupings)
+{
+    CountAgain(db, [&groupings](const wxString& name) {
+        if (name == wxString::FromUTF8(LogTotalsGrouping.name))
+            return true;
+        return std::any_of(groupings.begin(), groupings.end(),
+                           [&name](const KeptGrouping& g) { return name == wxString::FromUTF8(g.name); });
+    });
 }
 
 void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,

@@ -32,6 +32,7 @@
 
 class wxSQLite3Database;
 class wxSQLite3ResultSet;
+struct KeptGrouping;
 
 // One group of contacts.  A NULL band, mode or status counts as the empty
 // text; points are the sum of sql_Points read as integers (as CAST does).
@@ -86,6 +87,10 @@ void DropLogTotals(wxSQLite3Database& db);
 // grouping that DropLogTotals took off `db`, and puts their triggers back:
 // a pass that rewrote the log leaves them current for the next read.
 void CountLogTotalsAgain(wxSQLite3Database& db);
+// The same for the totals and those of `groupings` only (the ones the next
+// redraw reads); the other groupings taken off are counted at their next
+// read.
+void CountLogTotalsAgain(wxSQLite3Database& db, const std::vector<KeptGrouping>& groupings);
 
 // What a reader of the shared connection may keep of the log (a count, the
 // first time on a band) holds while the stamp stays the same: it changes with

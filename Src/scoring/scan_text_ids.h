@@ -1,23 +1,25 @@
 // Dense numbers for the distinct texts (ScanTextIds) and small keys
 // (ScanKeyIds) a re-scoring pass meets: the first met is 0, the next new one
 // 1, and so on, so that what a case learns of a call, a station or a group
-// of contacts is kept in a vector by its number.
+// of contacts is kept in a vector by its number; MemoByIds keeps what a
+// case works out by the numbers of its inputs alone.
 //
 // Flat tables of slots with open addressing: no allocation for each key, as
 // a node-based map would make, and a lookup is one hash and, mostly, one
 // comparison.
 #pragma once
 
+#include "core/arcall.h"
 #include "scoring/scans.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 // Appends one part of a key made of several texts to `key`: its length and
@@ -48,30 +50,12 @@ public:
     }
 
     // The numbers of `count` texts, textAt(0) to textAt(count - 1), into
-    // `ids`, as Intern would give them one after another.  The slot of each
-    // text is fetched a few texts ahead, so that in a table larger than the
-    // processor's caches the fetches overlap instead of each waiting for
-    // the one before.
+    // `ids`, as Intern gives them one after another.
     template <typename TextAt>
     void InternEach(std::size_t count, TextAt textAt, std::uint32_t* ids)
     {
-        constexpr std::size_t Ahead = 8;
-        std::size_t hashes[Ahead];
-        for (std::size_t i = 0; i < std::min(count, Ahead); ++i)
-            hashes[i] = HashOf(textAt(i));
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t hash = hashes[i % Ahead];
-            if (i + Ahead < count) {
-                const std::size_t next = HashOf(textAt(i + Ahead));
-                hashes[i % Ahead] = next;
-                __builtin_prefetch(&slots_[next & mask_]);
-            }
-            const auto text = textAt(i);
-            if constexpr (std::is_same_v<std::decay_t<decltype(text)>, ScanText>)
-                ids[i] = Find(text, hash, text, nullptr);
-            else
-                ids[i] = Find(text, hash, std::nullopt, nullptr);
-        }
+        for (std::size_t i = 0; i < count; ++i)
+            ids[i] = Intern(textAt(i));
     }
 
     // The text of a number given out.
@@ -259,3 +243,93 @@ private:
     std::size_t mask_ = 0;
     ScanVector<Key> keys_;
 };
+
+// What a case works out from a few inputs it has numbered (texts by
+// ScanTextIds, keys by ScanKeyIds), kept by those numbers alone:
+//   const ScanText& points = pointsOfMode.Of({mode}, [&] { return ...; });
+// runs the lambda the first time the numbers are asked and gives what it
+// gave then.  The rule stays whole in the lambda, so that a change of the
+// rule needs no change of the memo.
+template <typename Result, std::size_t Inputs = 1>
+class MemoByIds {
+public:
+    using Ids = std::array<std::uint32_t, Inputs>;
+
+    // `expected`: about how many distinct inputs will come.
+    explicit MemoByIds(std::size_t expected = 0) : keys_(Inputs == 1 ? 0 : expected) { results_.reserve(expected); }
+
+    template <typename Work>
+    Result& Of(const Ids& ids, Work work)
+    {
+        if constexpr (Inputs == 1) {
+            // One input: its numbers are dense, the result is kept at its number.
+            const std::uint32_t id = ids[0];
+            if (id >= results_.size())
+                results_.resize(std::size_t(id) + 1);
+            Entry& entry = results_[id];
+            if (!entry.known) {
+                entry.result = work();
+                entry.known = true;
+            }
+            return entry.result;
+        } else {
+            bool added = false;
+            const std::uint32_t slot = keys_.Intern(ids, &added);
+            if (added)
+                results_.push_back({work(), true});
+            return results_[slot].result;
+        }
+    }
+
+private:
+    struct Entry {
+        Result result{};
+        bool known = false;
+    };
+    struct IdsHash {
+        std::size_t operator()(const Ids& ids) const
+        {
+            std::size_t h = 0;
+            for (const std::uint32_t id : ids)
+                h = h * 1000003u ^ id;
+            return h;
+        }
+    };
+    ScanKeyIds<Ids, IdsHash> keys_;  // more than one input: their numbers' slot in results_
+    std::vector<Entry> results_;
+};
+
+// The first steps of a case whose rules ask of each call its base call and
+// whether it counts (`counts` with the parsed call, not empty), once for
+// each distinct call, and that tells stations apart by base call and band:
+// each selected contact whose call counts and whose time can be read goes
+// to `take(row index, station, seconds)`, the station a number of its band
+// and base call that is the same for the contacts of one station on one
+// band; the others are marked "I".
+template <typename Counts, typename Take>
+void EachCountingContact(ScanTable& table, Counts counts, Take take)
+{
+    struct CallFacts {
+        std::uint32_t base = 0;
+        bool counts = false;
+    };
+    ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
+    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    MemoByIds<CallFacts> factsOfCall(calls.size());
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        ScanRow& row = table.rows[r];
+        if (!row.selected)
+            continue;
+        const CallFacts facts = factsOfCall.Of({callOf[r]}, [&] {
+            const arCall parsed(TextOf(row.callSign));
+            return CallFacts{bases.Intern(std::string(parsed.GetBaseCall().utf8_str())),
+                             !parsed.IsEmpty() && counts(parsed)};
+        });
+        const auto seconds = ContactSeconds(row.zDTime.data(), row.zDTime.size());
+        if (!facts.counts || !seconds) {
+            row.value[ScanStatus] = "I";
+            continue;
+        }
+        take(r, (static_cast<std::uint64_t>(bands.Intern(row.band)) << 32) | facts.base, *seconds);
+    }
+}

@@ -35,6 +35,7 @@
 #include "core/text_field.h"
 #include "core/shell_state.h"
 #include "core/small_page.h"
+#include "shell/startup.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
@@ -167,6 +168,18 @@ wxString TextOf(std::string_view bytes)
     return wxString(wide, bytes.size());
 }
 
+namespace {
+
+// The pass's large blocks as the upstream of a pool.
+class ScanBlockResource final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t) override { return AllocateScanBlock(bytes); }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t) noexcept override { FreeScanBlock(block, bytes); }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+ScanBlockResource ScanBlocks;
+
+}  // namespace
+
 ScanText ScanTexts::Keep(std::string_view bytes)
 {
     if (bytes.empty())
@@ -174,25 +187,13 @@ ScanText ScanTexts::Keep(std::string_view bytes)
     if (bytes.size() == 1)
         return ScanText::OfByte(bytes[0]);
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX - 8));
-    const std::size_t need = sizeof size + size;
-    if (need > left_) {
-        // A first block of 64 KiB (a small log); then blocks of large pages,
-        // from 2 MiB, each twice the one before up to 8 MiB, so that the
-        // texts of a large log take a few page faults.  A longer text has a
-        // block of its own.
-        const std::size_t grown = blocks_.empty() ? 64 * 1024 : LargePage << std::min<std::size_t>(blocks_.size() - 1, 2);
-        const std::size_t block = std::max(need, grown);
-        // Written before it is read: no need to clear it.
-        blocks_.emplace_back(static_cast<char*>(AllocateScanBlock(block)), FreeBlock{block});
-        at_ = blocks_.back().get();
-        left_ = block;
-    }
-    std::memcpy(at_, &size, sizeof size);
-    std::memcpy(at_ + sizeof size, bytes.data(), size);
-    const ScanText text(at_ + sizeof size);
-    at_ += need;
-    left_ -= need;
-    return text;
+    if (!pool_)
+        pool_ = std::make_unique<std::pmr::monotonic_buffer_resource>(64 * 1024, &ScanBlocks);
+    // Its length, then its bytes; packed without alignment.
+    char* at = static_cast<char*>(pool_->allocate(sizeof size + size, 1));
+    std::memcpy(at, &size, sizeof size);
+    std::memcpy(at + sizeof size, bytes.data(), size);
+    return ScanText(at + sizeof size);
 }
 
 std::uint32_t ScanTable::AppendStored(const std::array<std::string_view, ScanColumnCount>& columns)
@@ -923,7 +924,7 @@ ScanTable LoadWithFewPagesKept(wxSQLite3Database& db, const wxString& band, bool
 // writes what changed; a busy database offers a retry, any other error goes
 // to ReportException ("scans").
 template <typename Work>
-ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Work work)
+ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work work)
 {
     for (;;) {
         try {
@@ -939,16 +940,18 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
                 {
-                    ScanTable table = LoadWithFewPagesKept(db, band, allBands, fields);
+                    ScanTable table = LoadWithFewPagesKept(db, band, allBands, ScanFieldsOf(contest));
                     work(db, table);
                     // The pass writes the log at once: the totals kept
                     // with it are counted again once it is written (its
                     // table given back first) instead of following every
                     // row, so that the next redraw reads them as they are.
-                    // A pass that changes nothing keeps them.
+                    // Only those the contest's grid reads: any other is
+                    // counted when it is read next.  A pass that changes
+                    // nothing keeps them.
                     WriteScanTable(db, table, [&]() { DropLogTotals(db); });
                 }
-                CountLogTotalsAgain(db);
+                CountLogTotalsAgain(db, FirstGridGroupings(contest));
                 db.Commit();
                 return ScanOutcome::Rescored;
             } catch (...) {
@@ -974,7 +977,7 @@ ScanOutcome RunOnTable(const wxString& band, bool allBands, unsigned fields, Wor
 ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection)
 {
     const ScanContext context = ContextOf(contest, band);
-    return RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
+    return RunOnTable(contest, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ScanContext withDb = context;
         withDb.db = &db;
         for (ScanRow& row : table.rows)
@@ -1022,7 +1025,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
     using SteadyClock = std::chrono::steady_clock;
     int done = 0, total = 0;
     const ScanOutcome outcome =
-        RunOnTable(band, context.allBands, ScanFieldsOf(contest), [&](wxSQLite3Database& db, ScanTable& table) {
+        RunOnTable(contest, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
         ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <string>
@@ -237,12 +238,13 @@ void ReserveScanVector(Vector& items, std::size_t count)
 }
 
 // Where the texts of a table live: blocks that never move, so that every
-// ScanText stays where it points while the store lives.
+// ScanText stays where it points while the store lives.  A monotonic pool
+// over the pass's large blocks (AllocateScanBlock): its first block is
+// small (a small log), each next one larger, so that the texts of a large
+// log take a few blocks.
 class ScanTexts {
 public:
     ScanTexts() = default;
-    ScanTexts(const ScanTexts&) = delete;
-    ScanTexts& operator=(const ScanTexts&) = delete;
     // A move keeps every text where it is.
     ScanTexts(ScanTexts&&) = default;
     ScanTexts& operator=(ScanTexts&&) = default;
@@ -250,13 +252,7 @@ public:
     ScanText Keep(std::string_view bytes);
 
 private:
-    struct FreeBlock {
-        std::size_t bytes = 0;
-        void operator()(char* block) const { FreeScanBlock(block, bytes); }
-    };
-    std::vector<std::unique_ptr<char, FreeBlock>> blocks_;
-    char* at_ = nullptr;
-    std::size_t left_ = 0;
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> pool_;  // made with the first text kept
 };
 
 // One contact in the pass's memory.  Only the columns the contest's case

@@ -582,3 +582,32 @@ TEST_F(KeptGroupsTest, CountedAgainAfterAPassTheyAreCurrent)
     Store(" 10 m ", "SSB", " ", "1", "SA");
     ExpectKeptEqualsCount("a store after it");
 }
+
+// A pass that counts again only the groupings the next redraw reads leaves
+// those (and the log totals) current; the others are counted at their next
+// read, so that every grouping still reads as the log.
+TEST_F(KeptGroupsTest, CountedAgainForSomeGroupingsTheOthersAtTheirNextRead)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 40 m ", "CW ", " ", "2", "VIC");
+    ExpectKeptEqualsCount("stores");
+    {
+        ContestDbUse use;
+        ReadLogTotals(use.db());
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D', sql_Points = ' ' WHERE sql_Mode = 'CW ';");
+        CountLogTotalsAgain(use.db(), {GroupingsKept[1]});
+        use.db().Commit();
+        const auto countedAgain = [&use](const char* name) {
+            wxSQLite3Statement st = use.db().PrepareStatement(
+                "SELECT count(*) FROM temp.quon_kept_stamp WHERE name = ? AND data_version IS NOT NULL;");
+            st.Bind(1, wxString::FromUTF8(name));
+            return st.ExecuteScalar() == 1;
+        };
+        EXPECT_TRUE(countedAgain("log_totals"));
+        EXPECT_TRUE(countedAgain(GroupingsKept[1].name));
+        EXPECT_FALSE(countedAgain(GroupingsKept[0].name));
+    }
+    ExpectKeptEqualsCount("a pass that counted some again");
+}

@@ -144,4 +144,36 @@ TEST(ScanKeyIds, NearbyNumberKeysThroughGrowth)
     EXPECT_EQ(ids.KeyOf(0), Key(0, 0, -3));
 }
 
+// A memo works a result out once for each list of input numbers, in any
+// order asked, and keeps what the work changes in it later; numbers asked
+// out of order (a gap before them) are kept apart from those never asked.
+TEST(MemoByIds, WorksEachResultOutOnceByItsInputNumbers)
+{
+    MemoByIds<std::string> ofOne;
+    int worked = 0;
+    auto text = [&](std::uint32_t id) { return ofOne.Of({id}, [&] { ++worked; return "T" + std::to_string(id); }); };
+    EXPECT_EQ(text(3), "T3");
+    EXPECT_EQ(text(0), "T0");
+    EXPECT_EQ(text(3), "T3");
+    EXPECT_EQ(text(1), "T1");
+    EXPECT_EQ(text(0), "T0");
+    EXPECT_EQ(worked, 3);
+
+    struct Key {
+        std::string text;
+        bool taken = false;
+    };
+    MemoByIds<Key, 2> ofTwo(4);
+    worked = 0;
+    for (std::uint32_t round = 0; round < 2; ++round)
+        for (std::uint32_t a = 0; a < 40; ++a)
+            for (std::uint32_t b = 0; b < 3; ++b) {
+                Key& key = ofTwo.Of({a, b}, [&] { ++worked; return Key{std::to_string(a) + "/" + std::to_string(b)}; });
+                ASSERT_EQ(key.text, std::to_string(a) + "/" + std::to_string(b));
+                ASSERT_EQ(key.taken, round == 1);
+                key.taken = true;
+            }
+    EXPECT_EQ(worked, 40 * 3);
+}
+
 }  // namespace
