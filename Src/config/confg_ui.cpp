@@ -15,6 +15,7 @@
 #include "core/fonts_ui.h"
 #include "core/loctr_picker_ui.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
@@ -53,7 +54,6 @@ using namespace config_texts;
 
 namespace {
 
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 wxString TrimRight(wxString text) { return text.Trim(true); }
 
 const wxChar* const RemoteType = wxT("Rmte");

@@ -10,6 +10,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace config_texts;
 
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 wxString TrimRight(wxString text) { return text.Trim(true); }
 wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }
 

@@ -6,6 +6,7 @@
 #include "core/ctables.h"
 #include "core/globls.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
@@ -21,13 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 int IndexNoCase(const std::vector<wxString>& items, const wxString& value)
 {

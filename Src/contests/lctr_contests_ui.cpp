@@ -5,6 +5,7 @@
 #include "core/cdist.h"
 #include "core/fonts_ui.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
@@ -23,8 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The name of the distance display among the country controls.
 const wxString DistanceName = wxT("locatorDistance");

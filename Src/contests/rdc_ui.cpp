@@ -7,6 +7,7 @@
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
@@ -31,16 +32,7 @@
 
 namespace {
 
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
 wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 // The band box of a band range, as high as the toolkit needs for its items.
 wxRadioBox* MakeRdBandBox(wxWindow* parent, const RdSetup& setup)

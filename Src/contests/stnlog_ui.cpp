@@ -7,6 +7,7 @@
 #include "contests/stnlog.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
@@ -31,8 +32,6 @@
 #include <unordered_map>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
 

@@ -6,6 +6,7 @@
 #include "contests/contest_texts.h"
 #include "contests/vkshir.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shire_picker.h"
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
@@ -29,8 +30,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const VsPainterName = "LgngPanel::DisplVSGrid";
 

@@ -7,6 +7,7 @@
 #include "contests/lctr_contests_ui.h"
 #include "contests/vufdc.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "shell/entry_rules.h"
@@ -24,8 +25,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const VuPainterName = "LgngPanel::DisplVUGrid";
 

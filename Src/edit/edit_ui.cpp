@@ -35,6 +35,7 @@
 #include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/shire_picker_ui.h"
 #include "core/text_field.h"
@@ -72,8 +73,6 @@ void HoldEveryControl(wxWindow* dialog)
     if (right + 15 > client.x)
         dialog->SetClientSize(right + 15, client.y);
 }
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(const wxString& text)
 {

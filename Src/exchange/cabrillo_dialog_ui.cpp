@@ -9,6 +9,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -70,12 +71,6 @@ CabrilloFileViewer& Viewer()
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 bool Has(const wxString& text, const char* part) { return text.Find(W(part)) != wxNOT_FOUND; }
-
-wxString Trimmed(wxString text)
-{
-    text.Trim(true);
-    return text;
-}
 
 Settings* AppSettings() { return Shell().AppConfig; }
 

@@ -3,6 +3,7 @@
 #include "core/globls.h"
 
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
@@ -12,8 +13,6 @@
 
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

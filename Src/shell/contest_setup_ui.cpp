@@ -4,6 +4,7 @@
 #include "core/dxccdb.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
@@ -28,8 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 template <typename W>
 void DestroyControl(W*& control)

@@ -7,6 +7,7 @@
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The fields take Enter and Tab themselves: Enter walks the entry, Tab is
 // queued for the periodic routine.

@@ -7,6 +7,7 @@
 // manual_time, periodic_duties, contest_clock, backup_settings); these
 // handlers read the controls and show what comes back.
 #include "config/backup.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "edit/edit_ui.h"
 #include "core/clock.h"
@@ -44,8 +45,6 @@
 #include <vector>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // Where a block countdown goes in the right strip: below the contest clock
 // (at layoutBottom - 80, two lines), above the strip's foot (layoutBottom +

@@ -2,6 +2,7 @@
 // entry fields, Clear, and the special keys the fields queue for the tick.
 #include "shell/log_qso_ui.h"
 
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "shell/entry_rules.h"
@@ -22,8 +23,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 LogQsoStandIn& StandIn()
 {

@@ -9,6 +9,7 @@
 #include "shell/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
@@ -37,8 +38,6 @@ void DestroyControl(T*& control)
         control = nullptr;
     }
 }
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 Settings* AppSettings() { return Shell().AppConfig; }
 

@@ -4,6 +4,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/entry_rules.h"
@@ -13,8 +14,6 @@
 #include <wx/wxsqlite3.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

@@ -7,6 +7,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "scoring/scans_ui.h"
 #include "shell/about_ui.h"
@@ -53,8 +54,6 @@
 namespace {
 
 MessageBoxAsker messageAsker;
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 class AutoCloseTimer : public wxTimer {
 public:

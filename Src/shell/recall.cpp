@@ -4,6 +4,7 @@
 #include "core/contact_store.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {
