@@ -26,11 +26,11 @@
 #include "hardware/rig_link.h"
 #include "hardware/xvtr_dialog_ui.h"
 #include "shell/label_ui.h"
-#include "shell/master_host.h"
+#include "core/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

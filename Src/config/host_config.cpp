@@ -9,7 +9,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
-#include "shell/master_host.h"
+#include "core/master_host.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 const DxParams& WwParams()
 {

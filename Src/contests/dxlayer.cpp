@@ -12,9 +12,9 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

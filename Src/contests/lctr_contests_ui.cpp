@@ -12,7 +12,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -10,9 +10,9 @@
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

@@ -12,8 +12,8 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/entry_rules.h"
-#include "shell/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

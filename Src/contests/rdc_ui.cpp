@@ -11,12 +11,12 @@
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
 

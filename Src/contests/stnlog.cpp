@@ -10,7 +10,7 @@
 #include "core/fatal_report.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "core/shell_state.h"
 #include "core/log_totals.h"
 #include "outputs/output_kit.h"

@@ -11,7 +11,7 @@
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>

@@ -16,7 +16,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>

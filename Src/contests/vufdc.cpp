@@ -12,10 +12,10 @@
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/frame_helpers.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/frame_helpers.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

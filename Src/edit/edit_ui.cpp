@@ -42,7 +42,7 @@
 #include "core/shiredb.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/serial_rules.h"
 #include "core/shell_state.h"
 

@@ -9,7 +9,7 @@
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "shell/contest_setup.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"

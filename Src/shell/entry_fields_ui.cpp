@@ -3,7 +3,7 @@
 // and the entry-sequence check box.
 #include "core/fonts_ui.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

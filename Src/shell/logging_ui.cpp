@@ -1,12 +1,12 @@
 #include "shell/logging_ui.h"
 
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
 #include "shell/child_place_ui.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"

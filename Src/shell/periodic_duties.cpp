@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/manual_time.h"
 #include "shell/periodic.h"
 

@@ -8,10 +8,10 @@
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/serial_rules.h"
 #include "core/shell_state.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 

@@ -1,10 +1,10 @@
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 #include "core/arcall.h"
 #include "core/globls.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
-#include "shell/shell_texts.h"
+#include "core/entry_texts.h"
 
 #include <algorithm>
 #include <climits>
