@@ -3,12 +3,11 @@
 #include "config/config_more_texts.h"
 #include "config/save_checks.h"
 #include "core/asker.h"
+#include "core/number_text.h"
 
 #include <wx/filename.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const PeriodRows[] = {"5 Mins", "10 Mins", "15 Mins", "30 Mins"};
 const char* const TypeRows[] = {"Manual", "Automatic"};

@@ -4,6 +4,7 @@
 #include "config/config_more_texts.h"
 #include "core/asker.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
@@ -25,8 +26,6 @@
 using namespace page_texts;
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString PickFolder(wxWindow* parent, const wxString& title, const wxString& start)
 {

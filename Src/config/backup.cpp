@@ -6,6 +6,7 @@
 #include "core/fatal_report.h"
 #include "core/file_replace.h"
 #include "core/config_record.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/filename.h>
@@ -23,8 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace page_texts;
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 fs::path PathOf(const wxString& text) { return fs::path(std::string(text.fn_str())); }
 

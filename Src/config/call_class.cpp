@@ -6,6 +6,7 @@
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dxccdb.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 
@@ -14,8 +15,6 @@
 namespace {
 
 using namespace page_texts;
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString Decimal(int value) { return wxString::Format(wxT("%d"), value); }
 

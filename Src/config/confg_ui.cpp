@@ -16,6 +16,7 @@
 #include "core/fonts_ui.h"
 #include "core/loctr_picker_ui.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
@@ -26,11 +27,11 @@
 #include "hardware/rig_link.h"
 #include "hardware/xvtr_dialog_ui.h"
 #include "shell/label_ui.h"
-#include "shell/master_host.h"
+#include "core/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -56,7 +57,6 @@ using namespace config_texts;
 
 namespace {
 
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 wxString TrimRight(wxString text) { return text.Trim(true); }
 
 const wxChar* const RemoteType = wxT("Rmte");

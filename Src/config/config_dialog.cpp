@@ -6,7 +6,7 @@
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
-#include "shell/master_host.h"
+#include "core/master_host.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>

@@ -10,6 +10,7 @@
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 const wxChar* const NoContestName = wxT("(Select Contest)         ");
 const wxChar* const RemoteType = wxT("Rmte");
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 bool Contains(const wxString& text, const wxChar* part) { return text.Find(part) != wxNOT_FOUND; }
 
@@ -42,8 +41,6 @@ bool OneOf(int number, std::initializer_list<int> numbers)
             return true;
     return false;
 }
-
-wxString Trimmed(wxString text) { return text.Trim(true); }
 
 wxString Decimal(int value) { return wxString::Format(wxT("%d"), value); }
 

@@ -10,6 +10,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace config_texts;
 
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 wxString TrimRight(wxString text) { return text.Trim(true); }
 wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }
 
@@ -38,18 +38,6 @@ bool OneOf(int number, std::initializer_list<int> numbers)
 
 const wxChar* const RemoteType = wxT("Rmte");
 const wxChar* const LocalType = wxT("Locl");
-
-const char* const InsertContestRow = "INSERT INTO Contest (                        cont_Quonver  )   VALUES (?);";
-const char* const InsertContestRowOne = "INSERT INTO Contest (cont_RowId, cont_Quonver) VALUES (1, ?);";
-const char* const UpdateContestRow =
-    "UPDATE Contest SET                 cont_Contest  = ?,                  cont_CallSign = ?,"
-    "                  cont_dbType   = ?,                  cont_Divsn    = ?,"
-    "                  cont_Category = ?,                  cont_Mode     = ?,"
-    "                  cont_PortStn  = ?,                  cont_MultiOp  = ?,"
-    "                  cont_Exchange = ?,                  cont_ActvLctr = ?,"
-    "                  cont_vk6QTH   = ?,                  cont_QRP      = ?,"
-    "                  cont_ActvShire= ?,                  cont_Shires   = ?,"
-    "                  cont_Config   = ?                       WHERE cont_RowId= 1;";
 
 // Creates the folder and any missing parents with the user's umask.  A
 // folder that cannot be made shows up as a record file that cannot be
@@ -220,74 +208,6 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
     // A page without the database-type row offers no network: local.
     SetField(r.cf_DbType, e.dbType ? *e.dbType : wxString(LocalType));
     return out;
-}
-
-void WriteContestRow(const ContestConfig& record, const wxString& shires)
-{
-    for (;;) {
-        int uses = 0;
-        wxSQLite3Database* db = nullptr;
-        try {
-            db = OpenLogTable();
-            ++uses;
-            bool created = false;
-            if (!db->TableExists(wxT("Contest"))) {
-                OpenContestTable();
-                ++uses;
-                created = true;
-            }
-            db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-            if (created) {
-                wxSQLite3Statement insert = db->PrepareStatement(wxString::FromUTF8(InsertContestRow));
-                insert.Bind(1, T(QuonVersionText));
-                insert.ExecuteUpdate();
-            } else {
-                // A table made elsewhere may lack the row: the update needs it.
-                wxSQLite3Statement find = db->PrepareStatement(wxT("SELECT 1 FROM Contest WHERE cont_RowId = 1;"));
-                wxSQLite3ResultSet row = find.ExecuteQuery();
-                const bool present = row.NextRow();
-                row.Finalize();
-                if (!present) {
-                    wxSQLite3Statement insert = db->PrepareStatement(wxString::FromUTF8(InsertContestRowOne));
-                    insert.Bind(1, T(QuonVersionText));
-                    insert.ExecuteUpdate();
-                }
-            }
-            wxSQLite3Statement update = db->PrepareStatement(wxString::FromUTF8(UpdateContestRow));
-            update.Bind(1, GetField(record.cf_Contest));
-            update.Bind(2, GetField(record.cf_CallSign));
-            update.Bind(3, GetField(record.cf_DbType));
-            update.Bind(4, wxString());
-            update.Bind(5, GetField(record.cf_Category));
-            update.Bind(6, GetField(record.cf_Mode));
-            update.Bind(7, static_cast<int>(record.cf_PortStn));
-            update.Bind(8, static_cast<int>(record.cf_MultiOp));
-            update.Bind(9, static_cast<int>(record.cf_Exchange));
-            update.Bind(10, GetField(record.cf_ActvLctr));
-            update.Bind(11, static_cast<int>(record.cf_Vk6Qth));
-            update.Bind(12, static_cast<int>(record.cf_Qrp));
-            update.Bind(13, GetField(record.cf_ActvShire));
-            update.Bind(14, shires);
-            update.Bind(15, reinterpret_cast<const unsigned char*>(&record), static_cast<int>(ConfigRecordSize));
-            update.ExecuteUpdate();
-            db->Commit();
-            while (uses-- > 0)
-                FreeContestDb();
-            return;
-        } catch (wxSQLite3Exception& e) {
-            if (db && db->IsOpen() && !db->GetAutoCommit()) {
-                try {
-                    db->Rollback();
-                } catch (wxSQLite3Exception&) {
-                }
-            }
-            while (uses-- > 0)
-                FreeContestDb();
-            if (IsBusyError(e) && AskRetryBusy())
-                continue;
-            ReportException(e, wxT("confg"), __LINE__);
-        }
-    }
 }
 
 SaveResult CommitSave(const SaveEntries& e, const ContestConfig& copy, Settings& settings, Asker& asker,

@@ -58,9 +58,3 @@ SaveResult CommitSave(const SaveEntries& entries, const ContestConfig& copy, Set
 // result.focus.
 SaveResult SaveConfiguration(const SaveEntries& entries, ContestConfig& copy, Settings& settings, Asker& asker,
                              const SaveHooks& hooks);
-
-// Writes the record into the Contest row (row 1) of the contest database of
-// the shell's contest folder, creating contLog, the Contest table and the
-// row when missing.  `shires` goes to cont_Shires.  A database error goes to
-// ReportException ("confg"); a busy database may be retried first.
-void WriteContestRow(const ContestConfig& record, const wxString& shires);

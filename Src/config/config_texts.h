@@ -42,9 +42,6 @@ inline constexpr const char* NoHostFolder = "Host database path not specified!";
 inline constexpr const char* RecordNotWritten =
     "Unable to write the configuration file:\n\n%s\n\nNothing was saved.";
 
-// Program version stored in a new Contest table.
-inline constexpr const char* QuonVersionText = "Quon (Ver 4.13.1)";
-
 // Settings values.
 inline constexpr const char* SettingTrue = "TRUE";
 inline constexpr const char* SettingFalse = "FALSE";

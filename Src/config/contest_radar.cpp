@@ -2,10 +2,7 @@
 
 #include "config/config_more_texts.h"
 #include "core/browser_launcher.h"
-
-namespace {
-wxString T(const char* text) { return wxString::FromUTF8(text); }
-}  // namespace
+#include "core/number_text.h"
 
 wxString ContestRadarPrompt(const wxString& callText, const wxString& locatorText)
 {

@@ -6,9 +6,10 @@
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
-#include "shell/master_host.h"
+#include "core/master_host.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
@@ -16,8 +17,6 @@
 namespace {
 
 using namespace config_texts;
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 HostSetup Refuse(const wxString& message)
 {

@@ -9,6 +9,7 @@
 #include "core/ctables.h"
 #include "core/globls.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -25,8 +26,6 @@ constexpr int Notice = AskOk | AskIconInformation;
 constexpr int Error = AskOk | AskIconError;
 constexpr int Question = AskYesNo | AskIconInformation;
 constexpr int StopQuestion = AskSaveAnyway | AskIconError;
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString text) { return text.Trim(true); }
 wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }

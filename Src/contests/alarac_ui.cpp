@@ -10,6 +10,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/button.h>
@@ -21,8 +22,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The worked-type group and its places in the bottom-right panel.
 std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)

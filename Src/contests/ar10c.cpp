@@ -2,23 +2,15 @@
 
 #include "contests/contest_texts.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 #include <iterator>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 bool IsDigitChar(wxUniChar c) { return c >= '0' && c <= '9'; }
 

@@ -6,6 +6,7 @@
 #include "contests/dxlayer_ui.h"
 #include "contests/grid_read.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/label_ui.h"
 #include "shell/logging_ui.h"
@@ -16,8 +17,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The verdict of the last paint on the typed call: 1 duplicate, -1 own
 // call or a contact that does not count, 0 counts.  Log QSO judges again

@@ -12,8 +12,8 @@
 #include "core/raw_statement.h"
 #include "core/settings.h"
 #include "outputs/output_kit.h"
-#include "shell/entry_rules.h"
-#include "shell/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 
 #include <wx/tokenzr.h>

@@ -23,7 +23,7 @@
 #include "core/contact_store.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "core/shell_state.h"
 
 #include <wx/string.h>

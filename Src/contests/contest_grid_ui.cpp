@@ -6,10 +6,11 @@
 #include "shell/frame_helpers_ui.h"
 #include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "contests/contest_texts.h"
 
@@ -32,13 +33,6 @@
 namespace {
 
 wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 OtherContact OtherContactOf(const LoggedContact& c)
 {

@@ -2,15 +2,10 @@
 
 #include "contests/contest_texts.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/entry_rules.h"
-
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-}  // namespace
+#include "core/entry_rules.h"
 
 const DxParams& WwParams()
 {

@@ -8,13 +8,13 @@
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/log_totals.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "outputs/output_kit.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
@@ -24,15 +24,6 @@
 #include <unordered_set>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 std::string Bytes(const wxString& text) { return std::string(text.utf8_str()); }
 wxString Text(std::string_view bytes) { return TextOf(bytes); }

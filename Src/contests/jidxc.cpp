@@ -4,18 +4,11 @@
 #include "contests/cqwwc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    return t.Trim(true);
-}
 
 bool PhoneEvent() { return GetField(Config().cf_Mode) == wxT("PH"); }
 

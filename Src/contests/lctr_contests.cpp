@@ -6,12 +6,13 @@
 #include "core/ctables.h"
 #include "core/globls.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
 #include "scoring/scans.h"
 #include "core/shell_state.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "core/log_totals.h"
 #include "outputs/output_kit.h"
 
@@ -21,13 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 int IndexNoCase(const std::vector<wxString>& items, const wxString& value)
 {

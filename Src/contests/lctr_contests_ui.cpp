@@ -5,13 +5,14 @@
 #include "core/cdist.h"
 #include "core/fonts_ui.h"
 #include "core/loctrs.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -23,8 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The name of the distance display among the country controls.
 const wxString DistanceName = wxT("locatorDistance");

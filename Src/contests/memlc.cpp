@@ -6,12 +6,13 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
 
@@ -22,15 +23,6 @@
 #include <unordered_set>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 const wxString CwMode = wxT("CW ");
 const wxString SsbMode = wxT("SSB");

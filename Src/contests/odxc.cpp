@@ -4,11 +4,10 @@
 #include "contests/cqwpxc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 bool InOceania(const wxString& continent) { return continent.CmpNoCase(wxT("Oc")) == 0; }
 

@@ -5,13 +5,14 @@
 #include "core/arcall.h"
 #include "core/cdist.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
@@ -26,15 +27,6 @@
 #include <unordered_set>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 
 std::vector<wxString> PoBands()

@@ -7,14 +7,14 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/entry_rules.h"
-#include "shell/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
-#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -31,13 +31,6 @@ int IndexOf(const std::vector<wxString>& items, const wxString& value)
 {
     const auto it = std::find(items.begin(), items.end(), value);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
 }
 
 // Position of a band label among the summary's 20 bands; 20 when not there.

@@ -7,15 +7,16 @@
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -30,16 +31,7 @@
 
 namespace {
 
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
 wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 // The band box of a band range, as high as the toolkit needs for its items.
 wxRadioBox* MakeRdBandBox(wxWindow* parent, const RdSetup& setup)

@@ -5,12 +5,7 @@
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dxccdb.h"
-
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-}  // namespace
+#include "core/number_text.h"
 
 const DxParams& SaParams()
 {

@@ -4,9 +4,10 @@
 #include "contests/grid_read.h"
 #include "core/asker.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
 
@@ -16,8 +17,6 @@
 #include <map>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxString TrimmedRight(const wxString& text)
 {

@@ -8,8 +8,9 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "core/shell_state.h"
 #include "core/log_totals.h"
 #include "outputs/output_kit.h"
@@ -21,15 +22,6 @@
 const char* const SlModes[5] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 // The integer value of the leading digits of a MHz label ("    28" is 28);
 // -1 without digits.

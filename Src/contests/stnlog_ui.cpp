@@ -7,11 +7,12 @@
 #include "contests/stnlog.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/manual_time.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -32,8 +33,6 @@
 #include <unordered_map>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxColour ColourOf(const RgbColour& c) { return wxColour(c.red, c.green, c.blue); }
 

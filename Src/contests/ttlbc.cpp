@@ -8,16 +8,16 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
-#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -27,15 +27,6 @@
 const char* const TtModes[3] = {"CW ", "SSB", "DIG"};
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 constexpr int BlockMinutes = 120;
 // The last minutes of a block whose contacts reach into the next one, and

@@ -9,8 +9,9 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>
@@ -19,8 +20,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const TtPainterName = "LgngPanel::DisplTTGrid";
 

@@ -8,13 +8,14 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/shiredb.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "windows/stat_bins.h"
 #include "core/log_totals.h"
 
@@ -28,15 +29,6 @@
 const char* const VsModes[2] = {"CW ", "SSB"};
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 
 constexpr int BlockMinutes = 240;

@@ -6,6 +6,7 @@
 #include "contests/contest_texts.h"
 #include "contests/vkshir.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shire_picker.h"
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
@@ -15,7 +16,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -29,8 +30,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const VsPainterName = "LgngPanel::DisplVSGrid";
 

@@ -6,17 +6,17 @@
 #include "core/cdist.h"
 #include "core/ctables.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "shell/band_mode_rules.h"
-#include "shell/entry_keys.h"
-#include "shell/entry_rules.h"
-#include "shell/frame_helpers.h"
-#include "shell/station_network.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/frame_helpers.h"
+#include "core/station_network.h"
 #include "windows/stat_bins.h"
-#include "outputs/output_kit.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -25,19 +25,6 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
-
-namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Points.

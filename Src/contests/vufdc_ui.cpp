@@ -7,15 +7,16 @@
 #include "contests/lctr_contests_ui.h"
 #include "contests/vufdc.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -24,8 +25,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const VuPainterName = "LgngPanel::DisplVUGrid";
 

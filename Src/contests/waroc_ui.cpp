@@ -10,6 +10,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/checkbox.h>
@@ -18,8 +19,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The worked-type group and its places in the bottom-right panel.
 std::vector<WorkedTypeItem> WorkedTypeGroup(QuonFrame& frame)

@@ -7,6 +7,7 @@
 #include "contests/wqfdc.h"
 #include "core/ctables.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
@@ -22,8 +23,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const WqPainterName = "LgngPanel::DisplWQGrid";
 

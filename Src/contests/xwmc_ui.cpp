@@ -8,8 +8,9 @@
 #include "contests/xwmc.h"
 #include "core/fonts_ui.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/logging_ui.h"
@@ -22,8 +23,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 const char* const XwPainterName = "LgngPanel::DisplXWGrid";
 

@@ -8,6 +8,7 @@
 #include "contests/zqfdc.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
@@ -15,7 +16,7 @@
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -27,15 +28,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 const char* const ZqPainterName = "LgngPanel::DisplZQGrid";
 

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class wxSQLite3Database;
+struct ContestConfig;
 
 // Takes one use of the shared connection and creates the Contest table when
 // it is missing.  The use stays taken: the caller gives it back.
@@ -24,3 +25,9 @@ wxString LogTableSql();
 
 // Name of contLog's second column, the marker of the table revision.
 inline constexpr const char* LogRevisionColumn = "sql_A";
+
+// Writes the record into the Contest row (row 1) of the contest database of
+// the shell's contest folder, creating contLog, the Contest table and the
+// row when missing.  `shires` goes to cont_Shires.  A database error goes to
+// ReportException ("confg"); a busy database may be retried first.
+void WriteContestRow(const ContestConfig& record, const wxString& shires);

@@ -6,6 +6,7 @@
 #include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -23,8 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 void OpenForCheck(wxSQLite3Database& db, const wxString& path, bool writable)
 {

@@ -3,6 +3,7 @@
 #include "core/dialog_end_ui.h"
 #include "core/dxprfx.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int FileSavedByViewer = 5003;
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 TextFileViewer& Viewer()
 {

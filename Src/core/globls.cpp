@@ -1,5 +1,6 @@
 #include "core/globls.h"
 
+#include "core/number_text.h"
 #include "core/text_field.h"
 
 #include <wx/wxcrt.h>
@@ -43,12 +44,7 @@ int LeadingInt(const std::string& s, std::size_t pos = 0)
 {
     if (pos >= s.size())
         return 0;
-    const long v = std::strtol(s.c_str() + pos, nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
+    return ClampedToInt(LeadingNumberAfterSpace(std::string_view(s).substr(pos)));
 }
 
 // The leading decimal number of `s`, read like the C library's atof but

@@ -6,6 +6,7 @@
 #include "core/loctrs.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/button.h>
@@ -15,8 +16,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxStaticText* Centred(wxWindow* parent, const wxString& text, int y, const wxFont& font)
 {

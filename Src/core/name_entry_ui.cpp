@@ -4,6 +4,7 @@
 #include "core/fonts_ui.h"
 #include "core/name_entry.h"
 #include "core/names_list_ui.h"
+#include "core/number_text.h"
 #include "shell/label_ui.h"
 
 #include <wx/button.h>
@@ -11,8 +12,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxTextCtrl* Field(wxWindow* parent, int id, int x, int y, const char* tip = nullptr)
 {

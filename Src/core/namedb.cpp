@@ -6,6 +6,7 @@
 #include "core/core_texts.h"
 #include "core/db_identity.h"
 #include "core/file_replace.h"
+#include "core/file_stamp.h"
 #include "core/outside_file.h"
 #include "core/text_field.h"
 
@@ -49,32 +50,12 @@ wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
 // ---------------------------------------------------------------------------
 // What the program knows about the file: its verdict, kept while the file
-// stays as it was (same inode, size and change time), so that the
+// stays as it was (same inode, size and times), so that the
 // look-up of every keystroke does not check the whole file again.
-
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long seconds = 0, nanoseconds = 0;
-    bool operator==(const FileStamp& o) const
-    {
-        return std::tie(device, inode, size, seconds, nanoseconds) ==
-               std::tie(o.device, o.inode, o.size, o.seconds, o.nanoseconds);
-    }
-};
 
 bool StampOf(const wxString& path, FileStamp& stamp)
 {
-    struct stat st {};
-    if (::stat(std::string(path.fn_str()).c_str(), &st) != 0)
-        return false;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = st.st_size;
-    stamp.seconds = st.st_ctim.tv_sec;
-    stamp.nanoseconds = st.st_ctim.tv_nsec;
-    return true;
+    return StampOfFile(std::string(path.fn_str()).c_str(), stamp);
 }
 
 struct Verdict {

@@ -3,6 +3,7 @@
 #include "core/dialog_end_ui.h"
 #include "core/fonts_ui.h"
 #include "core/names_list.h"
+#include "core/number_text.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
@@ -14,8 +15,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 wxButton* Button(wxWindow* parent, int id, const char* label, const wxPoint& pos, const wxSize& size,
                  const char* tip)

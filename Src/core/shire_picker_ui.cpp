@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "core/shire_picker_ui.h"
 
 #include "core/asker.h"
@@ -19,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // A label centred on x 250 in `font`.
 wxStaticText* Centred(wxWindow* parent, const wxString& text, int y, const wxFont& font)

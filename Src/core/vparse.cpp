@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "core/vparse.h"
 
 #include "core/ctables.h"
@@ -13,13 +14,6 @@
 namespace {
 
 bool IsCwDigMode(const wxString& mode) { return mode == wxT("CW ") || mode == wxT("DIG"); }
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 bool IsDigit(wxUniChar c) { return c >= wxT('0') && c <= wxT('9'); }
 

@@ -42,7 +42,7 @@
 #include "core/vparse.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 #include <wx/defs.h>
 #include <wx/wxsqlite3.h>

@@ -35,13 +35,14 @@
 #include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/shire_picker_ui.h"
 #include "core/text_field.h"
 #include "core/shiredb.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
@@ -72,8 +73,6 @@ void HoldEveryControl(wxWindow* dialog)
     if (right + 15 > client.x)
         dialog->SetClientSize(right + 15, client.y);
 }
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(const wxString& text)
 {

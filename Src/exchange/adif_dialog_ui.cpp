@@ -11,6 +11,7 @@
 #include "core/file_replace.h"
 #include "core/fonts_ui.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -42,8 +43,6 @@ using namespace texts;
 
 namespace {
 
-wxString T(const char* text) { return wxString::FromUTF8(text); }
-
 wxString PickFile(wxWindow* parent, const wxString& message, const wxString& folder, const wxString& file,
                   const wxString& wildcard)
 {
@@ -67,13 +66,6 @@ struct GroupKey {
     std::string path;
     SettingKey key;
 };
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 }  // namespace
 

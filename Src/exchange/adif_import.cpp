@@ -9,6 +9,7 @@
 #include "core/fatal_report.h"
 #include "core/globls.h"
 #include "core/import_progress.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -23,8 +24,6 @@
 #include <string>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 // A text read from a file, cut to `most` characters for a message (a damaged
 // or hostile file can give a value of any length).

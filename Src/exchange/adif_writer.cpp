@@ -5,6 +5,7 @@
 #include "core/dbmngr.h"
 #include "core/file_replace.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "exchange/adif_tables.h"
@@ -21,13 +22,6 @@
 #include <utility>
 
 namespace {
-
-wxString Trimmed(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 // Every "\n" as CR LF.
 std::string WithCrLf(const std::string& text)

@@ -9,6 +9,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -61,21 +62,9 @@ enum {
 // The height of the form's one-line boxes: its rows stand this far apart.
 constexpr int OneLineBoxHeight = 20;
 
-CabrilloFileViewer& Viewer()
-{
-    static CabrilloFileViewer viewer;
-    return viewer;
-}
-
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 bool Has(const wxString& text, const char* part) { return text.Find(W(part)) != wxNOT_FOUND; }
-
-wxString Trimmed(wxString text)
-{
-    text.Trim(true);
-    return text;
-}
 
 Settings* AppSettings() { return Shell().AppConfig; }
 
@@ -160,9 +149,6 @@ void StoreShireBlocks(int mask)
 }
 
 }  // namespace
-
-void SetCabrilloFileViewer(CabrilloFileViewer viewer) { Viewer() = std::move(viewer); }
-const CabrilloFileViewer& GetCabrilloFileViewer() { return Viewer(); }
 
 int ShowCabrilloDialog(wxWindow* parent, std::int64_t claimedScore)
 {
@@ -955,8 +941,8 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
 
 void CabrilloDialog::OnButtonView(wxCommandEvent&)
 {
-    if (!logPath.empty() && Viewer())
-        Viewer()(this, logPath, W(texts::CabViewerTitle), true);
+    if (!logPath.empty() && GetCabrilloFileViewer())
+        GetCabrilloFileViewer()(this, logPath, W(texts::CabViewerTitle), true);
 }
 
 void CabrilloDialog::OnButtonImport(wxCommandEvent&)

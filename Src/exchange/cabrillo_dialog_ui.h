@@ -5,6 +5,7 @@
 
 #include "core/dialog_end_ui.h"
 #include "exchange/cabrillo.h"
+#include "exchange/cabrillo_viewer.h"
 
 #include <wx/string.h>
 
@@ -19,13 +20,6 @@ class wxRadioBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
-
-// Shows a text file to the operator (the text viewer): parent, path, title,
-// and whether editing is offered.  Empty by default: nothing is shown.
-using CabrilloFileViewer =
-    std::function<void(wxWindow* parent, const wxString& path, const wxString& title, bool editable)>;
-void SetCabrilloFileViewer(CabrilloFileViewer viewer);
-const CabrilloFileViewer& GetCabrilloFileViewer();
 
 // Opens the dialog for the current contest with the score of the shown log
 // (replaced by the contest's own score function where it has one), and

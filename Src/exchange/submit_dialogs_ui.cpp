@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "exchange/cabrillo_dialog_ui.h"
+#include "exchange/cabrillo_viewer.h"
 #include "exchange/submission_net.h"
 #include "exchange/submission_texts.h"
 #include "shell/label_ui.h"

@@ -1,6 +1,7 @@
 #include "hardware/aerial_dialog_ui.h"
 
 #include "core/asker.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "hardware/aerial.h"
@@ -11,10 +12,6 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-wxString T(const char* text) { return wxString::FromUTF8(text); }
-}  // namespace
 
 wxBEGIN_EVENT_TABLE(ApscoDialog, SmallDialog)
     EVT_BUTTON(IdApscoSave, ApscoDialog::OnSave)

@@ -3,6 +3,7 @@
 // switch-off at shut-down.
 #include "core/asker.h"
 #include "core/config_record.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "hardware/aerial.h"
@@ -21,8 +22,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 bool AerialContest(int contest) { return contest == 5 || contest == 7; }
 

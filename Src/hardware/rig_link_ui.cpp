@@ -5,6 +5,7 @@
 #include "config/confg_ui.h"
 #include "core/asker.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "hardware/rig_convert.h"
@@ -20,8 +21,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 // Longest wait of the start for the rigs' first answers.
 constexpr int FirstAnswersMs = 5000;

@@ -3,6 +3,7 @@
 // the rig link's restart at start-up.
 #include "config/confg_ui.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "hardware/rig_link.h"
@@ -20,8 +21,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 template <typename W>
 void DestroyControl(W*& control)

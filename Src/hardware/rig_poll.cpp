@@ -3,7 +3,7 @@
 #include "core/shell_state.h"
 #include "hardware/rig_convert.h"
 #include "hardware/rig_texts.h"
-#include "shell/frame_helpers.h"
+#include "core/frame_helpers.h"
 
 RigLabels RigLabelsOf(const RigEngine& engine)
 {

@@ -4,6 +4,7 @@
 #include "core/config_record.h"
 #include "core/dialog_end_ui.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
@@ -23,7 +24,6 @@
 #include <cerrno>
 
 namespace {
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 // The rows of the table stand this far apart.
 constexpr int RowStep = 33;
 }  // namespace

@@ -29,7 +29,7 @@ const char* BandColumn(const std::string& band)
 void AppendExchange(std::string& line, const std::string& report, const std::string& serial)
 {
     const std::size_t start = line.size();
-    line += std::to_string(LeadingNumber(report));
+    line += std::to_string(LeadingNumberIn(report));
     PadBytes(line, start + 3);
     const std::size_t first = serial.find_first_not_of(" \t");
     if (first != std::string::npos && !(serial[first] >= '0' && serial[first] <= '9') && serial[first] != '-' &&
@@ -37,7 +37,7 @@ void AppendExchange(std::string& line, const std::string& report, const std::str
         line += TrimEndBytes(serial.substr(first));
         return;
     }
-    const long number = LeadingNumber(serial);
+    const long number = LeadingNumberIn(serial);
     const std::string digits = std::to_string(number < 0 ? -number : number);
     if (number < 0)
         line += '-';
@@ -99,7 +99,7 @@ std::string AlLogLine(const SerialLogRow& row)
     } else if (!row.status.empty() && row.status[0] == 'I') {
         line += "Invalid";
     } else {
-        const std::string points = std::to_string(LeadingNumber(row.points));
+        const std::string points = std::to_string(LeadingNumberIn(row.points));
         if (points.size() < 2)
             line += ' ';
         line += points;

@@ -336,34 +336,6 @@ void PadTo(wxString& text, std::size_t width)
         text.append(width - text.length(), ' ');
 }
 
-void AppendNumber(wxString& text, long long value, int width, char fill)
-{
-    // The digits from the last, of the magnitude as unsigned (the smallest
-    // value has no positive twin).
-    char digits[24];
-    int n = 0;
-    unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                        : static_cast<unsigned long long>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    const int signWidth = value < 0 ? 1 : 0;
-    if (fill == '0') {
-        if (value < 0)
-            text += '-';
-        for (int i = n; i < width; ++i)
-            text += '0';
-    } else {
-        for (int i = n + signWidth; i < width; ++i)
-            text += fill;
-        if (value < 0)
-            text += '-';
-    }
-    while (n > 0)
-        text += digits[--n];
-}
-
 wxString TrimEnd(wxString text)
 {
     while (!text.empty() && text.Last() == ' ')
@@ -371,7 +343,7 @@ wxString TrimEnd(wxString text)
     return text;
 }
 
-long LeadingInt(const wxString& text) { return LeadingNumber(ToLatin1(text)); }
+long LeadingInt(const wxString& text) { return LeadingNumberIn(ToLatin1(text)); }
 
 OutputRowReader::OutputRowReader(wxSQLite3Database& db, const char* sql)
     : st_(HandleOf(db), sql)
@@ -434,22 +406,6 @@ std::string PadRightBytes(std::string_view text, std::size_t width)
     if (out.size() < width)
         out.append(width - out.size(), ' ');
     return out;
-}
-
-long LeadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + static_cast<long>(text[i] - '0');
-    return negative ? -value : value;
 }
 
 std::string_view CabrilloModeBytes(std::string_view mode)

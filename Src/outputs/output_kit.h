@@ -16,6 +16,7 @@
 // form feed between pages (OutputText counts lines and pages).
 #pragma once
 
+#include "core/number_text.h"
 #include "core/raw_statement.h"
 
 #include <wx/string.h>
@@ -167,9 +168,6 @@ void TrimEndFrom(wxString& text, std::size_t from);
 long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
 // Appends blanks to `text` up to `width` characters (a longer text stays).
 void PadTo(wxString& text, std::size_t width);
-// Appends `value` in decimal filling up to `width` characters: with ' ' as
-// "%*lld" right-aligns it, with '0' as "%.*lld" gives that many digits.
-void AppendNumber(wxString& text, long long value, int width, char fill);
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.
@@ -204,9 +202,9 @@ std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column);
 // UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.
 std::string Utf8ToLatin1(std::string_view text);
 
-// The byte forms of TrimEnd, PadRight and LeadingInt for the rows' texts.
+// The byte forms of TrimEnd and PadRight for the rows' texts (LeadingInt's
+// is LeadingNumberIn of core/number_text.h).
 std::string TrimEndBytes(std::string_view text);
 std::string PadRightBytes(std::string_view text, std::size_t width);
-long LeadingNumber(std::string_view text);
 // CabrilloModeColumn of a stored mode.
 std::string_view CabrilloModeBytes(std::string_view mode);

@@ -29,7 +29,7 @@ void AppendRight(OutputText& out, std::string_view text, std::size_t width)
 // 10 m, its designator above), else "XXXXX" as the Cabrillo log writes it.
 void FreqColumn(OutputText& out, const PocRow& row)
 {
-    const long khz = LeadingNumber(row.freq);
+    const long khz = LeadingNumberIn(row.freq);
     if (khz > 0) {
         AppendRight(out, std::to_string(khz), 5);
         out.Append(' ');

@@ -45,7 +45,7 @@ QxOutputTally QxTallyRows(const std::vector<SerialLogRow>& rows)
         if (!SerialLogRowCounts(row))
             continue;
         ++(IsCw(row.mode) ? tally.cw : tally.phone);
-        tally.score += static_cast<std::int32_t>(LeadingNumber(row.points));
+        tally.score += static_cast<std::int32_t>(LeadingNumberIn(row.points));
     }
     return tally;
 }
@@ -124,7 +124,7 @@ std::string QxLogBytes(const QxForm& given, const std::vector<SerialLogRow>& row
         out += '\n';
         // Only the contacts that count add to the page total, as to the score.
         if (SerialLogRowCounts(row))
-            pageTotal += LeadingNumber(row.points);
+            pageTotal += LeadingNumberIn(row.points);
         if (++group == 5) {
             out += '\n';
             group = 0;

@@ -41,20 +41,6 @@ void PadBytes(std::string& line, std::size_t width)
         line.append(width - line.size(), ' ');
 }
 
-long LeadingNumber(const std::string& text)
-{
-    std::size_t at = text.find_first_not_of(" \t");
-    if (at == std::string::npos)
-        return 0;
-    bool negative = false;
-    if (text[at] == '-' || text[at] == '+')
-        negative = text[at++] == '-';
-    long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-        value = value * 10 + (text[at] - '0');
-    return negative ? -value : value;
-}
-
 std::string TimeOfDay(const std::string& zDTime) { return zDTime.size() > 11 ? zDTime.substr(11, 5) : std::string(); }
 
 void AppendEntrantLines(std::string& out, const wxString& ownCall, const OutputHeader& header,

@@ -31,7 +31,5 @@ void AppendEntrantLines(std::string& out, const wxString& ownCall, const OutputH
 std::string TrimEndBytes(std::string text);
 // Blanks appended to `line` up to `width` characters (a longer line stays).
 void PadBytes(std::string& line, std::size_t width);
-// The integer at the start of `text` (leading blanks skipped); 0 when none.
-long LeadingNumber(const std::string& text);
 // Characters 12 to 16 of a contact time ("HH:MM"); empty when it is shorter.
 std::string TimeOfDay(const std::string& zDTime);

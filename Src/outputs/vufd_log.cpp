@@ -27,7 +27,7 @@ constexpr std::int64_t EightHours = 8 * 60;
 
 std::optional<std::int64_t> Minute(const VuRow& row) { return ContactMinute(row.zDTime.data(), row.zDTime.size()); }
 
-long Points(const VuRow& row) { return LeadingNumber(row.points); }
+long Points(const VuRow& row) { return LeadingNumberIn(row.points); }
 
 const char* Designator(const std::string& band)
 {
@@ -74,7 +74,7 @@ private:
 void ExchangeColumn(OutputText& out, const std::string& report, const std::string& serial)
 {
     char number[32];
-    std::snprintf(number, sizeof number, "%.3ld", LeadingNumber(serial));
+    std::snprintf(number, sizeof number, "%.3lld", LeadingNumberIn(serial));
     out.Append("  ");
     out.AppendPadded(TrimEndBytes(Utf8ToLatin1(report)), 3);
     out.Append(' ');
@@ -153,7 +153,7 @@ wxString VuBandCategory(const std::vector<VuRow>& rows)
         if (std::find(seen.begin(), seen.end(), row.band) != seen.end())
             continue;
         seen.push_back(row.band);
-        if (LeadingNumber(row.iBand) >= 2400)
+        if (LeadingNumberIn(row.iBand) >= 2400)
             high = true;
     }
     if (seen.size() == 1)

@@ -1,6 +1,7 @@
 #include "outputs/xwmc_log.h"
 
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "outputs/output_texts.h"
@@ -51,12 +52,6 @@ std::string Mid(const std::string& text, std::size_t from, std::size_t count)
 std::string DayMonthYear(const std::string& zDTime)
 {
     return Mid(zDTime, 8, 2) + "/" + Mid(zDTime, 5, 2) + "/" + Mid(zDTime, 0, 4);
-}
-
-// The integer at the start of `text` (leading blanks skipped); 0 when none.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
 }
 
 std::string TrimmedEnd(std::string text)
@@ -135,10 +130,11 @@ void LogRow(std::string& out, const XwRow& row)
     if (row.callSign.size() < 12)
         out.append(12 - row.callSign.size(), ' ');
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, " %-3ld %.3ld    %-3ld %.3ld    ", LeadingNumber(row.rptSent),
-                  LeadingNumber(row.nmbSent), LeadingNumber(row.rptRcvd), LeadingNumber(row.nmbRcvd));
+    std::snprintf(buffer, sizeof buffer, " %-3lld %.3lld    %-3lld %.3lld    ", LeadingNumberAfterSpace(row.rptSent),
+                  LeadingNumberAfterSpace(row.nmbSent), LeadingNumberAfterSpace(row.rptRcvd),
+                  LeadingNumberAfterSpace(row.nmbRcvd));
     out += buffer;
-    const int width = std::snprintf(buffer, sizeof buffer, "%4ld", LeadingNumber(row.points));
+    const int width = std::snprintf(buffer, sizeof buffer, "%4lld", LeadingNumberAfterSpace(row.points));
     out += buffer;
     if (width < 8)
         out.append(static_cast<std::size_t>(8 - width), ' ');
@@ -147,7 +143,7 @@ void LogRow(std::string& out, const XwRow& row)
     } else if (!row.status.empty() && row.status[0] == 'I') {
         out += "*Inv*";
     } else {
-        const long km = LeadingNumber(row.heading);
+        const long km = LeadingNumberAfterSpace(row.heading);
         if (km != 0) {
             std::snprintf(buffer, sizeof buffer, "%c%4ld   ", km < 0 ? '>' : ' ', std::labs(km));
             out += buffer;
@@ -196,7 +192,7 @@ void ScoringTable(std::string& out, int page, const XwForm& form, const std::str
             date = NextDate(date);
         const std::string ymd(date.utf8_str());
         Append(out, "  %2ld  ", ++number);
-        Append(out, "%.2ld", LeadingNumber(Mid(ymd, 8, 2)));
+        Append(out, "%.2ld", LeadingNumberAfterSpace(Mid(ymd, 8, 2)));
         out += "/" + Mid(ymd, 5, 2) + "/" + Mid(ymd, 0, 4);
         for (const int b : shown)
             Append(out, "\t%4ld", days.cells[d][b]);
@@ -259,7 +255,7 @@ XwDayTable XwDays(int section, const std::vector<XwRow>& rows)
         const int day = dayNumber(row.zDTime) - firstDay;
         if (day < 0 || day >= XwTableDays)
             continue;
-        const long points = LeadingNumber(row.points);
+        const long points = LeadingNumberAfterSpace(row.points);
         const int column = XwBandColumn(row.band);
         if (column >= 0)
             table.cells[day][column] += points;
@@ -301,7 +297,7 @@ std::string XwLogBytes(const XwForm& given, const std::vector<XwRow>& rows)
     for (const XwRow& row : rows)
         if (XwInSection(form.section, row.mode) && XwCounts(row)) {
             ++contacts;
-            score += LeadingNumber(row.points);
+            score += LeadingNumberAfterSpace(row.points);
         }
 
     out += "\t\t\t" + Title(year) + "\n\n\t\t\t\tSummary\n\n";
@@ -336,7 +332,7 @@ std::string XwLogBytes(const XwForm& given, const std::vector<XwRow>& rows)
             continue;
         LogRow(out, row);
         if (XwCounts(row))
-            pagePoints += LeadingNumber(row.points);
+            pagePoints += LeadingNumberAfterSpace(row.points);
         if (++group == 5) {
             out += "\n";
             group = 0;

@@ -97,7 +97,7 @@ std::vector<std::string> BandList(const std::vector<ZqRow>& rows)
     for (const ZqRow& row : rows)
         order.push_back(&row);
     std::stable_sort(order.begin(), order.end(),
-                     [](const ZqRow* a, const ZqRow* b) { return LeadingNumber(a->iBand) < LeadingNumber(b->iBand); });
+                     [](const ZqRow* a, const ZqRow* b) { return LeadingNumberIn(a->iBand) < LeadingNumberIn(b->iBand); });
     std::vector<std::string> bands;
     for (const ZqRow* row : order)
         if (std::find(bands.begin(), bands.end(), row->band) == bands.end())
@@ -150,21 +150,21 @@ int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows,
         out.AppendPadded(TrimEndBytes(row.callSign), 14);
         ExchangeColumn(out, row.rptSent, row.nmbSent, 10);
         ExchangeColumn(out, row.rptRcvd, row.nmbRcvd, 8);
-        const long iBand = LeadingNumber(row.iBand);
+        const long iBand = LeadingNumberIn(row.iBand);
         if (!within) {
             out.Append("            ");
         } else if (ZqOutOfSection(section, row.iBand, row.mode)) {
             out.Append("------------");
         } else {
-            const long p = LeadingNumber(row.points);
+            const long p = LeadingNumberIn(row.points);
             out.AppendPadded(Printed("%4ld", p), 6);
             if (!row.status.empty() && row.status[0] == 'D')
                 out.Append("*Dup* ");
             else if (!row.status.empty() && row.status[0] == 'I')
                 out.Append("*Inv* ");
             else if (iBand > 30) {
-                const long h = LeadingNumber(row.heading);
-                const long n = h != 0 ? std::labs(h) : LeadingNumber(row.name);
+                const long h = LeadingNumberIn(row.heading);
+                const long n = h != 0 ? std::labs(h) : LeadingNumberIn(row.name);
                 out.Append(h < 0 ? '>' : ' ');
                 out.Append(Printed("%5ld", n));
             } else {
@@ -216,7 +216,7 @@ bool ZqOutOfSection(std::string_view section, std::string_view iBand, std::strin
     std::string_view modeClass = slash == std::string_view::npos ? std::string_view() : section.substr(slash + 1);
     while (!modeClass.empty() && modeClass.back() == ' ')
         modeClass.remove_suffix(1);
-    const long mhz = LeadingNumber(iBand);
+    const long mhz = LeadingNumberIn(iBand);
     if (bandClass == "H F" && mhz > 30)
         return true;
     if (bandClass == "VHF-UHF" && mhz < 30)
@@ -243,7 +243,7 @@ long ZqSectionScore(const wxString& section, bool sixHour, const std::vector<ZqR
         if (sixHour && !Within(row, Seconds(rows.front())))
             break;
         if (!ZqOutOfSection(name, row.iBand, row.mode))
-            score += LeadingNumber(row.points);
+            score += LeadingNumberIn(row.points);
     }
     return score;
 }
@@ -292,7 +292,7 @@ std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
     for (const ZqRow& row : rows) {
         if (form.sixHour && !Within(row, Seconds(rows.front())))
             break;
-        const long p = LeadingNumber(row.points);
+        const long p = LeadingNumberIn(row.points);
         ++made;
         available += p;
         if (!ZqOutOfSection(section, row.iBand, row.mode)) {

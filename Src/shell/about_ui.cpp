@@ -3,6 +3,7 @@
 #include "core/browser_launcher.h"
 #include "core/dialog_end_ui.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "shell/app_art_ui.h"
 #include "shell/label_ui.h"
@@ -22,8 +23,6 @@ namespace {
 
 enum { IdAboutOk = 6000, IdCheckVersion = 6001, IdSilentCheck = 6002 };
 constexpr int ResultClosed = 5101;
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // A label whose right edge is at `right`.
 wxStaticText* RightAligned(wxWindow* parent, const wxString& text, int right, int y, const wxFont& font)

@@ -1,7 +1,7 @@
 #include "shell/backup_settings.h"
 
 #include "core/settings.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "core/shell_state.h"
 
 #include <wx/tokenzr.h>

@@ -3,17 +3,16 @@
 #include "core/globls.h"
 
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/serial_rules.h"
 #include "core/shell_state.h"
 
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

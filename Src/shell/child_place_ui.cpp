@@ -1,6 +1,6 @@
 #include "shell/child_place_ui.h"
 
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/quon_frame_ui.h"
 
 #include <gdk/gdkx.h>

@@ -5,6 +5,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/periodic.h"
@@ -16,8 +17,6 @@
 #include <cstdint>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

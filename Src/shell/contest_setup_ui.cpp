@@ -4,11 +4,12 @@
 #include "core/dxccdb.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "shell/contest_setup.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -28,8 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 template <typename W>
 void DestroyControl(W*& control)

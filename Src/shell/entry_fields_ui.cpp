@@ -3,10 +3,11 @@
 // and the entry-sequence check box.
 #include "core/fonts_ui.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // The fields take Enter and Tab themselves: Enter walks the entry, Tab is
 // queued for the periodic routine.

@@ -7,6 +7,7 @@
 // manual_time, periodic_duties, contest_clock, backup_settings); these
 // handlers read the controls and show what comes back.
 #include "config/backup.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "edit/edit_ui.h"
 #include "core/clock.h"
@@ -18,7 +19,7 @@
 #include "shell/command_texts.h"
 #include "shell/contest_clock.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/manual_time.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -44,8 +45,6 @@
 #include <vector>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 // Where a block countdown goes in the right strip: below the contest clock
 // (at layoutBottom - 80, two lines), above the strip's foot (layoutBottom +

@@ -2,7 +2,7 @@
 
 #include "core/fonts_ui.h"
 #include "core/globls.h"
-#include "shell/frame_helpers.h"
+#include "core/frame_helpers.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

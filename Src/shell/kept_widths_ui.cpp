@@ -1,6 +1,6 @@
 #include "shell/kept_widths_ui.h"
 
-#include "shell/kept_widths.h"
+#include "core/kept_widths.h"
 
 #include <wx/dcclient.h>
 #include <wx/font.h>

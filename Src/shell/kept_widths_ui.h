@@ -2,7 +2,7 @@
 // (KeptWidths), so a text is measured once, whichever painter asks.
 #pragma once
 
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 
 class wxFont;
 class wxWindow;

@@ -1,6 +1,7 @@
 #include "shell/lock_wait_ui.h"
 
 #include "core/dbmngr.h"
+#include "core/number_text.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -11,8 +12,6 @@
 namespace {
 
 LockWaitNotice* shownNotice = nullptr;
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 #include "shell/log_qso_ui.h"
 
 #include "contests/contest_table_ui.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
@@ -13,7 +14,7 @@
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -23,8 +24,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 LogQsoStandIn& StandIn()
 {

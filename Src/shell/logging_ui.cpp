@@ -1,6 +1,6 @@
 #include "shell/logging_ui.h"
 
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "contests/contest_table_ui.h"
 #include "shell/contest_dispatch.h"
 
@@ -8,10 +8,11 @@
 #include "shell/app_art_ui.h"
 #include "shell/child_place_ui.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/kept_widths_ui.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 
@@ -40,8 +41,6 @@ void DestroyControl(T*& control)
         control = nullptr;
     }
 }
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 Settings* AppSettings() { return Shell().AppConfig; }
 

@@ -4,11 +4,10 @@
 #include "core/globls.h"
 #include "shell/command_texts.h"
 #include "shell/periodic.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 int MonthLength(int year, int month) { return DaysInMonth(year, month); }
 

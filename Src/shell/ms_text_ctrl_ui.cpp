@@ -1,7 +1,7 @@
 #include "shell/ms_text_ctrl_ui.h"
 
 #include "shell/quon_frame_ui.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/utils.h>
 

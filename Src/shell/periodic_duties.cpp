@@ -4,17 +4,16 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/manual_time.h"
 #include "shell/periodic.h"
 
 #include <wx/wxsqlite3.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

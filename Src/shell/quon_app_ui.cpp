@@ -7,13 +7,14 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "scoring/scans_ui.h"
 #include "shell/about_ui.h"
 #include "shell/accessibility_bus_ui.h"
 #include "shell/app_art_ui.h"
 #include "shell/compact_theme_ui.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/help_book_ui.h"
 #include "shell/instance_lock.h"
 #include "shell/message_asker_ui.h"
@@ -23,7 +24,7 @@
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/station_network_ui.h"
 #include "core/clock.h"
@@ -53,8 +54,6 @@
 namespace {
 
 MessageBoxAsker messageAsker;
-
-wxString T(const char* s) { return wxString::FromUTF8(s); }
 
 class AutoCloseTimer : public wxTimer {
 public:

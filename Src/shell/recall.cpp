@@ -4,13 +4,14 @@
 #include "core/contact_store.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "shell/serial_rules.h"
 #include "core/shell_state.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 wxString TrimRight(wxString s)
 {

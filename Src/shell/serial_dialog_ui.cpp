@@ -6,14 +6,11 @@
 #include "shell/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/serial_rules.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
-
-namespace {
-wxString T(const char* s) { return wxString::FromUTF8(s); }
-}  // namespace
 
 wxBEGIN_EVENT_TABLE(SetSerialDialog, SmallDialog)
     EVT_BUTTON(IdSerialSave, SetSerialDialog::OnButtonSave)

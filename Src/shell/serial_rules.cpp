@@ -4,14 +4,13 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "shell/command_texts.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 
 namespace {
-
-wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 bool PocTwoTransmitters(int contest, const ContestConfig& record) { return contest == 9 && record.cf_NmbrTx > 0; }
 

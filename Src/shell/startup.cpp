@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "config/config_save.h"
+#include "core/contest_schema.h"
 #include "core/file_replace.h"
 #include "core/outside_file.h"
 

@@ -2,7 +2,7 @@
 // handed to the network once a second, and what arrived becomes a refresh.
 #pragma once
 
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <cstdint>
 

@@ -59,27 +59,6 @@ unsigned long MaskOfTicked(const std::vector<bool>& ticked)
     return mask;
 }
 
-long long LeadingNumberIn(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value < 100000000000000000LL)
-            value = value * 10 + (text[i] - '0');
-    return negative ? -value : value;
-}
-
-long long LeadingNumber(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return LeadingNumberIn(std::string_view(utf8.data(), utf8.length()));
-}
-
 wxString TrimmedRight(const wxString& text)
 {
     wxString t = text;

@@ -2,6 +2,7 @@
 // the settings, band check-box masks, and the leading number of a stored text.
 #pragma once
 
+#include "core/number_text.h"
 #include "core/settings.h"
 
 #include <wx/string.h>
@@ -29,12 +30,6 @@ void WriteBandMask(Settings& settings, const SettingKey& key, unsigned long mask
 std::vector<wxString> TickedLabels(const std::vector<wxString>& labels, unsigned long mask);
 // The mask of the ticked boxes (box k ticked when ticked[k]).
 unsigned long MaskOfTicked(const std::vector<bool>& ticked);
-
-// The number a text starts with, after leading blanks, with an optional sign
-// (as C's atoi reads it); 0 when it starts with no digit.
-long long LeadingNumber(const wxString& text);
-// The same for stored bytes.
-long long LeadingNumberIn(std::string_view text);
 
 // The text without trailing white space.
 wxString TrimmedRight(const wxString& text);

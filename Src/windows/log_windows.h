@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 
 #include <wx/string.h>
 

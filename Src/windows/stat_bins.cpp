@@ -21,6 +21,7 @@
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 
@@ -63,28 +64,6 @@ bool AllBlank(const std::string& text)
     return true;
 }
 
-// The number a text starts with (leading blanks, a sign, digits), as the
-// shell's LeadingInteger reads it.
-int LeadingNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value < 1000000000000LL)
-            value = value * 10 + (text[i] - '0');
-    value = negative ? -value : value;
-    if (value > 2147483647LL)
-        return 2147483647;
-    if (value < -2147483648LL)
-        return -2147483647 - 1;
-    return static_cast<int>(value);
-}
-
 bool RowCounts(const std::string& status, StatCountRule rule)
 {
     if (rule == StatCountRule::LeadingBlank)
@@ -109,7 +88,7 @@ std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
         r.zDTime = Bytes(rs, 0);
         r.status = Bytes(rs, 1);
         r.band = Bytes(rs, 2);
-        r.points = LeadingNumber(Bytes(rs, 3));
+        r.points = ClampedToInt(LeadingNumberAfterSpace(Bytes(rs, 3)));
         r.nPref = Bytes(rs, 4);
         r.nCtry = Bytes(rs, 5);
     }

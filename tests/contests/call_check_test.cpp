@@ -7,8 +7,8 @@
 
 #include "scoring/scans.h"
 #include "shell/contest_dispatch.h"
-#include "shell/entry_rules.h"
-#include "shell/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/entry_keys.h"
 
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>

@@ -4,7 +4,7 @@
 #include "core/namedb.h"
 #include "outputs/output_kit.h"
 #include "rd_fixture.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "lctr_fixture.h"
 #include "outputs/poc_log.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 
 using namespace testing_support;

@@ -5,7 +5,7 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 using namespace testing_support;
 

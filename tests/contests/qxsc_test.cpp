@@ -5,7 +5,7 @@
 #include "contests/contest_texts.h"
 #include "core/contact_store.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 
 using namespace testing_support;

@@ -3,7 +3,7 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "rd_fixture.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "core/arcall.h"
 #include "core/settings.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "vs_fixture.h"
 #include "windows/stat_bins.h"
 

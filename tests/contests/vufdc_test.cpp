@@ -4,7 +4,7 @@
 #include "core/arcall.h"
 #include "lctr_fixture.h"
 #include "scoring/scans.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "windows/stat_bins.h"
 
 #include <wx/wxsqlite3.h>

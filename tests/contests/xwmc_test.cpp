@@ -3,7 +3,7 @@
 #include "contests/contest_texts.h"
 #include "lctr_fixture.h"
 #include "scoring/scans.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "windows/stat_bins.h"
 
 using namespace testing_support;

@@ -7,7 +7,7 @@
 #include "core/contact_store.h"
 #include "core/text_field.h"
 #include "scoring/scans.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "windows/stat_bins.h"
 
 using namespace testing_support;

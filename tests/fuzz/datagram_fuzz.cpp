@@ -3,7 +3,7 @@
 // passes (one list across inputs, as a running station keeps it).
 #include "core/net_channel.h"
 #include "fuzz_support.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include <cstring>
 

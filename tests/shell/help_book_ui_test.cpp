@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "exchange/submit_dialogs_ui.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "shell/help_book_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -1,7 +1,7 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 #include "shell/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"

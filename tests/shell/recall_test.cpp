@@ -4,7 +4,7 @@
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
 #include "core/text_field.h"
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>

@@ -8,7 +8,7 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 

@@ -9,7 +9,7 @@
 #include "shell/lock_wait_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
-#include "shell/station_network.h"
+#include "core/station_network.h"
 #include "shell/station_network_ui.h"
 #include "support/db_fixture.h"
 #include "support/test_support.h"

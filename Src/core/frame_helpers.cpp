@@ -1,7 +1,7 @@
-#include "shell/frame_helpers.h"
+#include "core/frame_helpers.h"
 
 #include "core/ctables.h"
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/config_record.h"
+#include "core/number_text.h"
 
 #include <wx/string.h>
 #include <cstdint>
@@ -13,11 +14,7 @@
 enum class EntryField { None, CallSign, ExchSent, NmbRcvd, NameCmnt, FifthField };
 
 // ---------------------------------------------------------------------------
-// Small shared helpers.
-
-// Value of the number a text starts with: leading blanks, an optional sign,
-// then digits; 0 when there are none.  Clamped to the int range.
-int LeadingInteger(const wxString& text);
+// Small shared helpers (LeadingInteger is in core/number_text.h).
 
 // Signal reports: three digits ("599") in CW and digital modes (mode
 // selection 1), two ("59") in every other mode (0).

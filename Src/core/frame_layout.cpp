@@ -1,4 +1,4 @@
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 
 #include "core/core_texts.h"
 #include "core/text_field.h"

@@ -1,6 +1,6 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
-#include "shell/frame_layout.h"
+#include "core/frame_layout.h"
 
 #include <gtest/gtest.h>
 #include <climits>

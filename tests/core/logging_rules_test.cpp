@@ -1,4 +1,4 @@
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 #include "shell/shell_texts.h"
 
 #include <wx/wxsqlite3.h>

@@ -1,4 +1,4 @@
-#include "shell/master_host.h"
+#include "core/master_host.h"
 
 #include "core/text_field.h"
 #include "core/shell_state.h"

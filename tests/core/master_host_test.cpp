@@ -1,5 +1,5 @@
 // The master-database label: the mount table and the host of the folder.
-#include "shell/master_host.h"
+#include "core/master_host.h"
 
 #include "core/text_field.h"
 #include "core/shell_state.h"

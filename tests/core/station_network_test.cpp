@@ -1,6 +1,6 @@
 // The station network: message bytes, the status list and its aging, the
 // sending beat, and the driver over fake and loopback channels.
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include "core/settings.h"
 #include "core/text_field.h"

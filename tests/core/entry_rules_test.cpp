@@ -1,4 +1,4 @@
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "core/text_field.h"

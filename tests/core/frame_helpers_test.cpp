@@ -1,4 +1,4 @@
-#include "shell/frame_helpers.h"
+#include "core/frame_helpers.h"
 
 #include <gtest/gtest.h>
 #include <vector>

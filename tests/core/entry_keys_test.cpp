@@ -1,4 +1,4 @@
-#include "shell/entry_keys.h"
+#include "core/entry_keys.h"
 #include "core/shell_state.h"
 
 #include <wx/defs.h>

@@ -1,4 +1,4 @@
-#include "shell/kept_widths.h"
+#include "core/kept_widths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 #include "core/arcall.h"
 #include "core/globls.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
-#include "shell/shell_texts.h"
+#include "core/entry_texts.h"
 
 #include <algorithm>
 #include <climits>
@@ -146,27 +146,6 @@ void ShiresReceived(const ReceivedContext& c, wxString& v, long& insertion, Rece
 }  // namespace
 
 // ---------------------------------------------------------------------------
-
-int LeadingInteger(const wxString& text)
-{
-    size_t i = 0;
-    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.length() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.length() && IsAsciiDigit(text[i]); ++i) {
-        value = value * 10 + (static_cast<int>(text[i].GetValue()) - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
-}
 
 int ReportLength(int modeSel) { return modeSel == 1 ? 3 : 2; }
 

@@ -1,9 +1,9 @@
-#include "shell/logging_rules.h"
+#include "core/logging_rules.h"
 
 #include "core/ctables.h"
 #include "core/globls.h"
-#include "shell/entry_rules.h"
-#include "shell/shell_texts.h"
+#include "core/entry_rules.h"
+#include "core/entry_texts.h"
 
 #include <wx/wxsqlite3.h>
 #include <algorithm>

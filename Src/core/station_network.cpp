@@ -1,4 +1,4 @@
-#include "shell/station_network.h"
+#include "core/station_network.h"
 
 #include "core/clock.h"
 #include "core/ctables.h"

@@ -6,7 +6,7 @@
 // an error to move the focus to the field at fault.
 #pragma once
 
-#include "shell/entry_rules.h"
+#include "core/entry_rules.h"
 
 #include <cstdint>
 
