@@ -329,9 +329,7 @@ void CabrilloDialog::ScoreChoices()
         UseFont(Font11ArialBold);
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
-        bandChoice = new wxChoice(panel, IdBandChoice, wxPoint(200, 60), wxSize(150, -1));
-        for (const wxString& item : model.items)
-            bandChoice->Append(item);
+        bandChoice = MakeChoice(panel, IdBandChoice, wxPoint(200, 60), 150, model.items);
         // As wide as its longest item, up to the right column.
         WidenChoiceToItems(bandChoice, 150, 240);
         if (model.selection >= 0)
@@ -341,9 +339,7 @@ void CabrilloDialog::ScoreChoices()
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
-        modeChoice = new wxChoice(panel, wxID_ANY, wxPoint(450, 300), wxSize(150, -1));
-        for (const wxString& item : model.items)
-            modeChoice->Append(item);
+        modeChoice = MakeChoice(panel, wxID_ANY, wxPoint(450, 300), 150, model.items);
         modeChoice->SetSelection(model.selection);
         modeChoice->Disable();
     } else if (contest == CabSpdxContest) {
@@ -352,9 +348,10 @@ void CabrilloDialog::ScoreChoices()
         logScoreLabel =
             MakeLabel(panel, wxString::Format(W(texts::CabLogScore), static_cast<int>(claimedScore)), wxPoint(450, 125));
         UseFont(nullptr);
-        spdxCategoryChoice = new wxChoice(panel, IdSpdxCategory, wxPoint(200, 60), wxSize(200, -1));
+        std::vector<wxString> categories;
         for (const char* item : SpdxCategories)
-            spdxCategoryChoice->Append(W(item));
+            categories.push_back(W(item));
+        spdxCategoryChoice = MakeChoice(panel, IdSpdxCategory, wxPoint(200, 60), 200, categories);
         spdxCategoryChoice->SetSelection(0);
     }
 }

@@ -57,9 +57,10 @@ void QXPrintDialog::DoQXPrint()
     MakeLabel(this, wxT("Category:"), wxPoint(300, 60), OutputBold11());
     MakeLabel(this, wxT("Score:"), wxPoint(500, 60), OutputBold11());
 
-    categoryChoice = new wxChoice(this, wxID_ANY, wxPoint(300, 80), wxSize(120, -1));
+    std::vector<wxString> categories;
     for (const char* category : QXCategoryList)
-        categoryChoice->Append(W(category));
+        categories.push_back(W(category));
+    categoryChoice = MakeChoice(this, wxID_ANY, wxPoint(300, 80), 120, categories);
 
     const wxString fileName = QxFileName(ownCall);
     outputPath = fileName.empty() ? wxString() : OutputFilePath(Shell().ContestFolder, fileName);

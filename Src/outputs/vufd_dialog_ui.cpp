@@ -165,9 +165,8 @@ void VUPrintDialog::DoVUPrint()
     adrsText2 = new wxTextCtrl(this, wxID_ANY, stored.address[1], wxPoint(70, 160), wxSize(350, -1));
     adrsText3 = new wxTextCtrl(this, wxID_ANY, stored.address[2], wxPoint(70, 180), wxSize(350, -1));
     if (vkArea) {
-        callAreaChoice = new wxChoice(this, wxID_ANY, wxPoint(370, 205), wxSize(60, -1));
-        for (const wxChar* area : CallAreaNames)
-            callAreaChoice->Append(area);
+        callAreaChoice = MakeChoice(this, wxID_ANY, wxPoint(370, 205), 60,
+                                    std::vector<wxString>(std::begin(CallAreaNames), std::end(CallAreaNames)));
         wxString area = settings ? ReadGroupKey(*settings, seasonKeyGroup, "Adrs4") : wxString();
         if (area.empty())
             area = wxT("   ");

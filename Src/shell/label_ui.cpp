@@ -163,3 +163,12 @@ void WidenChoiceToItems(wxChoice* list, int atLeast, int atMost)
         width = std::max(width, list->GetTextExtent(list->GetString(i)).x + ChoiceArrowRoom);
     list->SetSize(std::min(width, atMost), -1);
 }
+
+wxChoice* MakeChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, int width,
+                     const std::vector<wxString>& items)
+{
+    wxArrayString texts;
+    for (const wxString& item : items)
+        texts.Add(item);
+    return new wxChoice(parent, id, pos, wxSize(width, -1), texts);
+}

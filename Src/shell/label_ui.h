@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <climits>
+#include <vector>
 
 class wxChoice;
 class wxFont;
@@ -42,3 +43,9 @@ void FitOneLineBoxes(wxWindow* parent, int maxHeight);
 // Widens a pick list to hold its longest item with its arrow beside it: at
 // least `atLeast` and at most `atMost` pixels wide.
 void WidenChoiceToItems(wxChoice* list, int atLeast, int atMost = INT_MAX);
+
+// Makes a pick list holding `items`, `width` pixels wide and as high as its
+// items need (a list made empty and filled afterwards stays as high as a
+// face with no text in it).
+wxChoice* MakeChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, int width,
+                     const std::vector<wxString>& items);

@@ -322,14 +322,17 @@ private:
         gint xpad = 0;
         gtk_cell_renderer_get_padding(cell, &xpad, nullptr);
         PangoLayout* layout = gtk_widget_create_pango_layout(face, text.utf8_str());
-        int needed = 0;
-        pango_layout_get_pixel_size(layout, &needed, nullptr);
+        int needed = 0, neededHeight = 0;
+        pango_layout_get_pixel_size(layout, &needed, &neededHeight);
         g_object_unref(layout);
         GtkAllocation has;
         gtk_widget_get_allocation(face, &has);
         if (needed + 2 * xpad > has.width)
             Fail(choice, "cuts its chosen text \"" + fit::Utf8(text) + "\": needs " +
                              std::to_string(needed + 2 * xpad) + ", has " + std::to_string(has.width));
+        if (neededHeight > has.height)
+            Fail(choice, "cuts the foot of its chosen text \"" + fit::Utf8(text) + "\": needs " +
+                             std::to_string(neededHeight) + " pixels high, has " + std::to_string(has.height));
     }
 
     // A grid shows each column's label and each cell's text whole in its
