@@ -515,18 +515,6 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
         });
     };
 
-    // A member's key, worked out once for each station, name and day (the
-    // key names the day); NoMemberKey where the contact makes none.  Keys
-    // numbered below heldOutside are held by rows outside the selection.
-    constexpr std::uint32_t NoMemberKey = UINT32_MAX;
-    struct MemberKey {
-        std::uint32_t id = NoMemberKey;
-        ScanText text;
-    };
-    MemoByIds<MemberKey, 3> memberKeys(items.size() / 4);
-    const std::uint32_t heldOutside = static_cast<std::uint32_t>(taken.size());
-    std::vector<bool> keyTaken;  // by number above heldOutside
-
     wxString base;
     // The contacts of a station come in time order: a half hour once past
     // never comes back, so the latest counted one is the one that can hold
@@ -553,28 +541,19 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
         } else {
             countedHalfHour = WaHalfHour(*minute);
-            const std::uint32_t nameId = names.Intern(row.name);
-            const NameFacts& name = nameFacts.Of({nameId}, [&] {
+            const NameFacts& name = nameFacts.Of({names.Intern(row.name)}, [&] {
                 const wxString text = TextOf(row.name);
                 return NameFacts{text, table.Keep(std::to_string(WaPoints(text)))};
             });
             row.value[ScanPoints] = name.points;
-            // Only the first contact that makes a key takes it.
-            const MemberKey& key =
-                memberKeys.Of({item.station, nameId, static_cast<std::uint32_t>(FloorDiv(*minute, 1440))}, [&] {
-                    const wxString text = WaMemberKey(base, name.text, *minute);
-                    if (text.empty())
-                        return MemberKey{};
-                    const std::string bytes(text.utf8_str());
-                    return MemberKey{taken.Intern(bytes), table.Keep(bytes)};
-                });
-            if (key.id != NoMemberKey && key.id >= heldOutside) {
-                if (key.id - heldOutside >= keyTaken.size())
-                    keyTaken.resize(key.id - heldOutside + 1, false);
-                if (!keyTaken[key.id - heldOutside]) {
-                    keyTaken[key.id - heldOutside] = true;
-                    row.value[ScanNPref] = key.text;
-                }
+            // Only the first contact of a station that makes a key takes it.
+            const wxString key = WaMemberKey(base, name.text, *minute);
+            if (!key.empty()) {
+                const std::string bytes(key.utf8_str());
+                bool added = false;
+                taken.Intern(bytes, &added);
+                if (added)
+                    row.value[ScanNPref] = table.Keep(bytes);
             }
         }
         context.Pulse();
