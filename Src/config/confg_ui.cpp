@@ -26,7 +26,7 @@
 #include "hardware/hw_texts.h"
 #include "hardware/rig_link.h"
 #include "hardware/xvtr_dialog_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "core/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

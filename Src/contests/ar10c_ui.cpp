@@ -4,7 +4,7 @@
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -6,7 +6,7 @@
 #include "contests/contest_texts.h"
 #include "core/fonts_ui.h"
 #include "core/shell_state.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "core/text_field.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"

@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -10,7 +10,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"

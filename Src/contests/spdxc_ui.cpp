@@ -6,7 +6,7 @@
 #include "contests/spdxc.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -11,7 +11,7 @@
 #include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/kept_widths_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/manual_time.h"

@@ -12,7 +12,7 @@
 #include "core/shell_state.h"
 #include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -1,7 +1,7 @@
 #include "core/dxccdb_ui.h"
 
 #include "core/fonts_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>

@@ -5,7 +5,7 @@
 #include "core/name_entry.h"
 #include "core/names_list_ui.h"
 #include "core/number_text.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>

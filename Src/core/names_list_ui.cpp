@@ -4,7 +4,7 @@
 #include "core/fonts_ui.h"
 #include "core/names_list.h"
 #include "core/number_text.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>

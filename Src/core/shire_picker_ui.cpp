@@ -6,7 +6,7 @@
 #include "core/fonts_ui.h"
 #include "core/shire_picker.h"
 #include "core/shiredb.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>

@@ -43,7 +43,7 @@
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
 #include "core/entry_rules.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <algorithm>

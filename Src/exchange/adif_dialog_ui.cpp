@@ -22,7 +22,7 @@
 #include "exchange/adif_writer.h"
 #include "scoring/scans_ui.h"
 #include "shell/import_progress_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>

@@ -20,7 +20,7 @@
 #include "scoring/scans.h"
 #include "scoring/scans_ui.h"
 #include "shell/import_progress_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -12,7 +12,7 @@
 #include "exchange/cabrillo_viewer.h"
 #include "exchange/submission_net.h"
 #include "exchange/submission_texts.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>

@@ -11,7 +11,7 @@
 #include "hardware/rig_convert.h"
 #include "hardware/rig_link.h"
 #include "hardware/rig_texts.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

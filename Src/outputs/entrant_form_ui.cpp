@@ -7,7 +7,7 @@
 #include "core/shell_state.h"
 #include "outputs/output_kit_ui.h"
 #include "outputs/output_texts.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

@@ -11,7 +11,7 @@
 #include "outputs/output_kit.h"
 #include "outputs/output_texts.h"
 #include "review/review_hooks.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

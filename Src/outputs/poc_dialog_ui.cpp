@@ -10,7 +10,7 @@
 #include "outputs/output_kit_ui.h"
 #include "outputs/output_texts.h"
 #include "outputs/poc_log.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>

@@ -17,7 +17,7 @@
 #include "outputs/output_texts.h"
 #include "outputs/vufd_log.h"
 #include "scoring/scans_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <algorithm>
 

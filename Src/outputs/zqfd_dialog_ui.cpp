@@ -12,7 +12,7 @@
 #include "outputs/output_kit_ui.h"
 #include "outputs/output_texts.h"
 #include "outputs/zqfd_log.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

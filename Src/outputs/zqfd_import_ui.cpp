@@ -8,7 +8,7 @@
 #include "review/review_hooks.h"
 #include "scoring/scans_ui.h"
 #include "shell/import_progress_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>

@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "shell/app_art_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "shell/verchk.h"

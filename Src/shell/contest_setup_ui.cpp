@@ -11,7 +11,7 @@
 #include "shell/contest_setup.h"
 #include "core/entry_rules.h"
 #include "shell/frame_helpers_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"

@@ -4,7 +4,7 @@
 #include "core/fonts_ui.h"
 #include "shell/contest_dispatch.h"
 #include "core/entry_rules.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"

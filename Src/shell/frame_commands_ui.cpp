@@ -20,7 +20,7 @@
 #include "shell/contest_clock.h"
 #include "shell/frame_helpers_ui.h"
 #include "core/frame_layout.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/manual_time.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/periodic.h"

@@ -3,7 +3,7 @@
 #include "core/fonts_ui.h"
 #include "core/globls.h"
 #include "core/frame_helpers.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"

@@ -10,7 +10,7 @@
 #include "shell/frame_helpers_ui.h"
 #include "core/frame_layout.h"
 #include "shell/kept_widths_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"

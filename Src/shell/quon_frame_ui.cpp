@@ -15,7 +15,7 @@
 #include "shell/instance_lock.h"
 #include "shell/frame_helpers_ui.h"
 #include "shell/help_book_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "core/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"

@@ -3,7 +3,7 @@
 #include "core/fonts_ui.h"
 #include "shell/command_texts.h"
 #include "core/config_record.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/serial_rules.h"
 #include "core/number_text.h"

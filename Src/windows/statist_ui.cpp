@@ -2,7 +2,7 @@
 
 #include "core/fonts_ui.h"
 #include "core/settings.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/windows_texts.h"

@@ -4,7 +4,7 @@
 // are fixed pixel places, so a face or a theme of other sizes shows here.
 #include "config/confg_ui.h"
 #include "core/ctables.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "support/controls_fit_ui.h"

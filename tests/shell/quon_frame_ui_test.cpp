@@ -2,7 +2,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/frame_layout.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "support/test_support.h"

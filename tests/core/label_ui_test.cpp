@@ -1,6 +1,6 @@
 // Labels get the room their text takes as the toolkit draws it.
 #include "core/fonts_ui.h"
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>

@@ -1,4 +1,4 @@
-#include "shell/label_ui.h"
+#include "core/label_ui.h"
 
 #include <wx/choice.h>
 #include <wx/dcclient.h>
