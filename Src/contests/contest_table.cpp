@@ -29,6 +29,7 @@
 #include "contests/zqfdc.h"
 #include "core/config_record.h"
 #include "scoring/scans.h"
+#include "shell/command_texts.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ template <void (*Collect)(StatBins&, const wxString&)>
 void StatHoursOf(StatBins& bins, const wxString& choice, int)
 {
     Collect(bins, choice);
+}
+
+// Sets the entries of a column list, leaving the rest null.
+void SetColumns(const char* (&list)[4], std::initializer_list<const char*> columns)
+{
+    std::size_t i = 0;
+    for (const char* column : columns)
+        list[i++] = column;
 }
 
 // A contest whose Log<XX>Qso member stores the contacts and whose own
@@ -90,6 +99,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.serialSide = StationSide::Russian;
     d.dxRules = DxMixedNoRules;
     d.scanFields = DxScanFields;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     return d;
 }
 
@@ -101,6 +111,9 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.prefixCheckLabel = "ZL";
     d.dxRules = DxNoRules;
     d.scanFields = DxScanFields;
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     return d;
 }
 
@@ -116,6 +129,10 @@ ContestDescriptor RemembranceDay()
     d.repeatWindowMinutes = 180;
     d.scanCase = ScanRdCase;
     d.scanFields = CallBandModeTime;
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 8};
+    d.statPanel = StatPanelKind::AllBands;
     return d;
 }
 
@@ -130,6 +147,9 @@ ContestDescriptor QrpHours()
     d.firstGridGroupings = QhFirstGridGroupings;
     d.scanCase = ScanQhCase;
     d.scanFields = CallBandModeTime;
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
     return d;
 }
 
@@ -145,6 +165,13 @@ ContestDescriptor TransTasman()
     d.scanCase = ScanTtCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 3;
+    d.worked = {WorkedBuilder::Hf, 3};
+    d.periodClock = PeriodClock::TwoHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     return d;
 }
 
@@ -158,6 +185,8 @@ ContestDescriptor Sprint()
     d.firstGridGroupings = QxFirstGridGroupings;
     d.scanCase = ScanQxCase;
     d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
+    d.statPanel = StatPanelKind::OneBand;
+    d.periodClock = PeriodClock::Sprint;
     return d;
 }
 
@@ -172,6 +201,14 @@ ContestDescriptor FieldDay()
     d.scanCase = ScanZqCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldName | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_Heading"});
+    SetColumns(d.reviewColumns, {"sql_Heading"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 4};
+    d.statPanel = StatPanelKind::AllBands;
+    d.periodClock = PeriodClock::ThreeHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     return d;
 }
 
@@ -186,6 +223,13 @@ ContestDescriptor MemorialVhf()
     d.scanCase = ScanXwCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 9};
+    d.statPanel = StatPanelKind::Vhf;
+    d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     return d;
 }
 
@@ -202,6 +246,12 @@ ContestDescriptor VhfFieldDay()
     d.scanCase = ScanVuCase;
     d.scanWait = texts::LcScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 7};
+    d.statPanel = StatPanelKind::Vhf;
     return d;
 }
 
@@ -217,6 +267,10 @@ ContestDescriptor Shires()
     d.prepareScan = PrepareVsScan;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nCtry", "sql_Multpl"});
+    SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
+    d.periodClock = PeriodClock::FourHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     return d;
 }
 
@@ -232,6 +286,8 @@ ContestDescriptor PortableChallenge()
     d.scanWait = texts::LcScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
                    FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
+    SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     return d;
 }
 
@@ -246,6 +302,7 @@ ContestDescriptor Alara()
     d.repeatWindowMinutes = 60;
     d.scanCase = ScanAlCase;
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    d.worked = {WorkedBuilder::Hf, 6};
     return d;
 }
 
@@ -260,6 +317,11 @@ ContestDescriptor NzartMemorial()
     d.firstGridGroupings = MeFirstGridGroupings;
     d.scanCase = ScanMeCase;
     d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
     return d;
 }
 
@@ -274,6 +336,11 @@ ContestDescriptor MemorialFieldDay()
     d.scanCase = ScanWqCase;
     d.scanMults = ScanWqMults;
     d.scanFields = CallBandModeTime | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_Multpl"});
+    d.worked = {WorkedBuilder::Hf, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     return d;
 }
 
@@ -288,6 +355,11 @@ ContestDescriptor Waro()
     d.gridShowsCountry = true;
     d.scanCase = ScanWaCase;
     d.scanFields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 1};
+    d.periodClock = PeriodClock::HalfHour;
+    d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     return d;
 }
 
@@ -296,6 +368,12 @@ ContestDescriptor StationLog()  // no re-score case
     ContestDescriptor d = Logging(SlContestNumber, "SL");
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;
+    SetColumns(d.logWindowColumns, {"sql_bDTime"});
+    SetColumns(d.reviewColumns, {"sql_bDTime"});
+    d.logBandChecks = BandsAllWarc;
+    d.logBandCheckCount = 25;
+    d.worked = {WorkedBuilder::StationLog, 0};
+    d.statPanel = StatPanelKind::NoDisplay;
     return d;
 }
 
@@ -320,6 +398,8 @@ ContestDescriptor OceaniaDx()
     d.cabrilloName = "OCEANIA-DX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = OdScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -331,6 +411,8 @@ ContestDescriptor CqWw()
     d.cabrilloName = "CQ-WW-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = WwScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     return d;
 }
 
@@ -343,6 +425,8 @@ ContestDescriptor CqWpx()
     d.cabrilloName = "CQ-WPX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = WpScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -355,6 +439,8 @@ ContestDescriptor ArrlDx()
     d.cabrilloName = "ARRL-DX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = ArScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -366,6 +452,8 @@ ContestDescriptor Arrl10()
     d.serialSide = StationSide::ArrlHome;
     d.cabrilloName = "ARRL-10";
     d.claimedScore = A1Score;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -375,6 +463,8 @@ ContestDescriptor IaruHf()
     d.statHours = StatARHours;
     d.cabrilloName = "IARU-HF";
     d.claimedScore = IaScore;
+    SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
     return d;
 }
 
@@ -387,6 +477,8 @@ ContestDescriptor JapanDx()
     d.cabrilloName = "JIDX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = JaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     return d;
 }
 
@@ -398,6 +490,8 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     d.serialSide = StationSide::Polish;
     d.firstGridGroupings = SpFirstGridGroupings;
     d.dxMultsPerMode = true;  // the only one scored one mode at a time
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -410,6 +504,8 @@ ContestDescriptor AllAsianDx()
     d.cabrilloName = "AADX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = AaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     return d;
 }
 
@@ -420,6 +516,8 @@ ContestDescriptor IndonesianDx()
     d.sendsSerials = true;
     d.cabrilloName = "YB-DX-CONTEST";
     d.claimedScore = YbScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 
@@ -433,6 +531,8 @@ ContestDescriptor Scandinavian()
     d.cabrilloName = "SAC-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = SaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     return d;
 }
 

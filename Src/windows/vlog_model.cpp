@@ -1,5 +1,6 @@
 #include "windows/vlog_model.h"
 
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
@@ -144,50 +145,9 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
     auto add = [&wanted](std::initializer_list<const char*> more) { wanted.insert(wanted.end(), more); };
     if (order == wxT("Call"))
         add({"sql_homeSign"});
-    switch (contest) {
-    case 27:
-        add({"sql_bDTime"});
-        break;
-    case 3:
-    case 10:
-    case 13:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-        add({"sql_nPref"});
-        break;
-    case 5:
-        add({"sql_Heading"});
-        break;
-    case 6:
-    case 7:
-        add({"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
-        break;
-    case 9:
-        add({"sql_nWLctr", "sql_Heading", "sql_txPower"});
-        break;
-    case 8:
-        add({"sql_nCtry", "sql_Multpl"});
-        break;
-    case 12:
-    case 15:
-    case 17:
-    case 18:
-    case 19:
-        add({"sql_nPref", "sql_nCtry", "sql_Country"});
-        break;
-    case 14:
-    case 20:
-    case 21:
-        add({"sql_nPref", "sql_nCtry"});
-        break;
-    case 16:
-        add({"sql_Contnt", "sql_nPref"});
-        break;
-    default:
-        break;
-    }
+    for (const char* column : DescriptorOf(contest).logWindowColumns)
+        if (column != nullptr)
+            wanted.push_back(column);
     std::vector<const char*> columns;
     for (const LogField& field : LogFields) {
         const bool read = std::find_if(wanted.begin(), wanted.end(), [&field](const char* name) {
@@ -232,21 +192,8 @@ std::vector<wxString> VLogOrderItems()
 
 std::vector<wxString> VLogBandCheckLabels(int contest)
 {
-    switch (contest) {
-    case 1:
-    case 5:
-        return BandLabels(BandsAll, 0, 20);
-    case 3:
-        return BandLabels(BandsAll, 0, 3);
-    case 6:
-    case 7:
-    case 26:
-        return BandLabels(BandsVHF, 0, 14);
-    case 27:
-        return BandLabels(BandsAllWarc, 0, 25);
-    default:
-        return BandLabels(BandsAll, 0, 6);
-    }
+    const ContestDescriptor& descriptor = DescriptorOf(contest);
+    return BandLabels(descriptor.logBandChecks, 0, descriptor.logBandCheckCount);
 }
 
 const SettingKey& VLogBandMaskKey(int contest)
