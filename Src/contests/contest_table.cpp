@@ -100,6 +100,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.dxRules = DxMixedNoRules;
     d.scanFields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::OblastCountry;
     return d;
 }
 
@@ -114,6 +115,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.logBandChecks = BandsVHF;
     d.logBandCheckCount = 14;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
+    d.logWindowTail = LogWindowTail::NameAndTwoBlank;
     return d;
 }
 
@@ -133,6 +135,7 @@ ContestDescriptor RemembranceDay()
     d.logBandCheckCount = 20;
     d.worked = {WorkedBuilder::AllBand, 8};
     d.statPanel = StatPanelKind::AllBands;
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -150,6 +153,7 @@ ContestDescriptor QrpHours()
     d.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -172,6 +176,7 @@ ContestDescriptor TransTasman()
     d.worked = {WorkedBuilder::Hf, 3};
     d.periodClock = PeriodClock::TwoHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -187,6 +192,7 @@ ContestDescriptor Sprint()
     d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -209,6 +215,7 @@ ContestDescriptor FieldDay()
     d.statPanel = StatPanelKind::AllBands;
     d.periodClock = PeriodClock::ThreeHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
+    d.logWindowTail = LogWindowTail::Distance;
     return d;
 }
 
@@ -230,6 +237,7 @@ ContestDescriptor MemorialVhf()
     d.worked = {WorkedBuilder::Vhf, 9};
     d.statPanel = StatPanelKind::Vhf;
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
+    d.logWindowTail = LogWindowTail::Locators;
     return d;
 }
 
@@ -252,6 +260,7 @@ ContestDescriptor VhfFieldDay()
     d.logBandCheckCount = 14;
     d.worked = {WorkedBuilder::Vhf, 7};
     d.statPanel = StatPanelKind::Vhf;
+    d.logWindowTail = LogWindowTail::Locators;
     return d;
 }
 
@@ -271,6 +280,7 @@ ContestDescriptor Shires()
     SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
+    d.logWindowTail = LogWindowTail::ShireZone;
     return d;
 }
 
@@ -288,6 +298,7 @@ ContestDescriptor PortableChallenge()
                    FieldNmbRcvd;
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
+    d.logWindowTail = LogWindowTail::LocatorPower;
     return d;
 }
 
@@ -303,6 +314,7 @@ ContestDescriptor Alara()
     d.scanCase = ScanAlCase;
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
+    d.logWindowTail = LogWindowTail::Name150;
     return d;
 }
 
@@ -322,6 +334,7 @@ ContestDescriptor NzartMemorial()
     d.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
+    d.logWindowTail = LogWindowTail::PrefixToBlank;
     return d;
 }
 
@@ -341,6 +354,7 @@ ContestDescriptor MemorialFieldDay()
     d.worked = {WorkedBuilder::Hf, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
+    d.logWindowTail = LogWindowTail::Mult2;
     return d;
 }
 
@@ -360,6 +374,7 @@ ContestDescriptor Waro()
     d.worked = {WorkedBuilder::OneBand, 1};
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
+    d.logWindowTail = LogWindowTail::MultFlag;
     return d;
 }
 
@@ -400,6 +415,7 @@ ContestDescriptor OceaniaDx()
     d.claimedScore = OdScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -413,6 +429,7 @@ ContestDescriptor CqWw()
     d.claimedScore = WwScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
     return d;
 }
 
@@ -427,6 +444,7 @@ ContestDescriptor CqWpx()
     d.claimedScore = WpScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -441,6 +459,7 @@ ContestDescriptor ArrlDx()
     d.claimedScore = ArScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateProvince;
     return d;
 }
 
@@ -454,6 +473,7 @@ ContestDescriptor Arrl10()
     d.claimedScore = A1Score;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateCountry;
     return d;
 }
 
@@ -465,6 +485,7 @@ ContestDescriptor IaruHf()
     d.claimedScore = IaScore;
     SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::ContinentZone;
     return d;
 }
 
@@ -479,6 +500,7 @@ ContestDescriptor JapanDx()
     d.claimedScore = JaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
     return d;
 }
 
@@ -492,6 +514,7 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     d.dxMultsPerMode = true;  // the only one scored one mode at a time
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::ProvinceCountry;
     return d;
 }
 
@@ -506,6 +529,7 @@ ContestDescriptor AllAsianDx()
     d.claimedScore = AaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
     return d;
 }
 
@@ -518,6 +542,7 @@ ContestDescriptor IndonesianDx()
     d.claimedScore = YbScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixCountry;
     return d;
 }
 
@@ -533,6 +558,7 @@ ContestDescriptor Scandinavian()
     d.claimedScore = SaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::Mult7;
     return d;
 }
 

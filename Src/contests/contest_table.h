@@ -51,6 +51,31 @@ struct MinuteRefreshRule {
     const char* name = nullptr;                   // the text named in the refresh
 };
 
+// The columns the log window shows after the points, and how it fills them.
+enum class LogWindowTail {
+    None,
+    Name100,              // the name, 100 wide
+    Name150,              // the name, 150 wide
+    NameAndTwoBlank,      // the name and two blank columns
+    PrefixToUnderscore,   // new prefix (up to a '_'), name
+    PrefixToBlank,        // new prefix (up to a blank), name
+    Distance,             // distance and bearing, name
+    Locators,             // worked locator, distance, own locator
+    LocatorPower,         // worked locator, distance, power
+    ShireZone,            // new shire, new zone, name
+    ZoneCountry,          // new zone, new country, name
+    OblastCountry,        // new oblast, new country, name
+    StateCountry,         // new state, new country, name
+    ProvinceCountry,      // new province, new country (Antarctica named), name
+    StateProvince,        // new state or province, name
+    ContinentZone,        // continent, new zone, name
+    AsiaCountryOrPrefix,  // new country for an Asian station, else new prefix; name
+    PrefixCountry,        // new prefix, new country, name
+    Mult7,                // multiplier (7 letters), name
+    Mult2,                // multiplier (2 letters), name
+    MultFlag,             // "1" for a new multiplier, name
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -122,6 +147,7 @@ struct ContestDescriptor {
     // and the review grid read (unused entries null).
     const char* logWindowColumns[4] = {};
     const char* reviewColumns[4] = {};
+    LogWindowTail logWindowTail = LogWindowTail::None;
     // The band check boxes of the log window: the first logBandCheckCount entries
     // of logBandChecks.
     const char* const* logBandChecks = BandsAll;

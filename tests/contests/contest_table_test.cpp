@@ -155,3 +155,43 @@ TEST(ContestTable, ClockCountdownsAndRefreshesOfEveryContest)
     EXPECT_FALSE(DescriptorOf(24).minuteRefresh.due(13, 6));
     EXPECT_STREQ(DescriptorOf(24).minuteRefresh.name, DescriptorOf(26).minuteRefresh.name);
 }
+
+// The log window test opens a few contests; a wrong tail elsewhere would
+// show another contest's columns.
+TEST(ContestTable, LogWindowTailOfEveryContest)
+{
+    const LogWindowTail expected[] = {
+        LogWindowTail::None  /* 0 */,
+        LogWindowTail::Name100  /* 1 */,
+        LogWindowTail::Name100  /* 2 */,
+        LogWindowTail::PrefixToUnderscore  /* 3 */,
+        LogWindowTail::Name100  /* 4 */,
+        LogWindowTail::Distance  /* 5 */,
+        LogWindowTail::Locators  /* 6 */,
+        LogWindowTail::Locators  /* 7 */,
+        LogWindowTail::ShireZone  /* 8 */,
+        LogWindowTail::LocatorPower  /* 9 */,
+        LogWindowTail::PrefixToUnderscore  /* 10 */,
+        LogWindowTail::Name150  /* 11 */,
+        LogWindowTail::ZoneCountry  /* 12 */,
+        LogWindowTail::PrefixToUnderscore  /* 13 */,
+        LogWindowTail::StateProvince  /* 14 */,
+        LogWindowTail::StateCountry  /* 15 */,
+        LogWindowTail::ContinentZone  /* 16 */,
+        LogWindowTail::ZoneCountry  /* 17 */,
+        LogWindowTail::ProvinceCountry  /* 18 */,
+        LogWindowTail::OblastCountry  /* 19 */,
+        LogWindowTail::AsiaCountryOrPrefix  /* 20 */,
+        LogWindowTail::PrefixCountry  /* 21 */,
+        LogWindowTail::Mult7  /* 22 */,
+        LogWindowTail::PrefixToBlank  /* 23 */,
+        LogWindowTail::Mult2  /* 24 */,
+        LogWindowTail::MultFlag  /* 25 */,
+        LogWindowTail::NameAndTwoBlank  /* 26 */,
+        LogWindowTail::None  /* 27 */,
+    };
+    static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
+    for (int contest = 0; contest < ContestCount; ++contest)
+        EXPECT_EQ(DescriptorOf(contest).logWindowTail, expected[contest]) << contest;
+    EXPECT_EQ(DescriptorOf(-1).logWindowTail, LogWindowTail::None);
+}
