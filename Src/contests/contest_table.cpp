@@ -29,6 +29,7 @@
 #include "contests/zqfdc.h"
 #include "core/config_record.h"
 #include "scoring/scans.h"
+#include "shell/command_texts.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ template <void (*Collect)(StatBins&, const wxString&)>
 void StatHoursOf(StatBins& bins, const wxString& choice, int)
 {
     Collect(bins, choice);
+}
+
+// Sets the entries of a column list, leaving the rest null.
+void SetColumns(const char* (&list)[4], std::initializer_list<const char*> columns)
+{
+    std::size_t i = 0;
+    for (const char* column : columns)
+        list[i++] = column;
 }
 
 // A contest whose Log<XX>Qso member stores the contacts and whose own
@@ -90,6 +99,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.serialSide = StationSide::Russian;
     d.dxRules = DxMixedNoRules;
     d.scanFields = DxScanFields;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::OblastCountry;
     return d;
 }
 
@@ -101,6 +112,10 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.prefixCheckLabel = "ZL";
     d.dxRules = DxNoRules;
     d.scanFields = DxScanFields;
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
+    d.logWindowTail = LogWindowTail::NameAndTwoBlank;
     return d;
 }
 
@@ -116,6 +131,11 @@ ContestDescriptor RemembranceDay()
     d.repeatWindowMinutes = 180;
     d.scanCase = ScanRdCase;
     d.scanFields = CallBandModeTime;
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 8};
+    d.statPanel = StatPanelKind::AllBands;
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -130,6 +150,10 @@ ContestDescriptor QrpHours()
     d.firstGridGroupings = QhFirstGridGroupings;
     d.scanCase = ScanQhCase;
     d.scanFields = CallBandModeTime;
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -145,6 +169,14 @@ ContestDescriptor TransTasman()
     d.scanCase = ScanTtCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 3;
+    d.worked = {WorkedBuilder::Hf, 3};
+    d.periodClock = PeriodClock::TwoHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -158,6 +190,9 @@ ContestDescriptor Sprint()
     d.firstGridGroupings = QxFirstGridGroupings;
     d.scanCase = ScanQxCase;
     d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
+    d.statPanel = StatPanelKind::OneBand;
+    d.periodClock = PeriodClock::Sprint;
+    d.logWindowTail = LogWindowTail::Name100;
     return d;
 }
 
@@ -172,6 +207,15 @@ ContestDescriptor FieldDay()
     d.scanCase = ScanZqCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldName | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_Heading"});
+    SetColumns(d.reviewColumns, {"sql_Heading"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 4};
+    d.statPanel = StatPanelKind::AllBands;
+    d.periodClock = PeriodClock::ThreeHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
+    d.logWindowTail = LogWindowTail::Distance;
     return d;
 }
 
@@ -186,6 +230,14 @@ ContestDescriptor MemorialVhf()
     d.scanCase = ScanXwCase;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 9};
+    d.statPanel = StatPanelKind::Vhf;
+    d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
+    d.logWindowTail = LogWindowTail::Locators;
     return d;
 }
 
@@ -202,6 +254,13 @@ ContestDescriptor VhfFieldDay()
     d.scanCase = ScanVuCase;
     d.scanWait = texts::LcScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 7};
+    d.statPanel = StatPanelKind::Vhf;
+    d.logWindowTail = LogWindowTail::Locators;
     return d;
 }
 
@@ -217,6 +276,11 @@ ContestDescriptor Shires()
     d.prepareScan = PrepareVsScan;
     d.scanWait = texts::TtScanWait;
     d.scanFields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nCtry", "sql_Multpl"});
+    SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
+    d.periodClock = PeriodClock::FourHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
+    d.logWindowTail = LogWindowTail::ShireZone;
     return d;
 }
 
@@ -232,6 +296,9 @@ ContestDescriptor PortableChallenge()
     d.scanWait = texts::LcScanWait;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
                    FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
+    SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
+    d.logWindowTail = LogWindowTail::LocatorPower;
     return d;
 }
 
@@ -246,6 +313,8 @@ ContestDescriptor Alara()
     d.repeatWindowMinutes = 60;
     d.scanCase = ScanAlCase;
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    d.worked = {WorkedBuilder::Hf, 6};
+    d.logWindowTail = LogWindowTail::Name150;
     return d;
 }
 
@@ -260,6 +329,12 @@ ContestDescriptor NzartMemorial()
     d.firstGridGroupings = MeFirstGridGroupings;
     d.scanCase = ScanMeCase;
     d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
+    d.logWindowTail = LogWindowTail::PrefixToBlank;
     return d;
 }
 
@@ -274,6 +349,12 @@ ContestDescriptor MemorialFieldDay()
     d.scanCase = ScanWqCase;
     d.scanMults = ScanWqMults;
     d.scanFields = CallBandModeTime | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_Multpl"});
+    d.worked = {WorkedBuilder::Hf, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
+    d.logWindowTail = LogWindowTail::Mult2;
     return d;
 }
 
@@ -288,6 +369,12 @@ ContestDescriptor Waro()
     d.gridShowsCountry = true;
     d.scanCase = ScanWaCase;
     d.scanFields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 1};
+    d.periodClock = PeriodClock::HalfHour;
+    d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
+    d.logWindowTail = LogWindowTail::MultFlag;
     return d;
 }
 
@@ -296,6 +383,12 @@ ContestDescriptor StationLog()  // no re-score case
     ContestDescriptor d = Logging(SlContestNumber, "SL");
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;
+    SetColumns(d.logWindowColumns, {"sql_bDTime"});
+    SetColumns(d.reviewColumns, {"sql_bDTime"});
+    d.logBandChecks = BandsAllWarc;
+    d.logBandCheckCount = 25;
+    d.worked = {WorkedBuilder::StationLog, 0};
+    d.statPanel = StatPanelKind::NoDisplay;
     return d;
 }
 
@@ -320,6 +413,9 @@ ContestDescriptor OceaniaDx()
     d.cabrilloName = "OCEANIA-DX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = OdScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -331,6 +427,9 @@ ContestDescriptor CqWw()
     d.cabrilloName = "CQ-WW-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = WwScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
     return d;
 }
 
@@ -343,6 +442,9 @@ ContestDescriptor CqWpx()
     d.cabrilloName = "CQ-WPX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = WpScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     return d;
 }
 
@@ -355,6 +457,9 @@ ContestDescriptor ArrlDx()
     d.cabrilloName = "ARRL-DX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = ArScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateProvince;
     return d;
 }
 
@@ -366,6 +471,9 @@ ContestDescriptor Arrl10()
     d.serialSide = StationSide::ArrlHome;
     d.cabrilloName = "ARRL-10";
     d.claimedScore = A1Score;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateCountry;
     return d;
 }
 
@@ -375,6 +483,9 @@ ContestDescriptor IaruHf()
     d.statHours = StatARHours;
     d.cabrilloName = "IARU-HF";
     d.claimedScore = IaScore;
+    SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::ContinentZone;
     return d;
 }
 
@@ -387,6 +498,9 @@ ContestDescriptor JapanDx()
     d.cabrilloName = "JIDX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = JaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
     return d;
 }
 
@@ -398,6 +512,9 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     d.serialSide = StationSide::Polish;
     d.firstGridGroupings = SpFirstGridGroupings;
     d.dxMultsPerMode = true;  // the only one scored one mode at a time
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::ProvinceCountry;
     return d;
 }
 
@@ -410,6 +527,9 @@ ContestDescriptor AllAsianDx()
     d.cabrilloName = "AADX-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = AaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
     return d;
 }
 
@@ -420,6 +540,9 @@ ContestDescriptor IndonesianDx()
     d.sendsSerials = true;
     d.cabrilloName = "YB-DX-CONTEST";
     d.claimedScore = YbScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixCountry;
     return d;
 }
 
@@ -433,6 +556,9 @@ ContestDescriptor Scandinavian()
     d.cabrilloName = "SAC-";
     d.cabrilloNameTakesMode = true;
     d.claimedScore = SaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::Mult7;
     return d;
 }
 

@@ -7,8 +7,11 @@
 #include "core/ctables.h"
 #include "core/log_totals.h"
 #include "shell/contest_dispatch.h"
+#include "windows/stat_chart.h"
+#include "windows/worked_model.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 struct ScanTable;
@@ -28,6 +31,49 @@ enum class StationSide {
     ArrlHome,  // cf_ArrlSide == 0: W/VE side of the ARRL contests
     Polish,    // cf_SpStn == 0: the station is in Poland
     Russian,   // cf_RussianStn == 0: the station is in Russia
+};
+
+// The countdown the clock shows for the contest's scoring period.
+enum class PeriodClock {
+    None,
+    Hour,            // minutes left in the hour
+    HalfHour,        // minutes left in the half hour
+    TwoHourBlock,    // blocks from 00
+    ThreeHourBlock,  // blocks from 01
+    FourHourBlock,   // blocks from 00
+    Sprint,          // minutes left of the sprint hour
+};
+
+// A refresh of the windows the clock asks for at fixed minutes.
+struct MinuteRefreshRule {
+    bool (*due)(int hour, int minute) = nullptr;  // null: none
+    bool all = false;                             // every window, not the grid only
+    const char* name = nullptr;                   // the text named in the refresh
+};
+
+// The columns the log window shows after the points, and how it fills them.
+enum class LogWindowTail {
+    None,
+    Name100,              // the name, 100 wide
+    Name150,              // the name, 150 wide
+    NameAndTwoBlank,      // the name and two blank columns
+    PrefixToUnderscore,   // new prefix (up to a '_'), name
+    PrefixToBlank,        // new prefix (up to a blank), name
+    Distance,             // distance and bearing, name
+    Locators,             // worked locator, distance, own locator
+    LocatorPower,         // worked locator, distance, power
+    ShireZone,            // new shire, new zone, name
+    ZoneCountry,          // new zone, new country, name
+    OblastCountry,        // new oblast, new country, name
+    StateCountry,         // new state, new country, name
+    ProvinceCountry,      // new province, new country (Antarctica named), name
+    StateProvince,        // new state or province, name
+    ContinentZone,        // continent, new zone, name
+    AsiaCountryOrPrefix,  // new country for an Asian station, else new prefix; name
+    PrefixCountry,        // new prefix, new country, name
+    Mult7,                // multiplier (7 letters), name
+    Mult2,                // multiplier (2 letters), name
+    MultFlag,             // "1" for a new multiplier, name
 };
 
 struct ContestDescriptor {
@@ -53,6 +99,10 @@ struct ContestDescriptor {
     // Minutes before a station may be worked again on the same band (0:
     // no repeat window).
     int repeatWindowMinutes = 0;
+
+    // The scoring-period countdown and the fixed-minute refresh.
+    PeriodClock periodClock = PeriodClock::None;
+    MinuteRefreshRule minuteRefresh;
 
     // --- The re-score -----------------------------------------------------
     // A DX contest's rules, scanned by the shared DX case (null: none).
@@ -92,10 +142,26 @@ struct ContestDescriptor {
     int (*bandChoiceMultipliers)(const DxBandTotals&) = nullptr;
     bool bandChoiceFrom80 = false;
 
+    // --- The log window and the review grid ------------------------------
+    // The log columns, beyond the common ones, that the log window's grid
+    // and the review grid read (unused entries null).
+    const char* logWindowColumns[4] = {};
+    const char* reviewColumns[4] = {};
+    LogWindowTail logWindowTail = LogWindowTail::None;
+    // The band check boxes of the log window: the first logBandCheckCount entries
+    // of logBandChecks.
+    const char* const* logBandChecks = BandsAll;
+    int logBandCheckCount = 6;
+
+    // The list of the worked-stations window and its marking style.
+    WorkedDispatch worked = {WorkedBuilder::Hf, 0};
+
     // --- The statistics window ----------------------------------------------
     // Fills the hour bins of the chosen band or mode (null: none; the bins
     // stay empty).
     void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
+    // The band choice the window offers.
+    StatPanelKind statPanel = StatPanelKind::Hf;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

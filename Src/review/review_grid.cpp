@@ -5,6 +5,7 @@
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
+#include "contests/contest_table.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
@@ -978,57 +979,9 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
     std::vector<const char*> columns = {"sql_zDTime",  "sql_Freq",    "sql_Band",    "sql_Mode",   "sql_callSign",
                                         "sql_rptSent", "sql_nmbSent", "sql_rptRcvd", "sql_nmbRcvd", "sql_Points",
                                         "sql_Status",  "sql_Name",    "sql_Seq"};
-    switch (layout.contest) {
-    case 3:
-    case 23:
-    case 25:
-        columns.push_back("sql_nPref");
-        break;
-    case 8:
-        columns.insert(columns.end(), {"sql_nCtry", "sql_Multpl"});
-        break;
-    case 27:
-        columns.push_back("sql_bDTime");
-        break;
-    case 5:
-        columns.push_back("sql_Heading");
-        break;
-    case 6:
-        columns.insert(columns.end(), {"sql_ALctr", "sql_Heading"});
-        break;
-    case 7:
-        columns.insert(columns.end(), {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
-        break;
-    case 9:
-        columns.insert(columns.end(), {"sql_txPower", "sql_nWLctr", "sql_Heading"});
-        break;
-    case 24:
-        columns.insert(columns.end(), {"sql_nPref", "sql_Multpl"});
-        break;
-    case 12:
-        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country"});
-        break;
-    case 10:
-    case 13:
-    case 18:
-    case 14:
-    case 15:
-    case 21:
-    case 22:
-        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry"});
-        break;
-    case 20:
-        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Contnt"});
-        break;
-    case 16:
-        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
-        break;
-    case 17:
-        columns.insert(columns.end(), {"sql_nPref", "sql_nCtry", "sql_Country"});
-        break;
-    default:
-        break;
-    }
+    for (const char* column : DescriptorOf(layout.contest).reviewColumns)
+        if (column != nullptr)
+            columns.push_back(column);
     AddColumns(columns, ReviewOrderColumns(layout, order));
     return columns;
 }

@@ -184,24 +184,22 @@ ClockReading ReadContestClock(int contest, const ContestMinutes& m, std::int64_t
 
 PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const UtcTime& now)
 {
-    switch (contest) {
-    case 2:
-    case 23:
-    case 24:
+    switch (DescriptorOf(contest).periodClock) {
+    case PeriodClock::Hour:
         return Shown(wxString::Format(T(command_texts::HourLeft), 60 - now.minute), 15, 380);
-    case 25:
+    case PeriodClock::HalfHour:
         return Shown(wxString::Format(T(command_texts::HalfHourLeft), now.minute < 30 ? 30 - now.minute : 60 - now.minute),
                      15, 380);
-    case 3:
+    case PeriodClock::TwoHourBlock:
         return BlockCountdown(command_texts::TwoHourBlock, 2, now.hour % 2, now, 7, 410);
-    case 5: {
+    case PeriodClock::ThreeHourBlock: {
         // Blocks begin at 01, 04 ... 22; hour 0 belongs to the block of 22.
         const int hour = now.hour == 0 ? 24 : now.hour;
         return BlockCountdown(command_texts::ThreeHourBlock, 3, (hour - 1) % 3, now, 7, 360);
     }
-    case 8:
+    case PeriodClock::FourHourBlock:
         return BlockCountdown(command_texts::FourHourBlock, 4, now.hour % 4, now, 7, 400);
-    case 4: {
+    case PeriodClock::Sprint: {
         const bool noStart = TrimRight(GetField(record.cf_StartTime)).empty();
         int left = 0;
         if (now.hour == 11)
@@ -214,9 +212,10 @@ PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const 
                               : wxString::Format(T(command_texts::SprintLeft), left),
                      15, 380);
     }
-    default:
-        return PeriodLabelStep();
+    case PeriodClock::None:
+        break;
     }
+    return PeriodLabelStep();
 }
 
 PocPeriodStep PocPeriod(bool hasContacts, std::int64_t secondsLeft, std::int32_t& pocPeriod)
@@ -248,45 +247,12 @@ PocPeriodStep PocPeriod(bool hasContacts, std::int64_t secondsLeft, std::int32_t
 MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now)
 {
     MinuteRefresh r;
-    if (now.second != 0)
+    const MinuteRefreshRule& rule = DescriptorOf(contest).minuteRefresh;
+    if (now.second != 0 || rule.due == nullptr || !rule.due(now.hour, now.minute))
         return r;
-    const int h = now.hour, m = now.minute;
-    auto ask = [&](bool when, bool all, const char* name) {
-        if (!when)
-            return;
-        r.refresh = true;
-        r.all = all;
-        r.name = T(name);
-    };
-    switch (contest) {
-    case 2:
-        ask(m == 0, true, command_texts::RefreshMinute2);
-        break;
-    case 3:
-        ask(m <= 5 && h % 2 == 0, true, command_texts::RefreshMinute3);
-        break;
-    case 5:
-        ask(m <= 5 && h % 3 == 1, true, command_texts::RefreshMinute5);
-        break;
-    case 6:
-        ask(h == 0 && m == 0, true, command_texts::RefreshMinute6);
-        break;
-    case 8:
-        ask(m == 0 && h % 4 == 0, true, command_texts::RefreshMinute8);
-        break;
-    case 23:
-        ask(m == 0, false, command_texts::RefreshMinute23);
-        break;
-    case 24:
-    case 26:
-        ask(m <= 5, false, command_texts::RefreshMinute24);
-        break;
-    case 25:
-        ask(m == 0 || m == 30, false, command_texts::RefreshMinute25);
-        break;
-    default:
-        break;
-    }
+    r.refresh = true;
+    r.all = rule.all;
+    r.name = T(rule.name);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/stat_chart.h"
 
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "windows/log_choices.h"
 #include "windows/windows_texts.h"
@@ -57,7 +58,8 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
                              const wxString& frameBand)
 {
     StatPanelLayout layout;
-    if (contest == 27) {
+    const StatPanelKind kind = DescriptorOf(contest).statPanel;
+    if (kind == StatPanelKind::NoDisplay) {
         layout.kind = StatPanelKind::NoDisplay;
         layout.noDisplayText = Text(wintexts::StatNoDisplay);
         return layout;
@@ -71,9 +73,8 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
     layout.canvasHeight = height - 140;
 
     const wxString all = Text(wintexts::StatBandAll);
-    switch (contest) {
-    case 1:
-    case 5:
+    switch (kind) {
+    case StatPanelKind::AllBands:
         layout.kind = StatPanelKind::AllBands;
         layout.heading = Text(wintexts::StatHeadingScaled);
         layout.bandBoxX = 5;
@@ -85,7 +86,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
         // A stored band that is no item leaves the first item selected.
         layout.selectedBand = ChoiceIndex(layout.bandItems, storedBand);
         return layout;
-    case 4:
+    case StatPanelKind::OneBand:
         layout.kind = StatPanelKind::OneBand;
         layout.heading = Text(wintexts::StatHeadingMults);
         layout.bandBoxTitle = Text(wintexts::StatOneBandBox);
@@ -96,8 +97,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
         layout.selectedBand = 0;
         layout.scaleCheck = false;
         return layout;
-    case 6:
-    case 7:
+    case StatPanelKind::Vhf:
         layout.kind = StatPanelKind::Vhf;
         layout.heading = Text(wintexts::StatHeadingScaled);
         layout.bandBoxX = 5;

@@ -1,5 +1,6 @@
 #include "windows/vlog_model.h"
 
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
@@ -144,50 +145,9 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
     auto add = [&wanted](std::initializer_list<const char*> more) { wanted.insert(wanted.end(), more); };
     if (order == wxT("Call"))
         add({"sql_homeSign"});
-    switch (contest) {
-    case 27:
-        add({"sql_bDTime"});
-        break;
-    case 3:
-    case 10:
-    case 13:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-        add({"sql_nPref"});
-        break;
-    case 5:
-        add({"sql_Heading"});
-        break;
-    case 6:
-    case 7:
-        add({"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
-        break;
-    case 9:
-        add({"sql_nWLctr", "sql_Heading", "sql_txPower"});
-        break;
-    case 8:
-        add({"sql_nCtry", "sql_Multpl"});
-        break;
-    case 12:
-    case 15:
-    case 17:
-    case 18:
-    case 19:
-        add({"sql_nPref", "sql_nCtry", "sql_Country"});
-        break;
-    case 14:
-    case 20:
-    case 21:
-        add({"sql_nPref", "sql_nCtry"});
-        break;
-    case 16:
-        add({"sql_Contnt", "sql_nPref"});
-        break;
-    default:
-        break;
-    }
+    for (const char* column : DescriptorOf(contest).logWindowColumns)
+        if (column != nullptr)
+            wanted.push_back(column);
     std::vector<const char*> columns;
     for (const LogField& field : LogFields) {
         const bool read = std::find_if(wanted.begin(), wanted.end(), [&field](const char* name) {
@@ -232,21 +192,8 @@ std::vector<wxString> VLogOrderItems()
 
 std::vector<wxString> VLogBandCheckLabels(int contest)
 {
-    switch (contest) {
-    case 1:
-    case 5:
-        return BandLabels(BandsAll, 0, 20);
-    case 3:
-        return BandLabels(BandsAll, 0, 3);
-    case 6:
-    case 7:
-    case 26:
-        return BandLabels(BandsVHF, 0, 14);
-    case 27:
-        return BandLabels(BandsAllWarc, 0, 25);
-    default:
-        return BandLabels(BandsAll, 0, 6);
-    }
+    const ContestDescriptor& descriptor = DescriptorOf(contest);
+    return BandLabels(descriptor.logBandChecks, 0, descriptor.logBandCheckCount);
 }
 
 const SettingKey& VLogBandMaskKey(int contest)
@@ -370,68 +317,62 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
     };
     auto add = [&columns](std::initializer_list<GridColumn> more) { columns.insert(columns.end(), more); };
 
-    switch (contest) {
-    case 1:
-    case 2:
-    case 4:
+    switch (DescriptorOf(contest).logWindowTail) {
+    case LogWindowTail::Name100:
         add({NameColumn(100)});
         break;
-    case 11:
+    case LogWindowTail::Name150:
         add({NameColumn(150)});
         break;
-    case 26:
+    case LogWindowTail::NameAndTwoBlank:
         add({NameColumn(150), GridColumn{}, GridColumn{}});
         break;
-    case 3:
-    case 10:
-    case 13:
-    case 23:
+    case LogWindowTail::PrefixToUnderscore:
+    case LogWindowTail::PrefixToBlank:
         add({Column(t::ColNewPrefix, 50), NameColumn(130)});
         break;
-    case 5:
+    case LogWindowTail::Distance:
         add({Column(t::ColDistBrngZq, 60), NameColumn(130)});
         break;
-    case 6:
-    case 7:
+    case LogWindowTail::Locators:
         add({Column(t::ColWLctr, 110, true), Column(t::ColDistBrng, 60), Column(t::ColALctr, 50, true)});
         break;
-    case 9:
+    case LogWindowTail::LocatorPower:
         add({Column(t::ColWLctr, 110, true), Column(t::ColDistBrng, 60), Column(t::ColTxPower, 50, true)});
         break;
-    case 8:
+    case LogWindowTail::ShireZone:
         add({Column(t::ColNewShire, 50), Column(t::ColNewZone, 50), NameColumn(130)});
         break;
-    case 12:
-    case 17:
+    case LogWindowTail::ZoneCountry:
         add({Column(t::ColNewZone, 50), Column(t::ColNewCtry, 90, true), NameColumn(130)});
         break;
-    case 19:
+    case LogWindowTail::OblastCountry:
         add({Column(t::ColNewOblast, 50), Column(t::ColNewCtry, 90, true), NameColumn(130)});
         break;
-    case 15:
+    case LogWindowTail::StateCountry:
         add({Column(t::ColNewState, 80), Column(t::ColNewCountry, 80, true), NameColumn(130)});
         break;
-    case 18:
+    case LogWindowTail::ProvinceCountry:
         add({Column(t::ColNewProvince, 80), Column(t::ColNewCountry, 80, true), NameColumn(130)});
         break;
-    case 14:
+    case LogWindowTail::StateProvince:
         add({Column(t::ColNewStatProv, 70), NameColumn(130)});
         break;
-    case 16:
+    case LogWindowTail::ContinentZone:
         add({Column(t::ColContinent, 50), Column(t::ColNewZone, 50), NameColumn(130)});
         break;
-    case 20:
+    case LogWindowTail::AsiaCountryOrPrefix:
         if (TrimmedBoth(context.continent).CmpNoCase(wxT("As")) == 0)
             add({Column(t::ColNewCountry, 90), NameColumn(130)});
         else
             add({Column(t::ColNewPrefix, 50), NameColumn(130)});
         break;
-    case 21:
+    case LogWindowTail::PrefixCountry:
         add({Column(t::ColNewPrefix, 40), Column(t::ColNewCtry, 80), NameColumn(130)});
         break;
-    case 22:
-    case 24:
-    case 25:
+    case LogWindowTail::Mult7:
+    case LogWindowTail::Mult2:
+    case LogWindowTail::MultFlag:
         add({Column(t::ColMult, 50), NameColumn(130)});
         break;
     default:
@@ -487,71 +428,65 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     };
     auto received = [&]() { return UpTo(Shown(row.nmbRcvd), ' '); };
 
-    switch (contest) {
-    case 1:
-    case 2:
-    case 4:
-    case 11:
+    switch (DescriptorOf(contest).logWindowTail) {
+    case LogWindowTail::Name100:
+    case LogWindowTail::Name150:
         cells.push_back(name);
         break;
-    case 26:
+    case LogWindowTail::NameAndTwoBlank:
         cells.insert(cells.end(), {name, wxString(), wxString()});
         break;
-    case 3:
-    case 10:
-    case 13:
+    case LogWindowTail::PrefixToUnderscore:
         cells.insert(cells.end(), {UpTo(nPref, '_'), name});
         break;
-    case 23:
+    case LogWindowTail::PrefixToBlank:
         cells.insert(cells.end(), {UpTo(nPref, ' '), name});
         break;
-    case 5:
+    case LogWindowTail::Distance:
         cells.insert(cells.end(), {LeadingNumberIn(row.Heading) != 0 ? Shown(row.Heading) : wxString(), name});
         break;
-    case 6:
-    case 7:
+    case LogWindowTail::Locators:
         cells.insert(cells.end(), {worked(), TrimmedRight(Shown(row.Heading)),
                                    wxT("   ") + LocatorCase(Shown(row.ALctr), row.nALctr)});
         break;
-    case 9:
+    case LogWindowTail::LocatorPower:
         cells.insert(cells.end(), {worked(), TrimmedRight(Shown(row.Heading)), wxT("   ") + Shown(row.txPower)});
         break;
-    case 8:
+    case LogWindowTail::ShireZone:
         cells.insert(cells.end(), {StartsWith(row.nCtry, 'S') ? received() : wxString(),
                                    StartsWith(row.nCtry, 'Z') ? received() : wxString(), name});
         break;
-    case 12:
-    case 17:
-    case 19:
-    case 15:
+    case LogWindowTail::ZoneCountry:
+    case LogWindowTail::OblastCountry:
+    case LogWindowTail::StateCountry:
         cells.insert(cells.end(), {newPrefix ? nPref : wxString(), countryCell(false), name});
         break;
-    case 18:
+    case LogWindowTail::ProvinceCountry:
         cells.insert(cells.end(), {newPrefix ? nPref : wxString(), countryCell(true), name});
         break;
-    case 14:
+    case LogWindowTail::StateProvince:
         cells.insert(cells.end(),
                      {context.arrlSide == 0 ? nPref : context.ShortCountry(Shown(row.nCtry)), name});
         break;
-    case 16:
+    case LogWindowTail::ContinentZone:
         cells.insert(cells.end(), {Shown(row.Contnt), newPrefix ? nPref : wxString(), name});
         break;
-    case 20:
+    case LogWindowTail::AsiaCountryOrPrefix:
         if (TrimmedBoth(context.continent).CmpNoCase(wxT("As")) == 0)
             cells.insert(cells.end(), {context.ShortCountry(Shown(row.nCtry)), name});
         else
             cells.insert(cells.end(), {nPref, name});
         break;
-    case 21:
+    case LogWindowTail::PrefixCountry:
         cells.insert(cells.end(), {nPref, context.ShortCountry(Shown(row.nCtry)), name});
         break;
-    case 22:
+    case LogWindowTail::Mult7:
         cells.insert(cells.end(), {nPref.Left(7), name});
         break;
-    case 24:
+    case LogWindowTail::Mult2:
         cells.insert(cells.end(), {TrimmedRight(nPref.Left(2)), name});
         break;
-    case 25:
+    case LogWindowTail::MultFlag:
         cells.insert(cells.end(), {newPrefix ? wxString(wxT("1")) : wxString(), name});
         break;
     default:

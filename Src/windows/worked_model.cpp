@@ -1,10 +1,10 @@
 #include "windows/worked_model.h"
 
-#include "core/file_replace.h"
-
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
+#include "core/file_replace.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
 #include "windows/text_rows.h"
@@ -288,31 +288,7 @@ bool WriteWhole(const wxString& folder, const wxString& name, const std::string&
 
 WorkedDispatch WorkedDispatchFor(int contest)
 {
-    switch (contest) {
-    case 1:
-        return {WorkedBuilder::AllBand, 8};
-    case 2:
-    case 23:
-        return {WorkedBuilder::OneBand, 2};
-    case 3:
-        return {WorkedBuilder::Hf, 3};
-    case 5:
-        return {WorkedBuilder::AllBand, 4};
-    case 6:
-        return {WorkedBuilder::Vhf, 9};
-    case 7:
-        return {WorkedBuilder::Vhf, 7};
-    case 11:
-        return {WorkedBuilder::Hf, 6};
-    case 24:
-        return {WorkedBuilder::Hf, 2};
-    case 25:
-        return {WorkedBuilder::OneBand, 1};
-    case 27:
-        return {WorkedBuilder::StationLog, 0};
-    default:
-        return {WorkedBuilder::Hf, 0};
-    }
+    return DescriptorOf(contest).worked;
 }
 
 wxString MarkingLegend(int style)

@@ -1,6 +1,7 @@
 #include "contests/contest_table.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -28,4 +29,169 @@ TEST(ContestTable, EveryNumberHasItsOwnDescriptor)
         EXPECT_EQ(described.dxRules, nullptr);
         EXPECT_EQ(described.scanCase, nullptr);
     }
+}
+
+namespace {
+
+// The entries of a column list, one blank between them, "sql_" left off.
+std::string Joined(const char* const (&list)[4])
+{
+    std::string joined;
+    for (const char* column : list) {
+        if (column == nullptr)
+            continue;
+        if (!joined.empty())
+            joined += ' ';
+        joined += std::string(column).substr(4);
+    }
+    return joined;
+}
+
+}  // namespace
+
+// A column missing here leaves a cell of the log window or the review grid
+// blank without any error, so every row is checked.
+TEST(ContestTable, LogWindowAndReviewColumns)
+{
+    struct Expected {
+        const char* logWindow;
+        const char* review;
+    };
+    const Expected expected[] = {
+        {"", ""},  // 0
+        {"", ""},  // 1
+        {"", ""},  // 2
+        {"nPref", "nPref"},  // 3
+        {"", ""},  // 4
+        {"Heading", "Heading"},  // 5
+        {"nWLctr Heading ALctr nALctr", "ALctr Heading"},  // 6
+        {"nWLctr Heading ALctr nALctr", "ALctr nALctr nWLctr Heading"},  // 7
+        {"nCtry Multpl", "nCtry Multpl"},  // 8
+        {"nWLctr Heading txPower", "txPower nWLctr Heading"},  // 9
+        {"nPref", "nPref nCtry"},  // 10
+        {"", ""},  // 11
+        {"nPref nCtry Country", "nPref nCtry Country"},  // 12
+        {"nPref", "nPref nCtry"},  // 13
+        {"nPref nCtry", "nPref nCtry"},  // 14
+        {"nPref nCtry Country", "nPref nCtry"},  // 15
+        {"Contnt nPref", "nPref nCtry Country Contnt"},  // 16
+        {"nPref nCtry Country", "nPref nCtry Country"},  // 17
+        {"nPref nCtry Country", "nPref nCtry"},  // 18
+        {"nPref nCtry Country", ""},  // 19
+        {"nPref nCtry", "nPref nCtry Contnt"},  // 20
+        {"nPref nCtry", "nPref nCtry"},  // 21
+        {"nPref", "nPref nCtry"},  // 22
+        {"nPref", "nPref"},  // 23
+        {"nPref", "nPref Multpl"},  // 24
+        {"nPref", "nPref"},  // 25
+        {"", ""},  // 26
+        {"bDTime", "bDTime"},  // 27
+    };
+    static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
+    for (int contest = 0; contest < ContestCount; ++contest) {
+        EXPECT_EQ(Joined(DescriptorOf(contest).logWindowColumns), expected[contest].logWindow) << contest;
+        EXPECT_EQ(Joined(DescriptorOf(contest).reviewColumns), expected[contest].review) << contest;
+    }
+    EXPECT_EQ(Joined(DescriptorOf(-1).logWindowColumns), "");
+    EXPECT_EQ(Joined(DescriptorOf(ContestCount).reviewColumns), "");
+
+    // The band boxes of the contests the log window test does not open.
+    for (int contest : {5, 7}) {
+        EXPECT_EQ(DescriptorOf(contest).logBandCheckCount, contest == 5 ? 20 : 14) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logBandChecks, contest == 5 ? BandsAll : BandsVHF) << contest;
+    }
+    EXPECT_EQ(DescriptorOf(-1).logBandCheckCount, 6);
+}
+
+// The worked-stations test opens the contests with a list of their own; the
+// others all get the HF list without marking.
+TEST(ContestTable, WorkedListOfTheOtherContests)
+{
+    const std::set<int> ownList = {1, 2, 3, 5, 6, 7, 11, 23, 24, 25, 27};
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        if (ownList.count(contest) != 0)
+            continue;
+        EXPECT_EQ(DescriptorOf(contest).worked.builder, WorkedBuilder::Hf) << contest;
+        EXPECT_EQ(DescriptorOf(contest).worked.style, 0) << contest;
+    }
+}
+
+// The statistics window's band choice: the window test opens a few contests
+// only.
+TEST(ContestTable, StatisticsPanelOfEveryContest)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        StatPanelKind expected = StatPanelKind::Hf;
+        if (contest == 1 || contest == 5)
+            expected = StatPanelKind::AllBands;
+        else if (contest == 4)
+            expected = StatPanelKind::OneBand;
+        else if (contest == 6 || contest == 7)
+            expected = StatPanelKind::Vhf;
+        else if (contest == 27)
+            expected = StatPanelKind::NoDisplay;
+        EXPECT_EQ(DescriptorOf(contest).statPanel, expected) << contest;
+    }
+}
+
+// The clock test opens one contest of each countdown and refresh; the table
+// gives them to these numbers only.
+TEST(ContestTable, ClockCountdownsAndRefreshesOfEveryContest)
+{
+    const std::map<int, PeriodClock> countdowns = {
+        {2, PeriodClock::Hour},         {23, PeriodClock::Hour},          {24, PeriodClock::Hour},
+        {25, PeriodClock::HalfHour},    {3, PeriodClock::TwoHourBlock},   {5, PeriodClock::ThreeHourBlock},
+        {8, PeriodClock::FourHourBlock}, {4, PeriodClock::Sprint},
+    };
+    const std::set<int> refreshing = {2, 3, 5, 6, 8, 23, 24, 25, 26};
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const auto found = countdowns.find(contest);
+        EXPECT_EQ(DescriptorOf(contest).periodClock, found == countdowns.end() ? PeriodClock::None : found->second)
+            << contest;
+        EXPECT_EQ(DescriptorOf(contest).minuteRefresh.due != nullptr, refreshing.count(contest) != 0) << contest;
+    }
+    // 24 refreshes the grid in the first minutes of every hour, as 26 does.
+    EXPECT_TRUE(DescriptorOf(24).minuteRefresh.due(13, 5));
+    EXPECT_FALSE(DescriptorOf(24).minuteRefresh.due(13, 6));
+    EXPECT_STREQ(DescriptorOf(24).minuteRefresh.name, DescriptorOf(26).minuteRefresh.name);
+}
+
+// The log window test opens a few contests; a wrong tail elsewhere would
+// show another contest's columns.
+TEST(ContestTable, LogWindowTailOfEveryContest)
+{
+    const LogWindowTail expected[] = {
+        LogWindowTail::None  /* 0 */,
+        LogWindowTail::Name100  /* 1 */,
+        LogWindowTail::Name100  /* 2 */,
+        LogWindowTail::PrefixToUnderscore  /* 3 */,
+        LogWindowTail::Name100  /* 4 */,
+        LogWindowTail::Distance  /* 5 */,
+        LogWindowTail::Locators  /* 6 */,
+        LogWindowTail::Locators  /* 7 */,
+        LogWindowTail::ShireZone  /* 8 */,
+        LogWindowTail::LocatorPower  /* 9 */,
+        LogWindowTail::PrefixToUnderscore  /* 10 */,
+        LogWindowTail::Name150  /* 11 */,
+        LogWindowTail::ZoneCountry  /* 12 */,
+        LogWindowTail::PrefixToUnderscore  /* 13 */,
+        LogWindowTail::StateProvince  /* 14 */,
+        LogWindowTail::StateCountry  /* 15 */,
+        LogWindowTail::ContinentZone  /* 16 */,
+        LogWindowTail::ZoneCountry  /* 17 */,
+        LogWindowTail::ProvinceCountry  /* 18 */,
+        LogWindowTail::OblastCountry  /* 19 */,
+        LogWindowTail::AsiaCountryOrPrefix  /* 20 */,
+        LogWindowTail::PrefixCountry  /* 21 */,
+        LogWindowTail::Mult7  /* 22 */,
+        LogWindowTail::PrefixToBlank  /* 23 */,
+        LogWindowTail::Mult2  /* 24 */,
+        LogWindowTail::MultFlag  /* 25 */,
+        LogWindowTail::NameAndTwoBlank  /* 26 */,
+        LogWindowTail::None  /* 27 */,
+    };
+    static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
+    for (int contest = 0; contest < ContestCount; ++contest)
+        EXPECT_EQ(DescriptorOf(contest).logWindowTail, expected[contest]) << contest;
+    EXPECT_EQ(DescriptorOf(-1).logWindowTail, LogWindowTail::None);
 }
