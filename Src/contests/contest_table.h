@@ -6,9 +6,7 @@
 
 #include "core/ctables.h"
 #include "core/log_totals.h"
-#include "shell/contest_dispatch.h"
-#include "windows/stat_chart.h"
-#include "windows/worked_model.h"
+#include "contests/contest_kinds.h"
 
 #include <cstdint>
 #include <initializer_list>

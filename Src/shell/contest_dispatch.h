@@ -5,17 +5,12 @@
 // (contests/contest_table.h).
 #pragma once
 
+#include "contests/contest_kinds.h"
 #include "core/config_record.h"
 
 #include <wx/string.h>
 #include <cstdint>
 
-// What Log QSO does for a contest number.
-enum class LogQsoDispatch {
-    Nothing,    // 0, 19 and numbers outside 1..27: the handler returns at once
-    ResetOnly,  // 26: no rules; the entry is still refreshed and reset
-    Member,     // the contest's Log<XX>Qso member stores the contact
-};
 LogQsoDispatch LogQsoDispatchOf(int contest);
 // Whether a contest number can store contacts at all.
 bool StoresContacts(int contest);
@@ -30,7 +25,6 @@ bool BuildsContestControls(int contest);
 
 // Reference database that the set-up opens once, so that it is brought up to
 // date before the first contact.
-enum class ReferenceDbRefresh { None, NameDb, CountryDb };
 ReferenceDbRefresh SetupReferenceDb(int contest);
 
 // Label of the call-prefix check box: "VK", "ZL", or empty when the contest

@@ -9,6 +9,8 @@
 // second bar, running score of the shown bands, running score of all bands).
 #pragma once
 
+#include "contests/contest_kinds.h"
+
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -40,8 +42,6 @@ inline constexpr int ChartScaleAllBands = 3;
 
 inline constexpr int StatBandBoxId = 6299;
 inline constexpr int StatScaleCheckId = 6300;
-
-enum class StatPanelKind { AllBands, OneBand, Vhf, Hf, NoDisplay };
 
 struct StatPanelLayout {
     StatPanelKind kind = StatPanelKind::Hf;

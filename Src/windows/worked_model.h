@@ -4,6 +4,7 @@
 // per band), the can-work mode, and the text and CSV exports of the list.
 #pragma once
 
+#include "contests/contest_kinds.h"
 #include "core/settings.h"
 #include "windows/text_rows.h"
 
@@ -14,12 +15,6 @@
 
 // --- Which list ----------------------------------------------------------------
 
-enum class WorkedBuilder { AllBand, Hf, Vhf, OneBand, StationLog };
-
-struct WorkedDispatch {
-    WorkedBuilder builder;
-    int style;  // marking style 0..9 (0: no marking)
-};
 WorkedDispatch WorkedDispatchFor(int contest);
 
 // The legend of a style (empty for style 0).
