@@ -9,7 +9,7 @@
 #include "core/text_field.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 #include "core/entry_keys.h"
 #include "core/entry_rules.h"
 #include "core/station_network.h"

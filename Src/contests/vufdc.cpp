@@ -11,7 +11,7 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 #include "core/entry_keys.h"
 #include "core/entry_rules.h"
 #include "core/frame_helpers.h"

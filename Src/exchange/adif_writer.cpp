@@ -11,7 +11,7 @@
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 #include "outputs/output_kit.h"
-#include "shell/shell_texts.h"
+#include "core/maker_texts.h"
 
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>

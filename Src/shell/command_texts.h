@@ -4,6 +4,8 @@
 // blanks included.
 #pragma once
 
+#include "core/command_rule_texts.h"
+
 namespace command_texts {
 
 // Recall and clear.
@@ -22,17 +24,10 @@ inline constexpr const char* SerialSaveLabel = "Save";
 inline constexpr const char* SerialCancelLabel = "Cancel";
 inline constexpr const char* SerialSaveTip = "Press to save input.";
 inline constexpr const char* SerialCancelTip = "Press to exit without saving.";
-inline constexpr const char* SerialWarning =
-    "WARNING: The entered number is less than the last number used!!\n\n"
-    "There will be duplicate sent numbers in your log.\n\nContinue?";
-inline constexpr const char* SerialWarningCaption = "Set Serial Number Warning!";
 
 // Band boxes rebuilt by the handlers.
 inline constexpr const char* BandBoxName = "radioBox";
 inline constexpr const char* BandBoxTip = "Select band for operation.";
-inline constexpr const char* EchoLinkBand = " E/Lnk";
-inline constexpr const char* VoipMode = "VoIP";
-inline constexpr const char* DigMode = "DIG";
 
 // The contest clock.
 inline constexpr const char* ClockFinished = "\nCONTEST  FINISHED!!!";
@@ -60,20 +55,10 @@ inline constexpr const char* PocOverMessage =
 inline constexpr const char* PocOverCaption = "Quon Information!";
 
 // Debug names of refresh requests.
-inline constexpr const char* RefreshRadioRange = "QuonFrame::OnRadioBox 1";
-inline constexpr const char* RefreshRadioBand = "QuonFrame::OnRadioBox BAND";
-inline constexpr const char* RefreshRadioModeRdc = "QuonFrame::OnRadioBox MODE RDC";
-inline constexpr const char* RefreshRadioModeOther = "QuonFrame::OnRadioBox MODE Othr";
-inline constexpr const char* RefreshRadioModeAadx = "QuonFrame::OnRadioBox MODE AADX";
 inline constexpr const char* RefreshRadioWorkedType = "QuonFrame::OnRadioBox OCMN";
 inline constexpr const char* RefreshRadioCountry = "QuonFrame::OnRadioBox CLIST";
 inline constexpr const char* RefreshRadioOrder = "QuonFrame::OnRadioOrder";
-inline constexpr const char* RefreshCheckBox1 = "QuonFrame::OnCheckBox 1";
-inline constexpr const char* RefreshCheckBox2 = "QuonFrame::OnCheckBox 2";
-inline constexpr const char* RefreshCheckBoxEchoLink = "QuonFrame::OnCheckBox ELnk";
 inline constexpr const char* RefreshMdnhdChoice = "QuonFrame::OnMdnhdChoice";
-inline constexpr const char* RefreshShireChoice = "QuonFrame::OnShireChoice";
-inline constexpr const char* RefreshSpListChoice = "QuonFrame::OnSPListChoice";
 inline constexpr const char* RefreshRecall = "QuonFrame::OnButtonRecall";
 inline constexpr const char* RefreshRecallF3 = "QuonFrame::OnButtonRecallF3";
 inline constexpr const char* RefreshClear = "QuonFrame::OnButtonClear";

@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "hardware/rig_link.h"
 #include "shell/backup_settings.h"
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 #include "shell/command_texts.h"
 #include "shell/contest_clock.h"
 #include "shell/frame_helpers_ui.h"
@@ -28,7 +28,7 @@
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
 #include "shell/serial_dialog_ui.h"
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 #include "core/shell_state.h"
 #include "review/view_ui.h"
 

@@ -9,7 +9,7 @@
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
 #include "core/entry_rules.h"
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 #include "core/shell_state.h"
 #include "core/entry_keys.h"
 

@@ -5,7 +5,7 @@
 #include "core/config_record.h"
 #include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/entry_texts.h"
+#include "core/maker_texts.h"
 
 namespace texts {
 
@@ -37,11 +38,6 @@ inline constexpr const char* CheckingVersion = "Please wait, Checking for new ve
 inline constexpr const char* VersionCheckNotConfigured =
     "The version check is not configured.\n\nSet the server's log-in (User and Password in the\n"
     "[Version] group of Quon4.ini), then check again.";
-
-// The maker's addresses (the download page, the About box's links).
-inline constexpr const char* MakerEmail = "support@quon-logger.example";
-inline constexpr const char* MakerWeb = "https://quon-logger.example";
-inline constexpr const char* MakerDownloadPage = "https://quon-logger.example/download";
 
 // --- Entry fields, contest set-up, Log QSO and the logging window ---------
 

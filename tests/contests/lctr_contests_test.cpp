@@ -3,7 +3,7 @@
 #include "core/config_record.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 
 #include "core/contact_store.h"
 #include "core/contest_schema.h"

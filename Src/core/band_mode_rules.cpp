@@ -1,4 +1,4 @@
-#include "shell/band_mode_rules.h"
+#include "core/band_mode_rules.h"
 
 #include "core/globls.h"
 
@@ -6,9 +6,9 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
-#include "shell/command_texts.h"
+#include "core/command_rule_texts.h"
 #include "core/entry_rules.h"
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 #include "core/shell_state.h"
 
 

@@ -1,9 +1,9 @@
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "shell/command_texts.h"
+#include "core/command_rule_texts.h"
 #include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"

@@ -1,4 +1,4 @@
-#include "shell/serial_rules.h"
+#include "core/serial_rules.h"
 
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
