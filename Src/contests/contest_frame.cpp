@@ -1,6 +1,7 @@
 #include "contests/contest_frame.h"
 
 #include "contests/grid_read.h"
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
@@ -11,7 +12,6 @@
 #include "core/qso_time_check.h"
 #include "core/raw_statement.h"
 #include "core/settings.h"
-#include "outputs/output_kit.h"
 #include "core/entry_rules.h"
 #include "core/entry_keys.h"
 #include "windows/stat_bins.h"
@@ -741,6 +741,13 @@ const KeptGrouping& GridBandsGrouping()
     // The rows of each band that WholeLogRange takes.
     static const KeptGrouping listed{"grid_bands", {"sql_Band"}, {"1"}, WholeLogCondition};
     return listed;
+}
+
+std::vector<KeptGrouping> FirstGridGroupings(int contest)
+{
+    // Remembrance Day and the field day read the log totals only.
+    const ContestDescriptor& described = DescriptorOf(contest);
+    return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
 }
 
 std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)

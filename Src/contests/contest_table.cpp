@@ -10,6 +10,7 @@
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
 #include "contests/lctr_contests.h"
+#include "contests/minute_refresh_texts.h"
 #include "contests/memlc.h"
 #include "contests/odxc.h"
 #include "contests/pocc.h"
@@ -29,7 +30,6 @@
 #include "contests/zqfdc.h"
 #include "core/config_record.h"
 #include "scoring/scans.h"
-#include "shell/command_texts.h"
 
 namespace {
 

@@ -35,7 +35,6 @@
 #include "core/text_field.h"
 #include "core/shell_state.h"
 #include "core/small_page.h"
-#include "shell/startup.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>

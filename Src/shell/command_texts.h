@@ -4,6 +4,7 @@
 // blanks included.
 #pragma once
 
+#include "contests/minute_refresh_texts.h"
 #include "core/command_rule_texts.h"
 
 namespace command_texts {
@@ -69,13 +70,5 @@ inline constexpr const char* RefreshSpinDown = "QuonFrame::OnSpinDown";
 inline constexpr const char* RefreshPocRows = "ReInitDTime 0";
 inline constexpr const char* RefreshScanPartial = "QuonFrame::ReInitDTime 1a";
 inline constexpr const char* RefreshScanFull = "QuonFrame::ReInitDTime 1b";
-inline constexpr const char* RefreshMinute2 = "QuonFrame::ReInitDTime 5c";
-inline constexpr const char* RefreshMinute3 = "QuonFrame::ReInitDTime 5a";
-inline constexpr const char* RefreshMinute5 = "QuonFrame::ReInitDTime 1d";
-inline constexpr const char* RefreshMinute6 = "QuonFrame::ReInitDTime 2d";
-inline constexpr const char* RefreshMinute8 = "QuonFrame::ReInitDTime 6d";
-inline constexpr const char* RefreshMinute23 = "QuonFrame::ReInitDTime 5d";
-inline constexpr const char* RefreshMinute24 = "QuonFrame::ReInitDTime 4d";
-inline constexpr const char* RefreshMinute25 = "QuonFrame::ReInitDTime 3d";
 
 }  // namespace command_texts

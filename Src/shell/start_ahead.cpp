@@ -1,5 +1,6 @@
 #include "shell/start_ahead.h"
 
+#include "contests/contest_frame.h"
 #include "core/dbchk.h"
 #include "core/dxccdb.h"
 #include "core/log_totals.h"

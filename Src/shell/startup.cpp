@@ -97,13 +97,6 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
     return folder.empty() ? wxString() : wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
 }
 
-std::vector<KeptGrouping> FirstGridGroupings(int contest)
-{
-    // Remembrance Day and the field day read the log totals only.
-    const ContestDescriptor& described = DescriptorOf(contest);
-    return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
-}
-
 bool StartReadsCountries(int contest)
 {
     return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;

@@ -3,8 +3,6 @@
 // writing the record, its blob and the settings copy at the end.
 #pragma once
 
-#include "core/log_totals.h"
-
 #include <wx/string.h>
 
 #include <functional>
@@ -86,10 +84,6 @@ bool CopySettingsAtShutdown(const Settings& settings);
 // What a fatal end still writes: the record to its existing file and the
 // settings to theirs.
 void WriteRecordAndSettings();
-
-// The kept groupings the first logging grid of `contest` reads, for the
-// count made ahead at the start.
-std::vector<KeptGrouping> FirstGridGroupings(int contest);
 
 // Whether the start of `contest` reads the country database through: its
 // set-up does (SetupReferenceDb), and so does the first grid of a contest
