@@ -14,7 +14,7 @@
 #include "core/shell_state.h"
 #include "core/entry_rules.h"
 #include "core/log_totals.h"
-#include "outputs/output_kit.h"
+#include "core/raw_statement.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>

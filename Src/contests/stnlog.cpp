@@ -13,7 +13,7 @@
 #include "core/entry_keys.h"
 #include "core/shell_state.h"
 #include "core/log_totals.h"
-#include "outputs/output_kit.h"
+#include "core/raw_statement.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -441,6 +442,27 @@ RawStatement ContestDbRawStatement(wxSQLite3Database& db, const std::string& sql
         return RawStatement(handle, sql);  // still being read by a caller: a fresh one
     }
     return RawStatement::Borrowed(handle, it->second);
+}
+
+void ReadColumnText(wxSQLite3ResultSet& rs, int column, wxString& to)
+{
+    int length = 0;
+    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
+    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
+    wchar_t wide[64];
+    if (size > sizeof wide / sizeof wide[0]) {
+        to = wxString::FromUTF8(bytes, size);
+        return;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80) {
+            to = wxString::FromUTF8(bytes, size);
+            return;
+        }
+        wide[i] = static_cast<wchar_t>(c);
+    }
+    to.assign(wide, size);
 }
 
 std::optional<SharedConnectionState> SharedConnectionReading(wxSQLite3Database& db)

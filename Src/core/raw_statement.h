@@ -88,3 +88,7 @@ private:
 // found by its SQL text, as ContestDbStatement keeps the wrapper's: one still
 // being read, or on another database, is a fresh statement of its own.
 RawStatement ContestDbRawStatement(wxSQLite3Database& db, const std::string& sql);
+
+// A column's text as GetAsString gives it (up to its first NUL, NULL
+// empty), made without a conversion when it is plain ASCII.
+void ReadColumnText(wxSQLite3ResultSet& rs, int column, wxString& to);

@@ -147,27 +147,6 @@ void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header)
     StoreContestHeader(db, row);
 }
 
-void ReadColumnText(wxSQLite3ResultSet& rs, int column, wxString& to)
-{
-    int length = 0;
-    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
-    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
-    wchar_t wide[64];
-    if (size > sizeof wide / sizeof wide[0]) {
-        to = wxString::FromUTF8(bytes, size);
-        return;
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80) {
-            to = wxString::FromUTF8(bytes, size);
-            return;
-        }
-        wide[i] = static_cast<wchar_t>(c);
-    }
-    to.assign(wide, size);
-}
-
 void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields)
 {
     int column = 0;

@@ -88,10 +88,6 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
 
-// A column's text as GetAsString gives it (up to its first NUL, NULL
-// empty), made without a conversion when it is plain ASCII.
-void ReadColumnText(wxSQLite3ResultSet& rs, int column, wxString& to);
-
 // The columns of the result's current row as text, in order, into `fields`,
 // each on one line (OneLineText): the writers' rows.
 void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields);

@@ -2,7 +2,7 @@
 #include "contests/grid_read.h"
 
 #include "core/namedb.h"
-#include "outputs/output_kit.h"
+#include "core/raw_statement.h"
 #include "rd_fixture.h"
 #include "core/entry_keys.h"
 
