@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 

@@ -29,7 +29,7 @@
 #include "core/label_ui.h"
 #include "core/master_host.h"
 #include "shell/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
 

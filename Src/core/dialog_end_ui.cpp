@@ -1,6 +1,6 @@
 #include "core/dialog_end_ui.h"
 
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 
 #include <wx/html/helpctrl.h>
 

@@ -5,7 +5,6 @@
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -26,9 +25,17 @@ TextFileViewer& Viewer()
     return viewer;
 }
 
+NetworkChangeCounter& ChangeCounter()
+{
+    static NetworkChangeCounter counter;
+    return counter;
+}
+
 }  // namespace
 
 void SetTextFileViewer(TextFileViewer viewer) { Viewer() = std::move(viewer); }
+
+void SetNetworkChangeCounter(NetworkChangeCounter counter) { ChangeCounter() = std::move(counter); }
 
 wxBEGIN_EVENT_TABLE(DXPrfxDialog, SmallDialog)
     EVT_BUTTON(IdPrefixSave, DXPrfxDialog::SavePrefix)
@@ -113,8 +120,8 @@ void DXPrfxDialog::SavePrefix(wxCommandEvent&)
         FinishDialog(this, DialogClosed);
         return;
     case PrefixSaveResult::Saved:
-        if (outcome.countForNetwork && MainFrame)
-            ++MainFrame->qsoCounter;  // the other stations refresh
+        if (outcome.countForNetwork && ChangeCounter())
+            ChangeCounter()();  // the other stations refresh
         FinishDialog(this, DialogRebuild);
         return;
     }

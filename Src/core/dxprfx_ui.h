@@ -18,6 +18,11 @@ class wxTextCtrl;
 using TextFileViewer = std::function<int(wxWindow* parent, const wxString& path, const wxString& title)>;
 void SetTextFileViewer(TextFileViewer viewer);
 
+// Counts a saved prefix that the other stations of a shared log are to hear
+// of (the main window's count of changes).  Installed by the program at start.
+using NetworkChangeCounter = std::function<void()>;
+void SetNetworkChangeCounter(NetworkChangeCounter counter);
+
 class DXPrfxDialog : public SmallDialog {
 public:
     explicit DXPrfxDialog(wxWindow* parent);

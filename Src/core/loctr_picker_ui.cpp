@@ -5,7 +5,6 @@
 #include "core/loctr_picker.h"
 #include "core/loctrs.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 

@@ -5,7 +5,6 @@
 #include "core/names_list.h"
 #include "core/number_text.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/html/helpctrl.h>

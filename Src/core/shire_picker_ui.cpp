@@ -7,7 +7,6 @@
 #include "core/shire_picker.h"
 #include "core/shiredb.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

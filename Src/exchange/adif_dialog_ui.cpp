@@ -23,7 +23,7 @@
 #include "scoring/scans_ui.h"
 #include "shell/import_progress_ui.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

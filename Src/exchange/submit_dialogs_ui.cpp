@@ -13,7 +13,7 @@
 #include "exchange/submission_net.h"
 #include "exchange/submission_texts.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -12,7 +12,7 @@
 #include "hardware/io_boards.h"
 #include "hardware/rig_link.h"
 #include "hardware/xvtr_control.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

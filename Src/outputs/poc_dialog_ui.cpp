@@ -11,7 +11,7 @@
 #include "outputs/output_texts.h"
 #include "outputs/poc_log.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>

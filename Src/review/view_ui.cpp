@@ -9,7 +9,7 @@
 #include "review/review_hooks.h"
 #include "review/review_texts.h"
 #include "scoring/scans_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/help_controller_ui.h"
 #include "windows/log_windows_ui.h"
 
 #include <wx/busyinfo.h>

@@ -5,6 +5,7 @@
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/dbmngr.h"
+#include "core/dxprfx_ui.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
@@ -269,6 +270,10 @@ bool QuonApp::OnInit()
     InstallLockWaitNotice();
     InstallLogRescorer();  // the prefix editor's re-score shows its progress
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
+    SetNetworkChangeCounter([] {  // a prefix saved on a shared log
+        if (MainFrame)
+            ++MainFrame->qsoCounter;
+    });
     InstallReviewDialogs();   // the review's Output, ADIF and Edit buttons
     SetFatalShutdownDuties([] {
         RestorePendingRecall();  // a recalled contact is never lost

@@ -49,7 +49,6 @@
 #include <unistd.h>
 
 QuonFrame* MainFrame = nullptr;
-wxHtmlHelpController* HelpController = nullptr;
 std::vector<wxWindow*> OpenChildren;
 wxStaticText* ContestClockLabel = nullptr;
 wxStaticText* PeriodClockLabel = nullptr;

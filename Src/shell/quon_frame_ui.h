@@ -8,6 +8,7 @@
 // control pointer means the control is not shown for the current contest.
 #pragma once
 
+#include "core/help_controller_ui.h"
 #include "shell/periodic.h"
 #include "shell/recall.h"
 
@@ -24,7 +25,6 @@ class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxGrid;
-class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
 class wxSpinButton;
@@ -521,7 +521,6 @@ private:
 
 // --- Shell state that belongs to the windows ------------------------------
 extern QuonFrame* MainFrame;
-extern wxHtmlHelpController* HelpController;
 // Adds the help book of the working folder ("quon4.htb") to HelpController
 // unless it holds a book already: false when the book is there but cannot be
 // read.  The main window reads it at the second run of its periodic routine,
