@@ -80,4 +80,8 @@ inline constexpr const char* UnknownContestTail =
     "possibly a later implementation, that cannot be processed by\n Quon (Ver 4.13.1)!\n\n"
     "Please make sure you are using the latest version of Quon.";
 
+// The progress dialog of the log imports (it has a Cancel button).
+inline constexpr const char* ImportingTitle = "IMPORTING...";
+inline constexpr const char* ImportingMessage = " Please wait. . .............";
+
 }  // namespace texts

@@ -21,7 +21,7 @@
 #include "exchange/adif_texts.h"
 #include "exchange/adif_writer.h"
 #include "scoring/scans_ui.h"
-#include "shell/import_progress_ui.h"
+#include "core/import_progress_ui.h"
 #include "core/label_ui.h"
 #include "core/help_controller_ui.h"
 

@@ -19,7 +19,7 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "scoring/scans.h"
 #include "scoring/scans_ui.h"
-#include "shell/import_progress_ui.h"
+#include "core/import_progress_ui.h"
 #include "core/label_ui.h"
 
 #include <wx/button.h>

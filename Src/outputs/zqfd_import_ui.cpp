@@ -7,7 +7,7 @@
 #include "outputs/zqfd_import.h"
 #include "review/review_hooks.h"
 #include "scoring/scans_ui.h"
-#include "shell/import_progress_ui.h"
+#include "core/import_progress_ui.h"
 #include "core/label_ui.h"
 
 #include <wx/button.h>

@@ -11,10 +11,6 @@ inline constexpr const char* SettingsFileDamaged =
     "The Quon Settings File cannot be read whole!!\n\nPath: %s\n\n"
     "Settings that cannot be read take their defaults.\nThe file is left as it is until a setting is changed.";
 
-// The progress dialog of the log imports (it has a Cancel button).
-inline constexpr const char* ImportingTitle = "IMPORTING...";
-inline constexpr const char* ImportingMessage = " Please wait. . .............";
-
 // Start-up.
 inline constexpr const char* AlreadyStarted = "Contest Logger is already started!!";
 inline constexpr const char* AlreadyStartedCaption = "Contest Logger Start Error!";

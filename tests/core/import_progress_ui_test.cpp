@@ -1,7 +1,7 @@
 // The "IMPORTING..." progress dialog of the imports on a real display: it
 // shows at the first step, steps to the end, closes before any question of
 // the import, and its Cancel stops the import.
-#include "shell/import_progress_ui.h"
+#include "core/import_progress_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 

@@ -1,6 +1,6 @@
-#include "shell/import_progress_ui.h"
+#include "core/import_progress_ui.h"
 
-#include "shell/shell_texts.h"
+#include "core/core_texts.h"
 
 #include <wx/progdlg.h>
 
