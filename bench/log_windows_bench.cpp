@@ -16,7 +16,7 @@
 #include "core/dbmngr.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 #include "windows/log_refresh.h"
 #include "windows/stat_chart.h"
 #include "windows/text_rows.h"

@@ -13,7 +13,7 @@
 #include "core/entry_keys.h"
 #include "core/entry_rules.h"
 #include "core/station_network.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -8,7 +8,7 @@
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "core/entry_keys.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 #include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>

@@ -1,4 +1,4 @@
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include "contests/contest_frame.h"
 #include "contests/contest_table.h"

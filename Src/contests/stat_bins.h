@@ -6,10 +6,8 @@
 // (runTotal) and, for the contacts on the chosen bands, the contacts, the
 // second bar and the running score of those bands (runPoints); then it stores
 // the band choice under "/Stat/band" and sets the contest period.  The chart
-// (stat_chart.h) only reads the bins.
+// (windows/stat_chart.h) only reads the bins.
 #pragma once
-
-#include "windows/stat_chart.h"
 
 #include <wx/string.h>
 #include <cstdint>
@@ -18,6 +16,26 @@
 #include <vector>
 
 class wxSQLite3Database;
+
+// The bins as the chart reads them: contacts, second bar, running score of
+// the shown bands, running score of all bands.
+inline constexpr int StatBinCount = 48;
+
+struct ChartBin {
+    std::int32_t qsos = 0;
+    std::int32_t points = 0;
+    std::int32_t runPoints = 0;
+    std::int32_t runTotal = 0;
+};
+
+// Bins activeFirst .. activeLast - 1 are the contest period; a break runs
+// from pauseFirst to pauseLast (both 0 when there is none).
+struct ChartPeriod {
+    std::int32_t activeFirst = 0;
+    std::int32_t pauseFirst = 0;
+    std::int32_t pauseLast = 0;
+    std::int32_t activeLast = StatBinCount;
+};
 
 using StatHour = ChartBin;
 

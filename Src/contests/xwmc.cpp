@@ -11,7 +11,7 @@
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
 #include "core/entry_rules.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -10,28 +10,11 @@
 #pragma once
 
 #include "contests/contest_kinds.h"
+#include "contests/stat_bins.h"
 
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
-
-inline constexpr int StatBinCount = 48;
-
-struct ChartBin {
-    std::int32_t qsos = 0;
-    std::int32_t points = 0;
-    std::int32_t runPoints = 0;
-    std::int32_t runTotal = 0;
-};
-
-// Bins activeFirst .. activeLast - 1 are the contest period; a break runs
-// from pauseFirst to pauseLast (both 0 when there is none).
-struct ChartPeriod {
-    std::int32_t activeFirst = 0;
-    std::int32_t pauseFirst = 0;
-    std::int32_t pauseLast = 0;
-    std::int32_t activeLast = StatBinCount;
-};
 
 // chartMode values: the score axis follows the shown bands, or all bands
 // (the "All" Score Scale box).

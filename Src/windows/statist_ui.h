@@ -1,11 +1,11 @@
 // The statistics window: a heading, the band choice, the "All" Score Scale
 // box and the hourly chart.  The panel's controls come from StatPanelFor, the
-// bins from the contest's collector (stat_bins.h) and the picture from
+// bins from the contest's collector (contests/stat_bins.h) and the picture from
 // BuildChartPicture (stat_chart.h); the canvas only draws the picture.
 #pragma once
 
 #include "windows/log_windows_ui.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 #include "windows/stat_chart.h"
 
 #include <wx/panel.h>

@@ -8,7 +8,7 @@
 #include "contests/contest_texts.h"
 #include "core/text_field.h"
 #include "scoring/scans.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 
 #include "contests/contest_texts.h"
 #include "dx_fixture.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 

@@ -10,7 +10,7 @@
 #include "core/contact_store.h"
 #include "dx_fixture.h"
 #include "scoring/scans.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <climits>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "contests/contest_frame.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>

@@ -8,7 +8,7 @@
 #include "core/log_totals.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <cstdlib>
 #include <set>

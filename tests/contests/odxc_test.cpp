@@ -3,7 +3,7 @@
 #include "contests/odxc.h"
 
 #include "dx_fixture.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 

@@ -5,7 +5,7 @@
 #include "outputs/poc_log.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 

@@ -6,7 +6,7 @@
 #include "core/contact_store.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 

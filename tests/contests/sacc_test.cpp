@@ -7,7 +7,7 @@
 #include "core/arcall.h"
 #include "dx_fixture.h"
 #include "random_calls.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 

@@ -9,7 +9,7 @@
 #include "dx_fixture.h"
 #include "sp_fixture.h"
 #include "random_calls.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include "../contests/rd_fixture.h"
 #include "core/contact_store.h"

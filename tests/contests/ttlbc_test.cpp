@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <functional>
 

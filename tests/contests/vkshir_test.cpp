@@ -6,7 +6,7 @@
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
 #include "vs_fixture.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <wx/filefn.h>
 

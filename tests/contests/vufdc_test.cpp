@@ -5,7 +5,7 @@
 #include "lctr_fixture.h"
 #include "scoring/scans.h"
 #include "core/entry_rules.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "lctr_fixture.h"
 #include "scoring/scans.h"
 #include "core/entry_rules.h"
-#include "windows/stat_bins.h"
+#include "contests/stat_bins.h"
 
 using namespace testing_support;
 
