@@ -186,8 +186,10 @@ ScanText ScanTexts::Keep(std::string_view bytes)
     if (bytes.size() == 1)
         return ScanText::OfByte(bytes[0]);
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX - 8));
+    // Its first block is one large page: a pool grown from a small block
+    // left the pass over a long log holding a few megabytes more.
     if (!pool_)
-        pool_ = std::make_unique<std::pmr::monotonic_buffer_resource>(64 * 1024, &ScanBlocks);
+        pool_ = std::make_unique<std::pmr::monotonic_buffer_resource>(2 * 1024 * 1024, &ScanBlocks);
     // Its length, then its bytes; packed without alignment.
     char* at = static_cast<char*>(pool_->allocate(sizeof size + size, 1));
     std::memcpy(at, &size, sizeof size);
