@@ -232,12 +232,11 @@ ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const
     // Within a time window, as StationsBeginningWith finds them.
     if (!IsWholeLog(range))
         return StationsBeginningWith(db, typedBase, band, range);
-    // The band and the time are no index terms: the index of base calls
-    // holds both, by base call, band and time.  Ordered by the band too (one
-    // value), the rows come in that index's order: no sorting, and a window
-    // at the end is read from the end.
+    // The index of base calls holds the band and the time too, by base
+    // call, band and time.  Ordered by the band too (one value), the rows
+    // can come in that index's order.
     ContactListing l;
-    l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND +sql_Band = ? AND +sql_zDTime >= ? AND +sql_zDTime <= ?");
+    l.where = wxT("sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ?");
     l.values = {typedBase, PrefixEnd(typedBase), band, range.from, range.to};
     l.order = CallOrTimeOrder(0);
     l.order.insert(l.order.begin() + 1, wxT("sql_Band"));
@@ -264,10 +263,10 @@ std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& b
                                         const wxString& typedBase, int tableOrder)
 {
     if (!typedBase.empty()) {
-        // The band and time index finds the rows of the window; the base
-        // calls are no index term.
+        // The rows of the band within the window whose base call begins
+        // with the typed one.
         wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE +sql_homeSign >= ? AND +sql_homeSign < ? AND sql_Band = ? "
+            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? "
                 "AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
             LocatorRowColumns));
         st.Bind(1, typedBase);
