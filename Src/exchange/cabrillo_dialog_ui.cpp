@@ -1,5 +1,6 @@
 #include "exchange/cabrillo_dialog_ui.h"
 
+#include "contests/contest_table.h"
 #include "contests/ttlbc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
@@ -335,7 +336,7 @@ void CabrilloDialog::ScoreChoices()
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);
-    } else if (contest == 1 && Has(category, "Single")) {
+    } else if (DescriptorOf(contest).cabrilloSingleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
@@ -398,7 +399,7 @@ void CabrilloDialog::RightColumn()
         }
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (contest == 8) {
+    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
         for (int i = 0; i < 6; ++i) {
             blockChecks[i] = new wxCheckBox(panel, IdBlock, W(ShireBlocks[i]), wxPoint(450, 220 + 30 * i));
             blockChecks[i]->SetValue((StoredShireBlocks() >> i) & 1);
@@ -411,11 +412,11 @@ void CabrilloDialog::RightColumn()
         wxCommandEvent none(wxEVT_CHECKBOX, wxID_ANY);
         OnCheckBlock(none);
     }
-    if (contest == 12 || contest == 13 || contest == 14 || contest == 15 || contest == 16 || contest == 21) {
+    if (DescriptorOf(contest).cabrilloAssistedBox) {
         UseFont(Font11ArialBold);
         assistedCheck = new wxCheckBox(panel, IdAssisted, W(texts::CabAssisted), wxPoint(450, 160));
         assistedCheck->SetToolTip(W(texts::CabAssistedTip));
-        if (contest == 12 && overlayCheck && overlayCheck->GetValue())
+        if (DescriptorOf(contest).cabrilloOverlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
             assistedCheck->Disable();
         else
             assistedCheck->SetValue(record.cf_Assisted != 0);
@@ -515,7 +516,7 @@ void CabrilloDialog::Buttons()
         importButton = new wxButton(panel, IdImport, W(texts::CabImport), wxPoint(450, 515), wxSize(150, 50));
         importButton->SetToolTip(W(texts::CabImportTip));
     }
-    if (contest != 23) {
+    if (!DescriptorOf(contest).cabrilloNoSubmit) {
         // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
@@ -622,7 +623,7 @@ void CabrilloDialog::OnCategoryChoice(wxCommandEvent& event)
         SpdxCategoryChanged();
         return;
     }
-    if (Shell().ContestNumber == 14 && Has(Category(), "Single Op") && bandChoice)
+    if (DescriptorOf(Shell().ContestNumber).cabrilloPowerFollowsBand && Has(Category(), "Single Op") && bandChoice)
         MakePowerRadio(ArrlDxPowerItems(Selected(bandChoice)));
 }
 
@@ -684,27 +685,29 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
 {
     const int contest = Shell().ContestNumber;
     const bool ticked = event.IsChecked();
+    // The overlay and the assisted box rule each other out.
+    const bool overlayExcludesAssisted = DescriptorOf(contest).cabrilloOverlayExcludesAssisted;
     switch (event.GetId()) {
     case IdAssisted:
-        if (contest == 12 && overlayCheck)
+        if (overlayExcludesAssisted && overlayCheck)
             overlayCheck->Enable(!ticked);
         break;
     case IdRookie:
         if (ticked) {
-            if (contest == 12 || contest == 13)
+            if (DescriptorOf(contest).cabrilloFirstLicensed)
                 MakeFirstLicensed();
             if (overlayCheck)
                 overlayCheck->Disable();
         } else {
             DestroyFirstLicensed();
-            if (overlayCheck && !(contest == 12 && assistedCheck && assistedCheck->GetValue()))
+            if (overlayCheck && !(overlayExcludesAssisted && assistedCheck && assistedCheck->GetValue()))
                 overlayCheck->Enable();
         }
         break;
     case IdOverlay:
         if (rookieCheck)
             rookieCheck->Enable(!ticked);
-        if (contest == 12 && assistedCheck)
+        if (overlayExcludesAssisted && assistedCheck)
             assistedCheck->Enable(!ticked);
         break;
     case IdBandBox: {
@@ -840,7 +843,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         addressText[static_cast<std::size_t>(line)]->SetFocus();
         return;
     }
-    if (contest == 8) {
+    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
         int n = 0;
         for (wxCheckBox* box : blockChecks)
             n += box && box->GetValue() ? 1 : 0;
