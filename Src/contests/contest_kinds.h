@@ -78,6 +78,21 @@ enum class CabrilloPowerList {
     Low100UnlessMulti,     // a multi-operator: High; else High, Low <= 100W
 };
 
+// The station box of the Cabrillo dialog (its tick is kept with the log).
+enum class CabrilloStationBox {
+    None,
+    QrpOrUnlimited,   // the category panel: QRP for a single operator, unlimited transmitters otherwise
+    MultiTransmitter, // multi-transmitter, for a category that is no single operator's
+};
+
+// The overlay boxes of the Cabrillo dialog for a single operator.
+enum class CabrilloOverlayBoxes {
+    None,
+    RookieAndClassic,    // rookie, and the classic overlay
+    RookieAndTribander,  // rookie, and the tribander and wires overlay
+    JuniorAndSenior,     // junior and senior operator, for an Asian station
+};
+
 // The score a single operator claims.
 enum class CabrilloSingleScore {
     Whole,     // the log's claimed score

@@ -140,7 +140,7 @@ ContestDescriptor RemembranceDay()
     d.cabrilloPower = CabrilloPowerRule::QrpWhenSingleTicked;
     d.cabrilloMode = CabrilloModeRule::SingleModeItem;
     d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
-    d.cabrilloKeepsStationTick = true;
+    d.cabrilloStationBox = CabrilloStationBox::QrpOrUnlimited;
     d.cabrilloSingleScore = CabrilloSingleScore::ModeItem;
     d.cabrilloCwAndPhoneOnly = true;
     d.cabrilloQsoTail = CabrilloQsoTail::Points;
@@ -198,7 +198,7 @@ ContestDescriptor TransTasman()
     d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
     d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
     d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
-    d.cabrilloKeepsStationTick = true;
+    d.cabrilloStationBox = CabrilloStationBox::MultiTransmitter;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
@@ -507,6 +507,7 @@ ContestDescriptor CqWw()
     d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
     d.cabrilloRookieOverlay = "ROOKIE";
     d.cabrilloOverlay = "CLASSIC";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
     d.cabrilloOverlayExcludesAssisted = true;
     d.cabrilloFirstLicensed = true;
     d.cabrilloQsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
@@ -535,6 +536,7 @@ ContestDescriptor CqWpx()
     d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
     d.cabrilloRookieOverlay = "ROOKIE";
     d.cabrilloOverlay = "TB-WIRES";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
     d.cabrilloFirstLicensed = true;
     d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
@@ -665,6 +667,7 @@ ContestDescriptor AllAsianDx()
     d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
     d.cabrilloRookieOverlay = "SOJR";
     d.cabrilloOverlay = "SOSV";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::JuniorAndSenior;
     d.cabrilloPowerList = CabrilloPowerList::Low100WhenAsiaSingle;
     d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::ThreeBoth;

@@ -177,8 +177,8 @@ struct ContestDescriptor {
     bool cabrilloOmitsEmptyCategories = false;
     // A rookie gives the date first licensed (kept, and in the soapbox).
     bool cabrilloFirstLicensed = false;
-    // The station box's tick is kept with the log.
-    bool cabrilloKeepsStationTick = false;
+    CabrilloStationBox cabrilloStationBox = CabrilloStationBox::None;
+    CabrilloOverlayBoxes cabrilloOverlayBoxes = CabrilloOverlayBoxes::None;
     // A multi-operator category lists the operators.
     bool cabrilloMultiListsOperators = false;
     CabrilloSingleScore cabrilloSingleScore = CabrilloSingleScore::Whole;

@@ -277,7 +277,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     if (form.power)
         SetField(record.cf_TxPower, *form.power);
     const ContestDescriptor& described = DescriptorOf(form.contest);
-    if (form.hasStationCheck && described.cabrilloKeepsStationTick)
+    if (form.hasStationCheck && described.cabrilloStationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
     if (form.hasBandChoice && CabrilloHasBandChoice(form.contest))
         record.cf_CbrBand = form.bandIndex;

@@ -267,10 +267,12 @@ void CabrilloDialog::OverlayBoxes()
     const int contest = Shell().ContestNumber;
     const wxString category = Category();
     UseFont(Font11ArialBold);
-    if ((contest == 12 || contest == 13) && Has(category, "Single Op")) {
-        overlayCheck = new wxCheckBox(panel, IdOverlay, W(contest == 12 ? texts::CabClassic : texts::CabTribander),
+    const CabrilloOverlayBoxes boxes = DescriptorOf(contest).cabrilloOverlayBoxes;
+    const bool tribander = boxes == CabrilloOverlayBoxes::RookieAndTribander;
+    if ((boxes == CabrilloOverlayBoxes::RookieAndClassic || tribander) && Has(category, "Single Op")) {
+        overlayCheck = new wxCheckBox(panel, IdOverlay, W(tribander ? texts::CabTribander : texts::CabClassic),
                                       wxPoint(450, 410));
-        if (contest == 13)
+        if (tribander)
             overlayCheck->SetToolTip(W(texts::CabTribanderTip));
         overlayCheck->SetValue(record.cf_Classic != 0);
         rookieCheck = new wxCheckBox(panel, IdRookie, W(texts::CabRookie), wxPoint(450, 340));
@@ -285,7 +287,8 @@ void CabrilloDialog::OverlayBoxes()
             overlayCheck->Disable();
             MakeFirstLicensed();
         }
-    } else if (contest == 20 && Has(category, "Single-Op") && record.cf_AsiaSide == 2) {
+    } else if (boxes == CabrilloOverlayBoxes::JuniorAndSenior && Has(category, "Single-Op") &&
+               record.cf_AsiaSide == 2) {
         rookieCheck = new wxCheckBox(panel, IdRookie, W(texts::CabJuniorOp), wxPoint(450, 340));
         rookieCheck->SetToolTip(W(texts::CabJuniorOpTip));
         overlayCheck = new wxCheckBox(panel, IdOverlay, W(texts::CabSeniorOp), wxPoint(450, 410));
@@ -382,11 +385,13 @@ void CabrilloDialog::RightColumn()
     UseFont(Font11ArialBold);
     MakePowerRadio(PowerItems(contest, category, record.cf_AsiaSide));
     UseFont(Font11ArialBold);
-    if (contest == 3 && !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
+    const CabrilloStationBox stationBox = DescriptorOf(contest).cabrilloStationBox;
+    if (stationBox == CabrilloStationBox::MultiTransmitter &&
+        !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
         stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabMultiTx), wxPoint(450, 300));
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (contest == 1) {
+    if (stationBox == CabrilloStationBox::QrpOrUnlimited) {
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(450, 160));
         if (Has(category, "Single")) {
             MakeLabel(panel, W(texts::CabSingleOp), wxPoint(450, 180));

@@ -207,6 +207,10 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
             EXPECT_TRUE(d.cabrilloAssistedBox) << contest;
             EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
         }
+        if (d.cabrilloOverlayBoxes != CabrilloOverlayBoxes::None) {
+            EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
+            EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
+        }
         if (d.cabrilloFirstLicensed) {
             EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
         }
