@@ -22,3 +22,153 @@ enum class LogQsoDispatch {
 
 // Which reference database a contest's set-up reads again.
 enum class ReferenceDbRefresh { None, NameDb, CountryDb };
+
+// --- The Cabrillo log and the editor ------------------------------------------
+
+// The CATEGORY-OPERATOR: line.
+enum class CabrilloOperatorRule {
+    SingleWhenNamed,  // SINGLE-OP when the category says "Single", else MULTI-OP
+    AlwaysSingle,     // SINGLE-OP whatever the category
+    MultiWhenNamed,   // MULTI-OP when the category says "Multi", else SINGLE-OP
+};
+
+// The CATEGORY-STATION: line.
+enum class CabrilloStationRule {
+    ByCall,      // MOBILE, PORTABLE or FIXED as the call sign says
+    ByCategory,  // PORTABLE when the category says "Portable", else FIXED
+};
+
+// The CATEGORY-POWER: line.
+enum class CabrilloPowerRule {
+    Chosen,                   // the word of the chosen power
+    QrpWhenSingleTicked,      // QRP for a single operator with the station box ticked, else HIGH
+    QrpWhenFlagged,           // QRP when the form's QRP flag is set, else HIGH
+    ChosenWhenSingle,         // the chosen power for a single operator, else HIGH
+    ChosenWhenSingleOrOneTx,  // the chosen power for a single operator or one transmitter, else HIGH
+    AlwaysHigh,               // HIGH
+};
+
+// The CATEGORY-MODE: line.
+enum class CabrilloModeRule {
+    ModeChoice,      // CW or SSB as the mode choice says
+    SingleModeItem,  // a single operator's CW or SSB from the mode item, else MIXED
+    AlwaysMixed,     // MIXED
+    FormMode,        // the form's mode ("MIX" written MIXED)
+    CategoryMode,    // the category's mode; MIXED for the mixed and the non-ZL categories
+};
+
+// The CATEGORY-TRANSMITTER: line.
+enum class CabrilloTransmitterRule {
+    One,                       // ONE
+    NoLine,                    // the header has no such line
+    UnlimitedWhenMultiTicked,  // UNLIMITED for a multi-operator with the station box ticked, else ONE
+    ByCategory,                // ONE (single or one Tx), TWO (two Tx) or UNLIMITED
+};
+
+// The power list the Cabrillo dialog offers.
+enum class CabrilloPowerList {
+    None,                  // no list
+    Qrp100WhenSingle,      // a single operator: High, Low <= 100W, QRP; else High
+    Qrp100OrLow100,        // as Qrp100WhenSingle, and one transmitter: High, Low <= 100W
+    Qrp150OrLow150,        // a single operator: High, Low <= 150W, QRP; one transmitter: High, Low <= 150W; else High
+    Qrp150WhenSingle,      // a single operator: High, Low <= 150W, QRP; else High
+    Low100WhenSingle,      // a single operator: High, Low <= 100W; else High
+    Qrp100,                // High, Low <= 100W, QRP for every category
+    Low100WhenAsiaSingle,  // an Asian station not multi-operator: High, Low <= 100W; else High
+    Low100UnlessMulti,     // a multi-operator: High; else High, Low <= 100W
+};
+
+// The station box of the Cabrillo dialog (its tick is kept with the log).
+enum class CabrilloStationBox {
+    None,
+    QrpOrUnlimited,   // the category panel: QRP for a single operator, unlimited transmitters otherwise
+    MultiTransmitter, // multi-transmitter, for a category that is no single operator's
+};
+
+// The overlay boxes of the Cabrillo dialog for a single operator.
+enum class CabrilloOverlayBoxes {
+    None,
+    RookieAndClassic,    // rookie, and the classic overlay
+    RookieAndTribander,  // rookie, and the tribander and wires overlay
+    JuniorAndSenior,     // junior and senior operator, for an Asian station
+};
+
+// The score a single operator claims.
+enum class CabrilloSingleScore {
+    Whole,     // the log's claimed score
+    BandItem,  // the score of the chosen band item
+    ModeItem,  // the score of the chosen mode item (the dialog offers the mode choice)
+};
+
+// What follows the received exchange on a QSO: line.
+enum class CabrilloQsoTail {
+    None,
+    Points,          // the contact's points, two wide
+    TwoTxFlag,       // in a two-transmitter category: " 0" or " 1" for the other transmitter
+    TwoOrOneTxFlag,  // as TwoTxFlag, also in a one-transmitter category
+};
+
+// The contact editor's form: its layout and the save checks of the exchange.
+enum class EditExchange {
+    None,                // no form: the dialog has no date, time or buttons
+    ReportAndEntry,      // report and received entry judged as Log QSO judges them
+    ReportAndSerial,     // report and serial judged as Log QSO judges them
+    SerialAndLetters,    // serial with letters, upper-cased
+    ShireOrCountry,      // a VK station's shire, else its country
+    MemberName,          // "M:", "N:" or "O:" and the name, with the mode and the country
+    MemberNameSerial,    // "M:", "N:" or "O:" and the name, with a serial
+    ReportsAndSerial,    // reports that fit the mode, serial judged as Log QSO judges it
+    StartAndEnd,         // the station log: start date and time, end time
+    LocatorsAndSerial,   // serial, worked locator (4 characters) and activated locator
+    LocatorsOrDistance,  // serial, worked locator or a distance, and activated locator
+    PortableSerial,      // serial ending in 'Q', 'P' or (worked) 'M', locators and power
+    SerialAndLocation,   // serial with its category, and the location's distance
+    BranchExchange,      // reports and the received exchange with a branch code
+    DxExchange,          // the DX exchange with the country display
+    ProvinceExchange,    // the DX exchange, a Polish station's province letters
+    StateOrSerial,       // a state, province or region, or a serial
+};
+
+// The report checks every save makes after the call's.
+enum class EditReportCheck {
+    NormaliseSent,  // the sent report is written in the mode's form
+    None,           // no report is checked
+    RsBoth,         // both reports must be RS(T) reports of the mode
+};
+
+// How the number fields of the editor cut and check what is typed.
+enum class EditNumberRule {
+    None,               // upper-cased only
+    ThreeSentFourRcvd,  // sent: 3 characters; received: 4
+    ThreeBoth,          // 3 characters in both
+    ThreeSent,          // sent: 3 characters; received: upper-cased only
+    SerialOrPortable,   // sent: 3 characters; received: up to 4 digits or 'P', else the last one rings
+    DigitFirst,         // a first character that is no digit rings and goes
+    FourBoth,           // 4 characters in both
+    TwoBoth,            // 2 characters in both (a zone)
+    StateOrFour,        // the state side rings on an unknown state or province; the other side 4 characters
+};
+
+// How the call field rebuilds the editor's country display.
+enum class EditCountryRefresh {
+    None,               // the display stays
+    Rebuild,            // rebuilt for the new call
+    RebuildKeeping,     // rebuilt, keeping the current country selected
+    RebuildKeepingZone, // rebuilt with the CQ zone, keeping the current country selected
+    RebuildZone,        // rebuilt with the CQ zone
+};
+
+// The tool tip of the editor's name field.
+enum class EditNameTip {
+    NameComment,        // the name or comment
+    LocationName,       // location and name or comment
+    WorkedLocatorName,  // worked locator and name or comment
+    MemberName,         // member and name or comment
+};
+
+// The look-up button of the editor.
+enum class EditLookup {
+    None,
+    AddName,    // adds the name to the name database (when it opens)
+    AddPrefix,  // adds the prefix to the country database (when it is there)
+};

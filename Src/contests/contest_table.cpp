@@ -116,6 +116,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.logBandCheckCount = 14;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::NameAndTwoBlank;
+    d.editReportCheck = EditReportCheck::RsBoth;
     return d;
 }
 
@@ -136,6 +137,17 @@ ContestDescriptor RemembranceDay()
     d.worked = {WorkedBuilder::AllBand, 8};
     d.statPanel = StatPanelKind::AllBands;
     d.logWindowTail = LogWindowTail::Name100;
+    d.cabrilloPower = CabrilloPowerRule::QrpWhenSingleTicked;
+    d.cabrilloMode = CabrilloModeRule::SingleModeItem;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrilloStationBox = CabrilloStationBox::QrpOrUnlimited;
+    d.cabrilloSingleScore = CabrilloSingleScore::ModeItem;
+    d.cabrilloCwAndPhoneOnly = true;
+    d.cabrilloQsoTail = CabrilloQsoTail::Points;
+    d.editExchange = EditExchange::ReportAndEntry;
+    d.editErrorLine = 2945;
+    d.editNumbers = EditNumberRule::ThreeSentFourRcvd;
+    d.editLookup = EditLookup::AddName;
     return d;
 }
 
@@ -154,6 +166,12 @@ ContestDescriptor QrpHours()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
     d.logWindowTail = LogWindowTail::Name100;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloStation = CabrilloStationRule::ByCategory;
+    d.cabrilloPower = CabrilloPowerRule::QrpWhenFlagged;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.editExchange = EditExchange::ReportAndSerial;
+    d.editNumbers = EditNumberRule::ThreeBoth;
     return d;
 }
 
@@ -177,6 +195,14 @@ ContestDescriptor TransTasman()
     d.periodClock = PeriodClock::TwoHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrilloStationBox = CabrilloStationBox::MultiTransmitter;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editExchange = EditExchange::ReportAndSerial;
+    d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editLookup = EditLookup::AddName;
     return d;
 }
 
@@ -193,6 +219,7 @@ ContestDescriptor Sprint()
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;
+    d.editExchange = EditExchange::SerialAndLetters;
     return d;
 }
 
@@ -216,6 +243,10 @@ ContestDescriptor FieldDay()
     d.periodClock = PeriodClock::ThreeHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     d.logWindowTail = LogWindowTail::Distance;
+    d.editExchange = EditExchange::SerialAndLocation;
+    d.editNumbers = EditNumberRule::SerialOrPortable;
+    d.editNameTip = EditNameTip::LocationName;
+    d.editLookup = EditLookup::AddName;
     return d;
 }
 
@@ -238,6 +269,7 @@ ContestDescriptor MemorialVhf()
     d.statPanel = StatPanelKind::Vhf;
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
+    d.editExchange = EditExchange::LocatorsOrDistance;
     return d;
 }
 
@@ -261,6 +293,10 @@ ContestDescriptor VhfFieldDay()
     d.worked = {WorkedBuilder::Vhf, 7};
     d.statPanel = StatPanelKind::Vhf;
     d.logWindowTail = LogWindowTail::Locators;
+    d.editExchange = EditExchange::LocatorsAndSerial;
+    d.editNumbers = EditNumberRule::ThreeSent;
+    d.editNameTip = EditNameTip::WorkedLocatorName;
+    d.editLookup = EditLookup::AddName;
     return d;
 }
 
@@ -281,6 +317,12 @@ ContestDescriptor Shires()
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindowTail = LogWindowTail::ShireZone;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloPower = CabrilloPowerRule::AlwaysHigh;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.cabrilloNominatedBlocks = true;
+    d.editExchange = EditExchange::ShireOrCountry;
+    d.editLookup = EditLookup::AddName;
     return d;
 }
 
@@ -299,6 +341,9 @@ ContestDescriptor PortableChallenge()
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindowTail = LogWindowTail::LocatorPower;
+    d.editExchange = EditExchange::PortableSerial;
+    d.editReportCheck = EditReportCheck::None;
+    d.editNumbers = EditNumberRule::DigitFirst;
     return d;
 }
 
@@ -315,6 +360,10 @@ ContestDescriptor Alara()
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
     d.logWindowTail = LogWindowTail::Name150;
+    d.editExchange = EditExchange::MemberName;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editNameTip = EditNameTip::MemberName;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -335,6 +384,14 @@ ContestDescriptor NzartMemorial()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
     d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloMode = CabrilloModeRule::CategoryMode;
+    d.cabrilloFixedBand = "80M";
+    d.cabrilloTransmitter = CabrilloTransmitterRule::NoLine;
+    d.cabrilloOmitsEmptyCategories = true;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100;
+    d.cabrilloNoSubmit = true;
+    d.editExchange = EditExchange::ReportsAndSerial;
     return d;
 }
 
@@ -355,6 +412,9 @@ ContestDescriptor MemorialFieldDay()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::Mult2;
+    d.editExchange = EditExchange::BranchExchange;
+    d.editCountryRefresh = EditCountryRefresh::RebuildZone;
+    d.editPickCodeLength = 3;
     return d;
 }
 
@@ -375,6 +435,7 @@ ContestDescriptor Waro()
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
+    d.editExchange = EditExchange::MemberNameSerial;
     return d;
 }
 
@@ -389,6 +450,9 @@ ContestDescriptor StationLog()  // no re-score case
     d.logBandCheckCount = 25;
     d.worked = {WorkedBuilder::StationLog, 0};
     d.statPanel = StatPanelKind::NoDisplay;
+    d.editExchange = EditExchange::StartAndEnd;
+    d.editErrorLine = 4198;
+    d.editReportCheck = EditReportCheck::RsBoth;
     return d;
 }
 
@@ -416,6 +480,15 @@ ContestDescriptor OceaniaDx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -430,6 +503,20 @@ ContestDescriptor CqWw()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "ROOKIE";
+    d.cabrilloOverlay = "CLASSIC";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
+    d.cabrilloOverlayExcludesAssisted = true;
+    d.cabrilloFirstLicensed = true;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::TwoBoth;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -445,6 +532,19 @@ ContestDescriptor CqWpx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "ROOKIE";
+    d.cabrilloOverlay = "TB-WIRES";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
+    d.cabrilloFirstLicensed = true;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -460,6 +560,16 @@ ContestDescriptor ArrlDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateProvince;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150OrLow150;
+    d.cabrilloPowerFollowsBand = true;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::StateOrFour;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -474,6 +584,15 @@ ContestDescriptor Arrl10()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMode = CabrilloModeRule::FormMode;
+    d.cabrilloFixedBand = "10M";
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::StateOrSerial;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editPickListFollowsCall = true;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -486,6 +605,13 @@ ContestDescriptor IaruHf()
     SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::ContinentZone;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMode = CabrilloModeRule::FormMode;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -501,6 +627,12 @@ ContestDescriptor JapanDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloPlainBandLabel = true;
+    d.cabrilloPowerList = CabrilloPowerList::Low100WhenSingle;
+    d.editExchange = EditExchange::DxExchange;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -515,6 +647,8 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::ProvinceCountry;
+    d.editExchange = EditExchange::ProvinceExchange;
+    d.editPickCodeLength = 1;
     return d;
 }
 
@@ -530,6 +664,15 @@ ContestDescriptor AllAsianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "SOJR";
+    d.cabrilloOverlay = "SOSV";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::JuniorAndSenior;
+    d.cabrilloPowerList = CabrilloPowerList::Low100WhenAsiaSingle;
+    d.editExchange = EditExchange::DxExchange;
+    d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editLookup = EditLookup::AddPrefix;
     return d;
 }
 
@@ -543,6 +686,12 @@ ContestDescriptor IndonesianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMultiListsOperators = true;
+    d.cabrilloPowerList = CabrilloPowerList::Low100UnlessMulti;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::DxExchange;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
     return d;
 }
 
@@ -559,6 +708,10 @@ ContestDescriptor Scandinavian()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::Mult7;
+    d.cabrilloMultiListsOperators = true;
+    d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editExchange = EditExchange::DxExchange;
     return d;
 }
 

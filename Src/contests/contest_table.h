@@ -160,6 +160,59 @@ struct ContestDescriptor {
     void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
     // The band choice the window offers.
     StatPanelKind statPanel = StatPanelKind::Hf;
+
+    // --- The Cabrillo header and dialog, and the contact editor ------------
+    CabrilloOperatorRule cabrilloOperator = CabrilloOperatorRule::SingleWhenNamed;
+    CabrilloStationRule cabrilloStation = CabrilloStationRule::ByCall;
+    CabrilloPowerRule cabrilloPower = CabrilloPowerRule::Chosen;
+    CabrilloModeRule cabrilloMode = CabrilloModeRule::ModeChoice;
+    // The CATEGORY-BAND: value whatever the form says (null: from the form).
+    const char* cabrilloFixedBand = nullptr;
+    CabrilloTransmitterRule cabrilloTransmitter = CabrilloTransmitterRule::One;
+    // The CATEGORY-OVERLAY: values of a ticked rookie box and a ticked
+    // overlay box (null: no overlay for it).
+    const char* cabrilloRookieOverlay = nullptr;
+    const char* cabrilloOverlay = nullptr;
+    // The header leaves out the empty OVERLAY and ASSISTED lines.
+    bool cabrilloOmitsEmptyCategories = false;
+    // A rookie gives the date first licensed (kept, and in the soapbox).
+    bool cabrilloFirstLicensed = false;
+    CabrilloStationBox cabrilloStationBox = CabrilloStationBox::None;
+    CabrilloOverlayBoxes cabrilloOverlayBoxes = CabrilloOverlayBoxes::None;
+    // A multi-operator category lists the operators.
+    bool cabrilloMultiListsOperators = false;
+    CabrilloSingleScore cabrilloSingleScore = CabrilloSingleScore::Whole;
+    // Digital contacts are written CW and FM contacts PH.
+    bool cabrilloCwAndPhoneOnly = false;
+    // Two four-hour blocks may be nominated; the contacts outside them are
+    // written X-QSO.
+    bool cabrilloNominatedBlocks = false;
+    CabrilloQsoTail cabrilloQsoTail = CabrilloQsoTail::None;
+    // The band choice's label names no category.
+    bool cabrilloPlainBandLabel = false;
+    CabrilloPowerList cabrilloPowerList = CabrilloPowerList::None;
+    // A single operator's power list follows the chosen band item.
+    bool cabrilloPowerFollowsBand = false;
+    // The dialog offers the assisted box; a ticked overlay box rules it out
+    // (and it the overlay) when cabrilloOverlayExcludesAssisted.
+    bool cabrilloAssistedBox = false;
+    bool cabrilloOverlayExcludesAssisted = false;
+    // The dialog offers no submit button.
+    bool cabrilloNoSubmit = false;
+
+    EditExchange editExchange = EditExchange::None;
+    // The line a save's database error is reported with (0: 3000 and the
+    // contest number).
+    int editErrorLine = 0;
+    EditReportCheck editReportCheck = EditReportCheck::NormaliseSent;
+    EditNumberRule editNumbers = EditNumberRule::None;
+    EditCountryRefresh editCountryRefresh = EditCountryRefresh::None;
+    // The characters of a pick-list entry the received field gets.
+    int editPickCodeLength = 4;
+    // The pick list is built again for each new call.
+    bool editPickListFollowsCall = false;
+    EditNameTip editNameTip = EditNameTip::NameComment;
+    EditLookup editLookup = EditLookup::None;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

@@ -700,64 +700,50 @@ using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 // The contest's saver; null for a contest that has none here yet.
 Saver SaverOf(int contest)
 {
-    switch (contest) {
-    case RdContestNumber:
+    switch (DescriptorOf(contest).editExchange) {
+    case EditExchange::ReportAndEntry:
         return SaveRD;
-    case QhContestNumber:
-    case TtContestNumber:
+    case EditExchange::ReportAndSerial:
         return SaveQH;
-    case QxContestNumber:
+    case EditExchange::SerialAndLetters:
         return SaveQX;
-    case VsContestNumber:
+    case EditExchange::ShireOrCountry:
         return SaveVS;
-    case AlContestNumber:
+    case EditExchange::MemberName:
         return SaveAL;
-    case MeContestNumber:
+    case EditExchange::ReportsAndSerial:
         return SaveME;
-    case WaContestNumber:
+    case EditExchange::MemberNameSerial:
         return SaveWA;
-    case SlContestNumber:
+    case EditExchange::StartAndEnd:
         return SaveSL;
-    case VuContestNumber:
+    case EditExchange::LocatorsAndSerial:
         return SaveVU;
-    case XwContestNumber:
+    case EditExchange::LocatorsOrDistance:
         return SaveXW;
-    case PoContestNumber:
+    case EditExchange::PortableSerial:
         return SavePO;
-    case ZqContestNumber:
+    case EditExchange::SerialAndLocation:
         return SaveZQ;
-    case WqContestNumber:
+    case EditExchange::BranchExchange:
         return SaveWQ;
-    case WwContestNumber:
-    case WpContestNumber:
-    case OdContestNumber:
-    case ArContestNumber:
-    case IaContestNumber:
-    case JaContestNumber:
-    case AaContestNumber:
-    case YbContestNumber:
-    case SaContestNumber:
+    case EditExchange::DxExchange:
         return SaveDX;
-    case SpContestNumber:
+    case EditExchange::ProvinceExchange:
         return SaveSP;
-    case A1ContestNumber:
+    case EditExchange::StateOrSerial:
         return SaveA1;
-    default:
-        return nullptr;
+    case EditExchange::None:
+        break;
     }
+    return nullptr;
 }
 
 // The source line a saver's database error is reported with.
 int SaverLine(int contest)
 {
-    switch (contest) {
-    case RdContestNumber:
-        return 2945;
-    case SlContestNumber:
-        return 4198;
-    default:
-        return 3000 + contest;
-    }
+    const int line = DescriptorOf(contest).editErrorLine;
+    return line != 0 ? line : 3000 + contest;
 }
 
 // The checks every contest shares.  Fills `kHz`.
@@ -781,15 +767,19 @@ bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
     if (!arCall(TrimRight(form.call)).IsValid())
         return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
 
-    if (form.contest == 9)
+    switch (DescriptorOf(form.contest).editReportCheck) {
+    case EditReportCheck::None:
         return true;
-    if (form.contest == 26 || form.contest == SlContestNumber) {
+    case EditReportCheck::RsBoth: {
         const bool cw = IsThreeDigitMode(form.mode);
         if (!IsRsReport(form.rptSent, form.mode))
             return Refuse(outcome, cw ? texts::EditInvalidSentRst : texts::EditInvalidSentRs, EditField::RptSent);
         if (!IsRsReport(form.rptRcvd, form.mode))
             return Refuse(outcome, cw ? texts::EditInvalidRcvdRst : texts::EditInvalidRcvdRs, EditField::RptRcvd);
         return true;
+    }
+    case EditReportCheck::NormaliseSent:
+        break;
     }
     form.rptSent = NormaliseReport(form.rptSent, form.mode);
     return true;
@@ -999,18 +989,18 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
         if (!wxString::FromUTF8(UsStateCodes).Contains(r.text) && !wxString::FromUTF8(CanadaProvCodes).Contains(r.text))
             r.bell = true;
     };
-    switch (contest) {
-    case 1:
+    switch (DescriptorOf(contest).editNumbers) {
+    case EditNumberRule::ThreeSentFourRcvd:
         first(sent ? 3 : 4);
         break;
-    case 2:
-    case 3:
-    case 20:
-    case 7:
-        if (sent || contest != 7)
+    case EditNumberRule::ThreeBoth:
+        first(3);
+        break;
+    case EditNumberRule::ThreeSent:
+        if (sent)
             first(3);
         break;
-    case 5:
+    case EditNumberRule::SerialOrPortable:
         if (sent) {
             first(3);
         } else if (IsInteger(r.text) || r.text.Contains(wxT("P"))) {
@@ -1020,27 +1010,25 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
             r.bell = true;
         }
         break;
-    case 9:
+    case EditNumberRule::DigitFirst:
         if (!r.text.empty() && !IsDigitChar(r.text[0])) {
             r.text.Remove(0, 1);
             r.bell = true;
         }
         break;
-    case 10:
-    case 13:
-    case 16:
+    case EditNumberRule::FourBoth:
         first(4);
         break;
-    case 12:
+    case EditNumberRule::TwoBoth:
         first(2);
         break;
-    case 14:
+    case EditNumberRule::StateOrFour:
         if ((arrlSide != 0) == sent)
             stateBell();
         else
             first(4);
         break;
-    default:
+    case EditNumberRule::None:
         break;
     }
     r.insertion = ClampInsertion(r.insertion, r.text);
@@ -1058,27 +1046,24 @@ EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
 CallCountryRule CallCountryRuleOf(int contest)
 {
     CallCountryRule rule;
-    switch (contest) {
-    case 10:
-    case 13:
-    case 21:
+    switch (DescriptorOf(contest).editCountryRefresh) {
+    case EditCountryRefresh::Rebuild:
         rule.rebuild = true;
         break;
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-    case 17:
-    case 20:
+    case EditCountryRefresh::RebuildKeeping:
         rule.rebuild = true;
         rule.keepCurrent = true;
-        rule.mode = contest == 12 ? 1 : 0;
         break;
-    case 24:
+    case EditCountryRefresh::RebuildKeepingZone:
+        rule.rebuild = true;
+        rule.keepCurrent = true;
+        rule.mode = 1;
+        break;
+    case EditCountryRefresh::RebuildZone:
         rule.rebuild = true;
         rule.mode = 1;
         break;
-    default:
+    case EditCountryRefresh::None:
         break;
     }
     return rule;
@@ -1110,7 +1095,7 @@ PickListKind PickListOf(const wxString& country, const wxString& usaName, const 
 
 wxString PickListCode(int contest, const wxString& entry)
 {
-    return TrimRight(entry.Left(contest == 24 ? 3 : contest == 18 ? 1 : 4));
+    return TrimRight(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).editPickCodeLength)));
 }
 
 wxString WithBranch(const wxString& received, const wxString& code)

@@ -3,6 +3,7 @@
 #include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
+#include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
@@ -93,6 +94,22 @@ std::vector<wxString> Labels(const char* const* list, std::size_t n)
     for (std::size_t i = 0; i < n; ++i)
         labels.push_back(T(list[i]));
     return labels;
+}
+
+// The tool tip of the name field.
+const char* NameTipText(EditNameTip tip)
+{
+    switch (tip) {
+    case EditNameTip::LocationName:
+        return texts::EditNameTipZq;
+    case EditNameTip::WorkedLocatorName:
+        return texts::EditNameTipVu;
+    case EditNameTip::MemberName:
+        return texts::EditNameTipAl;
+    case EditNameTip::NameComment:
+        break;
+    }
+    return texts::EditNameTip;
 }
 
 wxString ChoiceLabel(const wxChoice* choice)
@@ -203,10 +220,8 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
     rptRcvdField->digitsOnly = 1;
     nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(355, 230), wxSize(120, 25));
-    nameCmntField->SetToolTip(T(contest == 5    ? texts::EditNameTipZq
-                                : contest == 7  ? texts::EditNameTipVu
-                                : contest == 11 ? texts::EditNameTipAl
-                                                : texts::EditNameTip));
+    const ContestDescriptor& described = DescriptorOf(contest);
+    nameCmntField->SetToolTip(T(NameTipText(described.editNameTip)));
 
     SetFont(windowFont);
     wxString freq = loaded.freq;
@@ -216,61 +231,52 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
 
     // The contest's layout; contests without one here leave the dialog
     // without date, time and buttons.
-    switch (contest) {
-    case RdContestNumber:
+    switch (described.editExchange) {
+    case EditExchange::ReportAndEntry:
         LayoutRD();
         break;
-    case QhContestNumber:
-    case TtContestNumber:
+    case EditExchange::ReportAndSerial:
         LayoutQH();
         break;
-    case QxContestNumber:
+    case EditExchange::SerialAndLetters:
         LayoutQX();
         break;
-    case VsContestNumber:
+    case EditExchange::ShireOrCountry:
         LayoutVS();
         break;
-    case AlContestNumber:
-    case WaContestNumber:
+    case EditExchange::MemberName:
+    case EditExchange::MemberNameSerial:
         LayoutAL();
         break;
-    case MeContestNumber:
+    case EditExchange::ReportsAndSerial:
         LayoutME();
         break;
-    case SlContestNumber:
+    case EditExchange::StartAndEnd:
         LayoutSL();
         break;
-    case VuContestNumber:
-    case XwContestNumber:
+    case EditExchange::LocatorsAndSerial:
+    case EditExchange::LocatorsOrDistance:
         LayoutVU();
         break;
-    case PoContestNumber:
+    case EditExchange::PortableSerial:
         LayoutPO();
         break;
-    case ZqContestNumber:
+    case EditExchange::SerialAndLocation:
         LayoutZQ();
         break;
-    case WqContestNumber:
+    case EditExchange::BranchExchange:
         LayoutWQ();
         break;
-    case WwContestNumber:
-    case WpContestNumber:
-    case OdContestNumber:
-    case ArContestNumber:
-    case IaContestNumber:
-    case JaContestNumber:
-    case AaContestNumber:
-    case YbContestNumber:
-    case SaContestNumber:
+    case EditExchange::DxExchange:
         LayoutDX();
         break;
-    case SpContestNumber:
+    case EditExchange::ProvinceExchange:
         LayoutSP();
         break;
-    case A1ContestNumber:
+    case EditExchange::StateOrSerial:
         LayoutA1();
         break;
-    default:
+    case EditExchange::None:
         return;
     }
 
@@ -312,11 +318,11 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     cancelButton->SetToolTip(T(texts::EditCancelTip));
     cancelButton->SetDefault();
 
-    if (contest == 1 || contest == 3 || contest == 5 || contest == 7 || contest == 8) {
+    if (described.editLookup == EditLookup::AddName) {
         NameDB names(false);
         if (names.isOpen)
             lookupButton = new wxButton(this, IdEditAddName, T(texts::EditAddName), wxPoint(300, 20), wxSize(100, 40));
-    } else if ((contest >= 10 && contest <= 17) || contest == 19 || contest == 20) {
+    } else if (described.editLookup == EditLookup::AddPrefix) {
         DXCCDB countries(false, wxT("edit"));
         if (countries.IsAvailable())
             lookupButton =
@@ -921,7 +927,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         }
     }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
-    if (contest == 15)
+    if (DescriptorOf(contest).editPickListFollowsCall)
         RebuildPickList();
     HoldEveryControl(this);
 }

@@ -81,27 +81,24 @@ wxString ModeWord(const CabrilloForm& form) { return form.modeSel == 1 ? wxT("CW
 bool Single(const CabrilloForm& form) { return Has(form.category, "Single"); }
 bool Multi(const CabrilloForm& form) { return Has(form.category, "Multi"); }
 
+const ContestDescriptor& Described(const CabrilloForm& form) { return DescriptorOf(form.contest); }
+
 wxString OperatorLine(const CabrilloForm& form)
 {
-    const int c = form.contest;
-    switch (c) {
-    case 2:
-    case 8:
-    case 17:
-    case 23:
+    switch (Described(form).cabrilloOperator) {
+    case CabrilloOperatorRule::AlwaysSingle:
         return wxT("CATEGORY-OPERATOR: SINGLE-OP");
-    case 15:
-    case 16:
-    case 21:
+    case CabrilloOperatorRule::MultiWhenNamed:
         return Multi(form) ? wxT("CATEGORY-OPERATOR: MULTI-OP") : wxT("CATEGORY-OPERATOR: SINGLE-OP");
-    default:
-        return Single(form) ? wxT("CATEGORY-OPERATOR: SINGLE-OP") : wxT("CATEGORY-OPERATOR: MULTI-OP");
+    case CabrilloOperatorRule::SingleWhenNamed:
+        break;
     }
+    return Single(form) ? wxT("CATEGORY-OPERATOR: SINGLE-OP") : wxT("CATEGORY-OPERATOR: MULTI-OP");
 }
 
 wxString StationLine(const CabrilloForm& form)
 {
-    if (form.contest == 2)
+    if (Described(form).cabrilloStation == CabrilloStationRule::ByCategory)
         return Has(form.category, "Portable") ? wxT("CATEGORY-STATION: PORTABLE") : wxT("CATEGORY-STATION: FIXED");
     const arCall call(form.callSign);
     if (call.isMobile)
@@ -126,30 +123,28 @@ wxString PowerWord(const CabrilloForm& form)
 wxString PowerLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-POWER: ");
-    switch (form.contest) {
-    case 1:
+    switch (Described(form).cabrilloPower) {
+    case CabrilloPowerRule::QrpWhenSingleTicked:
         return prefix + (Single(form) && form.stationTicked ? wxT("QRP") : wxT("HIGH"));
-    case 2:
+    case CabrilloPowerRule::QrpWhenFlagged:
         return prefix + (form.qrp ? wxT("QRP") : wxT("HIGH"));
-    case 3:
-    case 10:
+    case CabrilloPowerRule::ChosenWhenSingle:
         return prefix + (Single(form) ? PowerWord(form) : wxString(wxT("HIGH")));
-    case 8:
+    case CabrilloPowerRule::AlwaysHigh:
         return prefix + wxT("HIGH");
-    case 12:
-    case 13:
-    case 14:
+    case CabrilloPowerRule::ChosenWhenSingleOrOneTx:
         return prefix + (Single(form) || Has(form.category, "One Tx") ? PowerWord(form) : wxString(wxT("HIGH")));
-    default:
-        return prefix + PowerWord(form);
+    case CabrilloPowerRule::Chosen:
+        break;
     }
+    return prefix + PowerWord(form);
 }
 
 wxString ModeLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-MODE: ");
-    switch (form.contest) {
-    case 1:
+    switch (Described(form).cabrilloMode) {
+    case CabrilloModeRule::SingleModeItem:
         if (Single(form)) {
             if (Has(form.modeItem, "CW"))
                 return prefix + wxT("CW");
@@ -157,32 +152,29 @@ wxString ModeLine(const CabrilloForm& form)
                 return prefix + wxT("SSB");
         }
         return prefix + wxT("MIXED");
-    case 2:
-    case 3:
-    case 8:
+    case CabrilloModeRule::AlwaysMixed:
         return prefix + wxT("MIXED");
-    case 15:
-    case 16:
+    case CabrilloModeRule::FormMode:
         return prefix + (form.mode == wxT("MIX") ? wxString(wxT("MIXED")) : form.mode);
-    case 23:
+    case CabrilloModeRule::CategoryMode:
         if (form.category == wxT("Mixed SSB & CW") || form.category == wxT("Non-ZL"))
             return prefix + wxT("MIXED");
         return prefix + RTrimmed(form.category.Left(3));
-    default:
-        return prefix + ModeWord(form);
+    case CabrilloModeRule::ModeChoice:
+        break;
     }
+    return prefix + ModeWord(form);
 }
 
 wxString BandLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-BAND: ");
-    if (form.contest == 15)
-        return prefix + wxT("10M");
-    if (form.contest == 23)
-        return prefix + wxT("80M");
+    const ContestDescriptor& described = Described(form);
+    if (described.cabrilloFixedBand)
+        return prefix + wxString::FromUTF8(described.cabrilloFixedBand);
     if (CabrilloHasBandChoice(form.contest)) {
         // Some lists begin at 80 m.
-        const int i = form.bandIndex + (DescriptorOf(form.contest).bandChoiceFrom80 ? 1 : 0);
+        const int i = form.bandIndex + (described.bandChoiceFrom80 ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
     }
     return prefix + wxT("ALL");
@@ -191,47 +183,36 @@ wxString BandLine(const CabrilloForm& form)
 std::optional<wxString> TransmitterLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-TRANSMITTER: ");
-    switch (form.contest) {
-    case 23:
+    switch (Described(form).cabrilloTransmitter) {
+    case CabrilloTransmitterRule::NoLine:
         return std::nullopt;
-    case 1:
-    case 3:
+    case CabrilloTransmitterRule::UnlimitedWhenMultiTicked:
         return prefix + (Multi(form) && form.stationTicked ? wxT("UNLIMITED") : wxT("ONE"));
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 20:
+    case CabrilloTransmitterRule::ByCategory:
         if (Single(form) || Has(form.category, "One Tx"))
             return prefix + wxT("ONE");
         if (Has(form.category, "Two Tx"))
             return prefix + wxT("TWO");
         return prefix + wxT("UNLIMITED");
-    default:
-        return prefix + wxT("ONE");
+    case CabrilloTransmitterRule::One:
+        break;
     }
+    return prefix + wxT("ONE");
 }
 
 std::optional<wxString> OverlayLine(const CabrilloForm& form)
 {
-    const int c = form.contest;
-    if (form.hasRookie && form.rookieTicked) {
-        if (c == 12 || c == 13)
-            return wxString(wxT("CATEGORY-OVERLAY: ROOKIE"));
-        if (c == 20)
-            return wxString(wxT("CATEGORY-OVERLAY: SOJR"));
-        return std::nullopt;
-    }
-    if (form.hasOverlay && form.overlayTicked) {
-        if (c == 12)
-            return wxString(wxT("CATEGORY-OVERLAY: CLASSIC"));
-        if (c == 13)
-            return wxString(wxT("CATEGORY-OVERLAY: TB-WIRES"));
-        if (c == 20)
-            return wxString(wxT("CATEGORY-OVERLAY: SOSV"));
-        return std::nullopt;
-    }
-    if (c == 23)
+    const ContestDescriptor& described = Described(form);
+    const auto overlay = [](const char* value) -> std::optional<wxString> {
+        if (!value)
+            return std::nullopt;
+        return wxT("CATEGORY-OVERLAY: ") + wxString::FromUTF8(value);
+    };
+    if (form.hasRookie && form.rookieTicked)
+        return overlay(described.cabrilloRookieOverlay);
+    if (form.hasOverlay && form.overlayTicked)
+        return overlay(described.cabrilloOverlay);
+    if (described.cabrilloOmitsEmptyCategories)
         return std::nullopt;
     return wxString(wxT("CATEGORY-OVERLAY:"));
 }
@@ -240,17 +221,23 @@ std::optional<wxString> AssistedLine(const CabrilloForm& form)
 {
     if (form.hasAssisted)
         return wxString(form.assistedTicked ? wxT("CATEGORY-ASSISTED: ASSISTED") : wxT("CATEGORY-ASSISTED: NON-ASSISTED"));
-    if (form.contest == 23)
+    if (Described(form).cabrilloOmitsEmptyCategories)
         return std::nullopt;
     return wxString(wxT("CATEGORY-ASSISTED:"));
 }
 
 std::int64_t ClaimedScore(const CabrilloForm& form)
 {
-    if ((form.contest == 10 || form.contest == 22) && Single(form))
-        return ScoreOfItem(form.bandItem);
-    if (form.contest == 1 && Single(form))
-        return ScoreOfItem(form.modeItem);
+    if (Single(form)) {
+        switch (Described(form).cabrilloSingleScore) {
+        case CabrilloSingleScore::BandItem:
+            return ScoreOfItem(form.bandItem);
+        case CabrilloSingleScore::ModeItem:
+            return ScoreOfItem(form.modeItem);
+        case CabrilloSingleScore::Whole:
+            break;
+        }
+    }
     return form.claimedScore;
 }
 
@@ -278,7 +265,10 @@ CabrilloForm OneLineForm(const CabrilloForm& given)
     return f;
 }
 
-bool RookieLine(const CabrilloForm& form) { return (form.contest == 12 || form.contest == 13) && form.hasRookie && form.rookieTicked; }
+bool RookieLine(const CabrilloForm& form)
+{
+    return Described(form).cabrilloFirstLicensed && form.hasRookie && form.rookieTicked;
+}
 
 }  // namespace
 
@@ -286,7 +276,8 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
 {
     if (form.power)
         SetField(record.cf_TxPower, *form.power);
-    if (form.hasStationCheck && (form.contest == 1 || form.contest == 3))
+    const ContestDescriptor& described = DescriptorOf(form.contest);
+    if (form.hasStationCheck && described.cabrilloStationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
     if (form.hasBandChoice && CabrilloHasBandChoice(form.contest))
         record.cf_CbrBand = form.bandIndex;
@@ -294,7 +285,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
     if (form.hasAssisted)
         record.cf_Assisted = form.assistedTicked ? 1 : 0;
-    if (form.contest == 12 || form.contest == 13)
+    if (described.cabrilloFirstLicensed)
         SetField(record.cf_FirstLcnsd, RookieLine(form) ? form.firstLicensed.Left(24) : wxString());
 }
 
@@ -364,7 +355,7 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(ClaimedScore(form))));
     lines.push_back(wxT("EMAIL: ") + form.email);
     lines.push_back(wxT("CLUB: ") + form.club);
-    const bool operatorsList = form.multiOp != 0 || ((form.contest == 21 || form.contest == 22) && Multi(form));
+    const bool operatorsList = form.multiOp != 0 || (described.cabrilloMultiListsOperators && Multi(form));
     lines.push_back(wxT("OPERATORS: ") + (operatorsList ? form.operators.Upper() : form.ownCall));
     lines.push_back(wxT("NAME: ") + form.name);
     for (const wxString& line : form.address)
@@ -441,10 +432,11 @@ wxString CabrilloModeLetters(const wxString& mode, int contest)
 {
     if (mode == wxT("CW "))
         return wxT("CW");
+    const bool cwAndPhoneOnly = DescriptorOf(contest).cabrilloCwAndPhoneOnly;
     if (mode == wxT("DIG"))
-        return contest == 1 ? wxT("CW") : wxT("RY");
+        return cwAndPhoneOnly ? wxT("CW") : wxT("RY");
     if (mode == wxT("FM "))
-        return contest == 1 ? wxT("PH") : wxT("FM");
+        return cwAndPhoneOnly ? wxT("PH") : wxT("FM");
     if (mode == wxT("VoI"))
         return wxT("IP");
     return wxT("PH");
@@ -486,7 +478,8 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     const CabrilloQso& qso = *source;
     wxString line;
     line.reserve(128);
-    if (context.contest == 8 && qso.status.StartsWith(wxT("X")))
+    const ContestDescriptor& described = DescriptorOf(context.contest);
+    if (described.cabrilloNominatedBlocks && qso.status.StartsWith(wxT("X")))
         line = wxT("X-QSO:");
     else
         line = wxT("QSO:");
@@ -504,14 +497,14 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     AppendField(line, qso.callSign, 13);
     AppendField(line, qso.rptRcvd, 3);
     AppendField(line, qso.nmbRcvd, 5);
-    const int c = context.contest;
-    if (c == 1) {
+    const CabrilloQsoTail tail = described.cabrilloQsoTail;
+    if (tail == CabrilloQsoTail::Points) {
         if (qso.points.length() < 2)
             line.append(2 - qso.points.length(), ' ');
         line += qso.points;
-    } else if (c == 10 || c == 12 || c == 13 || c == 14) {
+    } else if (tail == CabrilloQsoTail::TwoTxFlag || tail == CabrilloQsoTail::TwoOrOneTxFlag) {
         const bool twoTx = Has(context.category, "Two Tx");
-        if (twoTx || (c == 12 && Has(context.category, "One Tx"))) {
+        if (twoTx || (tail == CabrilloQsoTail::TwoOrOneTxFlag && Has(context.category, "One Tx"))) {
             bool other;
             if (context.dbType == wxT("Mstr"))
                 other = qso.host != context.hostName;
@@ -785,7 +778,7 @@ HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
 BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies)
 {
     BandChoiceModel model;
-    if (contest == 17)
+    if (DescriptorOf(contest).cabrilloPlainBandLabel)
         model.label = texts::CabCategoryPlain;
     else if (Has(category, "Single"))
         model.label = texts::CabCategorySingle;
@@ -863,30 +856,27 @@ std::vector<wxString> PowerItems(int contest, const wxString& category, int asia
         return out;
     };
     const bool single = Has(category, "Single Op") || Has(category, "Single-Op");
-    switch (contest) {
-    case 3:
-    case 10:
-    case 12:
-    case 22:
+    switch (DescriptorOf(contest).cabrilloPowerList) {
+    case CabrilloPowerList::Qrp100WhenSingle:
         return single ? list(PowerQrp100) : list(PowerHigh);
-    case 13:
+    case CabrilloPowerList::Qrp100OrLow100:
         return single ? list(PowerQrp100) : Has(category, "One Tx") ? list(PowerLow100) : list(PowerHigh);
-    case 14:
+    case CabrilloPowerList::Qrp150OrLow150:
         return single ? list(PowerQrp150) : Has(category, "One Tx") ? list(PowerLow150) : list(PowerHigh);
-    case 15:
-    case 16:
+    case CabrilloPowerList::Qrp150WhenSingle:
         return single ? list(PowerQrp150) : list(PowerHigh);
-    case 17:
+    case CabrilloPowerList::Low100WhenSingle:
         return single ? list(PowerLow100) : list(PowerHigh);
-    case 23:
+    case CabrilloPowerList::Qrp100:
         return list(PowerQrp100);
-    case 20:
+    case CabrilloPowerList::Low100WhenAsiaSingle:
         return asiaSide != 0 && !Has(category, "Multi") ? list(PowerLow100) : list(PowerHigh);
-    case 21:
+    case CabrilloPowerList::Low100UnlessMulti:
         return Has(category, "Multi") ? list(PowerHigh) : list(PowerLow100);
-    default:
-        return {};
+    case CabrilloPowerList::None:
+        break;
     }
+    return {};
 }
 
 int PowerSelection(const std::vector<wxString>& items, const wxString& stored)

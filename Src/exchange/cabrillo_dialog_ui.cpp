@@ -1,5 +1,6 @@
 #include "exchange/cabrillo_dialog_ui.h"
 
+#include "contests/contest_table.h"
 #include "contests/ttlbc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
@@ -266,10 +267,12 @@ void CabrilloDialog::OverlayBoxes()
     const int contest = Shell().ContestNumber;
     const wxString category = Category();
     UseFont(Font11ArialBold);
-    if ((contest == 12 || contest == 13) && Has(category, "Single Op")) {
-        overlayCheck = new wxCheckBox(panel, IdOverlay, W(contest == 12 ? texts::CabClassic : texts::CabTribander),
+    const CabrilloOverlayBoxes boxes = DescriptorOf(contest).cabrilloOverlayBoxes;
+    const bool tribander = boxes == CabrilloOverlayBoxes::RookieAndTribander;
+    if ((boxes == CabrilloOverlayBoxes::RookieAndClassic || tribander) && Has(category, "Single Op")) {
+        overlayCheck = new wxCheckBox(panel, IdOverlay, W(tribander ? texts::CabTribander : texts::CabClassic),
                                       wxPoint(450, 410));
-        if (contest == 13)
+        if (tribander)
             overlayCheck->SetToolTip(W(texts::CabTribanderTip));
         overlayCheck->SetValue(record.cf_Classic != 0);
         rookieCheck = new wxCheckBox(panel, IdRookie, W(texts::CabRookie), wxPoint(450, 340));
@@ -284,7 +287,8 @@ void CabrilloDialog::OverlayBoxes()
             overlayCheck->Disable();
             MakeFirstLicensed();
         }
-    } else if (contest == 20 && Has(category, "Single-Op") && record.cf_AsiaSide == 2) {
+    } else if (boxes == CabrilloOverlayBoxes::JuniorAndSenior && Has(category, "Single-Op") &&
+               record.cf_AsiaSide == 2) {
         rookieCheck = new wxCheckBox(panel, IdRookie, W(texts::CabJuniorOp), wxPoint(450, 340));
         rookieCheck->SetToolTip(W(texts::CabJuniorOpTip));
         overlayCheck = new wxCheckBox(panel, IdOverlay, W(texts::CabSeniorOp), wxPoint(450, 410));
@@ -335,7 +339,7 @@ void CabrilloDialog::ScoreChoices()
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);
-    } else if (contest == 1 && Has(category, "Single")) {
+    } else if (DescriptorOf(contest).cabrilloSingleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
@@ -381,11 +385,13 @@ void CabrilloDialog::RightColumn()
     UseFont(Font11ArialBold);
     MakePowerRadio(PowerItems(contest, category, record.cf_AsiaSide));
     UseFont(Font11ArialBold);
-    if (contest == 3 && !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
+    const CabrilloStationBox stationBox = DescriptorOf(contest).cabrilloStationBox;
+    if (stationBox == CabrilloStationBox::MultiTransmitter &&
+        !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
         stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabMultiTx), wxPoint(450, 300));
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (contest == 1) {
+    if (stationBox == CabrilloStationBox::QrpOrUnlimited) {
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(450, 160));
         if (Has(category, "Single")) {
             MakeLabel(panel, W(texts::CabSingleOp), wxPoint(450, 180));
@@ -398,7 +404,7 @@ void CabrilloDialog::RightColumn()
         }
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (contest == 8) {
+    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
         for (int i = 0; i < 6; ++i) {
             blockChecks[i] = new wxCheckBox(panel, IdBlock, W(ShireBlocks[i]), wxPoint(450, 220 + 30 * i));
             blockChecks[i]->SetValue((StoredShireBlocks() >> i) & 1);
@@ -411,11 +417,11 @@ void CabrilloDialog::RightColumn()
         wxCommandEvent none(wxEVT_CHECKBOX, wxID_ANY);
         OnCheckBlock(none);
     }
-    if (contest == 12 || contest == 13 || contest == 14 || contest == 15 || contest == 16 || contest == 21) {
+    if (DescriptorOf(contest).cabrilloAssistedBox) {
         UseFont(Font11ArialBold);
         assistedCheck = new wxCheckBox(panel, IdAssisted, W(texts::CabAssisted), wxPoint(450, 160));
         assistedCheck->SetToolTip(W(texts::CabAssistedTip));
-        if (contest == 12 && overlayCheck && overlayCheck->GetValue())
+        if (DescriptorOf(contest).cabrilloOverlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
             assistedCheck->Disable();
         else
             assistedCheck->SetValue(record.cf_Assisted != 0);
@@ -515,7 +521,7 @@ void CabrilloDialog::Buttons()
         importButton = new wxButton(panel, IdImport, W(texts::CabImport), wxPoint(450, 515), wxSize(150, 50));
         importButton->SetToolTip(W(texts::CabImportTip));
     }
-    if (contest != 23) {
+    if (!DescriptorOf(contest).cabrilloNoSubmit) {
         // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
@@ -622,7 +628,7 @@ void CabrilloDialog::OnCategoryChoice(wxCommandEvent& event)
         SpdxCategoryChanged();
         return;
     }
-    if (Shell().ContestNumber == 14 && Has(Category(), "Single Op") && bandChoice)
+    if (DescriptorOf(Shell().ContestNumber).cabrilloPowerFollowsBand && Has(Category(), "Single Op") && bandChoice)
         MakePowerRadio(ArrlDxPowerItems(Selected(bandChoice)));
 }
 
@@ -684,27 +690,29 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
 {
     const int contest = Shell().ContestNumber;
     const bool ticked = event.IsChecked();
+    // The overlay and the assisted box rule each other out.
+    const bool overlayExcludesAssisted = DescriptorOf(contest).cabrilloOverlayExcludesAssisted;
     switch (event.GetId()) {
     case IdAssisted:
-        if (contest == 12 && overlayCheck)
+        if (overlayExcludesAssisted && overlayCheck)
             overlayCheck->Enable(!ticked);
         break;
     case IdRookie:
         if (ticked) {
-            if (contest == 12 || contest == 13)
+            if (DescriptorOf(contest).cabrilloFirstLicensed)
                 MakeFirstLicensed();
             if (overlayCheck)
                 overlayCheck->Disable();
         } else {
             DestroyFirstLicensed();
-            if (overlayCheck && !(contest == 12 && assistedCheck && assistedCheck->GetValue()))
+            if (overlayCheck && !(overlayExcludesAssisted && assistedCheck && assistedCheck->GetValue()))
                 overlayCheck->Enable();
         }
         break;
     case IdOverlay:
         if (rookieCheck)
             rookieCheck->Enable(!ticked);
-        if (contest == 12 && assistedCheck)
+        if (overlayExcludesAssisted && assistedCheck)
             assistedCheck->Enable(!ticked);
         break;
     case IdBandBox: {
@@ -840,7 +848,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         addressText[static_cast<std::size_t>(line)]->SetFocus();
         return;
     }
-    if (contest == 8) {
+    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
         int n = 0;
         for (wxCheckBox* box : blockChecks)
             n += box && box->GetValue() ? 1 : 0;

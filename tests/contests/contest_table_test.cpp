@@ -195,3 +195,44 @@ TEST(ContestTable, LogWindowTailOfEveryContest)
         EXPECT_EQ(DescriptorOf(contest).logWindowTail, expected[contest]) << contest;
     EXPECT_EQ(DescriptorOf(-1).logWindowTail, LogWindowTail::None);
 }
+
+// The Cabrillo and editor facts that depend on one another: a dialog box or
+// a header value the contest's other facts do not back would show a box
+// that does nothing, or write a line for a choice the dialog never offers.
+TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ContestDescriptor& d = DescriptorOf(contest);
+        if (d.cabrilloOverlayExcludesAssisted) {
+            EXPECT_TRUE(d.cabrilloAssistedBox) << contest;
+            EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
+        }
+        if (d.cabrilloOverlayBoxes != CabrilloOverlayBoxes::None) {
+            EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
+            EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
+        }
+        if (d.cabrilloFirstLicensed) {
+            EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
+        }
+        if (d.cabrilloPowerFollowsBand || d.cabrilloSingleScore == CabrilloSingleScore::BandItem) {
+            EXPECT_NE(d.bandChoiceParams, nullptr) << contest;
+        }
+        // A fixed band and the band choice never meet.
+        EXPECT_FALSE(d.cabrilloFixedBand && d.bandChoiceParams) << contest;
+        // The editor's rules serve a contest it has a form for.
+        if (d.editExchange == EditExchange::None) {
+            EXPECT_EQ(d.editLookup, EditLookup::None) << contest;
+            EXPECT_EQ(d.editNameTip, EditNameTip::NameComment) << contest;
+        }
+        EXPECT_GE(d.editPickCodeLength, 1) << contest;
+        EXPECT_LE(d.editPickCodeLength, 4) << contest;
+    }
+    // The numbers outside offer no form and no Cabrillo choices.
+    for (int outside : {-1, ContestCount}) {
+        const ContestDescriptor& d = DescriptorOf(outside);
+        EXPECT_EQ(d.editExchange, EditExchange::None);
+        EXPECT_EQ(d.cabrilloPowerList, CabrilloPowerList::None);
+        EXPECT_EQ(d.cabrilloTransmitter, CabrilloTransmitterRule::One);
+        EXPECT_FALSE(d.cabrilloNoSubmit);
+    }
+}
