@@ -28,6 +28,8 @@
 #include "contests/ybdxc.h"
 #include "contests/zqfdc.h"
 #include "core/config_record.h"
+#include "core/dates.h"
+#include "core/globls.h"
 #include "scoring/scans.h"
 #include "shell/command_texts.h"
 
@@ -101,6 +103,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.scanFields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
+    d.configPage = ConfigPage::NoPage;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     return d;
 }
 
@@ -136,6 +140,7 @@ ContestDescriptor RemembranceDay()
     d.worked = {WorkedBuilder::AllBand, 8};
     d.statPanel = StatPanelKind::AllBands;
     d.logWindowTail = LogWindowTail::Name100;
+    d.configPage = ConfigPage::CategoryNetAndYears;
     return d;
 }
 
@@ -154,6 +159,7 @@ ContestDescriptor QrpHours()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
     d.logWindowTail = LogWindowTail::Name100;
+    d.configPage = ConfigPage::LocationAndQrp;
     return d;
 }
 
@@ -177,6 +183,8 @@ ContestDescriptor TransTasman()
     d.periodClock = PeriodClock::TwoHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.configPage = ConfigPage::CategoryAndNet;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     return d;
 }
 
@@ -193,6 +201,8 @@ ContestDescriptor Sprint()
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;
+    d.configPage = ConfigPage::MixedOnly;
+    d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     return d;
 }
 
@@ -216,6 +226,9 @@ ContestDescriptor FieldDay()
     d.periodClock = PeriodClock::ThreeHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     d.logWindowTail = LogWindowTail::Distance;
+    d.configPage = ConfigPage::HomeOrPortable;
+    // The 2009 running was one week earlier than usual.
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
     return d;
 }
 
@@ -238,6 +251,15 @@ ContestDescriptor MemorialVhf()
     d.statPanel = StatPanelKind::Vhf;
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
+    d.configPage = ConfigPage::LocatorsAdded;
+    // 1 January of the coming running; the contest lasts all January.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        return FormatDate(today.month <= 2 ? today.year : today.year + 1, 1, 1);
+    };
+    d.periodFrom = [](const wxString& date) {
+        const int year = YearOfText(date);
+        return PeriodBetween(FormatDate(year, 1, 1), wxT("00:00"), FormatDate(year, 1, 31), wxT("24:00"));
+    };
     return d;
 }
 
@@ -261,6 +283,16 @@ ContestDescriptor VhfFieldDay()
     d.worked = {WorkedBuilder::Vhf, 7};
     d.statPanel = StatPanelKind::Vhf;
     d.logWindowTail = LogWindowTail::Locators;
+    d.configPage = ConfigPage::HomePortableOrRover;
+    // The seasonal field days: the operator gives the date.
+    d.startDateFromToday = [](const CalendarDate&) { return wxString(); };
+    // Summer time in south-eastern Australia moves the start to 01:00 UTC
+    // from September to February, else it is 02:00; the contest lasts 24 h.
+    d.periodFrom = [](const wxString& date) {
+        const int month = MonthOfText(date);
+        const wxString start = (month <= 2 || month >= 9) ? wxT("01:00") : wxT("02:00");
+        return PeriodBetween(date, start, NextDate(date), start);
+    };
     return d;
 }
 
@@ -281,6 +313,15 @@ ContestDescriptor Shires()
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindowTail = LogWindowTail::ShireZone;
+    d.configPage = ConfigPage::ShireOrDx;
+    // The Saturday two days before the second Monday of June.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        const int year = today.month >= 8 ? today.year + 1 : today.year;
+        long day = DaysFromCivil(year, 6, 1);
+        while (WeekdayOfDays(day) != 1)
+            ++day;
+        return FormatDays(day + 7 - 2);
+    };
     return d;
 }
 
@@ -299,6 +340,8 @@ ContestDescriptor PortableChallenge()
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindowTail = LogWindowTail::LocatorPower;
+    d.configPage = ConfigPage::LocatorAndPower;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
     return d;
 }
 
@@ -315,6 +358,9 @@ ContestDescriptor Alara()
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
     d.logWindowTail = LogWindowTail::Name150;
+    d.configPage = ConfigPage::CategoryOnly;
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -335,6 +381,9 @@ ContestDescriptor NzartMemorial()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
     d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.configPage = ConfigPage::ZlSections;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     return d;
 }
 
@@ -355,6 +404,14 @@ ContestDescriptor MemorialFieldDay()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::Mult2;
+    d.configPage = ConfigPage::ZlFieldStation;
+    // The last Saturday of February.
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
+    d.startDateKeptDays = 30;
+    d.periodFrom = [](const wxString& date) {
+        return PeriodWithPause(PeriodBetween(date, wxT("02:00"), NextDate(date), wxT("02:00")), date, wxT("11:00"),
+                               date, wxT("17:00"));
+    };
     return d;
 }
 
@@ -375,6 +432,9 @@ ContestDescriptor Waro()
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
+    d.configPage = ConfigPage::ZlCategory;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
     return d;
 }
 
@@ -389,6 +449,7 @@ ContestDescriptor StationLog()  // no re-score case
     d.logBandCheckCount = 25;
     d.worked = {WorkedBuilder::StationLog, 0};
     d.statPanel = StatPanelKind::NoDisplay;
+    d.configPage = ConfigPage::NoCategory;
     return d;
 }
 
@@ -416,6 +477,8 @@ ContestDescriptor OceaniaDx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
     return d;
 }
 
@@ -430,6 +493,9 @@ ContestDescriptor CqWw()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.configPage = ConfigPage::DxTwoModesCqZone;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -445,6 +511,9 @@ ContestDescriptor CqWpx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -460,6 +529,8 @@ ContestDescriptor ArrlDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateProvince;
+    d.configPage = ConfigPage::DxUsaCanadaSide;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
     return d;
 }
 
@@ -474,6 +545,8 @@ ContestDescriptor Arrl10()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateCountry;
+    d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     return d;
 }
 
@@ -486,6 +559,8 @@ ContestDescriptor IaruHf()
     SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::ContinentZone;
+    d.configPage = ConfigPage::DxThreeModesItuZone;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     return d;
 }
 
@@ -501,6 +576,8 @@ ContestDescriptor JapanDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.configPage = ConfigPage::DxJapanHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     return d;
 }
 
@@ -515,6 +592,8 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::ProvinceCountry;
+    d.configPage = ConfigPage::DxPolishProvince;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
     return d;
 }
 
@@ -530,6 +609,8 @@ ContestDescriptor AllAsianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
+    d.configPage = ConfigPage::DxAsianSide;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
     return d;
 }
 
@@ -543,6 +624,8 @@ ContestDescriptor IndonesianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixCountry;
+    d.configPage = ConfigPage::DxIndonesianHost;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
     return d;
 }
 
@@ -559,6 +642,8 @@ ContestDescriptor Scandinavian()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::Mult7;
+    d.configPage = ConfigPage::DxTwoModesHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
     return d;
 }
 
