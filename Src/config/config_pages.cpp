@@ -35,14 +35,6 @@ bool OneOf(const wxString& name, std::initializer_list<const wxChar*> names)
     return false;
 }
 
-bool OneOf(int number, std::initializer_list<int> numbers)
-{
-    for (int n : numbers)
-        if (number == n)
-            return true;
-    return false;
-}
-
 wxString Decimal(int value) { return wxString::Format(wxT("%d"), value); }
 
 // A choice filled from a list, with the row matching `selectText` (case
@@ -645,10 +637,9 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
         r.cf_ContestNo = page.contestNo;
 
     // Database type row.
-    const int number = r.cf_ContestNo;
-    const bool typeRow =
-        number >= 1 && number <= 20 && !OneOf(number, {2, 4, 6, 11, 15, 16, 17, 18, 19}) &&
-        (number != 8 || Contains(GetField(r.cf_Category), wxT("Two Tx")));
+    const DbTypeRow typeRowRule = DescriptorOf(r.cf_ContestNo).dbTypeRow;
+    const bool typeRow = typeRowRule == DbTypeRow::Offered ||
+                         (typeRowRule == DbTypeRow::TwoTransmitters && Contains(GetField(r.cf_Category), wxT("Two Tx")));
     if (typeRow) {
         const int row = DbTypeList.Find(GetField(r.cf_DbType));
         // A radio box always has a row selected: the first one by default.
@@ -739,7 +730,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
             category.enabled = false;
     }
 
-    if (OneOf(r.cf_ContestNo, {1, 5, 6, 7}))
+    if (DescriptorOf(r.cf_ContestNo).vhfStationSetup)
         page.Add(CfgCtrl::TrnvtButton).id = 6101;
     return page;
 }

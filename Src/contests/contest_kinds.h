@@ -53,3 +53,11 @@ enum class ConfigPage {
     DxAsianSide,           // DX: Asian, Japanese or other station, operator's age
     DxIndonesianHost,      // DX: Indonesian station or not, a power note
 };
+
+// Whether the configuration page offers the database type row (a station's
+// own log, or the master or a remote station of a networked log).
+enum class DbTypeRow {
+    None,             // the log is the station's own
+    Offered,          // always offered
+    TwoTransmitters,  // offered to a category with two transmitters ("Two Tx") only
+};

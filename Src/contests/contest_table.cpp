@@ -141,6 +141,8 @@ ContestDescriptor RemembranceDay()
     d.statPanel = StatPanelKind::AllBands;
     d.logWindowTail = LogWindowTail::Name100;
     d.configPage = ConfigPage::CategoryNetAndYears;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
     return d;
 }
 
@@ -184,6 +186,7 @@ ContestDescriptor TransTasman()
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     d.configPage = ConfigPage::CategoryAndNet;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     return d;
 }
@@ -227,6 +230,8 @@ ContestDescriptor FieldDay()
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     d.logWindowTail = LogWindowTail::Distance;
     d.configPage = ConfigPage::HomeOrPortable;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
     // The 2009 running was one week earlier than usual.
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
     return d;
@@ -252,6 +257,7 @@ ContestDescriptor MemorialVhf()
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
     d.configPage = ConfigPage::LocatorsAdded;
+    d.vhfStationSetup = true;
     // 1 January of the coming running; the contest lasts all January.
     d.startDateFromToday = [](const CalendarDate& today) {
         return FormatDate(today.month <= 2 ? today.year : today.year + 1, 1, 1);
@@ -284,6 +290,8 @@ ContestDescriptor VhfFieldDay()
     d.statPanel = StatPanelKind::Vhf;
     d.logWindowTail = LogWindowTail::Locators;
     d.configPage = ConfigPage::HomePortableOrRover;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
     // The seasonal field days: the operator gives the date.
     d.startDateFromToday = [](const CalendarDate&) { return wxString(); };
     // Summer time in south-eastern Australia moves the start to 01:00 UTC
@@ -314,6 +322,7 @@ ContestDescriptor Shires()
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindowTail = LogWindowTail::ShireZone;
     d.configPage = ConfigPage::ShireOrDx;
+    d.dbTypeRow = DbTypeRow::TwoTransmitters;
     // The Saturday two days before the second Monday of June.
     d.startDateFromToday = [](const CalendarDate& today) {
         const int year = today.month >= 8 ? today.year + 1 : today.year;
@@ -341,6 +350,7 @@ ContestDescriptor PortableChallenge()
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindowTail = LogWindowTail::LocatorPower;
     d.configPage = ConfigPage::LocatorAndPower;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
     return d;
 }
@@ -478,6 +488,7 @@ ContestDescriptor OceaniaDx()
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     d.configPage = ConfigPage::DxTwoModes;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
     return d;
 }
@@ -494,6 +505,7 @@ ContestDescriptor CqWw()
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
     d.configPage = ConfigPage::DxTwoModesCqZone;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.startDateKeptDays = 30;
     return d;
@@ -512,6 +524,7 @@ ContestDescriptor CqWpx()
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     d.configPage = ConfigPage::DxTwoModes;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
     d.startDateKeptDays = 30;
     return d;
@@ -530,6 +543,7 @@ ContestDescriptor ArrlDx()
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateProvince;
     d.configPage = ConfigPage::DxUsaCanadaSide;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
     return d;
 }
@@ -610,6 +624,7 @@ ContestDescriptor AllAsianDx()
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
     d.configPage = ConfigPage::DxAsianSide;
+    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
     return d;
 }

@@ -165,6 +165,10 @@ struct ContestDescriptor {
     // --- The configuration dialog and the calendar --------------------------
     // The page of the configuration dialog.
     ConfigPage configPage = ConfigPage::ChooseContest;
+    DbTypeRow dbTypeRow = DbTypeRow::None;
+    // The page offers the transverter set-up and the saved record keeps the
+    // bearing port (the contests with VHF bands).
+    bool vhfStationSetup = false;
     // The start date the dialog proposes, from today's date alone (null: by
     // startDateInYear).
     wxString (*startDateFromToday)(const CalendarDate& today) = nullptr;
