@@ -1,32 +1,17 @@
 // The contest calendar: the date a contest is next run, as proposed in the
-// configuration dialog, and the contest period (start, end and, for three
-// contests, a pause) made from a chosen date.  Pure Gregorian arithmetic on
-// "yyyy-mm-dd" texts; "today" is the UTC date.
+// configuration dialog, and the contest period (start, end and, for some
+// contests, a pause) made from a chosen date, by the rules of the contest's
+// descriptor.  Dates are "yyyy-mm-dd" texts; "today" is the UTC date.
 #pragma once
+
+#include "core/dates.h"
 
 #include <wx/string.h>
 
 struct ContestConfig;
 
-struct CalendarDate {
-    int year = 0, month = 0, day = 0;
-};
-
 // Today's UTC date from the program's clock.
 CalendarDate UtcToday();
-
-// "%.4d-%.02d-%.02d".
-wxString FormatDate(int year, int month, int day);
-int DaysInMonth(int year, int month);  // Gregorian leap rule
-
-// 1 = Sunday .. 7 = Saturday.
-int WeekdayNumber(const wxString& date);
-// The n-th Saturday of the month.
-wxString NthSaturday(int year, int month, int n);
-// The last Saturday on or before day d - 1 when d > 0 (the last Saturday
-// whose Sunday still lies on or before day d), on or before day -d when
-// d <= 0.
-wxString SaturdayBefore(int year, int month, int d);
 
 // The date proposed for the contest's start: `storedDate` as it is when it
 // is not blank; otherwise the contest's calendar rule for the next running
@@ -38,19 +23,12 @@ wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& s
                           const CalendarDate& today);
 wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& storedDate);
 
-struct ContestPeriod {
-    wxString startDate, startTime, endDate, endTime;
-    bool hasPause = false;  // contests 23, 24 and 25
-    wxString pauseStartDate, pauseStartTime, pauseEndDate, pauseEndTime;
-};
-
 // The period of a contest that starts on `date` (a date IsValidDate
-// accepts).  Times count from the start of their date: "28:00" is 04:00 of
-// the next day, "24:00" the end of the date.
+// accepts).
 ContestPeriod ContestPeriodFor(int contestNo, const wxString& date);
 
 // Writes the period into the record's period fields (the pause fields only
-// for contests 23 to 25) and has the contest clock built anew.
+// for a contest with a pause) and has the contest clock built anew.
 void SetContestPeriod(ContestConfig& record, int contestNo, const wxString& date);
 
 // Empties the start and end fields (not the pause fields).

@@ -3,6 +3,7 @@
 #include "config/config_lists.h"
 #include "config/config_more_texts.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dxccdb.h"
@@ -330,50 +331,50 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         return AddHomeCountry(page, db, call, countryText, mode, id, contest);
     };
 
-    switch (in.contestNo) {
-    case 5:
-    case 7: out.showHvButton = true; break;
-    case 8: out.rebuildPage = true; break;
-    case 10:
-    case 13:
+    const ConfigPage kind = DescriptorOf(in.contestNo).configPage;
+    switch (kind) {
+    case ConfigPage::HomeOrPortable:
+    case ConfigPage::HomePortableOrRover: out.showHvButton = true; break;
+    case ConfigPage::ShireOrDx: out.rebuildPage = true; break;
+    case ConfigPage::DxTwoModes:
         if (in.dxccAvailable)
             homeCountry(10);
         break;
-    case 12:
+    case ConfigPage::DxTwoModesCqZone:
         if (in.dxccAvailable)
             homeCountry(11);
         break;
-    case 16:
+    case ConfigPage::DxThreeModesItuZone:
         if (in.dxccAvailable)
             homeCountry(12);
         break;
-    case 14:
+    case ConfigPage::DxUsaCanadaSide:
         if (in.dxccAvailable) {
             const wxString country = homeCountry(10);
             if (!country.empty())
                 SetArrlDxSide(page, ArrlDxSide(country, r), r, LabelSet::Page);
         }
         break;
-    case 15:
+    case ConfigPage::DxUsaCanadaMexicoSide:
         if (in.dxccAvailable) {
             const wxString country = homeCountry(10);
             if (!country.empty())
                 SetArrl10Side(page, Arrl10Side(country, r), r, LabelSet::Page);
         }
         break;
-    case 17:
+    case ConfigPage::DxJapanHost:
         if (in.dxccAvailable) {
             const wxString country = homeCountry(10);
             if (!country.empty())
                 SetJapanHost(page, JapanHost(country, call, r), r);
         }
         break;
-    case 18:
+    case ConfigPage::DxPolishProvince:
         if (!in.dxccAvailable) {
             r.cf_SpStn = in.locationRow > 0 ? in.locationRow : 0;
             countryText = T(r.cf_SpStn != 0 ? PolandCountry : NoCountryYet);
         } else {
-            const wxString country = homeCountry(10, 0, 18);
+            const wxString country = homeCountry(10, 0, in.contestNo);
             if (!country.empty()) {
                 r.cf_SpStn = SameEntity(country, GetField(r.cf_PolandName)) ? 1 : 0;
                 countryText = country;
@@ -381,7 +382,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         }
         BuildProvinceChoice(page, r);
         break;
-    case 20:
+    case ConfigPage::DxAsianSide:
         if (!in.dxccAvailable) {
             LocationRadio(page, CountriesAsiaJapan, r.cf_AsiaSide);
         } else {
@@ -390,7 +391,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
                 r.cf_AsiaSide = AsiaSide(country, call, r);
         }
         break;
-    case 21:
+    case ConfigPage::DxIndonesianHost:
         if (!in.dxccAvailable) {
             LocationRadio(page, CountriesIndonesia, r.cf_HostStn);
         } else {
@@ -400,7 +401,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         }
         HostCountryBlock(page, IndonesiaHostNote, r, out);
         break;
-    case 22:
+    case ConfigPage::DxTwoModesHost:
         if (!in.dxccAvailable) {
             LocationRadio(page, CountriesScandinavian, r.cf_HostStn);
         } else {
@@ -412,18 +413,18 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         }
         HostCountryBlock(page, ScandinaviaHostNote, r, out);
         break;
-    case 23:
-    case 24:
-    case 25: {
+    case ConfigPage::ZlSections:
+    case ConfigPage::ZlFieldStation:
+    case ConfigPage::ZlCategory: {
         page.Remove(CfgCtrl::WarnLabel);
-        if (in.contestNo == 24)
+        if (kind == ConfigPage::ZlFieldStation)
             page.Remove(CfgCtrl::StationChoice);
         arCall parsed(call);
         const bool hasWpx = !parsed.WpxPrefix().empty();
         const bool zl = hasWpx && parsed.IsZl();
         const bool pacific = parsed.IsVkZlPacific();
         r.cf_ZlStn = zl ? 1 : 0;
-        if (in.contestNo == 23 && in.contestName == wxT("NZART Memorial           ")) {
+        if (kind == ConfigPage::ZlSections && in.contestName == wxT("NZART Memorial           ")) {
             if (zl) {
                 const int row = RowIgnoringCase(MemorialSections, GetField(r.cf_Category));
                 Choice(page, CfgCtrl::CategoryChoice, 0, MemorialSections, row >= 1 ? row : 0);
@@ -432,7 +433,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
                 if (!pacific)
                     Warn(page);
             }
-        } else if (in.contestNo == 24) {
+        } else if (kind == ConfigPage::ZlFieldStation) {
             if (zl) {
                 Choice(page, CfgCtrl::StationChoice, 6062, FelskStationRows, r.cf_PortStn != 0 ? 1 : 0);
             } else {
@@ -456,10 +457,10 @@ bool ApplyCountryChoice(PageModel& page, int contestNo, const wxString& countryC
     country.Trim(true);
     if (country.empty())
         return false;
-    switch (contestNo) {
-    case 14: return SetArrlDxSide(page, ArrlDxSide(country, r), r, LabelSet::Choice);
-    case 15: return SetArrl10Side(page, Arrl10Side(country, r), r, LabelSet::Choice);
-    case 17: return SetJapanHost(page, JapanHost(country, callText, r), r);
+    switch (DescriptorOf(contestNo).configPage) {
+    case ConfigPage::DxUsaCanadaSide: return SetArrlDxSide(page, ArrlDxSide(country, r), r, LabelSet::Choice);
+    case ConfigPage::DxUsaCanadaMexicoSide: return SetArrl10Side(page, Arrl10Side(country, r), r, LabelSet::Choice);
+    case ConfigPage::DxJapanHost: return SetJapanHost(page, JapanHost(country, callText, r), r);
     default: return false;
     }
 }

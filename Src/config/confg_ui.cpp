@@ -426,10 +426,13 @@ PageContext CnfgDialog::MakeContext() const
     ctx.runningDbType = GetField(Config().cf_DbType);
     ctx.dxccAvailable = DxccAvailable();
     ctx.askSaveFieldShown = askSaveText != nullptr;
-    if (contestNo == 5 || contestNo == 6 || contestNo == 7)
-        ctx.activatedLocators = ReadActivatedLocators(contestFolder);
-    if (contestNo == 8)
-        ctx.activatedShires = ReadActivatedShires(contestFolder);
+    switch (DescriptorOf(contestNo).configPage) {
+    case ConfigPage::HomeOrPortable:
+    case ConfigPage::LocatorsAdded:
+    case ConfigPage::HomePortableOrRover: ctx.activatedLocators = ReadActivatedLocators(contestFolder); break;
+    case ConfigPage::ShireOrDx: ctx.activatedShires = ReadActivatedShires(contestFolder); break;
+    default: break;
+    }
     ctx.manualFreqSetting = Setting(Key::ManualFrequency);
     ctx.contestRadarSetting = Setting(Key::ContestRadar);
     ctx.today = UtcToday();
@@ -875,22 +878,21 @@ void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
         return;
     const wxString selected = categoryChoice->GetStringSelection();
     KeepChoices();
-    switch (contestNo) {
-    case 1:
-    case 3:
-    case 8:
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 20:
+    switch (DescriptorOf(contestNo).configPage) {
+    case ConfigPage::CategoryNetAndYears:
+    case ConfigPage::CategoryAndNet:
+    case ConfigPage::ShireOrDx:
+    case ConfigPage::DxTwoModes:
+    case ConfigPage::DxTwoModesCqZone:
+    case ConfigPage::DxUsaCanadaSide:
+    case ConfigPage::DxAsianSide:
         SetField(record->cf_Category, selected);
         eventSource_ = event.GetEventObject();
         RebuildPage();
         eventSource_ = nullptr;
         break;
-    case 15:
-    case 16: {
+    case ConfigPage::DxUsaCanadaMexicoSide:
+    case ConfigPage::DxThreeModesItuZone: {
         Drop(modeRadio);
         SetFont(*Font11ArialBold);
         CtrlModel m;
@@ -906,11 +908,11 @@ void CnfgDialog::OnCategoryChoice(wxCommandEvent& event)
         SetFont(FontWindow ? *FontWindow : savedFont);
         break;
     }
-    case 17:
-    case 19:
+    case ConfigPage::DxJapanHost:
+    case ConfigPage::NoPage:
         record->cf_MultiOp = 0;
         break;
-    case 21:
+    case ConfigPage::DxIndonesianHost:
         Drop(pageNote);
         if (selected == wxT("Single Op"))
             pageNote = MakeLabel(ctrlParent, T(PowerNote), wxPoint(40, 340), Font11ArialBold);
@@ -1224,7 +1226,7 @@ void CnfgDialog::OnRadioDbType(wxCommandEvent&)
         return;
     }
     SetField(record->cf_DbType, type);
-    if (contestNo == 9 && nmbrTxChoice) {
+    if (DescriptorOf(contestNo).configPage == ConfigPage::LocatorAndPower && nmbrTxChoice) {
         if (type != wxT("Locl")) {
             nmbrTxChoice->SetSelection(1);
             nmbrTxChoice->Disable();
@@ -1290,7 +1292,8 @@ void CnfgDialog::OnCheckBox(wxCommandEvent& event)
             record->cf_AskSave = 0;
             Drop(askSaveText);
             Drop(askSaveLabel);
-            if ((contestNo == 5 || contestNo == 7) && !blnkSaveCheck)
+            const ConfigPage kind = DescriptorOf(contestNo).configPage;
+            if ((kind == ConfigPage::HomeOrPortable || kind == ConfigPage::HomePortableOrRover) && !blnkSaveCheck)
                 MakeBlnkSave(record->cf_BlnkSave > 0);
         }
         break;

@@ -5,6 +5,7 @@
 
 #include "config/config_lists.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -30,14 +31,6 @@ bool OneOf(const wxString& name, std::initializer_list<const wxChar*> names)
 {
     for (const wxChar* n : names)
         if (name == n)
-            return true;
-    return false;
-}
-
-bool OneOf(int number, std::initializer_list<int> numbers)
-{
-    for (int n : numbers)
-        if (number == n)
             return true;
     return false;
 }
@@ -194,14 +187,14 @@ void Note(PageModel& page, CfgCtrl c, const char* text) { page.Add(c).label = T(
 
 void Page0(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, ContestFirstList, 0); }
 
-void PageRdTt(PageModel& page, ContestConfig& r, int contestNo)
+void PageRdTt(PageModel& page, ContestConfig& r, bool yearsLicensed)
 {
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
     CtrlModel& category = AddChoice(page, CfgCtrl::CategoryChoice, 6061, RdCategories, GetField(r.cf_Category));
     category.tooltip = T(config_texts::CategoryTooltip);
     SetField(r.cf_Mode, wxT("MIX"));
     r.cf_Qrp = 0;
-    if (contestNo == 1) {
+    if (yearsLicensed) {
         CtrlModel& exchange = AddExchange(page, 6079, config_texts::YearsLicencedLabel, r.cf_Exchange);
         exchange.tooltip = T(config_texts::YearsLicencedTooltip);
     }
@@ -404,7 +397,7 @@ void Page27(PageModel& page)
 // The pages of the international DX contests.  With the country database
 // the page shows the home entity of the call and derives the station's side
 // from it; without, a "Location" row lets the operator pick the side.
-void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int contestNo)
+void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, ConfigPage kind)
 {
     const wxString category = GetField(r.cf_Category);
     std::unique_ptr<DXCCDB> db;
@@ -414,19 +407,18 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
     const wxString& call = ctx.callText;
     auto modeTip = [](CtrlModel& m) { m.tooltip = T(config_texts::ModeTooltip); };
 
-    switch (contestNo) {
-    case 10:
-    case 12:
-    case 13:
-    case 22: {
-        if (contestNo == 22 && r.cf_LogCount == 0)
+    switch (kind) {
+    case ConfigPage::DxTwoModes:
+    case ConfigPage::DxTwoModesCqZone:
+    case ConfigPage::DxTwoModesHost: {
+        if (kind == ConfigPage::DxTwoModesHost && r.cf_LogCount == 0)
             AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxSingleMultiOneRows, category);
         else
             AddLoggedCategory(page, r, DxCategories, DxSingleRows);
         CtrlModel& mode = AddMode(page, 6066, ModeListCwPh, CwPhRow(r));
         mode.enabled = r.cf_LogCount <= 0;
         modeTip(mode);
-        if (contestNo == 12)
+        if (kind == ConfigPage::DxTwoModesCqZone)
             AddExchange(page, 6081, config_texts::CqZoneLabel, r.cf_CqZone).tooltip = T(page_texts::CqZoneTip);
         if (db)
             AddHomeCountry(page, *db, call, current, 10);
@@ -434,7 +426,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         Note(page, CfgCtrl::PageNote, single ? page_texts::DxSingleNote : page_texts::DxPortableNote);
         break;
     }
-    case 14: {
+    case ConfigPage::DxUsaCanadaSide: {
         AddLoggedCategory(page, r, DxCategories, DxSingleRows);
         if (db) {
             SetField(r.cf_UsaName, EntityNameOf(*db, "W"));
@@ -454,8 +446,9 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         Note(page, CfgCtrl::PageNote, page_texts::ArrlDxNote);
         break;
     }
-    case 15:
-    case 16: {
+    case ConfigPage::DxUsaCanadaMexicoSide:
+    case ConfigPage::DxThreeModesItuZone: {
+        const bool usaCanadaMexico = kind == ConfigPage::DxUsaCanadaMexicoSide;
         CtrlModel& choice = AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
         if (choice.SelectedRow() == wxT("Single Op")) {
             const int row = ModeListCwSsbMix.Find(GetField(r.cf_Mode));
@@ -463,17 +456,17 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         } else {
             AddMode(page, 0, ModeListMix, 0);
         }
-        if (db && contestNo == 15) {
+        if (db && usaCanadaMexico) {
             SetField(r.cf_UsaName, EntityNameOf(*db, "W"));
             SetField(r.cf_CanadaName, EntityNameOf(*db, "VE"));
             SetField(r.cf_MexicoName, EntityNameOf(*db, "XE"));
         }
         const wxString country =
-            AddCountryOrLocation(page, db.get(), call, current, contestNo == 15 ? &CountriesUsaCdn : nullptr,
+            AddCountryOrLocation(page, db.get(), call, current, usaCanadaMexico ? &CountriesUsaCdn : nullptr,
                                  r.cf_ArrlSide);
-        if (contestNo == 15 && !country.empty())
+        if (usaCanadaMexico && !country.empty())
             r.cf_ArrlSide = Arrl10Side(country, r);
-        if (contestNo == 15 && r.cf_ArrlSide != 0) {
+        if (usaCanadaMexico && r.cf_ArrlSide != 0) {
             if (r.cf_ArrlSide == -1)
                 StateField(page, 6084, config_texts::RegionLabel, page_texts::RegionTip, GetField(r.cf_State), false);
             else if (r.cf_ArrlSide == 2)
@@ -483,7 +476,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
                 StateField(page, 6084, config_texts::UsStateLabel, page_texts::StateDistrictTip, GetField(r.cf_State),
                            false);
         }
-        if (contestNo == 16) {
+        if (kind == ConfigPage::DxThreeModesItuZone) {
             CtrlModel& itu = page.Add(CfgCtrl::ItuZone);
             itu.id = 6082;
             itu.label = T(config_texts::ItuZoneLabel);
@@ -492,7 +485,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         }
         break;
     }
-    case 17: {
+    case ConfigPage::DxJapanHost: {
         AddChoice(page, CfgCtrl::CategoryChoice, 6061, JidxCategories, category);
         if (db)
             SetField(r.cf_HostName, EntityNameOf(*db, "JA"));
@@ -506,7 +499,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         Note(page, CfgCtrl::PageNote, page_texts::JidxNote);
         break;
     }
-    case 18:
+    case ConfigPage::DxPolishProvince:
         if (db) {
             SetField(r.cf_PolandName, EntityNameOf(*db, "SP"));
         } else {
@@ -521,7 +514,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         // The province choice of a station in Poland stays through a rebuild.
         BuildProvinceChoice(page, r);
         break;
-    case 20: {
+    case ConfigPage::DxAsianSide: {
         if (db)
             SetField(r.cf_HostName, EntityNameOf(*db, "JA", true));
         const wxString country =
@@ -537,7 +530,7 @@ void PageDx(PageModel& page, const PageContext& ctx, ContestConfig& r, int conte
         Note(page, CfgCtrl::PageNote, page_texts::AadxNote);
         break;
     }
-    case 21: {
+    case ConfigPage::DxIndonesianHost: {
         AddChoice(page, CfgCtrl::CategoryChoice, 6061, DxCategoriesShort, category);
         modeTip(AddMode(page, 6066, IndonesianModeRows, 0));
         if (db)
@@ -644,10 +637,9 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
         r.cf_ContestNo = page.contestNo;
 
     // Database type row.
-    const int number = r.cf_ContestNo;
-    const bool typeRow =
-        number >= 1 && number <= 20 && !OneOf(number, {2, 4, 6, 11, 15, 16, 17, 18, 19}) &&
-        (number != 8 || Contains(GetField(r.cf_Category), wxT("Two Tx")));
+    const DbTypeRow typeRowRule = DescriptorOf(r.cf_ContestNo).dbTypeRow;
+    const bool typeRow = typeRowRule == DbTypeRow::Offered ||
+                         (typeRowRule == DbTypeRow::TwoTransmitters && Contains(GetField(r.cf_Category), wxT("Two Tx")));
     if (typeRow) {
         const int row = DbTypeList.Find(GetField(r.cf_DbType));
         // A radio box always has a row selected: the first one by default.
@@ -665,27 +657,28 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     }
 
     // The page of the contest.
-    if (r.cf_ContestNo == 26 || r.cf_ContestNo < 0 || r.cf_ContestNo > 27)
+    const ConfigPage kind = DescriptorOf(r.cf_ContestNo).configPage;
+    if (kind == ConfigPage::ChooseContest)
         r.cf_ContestNo = 0;
     page.page = r.cf_ContestNo;
-    switch (r.cf_ContestNo) {
-    case 0: Page0(page); break;
-    case 1:
-    case 3: PageRdTt(page, r, r.cf_ContestNo); break;
-    case 2: Page2(page, r); break;
-    case 4: Page4(page, r); break;
-    case 5: Page5(page, ctx, r); break;
-    case 6: Page6(page, ctx, r); break;
-    case 7: Page7(page, ctx, r); break;
-    case 8: Page8(page, ctx, r); break;
-    case 9: Page9(page, r); break;
-    case 11: Page11(page); break;
-    case 19: page.page = -1; break;
-    case 23: Page23(page, ctx, r); break;
-    case 24: Page24(page, ctx, r); break;
-    case 25: Page25(page, ctx, r); break;
-    case 27: Page27(page); break;
-    default: PageDx(page, ctx, r, r.cf_ContestNo); break;
+    switch (kind) {
+    case ConfigPage::ChooseContest: Page0(page); break;
+    case ConfigPage::CategoryAndNet: PageRdTt(page, r, false); break;
+    case ConfigPage::CategoryNetAndYears: PageRdTt(page, r, true); break;
+    case ConfigPage::LocationAndQrp: Page2(page, r); break;
+    case ConfigPage::MixedOnly: Page4(page, r); break;
+    case ConfigPage::HomeOrPortable: Page5(page, ctx, r); break;
+    case ConfigPage::LocatorsAdded: Page6(page, ctx, r); break;
+    case ConfigPage::HomePortableOrRover: Page7(page, ctx, r); break;
+    case ConfigPage::ShireOrDx: Page8(page, ctx, r); break;
+    case ConfigPage::LocatorAndPower: Page9(page, r); break;
+    case ConfigPage::CategoryOnly: Page11(page); break;
+    case ConfigPage::NoPage: page.page = -1; break;
+    case ConfigPage::ZlSections: Page23(page, ctx, r); break;
+    case ConfigPage::ZlFieldStation: Page24(page, ctx, r); break;
+    case ConfigPage::ZlCategory: Page25(page, ctx, r); break;
+    case ConfigPage::NoCategory: Page27(page); break;
+    default: PageDx(page, ctx, r, kind); break;
     }
 
     // Tail: the proposed start date.
@@ -737,7 +730,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
             category.enabled = false;
     }
 
-    if (OneOf(r.cf_ContestNo, {1, 5, 6, 7}))
+    if (DescriptorOf(r.cf_ContestNo).vhfStationSetup)
         page.Add(CfgCtrl::TrnvtButton).id = 6101;
     return page;
 }
@@ -815,12 +808,15 @@ void KeepPageChoices(const PageChoices& page, ContestConfig& r)
 
 bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& r)
 {
-    if (contestNo == 24) {
+    const ConfigPage kind = DescriptorOf(contestNo).configPage;
+    if (kind == ConfigPage::ZlFieldStation) {
         r.cf_PortStn = Contains(rowText, wxT("Field")) ? 1 : 0;
         BuildSectionBranch(page, r);
         return false;
     }
-    if (!OneOf(contestNo, {5, 7, 9}) || row == r.cf_PortStn)
+    const bool stationType = kind == ConfigPage::HomeOrPortable || kind == ConfigPage::HomePortableOrRover ||
+                             kind == ConfigPage::LocatorAndPower;
+    if (!stationType || row == r.cf_PortStn)
         return false;
     r.cf_PortStn = row;
     SetField(r.cf_Category, wxString());

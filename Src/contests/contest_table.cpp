@@ -29,6 +29,8 @@
 #include "contests/ybdxc.h"
 #include "contests/zqfdc.h"
 #include "core/config_record.h"
+#include "core/dates.h"
+#include "core/globls.h"
 #include "scoring/scans.h"
 
 namespace {
@@ -101,6 +103,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.scanFields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
+    d.configPage = ConfigPage::NoPage;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     return d;
 }
 
@@ -148,6 +152,9 @@ ContestDescriptor RemembranceDay()
     d.editErrorLine = 2945;
     d.editNumbers = EditNumberRule::ThreeSentFourRcvd;
     d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::CategoryNetAndYears;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
     return d;
 }
 
@@ -172,6 +179,7 @@ ContestDescriptor QrpHours()
     d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
+    d.configPage = ConfigPage::LocationAndQrp;
     return d;
 }
 
@@ -203,6 +211,9 @@ ContestDescriptor TransTasman()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::CategoryAndNet;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     return d;
 }
 
@@ -220,6 +231,8 @@ ContestDescriptor Sprint()
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;
     d.editExchange = EditExchange::SerialAndLetters;
+    d.configPage = ConfigPage::MixedOnly;
+    d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     return d;
 }
 
@@ -247,6 +260,11 @@ ContestDescriptor FieldDay()
     d.editNumbers = EditNumberRule::SerialOrPortable;
     d.editNameTip = EditNameTip::LocationName;
     d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::HomeOrPortable;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
+    // The 2009 running was one week earlier than usual.
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
     return d;
 }
 
@@ -270,6 +288,16 @@ ContestDescriptor MemorialVhf()
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
     d.editExchange = EditExchange::LocatorsOrDistance;
+    d.configPage = ConfigPage::LocatorsAdded;
+    d.vhfStationSetup = true;
+    // 1 January of the coming running; the contest lasts all January.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        return FormatDate(today.month <= 2 ? today.year : today.year + 1, 1, 1);
+    };
+    d.periodFrom = [](const wxString& date) {
+        const int year = YearOfText(date);
+        return PeriodBetween(FormatDate(year, 1, 1), wxT("00:00"), FormatDate(year, 1, 31), wxT("24:00"));
+    };
     return d;
 }
 
@@ -297,6 +325,18 @@ ContestDescriptor VhfFieldDay()
     d.editNumbers = EditNumberRule::ThreeSent;
     d.editNameTip = EditNameTip::WorkedLocatorName;
     d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::HomePortableOrRover;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
+    // The seasonal field days: the operator gives the date.
+    d.startDateFromToday = [](const CalendarDate&) { return wxString(); };
+    // Summer time in south-eastern Australia moves the start to 01:00 UTC
+    // from September to February, else it is 02:00; the contest lasts 24 h.
+    d.periodFrom = [](const wxString& date) {
+        const int month = MonthOfText(date);
+        const wxString start = (month <= 2 || month >= 9) ? wxT("01:00") : wxT("02:00");
+        return PeriodBetween(date, start, NextDate(date), start);
+    };
     return d;
 }
 
@@ -323,6 +363,16 @@ ContestDescriptor Shires()
     d.cabrilloNominatedBlocks = true;
     d.editExchange = EditExchange::ShireOrCountry;
     d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::ShireOrDx;
+    d.dbTypeRow = DbTypeRow::TwoTransmitters;
+    // The Saturday two days before the second Monday of June.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        const int year = today.month >= 8 ? today.year + 1 : today.year;
+        long day = DaysFromCivil(year, 6, 1);
+        while (WeekdayOfDays(day) != 1)
+            ++day;
+        return FormatDays(day + 7 - 2);
+    };
     return d;
 }
 
@@ -344,6 +394,9 @@ ContestDescriptor PortableChallenge()
     d.editExchange = EditExchange::PortableSerial;
     d.editReportCheck = EditReportCheck::None;
     d.editNumbers = EditNumberRule::DigitFirst;
+    d.configPage = ConfigPage::LocatorAndPower;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
     return d;
 }
 
@@ -364,6 +417,9 @@ ContestDescriptor Alara()
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editNameTip = EditNameTip::MemberName;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::CategoryOnly;
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -392,6 +448,9 @@ ContestDescriptor NzartMemorial()
     d.cabrilloPowerList = CabrilloPowerList::Qrp100;
     d.cabrilloNoSubmit = true;
     d.editExchange = EditExchange::ReportsAndSerial;
+    d.configPage = ConfigPage::ZlSections;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     return d;
 }
 
@@ -415,6 +474,14 @@ ContestDescriptor MemorialFieldDay()
     d.editExchange = EditExchange::BranchExchange;
     d.editCountryRefresh = EditCountryRefresh::RebuildZone;
     d.editPickCodeLength = 3;
+    d.configPage = ConfigPage::ZlFieldStation;
+    // The last Saturday of February.
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
+    d.startDateKeptDays = 30;
+    d.periodFrom = [](const wxString& date) {
+        return PeriodWithPause(PeriodBetween(date, wxT("02:00"), NextDate(date), wxT("02:00")), date, wxT("11:00"),
+                               date, wxT("17:00"));
+    };
     return d;
 }
 
@@ -436,6 +503,9 @@ ContestDescriptor Waro()
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
     d.editExchange = EditExchange::MemberNameSerial;
+    d.configPage = ConfigPage::ZlCategory;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
     return d;
 }
 
@@ -453,6 +523,7 @@ ContestDescriptor StationLog()  // no re-score case
     d.editExchange = EditExchange::StartAndEnd;
     d.editErrorLine = 4198;
     d.editReportCheck = EditReportCheck::RsBoth;
+    d.configPage = ConfigPage::NoCategory;
     return d;
 }
 
@@ -489,6 +560,9 @@ ContestDescriptor OceaniaDx()
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
     return d;
 }
 
@@ -517,6 +591,10 @@ ContestDescriptor CqWw()
     d.editNumbers = EditNumberRule::TwoBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxTwoModesCqZone;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -545,6 +623,10 @@ ContestDescriptor CqWpx()
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
+    d.startDateKeptDays = 30;
     return d;
 }
 
@@ -570,6 +652,9 @@ ContestDescriptor ArrlDx()
     d.editNumbers = EditNumberRule::StateOrFour;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxUsaCanadaSide;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
     return d;
 }
 
@@ -593,6 +678,8 @@ ContestDescriptor Arrl10()
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editPickListFollowsCall = true;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     return d;
 }
 
@@ -612,6 +699,8 @@ ContestDescriptor IaruHf()
     d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxThreeModesItuZone;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     return d;
 }
 
@@ -633,6 +722,8 @@ ContestDescriptor JapanDx()
     d.editExchange = EditExchange::DxExchange;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxJapanHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     return d;
 }
 
@@ -649,6 +740,8 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     d.logWindowTail = LogWindowTail::ProvinceCountry;
     d.editExchange = EditExchange::ProvinceExchange;
     d.editPickCodeLength = 1;
+    d.configPage = ConfigPage::DxPolishProvince;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
     return d;
 }
 
@@ -673,6 +766,9 @@ ContestDescriptor AllAsianDx()
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::DxAsianSide;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
     return d;
 }
 
@@ -692,6 +788,8 @@ ContestDescriptor IndonesianDx()
     d.cabrilloAssistedBox = true;
     d.editExchange = EditExchange::DxExchange;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.configPage = ConfigPage::DxIndonesianHost;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
     return d;
 }
 
@@ -712,6 +810,8 @@ ContestDescriptor Scandinavian()
     d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
     d.editExchange = EditExchange::DxExchange;
+    d.configPage = ConfigPage::DxTwoModesHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
     return d;
 }
 

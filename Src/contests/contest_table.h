@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ctables.h"
+#include "core/dates.h"
 #include "core/log_totals.h"
 #include "contests/contest_kinds.h"
 
@@ -213,6 +214,24 @@ struct ContestDescriptor {
     bool editPickListFollowsCall = false;
     EditNameTip editNameTip = EditNameTip::NameComment;
     EditLookup editLookup = EditLookup::None;
+    // --- The configuration dialog and the calendar --------------------------
+    // The page of the configuration dialog.
+    ConfigPage configPage = ConfigPage::ChooseContest;
+    DbTypeRow dbTypeRow = DbTypeRow::None;
+    // The page offers the transverter set-up and the saved record keeps the
+    // bearing port (the contests with VHF bands).
+    bool vhfStationSetup = false;
+    // The start date the dialog proposes, from today's date alone (null: by
+    // startDateInYear).
+    wxString (*startDateFromToday)(const CalendarDate& today) = nullptr;
+    // The start date of the running in `year`, on the CW weekend when `cw`
+    // (null: no rule; the stored date stays).  A running's date is still
+    // proposed startDateKeptDays after it, for logging after the contest.
+    wxString (*startDateInYear)(int year, bool cw) = nullptr;
+    int startDateKeptDays = 60;
+    // The period of a running that starts on `date` (null: the start time
+    // and the length of the contest's ContestTimes entry).
+    ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

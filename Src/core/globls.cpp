@@ -1,5 +1,6 @@
 #include "core/globls.h"
 
+#include "core/dates.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 
@@ -13,22 +14,10 @@
 
 namespace {
 
-const int DaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const int DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 const int WeekdayOffset[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
 
 bool ValidMonth(int month) { return month >= 1 && month <= 12; }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// Length of a month; February gains a day in a leap year.  A month outside
-// 1..12 counts as 31 days, so that no caller reads past the tables.
-int MonthLength(int year, int month)
-{
-    if (!ValidMonth(month))
-        return 31;
-    return DaysInMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-}
 
 bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 bool IsUpperAscii(wxUniChar c) { return c >= 'A' && c <= 'Z'; }
@@ -265,7 +254,7 @@ int DayOfWeek(const wxString& date)
 wxString NextDate(const wxString& date)
 {
     DateParts d = ReadDate(date);
-    const int length = MonthLength(d.year, d.month);
+    const int length = DaysInMonth(d.year, d.month);
     if (++d.day > length) {
         d.day = 1;
         if (++d.month > 12) {
@@ -289,7 +278,7 @@ bool IsValidDate(const wxString& text)
     const DateParts d = ReadDate(text);
     if (!ValidMonth(d.month))
         return false;
-    return d.day >= 1 && d.day <= MonthLength(d.year, d.month);
+    return d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
 }
 
 bool IsValidTime(const wxString& text)

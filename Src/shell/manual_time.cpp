@@ -1,6 +1,6 @@
 #include "shell/manual_time.h"
 
-#include "config/calendar.h"
+#include "core/dates.h"
 #include "core/globls.h"
 #include "shell/command_texts.h"
 #include "shell/periodic.h"

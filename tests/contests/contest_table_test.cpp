@@ -234,5 +234,29 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
         EXPECT_EQ(d.cabrilloPowerList, CabrilloPowerList::None);
         EXPECT_EQ(d.cabrilloTransmitter, CabrilloTransmitterRule::One);
         EXPECT_FALSE(d.cabrilloNoSubmit);
+// The configuration page offers the CW/phone row exactly to the contests whose
+// proposed start date depends on the mode; a yearly date rule that read the
+// mode for any other contest would propose a date the page cannot choose.
+// Only "(Select Contest)" and the numbers without a page of their own are
+// configured as no contest.
+TEST(ContestTable, ConfigurationPageAndDateRules)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ContestDescriptor& described = DescriptorOf(contest);
+        EXPECT_FALSE(described.startDateFromToday && described.startDateInYear) << contest;
+        EXPECT_TRUE(described.startDateKeptDays == 30 || described.startDateKeptDays == 60) << contest;
+        if (described.startDateInYear) {
+            for (int year : {2009, 2024, 2100}) {
+                const wxString cw = described.startDateInYear(year, true);
+                const wxString phone = described.startDateInYear(year, false);
+                EXPECT_EQ(cw != phone, described.startDateByMode) << contest << " " << year;
+                EXPECT_EQ(WeekdayNumber(cw), 7) << contest << " " << cw;
+                EXPECT_EQ(WeekdayNumber(phone), 7) << contest << " " << phone;
+            }
+        } else {
+            EXPECT_FALSE(described.startDateByMode) << contest;
+        }
+        const bool noContest = contest == 0 || contest == 26 || contest < 0 || contest >= ContestCount;
+        EXPECT_EQ(described.configPage == ConfigPage::ChooseContest, noContest) << contest;
     }
 }
