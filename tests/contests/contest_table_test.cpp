@@ -234,6 +234,9 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
         EXPECT_EQ(d.cabrilloPowerList, CabrilloPowerList::None);
         EXPECT_EQ(d.cabrilloTransmitter, CabrilloTransmitterRule::One);
         EXPECT_FALSE(d.cabrilloNoSubmit);
+    }
+}
+
 // The configuration page offers the CW/phone row exactly to the contests whose
 // proposed start date depends on the mode; a yearly date rule that read the
 // mode for any other contest would propose a date the page cannot choose.
