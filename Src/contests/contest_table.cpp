@@ -88,6 +88,7 @@ ContestDescriptor NoContest()  // 0: "(Select Contest)"
     d.sendsSerials = true;
     d.dxRules = DxNoRules;
     d.scanFields = DxScanFields;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -101,6 +102,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.scanFields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
     return d;
 }
 
@@ -136,6 +139,9 @@ ContestDescriptor RemembranceDay()
     d.worked = {WorkedBuilder::AllBand, 8};
     d.statPanel = StatPanelKind::AllBands;
     d.logWindowTail = LogWindowTail::Name100;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.modeStep = ModeStepRule::ResetEntryColours;
     return d;
 }
 
@@ -177,6 +183,7 @@ ContestDescriptor TransTasman()
     d.periodClock = PeriodClock::TwoHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -193,6 +200,7 @@ ContestDescriptor Sprint()
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;
+    d.entry.received = ReceivedRule::ReportAndThree;
     return d;
 }
 
@@ -216,6 +224,14 @@ ContestDescriptor FieldDay()
     d.periodClock = PeriodClock::ThreeHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     d.logWindowTail = LogWindowTail::Distance;
+    d.entry.received = ReceivedRule::NumberOrPortable;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableSuffix;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.vhfRangeLocksEntrySeq = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
     return d;
 }
 
@@ -238,6 +254,13 @@ ContestDescriptor MemorialVhf()
     d.statPanel = StatPanelKind::Vhf;
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.rangeChoosesScore = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     return d;
 }
 
@@ -261,6 +284,12 @@ ContestDescriptor VhfFieldDay()
     d.worked = {WorkedBuilder::Vhf, 7};
     d.statPanel = StatPanelKind::Vhf;
     d.logWindowTail = LogWindowTail::Locators;
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
     return d;
 }
 
@@ -281,6 +310,9 @@ ContestDescriptor Shires()
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindowTail = LogWindowTail::ShireZone;
+    d.entry.received = ReceivedRule::ShireOrZone;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::VkOrDx;
     return d;
 }
 
@@ -299,6 +331,15 @@ ContestDescriptor PortableChallenge()
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindowTail = LogWindowTail::LocatorPower;
+    d.entry.received = ReceivedRule::Points;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableOrHome;
+    d.entry.logQsoResetsReport = false;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.txPowerPerBandMode = true;
+    d.otherContactSent = OtherSentShown::TextClose;
+    d.titleCategory = TitleCategory::PortableTransmitters;
     return d;
 }
 
@@ -315,6 +356,12 @@ ContestDescriptor Alara()
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
     d.logWindowTail = LogWindowTail::Name150;
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.receivedEnterGoesToName = true;
+    d.entry.bandStepMode = BandStepMode::EchoLink;
+    d.titleCategory = TitleCategory::Membership;
     return d;
 }
 
@@ -335,6 +382,7 @@ ContestDescriptor NzartMemorial()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
     d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -355,6 +403,8 @@ ContestDescriptor MemorialFieldDay()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::Mult2;
+    d.entry.received = ReceivedRule::Free;
+    d.entry.stateAfterSlash = true;
     return d;
 }
 
@@ -375,6 +425,9 @@ ContestDescriptor Waro()
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.receivedEnterGoesToName = true;
     return d;
 }
 
@@ -389,6 +442,13 @@ ContestDescriptor StationLog()  // no re-score case
     d.logBandCheckCount = 25;
     d.worked = {WorkedBuilder::StationLog, 0};
     d.statPanel = StatPanelKind::NoDisplay;
+    d.entry.received = ReceivedRule::Untouched;
+    d.entry.nameLength = 255;
+    d.entry.sentReportFree = true;
+    d.entry.logQsoResetsReport = false;
+    d.entry.enterVisitsSent = true;
+    d.entry.rangeKeepsCategory = true;
+    d.titleCategory = TitleCategory::None;
     return d;
 }
 
@@ -416,6 +476,10 @@ ContestDescriptor OceaniaDx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -430,6 +494,9 @@ ContestDescriptor CqWw()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -445,6 +512,9 @@ ContestDescriptor CqWpx()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -460,6 +530,9 @@ ContestDescriptor ArrlDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateProvince;
+    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -474,6 +547,9 @@ ContestDescriptor Arrl10()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::StateCountry;
+    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -486,6 +562,7 @@ ContestDescriptor IaruHf()
     SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::ContinentZone;
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -501,6 +578,8 @@ ContestDescriptor JapanDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -515,6 +594,10 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::ProvinceCountry;
+    // A report with a province letter, or a report and a serial of up to
+    // four digits: a shorter field would drop the first digits of a long serial.
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::PolishSide;
     return d;
 }
 
@@ -530,6 +613,9 @@ ContestDescriptor AllAsianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.modeStep = ModeStepRule::BandsFollowMode;
     return d;
 }
 
@@ -543,6 +629,7 @@ ContestDescriptor IndonesianDx()
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixCountry;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -559,6 +646,9 @@ ContestDescriptor Scandinavian()
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::Mult7;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 

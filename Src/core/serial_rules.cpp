@@ -111,10 +111,10 @@ SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band)
     return SerialSave::Stored;
 }
 
-wxString AcceptSetSerial(int contest)
+wxString AcceptSetSerial(SerialShown shown)
 {
     ShellState& shell = Shell();
     const ContestConfig& record = Config();
     shell.NextSerial = record.cf_NextSerial;
-    return SetSerialDisplayText(contest, shell.NextSerial, record.cf_PortStn);
+    return SetSerialDisplayText(shown, shell.NextSerial, record.cf_PortStn);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/config_record.h"
+#include "core/entry_rules.h"
 
 #include <wx/string.h>
 #include <cstdint>
@@ -64,5 +65,5 @@ inline constexpr int SerialDialogCancelled = 5101;
 SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band);
 
 // After the dialog ended with 5100: NextSerial := cf_NextSerial; returns the
-// text the first information line shows.
-wxString AcceptSetSerial(int contest);
+// text the first information line shows, as `shown` says.
+wxString AcceptSetSerial(SerialShown shown);
