@@ -142,6 +142,7 @@ ContestDescriptor RemembranceDay()
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
     d.entry.modeStep = ModeStepRule::ResetEntryColours;
+    d.entry.bandChangeReadsSerial = false;
     return d;
 }
 
@@ -313,6 +314,7 @@ ContestDescriptor Shires()
     d.entry.received = ReceivedRule::ShireOrZone;
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::VkOrDx;
+    d.entry.bandChangeReadsSerial = false;
     return d;
 }
 
@@ -340,6 +342,7 @@ ContestDescriptor PortableChallenge()
     d.entry.txPowerPerBandMode = true;
     d.otherContactSent = OtherSentShown::TextClose;
     d.titleCategory = TitleCategory::PortableTransmitters;
+    d.entry.transmitterBandSerials = true;
     return d;
 }
 

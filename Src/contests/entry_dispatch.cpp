@@ -58,6 +58,27 @@ wxString SetSerialDisplayText(int contest, std::int32_t serial, std::int32_t por
 
 wxString AcceptSetSerial(int contest) { return AcceptSetSerial(RulesOf(contest).serialShown); }
 
+bool BandChangeReadsSerial(int contest, const ContestConfig& record)
+{
+    return BandChangeReadsSerial(RulesOf(contest), record);
+}
+
+bool SerialSequencePerBand(int contest, const ContestConfig& record)
+{
+    return SerialSequencePerBand(RulesOf(contest), record);
+}
+
+std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex)
+{
+    return EmptyBandSerial(RulesOf(contest), record, bandIndex);
+}
+
+std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+                                              int bandIndex, bool perBand, const wxString& sourceName)
+{
+    return NextSerialFromLog(RulesOf(contest), record, band, bandIndex, perBand, sourceName);
+}
+
 int BandModeIndex(int contest, int bandSelection, bool hasRangeBox, int rangeSelection)
 {
     return BandModeIndex(RulesOf(contest), bandSelection, hasRangeBox, rangeSelection);

@@ -23,6 +23,11 @@ EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entr
 wxString SerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn);
 wxString SetSerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn);
 wxString AcceptSetSerial(int contest);
+bool BandChangeReadsSerial(int contest, const ContestConfig& record);
+bool SerialSequencePerBand(int contest, const ContestConfig& record);
+std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex);
+std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+                                              int bandIndex, bool perBand, const wxString& sourceName);
 
 int BandModeIndex(int contest, int bandSelection, bool hasRangeBox, int rangeSelection);
 BandRangeStep ApplyBandRange(const BandRangeContext& context, ContestConfig& record);

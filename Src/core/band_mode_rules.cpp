@@ -222,8 +222,8 @@ BandStep ApplyBandSelection(const EntryRules& rules, const BandStepContext& c, C
     SetField(record.cf_Band, c.bandLabel);
     step.resetEntryColours = true;
 
-    if (BandChangeReadsSerial(c.contest, record)) {
-        if (const auto next = NextSerialFromLog(c.contest, record, c.bandLabel, c.bandSelection, true,
+    if (BandChangeReadsSerial(rules, record)) {
+        if (const auto next = NextSerialFromLog(rules, record, c.bandLabel, c.bandSelection, true,
                                                 wxT("quon"))) {
             shell.NextSerial = *next;
             step.showSerial = true;

@@ -75,7 +75,7 @@ BandRangeStep ApplyBandRange(const EntryRules& rules, const BandRangeContext& co
 // Band (6387).
 
 struct BandStepContext {
-    int contest = 0;             // whose rules apply; the serial sequence reads it
+    int contest = 0;             // whose rules apply (the contest table gives them)
     wxString bandLabel;          // the band box's selected label
     int bandSelection = 0;       // the band box's selection
     std::vector<wxString> modes;  // the mode box's items (empty: no mode box)

@@ -108,6 +108,12 @@ struct EntryRules {
     bool rangeKeepsCategory = false;
     // The VHF range ticks the entry-sequence box and locks it.
     bool vhfRangeLocksEntrySeq = false;
+    // Serial numbers.  With cf_MultiOp above 0 a band change reads the band's
+    // next number from the log.
+    bool bandChangeReadsSerial = true;
+    // With two transmitters (cf_NmbrTx above 0) each band keeps a sequence of
+    // its own, starting at band-box index x 2000 + 1000.
+    bool transmitterBandSerials = false;
 };
 
 // The received exchange holds a VK station's shire (and the shire pick list

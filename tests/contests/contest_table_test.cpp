@@ -51,6 +51,7 @@ TEST(ContestTable, NumbersOutsideGetTheCommonEntryRules)
                      rules.rangeChoosesScore || rules.rangeKeepsCategory || rules.vhfRangeLocksEntrySeq)
             << outside;
         EXPECT_TRUE(rules.emptyReceivedBacksToSent) << outside;
+        EXPECT_TRUE(rules.bandChangeReadsSerial && !rules.transmitterBandSerials) << outside;
         EXPECT_EQ(described.otherContactSent, OtherSentShown::Serial) << outside;
         EXPECT_EQ(described.otherContactComment, OtherCommentShown::Comment) << outside;
         EXPECT_EQ(described.titleCategory, TitleCategory::Plain) << outside;
