@@ -6,7 +6,7 @@
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 
 #include <iterator>
 

@@ -90,6 +90,7 @@ ContestDescriptor NoContest()  // 0: "(Select Contest)"
     d.sendsSerials = true;
     d.dxRules = DxNoRules;
     d.scanFields = DxScanFields;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -105,6 +106,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.logWindowTail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
     return d;
 }
 
@@ -155,6 +158,10 @@ ContestDescriptor RemembranceDay()
     d.configPage = ConfigPage::CategoryNetAndYears;
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.modeStep = ModeStepRule::ResetEntryColours;
+    d.entry.bandChangeReadsSerial = false;
     return d;
 }
 
@@ -214,6 +221,7 @@ ContestDescriptor TransTasman()
     d.configPage = ConfigPage::CategoryAndNet;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -233,6 +241,7 @@ ContestDescriptor Sprint()
     d.editExchange = EditExchange::SerialAndLetters;
     d.configPage = ConfigPage::MixedOnly;
     d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
+    d.entry.received = ReceivedRule::ReportAndThree;
     return d;
 }
 
@@ -265,6 +274,14 @@ ContestDescriptor FieldDay()
     d.vhfStationSetup = true;
     // The 2009 running was one week earlier than usual.
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
+    d.entry.received = ReceivedRule::NumberOrPortable;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableSuffix;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.vhfRangeLocksEntrySeq = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
     return d;
 }
 
@@ -298,6 +315,13 @@ ContestDescriptor MemorialVhf()
         const int year = YearOfText(date);
         return PeriodBetween(FormatDate(year, 1, 1), wxT("00:00"), FormatDate(year, 1, 31), wxT("24:00"));
     };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.rangeChoosesScore = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     return d;
 }
 
@@ -337,6 +361,12 @@ ContestDescriptor VhfFieldDay()
         const wxString start = (month <= 2 || month >= 9) ? wxT("01:00") : wxT("02:00");
         return PeriodBetween(date, start, NextDate(date), start);
     };
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
     return d;
 }
 
@@ -373,6 +403,10 @@ ContestDescriptor Shires()
             ++day;
         return FormatDays(day + 7 - 2);
     };
+    d.entry.received = ReceivedRule::ShireOrZone;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::VkOrDx;
+    d.entry.bandChangeReadsSerial = false;
     return d;
 }
 
@@ -397,6 +431,16 @@ ContestDescriptor PortableChallenge()
     d.configPage = ConfigPage::LocatorAndPower;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
+    d.entry.received = ReceivedRule::Points;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableOrHome;
+    d.entry.logQsoResetsReport = false;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.txPowerPerBandMode = true;
+    d.otherContactSent = OtherSentShown::TextClose;
+    d.titleCategory = TitleCategory::PortableTransmitters;
+    d.entry.transmitterBandSerials = true;
     return d;
 }
 
@@ -420,6 +464,12 @@ ContestDescriptor Alara()
     d.configPage = ConfigPage::CategoryOnly;
     d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
     d.startDateKeptDays = 30;
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.receivedEnterGoesToName = true;
+    d.entry.bandStepMode = BandStepMode::EchoLink;
+    d.titleCategory = TitleCategory::Membership;
     return d;
 }
 
@@ -451,6 +501,7 @@ ContestDescriptor NzartMemorial()
     d.configPage = ConfigPage::ZlSections;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -482,6 +533,8 @@ ContestDescriptor MemorialFieldDay()
         return PeriodWithPause(PeriodBetween(date, wxT("02:00"), NextDate(date), wxT("02:00")), date, wxT("11:00"),
                                date, wxT("17:00"));
     };
+    d.entry.received = ReceivedRule::Free;
+    d.entry.stateAfterSlash = true;
     return d;
 }
 
@@ -506,6 +559,9 @@ ContestDescriptor Waro()
     d.configPage = ConfigPage::ZlCategory;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.receivedEnterGoesToName = true;
     return d;
 }
 
@@ -524,6 +580,13 @@ ContestDescriptor StationLog()  // no re-score case
     d.editErrorLine = 4198;
     d.editReportCheck = EditReportCheck::RsBoth;
     d.configPage = ConfigPage::NoCategory;
+    d.entry.received = ReceivedRule::Untouched;
+    d.entry.nameLength = 255;
+    d.entry.sentReportFree = true;
+    d.entry.logQsoResetsReport = false;
+    d.entry.enterVisitsSent = true;
+    d.entry.rangeKeepsCategory = true;
+    d.titleCategory = TitleCategory::None;
     return d;
 }
 
@@ -563,6 +626,10 @@ ContestDescriptor OceaniaDx()
     d.configPage = ConfigPage::DxTwoModes;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -595,6 +662,9 @@ ContestDescriptor CqWw()
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.startDateKeptDays = 30;
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -627,6 +697,9 @@ ContestDescriptor CqWpx()
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
     d.startDateKeptDays = 30;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 
@@ -655,6 +728,9 @@ ContestDescriptor ArrlDx()
     d.configPage = ConfigPage::DxUsaCanadaSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
+    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -680,6 +756,9 @@ ContestDescriptor Arrl10()
     d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
+    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -701,6 +780,7 @@ ContestDescriptor IaruHf()
     d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxThreeModesItuZone;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
+    d.entry.received = ReceivedRule::ReportAndFour;
     return d;
 }
 
@@ -724,6 +804,8 @@ ContestDescriptor JapanDx()
     d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxJapanHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -742,6 +824,10 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     d.editPickCodeLength = 1;
     d.configPage = ConfigPage::DxPolishProvince;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
+    // A report with a province letter, or a report and a serial of up to
+    // four digits: a shorter field would drop the first digits of a long serial.
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::PolishSide;
     return d;
 }
 
@@ -769,6 +855,9 @@ ContestDescriptor AllAsianDx()
     d.configPage = ConfigPage::DxAsianSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.modeStep = ModeStepRule::BandsFollowMode;
     return d;
 }
 
@@ -790,6 +879,7 @@ ContestDescriptor IndonesianDx()
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
     d.configPage = ConfigPage::DxIndonesianHost;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -812,6 +902,9 @@ ContestDescriptor Scandinavian()
     d.editExchange = EditExchange::DxExchange;
     d.configPage = ConfigPage::DxTwoModesHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
 

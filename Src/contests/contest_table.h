@@ -6,7 +6,10 @@
 
 #include "core/ctables.h"
 #include "core/dates.h"
+#include "core/entry_rules.h"
+#include "core/frame_layout.h"
 #include "core/log_totals.h"
+#include "core/logging_rules.h"
 #include "contests/contest_kinds.h"
 
 #include <cstdint>
@@ -232,6 +235,15 @@ struct ContestDescriptor {
     // The period of a running that starts on `date` (null: the start time
     // and the length of the contest's ContestTimes entry).
     ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
+    // --- The entry fields, the other-contacts box and the title -------------
+    // What the entry fields and the band and mode steps do with the
+    // operator's edits and choices.
+    EntryRules entry;
+    // How the other-contacts box shows an earlier contact.
+    OtherSentShown otherContactSent = OtherSentShown::Serial;
+    OtherCommentShown otherContactComment = OtherCommentShown::Comment;
+    // What the main window's title shows after "Catg:".
+    TitleCategory titleCategory = TitleCategory::Plain;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

@@ -13,7 +13,7 @@
 #include "core/vparse.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "core/station_network.h"
 #include "contests/stat_bins.h"
 

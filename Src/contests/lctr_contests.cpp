@@ -12,7 +12,7 @@
 #include "contests/grid_read.h"
 #include "scoring/scans.h"
 #include "core/shell_state.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "core/log_totals.h"
 #include "core/raw_statement.h"
 

@@ -11,7 +11,7 @@
 #include "scoring/scans.h"
 #include "core/band_mode_rules.h"
 #include "core/entry_keys.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "core/station_network.h"
 #include "contests/stat_bins.h"
 

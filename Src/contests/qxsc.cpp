@@ -12,7 +12,7 @@
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
 #include "core/entry_keys.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "contests/stat_bins.h"
 #include "core/log_totals.h"
 

@@ -10,7 +10,7 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "shell/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"

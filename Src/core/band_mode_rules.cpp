@@ -14,12 +14,6 @@
 
 namespace {
 
-wxString TrimRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
-
 template <std::size_t N>
 std::vector<wxString> Labels(const char* const (&list)[N], std::size_t count = N)
 {
@@ -58,11 +52,11 @@ wxString LeadingDigits(const wxString& text)
 
 // ---------------------------------------------------------------------------
 
-int BandModeIndex(int contest, int bandSelection, bool hasRangeBox, int rangeSelection)
+int BandModeIndex(const EntryRules& rules, int bandSelection, bool hasRangeBox, int rangeSelection)
 {
     if (bandSelection < 0)
         return -1;
-    const bool secondBank = contest != 6 && hasRangeBox && rangeSelection != 0;
+    const bool secondBank = !rules.rangeChoosesScore && hasRangeBox && rangeSelection != 0;
     const int index = secondBank ? 6 + bandSelection : bandSelection;
     constexpr int entries = sizeof(ContestConfig::cf_BandMode) / sizeof(ContestConfig::cf_BandMode[0]);
     return index < entries ? index : -1;
@@ -94,17 +88,17 @@ wxString AdjustSentReport(const wxString& report, bool threeDigits, int& modeSel
 
 // ---------------------------------------------------------------------------
 
-BandRangeStep ApplyBandRange(const BandRangeContext& c, ContestConfig& record)
+BandRangeStep ApplyBandRange(const EntryRules& rules, const BandRangeContext& c, ContestConfig& record)
 {
     BandRangeStep step;
     record.cf_BandRange = c.rangeSelection;
-    if (c.contest == 6) {
+    if (rules.rangeChoosesScore) {
         step.scoreOnly = true;
         step.refresh = T(command_texts::RefreshRadioRange);
         return step;
     }
 
-    const bool stationLog = c.contest == 27;
+    const bool stationLog = rules.rangeKeepsCategory;
     if (c.rangeSelection == 0) {
         record.cf_VhfBandSel = c.leavingBandSelection;
         SetField(record.cf_VhfMode, c.leavingModeLabel);
@@ -133,7 +127,7 @@ BandRangeStep ApplyBandRange(const BandRangeContext& c, ContestConfig& record)
     step.disableBandBox = c.rigSetsBand;
     SetField(record.cf_Band, step.bands[step.bandSelection]);
 
-    if (c.contest == 5) {
+    if (rules.vhfRangeLocksEntrySeq) {
         step.setEntrySeq = true;
         if (c.rangeSelection != 0) {
             step.entrySeqTicked = true;
@@ -149,7 +143,8 @@ BandRangeStep ApplyBandRange(const BandRangeContext& c, ContestConfig& record)
 
 // ---------------------------------------------------------------------------
 
-BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, ShellState& shell)
+BandStep ApplyBandSelection(const EntryRules& rules, const BandStepContext& c, ContestConfig& record,
+                            ShellState& shell)
 {
     BandStep step;
     record.cf_DigMode = 0;
@@ -177,14 +172,12 @@ BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, She
         }
     };
 
-    switch (c.contest) {
-    case 9:
-        if (c.hasPowerField) {
-            step.writePower = true;
-            step.powerText = TxPowerText(record, c.bandSelection, mode);
-        }
-        break;
-    case 11:
+    if (rules.txPowerPerBandMode && c.hasPowerField) {
+        step.writePower = true;
+        step.powerText = TxPowerText(record, c.bandSelection, mode);
+    }
+    switch (rules.bandStepMode) {
+    case BandStepMode::EchoLink:
         if (c.rigDrivesAlara)
             break;
         if (!hasModeBox)
@@ -196,7 +189,7 @@ BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, She
         } else {
             step.modeBoxEnabled = true;
             step.enableVoipItem = false;
-            const int index = BandModeIndex(c.contest, c.bandSelection, false, 0);
+            const int index = BandModeIndex(rules, c.bandSelection, false, 0);
             const int remembered = index >= 0 ? record.cf_BandMode[index] : -1;
             if (remembered >= 0 && remembered < static_cast<int>(c.modes.size()) - 1)
                 selectMode(remembered);
@@ -205,18 +198,18 @@ BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, She
         }
         adjustSent(modeLabel() == wxT("CW "));
         break;
-    case 20:
+    case BandStepMode::Stays:
         break;
-    default: {
+    case BandStepMode::Remembered: {
         if (hasModeBox) {
-            const int index = BandModeIndex(c.contest, c.bandSelection, c.hasRangeBox, c.rangeSelection);
+            const int index = BandModeIndex(rules, c.bandSelection, c.hasRangeBox, c.rangeSelection);
             const int remembered = index >= 0 ? record.cf_BandMode[index] : -1;
             if (remembered >= 0 && remembered < static_cast<int>(c.modes.size()))
                 selectMode(remembered);
             else
                 selectMode(IndexOf(c.modes, wxT("SSB")));
         }
-        if (c.contest != 27) {
+        if (!rules.sentReportFree) {
             const wxString label = modeLabel();
             adjustSent(label.Contains(wxT("CW")) || label == T(command_texts::DigMode));
         }
@@ -229,12 +222,12 @@ BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, She
     SetField(record.cf_Band, c.bandLabel);
     step.resetEntryColours = true;
 
-    if (BandChangeReadsSerial(c.contest, record)) {
-        if (const auto next = NextSerialFromLog(c.contest, record, c.bandLabel, c.bandSelection, true,
+    if (BandChangeReadsSerial(rules, record)) {
+        if (const auto next = NextSerialFromLog(rules, record, c.bandLabel, c.bandSelection, true,
                                                 wxT("quon"))) {
             shell.NextSerial = *next;
             step.showSerial = true;
-            step.serialText = SerialDisplayText(c.contest, shell.NextSerial, record.cf_PortStn);
+            step.serialText = SerialDisplayText(rules.serialShown, shell.NextSerial, record.cf_PortStn);
         }
     }
 
@@ -249,17 +242,18 @@ BandStep ApplyBandSelection(const BandStepContext& c, ContestConfig& record, She
 
 // ---------------------------------------------------------------------------
 
-ModeStep ApplyModeSelection(const ModeStepContext& c, ContestConfig& record, ShellState& shell)
+ModeStep ApplyModeSelection(const EntryRules& rules, const ModeStepContext& c, ContestConfig& record,
+                            ShellState& shell)
 {
     ModeStep step;
     const bool threeDigits = IsThreeDigitMode(c.modeLabel);
     shell.ContestModeSel = threeDigits ? 1 : 0;
     if (c.hasExchSent) {
         step.writeSent = true;
-        step.sentText = c.contest == 27 ? wxString() : DefaultReport(shell.ContestModeSel);
+        step.sentText = rules.sentReportFree ? wxString() : DefaultReport(shell.ContestModeSel);
     }
 
-    const int index = BandModeIndex(c.contest, c.bandSelection, c.hasRangeBox, c.rangeSelection);
+    const int index = BandModeIndex(rules, c.bandSelection, c.hasRangeBox, c.rangeSelection);
     if (index >= 0)
         record.cf_BandMode[index] = c.modeSelection;
     SetField(record.cf_CurMode, c.modeLabel.Left(3));
@@ -271,19 +265,16 @@ ModeStep ApplyModeSelection(const ModeStepContext& c, ContestConfig& record, She
     }
     step.updateAerial = true;
 
-    switch (c.contest) {
-    case 1:
+    if (rules.txPowerPerBandMode && c.hasPowerField) {
+        step.writePower = true;
+        step.powerText = TxPowerText(record, c.bandSelection, c.modeSelection);
+    }
+    switch (rules.modeStep) {
+    case ModeStepRule::ResetEntryColours:
         step.resetEntryColours = true;
         step.refresh = T(command_texts::RefreshRadioModeRdc);
         break;
-    case 9:
-        if (c.hasPowerField) {
-            step.writePower = true;
-            step.powerText = TxPowerText(record, c.bandSelection, c.modeSelection);
-        }
-        step.refresh = T(command_texts::RefreshRadioModeOther);
-        break;
-    case 20: {
+    case ModeStepRule::BandsFollowMode: {
         const bool cw = c.modeLabel == wxT("CW ");
         shell.ContestModeSel = cw ? 1 : 0;
         if (c.hasExchSent)
@@ -298,9 +289,9 @@ ModeStep ApplyModeSelection(const ModeStepContext& c, ContestConfig& record, She
         step.refreshAll = false;
         break;
     }
-    case 0: case 10: case 12: case 13: case 14: case 15: case 17: case 21: case 22:
+    case ModeStepRule::NoRefresh:
         break;
-    default:
+    case ModeStepRule::Refresh:
         step.refresh = T(command_texts::RefreshRadioModeOther);
         break;
     }
@@ -312,7 +303,7 @@ ModeStep ApplyModeSelection(const ModeStepContext& c, ContestConfig& record, She
 NameRewrite WorkedTypeName(const wxString& nameText, const wxString& typeLabel)
 {
     NameRewrite r;
-    const wxString name = TrimRight(nameText);
+    const wxString name = Trimmed(nameText);
     if (name.length() < 2 || name[1] != ':' || typeLabel.empty())
         return r;
     r.write = true;
@@ -380,7 +371,7 @@ LocatorPick PickActivatedLocator(const wxString& item, ContestConfig& record)
     LocatorPick pick;
     // Only a locator is taken, as the list spells it (the record's field is
     // bounded).
-    wxString trimmed = TrimRight(item);
+    wxString trimmed = Trimmed(item);
     trimmed.Trim(false);
     const wxString token = GetLocator(trimmed, 0);
     const wxString locator = token.empty() ? wxString() : trimmed.Left(token.length());
@@ -398,21 +389,22 @@ namespace {
 
 void FocusAfterPick(EntryPick& pick, const wxString& callText)
 {
-    pick.focusReceived = !TrimRight(callText).empty();
+    pick.focusReceived = !Trimmed(callText).empty();
 }
 
 }  // namespace
 
-EntryPick PickActivatedShire(int contest, const wxString& item, const wxString& callText, ContestConfig& record)
+EntryPick PickActivatedShire(const EntryRules& rules, const wxString& item, const wxString& callText,
+                             ContestConfig& record)
 {
     EntryPick pick;
-    const wxString shire = TrimRight(item);
+    const wxString shire = Trimmed(item);
     if (shire.empty()) {
         pick.bell = true;
     } else {
         // The items are 3-character codes: the code and its terminator fit.
         SetField(record.cf_ActvShire, shire);
-        if (contest == 8) {
+        if (TakesShires(rules)) {
             pick.showInfo = true;
             pick.infoText = shire;
         }
@@ -422,14 +414,14 @@ EntryPick PickActivatedShire(int contest, const wxString& item, const wxString& 
     return pick;
 }
 
-EntryPick PickStateCode(int contest, const wxString& item, const wxString& receivedText, const wxString& callText)
+EntryPick PickStateCode(const EntryRules& rules, const wxString& item, const wxString& receivedText, const wxString& callText)
 {
     EntryPick pick;
-    const wxString code = TrimRight(item.Left(3));
+    const wxString code = Trimmed(item.Left(3));
     if (code.empty())
         return pick;
-    const wxString received = TrimRight(receivedText);
-    if (contest == 24)
+    const wxString received = Trimmed(receivedText);
+    if (rules.stateAfterSlash)
         pick.receivedText = received.BeforeFirst('/') + wxT("/") + code;
     else
         pick.receivedText = LeadingDigits(received) + code;

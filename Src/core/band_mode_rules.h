@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/config_record.h"
+#include "core/entry_rules.h"
 
 #include <wx/string.h>
 #include <vector>
@@ -18,9 +19,10 @@ class Settings;
 // Small shared helpers.
 
 // Index into cf_BandMode for a band-box selection: the second bank (6 +
-// band) when the contest is not 6 and a band-range box exists with another
-// item than its first selected (V+).  -1 when that lies outside the table.
-int BandModeIndex(int contest, int bandSelection, bool hasRangeBox, int rangeSelection);
+// band) when a band-range box exists with another item than its first
+// selected (V+), unless the range only chooses the score.  -1 when that lies
+// outside the table.
+int BandModeIndex(const EntryRules& rules, int bandSelection, bool hasRangeBox, int rangeSelection);
 
 // The manual frequency remembered for a band-box and a mode-box selection
 // (cf_ManFreq cell band x 5 + mode); empty outside the 14 x 5 table.
@@ -40,7 +42,7 @@ wxString AdjustSentReport(const wxString& report, bool threeDigits, int& modeSel
 // Band range (6386).
 
 struct BandRangeContext {
-    int contest = 0;
+    int contest = 0;               // whose rules apply (the contest table gives them)
     int rangeSelection = 0;        // the range box's selection (0 HF, 1 V+)
     int leavingBandSelection = 0;  // the band box's selection before the switch
     wxString leavingModeLabel;     // the mode box's selected label
@@ -48,32 +50,32 @@ struct BandRangeContext {
 };
 
 struct BandRangeStep {
-    // Contest 6: its range box only chooses the score shown.  Nothing is
-    // rebuilt; request a full refresh named `refresh` and focus focusField.
+    // A range box that only chooses the score shown: nothing is rebuilt;
+    // request a full refresh named `refresh` and focus focusField.
     bool scoreOnly = false;
     wxString refresh;
-    // Every other contest: delete the band box and build a new one [6387] on
+    // Otherwise: delete the band box and build a new one [6387] on
     // the left panel at (110, 20), 70 x 300, one column, named "radioBox",
     // with `bands`, select `bandSelection`, disable it when `disableBandBox`.
     std::vector<wxString> bands;
     int bandSelection = 0;
     bool disableBandBox = false;
-    // Tarquell Field Day (5): tick and enable the entry-sequence box as told.
+    // vhfRangeLocksEntrySeq: tick and enable the entry-sequence box as told.
     bool setEntrySeq = false;
     bool entrySeqTicked = false;
     bool entrySeqEnabled = true;
     // Then run the band step (6387) as for a selection in the band box.
     bool runBandStep = false;
 };
-// Stores cf_BandRange, the state of the range being left and cf_Band (the
-// Station Log also its category and mode of the range).
-BandRangeStep ApplyBandRange(const BandRangeContext& context, ContestConfig& record);
+// Stores cf_BandRange, the state of the range being left and cf_Band (with
+// rangeKeepsCategory also the category and mode of the range).
+BandRangeStep ApplyBandRange(const EntryRules& rules, const BandRangeContext& context, ContestConfig& record);
 
 // ---------------------------------------------------------------------------
 // Band (6387).
 
 struct BandStepContext {
-    int contest = 0;
+    int contest = 0;             // whose rules apply (the contest table gives them)
     wxString bandLabel;          // the band box's selected label
     int bandSelection = 0;       // the band box's selection
     std::vector<wxString> modes;  // the mode box's items (empty: no mode box)
@@ -82,18 +84,18 @@ struct BandStepContext {
     int rangeSelection = 0;
     bool hasExchSent = false;
     wxString sentReport;         // the sent report's text
-    bool rigDrivesAlara = false;  // ALARA: Omni-Rig runs and the rig selection is not "Manual"
+    bool rigDrivesAlara = false;  // EchoLink mode step: Omni-Rig runs and the rig selection is not "Manual"
     bool hasFreqBox = false;
-    bool hasPowerField = false;  // the fifth field of the Portable Operations Challenge
+    bool hasPowerField = false;  // the transmitter power field (fifth field)
 };
 
 struct BandStep {
     bool untickDig = true;          // cf_DigMode is 0: untick the "Dig" box
     bool selectMode = false;        // select mode-box item `modeSelection`
     int modeSelection = -1;
-    bool setModeBoxEnabled = false;  // ALARA: enable or disable the mode box
+    bool setModeBoxEnabled = false;  // EchoLink mode step: enable or disable the mode box
     bool modeBoxEnabled = true;
-    bool enableVoipItem = true;     // ALARA: whether its fifth item ("VoIP") is enabled
+    bool enableVoipItem = true;     // EchoLink mode step: whether its fifth item ("VoIP") is enabled
     bool writePower = false;        // write `powerText` into the power field
     wxString powerText;
     bool writeSent = false;         // write `sentText` into the sent report (no change event)
@@ -107,13 +109,14 @@ struct BandStep {
 };
 // Stores cf_DigMode, cf_CurMode, cf_Band, ContestModeSel, NextSerial (one
 // sequence per band: read from the log) and ManualFreqText.
-BandStep ApplyBandSelection(const BandStepContext& context, ContestConfig& record, ShellState& shell);
+BandStep ApplyBandSelection(const EntryRules& rules, const BandStepContext& context, ContestConfig& record,
+                            ShellState& shell);
 
 // ---------------------------------------------------------------------------
 // Mode (6388).
 
 struct ModeStepContext {
-    int contest = 0;
+    int contest = 0;           // whose rules apply (the contest table gives them)
     wxString modeLabel;        // the mode box's selected label
     int modeSelection = 0;
     int bandSelection = 0;     // the band box's selection
@@ -122,7 +125,7 @@ struct ModeStepContext {
     bool hasExchSent = false;
     bool hasFreqBox = false;
     bool hasPowerField = false;
-    bool rigSelected = false;  // All Asian DX: a rig is selected in Omni-Rig
+    bool rigSelected = false;  // bands follow the mode: a rig is selected in Omni-Rig
 };
 
 struct ModeStep {
@@ -131,10 +134,10 @@ struct ModeStep {
     bool setFreq = false;
     wxString freqText;
     bool updateAerial = true;  // let the aerial follow the mode
-    bool resetEntryColours = false;  // contest 1: when the call field is not white
+    bool resetEntryColours = false;  // ResetEntryColours: when the call field is not white
     bool writePower = false;
     wxString powerText;
-    // All Asian DX (20): the band box is rebuilt like the range step's, with
+    // BandsFollowMode: the band box is rebuilt like the range step's, with
     // the tool tip "Select band for operation.", `bands`, `bandSelection`.
     bool rebuildBandBox = false;
     std::vector<wxString> bands;
@@ -143,9 +146,10 @@ struct ModeStep {
     wxString refresh;  // empty: no refresh
     bool refreshAll = true;
 };
-// Stores ContestModeSel, cf_BandMode, cf_CurMode, ManualFreqText (and for
-// All Asian DX cf_Band).
-ModeStep ApplyModeSelection(const ModeStepContext& context, ContestConfig& record, ShellState& shell);
+// Stores ContestModeSel, cf_BandMode, cf_CurMode, ManualFreqText (and when
+// the bands follow the mode cf_Band).
+ModeStep ApplyModeSelection(const EntryRules& rules, const ModeStepContext& context, ContestConfig& record,
+                            ShellState& shell);
 
 // ---------------------------------------------------------------------------
 // Worked type (6390), candidate country (6391), table order (6389).
@@ -194,7 +198,7 @@ LocatorPick PickActivatedLocator(const wxString& item, ContestConfig& record);
 
 struct EntryPick {
     bool bell = false;
-    bool showInfo = false;  // VK Shires: the first information line shows `infoText`
+    bool showInfo = false;  // shires: the first information line shows `infoText`
     wxString infoText;
     bool writeReceived = false;  // write `receivedText` (no change event), caret to its end
     wxString receivedText;
@@ -202,8 +206,9 @@ struct EntryPick {
     wxString refresh;            // full refresh
 };
 // `callText` is the call field's text.
-EntryPick PickActivatedShire(int contest, const wxString& item, const wxString& callText, ContestConfig& record);
+EntryPick PickActivatedShire(const EntryRules& rules, const wxString& item, const wxString& callText,
+                             ContestConfig& record);
 // A state, province or branch from the pick list; nothing at all for an empty
 // code.
-EntryPick PickStateCode(int contest, const wxString& item, const wxString& receivedText,
+EntryPick PickStateCode(const EntryRules& rules, const wxString& item, const wxString& receivedText,
                         const wxString& callText);

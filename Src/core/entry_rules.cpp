@@ -14,12 +14,6 @@ namespace {
 bool IsAsciiLetter(wxUniChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 
-wxString TrimRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
-
 long Clamp(long position, const wxString& text)
 {
     return std::max(0L, std::min(position, static_cast<long>(text.length())));
@@ -35,13 +29,13 @@ FieldEdit Written(const wxString& text, long insertion, bool bell = false)
     return e;
 }
 
-// Contest 9: the received points are a number of up to 4 digits with at most
+// The received points are a number of up to 4 digits with at most
 // one "Q", "P" or "M" (a mobile, portable for the score) before or after it.
 // Empty optional: nothing to write.
 ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 {
     ReceivedEdit r;
-    wxString v = TrimRight(upper);
+    wxString v = Trimmed(upper);
     if (v.empty())
         return r;
 
@@ -83,7 +77,7 @@ ReceivedEdit PointsReceived(const wxString& upper, long insertion)
     return r;
 }
 
-// Contest 8: a VK station sends its report and shire, any other station its
+// Shires: a VK station sends its report and shire, any other station its
 // report and CQ zone.  Warnings only; the text stays.
 void ShiresReceived(const ReceivedContext& c, wxString& v, long& insertion, ReceivedEdit& r)
 {
@@ -166,8 +160,6 @@ ModeReport ReportForMode(const wxString& modeLabel)
     return m;
 }
 
-bool LogQsoResetsReport(int contest) { return contest != 9 && contest != 27; }
-
 void StoreModeReport(const ModeReport& report)
 {
     SetField(Config().cf_CurMode, report.curMode);
@@ -178,7 +170,7 @@ void StoreModeReport(const ModeReport& report)
 
 FieldEdit FilterCallSign(const wxString& typed, long insertion)
 {
-    wxString t = TrimRight(typed);
+    wxString t = Trimmed(typed);
     long p = insertion;
     bool bell = false;
     if (!t.empty()) {
@@ -205,16 +197,16 @@ wxString CallWithPrefix(const wxString& call, const wxString& prefixLabel)
     return prefixLabel + call;
 }
 
-bool CallChangeEmptiesName(int contest, bool hasBandRangeBox, int bandRangeSelection)
+bool CallChangeEmptiesName(const EntryRules& rules, bool hasBandRangeBox, int bandRangeSelection)
 {
-    if (contest != 5 && contest != 6 && contest != 7 && contest != 11)
+    if (!rules.callChangeEmptiesName)
         return false;
     return !(hasBandRangeBox && bandRangeSelection == 0);
 }
 
-FieldEdit CutSentReport(int contest, const wxString& typed, long insertion, int modeSel)
+FieldEdit CutSentReport(const EntryRules& rules, const wxString& typed, long insertion, int modeSel)
 {
-    if (contest == 27) {
+    if (rules.sentReportFree) {
         FieldEdit e;
         e.text = typed;
         e.insertion = insertion;
@@ -225,7 +217,7 @@ FieldEdit CutSentReport(int contest, const wxString& typed, long insertion, int 
 
 // ---------------------------------------------------------------------------
 
-ReceivedContext MakeReceivedContext(int contest, int modeSel, const ContestConfig& record,
+ReceivedContext MakeReceivedContext(int contest, bool takesShires, int modeSel, const ContestConfig& record,
                                     const wxString& callText)
 {
     ReceivedContext c;
@@ -234,50 +226,51 @@ ReceivedContext MakeReceivedContext(int contest, int modeSel, const ContestConfi
     c.arrlSide = record.cf_ArrlSide;
     c.spStn = record.cf_SpStn;
     c.russianStn = record.cf_RussianStn;
-    if (contest == 8)
+    if (takesShires)
         c.callIsVk = arCall(callText).IsVk();
     return c;
 }
 
-int ReceivedLimit(int contest, int modeSel, std::int32_t arrlSide)
+int ReceivedLimit(ReceivedRule rule, int modeSel, std::int32_t arrlSide)
 {
-    const bool three = modeSel == 1;
-    switch (contest) {
-    case 5: case 8: case 9: case 24: case 27:
-        return 0;
-    case 4: case 7: case 11: case 25:
-        return three ? 6 : 5;
-    // SP DX (18) sends a report with a province letter, or a report and a
-    // serial of up to four digits: a shorter field would silently drop the
-    // first digits of a long serial.
-    case 1: case 3: case 6: case 10: case 13: case 16: case 18: case 19: case 22: case 23:
-        return three ? 7 : 6;
-    case 12: case 17: case 20:
-        return three ? 5 : 4;
-    case 14: case 15:
-        if (arrlSide != 0)
-            return three ? 7 : 6;
-        return three ? 6 : 5;
-    default:
+    const int report = ReportLength(modeSel);
+    switch (rule) {
+    case ReceivedRule::Three:
         return 3;
+    case ReceivedRule::ReportAndTwo:
+        return report + 2;
+    case ReceivedRule::ReportAndThree:
+        return report + 3;
+    case ReceivedRule::ReportAndFour:
+        return report + 4;
+    case ReceivedRule::ReportAndThreeOrFour:
+        return report + (arrlSide != 0 ? 4 : 3);
+    case ReceivedRule::Free:
+    case ReceivedRule::Untouched:
+    case ReceivedRule::Points:
+    case ReceivedRule::ShireOrZone:
+    case ReceivedRule::NumberOrPortable:
+        break;
     }
+    return 0;
 }
 
-ReceivedEdit EditReceived(const ReceivedContext& c, const wxString& typed, long insertion)
+ReceivedEdit EditReceived(const EntryRules& rules, const ReceivedContext& c, const wxString& typed,
+                          long insertion)
 {
     ReceivedEdit r;
-    if (c.contest == 27)
+    if (rules.received == ReceivedRule::Untouched)
         return r;
     wxString v = typed.Upper();
     long p = insertion;
-    if (c.contest == 9)
+    if (rules.received == ReceivedRule::Points)
         return PointsReceived(v, p);
 
     bool bell = false;
-    if (c.contest == 8) {
+    if (rules.received == ReceivedRule::ShireOrZone) {
         ShiresReceived(c, v, p, r);
-    } else if (c.contest == 5) {
-        const wxString trimmed = TrimRight(v);
+    } else if (rules.received == ReceivedRule::NumberOrPortable) {
+        const wxString trimmed = Trimmed(v);
         if (v.Find('P') == wxNOT_FOUND && v.Find('M') == wxNOT_FOUND && !trimmed.empty() &&
             !IsInteger(trimmed)) {
             v = trimmed;
@@ -286,8 +279,8 @@ ReceivedEdit EditReceived(const ReceivedContext& c, const wxString& typed, long 
             bell = true;
         }
         r.focusReceived = true;
-    } else if (c.contest != 24) {
-        const size_t limit = static_cast<size_t>(ReceivedLimit(c.contest, c.modeSel, c.arrlSide));
+    } else if (rules.received != ReceivedRule::Free) {
+        const size_t limit = static_cast<size_t>(ReceivedLimit(rules.received, c.modeSel, c.arrlSide));
         if (v.length() > limit) {
             // Keep the last characters typed.
             const size_t drop = v.length() - limit;
@@ -298,27 +291,27 @@ ReceivedEdit EditReceived(const ReceivedContext& c, const wxString& typed, long 
     r.field = Written(v, p, bell);
     r.clearMsgLine2 = true;
 
-    switch (c.contest) {
-    case 1: case 5: case 6: case 7:
+    switch (rules.receivedRefresh) {
+    case ReceivedRefresh::FirstCharacter:
         if (v.length() == 1)
             r.refresh = texts::RefreshNmbRcvdRdc;
         break;
-    case 14:
+    case ReceivedRefresh::ArrlHomeSide:
         if (c.arrlSide == 0)
             r.refresh = texts::RefreshNmbRcvdArrl;
         break;
-    case 15:
+    case ReceivedRefresh::Arrl10:
         r.refresh = texts::RefreshNmbRcvdArrl10;
         break;
-    case 18:
+    case ReceivedRefresh::PolishSide:
         if (c.spStn == 0)
             r.refresh = texts::RefreshNmbRcvdSpdx;
         break;
-    case 19:
+    case ReceivedRefresh::RussianSide:
         if (c.russianStn == 0)
             r.refresh = texts::RefreshNmbRcvdUadx;
         break;
-    default:
+    case ReceivedRefresh::Always:
         r.refresh = texts::RefreshNmbRcvdDflt;
         break;
     }
@@ -327,17 +320,17 @@ ReceivedEdit EditReceived(const ReceivedContext& c, const wxString& typed, long 
 
 // ---------------------------------------------------------------------------
 
-NameEdit EditNameComment(int contest, const wxString& typed, long insertion)
+NameEdit EditNameComment(const EntryRules& rules, const wxString& typed, long insertion)
 {
     NameEdit n;
     wxString v = typed;
     long p = insertion;
 
-    if (contest == 5 || contest == 6 || contest == 7 || contest == 9) {
+    if (rules.name == NameRule::Locator) {
         n.dropBearing = true;
         n.refresh = texts::RefreshNameLocator;
     }
-    if (contest == 11 || contest == 25) {
+    if (rules.name == NameRule::CategoryLetter) {
         if (v.length() == 1) {
             v.MakeUpper();
         } else if (v.length() <= 4 && v.Find(':') != wxNOT_FOUND) {
@@ -354,7 +347,7 @@ NameEdit EditNameComment(int contest, const wxString& typed, long insertion)
         n.refreshAll = true;
         n.focusBack = true;
     }
-    n.field = Written(v.Left(contest == 27 ? 255 : 25), p);
+    n.field = Written(v.Left(static_cast<size_t>(rules.nameLength)), p);
     return n;
 }
 
@@ -387,12 +380,12 @@ int BandTxPowerIndex(int bandSelection, int modeSelection)
 
 // ---------------------------------------------------------------------------
 
-EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entrySeqTicked,
+EnterStep EnterWalk(const EntryRules& rules, EntryField focused, bool hasExchSent, bool entrySeqTicked,
                     const wxString& receivedText)
 {
     EnterStep s;
-    const bool receivedEmpty = TrimRight(receivedText).empty();
-    if (contest == 27) {
+    const bool receivedEmpty = Trimmed(receivedText).empty();
+    if (rules.enterVisitsSent) {
         if (focused == EntryField::CallSign) {
             s.action = EnterAction::Focus;
             s.target = hasExchSent ? EntryField::ExchSent : EntryField::NmbRcvd;
@@ -407,17 +400,17 @@ EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entr
         if (focused == EntryField::CallSign || (hasExchSent && focused == EntryField::ExchSent)) {
             s.action = EnterAction::Focus;
             s.target = EntryField::NmbRcvd;
-            s.vkShiresNotice = contest == 8 && !receivedEmpty;
+            s.vkShiresNotice = TakesShires(rules) && !receivedEmpty;
             return s;
         }
-        if (contest != 6 && contest != 9 && focused == EntryField::NmbRcvd && receivedEmpty &&
+        if (rules.emptyReceivedBacksToSent && focused == EntryField::NmbRcvd && receivedEmpty &&
             hasExchSent) {
             s.action = EnterAction::FocusSentAfterFirst;
             s.target = EntryField::ExchSent;
             return s;
         }
     }
-    if (focused == EntryField::NmbRcvd && (entrySeqTicked || contest == 11 || contest == 25)) {
+    if (focused == EntryField::NmbRcvd && (entrySeqTicked || rules.receivedEnterGoesToName)) {
         s.action = EnterAction::Focus;
         s.target = EntryField::NameCmnt;
         return s;
@@ -428,11 +421,11 @@ EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entr
 
 // ---------------------------------------------------------------------------
 
-wxString SerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn)
+wxString SerialDisplayText(SerialShown shown, std::int32_t serial, std::int32_t portStn)
 {
-    if (contest == 9)
+    if (shown == SerialShown::PortableOrHome)
         return wxString::Format(wxT("%.03d%s"), static_cast<int>(serial), portStn ? wxT("P") : wxT("Q"));
-    if (contest == 5 && portStn)
+    if (shown == SerialShown::PortableSuffix && portStn)
         return wxString::Format(wxT("%.03dP"), static_cast<int>(serial));
     if (serial > 999)
         return wxString::Format(wxT(" %.04d"), static_cast<int>(serial));
@@ -446,9 +439,9 @@ wxString SerialDisplayText(int contest, std::int32_t serial, std::int32_t portSt
     return spaced;
 }
 
-wxString SetSerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn)
+wxString SetSerialDisplayText(SerialShown shown, std::int32_t serial, std::int32_t portStn)
 {
-    if (contest == 9)
-        return wxT(" ") + SerialDisplayText(contest, serial, portStn);
-    return SerialDisplayText(contest, serial, portStn);
+    if (shown == SerialShown::PortableOrHome)
+        return wxT(" ") + SerialDisplayText(shown, serial, portStn);
+    return SerialDisplayText(shown, serial, portStn);
 }

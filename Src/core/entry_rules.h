@@ -14,6 +14,113 @@
 enum class EntryField { None, CallSign, ExchSent, NmbRcvd, NameCmnt, FifthField };
 
 // ---------------------------------------------------------------------------
+// The variants of the entry rules.  The contest table gives each contest its
+// EntryRules; the functions below take them and know no contest.
+
+// What an edit of the received exchange keeps.
+enum class ReceivedRule {
+    Three,                 // at most 3 characters, the last ones typed
+    ReportAndTwo,          // the report and 2 characters
+    ReportAndThree,        // the report and 3 characters
+    ReportAndFour,         // the report and 4 characters (a serial of up to four digits)
+    ReportAndThreeOrFour,  // report and 4 on the DX side (cf_ArrlSide not 0), else report and 3
+    Free,                  // any length, upper-cased
+    Untouched,             // left exactly as typed: nothing written, no refresh
+    Points,                // points of up to 4 digits with at most one "Q", "P" or "M"
+    ShireOrZone,           // report and shire from a VK station, report and zone from others (warnings only)
+    NumberOrPortable,      // a number, or any text holding "P" or "M"; the field keeps the focus
+};
+
+// The logging-grid refresh an edit of the received exchange asks for.
+enum class ReceivedRefresh {
+    Always,           // the common refresh after every edit
+    FirstCharacter,   // a refresh when the field holds one character
+    ArrlHomeSide,     // the ARRL refresh on the W/VE side only (cf_ArrlSide 0)
+    Arrl10,           // the ARRL 10 m refresh after every edit
+    PolishSide,       // the SP DX refresh on the Polish side only (cf_SpStn 0)
+    RussianSide,      // the Russian DX refresh on the Russian side only (cf_RussianStn 0)
+};
+
+// What the name/comment field holds besides the name.
+enum class NameRule {
+    Plain,           // a name or comment
+    Locator,         // a locator: an edit drops the distance and bearing
+    CategoryLetter,  // a category letter first ("M" and a blank become "M: ")
+};
+
+// How the next serial number is shown on the first information line.
+enum class SerialShown {
+    Spaced,              // " %.04d" from 1000 on, below it the digits with blanks between
+    PortableOrHome,      // "%.03d" and "P" (portable) or "Q"; after Set Serial with a leading blank
+    PortableSuffix,      // as Spaced, but "%.03dP" for a portable station
+};
+
+// What the band step does with the mode box.
+enum class BandStepMode {
+    Remembered,  // the mode remembered for the band (else SSB); the sent report follows it
+    EchoLink,    // as Remembered, but the EchoLink band takes VoIP alone, the other bands no VoIP
+    Stays,       // the mode and the sent report stay as they are
+};
+
+// What the mode step does besides the report, the remembered mode and the
+// frequency.
+enum class ModeStepRule {
+    Refresh,            // a full refresh
+    NoRefresh,          // nothing more
+    ResetEntryColours,  // the entry colours are reset; its own refresh
+    BandsFollowMode,    // CW offers other bands than phone: the band box is rebuilt
+};
+
+struct EntryRules {
+    ReceivedRule received = ReceivedRule::Three;
+    ReceivedRefresh receivedRefresh = ReceivedRefresh::Always;
+    NameRule name = NameRule::Plain;
+    int nameLength = 25;  // the longest name/comment kept
+    SerialShown serialShown = SerialShown::Spaced;
+    // The sent field holds any text: never cut, never set from the mode.
+    bool sentReportFree = false;
+    // Log QSO sets the sent report, cf_CurMode and ContestModeSel from the mode box.
+    bool logQsoResetsReport = true;
+    // A change of the call empties the name/comment field (it belonged to
+    // the previous call).
+    bool callChangeEmptiesName = false;
+    // Enter in the call field goes to the sent report (when there is one)
+    // rather than to the received exchange.
+    bool enterVisitsSent = false;
+    // Enter in an empty received exchange goes back to the sent report.
+    bool emptyReceivedBacksToSent = true;
+    // Enter in the received exchange always goes on to the name/comment field.
+    bool receivedEnterGoesToName = false;
+    // The state pick list writes "<text before the '/'>/<code>" into the
+    // received exchange, rather than its leading digits and the code.
+    bool stateAfterSlash = false;
+    // Band and mode.
+    BandStepMode bandStepMode = BandStepMode::Remembered;
+    ModeStepRule modeStep = ModeStepRule::Refresh;
+    // The transmitter power is kept per band and mode: the band and mode
+    // steps show it in the power field.
+    bool txPowerPerBandMode = false;
+    // The band-range box only chooses the score shown: nothing is rebuilt
+    // and one bank of remembered modes serves both ranges.
+    bool rangeChoosesScore = false;
+    // Each band range keeps its own category and mode; the HF range offers
+    // the WARC bands.
+    bool rangeKeepsCategory = false;
+    // The VHF range ticks the entry-sequence box and locks it.
+    bool vhfRangeLocksEntrySeq = false;
+    // Serial numbers.  With cf_MultiOp above 0 a band change reads the band's
+    // next number from the log.
+    bool bandChangeReadsSerial = true;
+    // With two transmitters (cf_NmbrTx above 0) each band keeps a sequence of
+    // its own, starting at band-box index x 2000 + 1000.
+    bool transmitterBandSerials = false;
+};
+
+// The received exchange holds a VK station's shire (and the shire pick list
+// shows the shire on the first information line).
+inline bool TakesShires(const EntryRules& rules) { return rules.received == ReceivedRule::ShireOrZone; }
+
+// ---------------------------------------------------------------------------
 // Small shared helpers (LeadingInteger is in core/number_text.h).
 
 // Signal reports: three digits ("599") in CW and digital modes (mode
@@ -31,10 +138,6 @@ struct ModeReport {
 };
 // An empty label (no mode box) counts as "SSB".
 ModeReport ReportForMode(const wxString& modeLabel);
-// After every press of Log QSO the sent report, cf_CurMode and ContestModeSel
-// are set from the mode box, except in the Portable Operations Challenge (9)
-// and the Station Log (27).
-bool LogQsoResetsReport(int contest);
 // Writes curMode into the record's cf_CurMode and modeSel into the shell's
 // ContestModeSel.
 void StoreModeReport(const ModeReport& report);
@@ -59,31 +162,31 @@ FieldEdit FilterCallSign(const wxString& typed, long insertion);
 // a call sign of its own ("9M2XX", "3D2AB", "3A/DL1ABC"); so does a text
 // that is no call ("123", refused as such).
 wxString CallWithPrefix(const wxString& call, const wxString& prefixLabel);
-// Whether a change of the call empties the name/comment field (the name or
-// locator belonged to the previous call): contests 5, 6, 7 and 11, unless a
-// band-range box exists with its first item selected.
-bool CallChangeEmptiesName(int contest, bool hasBandRangeBox, int bandRangeSelection);
+// Whether a change of the call empties the name/comment field: when the
+// rules say so, unless a band-range box exists with its first item selected.
+bool CallChangeEmptiesName(const EntryRules& rules, bool hasBandRangeBox, int bandRangeSelection);
 
-// Sent report: cut to the report length, except in the Station Log (27),
-// where the text is left alone (no write).
-FieldEdit CutSentReport(int contest, const wxString& typed, long insertion, int modeSel);
+// Sent report: cut to the report length, unless the rules leave it free
+// (then no write).
+FieldEdit CutSentReport(const EntryRules& rules, const wxString& typed, long insertion, int modeSel);
 
 // What the received-exchange rule needs to know besides the text.
 struct ReceivedContext {
-    int contest = 0;
+    int contest = 0;               // whose rules apply (the contest table gives them)
     int modeSel = 0;
     std::int32_t arrlSide = 0;     // cf_ArrlSide
     std::int32_t spStn = 0;        // cf_SpStn
     std::int32_t russianStn = 0;   // cf_RussianStn
-    bool callIsVk = false;         // the call field holds an Australian call (VK Shires)
+    bool callIsVk = false;         // the call field holds an Australian call (shire exchange)
 };
-// The context from the record, the mode selection and the call field's text.
-ReceivedContext MakeReceivedContext(int contest, int modeSel, const ContestConfig& record,
+// The context from the record, the mode selection and the call field's text;
+// `takesShires`: look whether the call is Australian.
+ReceivedContext MakeReceivedContext(int contest, bool takesShires, int modeSel, const ContestConfig& record,
                                     const wxString& callText);
 
-// Longest received text kept in the contests that limit it by length; 0 for
-// the contests with a rule of their own (5, 8, 9, 24, 27).
-int ReceivedLimit(int contest, int modeSel, std::int32_t arrlSide);
+// Longest received text kept by a rule that limits it by length; 0 for the
+// rules of their own (Free, Untouched, Points, ShireOrZone, NumberOrPortable).
+int ReceivedLimit(ReceivedRule rule, int modeSel, std::int32_t arrlSide);
 
 struct ReceivedEdit {
     FieldEdit field;
@@ -94,10 +197,11 @@ struct ReceivedEdit {
     wxString refresh;            // request a logging-grid refresh with this name; empty: none
 };
 // Received exchange, after an edit by the operator.
-ReceivedEdit EditReceived(const ReceivedContext& context, const wxString& typed, long insertion);
+ReceivedEdit EditReceived(const EntryRules& rules, const ReceivedContext& context, const wxString& typed,
+                          long insertion);
 
 struct NameEdit {
-    FieldEdit field;                // always written: the first 25 (Station Log 255) characters
+    FieldEdit field;                // always written: the first nameLength characters
     bool clearMsgLine2 = true;
     bool dropBearing = false;       // locator contests: delete the distance-and-bearing text
     bool selectWorkedType = false;  // select the worked-type item labelled `workedType`
@@ -106,10 +210,10 @@ struct NameEdit {
     wxString refresh;               // refresh request name; empty: none
     bool refreshAll = false;        // the request redraws all windows, not only the grid
 };
-// Name/comment field, after an edit by the operator.  In ALARA (11) and WARO
-// (25) the field starts with the category letter: "M" and a blank becomes
-// "M: " and selects "M" in the worked-type box.
-NameEdit EditNameComment(int contest, const wxString& typed, long insertion);
+// Name/comment field, after an edit by the operator.  Where it starts with
+// the category letter, "M" and a blank becomes "M: " and selects "M" in the
+// worked-type box.
+NameEdit EditNameComment(const EntryRules& rules, const wxString& typed, long insertion);
 
 struct PowerEdit {
     FieldEdit field;
@@ -134,21 +238,19 @@ enum class EnterAction {
 struct EnterStep {
     EnterAction action = EnterAction::LogQso;
     EntryField target = EntryField::None;
-    bool vkShiresNotice = false;  // empty msgLine1 and request a grid refresh "QuonFrame::OnTextEnter"
+    bool vkShiresNotice = false;  // shires: empty msgLine1 and request a grid refresh "QuonFrame::OnTextEnter"
 };
 
 // Where Enter goes from the focused field.  `entrySeqTicked` is true only when
 // the entry-sequence check box exists and is ticked.
-EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entrySeqTicked,
+EnterStep EnterWalk(const EntryRules& rules, EntryField focused, bool hasExchSent, bool entrySeqTicked,
                     const wxString& receivedText);
 
 // ---------------------------------------------------------------------------
 // Serial number display (the first information line).
 
-// After a band change, a recall, a clear or a logged contact: contest 9
-// "%.03d" and "P" (portable) or "Q"; contest 5 portable "%.03dP"; otherwise
-// from 1000 on " %.04d", below it the three digits with blanks between
-// ("0 0 7").
-wxString SerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn);
-// After the Set Serial dialog: as above, but contest 9 has a leading blank.
-wxString SetSerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn);
+// After a band change, a recall, a clear or a logged contact, as `shown`
+// says ("0 0 7", " 1234", "007P", "007Q").
+wxString SerialDisplayText(SerialShown shown, std::int32_t serial, std::int32_t portStn);
+// After the Set Serial dialog: as above, but PortableOrHome has a leading blank.
+wxString SetSerialDisplayText(SerialShown shown, std::int32_t serial, std::int32_t portStn);

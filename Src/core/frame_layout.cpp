@@ -3,6 +3,7 @@
 #include "core/core_texts.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -138,24 +139,13 @@ int SavedClientHeight(const wxString& value)
     return static_cast<int>(n);
 }
 
-namespace {
-
-wxString TrimmedRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
-
-}  // namespace
-
-wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
+wxString ComposeFrameTitle(const ContestConfig& r, TitleCategory shown)
 {
     const wxString category = GetField(r.cf_Category);
-    wxString title = TrimmedRight(GetField(r.cf_OwnCall)) + wxT("  -  Contest:  ") +
-                     TrimmedRight(GetField(r.cf_Contest)) + wxT("  -  Catg:  ");
-    switch (contestNumber) {
-    case 5:
-    case 7:
+    wxString title = Trimmed(GetField(r.cf_OwnCall)) + wxT("  -  Contest:  ") +
+                     Trimmed(GetField(r.cf_Contest)) + wxT("  -  Catg:  ");
+    switch (shown) {
+    case TitleCategory::StationKind:
         if (r.cf_PortStn == 2)
             title += wxT("Rover/");
         else if (r.cf_PortStn == 1 && r.cf_MultiOp != 0)
@@ -166,18 +156,15 @@ wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
             title += wxT("Home/");
         title += category;
         break;
-    case 8:
+    case TitleCategory::VkOrDx:
         title += r.cf_VkStn ? wxT("VK ") : wxT("DX ");
         title += category;
         break;
-    case 9:
+    case TitleCategory::PortableTransmitters:
         title += r.cf_PortStn ? wxT("Portable / ") : wxT("Home / ");
         title += r.cf_NmbrTx ? wxT("2-Tx") : wxT("1-Tx");
         break;
-    case 10:
-    case 12:
-    case 13:
-    case 22: {
+    case TitleCategory::PowerAssisted: {
         title += category;
         if (title.Contains(wxT("Single"))) {
             const wxString power = GetField(r.cf_TxPower);
@@ -192,9 +179,9 @@ wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
             title += wxT(" (Assisted)");
         break;
     }
-    case 11: {
+    case TitleCategory::Membership: {
         // A category cut short is completed; a whole one stays as it is.
-        const wxString trimmed = TrimmedRight(category);
+        const wxString trimmed = Trimmed(category);
         title += category;
         if (trimmed.EndsWith(wxT("Membe")))
             title += wxT("r");
@@ -202,13 +189,13 @@ wxString ComposeFrameTitle(const ContestConfig& r, int contestNumber)
             title += wxT("ember");
         break;
     }
-    case 27: {
+    case TitleCategory::None: {
         const int dash = title.Find('-', true);
         if (dash != wxNOT_FOUND)
             title = title.Left(static_cast<size_t>(dash));
         break;
     }
-    default:
+    case TitleCategory::Plain:
         title += category;
         break;
     }

@@ -69,8 +69,19 @@ FrameLayout ComputeFrameLayout(int clientWidth, int clientHeight, int displayWid
 // The height saved with "/Frame/clientSize": the number after its first "x".
 int SavedClientHeight(const wxString& value);
 
-// The main window's title for the record and the contest number.
-wxString ComposeFrameTitle(const ContestConfig& record, int contestNumber);
+// What the main window's title shows after "Catg:".
+enum class TitleCategory {
+    Plain,                 // the category
+    StationKind,           // "Rover/", "Portable-MultiOp/", "Portable/" or "Home/", then the category
+    VkOrDx,                // "VK " or "DX ", then the category
+    PortableTransmitters,  // "Portable / " or "Home / ", then "1-Tx" or "2-Tx"
+    PowerAssisted,         // the category; a single operator's power; " (Assisted)"
+    Membership,            // the category, a "Member" or "Non-Member" cut short completed
+    None,                  // nothing: the title ends with the contest's name
+};
+
+// The main window's title for the record.
+wxString ComposeFrameTitle(const ContestConfig& record, TitleCategory shown);
 
 // The one-line notice on the top strip.
 wxString BannerText();

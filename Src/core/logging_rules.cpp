@@ -100,7 +100,7 @@ wxString OtherContactsTitle(const wxString& call, int matchNumber)
            wxString::Format(texts::OtherContactsCount, matchNumber);
 }
 
-wxString OtherContactLine(int contest, const OtherContact& c, const TextWidth& width)
+wxString OtherContactLine(OtherSentShown shown, const OtherContact& c, const TextWidth& width)
 {
     wxString line = c.band;
     PadTo(line, 30, true, width);
@@ -116,15 +116,14 @@ wxString OtherContactLine(int contest, const OtherContact& c, const TextWidth& w
 
     wxString sent = c.nmbSent;
     sent.Trim(true).Trim(false);
-    switch (contest) {
-    case 8:
-    case 10:
+    switch (shown) {
+    case OtherSentShown::Text:
         line << wxT("  ") << sent << wxT("   ") << c.nmbRcvd;
         break;
-    case 9:
+    case OtherSentShown::TextClose:
         line << wxT(" ") << sent << wxT("  ") << c.nmbRcvd;
         break;
-    default:
+    case OtherSentShown::Serial:
         line << wxT("   ") << wxString::Format(wxT("%.03d"), LeadingInteger(c.nmbSent)) << wxT("   ")
              << c.nmbRcvd;
         break;
@@ -140,12 +139,12 @@ wxString OtherContactComment(const OtherContact& c)
     return comment;
 }
 
-wxString OtherContactCommentLine(int contest, const OtherContact& c)
+wxString OtherContactCommentLine(OtherCommentShown shown, const OtherContact& c)
 {
     const wxString comment = OtherContactComment(c);
     if (comment.empty())
         return wxString();
-    if (contest == 5 || contest == 6 || contest == 7) {
+    if (shown == OtherCommentShown::LocatorAndBearing) {
         wxString bearing = c.heading.AfterFirst('/');
         bearing.Trim(true);
         return wxString::Format(texts::OtherLocatorLine, comment, bearing);

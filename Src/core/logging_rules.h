@@ -45,19 +45,30 @@ OtherContact OtherContactFromRow(wxSQLite3Table& table);
 // Width of a text in pixels, as drawn in the logging panel's font.
 using TextWidth = std::function<int(const wxString&)>;
 
+// How the other-contacts box shows a contact's sent exchange.
+enum class OtherSentShown {
+    Serial,      // the serial number in 3 digits, blanks around
+    Text,        // the sent text as logged
+    TextClose,   // the sent text as logged, closer to its neighbours
+};
+// How the other-contacts box shows a contact's comment.
+enum class OtherCommentShown {
+    Comment,            // "Cmnt: .."
+    LocatorAndBearing,  // "Lctr:  ..  (Brng: ..)"
+};
+
 // "Other Contacts for:  " + call + "  (n)".
 wxString OtherContactsTitle(const wxString& call, int matchNumber);
 // The contact's line, newline included: the band right-aligned in 30 pixels,
 // the mode, blanks to 60 pixels, "+" on a Sunday (else two blanks), hours and
-// minutes, then the sent and received exchange as the contest shows them.
-wxString OtherContactLine(int contest, const OtherContact& contact, const TextWidth& width);
+// minutes, then the sent exchange as `sent` says and the received exchange.
+wxString OtherContactLine(OtherSentShown sent, const OtherContact& contact, const TextWidth& width);
 // The comment with trailing white space removed (what the grid copies into
 // the name field).
 wxString OtherContactComment(const OtherContact& contact);
-// The comment line shown under the contact line, or empty when there is no
-// comment: "Lctr:  ..  (Brng: ..)" in the locator contests 5, 6 and 7,
-// "Cmnt: .." in the others.
-wxString OtherContactCommentLine(int contest, const OtherContact& contact);
+// The comment line shown under the contact line as `shown` says, or empty
+// when there is no comment.
+wxString OtherContactCommentLine(OtherCommentShown shown, const OtherContact& contact);
 
 // Key of a band label in the can-work lists: trimmed, its first inner blank
 // removed (" 70 cm" gives "70cm").

@@ -12,25 +12,28 @@
 
 namespace {
 
-bool PocTwoTransmitters(int contest, const ContestConfig& record) { return contest == 9 && record.cf_NmbrTx > 0; }
+bool TwoTransmitterBands(const EntryRules& rules, const ContestConfig& record)
+{
+    return rules.transmitterBandSerials && record.cf_NmbrTx > 0;
+}
 
 }  // namespace
 
-bool BandChangeReadsSerial(int contest, const ContestConfig& record)
+bool BandChangeReadsSerial(const EntryRules& rules, const ContestConfig& record)
 {
-    if (PocTwoTransmitters(contest, record))
+    if (TwoTransmitterBands(rules, record))
         return true;
-    return contest != 1 && contest != 8 && record.cf_MultiOp > 0;
+    return rules.bandChangeReadsSerial && record.cf_MultiOp > 0;
 }
 
-bool SerialSequencePerBand(int contest, const ContestConfig& record)
+bool SerialSequencePerBand(const EntryRules& rules, const ContestConfig& record)
 {
-    return record.cf_MultiOp > 0 || PocTwoTransmitters(contest, record);
+    return record.cf_MultiOp > 0 || TwoTransmitterBands(rules, record);
 }
 
-std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex)
+std::int32_t EmptyBandSerial(const EntryRules& rules, const ContestConfig& record, int bandIndex)
 {
-    if (!PocTwoTransmitters(contest, record))
+    if (!TwoTransmitterBands(rules, record))
         return 0;
     const std::int32_t start = bandIndex * 2000 + 1000;
     return start >= 10000 ? 9000 : start;
@@ -56,7 +59,7 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
     return static_cast<std::int32_t>(LeadingInteger(rs.GetAsString(0)));
 }
 
-std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName)
 {
     // No contest folder: there is no log to read (and no database use).
@@ -66,7 +69,7 @@ std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& 
         try {
             ContestDbUse use;
             const std::optional<std::int32_t> last = LastSentSerial(use.db(), perBand ? &band : nullptr);
-            return (last ? *last : EmptyBandSerial(contest, record, bandIndex)) + 1;
+            return (last ? *last : EmptyBandSerial(rules, record, bandIndex)) + 1;
         } catch (const ContestDbCancelled&) {
             return std::nullopt;
         } catch (const wxSQLite3Exception& e) {
@@ -111,10 +114,10 @@ SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band)
     return SerialSave::Stored;
 }
 
-wxString AcceptSetSerial(int contest)
+wxString AcceptSetSerial(SerialShown shown)
 {
     ShellState& shell = Shell();
     const ContestConfig& record = Config();
     shell.NextSerial = record.cf_NextSerial;
-    return SetSerialDisplayText(contest, shell.NextSerial, record.cf_PortStn);
+    return SetSerialDisplayText(shown, shell.NextSerial, record.cf_PortStn);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/config_record.h"
+#include "core/entry_rules.h"
 
 #include <wx/string.h>
 #include <cstdint>
@@ -12,20 +13,20 @@
 
 class wxSQLite3Database;
 
-// The band handler keeps one sequence per band for contests other than 1 and
-// 8 with cf_MultiOp above 0, and for the Portable Operations Challenge (9)
-// with two transmitters (cf_NmbrTx above 0).
-bool BandChangeReadsSerial(int contest, const ContestConfig& record);
+// The band handler reads the band's sequence with cf_MultiOp above 0 where
+// the rules say so, and with transmitterBandSerials and two transmitters
+// (cf_NmbrTx above 0).
+bool BandChangeReadsSerial(const EntryRules& rules, const ContestConfig& record);
 
 // Recall, clear and the dialog read the sequence of the selected band when
-// cf_MultiOp is above 0, or in the Portable Operations Challenge with two
+// cf_MultiOp is above 0, or with transmitterBandSerials and two
 // transmitters; otherwise the whole log.
-bool SerialSequencePerBand(int contest, const ContestConfig& record);
+bool SerialSequencePerBand(const EntryRules& rules, const ContestConfig& record);
 
-// Where a band's sequence starts when the band has no contact yet: the
-// Portable Operations Challenge with two transmitters gives band-box index x
-// 2000 + 1000 (9000 when that reaches 10000); every other case 0.
-std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex);
+// Where a band's sequence starts when the band has no contact yet: with
+// transmitterBandSerials and two transmitters band-box index x 2000 + 1000
+// (9000 when that reaches 10000); every other case 0.
+std::int32_t EmptyBandSerial(const EntryRules& rules, const ContestConfig& record, int bandIndex);
 
 // The leading number of sql_nmbSent of the newest contact (on `band` when it
 // is given, else in the whole log); nothing when there is no such contact or
@@ -38,7 +39,7 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
 // shared connection.  A database error ends the program through
 // ReportException with `sourceName`; waiting for another station that the
 // operator cancels gives nothing.
-std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName);
 
 // ---------------------------------------------------------------------------
@@ -64,5 +65,5 @@ inline constexpr int SerialDialogCancelled = 5101;
 SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band);
 
 // After the dialog ended with 5100: NextSerial := cf_NextSerial; returns the
-// text the first information line shows.
-wxString AcceptSetSerial(int contest);
+// text the first information line shows, as `shown` says.
+wxString AcceptSetSerial(SerialShown shown);

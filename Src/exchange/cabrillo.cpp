@@ -54,12 +54,6 @@ const char* const CategoryBands[7] = {"160M", "80M", "40M", "20M", "15M", "10M",
 
 bool Has(const wxString& text, const char* part) { return text.Find(wxString::FromUTF8(part)) != wxNOT_FOUND; }
 
-wxString RTrimmed(wxString text)
-{
-    text.Trim(true);
-    return text;
-}
-
 // The leading-digits value of a text (blanks before it skipped).
 std::int64_t LeadingValue(const wxString& text)
 {
@@ -159,7 +153,7 @@ wxString ModeLine(const CabrilloForm& form)
     case CabrilloModeRule::CategoryMode:
         if (form.category == wxT("Mixed SSB & CW") || form.category == wxT("Non-ZL"))
             return prefix + wxT("MIXED");
-        return prefix + RTrimmed(form.category.Left(3));
+        return prefix + Trimmed(form.category.Left(3));
     case CabrilloModeRule::ModeChoice:
         break;
     }
@@ -309,7 +303,7 @@ int LongAddressLine(const std::array<wxString, 4>& address)
 
 wxString StartingLocation(const wxString& storedLocation, const wxString& callSign)
 {
-    if (!RTrimmed(storedLocation).empty())
+    if (!Trimmed(storedLocation).empty())
         return storedLocation;
     // The ARRL sections are those of the USA (K, N, W, AA to AL) and Canada
     // (VA to VG, VO, VX, VY, CF to CK, CY, CZ, XJ to XO); everyone else is DX.
@@ -416,7 +410,7 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& given)
 
 wxString CabrilloFrequency(const wxString& freq, const wxString& band)
 {
-    const wxString text = RTrimmed(freq);
+    const wxString text = Trimmed(freq);
     const std::int64_t khz = LeadingValue(text);
     if (khz > 0 && khz < 30000)
         return text.length() < 6 ? wxString(6 - text.length(), ' ') + text : text;
@@ -509,7 +503,7 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
             if (context.dbType == wxT("Mstr"))
                 other = qso.host != context.hostName;
             else
-                other = !RTrimmed(qso.imp).empty();
+                other = !Trimmed(qso.imp).empty();
             line += other ? wxT(" 1") : wxT(" 0");
         }
     }
@@ -548,9 +542,9 @@ void ForEachStoredQso(wxSQLite3Database& db, const std::function<void(const Cabr
 // or nothing.
 std::optional<wxString> EmptyFieldsEntry(const CabrilloQso& q)
 {
-    if (RTrimmed(q.callSign).empty() || RTrimmed(q.rptSent).empty() || RTrimmed(q.nmbSent).empty() ||
-        RTrimmed(q.rptRcvd).empty() || RTrimmed(q.nmbRcvd).empty())
-        return q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign);
+    if (Trimmed(q.callSign).empty() || Trimmed(q.rptSent).empty() || Trimmed(q.nmbSent).empty() ||
+        Trimmed(q.rptRcvd).empty() || Trimmed(q.nmbRcvd).empty())
+        return q.zDTime.Left(16) + wxT(" ") + Trimmed(q.callSign);
     return std::nullopt;
 }
 
@@ -582,7 +576,7 @@ std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qs
 namespace {
 
 // Whether a column reads empty once its trailing blanks are removed, as
-// RTrimmed(GetAsString) would say, from its bytes.
+// Trimmed(GetAsString) would say, from its bytes.
 bool BlankColumn(wxSQLite3ResultSet& rs, int column)
 {
     int length = 0;
@@ -592,7 +586,7 @@ bool BlankColumn(wxSQLite3ResultSet& rs, int column)
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c >= 0x80)  // read as the toolkit reads UTF-8 (a broken text reads empty)
-            return RTrimmed(wxString::FromUTF8(bytes, size)).empty();
+            return Trimmed(wxString::FromUTF8(bytes, size)).empty();
         if (c != ' ' && (c < '\t' || c > '\r'))
             blank = false;
     }
@@ -620,7 +614,7 @@ std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db)
                 continue;
             ReadColumnText(rs, 0, q.callSign);
             ReadColumnText(rs, 5, q.zDTime);
-            found.push_back(q.zDTime.Left(16) + wxT(" ") + RTrimmed(q.callSign));
+            found.push_back(q.zDTime.Left(16) + wxT(" ") + Trimmed(q.callSign));
         }
     }
     st.Reset();
@@ -907,10 +901,10 @@ SpdxTally SpdxScore(const std::vector<TallyRow>& rows, const wxString& bands, co
             continue;
         if (m == 'P' && row.mode.StartsWith(wxT("C")))
             continue;
-        if (!RTrimmed(row.status).empty())
+        if (!Trimmed(row.status).empty())
             continue;
         ++tally.qsos;
-        tally.mults += (RTrimmed(row.nPref).empty() ? 0 : 1) + (RTrimmed(row.nCtry).empty() ? 0 : 1);
+        tally.mults += (Trimmed(row.nPref).empty() ? 0 : 1) + (Trimmed(row.nCtry).empty() ? 0 : 1);
         tally.points += row.points;
     }
     return tally;

@@ -207,7 +207,7 @@ void SlCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     Put(cells, 5, wxT("    ") + Shown(row.callSign), CellAlign::Left);
     Put(cells, 6, Shown(row.rptSent));
     Put(cells, 7, Shown(row.rptRcvd));
-    Put(cells, 8, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 8, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // Only the background: a cell marked red keeps its white text.
@@ -218,7 +218,7 @@ void PaintBack(std::vector<ReviewCell>& cells, int column, GridColour back)
 }
 
 // The distance and bearing as stored, trailing blanks removed.
-wxString HeadingText(const VLogRow& row) { return TrimmedRight(Shown(row.Heading)); }
+wxString HeadingText(const VLogRow& row) { return Trimmed(Shown(row.Heading)); }
 
 // A text in capitals when its mark ("Y" first) says new, else in small
 // letters.
@@ -231,7 +231,7 @@ wxString MarkedCase(const wxString& text, const std::string& mark)
 // comment holds something, in capitals when the locator is new.
 wxString WorkedLocatorText(const VLogRow& row)
 {
-    const wxString comment = TrimmedRight(Shown(row.Name));
+    const wxString comment = Trimmed(Shown(row.Name));
     return comment.empty() ? wxString() : wxT("   ") + MarkedCase(comment, row.nWLctr);
 }
 
@@ -257,7 +257,7 @@ void XwCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     FrameStatus(row, cells, 7, false);
     Put(cells, 8, wxT("   ") + Shown(row.ALctr).Lower(), CellAlign::Left);
     Put(cells, 9, HeadingText(row));
-    const wxString comment = TrimmedRight(Shown(row.Name));
+    const wxString comment = Trimmed(Shown(row.Name));
     Put(cells, 10, comment.empty() ? wxString() : wxT("   ") + comment, CellAlign::Left);
 }
 
@@ -319,7 +319,7 @@ void WwCells(const VLogRow& row, std::vector<ReviewCell>& cells)
             PaintBack(cells, 9, GridColour::Yellow);
         }
     }
-    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 10, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // CQ WPX: only a duplicate is marked and left out; an invalid contact counts.
@@ -332,7 +332,7 @@ void WpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
         if (Marked(row.nPref))
             Put(cells, 8, Shown(row.nPref));
     }
-    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 9, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // A duplicate red, an invalid contact yellow, neither counted (false);
@@ -357,7 +357,7 @@ void PrefixMarkCells(const VLogRow& row, std::vector<ReviewCell>& cells, std::si
 {
     if (CountedRowCells(row, cells) && Marked(row.nPref))
         Put(cells, 8, Shown(row.nPref).Left(markLength));
-    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 9, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 void OdCells(const VLogRow& row, std::vector<ReviewCell>& cells) { PrefixMarkCells(row, cells, wxString::npos); }
 // The call-area mark ("5: Sweden (Eu)") cut to its first 7 characters.
@@ -409,7 +409,7 @@ void IaCells(const VLogRow& row, std::vector<ReviewCell>& cells)
             PaintBack(cells, 8, GridColour::Yellow);
         }
     }
-    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 10, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // ARRL International DX: duplicates red, invalid contacts yellow, both
@@ -428,7 +428,7 @@ void ArCells(const VLogRow& row, std::vector<ReviewCell>& cells)
         Put(cells, 8, ShortCountryName(Shown(row.nCtry)));
     }
     Put(cells, 7, Shown(row.Points));
-    Put(cells, 9, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 9, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // ARRL 10-Meter: duplicates red, invalid contacts yellow, neither counted;
@@ -446,7 +446,7 @@ void A1Cells(const VLogRow& row, std::vector<ReviewCell>& cells)
         if (Marked(row.nCtry))
             Put(cells, 9, ShortCountryName(Shown(row.nCtry)), CellAlign::Left);
     }
-    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 10, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // Japan International DX: duplicates red, invalid contacts yellow, neither
@@ -461,9 +461,9 @@ void JaCommonCells(const VLogRow& row, std::vector<ReviewCell>& cells)
     else {
         Put(cells, 7, Shown(row.Points));
         if (Marked(row.nPref))
-            Put(cells, 8, TrimmedRight(Shown(row.nPref)));
+            Put(cells, 8, Trimmed(Shown(row.nPref)));
     }
-    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 10, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 void JaCells(const VLogRow& row, std::vector<ReviewCell>& cells) { JaCommonCells(row, cells); }
 void JaHostCells(const VLogRow& row, std::vector<ReviewCell>& cells)
@@ -495,14 +495,14 @@ void SpCells(const VLogRow& row, std::vector<ReviewCell>& cells)
         if (Marked(row.nPref))
             Put(cells, 8, Shown(row.nPref));
         if (Marked(row.nCtry)) {
-            wxString country = TrimmedRight(Shown(row.nCtry));
+            wxString country = Trimmed(Shown(row.nCtry));
             if (country == Text(t::RussiaAntarctic))
                 country = Text(t::Antarctica);
             Put(cells, 9, ShortCountryName(country));
         }
     }
     Put(cells, 7, Shown(row.Points));
-    Put(cells, 10, TrimmedRight(Shown(row.Name)), CellAlign::Left);
+    Put(cells, 10, Trimmed(Shown(row.Name)), CellAlign::Left);
 }
 
 // Under a filter the DX contests tally the shown contacts their rules
@@ -993,15 +993,15 @@ std::vector<ReviewCell> ReviewRowCells(const ReviewLayout& layout, const VLogRow
         Put(cells, 0, DateText(layout, row));
         Put(cells, 1, Shown(row.zDTime).Mid(11, 5));
         if (FreqUsable(layout.freq, row.Freq))
-            Put(cells, 2, layout.freq == ReviewFreq::NonEmptyTrimmed ? TrimmedRight(Shown(row.Freq)) : Shown(row.Freq),
+            Put(cells, 2, layout.freq == ReviewFreq::NonEmptyTrimmed ? Trimmed(Shown(row.Freq)) : Shown(row.Freq),
                 layout.centredFreq ? CellAlign::Centre : CellAlign::Right);
         else
             Put(cells, 2, Shown(row.Band));
         Put(cells, 3, Shown(row.Mode));
         Put(cells, 4, wxT("    ") + Shown(row.callSign), CellAlign::Left);
         const wxString between = layout.spacedExchange ? wxT(" ") : wxT("");
-        Put(cells, 5, TrimmedRight(Shown(row.rptSent)) + between + Shown(row.nmbSent));
-        Put(cells, 6, TrimmedRight(Shown(row.rptRcvd)) + between + Shown(row.nmbRcvd));
+        Put(cells, 5, Trimmed(Shown(row.rptSent)) + between + Shown(row.nmbSent));
+        Put(cells, 6, Trimmed(Shown(row.rptRcvd)) + between + Shown(row.nmbRcvd));
     }
     if (layout.cells)
         layout.cells(row, cells);

@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "hardware/rig_link.h"
 #include "shell/backup_settings.h"
-#include "core/band_mode_rules.h"
+#include "contests/entry_dispatch.h"
 #include "shell/command_texts.h"
 #include "shell/contest_clock.h"
 #include "shell/frame_helpers_ui.h"

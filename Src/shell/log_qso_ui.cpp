@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/contest_dispatch.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "shell/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"

@@ -1,6 +1,6 @@
 #include "shell/logging_ui.h"
 
-#include "core/logging_rules.h"
+#include "contests/entry_dispatch.h"
 #include "contests/contest_table_ui.h"
 #include "shell/contest_dispatch.h"
 

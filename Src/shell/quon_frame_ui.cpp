@@ -11,6 +11,7 @@
 #include "hardware/rig_link.h"
 #include "core/text_field.h"
 #include "shell/about_ui.h"
+#include "contests/entry_dispatch.h"
 #include "core/frame_layout.h"
 #include "shell/instance_lock.h"
 #include "shell/frame_helpers_ui.h"

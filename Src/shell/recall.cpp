@@ -8,7 +8,7 @@
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
-#include "core/entry_rules.h"
+#include "contests/entry_dispatch.h"
 #include "core/serial_rules.h"
 #include "core/shell_state.h"
 #include "core/entry_keys.h"

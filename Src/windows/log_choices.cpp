@@ -59,13 +59,6 @@ unsigned long MaskOfTicked(const std::vector<bool>& ticked)
     return mask;
 }
 
-wxString TrimmedRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
-
 wxString TrimmedBoth(const wxString& text)
 {
     wxString t = text;

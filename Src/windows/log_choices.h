@@ -31,8 +31,6 @@ std::vector<wxString> TickedLabels(const std::vector<wxString>& labels, unsigned
 // The mask of the ticked boxes (box k ticked when ticked[k]).
 unsigned long MaskOfTicked(const std::vector<bool>& ticked);
 
-// The text without trailing white space.
-wxString TrimmedRight(const wxString& text);
 // The text without white space at either end.
 wxString TrimmedBoth(const wxString& text);
 

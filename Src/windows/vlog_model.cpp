@@ -266,7 +266,7 @@ wxString VLogContext::ShortCountry(const wxString& name) const
 {
     if (shortCountry)
         return shortCountry(name);
-    return TrimmedRight(name);
+    return Trimmed(name);
 }
 
 // --- Query and filters ----------------------------------------------------------
@@ -388,7 +388,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
         return {begun.Left(10),
                 begun.Mid(11, 5),
                 Shown(row.zDTime).Mid(11, 5),
-                TrimmedRight(Shown(row.Freq)).empty() ? Shown(row.Band) : Shown(row.Freq),
+                Trimmed(Shown(row.Freq)).empty() ? Shown(row.Band) : Shown(row.Freq),
                 Shown(row.Mode),
                 wxT("    ") + Shown(row.callSign),
                 Shown(row.rptSent),
@@ -403,22 +403,22 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     cells.push_back(logged.Mid(11, 5));
     cells.push_back(!BlankText(row.Freq) && LeadingDecimal(row.Freq) > 0 ? Shown(row.Freq) : Shown(row.Band));
     cells.push_back(Shown(row.Mode));
-    cells.push_back(wxT("    ") + TrimmedRight(Shown(row.callSign)));
-    cells.push_back(TrimmedRight(TrimmedRight(Shown(row.rptSent)) + Shown(row.nmbSent)));
-    cells.push_back(TrimmedRight(TrimmedRight(Shown(row.rptRcvd)) + Shown(row.nmbRcvd)));
+    cells.push_back(wxT("    ") + Trimmed(Shown(row.callSign)));
+    cells.push_back(Trimmed(Trimmed(Shown(row.rptSent)) + Shown(row.nmbSent)));
+    cells.push_back(Trimmed(Trimmed(Shown(row.rptRcvd)) + Shown(row.nmbRcvd)));
     if (contest == 9)
         cells.push_back(wxString::Format(wxT("%lld"), (LeadingNumberIn(row.Points) + 50) / 100));
     else
         cells.push_back(Shown(row.Points));
 
-    const wxString name = TrimmedRight(Shown(row.Name));
+    const wxString name = Trimmed(Shown(row.Name));
     const wxString nPref = Shown(row.nPref);
     const bool newPrefix = !BlankText(row.nPref);
     const bool newCountry = !BlankText(row.nCtry);
     auto countryCell = [&](bool antarctica) {
         if (!newCountry)
             return wxString();
-        wxString shown = context.ShortCountry(TrimmedRight(Shown(row.Country)));
+        wxString shown = context.ShortCountry(Trimmed(Shown(row.Country)));
         if (antarctica && shown == Text(wintexts::RussiaAntarctic))
             shown = Text(wintexts::Antarctica);
         return shown;
@@ -446,11 +446,11 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
         cells.insert(cells.end(), {LeadingNumberIn(row.Heading) != 0 ? Shown(row.Heading) : wxString(), name});
         break;
     case LogWindowTail::Locators:
-        cells.insert(cells.end(), {worked(), TrimmedRight(Shown(row.Heading)),
+        cells.insert(cells.end(), {worked(), Trimmed(Shown(row.Heading)),
                                    wxT("   ") + LocatorCase(Shown(row.ALctr), row.nALctr)});
         break;
     case LogWindowTail::LocatorPower:
-        cells.insert(cells.end(), {worked(), TrimmedRight(Shown(row.Heading)), wxT("   ") + Shown(row.txPower)});
+        cells.insert(cells.end(), {worked(), Trimmed(Shown(row.Heading)), wxT("   ") + Shown(row.txPower)});
         break;
     case LogWindowTail::ShireZone:
         cells.insert(cells.end(), {StartsWith(row.nCtry, 'S') ? received() : wxString(),
@@ -484,7 +484,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
         cells.insert(cells.end(), {nPref.Left(7), name});
         break;
     case LogWindowTail::Mult2:
-        cells.insert(cells.end(), {TrimmedRight(nPref.Left(2)), name});
+        cells.insert(cells.end(), {Trimmed(nPref.Left(2)), name});
         break;
     case LogWindowTail::MultFlag:
         cells.insert(cells.end(), {newPrefix ? wxString(wxT("1")) : wxString(), name});

@@ -764,7 +764,7 @@ int CountAt(const std::vector<wxString>& row, std::size_t column)
 // The call as the exports write it: on one line (OneLineText).
 wxString CallCell(const std::vector<wxString>& row)
 {
-    return row.empty() ? wxString() : TrimmedRight(OneLineText(row[0]));
+    return row.empty() ? wxString() : Trimmed(OneLineText(row[0]));
 }
 
 // A field of the CSV file: in double quotes (each quote doubled) when it
@@ -784,7 +784,7 @@ std::string WorkedTextExport(const std::vector<wxString>& labels, const std::vec
 {
     wxString out;
     for (std::size_t c = 0; c < labels.size(); ++c) {
-        const wxString label = TrimmedRight(OneLineText(labels[c]));
+        const wxString label = Trimmed(OneLineText(labels[c]));
         out += c == 0 ? wxString::Format(wxT("%-12s"), label) : wxString::Format(wxT("%10s"), label);
     }
     out += wxT("\n");
@@ -803,7 +803,7 @@ std::string WorkedCsvExport(const std::vector<wxString>& labels, const std::vect
     for (std::size_t c = 0; c < labels.size(); ++c) {
         if (c > 0)
             out += wxT(",");
-        out += CsvField(TrimmedRight(OneLineText(labels[c])));
+        out += CsvField(Trimmed(OneLineText(labels[c])));
     }
     out += wxT("\n");
     for (const std::vector<wxString>& row : rows) {

@@ -31,6 +31,33 @@ TEST(ContestTable, EveryNumberHasItsOwnDescriptor)
     }
 }
 
+// A number outside the table (a damaged record) gets the common entry rules
+// rather than another contest's.
+TEST(ContestTable, NumbersOutsideGetTheCommonEntryRules)
+{
+    for (int outside : {-1, ContestCount, 1000}) {
+        const ContestDescriptor& described = DescriptorOf(outside);
+        const EntryRules& rules = described.entry;
+        EXPECT_EQ(rules.received, ReceivedRule::Three) << outside;
+        EXPECT_EQ(rules.receivedRefresh, ReceivedRefresh::Always) << outside;
+        EXPECT_EQ(rules.name, NameRule::Plain) << outside;
+        EXPECT_EQ(rules.nameLength, 25) << outside;
+        EXPECT_EQ(rules.serialShown, SerialShown::Spaced) << outside;
+        EXPECT_EQ(rules.bandStepMode, BandStepMode::Remembered) << outside;
+        EXPECT_EQ(rules.modeStep, ModeStepRule::Refresh) << outside;
+        EXPECT_TRUE(rules.logQsoResetsReport) << outside;
+        EXPECT_FALSE(rules.sentReportFree || rules.callChangeEmptiesName || rules.enterVisitsSent ||
+                     rules.receivedEnterGoesToName || rules.stateAfterSlash || rules.txPowerPerBandMode ||
+                     rules.rangeChoosesScore || rules.rangeKeepsCategory || rules.vhfRangeLocksEntrySeq)
+            << outside;
+        EXPECT_TRUE(rules.emptyReceivedBacksToSent) << outside;
+        EXPECT_TRUE(rules.bandChangeReadsSerial && !rules.transmitterBandSerials) << outside;
+        EXPECT_EQ(described.otherContactSent, OtherSentShown::Serial) << outside;
+        EXPECT_EQ(described.otherContactComment, OtherCommentShown::Comment) << outside;
+        EXPECT_EQ(described.titleCategory, TitleCategory::Plain) << outside;
+    }
+}
+
 namespace {
 
 // The entries of a column list, one blank between them, "sql_" left off.

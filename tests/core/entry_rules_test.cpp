@@ -1,3 +1,4 @@
+#include "contests/entry_dispatch.h"
 #include "core/entry_rules.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"

@@ -1,5 +1,6 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
+#include "contests/entry_dispatch.h"
 #include "core/frame_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "contests/entry_dispatch.h"
 #include "core/logging_rules.h"
 #include "shell/shell_texts.h"
 

@@ -1,3 +1,4 @@
+#include "contests/entry_dispatch.h"
 #include "core/serial_rules.h"
 
 #include "core/contact_store.h"
