@@ -5,6 +5,7 @@
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/dates.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
@@ -244,31 +245,6 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 
 namespace {
 
-// Days since 1970-01-01 of a Gregorian date.
-std::int64_t DaysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t z, int& y, int& m, int& d)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
-}
-
-
 int Digits(const char* p, int n)
 {
     int v = 0;
@@ -365,9 +341,8 @@ wxString MinuteText(std::int64_t minute, int second)
 {
     const std::int64_t days = FloorDiv(minute, 1440);
     const int ofDay = static_cast<int>(minute - days * 1440);
-    int y = 0, m = 0, d = 0;
-    CivilFromDays(days, y, m, d);
-    return StoredTimeText(y, m, d, ofDay / 60, ofDay % 60, second);
+    const CalendarDate date = CivilFromDays(static_cast<long>(days));
+    return StoredTimeText(date.year, date.month, date.day, ofDay / 60, ofDay % 60, second);
 }
 
 std::int64_t MinuteOfUtc(const UtcTime& t)

@@ -171,6 +171,8 @@ enum class EditLookup {
     None,
     AddName,    // adds the name to the name database (when it opens)
     AddPrefix,  // adds the prefix to the country database (when it is there)
+};
+
 // The page of the configuration dialog a contest gets: the rows it asks for
 // and how the call sign, the category and the country choice act on them.
 enum class ConfigPage {

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/dates.h"
 
 #include <chrono>
 
@@ -15,17 +16,6 @@ public:
 
 SystemClock systemClock;
 Clock* current = &systemClock;
-
-// Days from 1970-01-01 to y-m-d (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 }  // namespace
 

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
 CalendarDate CivilFromDays(long z)
 {
     z += 719468;
@@ -22,8 +20,6 @@ CalendarDate CivilFromDays(long z)
     c.year = static_cast<int>(yoe + era * 400 + (c.month <= 2 ? 1 : 0));
     return c;
 }
-
-}  // namespace
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

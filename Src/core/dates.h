@@ -17,6 +17,7 @@ int DaysInMonth(int year, int month);  // Gregorian leap rule; 31 for a month ou
 // ends without forming a date that does not exist), and their weekday
 // (0 = Sunday .. 6 = Saturday) and text.
 long DaysFromCivil(int year, int month, int day);
+CalendarDate CivilFromDays(long days);
 int WeekdayOfDays(long days);
 wxString FormatDays(long days);
 // The day number of a "yyyy-mm-dd" text (0 for a shorter text).
