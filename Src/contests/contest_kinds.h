@@ -211,3 +211,28 @@ enum class DbTypeRow {
     Offered,          // always offered
     TwoTransmitters,  // offered to a category with two transmitters ("Two Tx") only
 };
+
+// --- The shell's windows --------------------------------------------------------
+
+// What the right strip shows of the activated locator or shire; it is made
+// again when the window's height changes.
+enum class ActivationDisplay {
+    None,
+    Label,          // a label with the activated locator at the foot of the strip
+    ShireChoice,    // the activated shire's choice, beside its label
+    LocatorChoice,  // the activated locator's choice, 135 above the foot
+};
+
+// How the other-contacts box tells when a band may be worked again.
+enum class CanWorkAgain {
+    None,
+    Blocks,  // from the next of the contest's time blocks
+    Timed,   // a fixed time after the contact
+};
+
+// When the Log QSO button's look tells a blank-save contact is ready.
+enum class ReadyLogLook {
+    None,
+    Always,
+    VhfRange,  // with the VHF band range chosen
+};

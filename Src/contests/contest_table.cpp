@@ -124,6 +124,8 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::NameAndTwoBlank;
     d.editReportCheck = EditReportCheck::RsBoth;
+    d.workedListOffered = false;
+    d.clearEmptiesInfoLine = true;
     return d;
 }
 
@@ -162,6 +164,8 @@ ContestDescriptor RemembranceDay()
     d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
     d.entry.modeStep = ModeStepRule::ResetEntryColours;
     d.entry.bandChangeReadsSerial = false;
+    d.recallAnyBand = true;
+    d.xvtrSwitchesRange = true;
     return d;
 }
 
@@ -282,6 +286,12 @@ ContestDescriptor FieldDay()
     d.entry.vhfRangeLocksEntrySeq = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.activation = ActivationDisplay::Label;
+    d.recallsLastCallSign = true;
+    d.canWorkAgain = CanWorkAgain::Blocks;
+    d.readyLogLook = ReadyLogLook::VhfRange;
+    d.antennaRelays = true;
+    d.xvtrSwitchesRange = true;
     return d;
 }
 
@@ -322,6 +332,7 @@ ContestDescriptor MemorialVhf()
     d.entry.emptyReceivedBacksToSent = false;
     d.entry.rangeChoosesScore = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.activation = ActivationDisplay::LocatorChoice;
     return d;
 }
 
@@ -367,6 +378,11 @@ ContestDescriptor VhfFieldDay()
     d.entry.callChangeEmptiesName = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.activation = ActivationDisplay::LocatorChoice;
+    d.recallsLastCallSign = true;
+    d.canWorkAgain = CanWorkAgain::Timed;
+    d.readyLogLook = ReadyLogLook::Always;
+    d.antennaRelays = true;
     return d;
 }
 
@@ -407,6 +423,8 @@ ContestDescriptor Shires()
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::VkOrDx;
     d.entry.bandChangeReadsSerial = false;
+    d.activation = ActivationDisplay::ShireChoice;
+    d.clearWhitensEntry = true;
     return d;
 }
 
@@ -441,6 +459,9 @@ ContestDescriptor PortableChallenge()
     d.otherContactSent = OtherSentShown::TextClose;
     d.titleCategory = TitleCategory::PortableTransmitters;
     d.entry.transmitterBandSerials = true;
+    d.entryPowerField = true;
+    d.activation = ActivationDisplay::LocatorChoice;
+    d.periodFromFirstContact = true;
     return d;
 }
 
@@ -470,6 +491,7 @@ ContestDescriptor Alara()
     d.entry.receivedEnterGoesToName = true;
     d.entry.bandStepMode = BandStepMode::EchoLink;
     d.titleCategory = TitleCategory::Membership;
+    d.clearPicksWorkedType = true;
     return d;
 }
 
@@ -502,6 +524,7 @@ ContestDescriptor NzartMemorial()
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;
+    d.twoParts = true;
     return d;
 }
 
@@ -535,6 +558,8 @@ ContestDescriptor MemorialFieldDay()
     };
     d.entry.received = ReceivedRule::Free;
     d.entry.stateAfterSlash = true;
+    d.twoParts = true;
+    d.slowFocusReturn = true;
     return d;
 }
 
@@ -562,6 +587,7 @@ ContestDescriptor Waro()
     d.entry.received = ReceivedRule::ReportAndThree;
     d.entry.name = NameRule::CategoryLetter;
     d.entry.receivedEnterGoesToName = true;
+    d.twoParts = true;
     return d;
 }
 
@@ -587,6 +613,7 @@ ContestDescriptor StationLog()  // no re-score case
     d.entry.enterVisitsSent = true;
     d.entry.rangeKeepsCategory = true;
     d.titleCategory = TitleCategory::None;
+    d.marksContactStart = true;
     return d;
 }
 
@@ -731,6 +758,7 @@ ContestDescriptor ArrlDx()
     d.entry.received = ReceivedRule::ReportAndThreeOrFour;
     d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
     d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.slowFocusReturn = true;
     return d;
 }
 
@@ -759,6 +787,7 @@ ContestDescriptor Arrl10()
     d.entry.received = ReceivedRule::ReportAndThreeOrFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
     d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.slowFocusReturn = true;
     return d;
 }
 
@@ -828,6 +857,7 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
     // four digits: a shorter field would drop the first digits of a long serial.
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::PolishSide;
+    d.slowFocusReturn = true;
     return d;
 }
 

@@ -244,6 +244,43 @@ struct ContestDescriptor {
     OtherCommentShown otherContactComment = OtherCommentShown::Comment;
     // What the main window's title shows after "Catg:".
     TitleCategory titleCategory = TitleCategory::Plain;
+    // --- The shell's windows and the station hardware ---------------------
+    // The Worked List button is offered.
+    bool workedListOffered = true;
+    // The entry strip has a fifth field, the transmitter power: the first
+    // information line stands further left and the narrow layout's Recall
+    // Last lower and smaller.
+    bool entryPowerField = false;
+    // What the right strip shows of the activated locator or shire.
+    ActivationDisplay activation = ActivationDisplay::None;
+    // The operator marks the start of each contact: a Start QSO button, and
+    // Recall Last marks the start rather than recalling.
+    bool marksContactStart = false;
+    // Recall Last takes the newest contact of any band, a multi-operator
+    // station's too.
+    bool recallAnyBand = false;
+    // A single operator's Recall Last call-sign fetch reads the log.
+    bool recallsLastCallSign = false;
+    // Clearing the entry: the worked type follows the category ("M" for
+    // "OM", else "O"); the entry fields turn white; the information line
+    // is emptied.
+    bool clearPicksWorkedType = false;
+    bool clearWhitensEntry = false;
+    bool clearEmptiesInfoLine = false;
+    // When the other-contacts box tells the bands may be worked again.
+    CanWorkAgain canWorkAgain = CanWorkAgain::None;
+    // When the Log QSO button's look tells a blank-save contact is ready.
+    ReadyLogLook readyLogLook = ReadyLogLook::None;
+    // The contest runs in two parts with a pause between them.
+    bool twoParts = false;
+    // The period clock counts the eight hours from the first contact of the log.
+    bool periodFromFirstContact = false;
+    // The focus goes back to the entry field after 60 idle seconds, not 4.
+    bool slowFocusReturn = false;
+    // The antenna relay board is started with the station hardware.
+    bool antennaRelays = false;
+    // A transverter mapping code also switches the band-range box.
+    bool xvtrSwitchesRange = false;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

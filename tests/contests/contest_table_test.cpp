@@ -290,3 +290,28 @@ TEST(ContestTable, ConfigurationPageAndDateRules)
         EXPECT_EQ(described.configPage == ConfigPage::ChooseContest, noContest) << contest;
     }
 }
+
+// A transverter code switches the band range only where the range box is the
+// transverters' (a contest with VHF bands whose range chooses more than the
+// score); the numbers outside offer the worked list and nothing else.
+TEST(ContestTable, ShellAndHardwareFacts)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ContestDescriptor& d = DescriptorOf(contest);
+        if (d.xvtrSwitchesRange) {
+            EXPECT_TRUE(d.vhfStationSetup) << contest;
+            EXPECT_FALSE(d.entry.rangeChoosesScore) << contest;
+        }
+        if (d.readyLogLook == ReadyLogLook::VhfRange) {
+            EXPECT_TRUE(d.entry.vhfRangeLocksEntrySeq) << contest;
+        }
+    }
+    for (int outside : {-1, ContestCount}) {
+        const ContestDescriptor& d = DescriptorOf(outside);
+        EXPECT_TRUE(d.workedListOffered);
+        EXPECT_EQ(d.activation, ActivationDisplay::None);
+        EXPECT_EQ(d.canWorkAgain, CanWorkAgain::None);
+        EXPECT_EQ(d.readyLogLook, ReadyLogLook::None);
+        EXPECT_FALSE(d.twoParts || d.periodFromFirstContact || d.marksContactStart || d.entryPowerField);
+    }
+}
