@@ -8,6 +8,7 @@
 #include "core/text_field.h"
 #include "shell/command_texts.h"
 #include "shell/contest_dispatch.h"
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "core/serial_rules.h"
 #include "core/shell_state.h"
@@ -240,7 +241,8 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
     ShellState& shell = Shell();
     const ContestConfig& record = Config();
     const int contest = shell.ContestNumber;
-    if (contest == 27) {
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (described.marksContactStart) {
         r.markQsoStart = true;
         return r;
     }
@@ -255,7 +257,7 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
     if (HasPendingRecall() || record.cf_ReadOnly != 0)
         return r;
 
-    const bool perBand = !(contest == 1 || record.cf_MultiOp <= 0);
+    const bool perBand = !(described.recallAnyBand || record.cf_MultiOp <= 0);
     KeptRow row;
     enum { Name, RptSent, NmbSent, Country, Contnt, CallSign, RptRcvd, NmbRcvd, Band, Mode };
     wxString texts[10];
@@ -335,7 +337,7 @@ bool HasPendingRecall()
 LastCallFetch RecallLastCallSign(int contest)
 {
     LastCallFetch r;
-    if ((contest != 5 && contest != 7) || Config().cf_MultiOp != 0)
+    if (!DescriptorOf(contest).recallsLastCallSign || Config().cf_MultiOp != 0)
         return r;
     for (;;) {
         try {
@@ -386,19 +388,20 @@ ClearStep ClearEntry(const ClearContext& c)
     step.cleared = true;
     shell.PendingKey = keycode::FocusCall;
 
+    const ContestDescriptor& described = DescriptorOf(c.contest);
     if (IsSerialContest(c.contest, record)) {
         const bool perBand = SerialSequencePerBand(c.contest, record);
         if (const auto next = NextSerialFromLog(c.contest, record, c.bandLabel, c.bandIndex, perBand, wxT("quon")))
             shell.NextSerial = *next;
-        if (c.contest == 11) {
+        if (described.clearPicksWorkedType) {
             step.selectWorkedType = true;
             step.workedType = GetField(record.cf_Category) == wxT("OM") ? wxT("M") : wxT("O");
         }
         step.showSerial = true;
         step.serialText = SerialDisplayText(c.contest, shell.NextSerial, record.cf_PortStn);
-    } else if (c.contest == 8) {
+    } else if (described.clearWhitensEntry) {
         step.whiteEntryFields = true;
-    } else if (c.contest == 26) {
+    } else if (described.clearEmptiesInfoLine) {
         step.emptyInfoLabel = true;
     }
 
@@ -406,7 +409,7 @@ ClearStep ClearEntry(const ClearContext& c)
     StoreModeReport(report);
     if (c.hasExchSent) {
         step.writeSent = true;
-        step.sentText = c.contest == 27 ? wxString() : report.report;
+        step.sentText = described.entry.sentReportFree ? wxString() : report.report;
     }
     step.refresh = T(command_texts::RefreshClear);
     return step;
