@@ -35,8 +35,8 @@ bool IsSerialContest(int contest, const ContestConfig& record)
     return described.sendsSerials && SideHolds(described.serialSide, record);
 }
 
-bool WorkedListEnabled(int contest) { return contest != 26; }
+bool WorkedListEnabled(int contest) { return DescriptorOf(contest).workedListOffered; }
 
-bool HasFifthField(int contest) { return contest == 9; }
+bool HasFifthField(int contest) { return DescriptorOf(contest).entryPowerField; }
 
-int InfoLabel1X(int contest) { return contest == 9 ? 400 : 430; }
+int InfoLabel1X(int contest) { return DescriptorOf(contest).entryPowerField ? 400 : 430; }
