@@ -1,5 +1,6 @@
 #include "shell/periodic_duties.h"
 
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -129,7 +130,17 @@ AutoLogAction TickAutoLog(ShellState& shell, std::int32_t askSave, const wxStrin
 
 LogButtonLook NextLogButtonLook(const ReadyToLogContext& c, const ContestConfig& record)
 {
-    const bool applies = c.contest == 7 || (c.contest == 5 && c.hasRangeBox && c.rangeSelection != 0);
+    bool applies = false;
+    switch (DescriptorOf(c.contest).readyLogLook) {
+    case ReadyLogLook::None:
+        break;
+    case ReadyLogLook::Always:
+        applies = true;
+        break;
+    case ReadyLogLook::VhfRange:
+        applies = c.hasRangeBox && c.rangeSelection != 0;
+        break;
+    }
     if (!applies || record.cf_AskSave != 0 || record.cf_BlnkSave == 0)
         return LogButtonLook::Untouched;
     if (TrimRight(c.callText).empty())
@@ -218,7 +229,7 @@ PostContestStart StartPostContestEntry(int contest, const wxString& bandLabel, c
             SetField(record.cf_CurMode, modeLabel.Left(3));
         }
         s.writeSent = true;
-        if (contest == 27) {
+        if (DescriptorOf(contest).entry.sentReportFree) {
             s.sentText = wxString();
         } else {
             shell.ContestModeSel = modeLabel.Contains(wxT("CW")) || modeLabel == wxT("DIG") ? 1 : 0;
