@@ -24,7 +24,7 @@ wxString TrimRight(wxString s)
     return s;
 }
 
-bool HasTwoParts(int contest) { return contest == 23 || contest == 24 || contest == 25; }
+bool HasTwoParts(int contest) { return DescriptorOf(contest).twoParts; }
 
 std::int64_t SecondsOf(UtcTime t)
 {
@@ -316,7 +316,7 @@ PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, int contest, con
                                          MinuteRefresh& refresh)
 {
     refresh = MinuteRefresh();
-    if (contest != 9)
+    if (!DescriptorOf(contest).periodFromFirstContact)
         return PeriodCountdown(contest, record, now);
     if (TrimRight(GetField(record.cf_StartDate)).empty())
         return PeriodLabelStep();
