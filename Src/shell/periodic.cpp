@@ -1,5 +1,6 @@
 #include "shell/periodic.h"
 
+#include "contests/contest_table.h"
 #include <ctime>
 
 namespace {
@@ -57,8 +58,7 @@ int NextFocusCountdown(int countdown, bool entryFieldFocused, bool helpOpen, boo
     if (entryFieldFocused || helpOpen)
         return -1;
     if (countdown < 0) {
-        const bool slow = contestNumber == 14 || contestNumber == 15 || contestNumber == 18 || contestNumber == 24;
-        return slow ? 60 : 4;
+        return DescriptorOf(contestNumber).slowFocusReturn ? 60 : 4;
     }
     --countdown;
     if (countdown < 0 && applicationActive)
