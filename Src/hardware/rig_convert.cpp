@@ -1,5 +1,6 @@
 #include "hardware/rig_convert.h"
 
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ RigModeView RigModeOf(std::uint32_t mode, std::uint32_t readable)
 
 BandRangeSwitch BandRangeFor(int bandIndex, int bandBoxItems, int contest, bool hasBandRangeBox)
 {
-    if (contest == 6 || !hasBandRangeBox || bandIndex < 0)
+    if (DescriptorOf(contest).entry.rangeChoosesScore || !hasBandRangeBox || bandIndex < 0)
         return BandRangeSwitch::None;
     if (bandIndex < 11)
         return bandBoxItems == 14 || bandBoxItems == 2 ? BandRangeSwitch::ToHf : BandRangeSwitch::None;
