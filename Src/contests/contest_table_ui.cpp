@@ -13,10 +13,14 @@ const ContestWindowMembers& WindowMembersOf(int contestNumber)
         {&QuonFrame::CreateTTCtrls, &QuonFrame::LogTTQso, nullptr, &LgngPanel::DisplTTGrid},  // 3
         {&QuonFrame::CreateQXCtrls, &QuonFrame::LogQXQso, nullptr, &LgngPanel::DisplQXGrid},  // 4
         {&QuonFrame::CreateZQCtrls, &QuonFrame::LogZQQso, nullptr, &LgngPanel::DisplZQGrid},  // 5
-        {&QuonFrame::CreateXWCtrls, &QuonFrame::LogXWQso, nullptr, &LgngPanel::DisplXWGrid},  // 6
-        {&QuonFrame::CreateVUCtrls, &QuonFrame::LogVUQso, nullptr, &LgngPanel::DisplVUGrid},  // 7
-        {&QuonFrame::CreateVSCtrls, &QuonFrame::LogVSQso, nullptr, &LgngPanel::DisplVSGrid},  // 8
-        {&QuonFrame::CreatePOCtrls, &QuonFrame::LogPOQso, nullptr, &LgngPanel::DisplPOGrid},  // 9
+        {&QuonFrame::CreateXWCtrls, &QuonFrame::LogXWQso, nullptr, &LgngPanel::DisplXWGrid,
+         &QuonFrame::CreateXWActvChoice},  // 6
+        {&QuonFrame::CreateVUCtrls, &QuonFrame::LogVUQso, nullptr, &LgngPanel::DisplVUGrid,
+         &QuonFrame::CreateVUActvChoice},  // 7
+        {&QuonFrame::CreateVSCtrls, &QuonFrame::LogVSQso, nullptr, &LgngPanel::DisplVSGrid,
+         &QuonFrame::CreateVSActvChoice},  // 8
+        {&QuonFrame::CreatePOCtrls, &QuonFrame::LogPOQso, nullptr, &LgngPanel::DisplPOGrid,
+         &QuonFrame::CreatePOActvChoice},  // 9
         {&QuonFrame::CreateODCtrls, &QuonFrame::LogODQso, nullptr, &LgngPanel::DisplODGrid},  // 10
         {&QuonFrame::CreateALCtrls, &QuonFrame::LogALQso, nullptr, &LgngPanel::DisplALGrid},  // 11
         {&QuonFrame::CreateWWCtrls, &QuonFrame::LogWWQso, nullptr, &LgngPanel::DisplWWGrid},  // 12

@@ -12,6 +12,8 @@ struct ContestWindowMembers {
     void (QuonFrame::*logQso)() = nullptr;
     void (QuonFrame::*logQsoWithEvent)(wxCommandEvent&) = nullptr;
     void (LgngPanel::*displGrid)(int row) = nullptr;
+    // Makes the activated locator or shire choice again at a new height.
+    void (QuonFrame::*createActivationChoice)(int height) = nullptr;
 };
 
 // The members of `contestNumber`; none for 0, 19 (no module), 26 (no rules)

@@ -2,6 +2,7 @@
 
 #include "shell/child_place_ui.h"
 #include "contests/contest_table_ui.h"
+#include "contests/contest_table.h"
 
 #include "core/asker.h"
 #include "core/clock.h"
@@ -330,7 +331,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     statisticsButton = new wxButton(topPanel, IdStatisticsButton, wxT("Statistics"), wxPoint(170, 2), wxSize(70, 16));
     for (wxButton* b : {allLogButton, workedListButton, statisticsButton})
         b->SetFont(windowFont_);
-    if (shell.ContestNumber == 26)
+    if (!DescriptorOf(shell.ContestNumber).workedListOffered)
         workedListButton->Disable();
     bannerLabel = nullptr;
     masterDbLabel = nullptr;
@@ -718,13 +719,13 @@ void QuonFrame::MakeNarrowRecallButton(const wxString& label)
     DestroyControl(recallButton);
     DestroyControl(f2Hint);
     leftPanel->SetFont(*Font11ArialBold);
-    const bool challenge = Shell().ContestNumber == 9;
-    const WindowRect place = NarrowRecallPlace(challenge);
+    const bool powerField = DescriptorOf(Shell().ContestNumber).entryPowerField;
+    const WindowRect place = NarrowRecallPlace(powerField);
     recallButton = new wxButton(leftPanel, IdRecallButton, label, wxPoint(place.x, place.y), wxSize(place.w, place.h));
     recallButton->SetToolTip(RecallToolTip);
     if (Config().cf_ReadOnly)
         recallButton->Disable();
-    if (!challenge)
+    if (!powerField)
         f2Hint = MakeLabel(leftPanel, wxT("< F2 >"), wxPoint(10, 465));
 }
 
@@ -778,7 +779,7 @@ void QuonFrame::LayoutForSize()
     laidOutSize_ = GetClientSize();
     const ShellState& shell = Shell();
     const ContestConfig& record = Config();
-    const bool stationLog = shell.ContestNumber == 27;
+    const bool stationLog = DescriptorOf(shell.ContestNumber).marksContactStart;
 
     int clientWidth = 0, clientHeight = 0;
     GetClientSize(&clientWidth, &clientHeight);
@@ -850,23 +851,28 @@ void QuonFrame::LayoutForSize()
             ContestClockLabel =
                 MakeLabel(rightPanel, shell.ContestClockText, wxPoint(15, layoutBottom - 80), Font11ArialBold);
         }
-        if (record.cf_ContestNo == 5) {
+        // The activated locator or shire is shown again at the new height,
+        // a choice by its contest's own member.
+        const auto createChoice = WindowMembersOf(record.cf_ContestNo).createActivationChoice;
+        switch (DescriptorOf(record.cf_ContestNo).activation) {
+        case ActivationDisplay::None:
+            break;
+        case ActivationDisplay::Label:
             if (ActivationLabel) {
                 DestroyControl(ActivationLabel);
                 ActivationLabel = MakeLabel(rightPanel, shell.ActivationLabelText, wxPoint(15, layoutBottom - 25),
                                             Font11ArialBold);
             }
+            break;
+        case ActivationDisplay::ShireChoice:
+            if (ActivationLabel)
+                (this->*createChoice)(l.height);
+            break;
+        case ActivationDisplay::LocatorChoice:
+            if (ActivationChoice)
+                (this->*createChoice)(l.height - 135);
+            break;
         }
-        // Otherwise the activated locator or shire choice is rebuilt at the
-        // new height by its contest (6 XW, 7 VU, 8 VS, 9 PO).
-        if (record.cf_ContestNo == 8 && ActivationLabel)
-            CreateVSActvChoice(l.height);
-        else if (record.cf_ContestNo == 6 && ActivationChoice)
-            CreateXWActvChoice(l.height - 135);
-        else if (record.cf_ContestNo == 7 && ActivationChoice)
-            CreateVUActvChoice(l.height - 135);
-        else if (record.cf_ContestNo == 9 && ActivationChoice)
-            CreatePOActvChoice(l.height - 135);
     }
 
     topPanel->SetFont(*Font8Light);

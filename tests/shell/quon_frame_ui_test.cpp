@@ -1,3 +1,5 @@
+#include "contests/contest_table.h"
+#include "contests/contest_table_ui.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/text_field.h"
@@ -226,4 +228,15 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
     EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("Yes"));
     EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("No"));
     EXPECT_EQ(MainFrame, nullptr);
+}
+
+// A new window height makes the activated locator or shire choice again
+// through the contest's own member: every contest that shows one has it.
+TEST(FrameActivation, EveryActivationChoiceHasItsMember)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ActivationDisplay shown = DescriptorOf(contest).activation;
+        const bool choice = shown == ActivationDisplay::ShireChoice || shown == ActivationDisplay::LocatorChoice;
+        EXPECT_EQ(WindowMembersOf(contest).createActivationChoice != nullptr, choice) << contest;
+    }
 }
