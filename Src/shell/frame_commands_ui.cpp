@@ -7,6 +7,7 @@
 // manual_time, periodic_duties, contest_clock, backup_settings); these
 // handlers read the controls and show what comes back.
 #include "config/backup.h"
+#include "contests/contest_table.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "edit/edit_ui.h"
@@ -155,7 +156,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.sentReport = exchSent ? exchSent->GetValue() : wxString();
         context.rigDrivesAlara = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         context.hasFreqBox = freqBox != nullptr;
-        context.hasPowerField = fifthField != nullptr && contest == 9;
+        context.hasPowerField = fifthField != nullptr && DescriptorOf(contest).entryPowerField;
         const BandStep step = ApplyBandSelection(context, record, shell);
         if (step.untickDig && digCheck)
             digCheck->SetValue(false);
@@ -164,7 +165,8 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
             modeBox->SetSelection(step.modeSelection);
         if (step.setModeBoxEnabled && modeBox)
             modeBox->Enable(step.modeBoxEnabled);
-        if (modeBox && modeBox->GetCount() > 4 && contest == 11)
+        if (modeBox && modeBox->GetCount() > 4 &&
+            DescriptorOf(contest).entry.bandStepMode == BandStepMode::EchoLink)
             modeBox->Enable(4, step.enableVoipItem);
         if (step.writePower && fifthField)
             fifthField->Offer(step.powerText);
@@ -231,7 +233,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.rangeSelection = Selection(bandRangeBox);
         context.hasExchSent = exchSent != nullptr;
         context.hasFreqBox = freqBox != nullptr;
-        context.hasPowerField = fifthField != nullptr && contest == 9;
+        context.hasPowerField = fifthField != nullptr && DescriptorOf(contest).entryPowerField;
         context.rigSelected = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         const ModeStep step = ApplyModeSelection(context, record, shell);
         if (step.writeSent && exchSent) {
@@ -670,7 +672,7 @@ void QuonFrame::RunPeriodicDuty(int step)
             int descent = 0;
             PeriodClockLabel->GetTextExtent(wxT("g"), nullptr, nullptr, &descent);
             text.height -= descent;  // the last line's digits reach no lower
-            const WindowRect recall = NarrowRecallPlace(contest == 9);
+            const WindowRect recall = NarrowRecallPlace(DescriptorOf(contest).entryPowerField);
             if (rightPanel && text.Intersects(wxRect(recall.x, recall.y, recall.w, recall.h))) {
                 DestroyControl(PeriodClockLabel);
                 PeriodClockLabel = MakeLabel(rightPanel, p.text, wxPoint(15, layoutBottom - PeriodClockAboveBottom));
