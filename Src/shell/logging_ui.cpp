@@ -1,5 +1,6 @@
 #include "shell/logging_ui.h"
 
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "contests/contest_table_ui.h"
 #include "shell/contest_dispatch.h"
@@ -288,7 +289,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
         delete frame->freqBox;
         frame->freqBox = nullptr;
         DestroyControl(frame->digCheck);
-        if (contest == 5)
+        if (DescriptorOf(contest).activation == ActivationDisplay::Label)
             DestroyControl(ActivationLabel);
         // The lines are laid out for the panel's face at 8 points; the line
         // widths are measured in it.
@@ -307,7 +308,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
         OtherContactLine(contest, contact, [this](const wxString& text) { return TextWidthOf(text); }));
     frame->otherText->AppendText(OtherContactCommentLine(contest, contact));
 
-    if (contest == 5 || contest == 7)
+    if (DescriptorOf(contest).canWorkAgain != CanWorkAgain::None)
         ShowCanWork(contest, contact, y);
     return OtherContactComment(contact);
 }
@@ -315,7 +316,8 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
 void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
 {
     QuonFrame* frame = MainFrame;
-    const CanWorkLabel label = contest == 7 ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
+    const CanWorkLabel label = DescriptorOf(contest).canWorkAgain == CanWorkAgain::Timed
+                                    ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
                                             : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);
     frame->canWorkBands.Clear();
     for (const wxString& entry : canWork_->Entries())
