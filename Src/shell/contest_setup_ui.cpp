@@ -2,6 +2,7 @@
 // after its own entry-control builder, and the band and mode boxes of a
 // contest whose builder is not in the program.
 #include "core/dxccdb.h"
+#include "contests/contest_table.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
@@ -76,7 +77,7 @@ void QuonFrame::PrepareContestControls()
     // A contest without a worked list or chart disables their buttons; the
     // next contest finds them as the frame made them.
     if (workedListButton)
-        workedListButton->Enable(shell.ContestNumber != 26);
+        workedListButton->Enable(DescriptorOf(shell.ContestNumber).workedListOffered);
     if (statisticsButton)
         statisticsButton->Enable();
 
@@ -209,7 +210,7 @@ void QuonFrame::CreateGenericCtrls()
     const ModeReport report = ReportForMode(modeBox->GetStringSelection());
     StoreModeReport(report);
     if (exchSent)
-        exchSent->Offer(contest == 27 ? wxString() : report.report);
+        exchSent->Offer(DescriptorOf(contest).entry.sentReportFree ? wxString() : report.report);
     FocusEntryField(callSign);
 }
 
