@@ -2,6 +2,7 @@
 // and the rotator port at start-up, their steps on every tick and their
 // switch-off at shut-down.
 #include "core/asker.h"
+#include "contests/contest_table.h"
 #include "core/config_record.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-bool AerialContest(int contest) { return contest == 5 || contest == 7; }
+bool AerialContest(int contest) { return DescriptorOf(contest).antennaRelays; }
 
 void Colour(wxStaticText* label, XvtrColour colour)
 {
@@ -51,7 +52,7 @@ void QuonFrame::StartStationHardware()
             CurrentAsker().Ask(message, T(hwtexts::RelayErrorCaption), AskOk | AskIconError);
     }
     Transverters().table.currentRow = -1;
-    if (contest == 1 || contest == 5 || contest == 6 || contest == 7) {
+    if (DescriptorOf(contest).vhfStationSetup) {
         shell.XvtrContest = 1;
         if (settings && record.cf_AutoIoBoard && RigLinkUp()) {
             wxBusyInfo note(T(hwtexts::RestartingXvtr));
@@ -107,7 +108,7 @@ void QuonFrame::ApplyTrvtrCode(int code)
     MappingView view;
     view.rigSelection = rigBox ? rigBox->GetSelection() : 0;
     view.rigManual = rigBox && rigBox->GetStringSelection() == T(rigtexts::Manual);
-    view.hasBandRange = (contest == 1 || contest == 5) && bandRangeBox;
+    view.hasBandRange = DescriptorOf(contest).xvtrSwitchesRange && bandRangeBox;
     view.bandRange = bandRangeBox ? bandRangeBox->GetSelection() : 0;
     const MappingActions a = s.mapping.ApplyCode(s.table, code, view);
     if (!a.acted)
