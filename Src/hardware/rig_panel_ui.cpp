@@ -2,6 +2,7 @@
 // poll of the selected rig on every tick, or "Table Order" without it; and
 // the rig link's restart at start-up.
 #include "config/confg_ui.h"
+#include "contests/contest_table.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -47,7 +48,7 @@ void EnableSelectors(QuonFrame& frame, bool enable)
         frame.bandBox->Enable(enable);
     if (frame.modeBox)
         frame.modeBox->Enable(enable);
-    if (frame.bandRangeBox && Shell().ContestNumber != 6)
+    if (frame.bandRangeBox && !DescriptorOf(Shell().ContestNumber).entry.rangeChoosesScore)
         frame.bandRangeBox->Enable(enable);
 }
 
@@ -153,7 +154,7 @@ void QuonFrame::DoRigPanel()
         if (!items.thirdEnabled)
             rigBox->Enable(2, false);
         EnableSelectors(*this, false);
-        shell.XvtrContest = contest == 1 || contest == 5 || contest == 6 || contest == 7;
+        shell.XvtrContest = DescriptorOf(contest).vhfStationSetup;
         // The current input code is applied afresh; the transverter step
         // makes the label again while mapping runs.
         Transverters().table.lastCode = -1;
