@@ -124,6 +124,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::NameAndTwoBlank;
     d.editReportCheck = EditReportCheck::RsBoth;
+    d.exchangeIsReports = true;
     return d;
 }
 
@@ -162,6 +163,7 @@ ContestDescriptor RemembranceDay()
     d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
     d.entry.modeStep = ModeStepRule::ResetEntryColours;
     d.entry.bandChangeReadsSerial = false;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
     return d;
 }
 
@@ -187,6 +189,8 @@ ContestDescriptor QrpHours()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.configPage = ConfigPage::LocationAndQrp;
+    d.logBandItems = LogBandItems::LogOnly;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -222,6 +226,8 @@ ContestDescriptor TransTasman()
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
+    d.lowBandsOnly = true;
+    d.workedCanWorkDisabled = true;
     return d;
 }
 
@@ -242,6 +248,7 @@ ContestDescriptor Sprint()
     d.configPage = ConfigPage::MixedOnly;
     d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
+    d.statFollowsFrameBand = true;
     return d;
 }
 
@@ -282,6 +289,10 @@ ContestDescriptor FieldDay()
     d.entry.vhfRangeLocksEntrySeq = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.workedBearingsNumbered = true;
+    d.workedExport = true;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -322,6 +333,9 @@ ContestDescriptor MemorialVhf()
     d.entry.emptyReceivedBacksToSent = false;
     d.entry.rangeChoosesScore = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.logDayFilter = true;
+    d.chartUnderline = ChartUnderline::Days;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -367,6 +381,10 @@ ContestDescriptor VhfFieldDay()
     d.entry.callChangeEmptiesName = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.workedExport = true;
+    d.workedMarkChecksLocator = true;
+    d.chartCountsPoints = true;
+    d.statScaleRecollects = true;
     return d;
 }
 
@@ -407,6 +425,7 @@ ContestDescriptor Shires()
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::VkOrDx;
     d.entry.bandChangeReadsSerial = false;
+    d.marksNewShireOrZone = true;
     return d;
 }
 
@@ -441,6 +460,10 @@ ContestDescriptor PortableChallenge()
     d.otherContactSent = OtherSentShown::TextClose;
     d.titleCategory = TitleCategory::PortableTransmitters;
     d.entry.transmitterBandSerials = true;
+    d.pointsInHundredths = true;
+    d.statHeading = StatHeading::OperatingPoints;
+    d.chartUnderline = ChartUnderline::ActiveHours;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -470,6 +493,8 @@ ContestDescriptor Alara()
     d.entry.receivedEnterGoesToName = true;
     d.entry.bandStepMode = BandStepMode::EchoLink;
     d.titleCategory = TitleCategory::Membership;
+    d.statHeading = StatHeading::Points;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -502,6 +527,7 @@ ContestDescriptor NzartMemorial()
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;
+    d.logBandItems = LogBandItems::LogOnly;
     return d;
 }
 
@@ -562,6 +588,7 @@ ContestDescriptor Waro()
     d.entry.received = ReceivedRule::ReportAndThree;
     d.entry.name = NameRule::CategoryLetter;
     d.entry.receivedEnterGoesToName = true;
+    d.logBandItems = LogBandItems::LogOnly;
     return d;
 }
 
@@ -587,6 +614,8 @@ ContestDescriptor StationLog()  // no re-score case
     d.entry.enterVisitsSent = true;
     d.entry.rangeKeepsCategory = true;
     d.titleCategory = TitleCategory::None;
+    d.stationLog = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
     return d;
 }
 
@@ -759,6 +788,7 @@ ContestDescriptor Arrl10()
     d.entry.received = ReceivedRule::ReportAndThreeOrFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
     d.entry.modeStep = ModeStepRule::NoRefresh;
+    d.invalidMarksExchangeOnly = true;
     return d;
 }
 
