@@ -236,3 +236,26 @@ enum class ReadyLogLook {
     Always,
     VhfRange,  // with the VHF band range chosen
 };
+
+// --- The log, worked-stations and statistics windows -----------------------
+
+// The band box of the log window.
+enum class LogBandItems {
+    AllOrSelected,       // all bands, or the ticked bands
+    AllHfVhfOrSelected,  // all bands, HF, VHF and up, or the ticked bands
+    LogOnly,             // the single "Log" item: the main window's band
+};
+
+// What the heading of the HF statistics panel says the chart counts.
+enum class StatHeading {
+    Multipliers,      // contacts and multipliers per hour
+    Points,           // contacts and points per hour
+    OperatingPoints,  // contacts and points per operating hour
+};
+
+// The period the chart underlines in blue.
+enum class ChartUnderline {
+    ContestHours,  // the hours of the contest
+    Days,          // the days of the contest
+    ActiveHours,   // the hours the station was active
+};

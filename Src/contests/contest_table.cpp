@@ -126,6 +126,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.editReportCheck = EditReportCheck::RsBoth;
     d.workedListOffered = false;
     d.clearEmptiesInfoLine = true;
+    d.exchangeIsReports = true;
     return d;
 }
 
@@ -166,6 +167,7 @@ ContestDescriptor RemembranceDay()
     d.entry.bandChangeReadsSerial = false;
     d.recallAnyBand = true;
     d.xvtrSwitchesRange = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
     return d;
 }
 
@@ -191,6 +193,8 @@ ContestDescriptor QrpHours()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.configPage = ConfigPage::LocationAndQrp;
+    d.logBandItems = LogBandItems::LogOnly;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -226,6 +230,8 @@ ContestDescriptor TransTasman()
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
+    d.lowBandsOnly = true;
+    d.workedCanWorkDisabled = true;
     return d;
 }
 
@@ -246,6 +252,7 @@ ContestDescriptor Sprint()
     d.configPage = ConfigPage::MixedOnly;
     d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
+    d.statFollowsFrameBand = true;
     return d;
 }
 
@@ -292,6 +299,10 @@ ContestDescriptor FieldDay()
     d.readyLogLook = ReadyLogLook::VhfRange;
     d.antennaRelays = true;
     d.xvtrSwitchesRange = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.workedBearingsNumbered = true;
+    d.workedExport = true;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -333,6 +344,9 @@ ContestDescriptor MemorialVhf()
     d.entry.rangeChoosesScore = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.activation = ActivationDisplay::LocatorChoice;
+    d.logDayFilter = true;
+    d.chartUnderline = ChartUnderline::Days;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -383,6 +397,10 @@ ContestDescriptor VhfFieldDay()
     d.canWorkAgain = CanWorkAgain::Timed;
     d.readyLogLook = ReadyLogLook::Always;
     d.antennaRelays = true;
+    d.workedExport = true;
+    d.workedMarkChecksLocator = true;
+    d.chartCountsPoints = true;
+    d.statScaleRecollects = true;
     return d;
 }
 
@@ -425,6 +443,7 @@ ContestDescriptor Shires()
     d.entry.bandChangeReadsSerial = false;
     d.activation = ActivationDisplay::ShireChoice;
     d.clearWhitensEntry = true;
+    d.marksNewShireOrZone = true;
     return d;
 }
 
@@ -462,6 +481,10 @@ ContestDescriptor PortableChallenge()
     d.entryPowerField = true;
     d.activation = ActivationDisplay::LocatorChoice;
     d.periodFromFirstContact = true;
+    d.pointsInHundredths = true;
+    d.statHeading = StatHeading::OperatingPoints;
+    d.chartUnderline = ChartUnderline::ActiveHours;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -492,6 +515,8 @@ ContestDescriptor Alara()
     d.entry.bandStepMode = BandStepMode::EchoLink;
     d.titleCategory = TitleCategory::Membership;
     d.clearPicksWorkedType = true;
+    d.statHeading = StatHeading::Points;
+    d.chartCountsPoints = true;
     return d;
 }
 
@@ -525,6 +550,7 @@ ContestDescriptor NzartMemorial()
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.twoParts = true;
+    d.logBandItems = LogBandItems::LogOnly;
     return d;
 }
 
@@ -588,6 +614,7 @@ ContestDescriptor Waro()
     d.entry.name = NameRule::CategoryLetter;
     d.entry.receivedEnterGoesToName = true;
     d.twoParts = true;
+    d.logBandItems = LogBandItems::LogOnly;
     return d;
 }
 
@@ -614,6 +641,8 @@ ContestDescriptor StationLog()  // no re-score case
     d.entry.rangeKeepsCategory = true;
     d.titleCategory = TitleCategory::None;
     d.marksContactStart = true;
+    d.stationLog = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
     return d;
 }
 
@@ -788,6 +817,7 @@ ContestDescriptor Arrl10()
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.slowFocusReturn = true;
+    d.invalidMarksExchangeOnly = true;
     return d;
 }
 

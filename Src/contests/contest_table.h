@@ -281,6 +281,39 @@ struct ContestDescriptor {
     bool antennaRelays = false;
     // A transverter mapping code also switches the band-range box.
     bool xvtrSwitchesRange = false;
+    // --- The log, worked-stations and statistics windows -------------------
+    // The log is a station's own log: each contact has a start and an end.
+    bool stationLog = false;
+    LogBandItems logBandItems = LogBandItems::AllOrSelected;
+    // The log window can list the entry day's contacts only.
+    bool logDayFilter = false;
+    // The contest runs on the three low HF bands; the windows keep their
+    // band ticks under keys of their own.
+    bool lowBandsOnly = false;
+    // The exchange is the reports alone (the log window heads them RST).
+    bool exchangeIsReports = false;
+    // Points are kept in hundredths; the log window shows them whole.
+    bool pointsInHundredths = false;
+    // A new shire or zone multiplier marks the received exchange.
+    bool marksNewShireOrZone = false;
+    // An invalid contact marks the received exchange only, not the whole row.
+    bool invalidMarksExchangeOnly = false;
+    // The worked window's can-work box is disabled.
+    bool workedCanWorkDisabled = false;
+    // The worked list numbers the bearings (the VHF lists always do).
+    bool workedBearingsNumbered = false;
+    // The worked window offers the export button.
+    bool workedExport = false;
+    // The worked list's marking checks the activated locator.
+    bool workedMarkChecksLocator = false;
+    StatHeading statHeading = StatHeading::Multipliers;
+    ChartUnderline chartUnderline = ChartUnderline::ContestHours;
+    // The chart's second bar counts points rather than multipliers.
+    bool chartCountsPoints = false;
+    // The statistics follow the main window's band, not the stored choice.
+    bool statFollowsFrameBand = false;
+    // A click on the chart's scale collects the statistics again.
+    bool statScaleRecollects = false;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

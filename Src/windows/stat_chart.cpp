@@ -50,6 +50,20 @@ std::int64_t BarHeight(std::int64_t value, std::int64_t full)
     return std::min<std::int64_t>(PlotHeight, (PlotHeight * value) / full);
 }
 
+// The heading of the HF panel.
+const char* StatHeadingText(StatHeading heading)
+{
+    switch (heading) {
+    case StatHeading::OperatingPoints:
+        return wintexts::StatHeadingOperating;
+    case StatHeading::Points:
+        return wintexts::StatHeadingPoints;
+    case StatHeading::Multipliers:
+        break;
+    }
+    return wintexts::StatHeadingMults;
+}
+
 }  // namespace
 
 // --- The panel ---------------------------------------------------------------
@@ -106,9 +120,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
         break;
     default:
         layout.kind = StatPanelKind::Hf;
-        layout.heading = Text(contest == 9    ? wintexts::StatHeadingOperating
-                              : contest == 11 ? wintexts::StatHeadingPoints
-                                              : wintexts::StatHeadingMults);
+        layout.heading = Text(StatHeadingText(DescriptorOf(contest).statHeading));
         layout.bandBoxX = 30;
         layout.bandRows = 1;
         layout.bandItems = BandLabels(BandsHF, 0, 6);
@@ -123,12 +135,12 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
 
 wxString StatCollectorBand(int contest, const wxString& storedBand, const wxString& frameBand)
 {
-    return contest == 4 ? frameBand : storedBand;
+    return DescriptorOf(contest).statFollowsFrameBand ? frameBand : storedBand;
 }
 
 int StatChartMode(bool allScaleTicked) { return allScaleTicked ? ChartScaleAllBands : ChartScaleShownBands; }
 
-bool StatScaleClickRecollects(int contest) { return contest == 7; }
+bool StatScaleClickRecollects(int contest) { return DescriptorOf(contest).statScaleRecollects; }
 
 // --- The chart ----------------------------------------------------------------
 
@@ -200,16 +212,20 @@ ChartScale ComputeChartScale(const ChartBin bins[StatBinCount], int chartMode)
 
 wxString ChartCaption(int contest)
 {
-    if (contest == 6)
+    switch (DescriptorOf(contest).chartUnderline) {
+    case ChartUnderline::Days:
         return Text(wintexts::ChartCaptionDays);
-    if (contest == 9)
+    case ChartUnderline::ActiveHours:
         return Text(wintexts::ChartCaptionActive);
+    case ChartUnderline::ContestHours:
+        break;
+    }
     return Text(wintexts::ChartCaptionHours);
 }
 
 wxString ChartSecondBarTitle(int contest, std::int64_t pointsDivisor)
 {
-    const bool points = contest == 2 || contest == 5 || contest == 6 || contest == 7 || contest == 9 || contest == 11;
+    const bool points = DescriptorOf(contest).chartCountsPoints;
     const wxString title = Text(points ? wintexts::ChartPoints : wintexts::ChartMults);
     if (pointsDivisor > 1)
         return wxString::Format(wxT("%s/%lld"), title, static_cast<long long>(pointsDivisor));

@@ -43,7 +43,9 @@ wxString LocatorCase(const wxString& text, const std::string& newFlag)
     return StartsWith(newFlag, 'Y') ? text.Upper() : text.Lower();
 }
 
-bool IsSingleLogItem(int contest) { return contest == 2 || contest == 23 || contest == 25; }
+bool IsSingleLogItem(int contest) { return DescriptorOf(contest).logBandItems == LogBandItems::LogOnly; }
+
+bool IsStationLog(int contest) { return DescriptorOf(contest).stationLog; }
 
 std::string Bytes(const wxString& text)
 {
@@ -62,7 +64,7 @@ struct RowFilter {
 
     RowFilter(int contestNumber, const VLogChoices& choices)
         : contest(contestNumber),
-          dayOnly(contestNumber == 6 && choices.dayOnly),
+          dayOnly(DescriptorOf(contestNumber).logDayFilter && choices.dayOnly),
           entryDate(Bytes(choices.entryDate)),
           modeKind(0),
           bandKind(Labels)
@@ -78,7 +80,7 @@ struct RowFilter {
             bandKind = Hf;
         else if (choices.band == wxT("VHF+"))
             bandKind = Vhf;
-        else if (contest != 27 && IsSingleLogItem(contest))
+        else if (IsSingleLogItem(contest))
             labels.push_back(Bytes(choices.frameBand));
         else
             for (const wxString& band : choices.tickedBands)
@@ -164,7 +166,7 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
 
 std::vector<wxString> VLogBandItems(int contest)
 {
-    if (contest == 1 || contest == 5 || contest == 27)
+    if (DescriptorOf(contest).logBandItems == LogBandItems::AllHfVhfOrSelected)
         return {Text(wintexts::VLogAll), Text(wintexts::VLogHf), Text(wintexts::VLogVhf),
                 Text(wintexts::VLogSelected)};
     if (IsSingleLogItem(contest))
@@ -198,7 +200,7 @@ std::vector<wxString> VLogBandCheckLabels(int contest)
 
 const SettingKey& VLogBandMaskKey(int contest)
 {
-    return contest == 3 ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
+    return DescriptorOf(contest).lowBandsOnly ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
 }
 
 void VLogBandCheckPosition(int k, int height, int& x, int& y)
@@ -285,7 +287,7 @@ std::vector<const char*> VLogColumnsRead(int contest, const wxString& order)
 {
     std::vector<const char*> columns;
     AddColumns(columns, ColumnsRead(contest, order));
-    AddColumns(columns, VLogOrderColumns(order, contest == 27));
+    AddColumns(columns, VLogOrderColumns(order, IsStationLog(contest)));
     return columns;
 }
 
@@ -299,7 +301,7 @@ bool VLogRowPasses(int contest, const VLogChoices& choices, const VLogRow& row)
 std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
 {
     namespace t = wintexts;
-    if (contest == 27) {
+    if (IsStationLog(contest)) {
         return {Column(t::ColDate, 70),       Column(t::ColTimeOn, 60),   Column(t::ColTimeOff, 60),
                 Column(t::ColFreqBand, 60),   Column(t::ColMode, 60),     Column(t::ColCallSign, 80, true),
                 Column(t::ColRstSent, 60),    Column(t::ColRstRcvd, 60),  Column(t::ColComments, 150, true)};
@@ -311,8 +313,8 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
         Column(t::ColFreqBand, 60),
         Column(t::ColMode, 55),
         Column(t::ColCallSign, 90, true),
-        Column(contest == 26 ? t::ColRstSent : t::ColExchSent, 80),
-        Column(contest == 26 ? t::ColRstRcvd : t::ColExchRcvd, 70),
+        Column(DescriptorOf(contest).exchangeIsReports ? t::ColRstSent : t::ColExchSent, 80),
+        Column(DescriptorOf(contest).exchangeIsReports ? t::ColRstRcvd : t::ColExchRcvd, 70),
         Column(t::ColPoints, 40),
     };
     auto add = [&columns](std::initializer_list<GridColumn> more) { columns.insert(columns.end(), more); };
@@ -383,7 +385,7 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
 
 std::vector<wxString> VLogCells(int contest, const VLogContext& context, const VLogRow& row)
 {
-    if (contest == 27) {
+    if (IsStationLog(contest)) {
         const wxString begun = Shown(row.bDTime);
         return {begun.Left(10),
                 begun.Mid(11, 5),
@@ -406,7 +408,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     cells.push_back(wxT("    ") + Trimmed(Shown(row.callSign)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptSent)) + Shown(row.nmbSent)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptRcvd)) + Shown(row.nmbRcvd)));
-    if (contest == 9)
+    if (DescriptorOf(contest).pointsInHundredths)
         cells.push_back(wxString::Format(wxT("%lld"), (LeadingNumberIn(row.Points) + 50) / 100));
     else
         cells.push_back(Shown(row.Points));
@@ -498,7 +500,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
 std::vector<CellLook> VLogLooks(int contest, const VLogRow& row)
 {
     std::vector<CellLook> looks;
-    if (contest == 27)
+    if (IsStationLog(contest))
         return looks;
     looks.resize(8);
     auto paint = [&looks](int first, int last, GridColour back, GridColour text = GridColour::None) {
@@ -508,14 +510,14 @@ std::vector<CellLook> VLogLooks(int contest, const VLogRow& row)
         }
     };
 
-    if (contest == 8 && (StartsWith(row.Multpl, 'S') || StartsWith(row.Multpl, 'Z')))
+    if (DescriptorOf(contest).marksNewShireOrZone && (StartsWith(row.Multpl, 'S') || StartsWith(row.Multpl, 'Z')))
         paint(6, 6, GridColour::Yellow);
 
     const char status = row.Status.empty() ? ' ' : row.Status[0];
     if (status == 'D') {
         paint(0, 6, GridColour::Red, GridColour::White);
     } else if (status == 'I') {
-        if (contest == 15)
+        if (DescriptorOf(contest).invalidMarksExchangeOnly)
             paint(6, 6, GridColour::Yellow);
         else
             paint(0, 6, GridColour::Yellow);
@@ -643,7 +645,7 @@ struct VLogGridAccess {
                           int panelHeight, const LogSnapshot& log, const std::vector<std::uint32_t>& order)
     {
         VLogGrid grid;
-        const bool stationLog = contest == 27;
+        const bool stationLog = IsStationLog(contest);
         if (!stationLog && context.contestName == Text(wintexts::NoContestName))
             return grid;
         grid.configured = true;
@@ -679,7 +681,7 @@ VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLo
                               int panelHeight, const LogSnapshot& log)
 {
     std::vector<int> keys;
-    for (const char* column : VLogOrderColumns(choices.order, contest == 27))
+    for (const char* column : VLogOrderColumns(choices.order, IsStationLog(contest)))
         keys.push_back(log.Field(column));
     return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, OrderRows(*log.rows, keys));
 }
@@ -704,7 +706,7 @@ LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)
 bool LoadVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                   int panelHeight, VLogGrid& grid)
 {
-    if (contest != 27 && context.contestName == Text(wintexts::NoContestName)) {
+    if (!IsStationLog(contest) && context.contestName == Text(wintexts::NoContestName)) {
         grid = VLogGrid{};
         return true;
     }
