@@ -211,3 +211,20 @@ enum class DbTypeRow {
     Offered,          // always offered
     TwoTransmitters,  // offered to a category with two transmitters ("Two Tx") only
 };
+
+// --- The configuration record ------------------------------------------------
+
+// How the saved record tells a multi-operator station.
+enum class MultiOperatorRule {
+    CheckBox,                   // the multi-operator box
+    MultiCategoryOrCheckBox,    // a "Multi" category, else the box
+    MultiCategoryOnly,          // a "Multi" category; the box is not read
+    MultiTxCategoryOrCheckBox,  // a "Multi" category that is not "One Tx", else the box
+};
+
+// Whom the set-up asks whether the call sign may take part.
+enum class ParticipationCheck {
+    Anyone,           // no question
+    VkZlP2OrVkCall,   // a station in VK, ZL or P2, or a VK call anywhere
+    VkOrZl,           // a VK or ZL station
+};

@@ -124,6 +124,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::NameAndTwoBlank;
     d.editReportCheck = EditReportCheck::RsBoth;
+    d.workedListOffered = false;
     return d;
 }
 
@@ -162,6 +163,9 @@ ContestDescriptor RemembranceDay()
     d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
     d.entry.modeStep = ModeStepRule::ResetEntryColours;
     d.entry.bandChangeReadsSerial = false;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOrCheckBox;
+    d.participation = ParticipationCheck::VkZlP2OrVkCall;
+    d.cabrilloImportExchangeDigits = 3;
     return d;
 }
 
@@ -222,6 +226,8 @@ ContestDescriptor TransTasman()
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOnly;
+    d.participation = ParticipationCheck::VkOrZl;
     return d;
 }
 
@@ -282,6 +288,9 @@ ContestDescriptor FieldDay()
     d.entry.vhfRangeLocksEntrySeq = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.vkStationByCall = true;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
     return d;
 }
 
@@ -322,6 +331,9 @@ ContestDescriptor MemorialVhf()
     d.entry.emptyReceivedBacksToSent = false;
     d.entry.rangeChoosesScore = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.adifLocators = true;
+    d.adifAlsoImports = 7;
+    d.adifImportAddsActivatedLocators = true;
     return d;
 }
 
@@ -367,6 +379,8 @@ ContestDescriptor VhfFieldDay()
     d.entry.callChangeEmptiesName = true;
     d.otherContactComment = OtherCommentShown::LocatorAndBearing;
     d.titleCategory = TitleCategory::StationKind;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
     return d;
 }
 
@@ -407,6 +421,7 @@ ContestDescriptor Shires()
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::VkOrDx;
     d.entry.bandChangeReadsSerial = false;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 
@@ -441,6 +456,9 @@ ContestDescriptor PortableChallenge()
     d.otherContactSent = OtherSentShown::TextClose;
     d.titleCategory = TitleCategory::PortableTransmitters;
     d.entry.transmitterBandSerials = true;
+    d.fourCharacterLocator = true;
+    d.adifLocators = true;
+    d.adifTxPower = true;
     return d;
 }
 
@@ -587,6 +605,7 @@ ContestDescriptor StationLog()  // no re-score case
     d.entry.enterVisitsSent = true;
     d.entry.rangeKeepsCategory = true;
     d.titleCategory = TitleCategory::None;
+    d.stationLog = true;
     return d;
 }
 
@@ -630,6 +649,7 @@ ContestDescriptor OceaniaDx()
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 
@@ -665,6 +685,8 @@ ContestDescriptor CqWw()
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    d.cabrilloImportExchangeDigits = 2;
     return d;
 }
 
@@ -700,6 +722,8 @@ ContestDescriptor CqWpx()
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    d.cabrilloImportExchangeDigits = 4;
     return d;
 }
 
@@ -858,6 +882,7 @@ ContestDescriptor AllAsianDx()
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.entry.bandStepMode = BandStepMode::Stays;
     d.entry.modeStep = ModeStepRule::BandsFollowMode;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 

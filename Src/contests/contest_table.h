@@ -244,6 +244,33 @@ struct ContestDescriptor {
     OtherCommentShown otherContactComment = OtherCommentShown::Comment;
     // What the main window's title shows after "Catg:".
     TitleCategory titleCategory = TitleCategory::Plain;
+    // --- The configuration record -------------------------------------------
+    // The station's own operating log: entries with start and end times,
+    // the open categories.
+    bool stationLog = false;
+    // The activated locator is kept as its 4-character square.
+    bool fourCharacterLocator = false;
+    // The saved record marks a VK, ZL or P2 call sign as a VK station.
+    bool vkStationByCall = false;
+    // The page offers the switch of the contest radar.
+    bool contestRadarSwitch = false;
+    // The main window's worked-list button is enabled for the contest.
+    bool workedListOffered = true;
+    MultiOperatorRule multiOperator = MultiOperatorRule::CheckBox;
+    ParticipationCheck participation = ParticipationCheck::Anyone;
+    // --- The ADIF log and the Cabrillo import --------------------------------
+    // The ADIF records carry the own and the worked locators.
+    bool adifLocators = false;
+    // The ADIF records carry the transmitter power.
+    bool adifTxPower = false;
+    // The contest whose ADIF log the import may take as well, chosen in the
+    // dialog (0: none).
+    int adifAlsoImports = 0;
+    // An ADIF import adds the log's own locators to the activated ones.
+    bool adifImportAddsActivatedLocators = false;
+    // The width, zero-padded, of a numeric received exchange read from a
+    // Cabrillo log (0: as read).
+    int cabrilloImportExchangeDigits = 0;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get
