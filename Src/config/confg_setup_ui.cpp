@@ -2,6 +2,7 @@
 // and the dialog that the contest set-up shows when the program starts
 // without a configuration or after the Config button.
 #include "config/confg_ui.h"
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/dialog_end_ui.h"
 #include "core/settings.h"
@@ -87,7 +88,7 @@ bool QuonFrame::ConfigureFromButton()
     }
 
     // A new contest: the log windows of the old one close.
-    workedListButton->Enable(shell.ContestNumber != 26);
+    workedListButton->Enable(DescriptorOf(shell.ContestNumber).workedListOffered);
     const bool vlog = shell.VLogOpen != 0, wrkd = shell.WrkdOpen != 0, stat = shell.StatOpen != 0;
     CloseLogWindows(*this);
     if (vlog)

@@ -3,6 +3,7 @@
 #include "config/call_class.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/contest_schema.h"
@@ -30,11 +31,6 @@ wxString TrimRight(wxString text) { return text.Trim(true); }
 wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }
 
 bool Contains(const wxString& text, const wxChar* part) { return text.Find(part) != wxNOT_FOUND; }
-
-bool OneOf(int number, std::initializer_list<int> numbers)
-{
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-}
 
 const wxChar* const RemoteType = wxT("Rmte");
 const wxChar* const LocalType = wxT("Locl");
@@ -85,14 +81,14 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
         r.cf_NmbrTx = *e.nmbrTx;
 
     // The record from here on is the running one, completed from the page.
-    const int contest = r.cf_ContestNo;
+    const ContestDescriptor& rules = DescriptorOf(r.cf_ContestNo);
     SetField(r.cf_Contest, e.contestName.Left(32));
-    if (!OneOf(contest, {1, 5, 6, 7}))
+    if (!rules.vhfStationSetup)
         SetField(r.cf_BearingPort, wxString());
     if (!e.multiOp)
         r.cf_MultiOp = 0;
 
-    if (contest == 27) {
+    if (rules.stationLog) {
         SetField(r.cf_HfCtgry, wxT("H F/Open"));
         SetField(r.cf_VhfCtgry, wxT("VHF/Open"));
         SetField(r.cf_Category, wxT("H F/Open"));
@@ -114,9 +110,10 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
         r.cf_Qrp = *e.qrp ? 1 : 0;
     if (e.exchange) {
         const int value = FieldNumber(*e.exchange);
-        if (contest == 20)
+        // The exchange row: the operator's age, the years licensed or the CQ zone.
+        if (rules.configPage == ConfigPage::DxAsianSide)
             r.cf_OpAge = value;
-        else if (contest == 1)
+        else if (rules.configPage == ConfigPage::CategoryNetAndYears)
             r.cf_Exchange = value;
         else
             r.cf_CqZone = value;
@@ -127,17 +124,17 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
 
     // Home country.
     wxString country = e.countryChoice ? e.countryChoice->text : e.countryLabel ? *e.countryLabel : e.countryText;
-    if (contest == 5)
+    if (rules.vkStationByCall)
         r.cf_VkStn = IsWholeCode(VkZlP2Prefixes, e.callSign.Left(2)) ? 1 : 0;
     country = TrimRight(country);
     if (!country.empty()) {
         // Whole entity names and continents are compared.
-        if (contest == 14) {
+        if (rules.configPage == ConfigPage::DxUsaCanadaSide) {
             if (SameEntity(country, GetField(r.cf_CanadaName)))
                 r.cf_ArrlSide = 2;
             else if (SameEntity(country, GetField(r.cf_UsaName)))
                 r.cf_ArrlSide = 1;
-        } else if (contest == 17) {
+        } else if (rules.configPage == ConfigPage::DxJapanHost) {
             if (SameEntity(country, GetField(r.cf_HostName)) || e.callSign.StartsWith(wxT("JD")))
                 r.cf_HostStn = 1;
         }
@@ -157,13 +154,24 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
     // Operator class and the station network.
     const wxString category = GetField(r.cf_Category);
     bool multi = false;
-    if (OneOf(contest, {8, 10, 12, 13, 20}) && Contains(category, wxT("Multi")) && !Contains(category, wxT("One Tx")))
+    bool multiCategory = false;
+    switch (rules.multiOperator) {
+    case MultiOperatorRule::MultiTxCategoryOrCheckBox:
+        multiCategory = Contains(category, wxT("Multi")) && !Contains(category, wxT("One Tx"));
+        break;
+    case MultiOperatorRule::MultiCategoryOrCheckBox:
+    case MultiOperatorRule::MultiCategoryOnly:
+        multiCategory = Contains(category, wxT("Multi"));
+        break;
+    case MultiOperatorRule::CheckBox:
+        break;
+    }
+    const bool readsCheckBox = rules.multiOperator != MultiOperatorRule::MultiCategoryOnly;
+    if (multiCategory)
         multi = true;
-    else if (OneOf(contest, {1, 3}) && Contains(category, wxT("Multi")))
+    else if (readsCheckBox && e.multiOp && *e.multiOp)
         multi = true;
-    else if (contest != 3 && e.multiOp && *e.multiOp)
-        multi = true;
-    else if (contest != 3 && e.multiOp)
+    else if (readsCheckBox && e.multiOp)
         r.cf_MultiOp = 0;
     out.multiOperator = multi;
     if (multi) {
@@ -185,12 +193,12 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
     // State, province, region or power (whole codes of at most 3 characters).
     if (e.state) {
         const wxString code = TrimBoth(*e.state);
-        if (contest == 14) {
+        if (rules.configPage == ConfigPage::DxUsaCanadaSide) {
             if (r.cf_ArrlSide == 0)
                 r.cf_TxOutput = FieldNumber(code);
             else
                 SetField(r.cf_State, code.Left(3));
-        } else if (contest == 15 && r.cf_ArrlSide != 0) {
+        } else if (rules.configPage == ConfigPage::DxUsaCanadaMexicoSide && r.cf_ArrlSide != 0) {
             SetField(r.cf_State, code.Left(3));
         }
     }
@@ -215,7 +223,7 @@ SaveResult CommitSave(const SaveEntries& e, const ContestConfig& copy, Settings&
 {
     ShellState& shell = Shell();
     ComposedRecord c = ComposeSavedRecord(e, copy, Config(), settings.Read(Key::ManualFrequency));
-    if (OneOf(c.record.cf_ContestNo, {1, 5, 6, 7}) && hooks.setupBearingPort)
+    if (DescriptorOf(c.record.cf_ContestNo).vhfStationSetup && hooks.setupBearingPort)
         hooks.setupBearingPort(c.record);
 
     // The record file first: a configuration that cannot be kept is not
@@ -269,13 +277,13 @@ SaveResult CommitSave(const SaveEntries& e, const ContestConfig& copy, Settings&
     if (GetField(live.cf_DbType) != RemoteType) {
         WriteContestRow(live, e.shire ? TrimBoth(*e.shire) : wxString());
         if (e.locator && !TrimRight(*e.locator).empty()) {
-            const wxString text = live.cf_ContestNo == 9 ? e.locator->Left(4) : TrimRight(*e.locator);
+            const wxString text = DescriptorOf(live.cf_ContestNo).fourCharacterLocator ? e.locator->Left(4) : TrimRight(*e.locator);
             LocatorSet store(text, true);
             (void)store;
         }
     }
 
-    if (e.contestRadarDisabled && (shell.ContestNumber == 5 || shell.ContestNumber == 7)) {
+    if (e.contestRadarDisabled && DescriptorOf(shell.ContestNumber).contestRadarSwitch) {
         if (*e.contestRadarDisabled) {
             settings.Write(Key::ContestRadar, T(SettingTrue));
         } else {

@@ -4,6 +4,7 @@
 #include "config/call_class.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
@@ -93,10 +94,11 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
 {
     Checker check(asker, beep);
     copy.cf_ContestNo = e.contestNo;
+    const ContestDescriptor& rules = DescriptorOf(e.contestNo);
 
     // 1. A contest folder.
     if (TrimBoth(e.contestFolder).empty())
-        return check.Fail(CfgCtrl::None, T(NoContestFolder), Notice);
+        return check.Fail(CfgCtrl::None, T(config_texts::NoContestFolder), Notice);
     // 2. A contest.
     if (e.contestName == wxT("(Select Contest)         "))
         return check.Fail(CfgCtrl::ContestChoice, T(NoContest), Notice);
@@ -127,7 +129,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
         return check.Fail(CfgCtrl::Exchange, T(NoExchange), Notice);
 
     // 10. ARRL International DX: state, province or power.
-    if (e.contestNo == 14 && e.state) {
+    if (rules.configPage == ConfigPage::DxUsaCanadaSide && e.state) {
         const wxString code = TrimBoth(*e.state);
         const int side = copy.cf_ArrlSide;
         bool invalid = code.empty();
@@ -143,7 +145,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     }
 
     // 11. ARRL 10-Meter: state, province or ITU region.
-    if (e.contestNo == 15 && e.state) {
+    if (rules.configPage == ConfigPage::DxUsaCanadaMexicoSide && e.state) {
         const wxString code = TrimBoth(*e.state);
         const int side = copy.cf_ArrlSide;
         if (code.empty())
@@ -162,14 +164,14 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     }
 
     // 12. Polish DX: a province letter.
-    if (e.contestNo == 18 && e.province) {
+    if (rules.configPage == ConfigPage::DxPolishProvince && e.province) {
         const wxString letter = TrimRight(e.province->Left(1));
         if (letter.empty() || !IsWholeCode(PolandProvCodes, letter))
             return check.Fail(CfgCtrl::ProvinceChoice, T(InvalidSpProvince), Error);
     }
 
     // 13. Remembrance Day: stations in VK, ZL or P2, and VK calls anywhere.
-    if (e.contestNo == 1) {
+    if (rules.participation == ParticipationCheck::VkZlP2OrVkCall) {
         const arCall base(call.GetBaseCall());
         const bool accepted = IsVkCall(base, false) || IsWholeCode(VkZlP2Prefixes, call.WpxPrefix().Left(2));
         if (!accepted && !check.Confirm(T(RdParticipationQuestion), Question))
@@ -177,7 +179,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     }
 
     // 14. Trans-Tasman Low Bands: VK and ZL stations.
-    if (e.contestNo == 3) {
+    if (rules.participation == ParticipationCheck::VkOrZl) {
         const arCall base(call.GetBaseCall());
         const bool accepted = IsVkCall(base, true) || base.IsZl();
         if (!accepted && !check.Confirm(T(TtParticipationQuestion), Question))
@@ -199,13 +201,13 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
         const wxString text = TrimRight(*e.locator);
         if (text.empty())
             return check.Fail(CfgCtrl::Locator, T(NoLocator), Notice);
-        const bool valid = e.contestNo == 9 ? IsLocator4(text.Left(4)) : LocatorSet(text, false).ok;
+        const bool valid = rules.fourCharacterLocator ? IsLocator4(text.Left(4)) : LocatorSet(text, false).ok;
         if (!valid)
             return check.Fail(CfgCtrl::Locator, T(InvalidLocator), Notice);
         // The first locator of the list is the station's own.
         wxString first = TrimBoth(text.BeforeFirst(wxT(',')));
         first = first.BeforeFirst(wxT(' ')).BeforeFirst(wxT(';'));
-        if (e.contestNo == 9)
+        if (rules.fourCharacterLocator)
             first = first.Left(4);
         SetField(copy.cf_ActvLctr, first);
     }

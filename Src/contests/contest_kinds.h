@@ -259,3 +259,20 @@ enum class ChartUnderline {
     Days,          // the days of the contest
     ActiveHours,   // the hours the station was active
 };
+
+// --- The configuration record ------------------------------------------------
+
+// How the saved record tells a multi-operator station.
+enum class MultiOperatorRule {
+    CheckBox,                   // the multi-operator box
+    MultiCategoryOrCheckBox,    // a "Multi" category, else the box
+    MultiCategoryOnly,          // a "Multi" category; the box is not read
+    MultiTxCategoryOrCheckBox,  // a "Multi" category that is not "One Tx", else the box
+};
+
+// Whom the set-up asks whether the call sign may take part.
+enum class ParticipationCheck {
+    Anyone,           // no question
+    VkZlP2OrVkCall,   // a station in VK, ZL or P2, or a VK call anywhere
+    VkOrZl,           // a VK or ZL station
+};

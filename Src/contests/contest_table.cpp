@@ -168,6 +168,9 @@ ContestDescriptor RemembranceDay()
     d.recallAnyBand = true;
     d.xvtrSwitchesRange = true;
     d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOrCheckBox;
+    d.participation = ParticipationCheck::VkZlP2OrVkCall;
+    d.cabrilloImportExchangeDigits = 3;
     return d;
 }
 
@@ -232,6 +235,8 @@ ContestDescriptor TransTasman()
     d.entry.received = ReceivedRule::ReportAndFour;
     d.lowBandsOnly = true;
     d.workedCanWorkDisabled = true;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOnly;
+    d.participation = ParticipationCheck::VkOrZl;
     return d;
 }
 
@@ -303,6 +308,9 @@ ContestDescriptor FieldDay()
     d.workedBearingsNumbered = true;
     d.workedExport = true;
     d.chartCountsPoints = true;
+    d.vkStationByCall = true;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
     return d;
 }
 
@@ -347,6 +355,9 @@ ContestDescriptor MemorialVhf()
     d.logDayFilter = true;
     d.chartUnderline = ChartUnderline::Days;
     d.chartCountsPoints = true;
+    d.adifLocators = true;
+    d.adifAlsoImports = 7;
+    d.adifImportAddsActivatedLocators = true;
     return d;
 }
 
@@ -401,6 +412,8 @@ ContestDescriptor VhfFieldDay()
     d.workedMarkChecksLocator = true;
     d.chartCountsPoints = true;
     d.statScaleRecollects = true;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
     return d;
 }
 
@@ -444,6 +457,7 @@ ContestDescriptor Shires()
     d.activation = ActivationDisplay::ShireChoice;
     d.clearWhitensEntry = true;
     d.marksNewShireOrZone = true;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 
@@ -485,6 +499,9 @@ ContestDescriptor PortableChallenge()
     d.statHeading = StatHeading::OperatingPoints;
     d.chartUnderline = ChartUnderline::ActiveHours;
     d.chartCountsPoints = true;
+    d.fourCharacterLocator = true;
+    d.adifLocators = true;
+    d.adifTxPower = true;
     return d;
 }
 
@@ -686,6 +703,7 @@ ContestDescriptor OceaniaDx()
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 
@@ -721,6 +739,8 @@ ContestDescriptor CqWw()
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    d.cabrilloImportExchangeDigits = 2;
     return d;
 }
 
@@ -756,6 +776,8 @@ ContestDescriptor CqWpx()
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    d.cabrilloImportExchangeDigits = 4;
     return d;
 }
 
@@ -918,6 +940,7 @@ ContestDescriptor AllAsianDx()
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.entry.bandStepMode = BandStepMode::Stays;
     d.entry.modeStep = ModeStepRule::BandsFollowMode;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }
 

@@ -314,6 +314,28 @@ struct ContestDescriptor {
     bool statFollowsFrameBand = false;
     // A click on the chart's scale collects the statistics again.
     bool statScaleRecollects = false;
+    // --- The configuration record -------------------------------------------
+    // The activated locator is kept as its 4-character square.
+    bool fourCharacterLocator = false;
+    // The saved record marks a VK, ZL or P2 call sign as a VK station.
+    bool vkStationByCall = false;
+    // The page offers the switch of the contest radar.
+    bool contestRadarSwitch = false;
+    MultiOperatorRule multiOperator = MultiOperatorRule::CheckBox;
+    ParticipationCheck participation = ParticipationCheck::Anyone;
+    // --- The ADIF log and the Cabrillo import --------------------------------
+    // The ADIF records carry the own and the worked locators.
+    bool adifLocators = false;
+    // The ADIF records carry the transmitter power.
+    bool adifTxPower = false;
+    // The contest whose ADIF log the import may take as well, chosen in the
+    // dialog (0: none).
+    int adifAlsoImports = 0;
+    // An ADIF import adds the log's own locators to the activated ones.
+    bool adifImportAddsActivatedLocators = false;
+    // The width, zero-padded, of a numeric received exchange read from a
+    // Cabrillo log (0: as read).
+    int cabrilloImportExchangeDigits = 0;
 };
 
 // The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get

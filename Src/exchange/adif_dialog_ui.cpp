@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
+#include "contests/contest_table.h"
 #include "exchange/adif_import.h"
 #include "exchange/adif_reader.h"
 #include "exchange/adif_tables.h"
@@ -118,7 +119,7 @@ void ADIFDialog::DoADIF()
     SetFont(*Font13Bold);
     centred(AdifHeading, 350, 20);
     centred(AdifImportHeading, 170, 50);
-    if (contest == 6) {
+    if (DescriptorOf(contest).adifAlsoImports != 0) {
         MakeLabel(p, T(AdifImportFrom), wxPoint(40, 100), Font13Bold);
         MakeLabel(p, T(AdifMatchingShort), wxPoint(40, 180), Font13Bold);
         importFromRadio = new wxRadioBox(p, wxID_ANY, wxString(), wxPoint(40, 120), wxSize(250, -1),
@@ -147,7 +148,7 @@ void ADIFDialog::DoADIF()
     exportNameText->SetToolTip(T(AdifExportNameTip));
     MakeLabel(p, T(AdifOverwriteNote), wxPoint(370, 405), &saved);
     createButton = button(IdAdifCreate, AdifCreateButton, wxPoint(450, 430), wxSize(120, 50), AdifCreateButtonTip);
-    if (contest == 27) {
+    if (DescriptorOf(contest).stationLog) {
         MakeLabel(p, T(AdifExportAllNote), wxPoint(360, 105), Font13Bold);
         exportAllCheck = new wxCheckBox(p, IdAdifExportAll, T(AdifExportAll), wxPoint(420, 215));
         exportAllCheck->SetFont(*Font13Bold);
@@ -231,7 +232,7 @@ void ADIFDialog::ExportAdif(wxCommandEvent&)
     wxBusyCursor busy;
     const int contest = Shell().ContestNumber;
     AdifExportChoice choice;
-    if (contest == 27 && exportAllCheck && exportDateText) {
+    if (DescriptorOf(contest).stationLog && exportAllCheck && exportDateText) {
         choice.all = exportAllCheck->GetValue();
         const wxString date = exportDateText->GetValue();
         if (!choice.all && !date.empty()) {
@@ -290,7 +291,7 @@ void ADIFDialog::ImportAdif(wxCommandEvent&)
         AdifImportRequest request;
         request.path = typed;
         request.match = static_cast<AdifMatch>(matchRadio->GetSelection());
-        request.vhfUhfChosen = contest == 6 && importFromRadio && importFromRadio->GetSelection() == 0;
+        request.vhfUhfChosen = DescriptorOf(contest).adifAlsoImports != 0 && importFromRadio && importFromRadio->GetSelection() == 0;
         request.progress = progress.Progress();
         request.rescore = [&progress, contest] {
             progress.Close();

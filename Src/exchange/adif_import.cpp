@@ -13,6 +13,7 @@
 #include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
+#include "contests/contest_table.h"
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 #include "exchange/adif_writer.h"
@@ -278,7 +279,7 @@ AdifImportCounts AdifLogWriter::Finish(const AdifLog& read)
     counts_.inFile = read.inFile;
     counts_.rejected = read.rejected;
     counts_.unknownData = read.unknownData;
-    if (options_.contest == 6)
+    if (DescriptorOf(options_.contest).adifImportAddsActivatedLocators)
         UpdateActivatedLocators(db_);
     return counts_;
 }
@@ -404,9 +405,10 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     wxString own = GetField(Config().cf_Contest);
     own.Trim(true);
     wxString other = own;
-    const bool vhfUhf = contest == 6 && request.vhfUhfChosen;
+    const int alsoImports = DescriptorOf(contest).adifAlsoImports;
+    const bool vhfUhf = alsoImports != 0 && request.vhfUhfChosen;
     if (vhfUhf) {
-        other = T(ContestNames[7]);
+        other = T(ContestNames[alsoImports]);
         other.Trim(true);
     }
     if (contestId != own && contestId != other) {

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
+#include "contests/contest_table.h"
 #include "exchange/adif_tables.h"
 #include "exchange/adif_texts.h"
 #include "outputs/output_kit.h"
@@ -61,7 +62,7 @@ wxString NoTagOpen(const wxString& text)
 
 }  // namespace
 
-bool AdifHasLocators(int contest) { return contest == 5 || contest == 6 || contest == 7 || contest == 9; }
+bool AdifHasLocators(int contest) { return DescriptorOf(contest).adifLocators; }
 
 std::string AdifHeader(const AdifHeaderInfo& info)
 {
@@ -159,7 +160,7 @@ long long LeadingKhz(std::string_view text)
 
 void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
 {
-    const bool stationLog = contest == 27;
+    const bool stationLog = DescriptorOf(contest).stationLog;
     AppendTag(line, "Call", TrimmedBytes(row.callSign));
 
     // The contact's date and time digits; the station log gives its start.
@@ -211,7 +212,7 @@ void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
     }
     if (!name.empty())
         AppendTag(line, "Comment", name);
-    if (contest == 9)
+    if (DescriptorOf(contest).adifTxPower)
         AppendTag(line, "TX_POWER", TrimmedBytes(row.txPower));
     line += "<Eor>\r\n\r\n";
 }
@@ -257,7 +258,7 @@ AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExpo
                                const AdifHeaderInfo& headerInfo)
 {
     AdifExportResult result;
-    const bool stationLog = contest == 27;
+    const bool stationLog = DescriptorOf(contest).stationLog;
     const bool filter = stationLog && !choice.all;
     const int fromDay = filter && !choice.fromDate.empty() ? DateToDayNumber(choice.fromDate) : 0;
 

@@ -12,6 +12,7 @@
 #include "core/dbmngr.h"
 #include "core/globls.h"
 #include "core/text_field.h"
+#include "contests/contest_table.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_texts.h"
 
@@ -160,12 +161,12 @@ wxString Exchange(const std::string& token, int contest)
 {
     if (AllDigits(token) && token.size() <= 9) {
         const long value = std::stol(token);
-        if (contest == 1)
-            return wxString::Format(wxT("%.3ld"), value);
-        if (contest == 12)
-            return wxString::Format(wxT("%.2ld"), value);
-        if (contest == 13)
-            return wxString::Format(wxT("%.4ld"), value);
+        const int digits = DescriptorOf(contest).cabrilloImportExchangeDigits;
+        if (digits > 0) {
+            const wxString text = wxString::Format(wxT("%ld"), value);
+            const std::size_t width = static_cast<std::size_t>(digits);
+            return text.length() < width ? wxString(wxT('0'), width - text.length()) + text : text;
+        }
     }
     return FromLatin1(token);
 }

@@ -315,3 +315,29 @@ TEST(ContestTable, ShellAndHardwareFacts)
         EXPECT_FALSE(d.twoParts || d.periodFromFirstContact || d.marksContactStart || d.entryPowerField);
     }
 }
+
+// The facts of the configuration record and the ADIF log that lean on other
+// facts: an ADIF import that also took another contest's log would look up a
+// name that is not there, and a station log or a radar switch without the
+// rest of its contest's set-up would save a record its windows do not read.
+TEST(ContestTable, ConfigurationAndAdifFactsBackEachOther)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ContestDescriptor& d = DescriptorOf(contest);
+        EXPECT_EQ(d.stationLog, d.worked.builder == WorkedBuilder::StationLog) << contest;
+        if (d.contestRadarSwitch) {
+            EXPECT_TRUE(d.vhfStationSetup) << contest;
+        }
+        if (d.fourCharacterLocator || d.adifImportAddsActivatedLocators) {
+            EXPECT_TRUE(d.adifLocators) << contest;
+        }
+        if (d.adifAlsoImports != 0) {
+            EXPECT_GT(d.adifAlsoImports, 0) << contest;
+            EXPECT_LT(d.adifAlsoImports, ContestCount) << contest;
+            EXPECT_NE(d.adifAlsoImports, contest);
+            EXPECT_TRUE(DescriptorOf(d.adifAlsoImports).adifLocators) << contest;
+        }
+        EXPECT_GE(d.cabrilloImportExchangeDigits, 0) << contest;
+        EXPECT_LE(d.cabrilloImportExchangeDigits, 9) << contest;
+    }
+}
