@@ -746,6 +746,27 @@ int SaverLine(int contest)
     return line != 0 ? line : 3000 + contest;
 }
 
+// A mode changed to one whose reports have another length (RS and RST):
+// each report given is asked for anew, sent first, rather than read or
+// corrected by a guess.  An empty report stays empty; no mode chosen is
+// left to the contest's saver.
+bool ReportsSuitChangedMode(const EditForm& form, EditOutcome& outcome)
+{
+    const bool threeDigits = IsThreeDigitMode(form.mode);
+    if (TrimRight(form.mode).empty() || form.mode == form.loaded.mode ||
+        threeDigits == IsThreeDigitMode(form.loaded.mode))
+        return true;
+    const auto suits = [threeDigits](const wxString& report) {
+        const std::size_t length = TrimRight(report).length();
+        return length == 0 || length == (threeDigits ? 3u : 2u);
+    };
+    if (!suits(form.rptSent))
+        return Refuse(outcome, threeDigits ? texts::EditModeSentRst : texts::EditModeSentRs, EditField::RptSent);
+    if (!suits(form.rptRcvd))
+        return Refuse(outcome, threeDigits ? texts::EditModeRcvdRst : texts::EditModeRcvdRs, EditField::RptRcvd);
+    return true;
+}
+
 // The checks every contest shares.  Fills `kHz`.
 bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
 {
@@ -767,7 +788,10 @@ bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
     if (!arCall(TrimRight(form.call)).IsValid())
         return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
 
-    switch (DescriptorOf(form.contest).editReportCheck) {
+    const EditReportCheck reportCheck = DescriptorOf(form.contest).editReportCheck;
+    if (reportCheck == EditReportCheck::NormaliseSent && !ReportsSuitChangedMode(form, outcome))
+        return false;
+    switch (reportCheck) {
     case EditReportCheck::None:
         return true;
     case EditReportCheck::RsBoth: {
@@ -1295,6 +1319,8 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
         hooks.busyEnd();
     return outcome;
 }
+
+bool WorkedInBothModes() { return TrimBoth(GetField(Config().cf_Mode)) == wxT("MIX"); }
 
 const DxRules& DxEditRules(int contest)
 {

@@ -208,6 +208,11 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
 // value, one blank between neighbours.
 wxString SpacedSerial(const wxString& stored);
 
+// Whether the station works the contest in both modes (the contest mode
+// "MIX"): ARRL 10-Meter, IARU HF and SP DX then let the editor change a
+// contact's mode.
+bool WorkedInBothModes();
+
 // The DX contests' rules the editor checks a contact with.
 const DxRules& DxEditRules(int contest);
 // The DX contests: the sent exchange shown read-only (CQ WW: two blanks and

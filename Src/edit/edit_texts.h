@@ -54,7 +54,6 @@ inline constexpr const char* EditRptPwr = "Rpt    Pwr";
 inline constexpr const char* EditRptStateProv = "Rpt    State/Prov";
 inline constexpr const char* EditRcvdPowerTip = "Received transmitter power to edit.";
 inline constexpr const char* EditRcvdStateProvTip = "Received state/province to edit.";
-inline constexpr const char* EditIaMixedCategory = "Mixed (Ph or CW)";
 inline constexpr const char* EditLoctnName = "Loctn+Name:";
 inline constexpr const char* EditCmntName = "Cmnt/Name:";
 inline constexpr const char* EditNameCmnt = "Name/Cmnt:";
@@ -96,6 +95,15 @@ inline constexpr const char* EditInvalidSentRst = "Invalid sent RST report/forma
 inline constexpr const char* EditInvalidRcvdRst = "Invalid received RST report/format!";
 inline constexpr const char* EditInvalidSentRs = "Invalid sent RS report/format!";
 inline constexpr const char* EditInvalidRcvdRs = "Invalid received RS report/format!";
+// A mode changed to one whose reports have another length.
+inline constexpr const char* EditModeSentRst =
+    "The new mode takes an RST report:\nplease enter the SENT report with 3 digits!";
+inline constexpr const char* EditModeSentRs =
+    "The new mode takes an RS report:\nplease enter the SENT report with 2 digits!";
+inline constexpr const char* EditModeRcvdRst =
+    "The new mode takes an RST report:\nplease enter the RECEIVED report with 3 digits!";
+inline constexpr const char* EditModeRcvdRs =
+    "The new mode takes an RS report:\nplease enter the RECEIVED report with 2 digits!";
 inline constexpr const char* EditBusy = "Please wait, recalculating score...";
 inline constexpr const char* EditDeleteQuestion =
     "Press  Yes  to DELETE  QSO information!\n\nWARNING: No undo function available!";

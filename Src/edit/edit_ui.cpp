@@ -518,8 +518,8 @@ void EditDialog::LayoutDX()
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
                             loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    // IARU HF: a mixed-mode entry may change the mode.
-    if (!ia || GetField(Config().cf_Category) != T(texts::EditIaMixedCategory))
+    // IARU HF worked in both modes may change the mode.
+    if (!ia || !WorkedInBothModes())
         modeChoice->Disable();
     if (ja)
         MakeLabels(host ? texts::EditRptPrf : texts::EditRptZon, host ? texts::EditRptZon : texts::EditRptPrf,
@@ -573,8 +573,8 @@ void EditDialog::LayoutSP()
     const bool inPoland = r.cf_SpStn != 0;
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
-                            GetField(r.cf_Mode) == wxT("MIX") ? texts::EditModeTip : nullptr);
-    if (GetField(r.cf_Mode) != wxT("MIX"))
+                            WorkedInBothModes() ? texts::EditModeTip : nullptr);
+    if (!WorkedInBothModes())
         modeChoice->Disable();
     MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
@@ -629,7 +629,7 @@ void EditDialog::LayoutA1()
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
     bandChoice->Disable();
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (TrimRight(GetField(Config().cf_Mode)) != wxT("MIX"))
+    if (!WorkedInBothModes())
         modeChoice->Disable();
     MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);

@@ -306,6 +306,7 @@ TEST_F(EditSaveTest, SpDxChecksTheExchangeByTheSideOfTheStation)
         Config().cf_SpStn = c.inPoland ? 1 : 0;
         EditForm f = FormOf(SpContestNumber, Seqs()[0]);
         f.mode = W(c.mode);
+        f.rptSent = W(c.mode) == W("CW ") ? W("599") : W("59");  // a new mode asks for its report
         f.rptRcvd = W(c.rptRcvd);
         f.nmbRcvd = W(c.nmbRcvd);
         asker.asked.clear();

@@ -13,6 +13,7 @@
 #include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/iaruc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -742,4 +743,73 @@ TEST_F(EditSpTest, ProvinceListFollowsTheCountryAndThePickIsSaved)
         SnapEditor(d, "edit_spdx");
     });
     EXPECT_EQ(EditContact(frame, seqs[1], W("All Bands")), EditCancelled);
+}
+
+// IARU HF: the mode choice opens when the station works both modes and
+// stays closed in a one-mode entry.  A contact moved from CW to phone is
+// asked for each report in two digits before anything is written, and keeps
+// its zone.
+class EditIaruTest : public ContestWindowTest {
+protected:
+    void SetUpStation(const char* mode)
+    {
+        SetUpContest(IaContestNumber, "IARU HF                  ", "Single Op", " 20 m ", "CW ",
+                     "2026-07-11 12:00:00");
+        ASSERT_NO_FATAL_FAILURE(SetUpDxStation("DL1OWN", "Fed. Rep. of Germany", "Eu", mode));
+        SetField(Config().cf_ItuZone, W("28"));
+        Open();
+        LogQso("2026-07-11 12:00:00", "JA1ABC", "59945", " 20 m ", "CW ");
+        ContestDbUse use;
+        seq = use.db().ExecuteQuery("SELECT sql_Seq FROM contLog;").GetAsString(0);
+    }
+    wxString Stored(const char* column)
+    {
+        ContestDbUse use;
+        return use.db().ExecuteQuery(wxString::Format(wxT("SELECT %s FROM contLog;"), column)).GetAsString(0);
+    }
+    wxString seq;
+    ScriptedAsker asker;
+};
+
+TEST_F(EditIaruTest, OneModeEntryKeepsTheModeChoiceClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpStation("CW "));
+    WhenEditorOpens([](EditDialog& d) {
+        ASSERT_NE(d.modeChoice, nullptr);
+        EXPECT_FALSE(d.modeChoice->IsEnabled());
+        EXPECT_EQ(d.modeChoice->GetStringSelection(), W("CW "));
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditCancelled);
+}
+
+TEST_F(EditIaruTest, BothModesEntryChangesTheModeAfterAskingForEachReport)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpStation("MIX"));
+    ASSERT_EQ(Stored("sql_nmbRcvd"), W("45"));
+    const wxString storedCountry = Stored("sql_Country");
+    WhenEditorOpens([this](EditDialog& d) {
+        ASSERT_NE(d.modeChoice, nullptr);
+        EXPECT_TRUE(d.modeChoice->IsEnabled());
+        ChooseText(d.modeChoice, W("SSB"));
+        Click(d.saveOnlyButton);
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text, W(texts::EditModeSentRs));
+        EXPECT_EQ(wxWindow::FindFocus(), d.rptSentField);
+        TypeInto(d.rptSentField, "59");
+        Click(d.saveOnlyButton);
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        ASSERT_EQ(asker.asked.size(), 2u);
+        EXPECT_EQ(asker.asked[1].text, W(texts::EditModeRcvdRs));
+        EXPECT_EQ(wxWindow::FindFocus(), d.rptRcvdField);
+        TypeInto(d.rptRcvdField, "57");
+        Click(d.saveOnlyButton);
+        EXPECT_EQ(d.GetReturnCode(), EditSaved) << asker.asked.back().text;
+    });
+    EXPECT_EQ(EditContact(frame, seq, W("Single Op")), EditSaved);
+    EXPECT_EQ(Stored("sql_Mode"), W("SSB"));
+    EXPECT_EQ(Stored("sql_rptSent"), W("59"));
+    EXPECT_EQ(Stored("sql_rptRcvd"), W("57"));
+    EXPECT_EQ(Stored("sql_nmbRcvd"), W("45"));
+    EXPECT_EQ(Stored("sql_Country"), storedCountry);
 }
