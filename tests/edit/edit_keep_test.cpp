@@ -27,7 +27,11 @@ struct KeepCase {
     const char* otherBand;        // empty: the contest is held on one band
     const char* sameLengthMode;   // a mode whose reports keep their length; empty: none offered
     const char* otherLengthMode;  // a mode whose reports change their length
+    void (*station)() = nullptr;  // a station of another side than the fixture's
 };
+
+void PolishStation() { Config().cf_SpStn = 1; }
+void JapaneseStation() { Config().cf_HostStn = 1; }
 
 const KeepCase KeepCases[] = {
     {RdContestNumber, "VK2ABC", " 40 m ", "SSB", "59123", " 20 m ", "FM ", "CW "},
@@ -53,7 +57,9 @@ const KeepCase KeepCases[] = {
     {IaContestNumber, "JA1ABC", " 20 m ", "SSB", "5945", " 40 m ", "", "CW "},
     {IaContestNumber, "DL1ABC", " 20 m ", "CW ", "599DARC", " 40 m ", "", "SSB"},
     {JaContestNumber, "JA1ABC", " 20 m ", "CW ", "59914", " 15 m ", "", "SSB"},
+    {JaContestNumber, "DL1ABC", " 20 m ", "SSB", "5914", " 15 m ", "", "CW ", JapaneseStation},
     {SpContestNumber, "JA1ABC", " 20 m ", "SSB", "59B", " 15 m ", "", "CW "},
+    {SpContestNumber, "SP5ABC", " 20 m ", "CW ", "5991234", " 40 m ", "", "SSB", PolishStation},
     {AaContestNumber, "JA1ABC", " 20 m ", "CW ", "59935", " 15 m ", "", "SSB"},
     {YbContestNumber, "JA1ABC", " 20 m ", "SSB", "591234", " 15 m ", "", "CW "},
     {SaContestNumber, "JA1ABC", " 20 m ", "CW ", "599123", " 40 m ", "", "SSB"},
@@ -79,6 +85,9 @@ protected:
         }
         UseContest(c.contest);
         SetField(Config().cf_UsaName, wxT("United States (NA)"));
+        Config().cf_HostStn = 0;
+        if (c.station)
+            c.station();
         At(wxT("2026-11-07 08:00:00"));
         if (c.contest == SlContestNumber) {
             ContestDbUse use;
