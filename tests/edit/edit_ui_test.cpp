@@ -790,6 +790,7 @@ TEST_F(EditIaruTest, BothModesEntryChangesTheModeAfterAskingForEachReport)
     WhenEditorOpens([this](EditDialog& d) {
         ASSERT_NE(d.modeChoice, nullptr);
         EXPECT_TRUE(d.modeChoice->IsEnabled());
+        SnapEditor(d, "edit_iaru");
         ChooseText(d.modeChoice, W("SSB"));
         Click(d.saveOnlyButton);
         EXPECT_EQ(d.GetReturnCode(), 0);
