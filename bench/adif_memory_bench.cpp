@@ -1,15 +1,19 @@
-// The memory each import takes, against the size of its file (target: the
-// import's own peak at most the file's size and 64 MB).  For a file of
-// 300,000 contacts (or the numbers given), each of the program's own
-// imports runs into an empty log: ADIF (RunAdifImport: read as a stream,
-// each record stored as it is read, one transaction), again with Skip into
-// the log that then holds them all (the log's match keys in memory), a file
-// of one record whose comment is as large as that file, the Cabrillo import
-// (ImportCabrilloFile) and the field-day text log (ImportZqTextLog).  The
-// re-score that follows an import is measured on its own and with the
-// import before it, so that what the import leaves behind shows.  The bare
-// baseline reads the file's bytes whole, as an import that holds the file
-// would at the least.  Each figure is the growth of the peak resident
+// The memory each import takes, against its bound: the import at most its
+// file's size and 64 MB above what the process held before; the re-score
+// that follows it at most the log's file and 40 MB above what the process
+// held when the re-score began (the re-score's own bound), so that the
+// import and its re-score together stay within the larger of the two (what
+// the import took is given back before the re-score).  For a file of 300,000 contacts (or the numbers
+// given), each of the program's own imports runs into an empty log: ADIF
+// (RunAdifImport: read as a stream, each record stored as it is read, one
+// transaction), the Cabrillo import (ImportCabrilloFile) and the field-day
+// text log (ImportZqTextLog), each with a file of a usual log (calls that
+// come back) and a hostile one (every call and every minute another), each
+// once alone and once with its re-score (RunScanDups).  Then ADIF again with
+// Skip into the log that holds the records (the log's match keys in memory)
+// and a file of one record whose comment is as large as that file.  The
+// bare baseline reads the file's bytes whole, as an import that holds the
+// file would at the least.  Each figure is the growth of the peak resident
 // memory of a process of its own.
 //
 //   build/bench/adif_memory_bench [contacts ...]     (default 300000)
@@ -35,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -55,8 +60,20 @@ public:
     }
 };
 
+// The call of contact `i` (its number `n` drawn at random): of 140,608
+// stations that come back in a usual log, each one another in a hostile
+// file.
+void CallOf(char (&call)[16], int i, int n, bool hostile)
+{
+    if (hostile)
+        std::snprintf(call, sizeof call, "VK%d%c%c%c%c", i % 8 + 1, 'A' + i / 8 % 26, 'A' + i / 208 % 26,
+                      'A' + i / 5408 % 26, 'A' + i / 140608 % 26);
+    else
+        std::snprintf(call, sizeof call, "VK%d%c%c%c", n % 8 + 1, 'A' + n % 26, 'A' + n / 26 % 26, 'A' + n / 676 % 26);
+}
+
 // An ADIF file of `records` contacts of a Remembrance Day log.
-std::string MakeFile(int records)
+std::string MakeFile(int records, bool hostile = false)
 {
     static const char* const bands[] = {"160m", "80m", "40m", "20m", "15m", "10m"};
     static const char* const modes[] = {"CW", "SSB"};
@@ -67,7 +84,7 @@ std::string MakeFile(int records)
     for (int i = 0; i < records; ++i) {
         const int n = static_cast<int>(rng() % 200000);
         char call[16];
-        std::snprintf(call, sizeof call, "VK%d%c%c%c", n % 8 + 1, 'A' + n % 26, 'A' + n / 26 % 26, 'A' + n / 676 % 26);
+        CallOf(call, i, n, hostile);
         const char* band = bands[rng() % 6];
         const char* mode = modes[rng() % 2];
         const int day = 1 + i / 86400 % 28, second = i % 86400;
@@ -96,8 +113,8 @@ std::string MakeHugeValueFile(std::size_t bytes)
 }
 
 // A Cabrillo log of `contacts` contacts of a Remembrance Day log (ten a
-// minute).
-std::string MakeCabrillo(int contacts)
+// minute; one a minute in a hostile file).
+std::string MakeCabrillo(int contacts, bool hostile = false)
 {
     static const char* const freqs[] = {"1800", "3500", "7000", "14000", "21000", "28000"};
     std::mt19937 rng(45);
@@ -106,10 +123,13 @@ std::string MakeCabrillo(int contacts)
     char line[256];
     for (int i = 0; i < contacts; ++i) {
         const int n = static_cast<int>(rng() % 200000);
-        const int minute = i / 10 % 40320, month = 1 + i / 10 / 40320 % 12;
-        std::snprintf(line, sizeof line, "QSO: %5s CW 2026-%02d-%02d %02d%02d VK2OWN        599 %03d    VK%d%c%c%c        599 %03d\n",
-                      freqs[rng() % 6], month, 1 + minute / 1440, minute / 60 % 24, minute % 60, i % 1000, n % 8 + 1,
-                      'A' + n % 26, 'A' + n / 26 % 26, 'A' + n / 676 % 26, n % 1000);
+        const int at = hostile ? i : i / 10;
+        const int minute = at % 40320, month = 1 + at / 40320 % 12;
+        char call[16];
+        CallOf(call, i, n, hostile);
+        std::snprintf(line, sizeof line, "QSO: %5s CW 2026-%02d-%02d %02d%02d VK2OWN        599 %03d    %-13s 599 %03d\n",
+                      freqs[rng() % 6], month, 1 + minute / 1440, minute / 60 % 24, minute % 60, i % 1000, call,
+                      n % 1000);
         file += line;
     }
     file += "END-OF-LOG:\n";
@@ -117,7 +137,7 @@ std::string MakeCabrillo(int contacts)
 }
 
 // A field-day listing of `rows` contact rows (ten a minute).
-std::string MakeListing(int rows)
+std::string MakeListing(int rows, bool hostile = false)
 {
     static const char* const bands[] = {"  3.5 ", "    7 ", "   14 ", "   21 ", "   28 ", "   50 "};
     std::mt19937 rng(46);
@@ -129,7 +149,7 @@ std::string MakeListing(int rows)
         const int n = static_cast<int>(rng() % 200000);
         const int minute = 60 + i / 10 % 1380;
         char call[16];
-        std::snprintf(call, sizeof call, "VK%d%c%c%c", n % 8 + 1, 'A' + n % 26, 'A' + n / 26 % 26, 'A' + n / 676 % 26);
+        CallOf(call, i, n, hostile);
         std::snprintf(line, sizeof line, "        %02d:%02d%s   CW   %-14s599%03d    599%03d  2\n", minute / 60,
                       minute % 60, bands[rng() % 6], call, i % 1000, n % 1000);
         file += line;
@@ -149,13 +169,26 @@ long StatusKb(const char* key)
     return -1;
 }
 
+// What a child notes as it works: the peak before its re-score began, and
+// the re-score's own figures.
 struct Measure {
-    double peakMb = -1;  // growth of the peak resident memory
+    double peakMb = -1;       // growth of the peak resident memory over the whole work
+    double rescoreMb = -1;    // the re-score's: growth of the peak over what was held when it began
+    double logMb = 0;         // the log's file when the re-score began
+    long peakBeforeKb = 0;    // the peak before the re-score began
     double ms = 0;
 };
+Measure Noted;  // in the child
+
+void ResetPeak()
+{
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";  // the peak starts again from here
+}
 
 // Runs `work` in a child process: the growth of its peak resident memory
-// over what it held before, and the time.
+// over what it held before, the re-score's own when it ran one, and the
+// time.
 Measure InChild(const std::function<void()>& work)
 {
     int pipeFds[2];
@@ -165,16 +198,13 @@ Measure InChild(const std::function<void()>& work)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
-        {
-            std::ofstream reset("/proc/self/clear_refs");
-            reset << "5";  // the peak starts again from here
-        }
+        ResetPeak();
         const long before = StatusKb("VmRSS");
-        Measure m;
-        m.ms = bench::Millis(work);
-        m.peakMb = (StatusKb("VmHWM") - before) / 1024.0;
+        Noted = Measure();
+        Noted.ms = bench::Millis(work);
+        Noted.peakMb = (std::max(Noted.peakBeforeKb, StatusKb("VmHWM")) - before) / 1024.0;
         std::fflush(stdout);
-        if (::write(pipeFds[1], &m, sizeof m) != sizeof m)
+        if (::write(pipeFds[1], &Noted, sizeof Noted) != sizeof Noted)
             ::_exit(1);
         ::_exit(0);
     }
@@ -187,30 +217,110 @@ Measure InChild(const std::function<void()>& work)
     return m;
 }
 
-void Print(const char* what, const Measure& m, double fileMb)
+double Mb(std::uintmax_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// The bytes of the log's file.
+double LogMb()
 {
-    std::printf("  %-56s %8.1f MB  (file %6.1f MB)  %5.2f x the file  %8.0f ms\n", what, m.peakMb, fileMb,
-                m.peakMb / fileMb, m.ms);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(std::string(ContestDbPath().utf8_str()), error);
+    return error ? 0 : Mb(bytes);
 }
 
-double Mb(std::size_t bytes) { return bytes / (1024.0 * 1024.0); }
+// The re-score as an import runs it after storing, its own peak noted.
+void MeasuredRescore(int contest)
+{
+    Noted.logMb = LogMb();
+    Noted.peakBeforeKb = StatusKb("VmHWM");
+    ResetPeak();
+    const long before = StatusKb("VmRSS");
+    RunScanDups(contest, wxT("All"));
+    Noted.rescoreMb = (StatusKb("VmHWM") - before) / 1024.0;
+}
 
-// Runs the ADIF import of `path` with `match`; the re-score only when asked.
+const char* Verdict(double mb, double bound) { return mb <= bound ? "within" : "ABOVE"; }
+
+// The import's bound is its file and 64 MB; with its re-score, the larger
+// of that and the re-score's own (the log and 40 MB).
+void Print(const char* what, const Measure& m, double fileMb)
+{
+    const bool rescored = m.rescoreMb >= 0;
+    const double bound = std::max(fileMb + 64, rescored ? m.logMb + 40 : 0.0);
+    std::printf("  %-66s %7.1f MB  bound %6.1f MB (%s)  %-6s %7.0f ms\n", what, m.peakMb, bound,
+                rescored ? "file + 64 or log + 40" : "file + 64", Verdict(m.peakMb, bound), m.ms);
+    if (rescored)
+        std::printf("  %-66s %7.1f MB  bound %6.1f MB (log %5.1f + 40)  %s\n", "  its re-score, from where it began",
+                    m.rescoreMb, m.logMb + 40, m.logMb, Verdict(m.rescoreMb, m.logMb + 40));
+}
+
+// Runs the ADIF import of `path` with `match`; the re-score (measured) only
+// when asked.
 void ImportAdif(const wxString& path, AdifMatch match, bool rescore)
 {
     AdifImportRequest request;
     request.path = path;
     request.match = match;
-    if (!rescore)
-        request.rescore = [] {};
+    request.rescore = [rescore] {
+        if (rescore)
+            MeasuredRescore(Contest);
+    };
     const AdifImportRun run = RunAdifImport(request);
     if (run.outcome != AdifImportOutcome::Imported)
         std::printf("  ?? the import did not run (%d)\n", static_cast<int>(run.outcome));
-    else
-        std::printf("  (%d records read, %d imported, %d duplicates, %d rejected)\n", run.counts.inFile,
-                    run.counts.imported, run.counts.duplicate, run.counts.rejected);
     ResetContestDb();
 }
+
+void ImportCabrillo(const wxString& path, bool rescore)
+{
+    int imported = 0;
+    const CabrilloImportOutcome outcome =
+        ImportCabrilloFile(path, 1786000000, &imported, [rescore](int contest, const wxString&) {
+            if (rescore)
+                MeasuredRescore(contest);
+        });
+    if (outcome != CabrilloImportOutcome::Imported)
+        std::printf("  ?? the import did not run (%d)\n", static_cast<int>(outcome));
+    ResetContestDb();
+}
+
+void ImportListing(const wxString& path, bool rescore)
+{
+    int imported = 0;
+    const ZqImportOutcome outcome = ImportZqTextLog(path, 1786000000, &imported, [rescore](int contest, const wxString&) {
+        if (rescore)
+            MeasuredRescore(contest);
+    });
+    if (outcome != ZqImportOutcome::Imported)
+        std::printf("  ?? the import did not run (%d)\n", static_cast<int>(outcome));
+    ResetContestDb();
+}
+
+// One importer: its file, the log it goes into, how it is run.
+struct Importer {
+    const char* name;
+    int contest;
+    const char* ownCall;
+    const char* fileName;
+    std::function<std::string(int contacts, bool hostile)> make;
+    std::function<void(const wxString& path, bool rescore)> run;
+};
+
+// A fresh log of the importer's contest, the file written beside it.
+struct BenchLog {
+    BenchLog(const Importer& importer, const std::string& bytes)
+        : folder(bench::OpenBenchLog("importmem", importer.contest, importer.ownCall))
+    {
+        SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[importer.contest]));
+        SetField(Config().cf_StartDate, wxT("2026-10-10"));
+        path = wxString::FromUTF8(folder) + wxT("/") + wxString::FromUTF8(importer.fileName);
+        good = !folder.empty() && ReplaceFileWhole(path, bytes);
+        ResetContestDb();  // no connection is shared with the children
+    }
+    ~BenchLog() { bench::CloseBenchLog(folder); }
+    std::string folder;
+    wxString path;
+    bool good = false;
+};
 
 }  // namespace
 
@@ -224,95 +334,47 @@ int main(int argc, char** argv)
         sizes.push_back(std::max(1, std::atoi(argv[i])));
     if (sizes.empty())
         sizes = {300000};
-    const auto noRescore = [](int, const wxString&) {};
+    const Importer importers[] = {
+        {"ADIF (RunAdifImport)", Contest, "VK2OWN", "big.adi", MakeFile,
+         [](const wxString& path, bool rescore) { ImportAdif(path, AdifMatch::Import, rescore); }},
+        {"Cabrillo (ImportCabrilloFile)", Contest, "VK2OWN", "big.log", MakeCabrillo, ImportCabrillo},
+        {"field-day text log (ImportZqTextLog)", 5, "VK3ABC", "big.txt", MakeListing, ImportListing},
+    };
     for (const int records : sizes) {
-        std::printf("Imports of %d contacts (load %s); target: the import's peak under the file and 64 MB\n", records,
-                    LoadAverage().c_str());
+        std::printf("Imports of %d contacts into an empty log (load %s)\n", records, LoadAverage().c_str());
+        for (const Importer& importer : importers)
+            for (const bool hostile : {false, true}) {
+                const std::string bytes = importer.make(records, hostile);
+                const double fileMb = Mb(bytes.size());
+                const std::string what =
+                    std::string(importer.name) + (hostile ? ", hostile file" : "");
+                {
+                    BenchLog log(importer, bytes);
+                    if (!log.good)
+                        return 1;
+                    Print(what.c_str(), InChild([&] { importer.run(log.path, false); }), fileMb);
+                }
+                BenchLog log(importer, bytes);
+                Print((what + ", and its re-score").c_str(), InChild([&] { importer.run(log.path, true); }), fileMb);
+            }
         {
-            const std::string folder = bench::OpenBenchLog("adifmem", Contest);
-            if (folder.empty())
-                return 1;
-            SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[Contest]));
-            const std::string bytes = MakeFile(records);
-            const wxString path = wxString::FromUTF8(folder) + wxT("/big.adi");
-            if (!ReplaceFileWhole(path, bytes))
-                return 1;
-            const double fileMb = Mb(bytes.size());
-            ResetContestDb();  // no connection is shared with the children
-            Print("bare: the ADIF file's bytes read whole", InChild([&path] {
+            BenchLog log(importers[0], MakeFile(records));
+            const double fileMb = Mb(std::filesystem::file_size(std::string(log.path.utf8_str())));
+            Print("bare: the ADIF file's bytes read whole", InChild([&log] {
                       std::string whole;
-                      ReadOutsideFile(path, FileBound::AdifFile, whole);
+                      ReadOutsideFile(log.path, FileBound::AdifFile, whole);
                   }),
                   fileMb);
-            Print("ADIF into an empty log (RunAdifImport)", InChild([&path] { ImportAdif(path, AdifMatch::Import, false); }),
-                  fileMb);
-            // The log now holds the records (the child wrote them to the file).
+            // The log holds the records (the child wrote them to the file).
+            InChild([&log] { ImportAdif(log.path, AdifMatch::Import, false); });
             Print("ADIF again with Skip: the log's match keys held",
-                  InChild([&path] { ImportAdif(path, AdifMatch::Skip, false); }), fileMb);
-            Print("the re-score alone of that log (RunScanDups)", InChild([] {
-                      RunScanDups(Contest, wxT("All"));
-                      ResetContestDb();
-                  }),
-                  fileMb);
-            bench::CloseBenchLog(folder);
+                  InChild([&log] { ImportAdif(log.path, AdifMatch::Skip, false); }), fileMb);
         }
         {
-            // The import and its re-score, into another empty log.
-            const std::string folder = bench::OpenBenchLog("adifmem", Contest);
-            SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[Contest]));
-            const std::string bytes = MakeFile(records);
-            const wxString path = wxString::FromUTF8(folder) + wxT("/big.adi");
-            if (!ReplaceFileWhole(path, bytes))
-                return 1;
-            ResetContestDb();
-            Print("ADIF into an empty log with its re-score", InChild([&path] { ImportAdif(path, AdifMatch::Import, true); }),
-                  Mb(bytes.size()));
-            bench::CloseBenchLog(folder);
-        }
-        {
-            const std::string folder = bench::OpenBenchLog("adifmem", Contest);
-            SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[Contest]));
             const std::size_t size = MakeFile(records).size();
-            const wxString path = wxString::FromUTF8(folder) + wxT("/huge.adi");
-            if (!ReplaceFileWhole(path, MakeHugeValueFile(size)))
-                return 1;
-            ResetContestDb();
+            BenchLog log(importers[0], MakeHugeValueFile(size));
             Print("ADIF of one comment that large (and one more record)",
-                  InChild([&path] { ImportAdif(path, AdifMatch::Import, false); }), Mb(size));
-            bench::CloseBenchLog(folder);
-        }
-        {
-            const std::string folder = bench::OpenBenchLog("cabmem", Contest);
-            const std::string bytes = MakeCabrillo(records);
-            const wxString path = wxString::FromUTF8(folder) + wxT("/big.log");
-            if (!ReplaceFileWhole(path, bytes))
-                return 1;
-            ResetContestDb();
-            Print("Cabrillo into an empty log (ImportCabrilloFile)", InChild([&] {
-                      int imported = 0;
-                      const CabrilloImportOutcome outcome = ImportCabrilloFile(path, 1786000000, &imported, noRescore);
-                      std::printf("  (outcome %d, %d imported)\n", static_cast<int>(outcome), imported);
-                      ResetContestDb();
-                  }),
-                  Mb(bytes.size()));
-            bench::CloseBenchLog(folder);
-        }
-        {
-            const std::string folder = bench::OpenBenchLog("zqmem", 5, "VK3ABC");
-            SetField(Config().cf_StartDate, wxT("2026-10-10"));
-            const std::string bytes = MakeListing(records);
-            const wxString path = wxString::FromUTF8(folder) + wxT("/big.txt");
-            if (!ReplaceFileWhole(path, bytes))
-                return 1;
-            ResetContestDb();
-            Print("field-day text log into an empty log (ImportZqTextLog)", InChild([&] {
-                      int imported = 0;
-                      const ZqImportOutcome outcome = ImportZqTextLog(path, 1786000000, &imported, noRescore);
-                      std::printf("  (outcome %d, %d imported)\n", static_cast<int>(outcome), imported);
-                      ResetContestDb();
-                  }),
-                  Mb(bytes.size()));
-            bench::CloseBenchLog(folder);
+                  InChild([&log] { ImportAdif(log.path, AdifMatch::Import, false); }), Mb(size));
         }
         std::printf("\n");
     }

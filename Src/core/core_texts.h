@@ -59,6 +59,10 @@ inline constexpr const char* OutsideFileNotRegular = "it is a folder, a device o
 // %s the bound ("64 MB").
 inline constexpr const char* OutsideFileTooLarge = "it is larger than %s";
 inline constexpr const char* OutsideFileCaption = "Quon File Error";
+// An import whose file read otherwise the second time (%s the file).
+inline constexpr const char* OutsideFileChanged =
+    "The file\n\n%s\n\nchanged while it was read. Nothing was imported.\n\n"
+    "Import it again once it is no longer being written.";
 
 // The settings file "Quon4.ini" could not be written (%s the file, %s why).
 inline constexpr const char* SettingsNotWritten =

@@ -13,6 +13,21 @@
 
 OutsideFile::~OutsideFile() { Close(); }
 
+namespace {
+
+// FNV-1a (64 bits) of the bytes, going on from `digest`.
+constexpr std::uint64_t DigestStart = 14695981039346656037ULL;
+std::uint64_t DigestOn(std::uint64_t digest, const char* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        digest ^= static_cast<unsigned char>(data[i]);
+        digest *= 1099511628211ULL;
+    }
+    return digest;
+}
+
+}  // namespace
+
 DatabasePathKind KindOfDatabasePath(const wxString& path)
 {
     struct stat st {};
@@ -33,6 +48,7 @@ bool OutsideFile::Open(const wxString& path, std::uint64_t bound)
     Close();
     bound_ = bound;
     size_ = consumed_ = 0;
+    digest_ = DigestStart;
     error_ = OutsideFileError::CannotOpen;
     // Without O_NONBLOCK the open of a pipe waits for a writer.
     const int fd = ::open(std::string(path.fn_str()).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -80,6 +96,7 @@ long OutsideFile::Read(char* buffer, std::size_t size)
             return -1;
         }
         consumed_ += static_cast<std::uint64_t>(n);
+        digest_ = DigestOn(digest_, buffer, static_cast<std::size_t>(n));
         if (consumed_ > bound_) {
             error_ = OutsideFileError::TooLarge;
             return -1;
@@ -107,6 +124,7 @@ bool OutsideFile::Rewind()
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
         return false;
     consumed_ = 0;
+    digest_ = DigestStart;
     return true;
 }
 
@@ -237,4 +255,11 @@ bool TellRefusedOutsideFile(const wxString& path, OutsideFileError error, std::u
                        caption.empty() ? wxString::FromUTF8(texts::OutsideFileCaption) : caption,
                        AskOk | AskIconError);
     return true;
+}
+
+void TellOutsideFileChanged(const wxString& path, const wxString& caption)
+{
+    CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::OutsideFileChanged), path),
+                       caption.empty() ? wxString::FromUTF8(texts::OutsideFileCaption) : caption,
+                       AskOk | AskIconError);
 }

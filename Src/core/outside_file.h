@@ -30,6 +30,19 @@ inline constexpr std::uint64_t AdifFile = 1024 * MiB;
 inline constexpr std::uint64_t ViewedText = 16 * MiB;
 }  // namespace FileBound
 
+// What one reading of a file from its first byte has read: the count of
+// its bytes and a digest of them.  Two whole readings that differ read
+// different bytes: the file changed between them.
+struct OutsideFileReading {
+    std::uint64_t bytes = 0;
+    std::uint64_t digest = 0;
+    bool operator==(const OutsideFileReading& other) const
+    {
+        return bytes == other.bytes && digest == other.digest;
+    }
+    bool operator!=(const OutsideFileReading& other) const { return !(*this == other); }
+};
+
 enum class OutsideFileError {
     None,
     CannotOpen,  // missing, no access, or a read failed
@@ -65,6 +78,8 @@ public:
     // The size when it was opened, and the bytes read so far.
     std::uint64_t Size() const { return size_; }
     std::uint64_t Consumed() const { return consumed_; }
+    // The bytes read since the first byte (Open or Rewind) and their digest.
+    OutsideFileReading Reading() const { return {consumed_, digest_}; }
     // The open descriptor (-1 when closed), for a reader that takes a path:
     // "/proc/self/fd/N" names this very file, whatever came in its place.
     int Descriptor() const { return fd_; }
@@ -75,6 +90,7 @@ private:
     std::uint64_t bound_ = 0;
     std::uint64_t size_ = 0;
     std::uint64_t consumed_ = 0;
+    std::uint64_t digest_ = 0;
     OutsideFileError error_ = OutsideFileError::None;
 };
 
@@ -117,3 +133,7 @@ wxString OutsideFileRefusal(OutsideFileError error, std::uint64_t bound);
 // something; false for the other errors, which the caller tells.
 bool TellRefusedOutsideFile(const wxString& path, OutsideFileError error, std::uint64_t bound,
                             const wxString& caption);
+
+// Shows the message for a file that read otherwise the second time ("The
+// file ... changed while it was read"), under `caption`.
+void TellOutsideFileChanged(const wxString& path, const wxString& caption);

@@ -8,6 +8,7 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/import_memory.h"
 #include "core/import_progress.h"
 #include "core/number_text.h"
 #include "core/outside_file.h"
@@ -85,6 +86,9 @@ void UpdateActivatedLocators(wxSQLite3Database& db)
 struct AdifFileFailed {
     OutsideFileError error;
 };
+
+// The file read otherwise while it was stored than when it was checked.
+struct AdifFileChanged {};
 
 }  // namespace
 
@@ -368,6 +372,11 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         run.outcome = AdifImportOutcome::CannotOpen;
         return run;
     };
+    const auto changed = [&run, &request] {
+        TellOutsideFileChanged(request.path, T(texts::AdifCannotOpenCaption));
+        run.outcome = AdifImportOutcome::Changed;
+        return run;
+    };
     // The file is read as a stream, never whole: a regular file of up to
     // FileBound::AdifFile bytes.
     OutsideFile file;
@@ -379,6 +388,9 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     bool utf8 = false;
     wxString contestId;
     bool hasHeader = false;
+    // What the first reading read: the reading that stores must read the
+    // same bytes, or nothing is stored.
+    OutsideFileReading checked;
     try {
         // Valid UTF-8 throughout, or else Latin-1: the whole file decides.
         Utf8Check check;
@@ -390,6 +402,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
             }))
             throw AdifFileFailed{file.Error()};
         utf8 = check.Valid();
+        checked = file.Reading();
         AdifStreamReader header(utf8);
         StreamAdifFile(file, header, [&header] { return !header.HeaderRead(); });
         contestId = header.Log().contestId;
@@ -448,9 +461,12 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
                     ReportImportProgress(request.progress, half + Kilobytes(file.Consumed()), total);
                     return true;
                 });
+                if (file.Reading() != checked)
+                    throw AdifFileChanged();
                 run.counts = writer.Finish(reader.Log());
                 run.rejects = std::move(reader.Log().rejects);
             });
+            GiveBackImportMemory(db);
             break;
         } catch (const ContestDbCancelled&) {
             run.outcome = AdifImportOutcome::Cancelled;
@@ -459,7 +475,12 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
             run.outcome = AdifImportOutcome::Cancelled;
             return run;
         } catch (const AdifFileFailed& failed) {
-            return cannotRead(failed.error);
+            // A file that grew past its bound since it was checked changed.
+            if (failed.error != OutsideFileError::TooLarge)
+                return cannotRead(failed.error);
+            return changed();
+        } catch (const AdifFileChanged&) {
+            return changed();
         } catch (const wxSQLite3Exception& e) {
             if (IsBusyError(e) && AskRetryBusy())
                 continue;

@@ -117,6 +117,7 @@ enum class AdifImportOutcome {
     NoHeader,    // no <eoh>: the message said so
     Cancelled,   // the operator pressed Cancel, or stopped waiting for another station: nothing stored
     Imported,    // written, re-scored and the counts shown
+    Changed,     // the file read otherwise while it was stored (said): nothing stored
 };
 
 struct AdifImportRun {

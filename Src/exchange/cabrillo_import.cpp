@@ -1,11 +1,12 @@
 #include "exchange/cabrillo_import.h"
 
-#include "core/arcall.h"
 #include "core/asker.h"
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
+#include "core/import_memory.h"
 #include "core/import_progress.h"
 #include "core/outside_file.h"
+#include "core/recent_calls.h"
 #include "core/shell_state.h"
 #include "scoring/scans.h"
 #include "core/ctables.h"
@@ -171,10 +172,6 @@ wxString Exchange(const std::string& token, int contest)
     return FromLatin1(token);
 }
 
-struct ParsedCall {
-    wxString call, base;
-};
-
 }  // namespace
 
 int CabrilloContestNumber(const wxString& value)
@@ -202,9 +199,13 @@ wxString CabrilloContestName(int contestNo)
 
 namespace {
 
-// The file read otherwise the second time (it changed, or a read failed):
-// the store is rolled back.
+// The file read otherwise the second time (it changed): the store is
+// rolled back.
 struct CabrilloFileChanged {};
+// A read of the file failed in the second pass.
+struct CabrilloFileFailed {
+    OutsideFileError error;
+};
 
 // The file's lines in two passes: the first checks every line and counts the
 // contacts of each minute, the second (of a sound file) makes the rows.
@@ -228,7 +229,7 @@ public:
     // CabrilloFileChanged.
     void StartStore()
     {
-        started_ = false;
+        started_ = ended_ = false;
         number_ = 0;
     }
     bool Store(const std::string& line, const std::function<void(ContactRow&)>& store)
@@ -270,8 +271,14 @@ private:
             started_ = true;
             return true;
         }
-        if (trimmed.compare(0, 11, "END-OF-LOG:") == 0)
-            return false;
+        // The lines after it are passed over, not left unread: each reading
+        // of a file goes to its end (its digest covers every byte).
+        if (ended_)
+            return true;
+        if (trimmed.compare(0, 11, "END-OF-LOG:") == 0) {
+            ended_ = true;
+            return true;
+        }
         if (trimmed.compare(0, 8, "CONTEST:") == 0) {
             if (!row && !result_.contestLine) {
                 result_.contestLine = true;
@@ -327,25 +334,15 @@ private:
         const int n = m.used++;
         const int second = m.total <= 12 ? n * 5 : n;
 
-        // The calls parsed lately are kept (a log works the same stations).
-        auto parsed = calls_.find(t[8]);
-        if (parsed == calls_.end()) {
-            if (calls_.size() >= 4096)
-                calls_.clear();
-            const arCall call(FromLatin1(t[8]));
-            ParsedCall p{call.GetCallSign(), call.GetBaseCall()};
-            p.call.Trim(true);
-            p.base.Trim(true);
-            parsed = calls_.emplace(t[8], p).first;
-        }
+        const RecentCalls::Parts& parsed = calls_.Of(t[8]);
         row->zDTime = date + wxT(" ") + FromLatin1(time.substr(0, 2)) + wxT(":") + FromLatin1(time.substr(2)) +
                       wxString::Format(wxT(":%.2d"), second);
         row->Mode = mode;
         row->Band = BandsAll[band];
         row->iBand = BandToMHz(row->Band);
         row->Freq = FromLatin1(t[1]);
-        row->callSign = parsed->second.call;
-        row->homeSign = parsed->second.base;
+        row->callSign = parsed.call;
+        row->homeSign = parsed.base;
         row->Status = wxT(" ");
         row->rptSent = FromLatin1(t[6]);
         row->nmbSent = Exchange(t[7], contest_);
@@ -362,9 +359,10 @@ private:
     CabrilloReadResult& result_;
     std::size_t badKept_;
     bool started_ = false;
+    bool ended_ = false;  // END-OF-LOG: was read
     int number_ = 0;
     std::unordered_map<std::int64_t, Minute> minutes_;
-    std::unordered_map<std::string, ParsedCall> calls_;
+    RecentCalls calls_;
 };
 
 // The longest line handed over: one byte past the longest line read.
@@ -442,6 +440,10 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
                                texts::CabImportCaption, AskOk | AskIconError);
         return CabrilloImportOutcome::NotRead;
     };
+    const auto changed = [&trimmed] {
+        TellOutsideFileChanged(trimmed, texts::CabImportCaption);
+        return CabrilloImportOutcome::Changed;
+    };
     if (!file.Open(trimmed, FileBound::ContactListing))
         return cannotRead(file.Error());
     const int contest = Shell().ContestNumber;
@@ -449,6 +451,8 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     CabrilloLineReader lines(contest, read, CabrilloBadKept);
     if (!ReadFileLines(file, LineCut, [&lines](const std::string& line) { return lines.Check(line); }))
         return cannotRead(file.Error());
+    // What was checked: the reading that stores must read the same bytes.
+    const OutsideFileReading checked = file.Reading();
     lines.EndCheck();
     if (read.badCount > 0) {
         CurrentAsker().Ask(wxString::Format(wxString(texts::CabImportBadLines), trimmed,
@@ -484,18 +488,24 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
             lines.StartStore();
             if (!ReadFileLines(file, LineCut, [&lines, &writer](const std::string& line) {
                     return lines.Store(line, [&writer](ContactRow& row) { writer.Add(row); });
-                }) ||
-                writer.Done() != read.contacts)
+                }))
+                throw CabrilloFileFailed{file.Error()};
+            if (file.Reading() != checked)
                 throw CabrilloFileChanged();
             writer.Finish();
         });
+        GiveBackImportMemory(*db);
     } catch (const ImportCancelled&) {
         // Rolled back: the log is as it was.
         FreeContestDb();
         return CabrilloImportOutcome::Cancelled;
     } catch (const CabrilloFileChanged&) {
         FreeContestDb();
-        return cannotRead(OutsideFileError::CannotOpen);
+        return changed();
+    } catch (const CabrilloFileFailed& failed) {
+        FreeContestDb();
+        // A file that grew past its bound since it was checked changed.
+        return failed.error == OutsideFileError::TooLarge ? changed() : cannotRead(failed.error);
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, "cabrl", __LINE__);

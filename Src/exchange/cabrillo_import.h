@@ -74,6 +74,7 @@ enum class CabrilloImportOutcome {
     Declined,     // "No" to the contest question; nothing stored
     NoContacts,   // a sound file without contacts; nothing stored
     Cancelled,    // the database could not be taken, or Cancel was pressed; nothing stored
+    Changed,      // the file read otherwise while it was stored (said); nothing stored
 };
 
 // The whole import of the file at `path` into the current contest's log:

@@ -1,6 +1,5 @@
 #include "outputs/zqfd_import.h"
 
-#include "core/arcall.h"
 #include "core/asker.h"
 #include "core/config_record.h"
 #include "core/contest_schema.h"
@@ -8,8 +7,10 @@
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/import_memory.h"
 #include "core/import_progress.h"
 #include "core/outside_file.h"
+#include "core/recent_calls.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "outputs/output_texts.h"
@@ -101,10 +102,6 @@ wxString Quoted(const char* format, const std::string& value)
     return wxString::Format(W(format), FromLatin1(value));
 }
 
-struct CallParts {
-    wxString call, base;
-};
-
 class Planner {
 public:
     Planner(const wxString& startDate, const wxString& actvLctr)
@@ -191,7 +188,7 @@ public:
         row.Mode = wxString::FromAscii(mode->stored);
         row.Band = bands_[band->second];
         row.iBand = mhz_[band->second];
-        const CallParts& parts = Parts(call);
+        const RecentCalls::Parts& parts = calls_.Of(call);
         row.callSign = parts.call;
         row.homeSign = parts.base;
         row.Status = wxT(" ");
@@ -212,23 +209,10 @@ public:
     }
 
 private:
-    const CallParts& Parts(const std::string& call)
-    {
-        auto found = calls_.find(call);
-        if (found == calls_.end()) {
-            const arCall parsed(FromLatin1(call));
-            CallParts parts{parsed.GetCallSign(), parsed.GetBaseCall()};
-            parts.call.Trim(true);
-            parts.base.Trim(true);
-            found = calls_.emplace(call, parts).first;
-        }
-        return found->second;
-    }
-
     wxString sameDay_, nextDay_, actvLctr_;
     wxString bands_[21], mhz_[21];
     std::unordered_map<std::string, int> bandLabels_;
-    std::unordered_map<std::string, CallParts> calls_;
+    RecentCalls calls_;
 };
 
 }  // namespace
@@ -306,8 +290,12 @@ wxString ZqSkippedText(const std::vector<ZqSkippedLine>& skipped, std::size_t al
 
 namespace {
 
-// The file read otherwise the second time (it changed, or a read failed).
+// The file read otherwise the second time (it changed).
 struct ZqFileChanged {};
+// A read of the file failed in the second pass.
+struct ZqFileFailed {
+    OutsideFileError error;
+};
 
 // The columns written beyond the basic ones.
 const std::vector<ImportColumn>& ScoredColumns()
@@ -350,6 +338,10 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
             asker.Ask(wxString::Format(W(texts::ZqImpCannotRead), trimmed), caption, AskOk | AskIconError);
         return ZqImportOutcome::NotRead;
     };
+    const auto changed = [&] {
+        TellOutsideFileChanged(trimmed, caption);
+        return ZqImportOutcome::Changed;
+    };
     if (!file.Open(trimmed, FileBound::ContactListing))
         return cannotRead(file.Error());
     const wxString startDate = GetField(Config().cf_StartDate).Trim(true);
@@ -366,6 +358,8 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
             return true;
         }))
         return cannotRead(file.Error());
+    // What was checked: the reading that stores must read the same bytes.
+    const OutsideFileReading checked = file.Reading();
     const wxString skippedText =
         plan.skipped.empty() ? wxString()
                              : W(texts::ZqImpSkippedHead) +
@@ -418,18 +412,24 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
                     if (store.Line(line, row))
                         writer.Add(row);
                     return true;
-                }) ||
-                writer.Done() != plan.rowCount || again.skippedCount != plan.skippedCount)
+                }))
+                throw ZqFileFailed{file.Error()};
+            if (file.Reading() != checked)
                 throw ZqFileChanged();
             writer.Finish();
         });
+        GiveBackImportMemory(*db);
     } catch (const ImportCancelled&) {
         // Rolled back: the log is as it was.
         FreeContestDb();
         return ZqImportOutcome::Cancelled;
     } catch (const ZqFileChanged&) {
         FreeContestDb();
-        return cannotRead(OutsideFileError::CannotOpen);
+        return changed();
+    } catch (const ZqFileFailed& failed) {
+        FreeContestDb();
+        // A file that grew past its bound since it was checked changed.
+        return failed.error == OutsideFileError::TooLarge ? changed() : cannotRead(failed.error);
     } catch (const wxSQLite3Exception& e) {
         FreeContestDb();
         ReportException(e, wxT("zqfdp"), __LINE__);

@@ -76,6 +76,7 @@ enum class ZqImportOutcome {
     NoContacts,  // no contact row in the file (said); nothing stored
     Declined,    // "No" to the warning about contacts already logged
     Cancelled,   // the database could not be taken, or Cancel was pressed; nothing stored
+    Changed,     // the file read otherwise while it was stored (said); nothing stored
 };
 
 // The whole import of the file at `path` into the current contest's log:

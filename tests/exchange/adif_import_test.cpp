@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -266,6 +267,82 @@ TEST_F(AdifImportTest, QuestionsBeforeTheLogIsTouched)
     EXPECT_EQ(Import(dir.file("missing.adi"), AdifMatch::Skip).outcome, AdifImportOutcome::CannotOpen);
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_NE(asker.asked[0].text.Find(W("missing.adi")), wxNOT_FOUND);
+    EXPECT_EQ(rescores, 1);
+}
+
+// The file is checked in its first reading and stored in its second; one
+// that reads otherwise the second time (rewritten with other calls of the
+// same length, cut or grown while the contest question is read) stores
+// nothing, says so and is not re-scored.  A new file put in its place is
+// not the file being read: the one that was checked is imported whole.
+TEST_F(AdifImportTest, AFileChangedBetweenItsReadingsStoresNothing)
+{
+    FillLog();
+    const std::vector<Row> before = Rows();
+    const std::string head = "<CONTEST_ID:9>QRP Hours<EOH>\n";
+    const auto record = [](const char* call) {
+        return std::string("<call:6>") + call + "<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>\n";
+    };
+    const std::string checked = head + record("VK3ABC") + record("VK3DEF");
+    const std::string path = dir.file("in.adi");
+    const std::pair<const char*, std::string> changes[] = {
+        {"other calls", head + record("VK3XYZ") + record("VK3UVW")},
+        {"cut", head + record("VK3ABC")},
+        {"grown", checked + record("VK3GHI")},
+    };
+    for (const auto& [what, bytes] : changes) {
+        WriteFile(path, checked);
+        asker.asked.clear();
+        asker.Queue(Answer::Yes);
+        asker.whileAsked = [&path, bytes = bytes] { WriteFile(path, bytes); };
+        EXPECT_EQ(Import(path, AdifMatch::Import).outcome, AdifImportOutcome::Changed) << what;
+        ASSERT_EQ(asker.asked.size(), 2u) << what;
+        EXPECT_EQ(asker.asked[1].text, W("The file\n\n") + W(path.c_str()) +
+                                           W("\n\nchanged while it was read. Nothing was imported.\n\n"
+                                             "Import it again once it is no longer being written."));
+        EXPECT_EQ(Rows(), before) << what;
+        EXPECT_EQ(rescores, 0) << what;
+    }
+
+    // Rewritten while it is stored (a file of two pieces, changed after the
+    // first was stored).
+    std::string large = head;
+    for (int i = 0; large.size() < 1500000; ++i)
+        large += "<call:6>VK" + std::to_string(i % 10) + "ABC<band:3>20m<qso_date:8>20240817<time_on:6>" +
+                 std::to_string(100000 + i % 50000) + "<eor>\n";
+    WriteFile(path, large);
+    asker.asked.clear();
+    asker.Queue(Answer::Yes);
+    asker.whileAsked = nullptr;
+    const int half = static_cast<int>(large.size() / 1024);
+    AdifImportRequest request;
+    request.path = W(path.c_str());
+    request.match = AdifMatch::Import;
+    request.rescore = [this] { ++rescores; };
+    request.progress = [&](int done, int) {
+        if (done > half + 1)
+            WriteFile(path, std::string(large.size(), ' '));
+        return true;
+    };
+    EXPECT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Changed);
+    EXPECT_EQ(Rows(), before);
+
+    // Another file put in its place while the question is read.
+    WriteFile(path, checked);
+    asker.asked.clear();
+    asker.Queue(Answer::Yes);
+    asker.whileAsked = [&] {
+        WriteFile(path + ".new", head + record("VK3XYZ"));
+        ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    };
+    EXPECT_EQ(Import(path, AdifMatch::Import).outcome, AdifImportOutcome::Imported);
+    const std::vector<Row> after = Rows();
+    ASSERT_EQ(after.size(), before.size() + 2);
+    std::vector<std::string> calls;
+    for (const Row& row : after)
+        calls.push_back(row.at("sql_callSign"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "VK3ABC"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "VK3DEF"), 1);
     EXPECT_EQ(rescores, 1);
 }
 

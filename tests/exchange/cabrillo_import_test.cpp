@@ -12,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
@@ -290,28 +291,52 @@ TEST_F(CabrilloImportTest, ManyLinesAreReadAndCounted)
     EXPECT_EQ(Rows().size(), 2000u);
 }
 
-// A file that reads otherwise the second time (changed while it was
-// checked) stores nothing and is said to be unreadable.
+// The file is checked in its first reading and stored in its second; one
+// that reads otherwise the second time (rewritten with other calls of the
+// same shape, cut, grown past END-OF-LOG:, or made unsound, while the
+// contest question is read) stores nothing and says so.  A new file put in
+// its place is not the file being read: the one checked is imported whole.
 TEST_F(CabrilloImportTest, AFileChangedBetweenItsReadingsStoresNothing)
 {
     Seed();
     const std::vector<std::string> before = Rows();
-    const std::string two = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n"
-                            "QSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\n"
-                            "QSO: 21025 CW 2026-11-28 0001 VK3ABC 599 30 O1AB 599 14\n";
-    const std::string path = Import(two);
-    ScriptedAsker asker;
-    // The store starts: 0 of the 2 contacts checked.
-    const auto change = [&path](int done, int total) {
-        if (done == 0 && total == 2)
-            testing_support::WriteFile(path, "START-OF-LOG: 3.0\nQSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 K1AB 599 5\n");
-        return true;
+    const std::string head = "START-OF-LOG: 3.0\nCONTEST: CQ-WPX-CW\n";
+    const auto qso = [](const char* call) {
+        return std::string("QSO: 14025 CW 2026-11-28 0001 VK3ABC 599 30 ") + call + " 599 5\n";
     };
-    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000, nullptr, nullptr, change),
-              CabrilloImportOutcome::NotRead);
-    ASSERT_EQ(asker.asked.size(), 1u);
-    EXPECT_EQ(S(asker.asked[0].text), "Cannot read the file " + path + "!");
-    EXPECT_EQ(Rows(), before);
+    const std::string checked = head + qso("K1AB") + qso("O1AB") + "END-OF-LOG:\n";
+    const std::string path = Import(checked);
+    const std::pair<const char*, std::string> changes[] = {
+        {"other calls", head + qso("K9ZZ") + qso("O9ZZ") + "END-OF-LOG:\n"},
+        {"cut", head + qso("K1AB")},
+        {"grown", checked + qso("W1AW")},
+        {"unsound", head + qso("K1AB") + "QSO: 14025 XX\n"},
+    };
+    for (const auto& [what, bytes] : changes) {
+        testing_support::WriteFile(path, checked);
+        ScriptedAsker asker;
+        asker.Queue(Answer::Yes);
+        asker.whileAsked = [&path, bytes = bytes] { testing_support::WriteFile(path, bytes); };
+        EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000), CabrilloImportOutcome::Changed) << what;
+        ASSERT_EQ(asker.asked.size(), 2u) << what;
+        EXPECT_EQ(S(asker.asked[1].text), "The file\n\n" + path +
+                                              "\n\nchanged while it was read. Nothing was imported.\n\n"
+                                              "Import it again once it is no longer being written.");
+        EXPECT_EQ(S(asker.asked[1].caption), "Import Cabrillo Log File");
+        EXPECT_EQ(Rows(), before) << what;
+    }
+
+    testing_support::WriteFile(path, checked);
+    ScriptedAsker asker;
+    asker.Queue(Answer::Yes);
+    asker.whileAsked = [&path, &head, &qso] {
+        testing_support::WriteFile(path + ".new", head + qso("K9ZZ"));
+        ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    };
+    int count = 0;
+    EXPECT_EQ(ImportCabrilloFile(wxString::FromUTF8(path), 1800000000, &count), CabrilloImportOutcome::Imported);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Rows("sql_callSign"), (std::vector<std::string>{"W1AW", "K1AB", "O1AB"}));
 }
 
 TEST_F(CabrilloImportTest, EmptyLogKeysStartBelowNow)

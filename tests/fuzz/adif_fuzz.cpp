@@ -1,7 +1,8 @@
 // The ADIF reader over any bytes: every accepted contact must carry the
 // texts the log needs (a call, a contact time of the stored form, a band),
 // and the file read as a stream in pieces (of a size taken from the input)
-// must read exactly as the whole file.
+// must read exactly as the whole file; read twice as an import reads it,
+// a change between the readings shows.
 #include "exchange/adif_reader.h"
 #include "fuzz_support.h"
 
@@ -64,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "read in pieces of %zu bytes, the file reads differently\n", piece);
         std::abort();
     }
+    fuzzing::CheckTwoReadings(data, size);
     return 0;
 }

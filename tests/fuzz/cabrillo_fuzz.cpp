@@ -1,6 +1,8 @@
 // The Cabrillo reader over any bytes: the first byte picks the contest whose
 // exchange widths apply; the rest is the file.  A file with bad lines must
-// keep no rows, and every row kept must have a time of its minute.
+// keep no rows, and every row kept must have a time of its minute.  The
+// file read twice as the import reads it: a change between the readings
+// shows.
 #include "exchange/cabrillo_import.h"
 #include "fuzz_support.h"
 
@@ -21,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     BadLinesText(r.bad, CabrilloBadKept, static_cast<std::size_t>(r.badCount));
     CabrilloContestNumber(r.contestValue);
+    fuzzing::CheckTwoReadings(data + 1, size - 1);
     return 0;
 }

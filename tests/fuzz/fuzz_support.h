@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/asker.h"
+#include "core/outside_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,5 +67,44 @@ public:
         return (style & (AskYesNo | AskYesNoCancel)) ? Answer::No : Answer::Ok;
     }
 };
+
+}  // namespace fuzzing
+
+namespace fuzzing {
+
+// An import reads its file twice (to check it, then to store it) and stores
+// only when the second reading read what the first did.  The bytes as a file
+// read twice through one descriptor: rewritten in place with the same bytes
+// they read the same; with one byte changed (a place and a value taken from
+// the input) or cut by one byte they read otherwise.
+inline void CheckTwoReadings(const std::uint8_t* data, std::size_t size)
+{
+    const char* const name = "twice.txt";
+    WriteInput(name, data, size);
+    OutsideFile file;
+    if (!file.Open(name, 1 << 20))
+        std::abort();
+    const auto readWhole = [&file] {
+        if (!file.Rewind() || !file.ReadPieces([](const char*, std::size_t) { return true; }))
+            std::abort();
+        return file.Reading();
+    };
+    const OutsideFileReading first = readWhole();
+    if (first.bytes != size)
+        std::abort();
+    WriteInput(name, data, size);
+    if (readWhole() != first)
+        std::abort();
+    if (size == 0)
+        return;
+    std::vector<std::uint8_t> changed(data, data + size);
+    changed[data[0] % size] ^= static_cast<std::uint8_t>(1 + data[size - 1] % 255);
+    WriteInput(name, changed.data(), size);
+    if (readWhole() == first)
+        std::abort();
+    WriteInput(name, data, size - 1);
+    if (readWhole() == first)
+        std::abort();
+}
 
 }  // namespace fuzzing

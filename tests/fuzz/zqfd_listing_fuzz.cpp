@@ -1,6 +1,7 @@
 // The field-day listing reader over any bytes.  Every row it keeps must be
 // a stored contact of a real minute on a band of the table, with a call;
-// every skipped line must lie inside the file, in order.
+// every skipped line must lie inside the file, in order.  The file read
+// twice as the import reads it: a change between the readings shows.
 #include "contests/contest_frame.h"
 #include "core/ctables.h"
 #include "fuzz_support.h"
@@ -30,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         plan.rows.size() != static_cast<std::size_t>(plan.rowCount))
         std::abort();
     ZqSkippedText(plan.skipped, static_cast<std::size_t>(plan.skippedCount));
+    fuzzing::CheckTwoReadings(data, size);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
@@ -325,6 +326,55 @@ TEST_F(ZqfdImportTest, DamagedFilesAddOnlyTheirSoundRowsAndKeepTheLog)
     ASSERT_TRUE(rs.NextRow());
     EXPECT_EQ(rs.GetInt64(0).GetValue(), 1790000000 - 12);
     EXPECT_EQ(rs.GetInt(1), 13);
+}
+
+// The file is checked in its first reading and stored in its second; one
+// that reads otherwise the second time (rewritten with other calls of the
+// same shape, cut or grown while the warning about the logged contacts is
+// read) stores nothing, says so and is not re-scored.  A new file put in its
+// place is not the file being read: the one checked is imported whole.
+TEST_F(ZqfdImportTest, AFileChangedBetweenItsReadingsStoresNothing)
+{
+    Seed();
+    const std::vector<std::string> before = Rows();
+    const auto row = [](const char* call) {
+        return std::string("        01:10   14    CW   ") + call + "         599005    599006  2\n";
+    };
+    const std::string checked = row("VK2CC") + row("VK2DD");
+    const std::string path = dir.file("in.txt");
+    const std::pair<const char*, std::string> changes[] = {
+        {"other calls", row("VK9XX") + row("VK9YY")},
+        {"cut", row("VK2CC")},
+        {"grown", checked + "\n"},
+    };
+    for (const auto& [what, bytes] : changes) {
+        testing_support::WriteFile(path, checked);
+        ScriptedAsker asker;
+        asker.Queue(Answer::Yes);
+        asker.whileAsked = [&path, bytes = bytes] { testing_support::WriteFile(path, bytes); };
+        EXPECT_EQ(Import(wxString::FromUTF8(path)), ZqImportOutcome::Changed) << what;
+        ASSERT_EQ(asker.asked.size(), 2u) << what;
+        EXPECT_EQ(S(asker.asked[1].text), "The file\n\n" + path +
+                                              "\n\nchanged while it was read. Nothing was imported.\n\n"
+                                              "Import it again once it is no longer being written.");
+        EXPECT_EQ(Rows(), before) << what;
+        EXPECT_TRUE(rescored.empty()) << what;
+    }
+
+    testing_support::WriteFile(path, checked);
+    ScriptedAsker asker;
+    asker.Queue(Answer::Yes);
+    asker.whileAsked = [&path, &row] {
+        testing_support::WriteFile(path + ".new", row("VK9XX"));
+        ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    };
+    int imported = 0;
+    EXPECT_EQ(Import(wxString::FromUTF8(path), &imported), ZqImportOutcome::Imported);
+    EXPECT_EQ(imported, 2);
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[1].find("|VK2CC|"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find("|VK2DD|"), std::string::npos) << rows[2];
 }
 
 // A pipe or a device is refused at once; Cancel while storing leaves the

@@ -112,6 +112,8 @@ void GiveToOrdinaryUser(const std::string& path, unsigned mode)
 Answer ScriptedAsker::Ask(const wxString& text, const wxString& caption, int style)
 {
     asked.push_back({text, caption, style});
+    if (whileAsked)
+        whileAsked();
     if (answers.empty())
         return (style & (AskYesNo | AskYesNoCancel)) ? Answer::No : Answer::Ok;
     Answer a = answers.front();

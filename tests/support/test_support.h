@@ -49,6 +49,9 @@ public:
 
     std::deque<Answer> answers;  // when empty: OK or No
     std::vector<Question> asked;
+    // Runs at each question before it is answered (what happens while the
+    // operator reads it).
+    std::function<void()> whileAsked;
 };
 
 class FixedClock : public Clock {
