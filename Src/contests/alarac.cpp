@@ -355,6 +355,7 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
     }
 
     const AlCountry country = AlSplitCountry(qsoCountry);
+    const wxString own = Trimmed(GetField(Config().cf_BaseCall));
     LogSteps steps;
     steps.sourceName = AlSourceName;
     steps.build = [&](const EntryFields& e, ContactRow& row) {
@@ -368,9 +369,10 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
         row.Contnt = country.continent;
         row.Name = name;
     };
-    steps.judge = [invalid](wxSQLite3Database& db, ContactRow& row) {
+    steps.judge = [invalid, &own](wxSQLite3Database& db, ContactRow& row) {
         QsoStatus status = QsoStatus::Invalid;
-        if (!invalid) {
+        // Working oneself is no contact.
+        if (!invalid && !IsOwnBaseCall(arCall(row.callSign), own)) {
             const auto minute = ContactMinute(row.zDTime);
             status = minute ? AlJudge(db, row.homeSign, row.Band, row.Mode, *minute) : QsoStatus::Counts;
         }
@@ -578,6 +580,9 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     ScanTextIds calls(table.rows.size() / 2), stations(table.rows.size() / 2), bands, exchanges;
     std::vector<std::uint32_t> stationOfCall;
     stationOfCall.reserve(table.rows.size());
+    std::vector<bool> ownCall;  // by call: the own station's
+    ownCall.reserve(table.rows.size());
+    const std::string ownBase(Trimmed(context.ownBaseCall).utf8_str());
     std::vector<bool> exchangeValid;  // by mode, report and serial
     std::unordered_map<std::string_view, AlModeGroup> groups;  // by mode
     std::unordered_map<std::string, ScanText> points;  // by letter and mode
@@ -623,6 +628,12 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
         if (added) {
             const std::string base(arCall(TextOf(row.callSign)).GetBaseCall().utf8_str());
             stationOfCall.push_back(base.empty() ? NoStation : stations.Intern(base));
+            ownCall.push_back(!ownBase.empty() && base == ownBase);
+        }
+        if (ownCall[call]) {
+            row.value[ScanStatus] = "I";
+            context.Pulse();
+            continue;
         }
         auto group = groups.find(row.mode);
         if (group == groups.end())

@@ -12,6 +12,7 @@
 #include "core/namedb.h"
 #include "core/qso_time_check.h"
 #include "core/raw_statement.h"
+#include "core/serial_rules.h"
 #include "core/settings.h"
 #include "core/entry_rules.h"
 #include "core/entry_keys.h"
@@ -82,6 +83,11 @@ bool StatusBlank(const wxString& status)
     wxString s = status;
     s.Trim(true);
     return s.empty();
+}
+
+bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall)
+{
+    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
 }
 
 // ---------------------------------------------------------------------------
@@ -223,6 +229,9 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 
     r.stored = true;
     r.row = row;
+    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
+    if (described.sendsSerials && SideHolds(described.serialSide, Config()))
+        NoteSentSerial(row.Band, LeadingInteger(row.nmbSent));
     r.countQso = steps.countsQso;
     r.clearCall = true;
     r.clearRcvd = true;

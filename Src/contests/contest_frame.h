@@ -39,6 +39,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+class arCall;
 
 // ---------------------------------------------------------------------------
 // Verdicts.
@@ -57,6 +58,9 @@ wxString PointsText(QsoStatus status, int points);
 bool StatusCounts(const wxString& status);
 // The same, the other common rule: trailing blanks removed it is empty.
 bool StatusBlank(const wxString& status);
+// Whether a call's base call is the station's own (cf_BaseCall trimmed):
+// working oneself is no contact, in every contest.
+bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall);
 
 // ---------------------------------------------------------------------------
 // Entry check.

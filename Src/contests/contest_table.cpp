@@ -196,6 +196,8 @@ ContestDescriptor QrpHours()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.configPage = ConfigPage::LocationAndQrp;
+    // A report and a serial of up to three digits typed together.
+    d.entry.received = ReceivedRule::ReportAndThree;
     d.logBandItems = LogBandItems::LogOnly;
     d.chartCountsPoints = true;
     return d;
@@ -835,7 +837,8 @@ ContestDescriptor Arrl10()
     d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
-    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    // Either side may work a DX station, whose serial has up to four digits.
+    d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     d.slowFocusReturn = true;
@@ -861,7 +864,9 @@ ContestDescriptor IaruHf()
     d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxThreeModesItuZone;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
-    d.entry.received = ReceivedRule::ReportAndFour;
+    // A report and an ITU zone, or a headquarters station's society
+    // abbreviation, as long as the own one may be.
+    d.entry.received = ReceivedRule::ReportAndEight;
     return d;
 }
 
@@ -962,6 +967,8 @@ ContestDescriptor IndonesianDx()
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
     d.configPage = ConfigPage::DxIndonesianHost;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
+    // A report and a serial of up to four digits typed together.
+    d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }

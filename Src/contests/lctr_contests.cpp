@@ -434,11 +434,6 @@ wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)
 // ---------------------------------------------------------------------------
 // Shared steps of the three modules.
 
-bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall)
-{
-    return !ownBaseCall.empty() && call.GetBaseCall() == ownBaseCall;
-}
-
 void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText)
 {
     ShellState& shell = Shell();

@@ -105,8 +105,6 @@ wxString LocatorLookupName(const wxString& callSign);
 // ---------------------------------------------------------------------------
 // Shared steps of the three modules.
 
-// Whether a call's base call is the station's own (cf_BaseCall trimmed).
-bool IsOwnBaseCall(const arCall& call, const wxString& ownBaseCall);
 
 // After a stored contact: the next serial, and its line for the window.
 void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText);

@@ -75,6 +75,20 @@ wxString QhOwnCall() { return Trimmed(GetField(Config().cf_OwnCall)); }
 
 wxString QhPointsText(bool ownQrp, const arCall& call) { return ownQrp || call.isQrp ? wxT("1") : wxString(); }
 
+namespace {
+
+// The point text stored follows the QRP rule whatever the status, but a
+// contact with oneself is no contact and has none.
+wxString QhStoredPoints(bool ownQrp, const arCall& call, const arCall& own)
+{
+    const wxString ownBase = Trimmed(own.GetBaseCall());
+    if (!ownBase.empty() && Trimmed(call.GetBaseCall()) == ownBase)
+        return wxString();
+    return QhPointsText(ownQrp, call);
+}
+
+}  // namespace
+
 QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, const wxString& mode, arCall& own,
                   QhCallUse use)
 {
@@ -139,7 +153,7 @@ LogResult LogQH(const EntryFields& entry, wxString* serialText)
         const QsoStatus status = QhJudge(db, call, row.Band, row.Mode, own, QhCallUse::Stored);
         // A counting contact of this contest is stored with an empty status.
         row.Status = status == QsoStatus::Counts ? wxString() : StatusText(status);
-        row.Points = QhPointsText(ownQrp, call);
+        row.Points = QhStoredPoints(ownQrp, call, own);
     };
     steps.countsQso = true;
     steps.clearsName = true;
@@ -300,7 +314,7 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
             CallFacts f;
             f.base = bases.Intern(std::string(parsed.GetBaseCall().utf8_str()));
             f.counts = !parsed.IsEmpty() && QhClassifyCall(parsed, own, QhCallUse::Stored) == QhCallRule::Counts;
-            f.points = table.Keep(std::string(QhPointsText(ownQrp, parsed).utf8_str()));
+            f.points = table.Keep(std::string(QhStoredPoints(ownQrp, parsed, own).utf8_str()));
             return f;
         });
         const std::uint64_t station = (static_cast<std::uint64_t>(facts.base) << 32) |
@@ -324,7 +338,6 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
             row.value[ScanStatus] = "I";
         else
             counted = true;
-        // The point text follows the QRP rule whatever the status.
         row.value[ScanPoints] = facts.points;
         context.Pulse();
     }

@@ -124,6 +124,8 @@ bool TtCallCounts(const arCall& call)
     return InTokenList(arCall::VkPrefixes, s.Left(2)) || InTokenList(TtOuterZlPrefixes, s.Left(3));
 }
 
+wxString TtOwnBaseCall() { return Trimmed(GetField(Config().cf_BaseCall)); }
+
 std::int64_t TtBlockOf(std::int64_t minute) { return FloorDiv(minute, BlockMinutes); }
 
 int TtBlockHour(std::int64_t minute)
@@ -160,7 +162,8 @@ TtVerdict TtJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
                   std::optional<std::int64_t> minute, TtCallUse use)
 {
     TtVerdict v;
-    if (use == TtCallUse::Stored && (call.IsEmpty() || !TtCallCounts(call))) {
+    if (use == TtCallUse::Stored &&
+        (call.IsEmpty() || !TtCallCounts(call) || IsOwnBaseCall(call, TtOwnBaseCall()))) {
         v.status = QsoStatus::Invalid;
         return v;
     }
@@ -409,8 +412,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
             m.entryStatusColour = EntryStatusColour::Warning;
             m.beep = true;
         } else {
-            const wxString ownBase = arCall(Trimmed(GetField(Config().cf_OwnCall))).GetBaseCall();
-            if (!ownBase.empty() && m.enteredBase == ownBase) {
+            if (IsOwnBaseCall(call, TtOwnBaseCall())) {
                 m.warning = T(texts::TtWarnOwnCall);
                 m.entryStatusColour = EntryStatusColour::Warning;
                 m.beep = true;
@@ -504,6 +506,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, prefixes;
     std::vector<CallFacts> callFacts;
     callFacts.reserve(table.rows.size());  // never moves: the items point into it
+    const wxString own = TtOwnBaseCall();
 
     struct Item {
         std::size_t row;
@@ -521,7 +524,7 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
             arCall parsed(TextOf(row.callSign));
             CallFacts f;
             f.base = static_cast<int>(bases.Intern(std::string(parsed.GetBaseCall().utf8_str())));
-            f.counts = !parsed.IsEmpty() && TtCallCounts(parsed);
+            f.counts = !parsed.IsEmpty() && TtCallCounts(parsed) && !IsOwnBaseCall(parsed, own);
             const wxString prefix = parsed.WpxPrefix();
             f.noPrefix = prefix.empty();
             f.prefixId = prefixes.Intern(std::string(prefix.utf8_str()));

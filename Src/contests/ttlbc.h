@@ -66,6 +66,9 @@ TtSetup TtSetupControls(ContestConfig& record, bool statusSlotOpen);
 
 // Whether a call counts in this contest: a VK or a ZL station.
 bool TtCallCounts(const arCall& call);
+// The own station's base call (cf_BaseCall trimmed): a contact with it
+// never counts.
+wxString TtOwnBaseCall();
 
 // The block of a contact minute (minutes since 1970): the date and the
 // two-hour block within it, as one number.

@@ -205,8 +205,9 @@ int VsShireCheck::Lookup(const wxString& code, wxString* name)
 
 wxString VsExchangeFlag(bool vkCall, const wxString& received, VsShireCheck& shires)
 {
+    // No code at all is no shire, list or none.
     if (vkCall)
-        return shires.Fails(received) ? wxT("S") : wxT(" ");
+        return Trimmed(received).empty() || shires.Fails(received) ? wxT("S") : wxT(" ");
     return VsZoneFails(received) ? wxT("Z") : wxT(" ");
 }
 

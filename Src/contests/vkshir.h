@@ -147,7 +147,8 @@ private:
 };
 
 // The sql_Multpl flag of a counted contact: "S" for a VK call whose shire
-// fails, "Z" for another call whose zone fails, else " ".
+// fails or that sent no shire code, "Z" for another call whose zone fails,
+// else " ".  A flagged contact brings no multiplier.
 wxString VsExchangeFlag(bool vkCall, const wxString& received, VsShireCheck& shires);
 
 // The verdict on a contact from the log as it is.

@@ -29,6 +29,20 @@ FieldEdit Written(const wxString& text, long insertion, bool bell = false)
     return e;
 }
 
+// A text longer than `limit` loses the characters just typed (those before
+// the caret) and rings the bell; nothing typed earlier is dropped.
+bool RefuseBeyond(wxString& text, long& insertion, size_t limit)
+{
+    if (text.length() <= limit)
+        return false;
+    const size_t excess = text.length() - limit;
+    const size_t caret = static_cast<size_t>(Clamp(insertion, text));
+    const size_t from = caret >= excess ? caret - excess : 0;
+    text.Remove(from, excess);
+    insertion = static_cast<long>(from);
+    return true;
+}
+
 // The received points are a number of up to 4 digits with at most
 // one "Q", "P" or "M" (a mobile, portable for the score) before or after it.
 // Empty optional: nothing to write.
@@ -79,18 +93,14 @@ ReceivedEdit PointsReceived(const wxString& upper, long insertion)
 
 // Shires: a VK station sends its report and shire, any other station its
 // report and CQ zone.  Warnings only; the text stays.
-void ShiresReceived(const ReceivedContext& c, wxString& v, long& insertion, ReceivedEdit& r)
+void ShiresReceived(const ReceivedContext& c, wxString& v, long& insertion, bool& bell, ReceivedEdit& r)
 {
     r.setMsgLine1 = true;
     r.msgLine1.clear();
     r.clearMsgLine2 = true;
 
     const int length = ReportLength(c.modeSel);
-    const size_t longest = length == 3 ? 6 : 5;
-    if (v.length() > longest) {
-        v.Remove(0, 1);
-        --insertion;
-    }
+    bell = RefuseBeyond(v, insertion, static_cast<size_t>(ReceivedLimit(ReceivedRule::ShireOrZone, c.modeSel, 0)));
 
     if (c.callIsVk) {
         v.Trim(true);
@@ -243,12 +253,15 @@ int ReceivedLimit(ReceivedRule rule, int modeSel, std::int32_t arrlSide)
         return report + 3;
     case ReceivedRule::ReportAndFour:
         return report + 4;
+    case ReceivedRule::ReportAndEight:
+        return report + 8;
     case ReceivedRule::ReportAndThreeOrFour:
         return report + (arrlSide != 0 ? 4 : 3);
+    case ReceivedRule::ShireOrZone:
+        return report + 3;  // a shire code has three characters, a CQ zone two
     case ReceivedRule::Free:
     case ReceivedRule::Untouched:
     case ReceivedRule::Points:
-    case ReceivedRule::ShireOrZone:
     case ReceivedRule::NumberOrPortable:
         break;
     }
@@ -268,7 +281,7 @@ ReceivedEdit EditReceived(const EntryRules& rules, const ReceivedContext& c, con
 
     bool bell = false;
     if (rules.received == ReceivedRule::ShireOrZone) {
-        ShiresReceived(c, v, p, r);
+        ShiresReceived(c, v, p, bell, r);
     } else if (rules.received == ReceivedRule::NumberOrPortable) {
         const wxString trimmed = Trimmed(v);
         if (v.Find('P') == wxNOT_FOUND && v.Find('M') == wxNOT_FOUND && !trimmed.empty() &&
@@ -280,13 +293,7 @@ ReceivedEdit EditReceived(const EntryRules& rules, const ReceivedContext& c, con
         }
         r.focusReceived = true;
     } else if (rules.received != ReceivedRule::Free) {
-        const size_t limit = static_cast<size_t>(ReceivedLimit(rules.received, c.modeSel, c.arrlSide));
-        if (v.length() > limit) {
-            // Keep the last characters typed.
-            const size_t drop = v.length() - limit;
-            v.Remove(0, drop);
-            p -= static_cast<long>(drop);
-        }
+        bell = RefuseBeyond(v, p, static_cast<size_t>(ReceivedLimit(rules.received, c.modeSel, c.arrlSide)));
     }
     r.field = Written(v, p, bell);
     r.clearMsgLine2 = true;

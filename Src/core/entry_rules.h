@@ -19,11 +19,12 @@ enum class EntryField { None, CallSign, ExchSent, NmbRcvd, NameCmnt, FifthField 
 
 // What an edit of the received exchange keeps.
 enum class ReceivedRule {
-    Three,                 // at most 3 characters, the last ones typed
+    Three,                 // at most 3 characters
     ReportAndTwo,          // the report and 2 characters
     ReportAndThree,        // the report and 3 characters
     ReportAndFour,         // the report and 4 characters (a serial of up to four digits)
-    ReportAndThreeOrFour,  // report and 4 on the DX side (cf_ArrlSide not 0), else report and 3
+    ReportAndEight,        // the report and 8 characters (a society abbreviation)
+    ReportAndThreeOrFour,  // report and 4 on the W/VE side (cf_ArrlSide not 0), else report and 3
     Free,                  // any length, upper-cased
     Untouched,             // left exactly as typed: nothing written, no refresh
     Points,                // points of up to 4 digits with at most one "Q", "P" or "M"
@@ -184,8 +185,10 @@ struct ReceivedContext {
 ReceivedContext MakeReceivedContext(int contest, bool takesShires, int modeSel, const ContestConfig& record,
                                     const wxString& callText);
 
-// Longest received text kept by a rule that limits it by length; 0 for the
-// rules of their own (Free, Untouched, Points, ShireOrZone, NumberOrPortable).
+// Longest received text kept by a rule that limits it by length (the shire
+// rule: the report and a shire code); 0 for the rules of their own (Free,
+// Untouched, Points, NumberOrPortable).  A character typed beyond the limit
+// is refused with the bell; what was typed before it stays.
 int ReceivedLimit(ReceivedRule rule, int modeSel, std::int32_t arrlSide);
 
 struct ReceivedEdit {

@@ -10,6 +10,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
 namespace {
 
 bool TwoTransmitterBands(const EntryRules& rules, const ContestConfig& record)
@@ -43,20 +47,55 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
 {
     if (!db.TableExists(wxT("contLog")))
         return std::nullopt;
-    // Newest first through the time index (the band's part of it); among
-    // contacts of one time the one stored last counts.
+    // The cast reads the leading number as LeadingInteger does ("012P" is 12).
     wxSQLite3Statement st;
     if (band) {
-        st = db.PrepareStatement("SELECT sql_nmbSent FROM contLog WHERE sql_Band = ? "
-                                 "ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;");
+        st = db.PrepareStatement("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog WHERE sql_Band = ?;");
         st.Bind(1, *band);
     } else {
-        st = db.PrepareStatement("SELECT sql_nmbSent FROM contLog ORDER BY sql_zDTime DESC, sql_rowId DESC LIMIT 1;");
+        st = db.PrepareStatement("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog;");
     }
     wxSQLite3ResultSet rs = st.ExecuteQuery();
-    if (!rs.NextRow())
+    if (!rs.NextRow() || rs.IsNull(0))
         return std::nullopt;
-    return static_cast<std::int32_t>(LeadingInteger(rs.GetAsString(0)));
+    const wxLongLong highest = rs.GetInt64(0);
+    if (highest > INT32_MAX)
+        return INT32_MAX - 1;
+    return static_cast<std::int32_t>(highest.GetValue());
+}
+
+namespace {
+
+// The highest numbers sent since the log was opened, per band and in all.
+struct SentSerials {
+    wxString folder;
+    int contest = -1;
+    std::map<wxString, std::int32_t> perBand;
+    std::int32_t highest = 0;
+};
+
+SentSerials& SentSerialsOfOpenLog()
+{
+    static SentSerials sent;
+    const ShellState& shell = Shell();
+    if (sent.folder != shell.ContestFolder || sent.contest != shell.ContestNumber) {
+        sent = SentSerials();
+        sent.folder = shell.ContestFolder;
+        sent.contest = shell.ContestNumber;
+    }
+    return sent;
+}
+
+}  // namespace
+
+void NoteSentSerial(const wxString& band, std::int32_t serial)
+{
+    if (serial <= 0)
+        return;
+    SentSerials& sent = SentSerialsOfOpenLog();
+    std::int32_t& onBand = sent.perBand[band];
+    onBand = std::max(onBand, serial);
+    sent.highest = std::max(sent.highest, serial);
 }
 
 std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const ContestConfig& record, const wxString& band,
@@ -69,7 +108,15 @@ std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const Con
         try {
             ContestDbUse use;
             const std::optional<std::int32_t> last = LastSentSerial(use.db(), perBand ? &band : nullptr);
-            return (last ? *last : EmptyBandSerial(rules, record, bandIndex)) + 1;
+            SentSerials& sent = SentSerialsOfOpenLog();
+            std::int32_t highest = sent.highest;
+            if (perBand) {
+                const auto noted = sent.perBand.find(band);
+                highest = noted == sent.perBand.end() ? 0 : noted->second;
+            }
+            if (last)
+                highest = std::max(highest, *last);
+            return (highest > 0 || last ? highest : EmptyBandSerial(rules, record, bandIndex)) + 1;
         } catch (const ContestDbCancelled&) {
             return std::nullopt;
         } catch (const wxSQLite3Exception& e) {

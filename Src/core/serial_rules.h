@@ -28,17 +28,22 @@ bool SerialSequencePerBand(const EntryRules& rules, const ContestConfig& record)
 // (9000 when that reaches 10000); every other case 0.
 std::int32_t EmptyBandSerial(const EntryRules& rules, const ContestConfig& record, int bandIndex);
 
-// The leading number of sql_nmbSent of the newest contact (on `band` when it
-// is given, else in the whole log); nothing when there is no such contact or
-// no contLog table.  One bounded read through the time index.  Throws
-// wxSQLite3Exception.
+// The highest leading number of sql_nmbSent (on `band` when it is given,
+// else in the whole log), whatever the contact times; nothing when there is
+// no such contact or no contLog table.  Throws wxSQLite3Exception.
 std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString* band);
 
-// The next number to send after the newest contact of the sequence (last + 1,
-// or EmptyBandSerial + 1 when the sequence has no contact), read with the
-// shared connection.  A database error ends the program through
-// ReportException with `sourceName`; waiting for another station that the
-// operator cancels gives nothing.
+// A contact of the open log was stored with `serial` on `band`: a number
+// once sent is never sent again, even when its contact is deleted.  The
+// numbers noted belong to the contest folder and contest open when noted.
+void NoteSentSerial(const wxString& band, std::int32_t serial);
+
+// The next number to send: one more than the highest number already sent
+// in the sequence (stored in the log, or noted since the log was opened), or
+// EmptyBandSerial + 1 when the sequence has none; read with the shared
+// connection.  A database error ends the program through ReportException
+// with `sourceName`; waiting for another station that the operator cancels
+// gives nothing.
 std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName);
 

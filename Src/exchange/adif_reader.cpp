@@ -142,10 +142,11 @@ struct Tag {
     std::size_t valueAt = 0, valueLength = 0;  // in bytes
     std::size_t end = 0;                       // just after the value
     bool hasValue = false;
-    // A value longer than AdifLongestValue: not read here, its `length`
-    // characters start at valueAt (and end).
+    // A length above AdifLongestValue: the value is not read, and the scan
+    // goes on just after the tag (end is valueAt).  A length that runs past
+    // the record, such as "<CALL:99999999999999999999>", then takes none of
+    // the records after it.
     bool tooLong = false;
-    unsigned long long length = 0;
 };
 
 // The most bytes from a tag's "<" to its ">": a longer one is text (no
@@ -247,7 +248,6 @@ private:
         tag.hasValue = true;
         if (length > AdifLongestValue) {
             tag.tooLong = true;
-            tag.length = length;
             tag.end = tag.valueAt;
             return Found::Tag;
         }
@@ -541,26 +541,6 @@ void AdifStreamReader::Finish()
     buffer_.shrink_to_fit();
 }
 
-bool AdifStreamReader::SkipValue()
-{
-    // Characters are counted as the scanner counts them: in UTF-8 a
-    // character's continuation bytes go with it.
-    const std::size_t n = buffer_.size();
-    for (; pos_ < n; ++pos_) {
-        const bool continuation = log_.utf8 && (static_cast<unsigned char>(buffer_[pos_]) & 0xC0) == 0x80;
-        if (continuation)
-            continue;
-        if (skipLeft_ == 0)
-            break;
-        --skipLeft_;
-    }
-    if (pos_ < n || finished_ || (!log_.utf8 && skipLeft_ == 0)) {
-        skipping_ = false;
-        return true;
-    }
-    return false;
-}
-
 void AdifStreamReader::Reject(const wxString& callSign, const char* reason)
 {
     ++log_.rejected;
@@ -583,14 +563,8 @@ void AdifStreamReader::Scan()
     };
     Tag tag;
     while (phase_ != Phase::Done) {
-        if (skipping_ && !SkipValue())
-            return;  // the value goes on in the next bytes
         if (scan.Next(pos_, tag) != Found::Tag)
             break;
-        if (tag.tooLong) {
-            skipping_ = true;
-            skipLeft_ = tag.length;
-        }
         const char* name = buffer_.data() + tag.nameAt;
         if (phase_ == Phase::Header) {
             if (firstTag_ && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue && !tag.tooLong)

@@ -80,7 +80,8 @@ private:
 // worked out as soon as its <eor> has been read, and the bytes before it
 // are let go, so that a file of any length is read in little memory: the
 // values of a record are copied out as their tags are read, a value longer
-// than AdifLongestValue is passed over without being kept, and only the
+// than AdifLongestValue is not kept (its bytes are scanned as text: a length
+// that no record holds loses no record after it), and only the
 // first `rejectsKept` rejected records are kept (all are counted).
 // `utf8` says how the whole file is read (Utf8Check over all of it).  The
 // records accepted so far gather in Log().contacts, from which the caller
@@ -99,9 +100,6 @@ public:
 private:
     enum class Phase { Header, Records, Done };
     void Scan();
-    // Passes over the rest of an over-long value; false when the bytes end
-    // before it does.
-    bool SkipValue();
     void Reject(const wxString& callSign, const char* reason);
     // Counts the line ends of buffer_ up to `pos` (forwards only) into line_.
     void CountLinesTo(std::size_t pos);
@@ -117,8 +115,6 @@ private:
     int recordLine_ = 0;
     int unknown_ = 0;
     bool tooLong_ = false;       // the record has an over-long value of a stored field
-    bool skipping_ = false;      // an over-long value is being passed over
-    unsigned long long skipLeft_ = 0;  // its characters not yet passed
     struct Value {
         std::string bytes;
         bool seen = false;

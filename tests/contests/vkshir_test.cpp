@@ -317,6 +317,32 @@ TEST_F(VkshirLog, WithoutShireListCodesAreNotFlaggedUntilTheListIsLoaded)
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "S", ""}, {2, "", "1", "", "S"}}));
 }
 
+// A VK contact with a report and no shire code brings no shire multiplier,
+// with a shire list or without one, live and in the re-score; it keeps its
+// point.
+TEST_F(VkshirLog, ContactWithoutAShireCodeBringsNoMultiplier)
+{
+    using M = Marks;
+    wxRemoveFile(wxT("Shire.db3"));  // no list: codes are stored as received
+    ASSERT_TRUE(LogAt("2026-06-06 10:00:00", "VK3ABC", "59").stored);
+    ASSERT_TRUE(LogAt("2026-06-06 10:01:00", "VK3ABD", "59 ").stored);
+    ASSERT_TRUE(LogAt("2026-06-06 10:02:00", "VK3ABE", "59SYD").stored);
+    const std::vector<M> noList{{1, "", "1", "S", ""}, {2, "", "1", "S", ""}, {3, "", "1", "", "S"}};
+    EXPECT_EQ(AllMarks(), noList);
+    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(AllMarks(), noList);
+
+    MakeStandardShireList();
+    ASSERT_TRUE(LogAt("2026-06-06 10:03:00", "VK3ABF", "59", " 40 m ").stored);
+    ASSERT_TRUE(LogAt("2026-06-06 10:04:00", "VK3ABG", "59SYD", " 40 m ").stored);
+    std::vector<M> listed = noList;
+    listed.push_back({4, "", "1", "S", ""});
+    listed.push_back({5, "", "1", "", "S"});
+    EXPECT_EQ(AllMarks(), listed);
+    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    EXPECT_EQ(AllMarks(), listed);
+}
+
 TEST_F(VkshirLog, RescoreOfAnEditedLogAndOfOneBand)
 {
     ASSERT_TRUE(LogAt("2026-06-06 04:10:00", "VK3ABC", "SYD").stored);           // 1

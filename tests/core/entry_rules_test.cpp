@@ -141,39 +141,81 @@ TEST(EntryRulesSent, CutToTheReportLengthExceptInTheStationLog)
     EXPECT_FALSE(e.write);
 }
 
-TEST(EntryRulesReceived, LengthLimitsPerContest)
+// Every contest's received field holds the longest exchange its Log QSO
+// takes, typed key by key; a key beyond the limit is refused with the bell
+// and the text stays as it was typed.
+TEST(EntryRulesReceived, FieldHoldsTheWholeExchangeOfEveryContest)
 {
-    struct Case { int contest; int modeSel; int arrlSide; int limit; };
+    struct Case { int contest; int modeSel; int arrlSide; const char* longest; int limit; };
     const std::vector<Case> cases = {
-        {4, 1, 0, 6}, {7, 0, 0, 5}, {11, 1, 0, 6}, {25, 0, 0, 5},
-        {1, 1, 0, 7}, {1, 0, 0, 6}, {3, 1, 0, 7}, {6, 0, 0, 6}, {10, 1, 0, 7}, {13, 1, 0, 7},
-        {16, 0, 0, 6}, {19, 1, 0, 7}, {22, 1, 0, 7}, {23, 0, 0, 6},
-        {12, 1, 0, 5}, {17, 0, 0, 4}, {20, 1, 0, 5},
-        {14, 1, 1, 7}, {15, 0, 2, 6}, {14, 1, 0, 6}, {15, 0, 0, 5},
-        {18, 1, 0, 7}, {18, 0, 0, 6},
-        {2, 1, 0, 3}, {21, 1, 0, 3}, {26, 1, 0, 3}, {0, 1, 0, 3}, {42, 0, 0, 3},
-        {5, 1, 0, 0}, {8, 1, 0, 0}, {9, 1, 0, 0}, {24, 1, 0, 0}, {27, 1, 0, 0},
+        {0, 1, 0, "599", 3},         {26, 1, 0, "599", 3},         {42, 0, 0, "599", 3},
+        {1, 1, 0, "599123P", 7},     {1, 0, 0, "59123P", 6},       // years licensed and a suffix
+        {2, 1, 0, "599013", 6},      {2, 0, 0, "57013", 5},        // QRP Hours: report and serial
+        {3, 1, 0, "599123", 7},      {3, 0, 0, "59123", 6},
+        {4, 1, 0, "599123", 6},      {4, 0, 0, "59123", 5},
+        {6, 1, 0, "599123", 7},      {6, 0, 0, "59123", 6},
+        {7, 1, 0, "599123", 6},      {7, 0, 0, "59123", 5},
+        {8, 1, 0, "599ABC", 6},      {8, 0, 0, "59ABC", 5},        // report and shire code
+        {10, 1, 0, "5991234", 7},    {10, 0, 0, "591234", 6},
+        {11, 1, 0, "599123", 6},     {11, 0, 0, "59123", 5},
+        {12, 1, 0, "59914", 5},      {12, 0, 0, "5914", 4},
+        {13, 1, 0, "5991234", 7},    {13, 0, 0, "591234", 6},
+        {14, 1, 1, "5991500", 7},    {14, 0, 2, "591500", 6},      // W/VE side: the power
+        {14, 1, 0, "599PEI", 6},     {14, 0, 0, "59NWT", 5},       // DX side: state or province
+        {15, 1, 0, "5991234", 7},    {15, 0, 0, "591234", 6},      // a DX station's serial
+        {15, 1, 3, "5991234", 7},    {15, 0, 1, "59PEI", 6},
+        {16, 1, 0, "599NZART", 11},  {16, 0, 0, "59OEVSV", 10},    // a society abbreviation
+        {17, 1, 0, "59925", 5},      {17, 0, 0, "5925", 4},
+        {18, 1, 0, "5991234", 7},    {18, 0, 0, "591234", 6},
+        {19, 1, 0, "5991234", 7},    {19, 0, 0, "591234", 6},
+        {20, 1, 0, "59945", 5},      {20, 0, 0, "5945", 4},
+        {21, 0, 0, "591234", 6},     {21, 1, 0, "5991234", 7},     // Indonesian DX: serials of four digits
+        {22, 1, 0, "5991234", 7},    {22, 0, 0, "591234", 6},
+        {23, 1, 0, "599123", 7},     {23, 0, 0, "59123", 6},
+        {25, 1, 0, "599123", 6},     {25, 0, 0, "59123", 5},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const ReceivedContext ctx = Ctx(c.contest, c.modeSel, c.arrlSide, 0, 0, c.contest == 8);
+        const wxString longest = W(c.longest);
+        wxString field;
+        for (size_t i = 0; i < longest.length(); ++i) {
+            field += longest[i];
+            const ReceivedEdit r = Received(ctx, field.utf8_str());
+            EXPECT_EQ(r.field.text, field) << c.contest << " " << c.longest;
+            EXPECT_FALSE(r.field.bell) << c.contest << " " << c.longest;
+        }
         EXPECT_EQ(ReceivedLimit(c.contest, c.modeSel, c.arrlSide), c.limit) << c.contest;
+
+        wxString full = longest;
+        while (static_cast<int>(full.length()) < c.limit)
+            full += wxT('1');
+        for (long at : {static_cast<long>(full.length()) + 1, 1L}) {
+            // One more key, at the end and at the front.
+            const wxString typed = full.Left(static_cast<size_t>(at - 1)) + wxT("7") + full.Mid(static_cast<size_t>(at - 1));
+            const ReceivedEdit r = EditReceived(ctx, typed, at);
+            EXPECT_EQ(r.field.text, full) << c.contest << " " << c.longest << " at " << at;
+            EXPECT_EQ(r.field.insertion, at - 1) << c.contest << " at " << at;
+            EXPECT_TRUE(r.field.bell) << c.contest << " " << c.longest;
+        }
+    }
+    // The rules of their own keep no length.
+    for (int contest : {5, 9, 24, 27})
+        EXPECT_EQ(ReceivedLimit(contest, 1, 0), 0) << contest;
 }
 
-TEST(EntryRulesReceived, LongTextKeepsItsLastCharacters)
+TEST(EntryRulesReceived, PastedTextLosesOnlyWhatWasPasted)
 {
-    // Contest 1 on CW: an eighth character drops the first one.
-    ReceivedEdit r = Received(Ctx(1, 1), "59900123");
-    EXPECT_EQ(r.field.text, W("9900123"));
-    EXPECT_EQ(r.field.insertion, 7);
-    EXPECT_FALSE(r.field.bell);
+    // "59" then "12345" pasted behind it in Indonesian DX: what fits stays.
+    ReceivedEdit r = EditReceived(Ctx(21, 0), W("5912345"), 7);
+    EXPECT_EQ(r.field.text, W("591234"));
+    EXPECT_EQ(r.field.insertion, 6);
+    EXPECT_TRUE(r.field.bell);
     EXPECT_TRUE(r.clearMsgLine2);
 
-    r = Received(Ctx(2, 0), "1234");
-    EXPECT_EQ(r.field.text, W("234"));
-
-    // A character typed inside the text keeps the caret behind it.
-    r = EditReceived(Ctx(2, 0), W("1x23"), 2);
-    EXPECT_EQ(r.field.text, W("X23"));
-    EXPECT_EQ(r.field.insertion, 1);
+    // The invalid "69123" stays as typed, for Log QSO to refuse.
+    r = Received(Ctx(21, 0), "69123");
+    EXPECT_EQ(r.field.text, W("69123"));
+    EXPECT_FALSE(r.field.bell);
 
     r = Received(Ctx(24, 0), "abcdefghij");  // no limit, still in capitals
     EXPECT_EQ(r.field.text, W("ABCDEFGHIJ"));
@@ -272,7 +314,8 @@ TEST(EntryRulesReceived, VkShiresWarnings)
         {true, 1, "599ABC", "", "599ABC"},
         {true, 1, "59ABC", texts::WarnInvalidReport, "59ABC"},
         {true, 0, "ABC", "", "ABC"},
-        {true, 1, "1599ABC", "", "599ABC"},  // a seventh character drops the first
+        {true, 1, "1599ABC", texts::WarnInvalidReport, "1599AB"},  // a seventh character is refused
+        {true, 0, "59ABCD", "", "59ABC"},
     };
     for (const auto& c : cases) {
         const ReceivedEdit r = Received(Ctx(8, c.modeSel, 0, 0, 0, c.vk), c.typed);

@@ -64,23 +64,49 @@ TEST(SerialRulesSequence, WhichStationsKeepOneSequencePerBand)
     EXPECT_EQ(EmptyBandSerial(9, poc, 4), 9000);
 }
 
-TEST_F(SerialRules, NewestSentNumberOfTheLogOrTheBand)
+// The highest number sent, whatever the contact times (an import or a
+// station clock ahead puts older numbers later in time).
+TEST_F(SerialRules, HighestSentNumberOfTheLogOrTheBand)
 {
     ContestDbUse use;
     EXPECT_FALSE(LastSentSerial(use.db(), nullptr));
     Log("2024-11-09 10:00:00", " 20 m ", "015");
     Log("2024-11-09 10:07:00", " 40 m ", " 120B");
-    Log("2024-11-09 10:07:00", " 40 m ", "121");  // same time, stored later: counts
-    Log("2024-11-09 09:00:00", " 20 m ", "099");
-    const wxString band20 = W(" 20 m "), band80 = W(" 80 m ");
+    Log("2024-11-09 10:07:00", " 40 m ", "121");
+    Log("2024-11-09 09:00:00", " 20 m ", "099");  // earlier in time, higher in number
+    Log("2024-11-09 09:30:00", " 15 m ", "abc");
+    const wxString band20 = W(" 20 m "), band80 = W(" 80 m "), band15 = W(" 15 m ");
     EXPECT_EQ(*LastSentSerial(use.db(), nullptr), 121);
-    EXPECT_EQ(*LastSentSerial(use.db(), &band20), 15);
+    EXPECT_EQ(*LastSentSerial(use.db(), &band20), 99);
+    EXPECT_EQ(*LastSentSerial(use.db(), &band15), 0);
     EXPECT_FALSE(LastSentSerial(use.db(), &band80));
 
     ContestConfig record{};
-    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 16);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 100);
     EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
     EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, false, W("quon")), 122);
+}
+
+// A number sent with a contact that was deleted afterwards is not sent
+// again; the numbers noted belong to the log open when they were noted.
+TEST_F(SerialRules, NumberOfADeletedContactIsNotSentAgain)
+{
+    Shell().ContestNumber = 2;
+    Log("2024-11-09 10:00:00", " 20 m ", "012");
+    NoteSentSerial(W(" 20 m "), 12);
+    NoteSentSerial(W(" 20 m "), 13);  // stored, then deleted by the editor
+    NoteSentSerial(W(" 40 m "), 5);
+    ContestConfig record{};
+    const wxString band20 = W(" 20 m "), band40 = W(" 40 m "), band80 = W(" 80 m ");
+    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, false, W("quon")), 14);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 14);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band40, 1, true, W("quon")), 6);
+    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
+
+    Shell().ContestNumber = 4;  // another contest: only its log counts
+    EXPECT_EQ(*NextSerialFromLog(4, record, band20, 2, false, W("quon")), 13);
+    Shell().ContestNumber = 2;
+    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, false, W("quon")), 13);
 }
 
 TEST_F(SerialRules, SaveWarnsOnlyBelowTheLastNumberOfTheSequence)

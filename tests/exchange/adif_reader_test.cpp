@@ -218,15 +218,17 @@ TEST(AdifReader, DamagedFiles)
         bool header;
         const char* contest;
         int inFile, accepted;
+        const char* reason;  // of the rejected records
     };
     const Case cases[] = {
-        {"no_eoh.adi", false, "Remembrance Day", 0, 0},
-        {"first_tag_not_contest.adi", true, "UNKNOWN", 1, 1},
-        {"truncated_record.adi", true, "Remembrance Day", 2, 1},
-        {"length_past_end.adi", true, "Remembrance Day", 2, 1},
-        {"huge_length.adi", true, "Remembrance Day", 2, 1},
-        {"hostile_values.adi", true, "Remembrance Day", 2, 2},
-        {"outside_ascii.adi", true, "Remembrance Day", 1, 1},
+        {"no_eoh.adi", false, "Remembrance Day", 0, 0, texts::AdifNoEnd},
+        {"first_tag_not_contest.adi", true, "UNKNOWN", 1, 1, texts::AdifNoEnd},
+        {"truncated_record.adi", true, "Remembrance Day", 2, 1, texts::AdifNoEnd},
+        {"length_past_end.adi", true, "Remembrance Day", 2, 1, texts::AdifNoEnd},
+        // A length past any record refuses its own record only.
+        {"huge_length.adi", true, "Remembrance Day", 2, 1, texts::AdifValueTooLong},
+        {"hostile_values.adi", true, "Remembrance Day", 2, 2, texts::AdifNoEnd},
+        {"outside_ascii.adi", true, "Remembrance Day", 1, 1, texts::AdifNoEnd},
     };
     for (const Case& c : cases) {
         const AdifLog log = ReadAdif(Fixture(c.file));
@@ -236,7 +238,7 @@ TEST(AdifReader, DamagedFiles)
         EXPECT_EQ(static_cast<int>(log.contacts.size()), c.accepted) << c.file;
         EXPECT_EQ(static_cast<int>(log.rejects.size()), c.inFile - c.accepted) << c.file;
         for (const AdifReject& r : log.rejects)
-            EXPECT_STREQ(r.reason, texts::AdifNoEnd) << c.file;
+            EXPECT_STREQ(r.reason, c.reason) << c.file;
     }
     const AdifLog hostile = ReadAdif(Fixture("hostile_values.adi"));
     ASSERT_EQ(hostile.contacts.size(), 2u);
@@ -337,6 +339,38 @@ TEST(AdifReader, OverLongValuesRefuseTheirRecord)
         EXPECT_STREQ(log.rejects[1].reason, texts::AdifValueTooLong);
     }
     EXPECT_STREQ(texts::AdifValueTooLong, "a value too long to store");
+}
+
+// A length that no record holds ("<CALL:99999999999999999999>") refuses its
+// record and takes none after it, in the header or in a record, read whole
+// or piece by piece.
+TEST(AdifReader, AbsurdLengthRefusesOnlyItsRecord)
+{
+    const std::string record = "<call:4>W1AW<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>\n";
+    const std::string file = "<programid:99999999999999999999>Q\n" + Head + record +
+                             "<CALL:99999999999999999999>W2AW<band:3>20m<qso_date:8>20240817<time_on:4>0103<eor>\n" +
+                             record + "<call:4>W3AW<comment:123456789012345>x<band:3>20m<eor>\n" + record;
+    for (std::size_t piece : {file.size(), std::size_t(1), std::size_t(5)}) {
+        AdifStreamReader reader(IsValidUtf8(file));
+        std::size_t taken = 0;
+        for (std::size_t at = 0; at < file.size(); at += piece) {
+            reader.Feed(file.data() + at, std::min(piece, file.size() - at));
+            taken += reader.Log().contacts.size();
+            reader.Log().contacts.clear();
+        }
+        reader.Finish();
+        const AdifLog& log = reader.Log();
+        EXPECT_TRUE(log.hasHeader) << piece;
+        EXPECT_EQ(log.inFile, 5) << piece;
+        EXPECT_EQ(taken, 3u) << piece;
+        ASSERT_EQ(log.rejected, 2) << piece;
+        ASSERT_EQ(log.rejects.size(), 2u) << piece;
+        EXPECT_EQ(log.rejects[0].record, 2) << piece;
+        EXPECT_STREQ(log.rejects[0].reason, texts::AdifValueTooLong);
+        EXPECT_EQ(log.rejects[1].record, 4) << piece;
+        EXPECT_EQ(log.rejects[1].callSign, W("W3AW")) << piece;
+        EXPECT_STREQ(log.rejects[1].reason, texts::AdifValueTooLong);
+    }
 }
 
 // Rejected records are kept up to the reader's bound and counted beyond.
