@@ -102,4 +102,6 @@ private:
     int total_;
     int done_ = 0;
     std::int64_t next_;
+    // Every key below it is free (LowestContactKey, then each key stored).
+    std::int64_t freeBelow_;
 };
