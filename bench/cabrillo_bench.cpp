@@ -1,5 +1,6 @@
 // The Cabrillo log of a generated log: writing the file (read the log, make
-// every line, write it whole) beside a bare SELECT of the same rows, and
+// every line, write it whole) beside a bare SELECT of the columns it reads
+// (with the program's cache size), and
 // importing that file into an empty log as the program does it
 // (ImportCabrilloFile: read and check every line, read the file again and
 // store the rows in one transaction, then the re-score of the whole log)
@@ -18,6 +19,7 @@
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,10 +91,14 @@ void Run(int contacts)
         return;
     Generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
-    bench::BareSelectAll(path);
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, bench::BareSelectAll(path));
+    // The columns the file's lines are made of, in the file's order; the
+    // best of three runs (the first warms the file cache).
+    const std::vector<double> bareRuns = bench::BareSelectRowsRuns(
+        path,
+        "SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, sql_rptRcvd, "
+        "sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog ORDER BY sql_zDTime, sql_rowId;",
+        3, ContestDbCacheKiB);
+    const double bare = *std::min_element(bareRuns.begin(), bareRuns.end());
 
     CabrilloForm form;
     form.contest = 12;
@@ -126,7 +132,7 @@ void Run(int contacts)
         bytesMs = bench::Millis([&]() { bytes = CabrilloFileBytes(form, use.db(), context); });
         writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, bytes, nullptr); });
     }
-    std::printf("bare SELECT of all rows              %8.1f ms\n", bare);
+    std::printf("bare SELECT of the columns it reads  %8.1f ms\n", bare);
     std::printf("  (of which the empty-field check %.1f ms, the bytes %.1f ms, the file %.1f ms)\n", checkMs, bytesMs,
                 writeMs);
     std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
