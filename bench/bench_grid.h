@@ -166,33 +166,40 @@ inline void MakeSlShownLines(const SlGridModel& m, int rowCount, const TextWidth
             SlGridLine(m.shown[i - m.first], m.dateShown[i - m.first], width);
 }
 
-// The redraws of typed calls: `redraw(i)` for each of `count` calls as typed
-// (`rounds` times over), each followed by the bare read of the rows it showed
-// for the base call of typed call `typedAt(i)`: side by side, so that what
-// else the computer does falls on both alike.
+// The redraws of typed calls: `redraw(i)` for each of `count` calls as typed,
+// once, each followed by the bare read of the rows it showed for the base
+// call of typed call `typedAt(i)`: side by side, so that what else the
+// computer does falls on both alike.  Before each new call (a typed call
+// that does not carry on the one before) `store(i)` stores a contact,
+// untimed, as the operator logs one before typing the next call: the log
+// has changed, and nothing read for the call before may be reused.
 struct TypedGridFigures {
     Stats program, bare;
     double cells = 0;  // shown a redraw, on average
+    std::size_t stores = 0;
 };
 inline TypedGridFigures TimeTypedGrid(std::size_t count, const std::function<GridShown(std::size_t)>& redraw,
                                       const std::function<wxString(std::size_t)>& typedAt, BareGridReads& bare,
-                                      int rounds = 3)
+                                      const std::function<void(std::size_t)>& store)
 {
-    std::vector<wxString> bases;
-    for (std::size_t i = 0; i < count; ++i)
-        bases.push_back(arCall(typedAt(i)).GetBaseCall());
-    std::vector<GridShown> shown(count);
     std::vector<double> programUs, bareUs;
-    for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < count; ++i) {
-            programUs.push_back(Millis([&]() { shown[i] = redraw(i); }) * 1000);
-            bareUs.push_back(Millis([&]() { bare.Typed(bases[i], shown[i].cells); }) * 1000);
-        }
     TypedGridFigures f;
+    wxString before;
+    for (std::size_t i = 0; i < count; ++i) {
+        const wxString typed = typedAt(i);
+        if (before.empty() || !typed.StartsWith(before)) {
+            store(i);
+            ++f.stores;
+        }
+        before = typed;
+        const wxString base = arCall(typed).GetBaseCall();
+        GridShown shown;
+        programUs.push_back(Millis([&]() { shown = redraw(i); }) * 1000);
+        bareUs.push_back(Millis([&]() { bare.Typed(base, shown.cells); }) * 1000);
+        f.cells += static_cast<double>(shown.cells);
+    }
     f.program = Summarise(programUs);
     f.bare = Summarise(bareUs);
-    for (const GridShown& s : shown)
-        f.cells += static_cast<double>(s.cells);
     f.cells /= static_cast<double>(std::max<std::size_t>(1, count));
     return f;
 }

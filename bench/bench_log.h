@@ -104,7 +104,8 @@ inline double BareSelectRows(const std::string& path, const std::string& sql)
 inline double BareSelectAll(const std::string& path) { return BareSelectRows(path, "SELECT * FROM contLog;"); }
 
 // A bulk INSERT with bare SQLite in one transaction, on a connection of its
-// own: `sql` takes `columns` texts and then the key, which counts down from
+// own that keeps as many pages as the program's (ContestDbCacheKiB): `sql`
+// takes `columns` texts and then the key, which counts down from
 // `firstKey`; `texts` holds the values as UTF-8, `columns` a row.
 inline double BareInsertTexts(const std::string& path, const char* sql, const std::vector<std::string>& texts,
                               int columns, long long firstKey)
@@ -112,6 +113,8 @@ inline double BareInsertTexts(const std::string& path, const char* sql, const st
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(ContestDbCacheKiB) + ";").c_str(), nullptr, nullptr,
+                 nullptr);
     const double ms = Millis([&]() {
         sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;

@@ -1,11 +1,15 @@
 // The Cabrillo log of a generated log: writing the file (read the log, make
-// every line, write it whole) beside a bare SELECT of the same rows, and
-// importing that file into an empty log (read and check every line, store
-// the rows in one transaction; the re-score is left out) beside a bulk
-// INSERT of the same rows in one transaction, each with its ratio, at 10,000
-// and 100,000 contacts.
+// every line, write it whole) beside a bare SELECT of the columns it reads
+// (with the program's cache size), and
+// importing that file into an empty log as the program does it
+// (ImportCabrilloFile: read and check every line, read the file again and
+// store the rows in one transaction, then the re-score of the whole log)
+// beside a bulk INSERT of the same rows in one transaction on a connection
+// with the program's cache size, each with its ratio, at 10,000 and 100,000
+// contacts.
 //
 //   build/bench/cabrillo_bench [contacts ...]      (default 10000 100000)
+// Run from a folder that holds DXCC.db3 (build/run) for the re-score.
 #include "bench_log.h"
 #include "core/file_replace.h"
 #include "exchange/cabrillo.h"
@@ -15,8 +19,10 @@
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,35 +70,17 @@ void Generate(int contacts)
 // The bare insert of the rows an import stores, in one transaction.
 double BareInsert(const std::string& path, const std::vector<ContactRow>& rows)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    const double ms = bench::Millis([&]() {
-        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, "
-                           "sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Seq) "
-                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);",
-                           -1, &st, nullptr);
-        long long seq = Start;
-        for (const ContactRow& r : rows) {
-            const wxString* v[] = {&r.zDTime, &r.Mode, &r.Band, &r.iBand, &r.Freq, &r.callSign,
-                                   &r.homeSign, &r.Status, &r.rptSent, &r.nmbSent, &r.rptRcvd, &r.nmbRcvd};
-            int i = 1;
-            for (const wxString* s : v) {
-                const wxScopedCharBuffer b = s->utf8_str();
-                sqlite3_bind_text(st, i++, b.data(), static_cast<int>(b.length()), SQLITE_TRANSIENT);
-            }
-            sqlite3_bind_int64(st, i, --seq);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    });
-    sqlite3_close(db);
-    return ms;
+    std::vector<std::string> texts;  // the values as UTF-8, 12 a row
+    texts.reserve(rows.size() * 12);
+    for (const ContactRow& r : rows)
+        for (const wxString* v : {&r.zDTime, &r.Mode, &r.Band, &r.iBand, &r.Freq, &r.callSign, &r.homeSign,
+                                  &r.Status, &r.rptSent, &r.nmbSent, &r.rptRcvd, &r.nmbRcvd})
+            texts.emplace_back(v->utf8_str());
+    return bench::BareInsertTexts(path,
+                                  "INSERT INTO contLog (sql_zDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, "
+                                  "sql_callSign, sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                                  "sql_nmbRcvd, sql_Seq) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                                  texts, 12, Start);
 }
 
 void Run(int contacts)
@@ -103,10 +91,14 @@ void Run(int contacts)
         return;
     Generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
-    bench::BareSelectAll(path);
-    double bare = 1e9;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, bench::BareSelectAll(path));
+    // The columns the file's lines are made of, in the file's order; the
+    // best of three runs (the first warms the file cache).
+    const std::vector<double> bareRuns = bench::BareSelectRowsRuns(
+        path,
+        "SELECT sql_zDTime, sql_Mode, sql_Band, sql_Freq, sql_rptSent, sql_nmbSent, sql_callSign, sql_rptRcvd, "
+        "sql_nmbRcvd, sql_Points, sql_Status, sql_Host, sql_Imp FROM contLog ORDER BY sql_zDTime, sql_rowId;",
+        3, ContestDbCacheKiB);
+    const double bare = *std::min_element(bareRuns.begin(), bareRuns.end());
 
     CabrilloForm form;
     form.contest = 12;
@@ -140,34 +132,37 @@ void Run(int contacts)
         bytesMs = bench::Millis([&]() { bytes = CabrilloFileBytes(form, use.db(), context); });
         writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, bytes, nullptr); });
     }
-    std::printf("bare SELECT of all rows              %8.1f ms\n", bare);
+    std::printf("bare SELECT of the columns it reads  %8.1f ms\n", bare);
     std::printf("  (of which the empty-field check %.1f ms, the bytes %.1f ms, the file %.1f ms)\n", checkMs, bytesMs,
                 writeMs);
     std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
 
+    // The file outside the log's folder, as an operator's file is.
+    const std::string copy = folder + "-import.LOG";
+    std::filesystem::copy_file(std::string(file.utf8_str()), copy, std::filesystem::copy_options::overwrite_existing);
     std::string bytes;
     ReadFileWhole(file, bytes);
     bench::CloseBenchLog(folder);
+    // The rows the bare insert stores, read before any clock starts.
+    const std::vector<ContactRow> rows = ReadCabrillo(bytes, 12).rows;
 
     // Import into an empty log, and the bare insert into another.
     const std::string into = bench::OpenBenchLog("cabrillo-import", 12, "VK3ABC");
-    std::vector<ContactRow> rows;
-    const double import = bench::Millis([&]() {
-        CabrilloReadResult read = ReadCabrillo(bytes, 12);
-        if (!read.bad.empty())
-            std::printf("bad lines: %d\n", static_cast<int>(read.bad.size()));
-        ContestDbUse use;
-        StoreCabrilloRows(use.db(), read.rows, Start + contacts);
-        rows = std::move(read.rows);
-    });
+    int imported = 0;
+    CabrilloImportOutcome outcome = CabrilloImportOutcome::NotRead;
+    const double import = bench::Millis(
+        [&]() { outcome = ImportCabrilloFile(wxString::FromUTF8(copy), Start + contacts, &imported); });
+    if (outcome != CabrilloImportOutcome::Imported || imported != contacts)
+        std::printf("import stored %d of %d contacts\n", imported, contacts);
     bench::CloseBenchLog(into);
+    std::filesystem::remove(copy);
     const std::string plain = bench::OpenBenchLog("cabrillo-bare", 12, "VK3ABC");
     const std::string plainPath = std::string(ContestDbPath().utf8_str());
     ResetContestDb();
     const double insert = BareInsert(plainPath, rows);
     bench::CloseBenchLog(plain);
     std::printf("bulk INSERT in one transaction       %8.1f ms\n", insert);
-    std::printf("import the file (re-score excluded)  %8.1f ms  ratio %5.2f  (target at most 3)\n", import,
+    std::printf("import the file with its re-score    %8.1f ms  ratio %5.2f  (target at most 3)\n", import,
                 import / insert);
 }
 

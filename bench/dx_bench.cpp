@@ -186,29 +186,30 @@ void RunGrids(const std::vector<wxString>& calls, const std::vector<wxString>& b
     auto bare = std::make_unique<bench::BareGridReads>();
     std::int64_t last = Start + 2 * 86400;
     int stored = 0;
-    std::printf("  logging grid (%zu prefixes typed, 3 rounds; 50 redraws after a store)\n", typed.size());
+    std::printf("  logging grid (%zu prefixes typed once, a contact stored before each call; 50 redraws after a store)\n", typed.size());
     for (const Grid& g : grids) {
         // The first redraw counts the contest's kept totals.
         const double first = bench::Millis([&]() { g.redraw(empty); });
+        const auto logQso = [&](const wxString& band) {
+            ContestDbUse use;
+            ContactRow r;
+            r.zDTime = MinuteText(last / 60, static_cast<int>(last % 60));
+            r.Band = band;
+            r.iBand = BandToMHz(r.Band);
+            r.Mode = empty.mode;
+            r.callSign = r.homeSign = CallOf(DistinctCalls + stored++);
+            r.rptSent = r.rptRcvd = wxT("599");
+            r.nmbRcvd = wxT("14");
+            InsertContact(use.db(), r, last);
+            last += 2;
+        };
         const bench::EmptyGridFigures afterStore = bench::TimeEmptyGridAfterStore(
-            50,
-            [&](int) {
-                ContestDbUse use;
-                ContactRow r;
-                r.zDTime = MinuteText(last / 60, static_cast<int>(last % 60));
-                r.Band = empty.band;
-                r.iBand = BandToMHz(r.Band);
-                r.Mode = empty.mode;
-                r.callSign = r.homeSign = CallOf(DistinctCalls + stored++);
-                r.rptSent = r.rptRcvd = wxT("599");
-                r.nmbRcvd = wxT("14");
-                InsertContact(use.db(), r, last);
-                last += 2;
-            },
-            [&]() { return g.redraw(empty); }, *bare);
+            50, [&](int) { logQso(empty.band); }, [&]() { return g.redraw(empty); }, *bare);
+        // A contact stored on the call's band before each new call.
         const bench::TypedGridFigures typing = bench::TimeTypedGrid(
             typed.size(), [&](std::size_t i) { return g.redraw(typed[i]); },
-            [&](std::size_t i) { return typed[i].callText; }, *bare);
+            [&](std::size_t i) { return typed[i].callText; }, *bare,
+            [&](std::size_t i) { logQso(typed[i].band); });
         std::printf("   %s: first redraw %.1f ms (counts the kept totals); cells shown %.0f after a store, %.1f typed\n",
                     g.tag, first, afterStore.cells, typing.cells);
         bench::PrintGridRow("empty call after store", afterStore.program, afterStore.bare, bench::EmptyGridGoal);

@@ -10,7 +10,9 @@
 //  - with an empty call field right after a Log QSO: one contact is stored
 //    through the program's insert (untimed) before each redraw;
 //  - with a typed call: every prefix of calls of the log as they are typed,
-//    one character after the other ("V", "VK", "VK2", ...).
+//    one character after the other ("V", "VK", "VK2", ...), once each,
+//    with a contact stored (untimed) before each new call, as the operator
+//    logs one before typing the next.
 // Beside them, once each: the first redraw after start (the kept totals are
 // counted) and, for a contest with a re-score, a re-score of every band
 // that writes the log (the kept totals there, as after a redraw), then the
@@ -352,23 +354,24 @@ bool RunContest(const Contest& c, int contacts)
     // The first redraw after start counts the log for the kept totals.
     f.first = bench::Millis([&]() { c.grid(empty); });
 
-    // After every Log QSO: one contact stored on the shown band, then the redraw.
+    // One Log QSO: a contact of the log's kind stored on `band`, two seconds
+    // after the one before; the clock shows its time.
     int next = contacts;
+    const auto logQso = [&](const wxString& band) {
+        ContestDbUse use;
+        ContactRow r = RowOf(c, next, contacts, rng);
+        last += 2;
+        r.zDTime = r.bDTime = MinuteText(last / 60, static_cast<int>(last % 60));
+        r.Band = band;
+        r.iBand = BandToMHz(r.Band);
+        InsertContact(use.db(), r, last);
+        ++next;
+        empty.now = UtcAt(last);
+    };
+    // After every Log QSO: one contact stored on the shown band, then the redraw.
     const int emptyRuns = 200;
     f.empty = bench::TimeEmptyGridAfterStore(
-        emptyRuns,
-        [&](int) {
-            ContestDbUse use;
-            ContactRow r = RowOf(c, next, contacts, rng);
-            last += 2;
-            r.zDTime = r.bDTime = MinuteText(last / 60, static_cast<int>(last % 60));
-            r.Band = empty.band;
-            r.iBand = BandToMHz(r.Band);
-            InsertContact(use.db(), r, last);
-            ++next;
-            empty.now = UtcAt(last);
-        },
-        [&]() { return c.grid(empty); }, *bare);
+        emptyRuns, [&](int) { logQso(empty.band); }, [&]() { return c.grid(empty); }, *bare);
 
     // Typed calls: each prefix of a call of the log as it is typed.
     std::vector<Ask> typed;
@@ -384,9 +387,14 @@ bool RunContest(const Contest& c, int contacts)
             typed.push_back(a);
         }
     }
+    // A Log QSO before each new call, on the band the call is typed on.
     f.typed = bench::TimeTypedGrid(
-        typed.size(), [&](std::size_t i) { return c.grid(typed[i]); }, [&](std::size_t i) { return typed[i].call; },
-        *bare);
+        typed.size(),
+        [&](std::size_t i) {
+            typed[i].now = empty.now;
+            return c.grid(typed[i]);
+        },
+        [&](std::size_t i) { return typed[i].call; }, *bare, [&](std::size_t i) { logQso(typed[i].band); });
     // A re-score that writes the log, then the redraw.
     if (HasScanCase(c.number)) {
         ScanOutcome outcome = ScanOutcome::NoCase;

@@ -1,16 +1,15 @@
 // The contests' own output logs of a generated log: the POC log, the
 // VHF-UHF field day's Cabrillo log (24 hours, and eight hours with the
 // best-window search and the period scored in memory), the Tarquell
-// Field Day's paper log, the ALARA log and the 80 m sprint's pages, and on a
-// log of 80 m and 40 m the Felsk field day's paper log and the WARO log; each
-// read from the log, written whole and timed beside a bare SELECT of the
-// same rows, with the ratio, at 10,000 and 100,000 contacts.  Then the
-// field-day listing read back into an empty log (every line read and
+// Field Day's paper log, the ALARA log, the 80 m sprint's pages and the
+// Memorial VHF-UHF contest's section log, and on a log of 80 m and 40 m the
+// Felsk field day's paper log and the WARO log; each read from the log,
+// written whole and timed beside a bare SELECT of the columns that writer
+// reads, in its order, with the ratio, at 10,000 and 100,000 contacts.  Then
+// the field-day listing read back into an empty log (every line read and
 // checked, the rows stored in one transaction; the re-score is left out)
-// beside a bulk INSERT of the same rows in one transaction.
-// Field Day's paper log and the Memorial VHF-UHF contest's section log, each read from the log, written whole and timed
-// beside a bare SELECT of the same rows, with the ratio, at 10,000 and
-// 100,000 contacts.
+// beside a bulk INSERT of the same rows in one transaction.  The bare
+// statements run on connections of their own with the program's cache size.
 //
 //   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
 #include "bench_log.h"
@@ -29,6 +28,7 @@
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -102,32 +102,51 @@ double BareInsert(const std::string& path, const std::vector<ContactRow>& rows)
 
 void Report(const char* what, double ms, double bare)
 {
-    std::printf("%-40s %8.1f ms  ratio %5.2f  (target at most 3)\n", what, ms, ms / bare);
+    std::printf("%-40s %8.1f ms  bare %8.1f ms  ratio %5.2f  (target at most 3)\n", what, ms, bare, ms / bare);
 }
 
-// Opens a log in a new folder, fills it with `generate` and times the bare
-// SELECT of its rows; an empty folder name when the log cannot be made.
-std::string PrepareLog(const char* tag, int contest, const char* ownCall, void (*generate)(int), int contacts,
-                       double& bare)
+// The bare read of a writer's own columns: `columns` of every row in time
+// order, the best of three runs (the first warms the file cache).
+double BareColumns(const char* columns)
+{
+    const std::string path = std::string(ContestDbPath().utf8_str());
+    const std::vector<double> runs = bench::BareSelectRowsRuns(
+        path, std::string("SELECT ") + columns + " FROM contLog ORDER BY sql_zDTime;", 3, ContestDbCacheKiB);
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+// Opens a log in a new folder and fills it with `generate`; an empty folder
+// name when the log cannot be made.
+std::string PrepareLog(const char* tag, int contest, const char* ownCall, void (*generate)(int), int contacts)
 {
     std::printf("\n%d contacts (load %s)\n", contacts, bench::LoadAverage().c_str());
     const std::string folder = bench::OpenBenchLog(tag, contest, ownCall);
     if (folder.empty())
         return folder;
     generate(contacts);
-    const std::string path = std::string(ContestDbPath().utf8_str());
-    bench::BareSelectAll(path);
-    bare = 1e12;
-    for (int i = 0; i < 3; ++i)
-        bare = std::min(bare, bench::BareSelectAll(path));
-    std::printf("%-40s %8.1f ms\n", "bare SELECT of all rows", bare);
     return folder;
 }
 
+// The columns each writer reads.
+const char* const PocColumns = "sql_zDTime, sql_Band, sql_Mode, sql_Freq, sql_nmbSent, sql_nmbRcvd, sql_ALctr, "
+                               "sql_callSign, sql_Name, sql_txPower, sql_pcMode";
+const char* const VuColumns = "sql_rowId, sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_homeSign, "
+                              "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Status, sql_Points, sql_pcMode, "
+                              "sql_ALctr, sql_Name";
+const char* const ZqColumns = "sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, "
+                              "sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_Name";
+const char* const SerialColumns = "sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, "
+                                  "sql_rptRcvd, sql_nmbRcvd, sql_Status, sql_Points, sql_Name";
+const char* const XwColumns = "sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                              "sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_ALctr, sql_Name";
+const char* const WqColumns = "sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                              "sql_nmbRcvd, sql_Status, sql_Points, sql_nPref";
+const char* const WaColumns = "sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                              "sql_nmbRcvd, sql_Name, sql_nPref, sql_Points, sql_Status";
+
 void Run(int contacts)
 {
-    double bare = 0;
-    const std::string folder = PrepareLog("outputs", 7, "VK3ABC", Generate, contacts, bare);
+    const std::string folder = PrepareLog("outputs", 7, "VK3ABC", Generate, contacts);
     if (folder.empty())
         return;
     const wxString dir = wxString::FromUTF8(folder);
@@ -139,7 +158,7 @@ void Run(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, ReadPocRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(PocColumns));
 
     VuForm vu;
     vu.ownCall = wxT("VK3ABC");
@@ -147,7 +166,7 @@ void Run(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/VK3ABC_C1.LOG"), VuLogBytes(vu, ReadVuRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(VuColumns));
     vu.eightHours = true;
     Report("VHF-UHF field day, best eight hours", Best([&]() {
                ContestDbUse use;
@@ -157,7 +176,7 @@ void Run(int contacts)
                rows = WithPeriodScores(std::move(rows), scored);
                WriteOutputFile(dir + wxT("/VK3ABC_C2.LOG"), VuLogBytes(vu, rows), &error);
            }),
-           bare);
+           BareColumns(VuColumns));
 
     ZqForm zq;
     zq.ownCall = wxT("VK3ABC");
@@ -166,7 +185,7 @@ void Run(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(ZqColumns));
     std::string listing;
     ReadFileWhole(dir + wxT("/VK3ABC_LogToSubmit.TXT"), listing);
 
@@ -176,7 +195,7 @@ void Run(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(SerialColumns));
 
     QxForm sprint;
     sprint.ownCall = wxT("VK3ABC");
@@ -188,7 +207,7 @@ void Run(int contacts)
                sprint.totalScore = tally.score;
                WriteOutputFile(dir + wxT("/VK3ABC.TXT"), QxLogBytes(sprint, rows), &error);
            }),
-           bare);
+           BareColumns(SerialColumns));
     XwForm xw;
     xw.ownCall = wxT("VK3ABC");
     xw.locators = wxT("QF22AB");
@@ -196,7 +215,7 @@ void Run(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(XwColumns));
     bench::CloseBenchLog(folder);
 
     // The listing into an empty log, and the bare insert into another.
@@ -268,8 +287,7 @@ void GenerateNzart(int contacts)
 
 void RunNzart(int contacts)
 {
-    double bare = 0;
-    const std::string folder = PrepareLog("nzart-logs", 24, "ZL1ABC", GenerateNzart, contacts, bare);
+    const std::string folder = PrepareLog("nzart-logs", 24, "ZL1ABC", GenerateNzart, contacts);
     if (folder.empty())
         return;
     const wxString dir = wxString::FromUTF8(folder);
@@ -284,7 +302,7 @@ void RunNzart(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WqLogBytes(wq, ReadWqRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(WqColumns));
 
     WaForm wa;
     wa.ownCall = wxT("ZL1ABC");
@@ -292,7 +310,7 @@ void RunNzart(int contacts)
                ContestDbUse use;
                WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
            }),
-           bare);
+           BareColumns(WaColumns));
     bench::CloseBenchLog(folder);
 }
 

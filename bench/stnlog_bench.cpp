@@ -144,6 +144,13 @@ bool Run(int contacts)
             typed.push_back(call.Left(n));
     }
     auto bare = std::make_unique<bench::BareGridReads>(GridColumns);
+    // A contact stored on the band before each new call, after the log's last.
+    const std::int64_t end = Start + 365 * 86400;
+    int stored = 0;
+    const auto logQso = [&]() {
+        bench::StoreContact(end + stored, in.band, in.mode, CallOf(DistinctCalls + stored));
+        ++stored;
+    };
     const bench::TypedGridFigures grid = bench::TimeTypedGrid(
         typed.size(),
         [&](std::size_t i) {
@@ -152,15 +159,14 @@ bool Run(int contacts)
             bench::MakeSlShownLines(m, in.rowCount, bench::PaintersToolkit::CellWidth());
             return bench::GridShown{m.shown.size(), m.others.size()};
         },
-        [&](std::size_t i) { return typed[i]; }, *bare);
+        [&](std::size_t i) { return typed[i]; }, *bare, [&](std::size_t) { logQso(); });
     // With no call, right after each contact stored: the band's window in
     // the grid (its lines made as the grid shows them) and the summary
     // counts of the range.
     in.callText.clear();
     SlGrid(in);  // the first counts the kept totals
-    const std::int64_t end = Start + 365 * 86400;
     const bench::EmptyGridFigures empty = bench::TimeEmptyGridAfterStore(
-        100, [&](int i) { bench::StoreContact(end + i, in.band, in.mode, CallOf(DistinctCalls + i)); },
+        100, [&](int) { logQso(); },
         [&]() {
             const SlGridModel m = SlGrid(in);
             bench::MakeSlShownLines(m, in.rowCount, bench::PaintersToolkit::CellWidth());
@@ -187,8 +193,8 @@ bool Run(int contacts)
         bareList = std::min(bareList, BareWorked(path));
 
     std::printf("Station log of %d contacts (load %s)\n", contacts, bench::LoadAverage().c_str());
-    std::printf("  grid redraw for a typed call (%zu prefixes, 3 rounds, %.1f cells shown a redraw)\n", typed.size(),
-                grid.cells);
+    std::printf("  grid redraw for a typed call (%zu prefixes once, a contact stored before each of %zu calls, %.1f cells shown a redraw)\n",
+                typed.size(), grid.stores, grid.cells);
     bench::PrintGridRow("SlGrid and cells' text", grid.program, grid.bare, bench::TypedGridGoal);
     const bool met = bench::TypedGridGoalMet(grid);
     std::printf("    goal %s\n", met ? "met" : "MISSED");

@@ -1329,35 +1329,21 @@ wxString CallColumn::operator()(const wxString& callSign) const
     return PadToWidth(callSign, templateWidth_, blankWidth_, width_);
 }
 
+int BlanksToReach(int textWidth, int templateWidth, int blankWidth)
+{
+    // Each blank adds its own width to the text's: the text is measured once,
+    // not each padded copy.  A font that draws blanks without width gets none.
+    if (textWidth >= templateWidth || blankWidth <= 0)
+        return 0;
+    constexpr int MaxBlanks = 256;
+    return std::min(MaxBlanks, (templateWidth - textWidth + blankWidth - 1) / blankWidth);
+}
+
 wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-    const int own = w(text);
-    if (own >= templateWidth)
-        return text;
-    // As many blanks as the fewest that reach the template's width.  The
-    // painter measures in a real face, so a text is measured a few times
-    // instead of once per blank: the count is estimated from the width of
-    // one blank and then corrected by measuring.  A font that draws blanks
-    // without width must not hang the painter.
-    constexpr int MaxBlanks = 256;
-    int blanks = blankWidth > 0 ? std::min(MaxBlanks, (templateWidth - own + blankWidth - 1) / blankWidth) : 0;
-    auto padded = [&](int n) { return text + wxString(wxT(' '), static_cast<size_t>(n)); };
-    wxString out = padded(blanks);
-    if (w(out) >= templateWidth) {
-        while (blanks > 0) {
-            wxString shorter = padded(blanks - 1);
-            if (w(shorter) < templateWidth)
-                break;
-            out = shorter;
-            --blanks;
-        }
-    } else {
-        while (blanks < MaxBlanks && w(out) < templateWidth) {
-            out += wxT(' ');
-            ++blanks;
-        }
-    }
+    wxString out = text;
+    out.append(static_cast<std::size_t>(BlanksToReach(w(text), templateWidth, blankWidth)), wxT(' '));
     return out;
 }
 

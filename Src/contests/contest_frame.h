@@ -588,12 +588,15 @@ std::vector<Row> ReadListedAtEnd(wxSQLite3Database& db, const ContactListing& li
     return rows;
 }
 
-// Appends blanks, one at a time, until the text is at least as wide as the
+// Appends the fewest blanks that make the text at least as wide as the
 // template.
 wxString PadToWidthOf(const wxString& text, const wxString& widthTemplate, const TextWidth& width);
 // The same with the template's width and the width of one blank measured
 // already (a painter that pads many cells measures them once).
 wxString PadToWidth(const wxString& text, int templateWidth, int blankWidth, const TextWidth& width);
+// The fewest blanks that bring a text `textWidth` wide to `templateWidth`
+// or more, each blank `blankWidth` wide (none when the text reaches it).
+int BlanksToReach(int textWidth, int templateWidth, int blankWidth);
 // The call column of a grid's cells: the call padded (PadToWidth) to the
 // width of the grid's call template, which is measured once per redraw.
 class CallColumn {

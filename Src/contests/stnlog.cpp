@@ -409,8 +409,8 @@ wxString SlPadToPixels(const wxString& text, int pixels, const TextWidth& width)
 
 wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
 {
-    // The painter measures in a real face: the blank once, then each field
-    // a few times (PadToWidth), not once per blank.
+    // The painter measures in a real face: the blank and each field once;
+    // the line's width is the sum of its fields' and blanks' widths.
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);
     const int blank = w(wxT(" "));
     const wxString fields[7] = {wxT("    ") + c.callSign,
@@ -421,8 +421,14 @@ wxString SlGridLine(const SlContact& c, bool showDate, const TextWidth& width)
                                 c.rptSent,
                                 c.rptRcvd};
     wxString line;
-    for (int i = 0; i < 7; ++i)
-        line = PadToWidth(line + fields[i], SlColumnStops[i], blank, w);
+    int lineWidth = 0;
+    for (int i = 0; i < 7; ++i) {
+        lineWidth += w(fields[i]);
+        const int blanks = BlanksToReach(lineWidth, SlColumnStops[i], blank);
+        line += fields[i];
+        line.append(static_cast<std::size_t>(blanks), wxT(' '));
+        lineWidth += blanks * blank;
+    }
     return line + c.name;
 }
 

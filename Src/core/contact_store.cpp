@@ -226,7 +226,8 @@ struct ImportedRowWriter::Statement {
 
 ImportedRowWriter::ImportedRowWriter(wxSQLite3Database& db, const std::vector<ImportColumn>& more,
                                      std::int64_t start, const ImportProgress& progress, int total)
-    : db_(db), insert_(std::make_unique<Statement>()), progress_(progress), total_(total), next_(start)
+    : db_(db), insert_(std::make_unique<Statement>()), progress_(progress), total_(total), next_(start),
+      freeBelow_(LowestContactKey(db, start))
 {
     static const ImportColumn basic[] = {
         {"sql_zDTime", &ContactRow::zDTime},     {"sql_Mode", &ContactRow::Mode},
@@ -252,7 +253,16 @@ ImportedRowWriter::~ImportedRowWriter() = default;
 void ImportedRowWriter::Add(ContactRow& row)
 {
     wxSQLite3Statement& insert = insert_->statement;
-    row.Seq = AllocateContactSeq(db_, --next_);
+    // A key below every plain decimal key of the log is free: no row has
+    // it, and the rows this import stored before have keys above it.  Only
+    // a key at or above that bound is looked up in the log.
+    const std::int64_t key = --next_;
+    if (key < freeBelow_) {
+        row.Seq = wxString::Format(wxT("%lld"), static_cast<long long>(key));
+        freeBelow_ = key;
+    } else {
+        row.Seq = AllocateContactSeq(db_, key);
+    }
     int i = 1;
     for (const ImportColumn& c : columns_)
         insert.Bind(i++, row.*c.field);

@@ -72,8 +72,9 @@ struct ImportColumn {
 };
 // Inserts an import's rows in their order, inside the caller's transaction:
 // the columns from sql_zDTime to sql_nmbRcvd, then `more`, then sql_Seq with
-// keys counting down from `start` (minus one, minus two and so on, each
-// through AllocateContactSeq and written back into row.Seq).  Tells
+// keys counting down from `start` (minus one, minus two and so on, written
+// back into row.Seq): a key below the log's lowest (LowestContactKey) is
+// free as it is, any other goes through AllocateContactSeq.  Tells
 // `progress` at the start, every 500 rows and at the end; throws
 // ImportCancelled when it asks to stop.
 void InsertImportedRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, const std::vector<ImportColumn>& more,
@@ -102,4 +103,6 @@ private:
     int total_;
     int done_ = 0;
     std::int64_t next_;
+    // Every key below it is free (LowestContactKey, then each key stored).
+    std::int64_t freeBelow_;
 };

@@ -175,35 +175,41 @@ TEST(ContestFrameCells, PaddingMeasuresWithThePaintersWidth)
     EXPECT_EQ(PadToWidthOf(wxT("VK2AB"), wxT("VK0QZX/PQ     "), width), wxT("VK2AB") + wxString(wxT(' '), 13));
     EXPECT_EQ(PadToWidthOf(wxT("VK2AB"), wxT("VK2"), {}), wxT("VK2AB"));
     EXPECT_EQ(PadFrontToPixels(wxT("12"), 6, width), wxT("  12"));
-    // A font that draws blanks without width does not hang the painter.
-    const wxString padded = PadToWidthOf(wxT("A"), wxT("ABC"), [](const wxString& t) { return static_cast<int>(wxString(t).Trim().Len()); });
-    EXPECT_GT(padded.length(), 1u);
+    // A font that draws blanks without width gets none: no blank would help.
+    EXPECT_EQ(PadToWidthOf(wxT("A"), wxT("ABC"), [](const wxString& t) { return static_cast<int>(wxString(t).Trim().Len()); }),
+              wxT("A"));
 }
 
-TEST(ContestFrameCells, PaddingGivesTheFewestBlanksWhateverTheFont)
+TEST(ContestFrameCells, PaddingAddsTheFewestBlanksAndMeasuresOnlyTheText)
 {
-    // The padding estimates the blanks from the width of one and corrects
-    // by measuring; it must end where adding one blank at a time ends.
-    auto oneAtATime = [](const wxString& text, const wxString& tmpl, const TextWidth& w) {
-        wxString out = text;
-        for (int guard = 0; w(out) < w(tmpl) && guard < 256; ++guard)
-            out += wxT(' ');
-        return out;
+    // Blanks 3 pixels wide, other characters 7; the painter's measure is
+    // slow, so the padded copies are never measured: each blank adds its
+    // width to the text's.
+    std::vector<wxString> measured;
+    const TextWidth width = [&measured](const wxString& t) {
+        measured.push_back(t);
+        int w = 0;
+        for (wxUniChar c : t)
+            w += c == ' ' ? 3 : 7;
+        return w;
     };
-    const struct Font {
-        const char* name;
-        TextWidth width;
-    } fonts[] = {
-        {"blanks narrower", [](const wxString& t) { int w = 0; for (wxUniChar c : t) w += c == ' ' ? 3 : 7; return w; }},
-        {"long texts kerned tighter", [](const wxString& t) { const int n = static_cast<int>(t.length()); return 6 * n - (n > 8 ? 5 : 0); }},
-        {"long texts wider", [](const wxString& t) { const int n = static_cast<int>(t.length()); return 6 * n + (n > 8 ? 7 : 0); }},
-        {"trailing blanks count half", [](const wxString& t) { const wxString s = wxString(t).Trim(); return static_cast<int>(2 * s.length() + (t.length() - s.length())); }},
-    };
-    for (const Font& f : fonts)
-        for (const char* call : {"", "VK2AB", "VK3ABC/P", "VK0QZX/PQ", "VK0QZX/PQXYZ12345"}) {
-            const wxString text = wxString::FromUTF8(call), tmpl = wxT("VK0QZX/PQ     ");
-            EXPECT_EQ(PadToWidthOf(text, tmpl, f.width), oneAtATime(text, tmpl, f.width)) << f.name << " '" << call << "'";
-        }
+    const wxString tmpl = wxT("VK0QZX/PQ     ");  // 9 * 7 + 5 * 3 = 78
+    const struct {
+        const char* call;
+        std::size_t blanks;
+    } cases[] = {{"", 26}, {"VK2AB", 15}, {"VK3ABC/P", 8}, {"VK0QZX/PQ", 5}, {"VK0QZX/PQ1", 3}, {"VK0QZX/PQXYZ", 0}};
+    for (const auto& c : cases) {
+        measured.clear();
+        const wxString call = wxString::FromUTF8(c.call);
+        EXPECT_EQ(PadToWidthOf(call, tmpl, width), call + wxString(wxT(' '), c.blanks)) << c.call;
+        std::vector<wxString> once{tmpl, wxT(" "), call};  // in any order
+        std::sort(measured.begin(), measured.end());
+        std::sort(once.begin(), once.end());
+        EXPECT_EQ(measured, once) << c.call;
+    }
+    EXPECT_EQ(BlanksToReach(70, 78, 3), 3);
+    EXPECT_EQ(BlanksToReach(72, 78, 3), 2);
+    EXPECT_EQ(BlanksToReach(78, 78, 3), 0);
 }
 
 class ContestFrameStore : public RdLogTest {};

@@ -112,3 +112,34 @@ TEST_F(ContactStore, TextsWithQuotesAreStoredAsTheyStand)
     EXPECT_EQ(rs.GetAsString(1), wxT("Cote d'Ivoire"));
     EXPECT_EQ(rs.GetAsString(2), wxT("O'Brien"));
 }
+
+TEST_F(ContactStore, ImportedKeysCountDownAndStayUniqueWhereverTheyStart)
+{
+    // Below the log's lowest key every key is free; a start among the taken
+    // keys (or above them) still gives keys no row has.
+    const struct {
+        const char* name;
+        std::int64_t start;
+        std::vector<const char*> first;
+    } cases[] = {
+        {"below the lowest", 999, {"998", "997", "996"}},
+        {"among the taken", 1700000002, {"1700000003", "1700000004", "1699999999"}},
+    };
+    for (const auto& c : cases) {
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+            for (const char* seq : {"1700000000", "1700000001", "1700000002", "999", "0998"}) {
+                wxSQLite3Statement st = use.db().PrepareStatement("INSERT INTO contLog (sql_Seq) VALUES (?);");
+                st.Bind(1, wxString::FromUTF8(seq));
+                st.ExecuteUpdate();
+            }
+        }
+        ContestDbUse use;
+        std::vector<ContactRow> rows(6);
+        RunInWriteTransaction(use.db(), [&] { InsertImportedRows(use.db(), rows, {}, c.start, nullptr); });
+        for (std::size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(rows[i].Seq, wxString::FromUTF8(c.first[i])) << c.name << " " << i;
+        EXPECT_EQ(use.db().ExecuteScalar("SELECT count(DISTINCT sql_Seq) FROM contLog;"), 11) << c.name;
+    }
+}
