@@ -12,6 +12,10 @@
 #include <wx/modalhook.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <vector>
+#include <wx/eventfilter.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -216,12 +220,28 @@ void PutChildrenAtTheirPlaces()
 
 namespace {
 
-int openDialogs = 0;
+// The modal dialogs on the screen, the newest (the one in front) last.
+std::vector<wxDialog*> openDialogs;
+// Their sizes when they were shown.
+std::map<wxDialog*, wxSize> dialogSizes;
+
+bool DialogOpen() { return !openDialogs.empty(); }
+
+// Puts the newest dialog in front of every window of the program.
+void RaiseNewestDialog()
+{
+    if (DialogOpen())
+        RaiseWithoutFocus(openDialogs.back());
+}
 
 gboolean RaiseOnMap(GtkWidget* widget, GdkEvent*, gpointer)
 {
-    if (openDialogs > 0)
-        return FALSE;  // a dialog stays in front
+    // A window that comes on the screen while a dialog is open stays behind
+    // the dialog, which the window manager may have put below it.
+    if (DialogOpen()) {
+        RaiseNewestDialog();
+        return FALSE;
+    }
     if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
         gdk_window_raise(gdkWindow);
     return FALSE;
@@ -230,34 +250,123 @@ gboolean RaiseOnMap(GtkWidget* widget, GdkEvent*, gpointer)
 // A dialog on the screen comes in front of the child windows with the
 // keyboard: asked with the time of the X server, so that the window manager
 // takes it as the operator's own request.
-gboolean PresentOnMap(GtkWidget* widget, GdkEvent*, gpointer)
+void PresentNow(GtkWidget* widget)
 {
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
     if (gdkWindow && GDK_IS_X11_WINDOW(gdkWindow))
         gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gdkWindow));
     else
         gtk_window_present(GTK_WINDOW(widget));
+}
+
+// Puts `dialog` in the middle of the main window, kept on the screen: every
+// dialog and message box opens there, also one opened over another dialog.
+// (Before the main window is shown a dialog keeps its own place.)
+void CentreOnMainWindow(wxDialog* dialog, const wxSize& size)
+{
+    QuonFrame* main = MainFrame;
+    if (!dialog || !main || !main->IsShown() || main->IsIconized())
+        return;
+    const wxRect m = main->GetScreenRect();
+    const wxPoint at(m.x + (m.width - size.x) / 2, m.y + (m.height - size.y) / 2);
+    const WindowRect r = KeepOnScreen({at.x, at.y, size.x, size.y}, ScreenOf(at));
+    if (dialog->GetPosition() != wxPoint(r.x, r.y))
+        dialog->Move(r.x, r.y);
+}
+
+// When it comes on the screen the dialog is centred again (a window manager
+// may have placed it elsewhere) and put in front.
+gboolean PresentOnMap(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    // Its size as it was made: the toolkit may have forgotten it by now
+    // (it then takes the dialog for a small window at the screen's corner).
+    auto* dialog = static_cast<wxDialog*>(data);
+    const auto made = dialogSizes.find(dialog);
+    CentreOnMainWindow(dialog, made != dialogSizes.end() ? made->second : dialog->GetSize());
+    PresentNow(widget);
     return FALSE;
 }
+
+// The operator's own input: the mouse's buttons and wheel, the keys, and
+// the close box.
+bool IsOperatorInput(wxEventType type)
+{
+    static const wxEventType input[] = {
+        wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,    wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+        wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,  wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN,
+        wxEVT_AUX1_UP,     wxEVT_AUX2_DOWN,  wxEVT_AUX2_UP,     wxEVT_MOUSEWHEEL,  wxEVT_KEY_DOWN,
+        wxEVT_KEY_UP,      wxEVT_CHAR,       wxEVT_CHAR_HOOK,   wxEVT_CLOSE_WINDOW,
+    };
+    return std::find(std::begin(input), std::end(input), type) != std::end(input);
+}
+
+// Whether `window` is one that waits while a dialog is open: the main
+// window, its child windows, and the dialogs behind the newest one.
+bool WaitsForTheDialog(wxWindow* window)
+{
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!top || !DialogOpen() || top == openDialogs.back())
+        return false;
+    if (top == MainFrame || std::find(OpenChildren.begin(), OpenChildren.end(), top) != OpenChildren.end())
+        return true;
+    return std::find(openDialogs.begin(), openDialogs.end(), top) != openDialogs.end();
+}
+
+// While a dialog is open the windows behind it take no input: a click or a
+// key there does nothing but bring the dialog to the front again, and their
+// close boxes wait.  (The toolkit's modal grab does not hold once the
+// window manager gives such a window the keyboard.)
+class DialogHold : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!DialogOpen() || !IsOperatorInput(event.GetEventType()))
+            return Event_Skip;
+        if (!WaitsForTheDialog(wxDynamicCast(event.GetEventObject(), wxWindow)))
+            return Event_Skip;
+        if (event.GetEventType() == wxEVT_CLOSE_WINDOW) {
+            auto& close = static_cast<wxCloseEvent&>(event);
+            if (!close.CanVeto())
+                return Event_Skip;
+            close.Veto();
+        }
+        if (event.GetEventType() == wxEVT_LEFT_DOWN || event.GetEventType() == wxEVT_RIGHT_DOWN ||
+            event.GetEventType() == wxEVT_MIDDLE_DOWN || event.GetEventType() == wxEVT_CLOSE_WINDOW) {
+            wxDialog* newest = openDialogs.back();
+            newest->CallAfter([newest] {
+                if (!openDialogs.empty() && openDialogs.back() == newest)
+                    if (GtkWidget* widget = static_cast<GtkWidget*>(newest->GetHandle()))
+                        PresentNow(widget);
+            });
+        }
+        return Event_Processed;
+    }
+};
 
 class DialogWatch : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        ++openDialogs;
+        openDialogs.push_back(dialog);
+        if (dialog) {
+            dialogSizes[dialog] = dialog->GetSize();
+            CentreOnMainWindow(dialog, dialog->GetSize());
+        }
         // Dialogs of the toolkit that make their window only when shown
         // (message boxes) are put in front by the toolkit itself.
         if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
             if (GTK_IS_WINDOW(widget))
-                g_signal_connect(widget, "map-event", G_CALLBACK(PresentOnMap), nullptr);
+                g_signal_connect(widget, "map-event", G_CALLBACK(PresentOnMap), dialog);
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override
     {
-        if (openDialogs > 0)
-            --openDialogs;
+        const auto at = std::find(openDialogs.begin(), openDialogs.end(), dialog);
+        if (at != openDialogs.end())
+            openDialogs.erase(at);
+        dialogSizes.erase(dialog);
         if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
-            g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PresentOnMap), nullptr);
+            g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PresentOnMap), dialog);
     }
 };
 
@@ -269,10 +378,14 @@ void WatchModalDialogs()
     if (!watch) {
         watch = new DialogWatch;
         watch->Register();
+        // Kept for the program's life, as the hook is.
+        wxEvtHandler::AddFilter(new DialogHold);
     }
 }
 
-bool ModalDialogShown() { return openDialogs > 0; }
+bool ModalDialogShown() { return DialogOpen(); }
+
+wxWindow* NewestModalDialog() { return DialogOpen() ? openDialogs.back() : nullptr; }
 
 void RaiseWhenShown(wxWindow* window)
 {
@@ -286,6 +399,9 @@ void RaiseWithoutFocus(wxWindow* window)
 {
     if (!window || !window->IsShown() || window->IsBeingDeleted())
         return;
+    // No window comes in front of an open dialog.
+    if (DialogOpen() && window != openDialogs.back())
+        return;
     // The toolkit's Raise also activates the window, which would take the
     // keyboard out of the entry fields.
     if (GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle()))
@@ -295,7 +411,7 @@ void RaiseWithoutFocus(wxWindow* window)
 
 void RaiseChildren()
 {
-    if (openDialogs > 0)
+    if (DialogOpen())
         return;
     for (wxWindow* child : OpenChildren)
         RaiseWithoutFocus(child);

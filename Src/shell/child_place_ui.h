@@ -103,6 +103,8 @@ void WatchModalDialogs();
 // Whether a modal dialog is open: no child window is raised then, and the
 // keyboard stays in the dialog.
 bool ModalDialogShown();
+// The modal dialog in front (the newest one), null when none is open.
+wxWindow* NewestModalDialog();
 
 // True when a shown child window stands behind the main window (the window
 // manager raised the main window on a click into it).

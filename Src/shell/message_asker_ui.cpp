@@ -1,5 +1,7 @@
 #include "shell/message_asker_ui.h"
 
+#include "shell/child_place_ui.h"
+
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
@@ -32,16 +34,22 @@ protected:
     }
 };
 
-// The window a box stands in front of: the active window's, else the main
-// window once it is shown.  (The toolkit looks for one itself only among
+// The window a box stands in front of, centred on it: the dialog in front
+// when one is open, else the main window once it is shown, never one of its
+// log windows (a box centred on the small logging window would cover it at
+// the corner of the screen).  (The toolkit looks for one itself only among
 // windows already mapped on the screen, so a box asked for just after the
 // main window is shown would get none and could open behind it.)
 wxWindow* BoxParent()
 {
+    if (wxWindow* dialog = NewestModalDialog())
+        return dialog;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (top && top->IsShown())
+        return top;
     if (wxWindow* active = wxGetActiveWindow())
         return wxGetTopLevelParent(active);
-    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    return top && top->IsShown() ? top : nullptr;
+    return nullptr;
 }
 
 }  // namespace

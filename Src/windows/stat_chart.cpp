@@ -243,6 +243,35 @@ ChartFit FitChart(int canvasWidth, int canvasHeight)
     return fit;
 }
 
+int ChartFontPoints(ChartFont font, double scale)
+{
+    const int design = font == ChartFont::Large ? 10 : 8;
+    return static_cast<int>(design * std::max(scale, 1.0) + 0.5);
+}
+
+ChartTextPlace PlaceChartText(const ChartText& text, int width, int height, double scale, int baseLine)
+{
+    // The text's size in the chart's own pixels, before scaling.
+    const double grow = std::max(scale, 1.0);
+    const double designWidth = width / grow, designHeight = height / grow;
+    double x = 0;
+    if (text.x + designWidth <= LeftAxisX)
+        x = (text.x + designWidth) * scale - width;
+    else if (text.x >= RightAxisX)
+        x = text.x * scale;
+    else
+        x = (text.x + designWidth / 2) * scale - width / 2.0;
+    // The axis titles over the plot stay as far above its top line as they
+    // were laid out, so that the stacked ones do not run into each other.
+    const int plotTop = baseLine - PlotHeight;
+    const double y = text.y + designHeight <= plotTop ? plotTop * scale - (plotTop - text.y) * grow
+                                                      : (text.y + designHeight / 2) * scale - height / 2.0;
+    ChartTextPlace place;
+    place.x = std::max(0, static_cast<int>(x + 0.5));
+    place.y = std::max(0, static_cast<int>(y + 0.5));
+    return place;
+}
+
 ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode, int contest,
                                int canvasHeight)
 {

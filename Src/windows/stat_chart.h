@@ -147,6 +147,21 @@ struct ChartFit {
 };
 ChartFit FitChart(int canvasWidth, int canvasHeight);
 
+// Texts never shrink with the chart, so that its labels stay readable in a
+// narrow window; they grow with it.  ChartFontPoints gives the size of a
+// text's face on a chart drawn at `scale`; PlaceChartText where a text
+// of that face, `width` x `height` pixels, is drawn on the canvas of a
+// picture with the base line `baseLine`: a label left of the left axis
+// keeps its right end where the scaled chart has it (it still ends before
+// the axis), one right of the right axis its left end, every other text its
+// centre; a title above the plot keeps its distance above the plot's top.
+// At a scale of 1 or more every text is where the scaled chart has it.
+int ChartFontPoints(ChartFont font, double scale);
+struct ChartTextPlace {
+    int x = 0, y = 0;
+};
+ChartTextPlace PlaceChartText(const ChartText& text, int width, int height, double scale, int baseLine);
+
 // Caption under the chart, and the title of the second bar ("Points" or
 // "Mlts", with "/W" when the bars are divided).
 wxString ChartCaption(int contest);

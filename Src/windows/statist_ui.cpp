@@ -118,11 +118,17 @@ void StatPanel::DoStat(int, int, const wxString&)
     SetFont(LogPanelFont());
     DestroyControl(bandBox);
     bandItems_ = layout.bandItems;
-    const int rows = std::max(layout.bandRows, 1);
-    const int columns = static_cast<int>((bandItems_.size() + static_cast<std::size_t>(rows) - 1) / rows);
-    bandBox = new wxRadioBox(this, layout.bandBoxId < 0 ? wxID_ANY : layout.bandBoxId, layout.bandBoxTitle,
-                             wxPoint(layout.bandBoxX, layout.bandBoxY), wxDefaultSize, ArrayOf(bandItems_),
-                             std::max(columns, 1), wxRA_SPECIFY_COLS);
+    // In a window narrower than the band box, the box takes more rows.
+    const int itemCount = std::max(static_cast<int>(bandItems_.size()), 1);
+    for (int rows = std::clamp(layout.bandRows, 1, itemCount);; ++rows) {
+        const int columns = (itemCount + rows - 1) / rows;
+        bandBox = new wxRadioBox(this, layout.bandBoxId < 0 ? wxID_ANY : layout.bandBoxId, layout.bandBoxTitle,
+                                 wxPoint(layout.bandBoxX, layout.bandBoxY), wxDefaultSize, ArrayOf(bandItems_),
+                                 columns, wxRA_SPECIFY_COLS);
+        if (rows >= itemCount || bandBox->GetRect().GetRight() < size.x)
+            break;
+        DestroyControl(bandBox);
+    }
     if (!bandItems_.empty())
         bandBox->SetSelection(std::clamp(layout.selectedBand, 0, static_cast<int>(bandItems_.size()) - 1));
     // Where the toolkit's box is taller than the 90 pixels it was given, it
@@ -131,13 +137,24 @@ void StatPanel::DoStat(int, int, const wxString&)
     bandBox->Move(layout.bandBoxX, bandTop);
 
     DestroyControl(scaleCheck);
-    if (layout.scaleCheck)
+    // The "All" Score Scale box stands right of the band box; in a window
+    // too narrow for both side by side, above it, and the chart ends above
+    // the box.
+    int chartFoot = bandTop;
+    if (layout.scaleCheck) {
         scaleCheck = new wxCheckBox(this, StatScaleCheckId, wxString::FromUTF8(wintexts::StatScaleCheck),
-                                    wxPoint(std::max(layout.scaleCheckX, bandBox->GetRect().GetRight() + 10),
-                                            std::max(layout.scaleCheckY, bandTop)));
+                                    wxPoint(layout.scaleCheckX, layout.scaleCheckY));
+        const int besideX = std::max(layout.scaleCheckX, bandBox->GetRect().GetRight() + 10);
+        if (besideX + scaleCheck->GetSize().x <= size.x) {
+            scaleCheck->Move(besideX, std::max(layout.scaleCheckY, bandTop));
+        } else {
+            chartFoot = bandTop - scaleCheck->GetSize().y - 4;
+            scaleCheck->Move(layout.bandBoxX, chartFoot);
+        }
+    }
 
     DestroyControl(canvas);
-    const int canvasHeight = std::min(layout.canvasHeight, bandTop - 10 - layout.canvasY);
+    const int canvasHeight = std::min(layout.canvasHeight, chartFoot - 10 - layout.canvasY);
     canvas = new StatCanvas(this, wxPoint(layout.canvasX, layout.canvasY),
                             wxSize(std::max(layout.canvasWidth, 1), std::max(canvasHeight, 1)), wxHSCROLL | wxVSCROLL);
     canvas->Collect();
@@ -219,16 +236,22 @@ void StatCanvas::OnDraw(wxDC& dc)
         dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
     }
 
-    const wxFont large = PixelFont(10, wxFONTFAMILY_SWISS);
-    const wxFont small = PixelFont(8, wxFONTFAMILY_SWISS);
+    // The texts at their own size (see PlaceChartText), on the unscaled canvas.
+    const double scale = Fit().scale;
+    dc.SetUserScale(1.0, 1.0);
+    const wxFont large = PixelFont(ChartFontPoints(ChartFont::Large, scale), wxFONTFAMILY_SWISS);
+    const wxFont small = PixelFont(ChartFontPoints(ChartFont::Small, scale), wxFONTFAMILY_SWISS);
     dc.SetTextForeground(*wxBLACK);
     dc.SetTextBackground(*wxWHITE);
     for (const ChartText& text : picture.texts) {
         const bool big = text.font == ChartFont::Large;
         dc.SetFont(big ? large : small);
         dc.SetBackgroundMode(big ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
-        dc.DrawText(text.text, text.x, text.y);
+        const wxSize extent = dc.GetTextExtent(text.text);
+        const ChartTextPlace at = PlaceChartText(text, extent.x, extent.y, scale, picture.baseLine);
+        dc.DrawText(text.text, at.x, at.y);
     }
+    dc.SetUserScale(scale, scale);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
     dc.SetPen(*wxBLACK_PEN);

@@ -144,52 +144,6 @@ std::string IniValue(const std::string& ini, const std::string& group, const std
     return ini.substr(from, ini.find('\n', from) - from);
 }
 
-// Window ids from the bottom of the stack to the top.
-std::vector<std::string> Stacking()
-{
-    const std::string text = RunAndCapture({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}, 5000);
-    std::vector<std::string> ids;
-    std::size_t at = 0;
-    while ((at = text.find("0x", at)) != std::string::npos) {
-        const std::size_t end = text.find_first_of(", \n", at);
-        ids.push_back(std::to_string(std::stoul(text.substr(at, end - at), nullptr, 16)));
-        at = end;
-    }
-    return ids;
-}
-
-struct ScreenRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-// A window's client area on the screen, as the X server has it.
-ScreenRect ClientRectOf(const std::string& id)
-{
-    const std::string info = RunAndCapture({"xwininfo", "-id", id}, 5000);
-    ScreenRect r;
-    auto number = [&info](const char* label) {
-        const std::size_t at = info.find(label);
-        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::strlen(label));
-    };
-    r.x = number("Absolute upper-left X:");
-    r.y = number("Absolute upper-left Y:");
-    r.w = number("Width:");
-    r.h = number("Height:");
-    return r;
-}
-
-// The same with the window manager's frame round it.
-ScreenRect FrameRectOf(const std::string& id)
-{
-    ScreenRect r = ClientRectOf(id);
-    int left = 0, right = 0, top = 0, bottom = 0;
-    const std::string extents = RunAndCapture({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, 5000);
-    const std::size_t at = extents.find('=');
-    if (at != std::string::npos)
-        std::sscanf(extents.c_str() + at + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom);
-    return {r.x - left, r.y - top, r.w + left + right, r.h + top + bottom};
-}
-
 }  // namespace
 
 TEST(OperatorProgram, ChildWindowsComeBackWhereTheyWereInFrontOfTheMainWindow)

@@ -320,3 +320,57 @@ TEST(StatChartPanel, StoredBandSelectionAndCollectorBand)
     EXPECT_EQ(ChartCaption(6), wxT("Days of contest underlined in blue."));
     EXPECT_EQ(ChartCaption(9), wxT("Active hours underlined in blue."));
 }
+
+// The texts keep their size when the chart shrinks, and stay beside the
+// axes: a contact label still ends left of the left axis, a score label
+// starts right of the right one; at a scale of 1 or more every text is
+// where the scaled chart has it.
+TEST(StatChartText, TextsKeepTheirSizeAndTheirSideOfTheAxes)
+{
+    EXPECT_EQ(ChartFontPoints(ChartFont::Small, 0.5), 8);
+    EXPECT_EQ(ChartFontPoints(ChartFont::Large, 0.5), 10);
+    EXPECT_EQ(ChartFontPoints(ChartFont::Small, 1.0), 8);
+    EXPECT_EQ(ChartFontPoints(ChartFont::Small, 1.5), 12);
+
+    constexpr int B = 600;  // the base line of a chart laid out for a tall, narrow canvas
+    const ChartText contacts{wxT("100"), 25, B - 7, ChartFont::Small};
+    const ChartText score{wxT("500 "), 640, B - 7, ChartFont::Small};
+    const ChartText caption{wxT("Hours of active contest underlined in blue."), 150, B + 30, ChartFont::Large};
+    const ChartText titles[] = {{wxT("Contacts"), 5, B - 350, ChartFont::Small},
+                                {wxT("&"), 15, B - 340, ChartFont::Small},
+                                {wxT("Mlts"), 10, B - 330, ChartFont::Small}};
+    struct Case {
+        double scale;
+        int width, height;  // of the text in its face at that scale
+    } const cases[] = {{1.0, 18, 10}, {2.0, 36, 20}, {0.5, 18, 10}, {0.6, 18, 10}};
+    for (const Case& c : cases) {
+        const ChartTextPlace left = PlaceChartText(contacts, c.width, c.height, c.scale, B);
+        const ChartTextPlace right = PlaceChartText(score, c.width, c.height, c.scale, B);
+        if (c.scale >= 1.0) {
+            for (const auto& [text, place] : {std::pair{contacts, left}, std::pair{score, right}}) {
+                EXPECT_EQ(place.x, static_cast<int>(text.x * c.scale + 0.5)) << c.scale;
+                EXPECT_EQ(place.y, static_cast<int>(text.y * c.scale + 0.5)) << c.scale;
+            }
+            const ChartTextPlace middle = PlaceChartText(caption, static_cast<int>(300 * c.scale), static_cast<int>(12 * c.scale), c.scale, B);
+            EXPECT_EQ(middle.x, static_cast<int>(caption.x * c.scale + 0.5)) << c.scale;
+            continue;
+        }
+        // Shrunk: the label ends where the scaled one would and stays left
+        // of the axis; the score label starts right of its axis; both are
+        // centred on their scaled lines.
+        EXPECT_LE(left.x + c.width, static_cast<int>(45 * c.scale) + 1) << c.scale;
+        EXPECT_GE(left.x, 0);
+        EXPECT_GE(right.x, static_cast<int>(633 * c.scale)) << c.scale;
+        const double line = (B - 7 + 5) * c.scale;  // the middle of the label, scaled
+        EXPECT_NEAR(left.y + c.height / 2.0, line, 1.0) << c.scale;
+        EXPECT_NEAR(right.y + c.height / 2.0, line, 1.0) << c.scale;
+        // The stacked axis titles keep their spacing above the plot.
+        int last = -100;
+        for (const ChartText& title : titles) {
+            const ChartTextPlace at = PlaceChartText(title, c.width, c.height, c.scale, B);
+            EXPECT_GE(at.y - last, 10) << title.text << " at " << c.scale;
+            EXPECT_LE(at.y + c.height, static_cast<int>((B - 300) * c.scale) + 1) << title.text;
+            last = at.y;
+        }
+    }
+}

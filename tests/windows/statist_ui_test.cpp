@@ -39,7 +39,13 @@ TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
     EXPECT_EQ(Panel()->bandBox->GetCount(), 23u);
     EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT("All"));
     ASSERT_NE(Panel()->canvas, nullptr);
-    EXPECT_EQ(Panel()->canvas->GetSize(), wxSize(Panel()->size.x - 20, Panel()->size.y - 140));
+    // The chart as wide as the window, above the band box and the "All"
+    // Score Scale box (which this window, narrower than both side by side,
+    // holds above the band box).
+    EXPECT_EQ(Panel()->canvas->GetSize().x, Panel()->size.x - 20);
+    ASSERT_NE(Panel()->scaleCheck, nullptr);
+    EXPECT_LT(Panel()->canvas->GetRect().GetBottom(), Panel()->scaleCheck->GetRect().GetTop());
+    EXPECT_LT(Panel()->canvas->GetRect().GetBottom(), Panel()->bandBox->GetRect().GetTop());
 
     // Every band: three counted contacts, two in the 08 hour.
     EXPECT_EQ(Contacts(), 3);
@@ -78,4 +84,36 @@ TEST_F(StatWindowTest, StationLogHasNoChart)
     EXPECT_EQ(Panel()->canvas, nullptr);
     FullRefresh();
     EXPECT_EQ(Panel()->canvas, nullptr);
+}
+
+// Narrowed to well below its default width, the window keeps its "All"
+// Score Scale box and its band box whole inside it (the band box takes
+// more rows) and clear of each other, and the chart above them.
+TEST_F(StatWindowTest, NarrowedWindowKeepsItsScaleBoxAndChart)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB", " ", "2");
+    OpenFrame(1);
+    Press(LogWindow::Stat);
+    ASSERT_NE(Panel(), nullptr);
+    for (const int width : {900, 560, 420}) {
+        frame->statChild->SetClientSize(width, 480);
+        for (int i = 0; i < 40 && (!Panel() || Panel()->size.x != width); ++i)
+            PumpEvents(25);
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_EQ(Panel()->size.x, width);
+        ASSERT_NE(Panel()->scaleCheck, nullptr) << width;
+        ASSERT_NE(Panel()->bandBox, nullptr) << width;
+        const wxRect check = Panel()->scaleCheck->GetRect();
+        const wxRect bands = Panel()->bandBox->GetRect();
+        const wxRect chart = Panel()->canvas->GetRect();
+        EXPECT_TRUE(wxRect(Panel()->GetClientSize()).Contains(check)) << width << ": box at " << check.x << "," << check.y
+                                                                      << " " << check.width << "x" << check.height;
+        EXPECT_TRUE(wxRect(Panel()->GetClientSize()).Contains(bands)) << width;
+        EXPECT_FALSE(check.Intersects(bands)) << width;
+        EXPECT_FALSE(check.Intersects(chart)) << width;
+        EXPECT_FALSE(bands.Intersects(chart)) << width;
+        EXPECT_GT(chart.height, 150) << width;
+        EXPECT_EQ(Panel()->bandBox->GetCount(), 23u);
+        ScreenshotIfAsked(*frame->statChild, "statistics_window_" + std::to_string(width));
+    }
 }
