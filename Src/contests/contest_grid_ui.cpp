@@ -640,6 +640,7 @@ void ShowNameNotice(QuonFrame& frame, const wxString& notice)
 
 void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent)
 {
+    frame.logQsoStored = result.stored;
     frame.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();

@@ -70,6 +70,7 @@ void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
         ActivationChoice->SetSelection(choice.selection);
     ActivationChoice->SetToolTip(T(texts::LcActivatedTip));
     ActivationChoice->Enable(choice.enabled);
+    ReturnKeysWhenActivationListCloses(frame);
 }
 
 void MakeWorkedLocatorLabel(QuonFrame& frame)

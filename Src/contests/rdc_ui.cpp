@@ -104,6 +104,7 @@ void QuonFrame::LogRDQso()
 {
     const LogResult result = LogRD(ContestEntryFields(*this));
 
+    logQsoStored = result.stored;
     ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();

@@ -189,21 +189,15 @@ SlLogResult LogSL(const SlEntry& entry)
     SlLogResult r;
     ShellState& shell = Shell();
     const arCall call(Trimmed(entry.callText));
-    if (Trimmed(entry.callText).empty())
-        return r;  // nothing typed: nothing stored, nothing said
+    if (call.IsEmpty())
+        return r;  // no call typed: nothing stored, nothing said
     auto refuse = [&](int key) {
         r.pendingKey = key;
         shell.PendingKey = key;
         return r;
     };
-    EntryCheck callCheck;
-    CheckCallSign(entry.callText, callCheck);
-    if (callCheck.Failed()) {
-        r.msgLine1 = callCheck.msgText1;
-        r.focusCall = true;
-        return refuse(callCheck.pendingKey);
-    }
-    // A call of another shape is stored only when the operator says so.
+    // An everyday log holds any call the operator heard: a call of another
+    // shape is a question, and stored when the operator says so.
     if (!call.IsValid() && AskSave(texts::SlAskInvalidCall) != Answer::Yes) {
         r.focusCall = true;
         return refuse(keycode::FocusCall);

@@ -306,6 +306,7 @@ void QuonFrame::LogSLQso(wxCommandEvent&)
     entry.startTime = qsoStartTime;
     entry.startSecs = Shell().QsoStartSecs;
     const SlLogResult result = LogSL(entry);
+    logQsoStored = result.stored;
 
     if (!result.msgLine1.empty())
         ShowLogMessages(result.msgLine1, wxString(), !result.stored);

@@ -141,6 +141,7 @@ void QuonFrame::CreateVSActvChoice(int height)
         ActivationChoice->SetSelection(choice.selection);
     ActivationChoice->SetToolTip(T(texts::VsActivatedTip));
     ActivationChoice->SetFont(*Font11ArialBold);
+    ReturnKeysWhenActivationListCloses(*this);
 }
 
 void QuonFrame::LogVSQso()

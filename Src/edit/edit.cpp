@@ -1292,7 +1292,7 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
     outcome.result = EditDeleted;
     const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditDeleteQuestion),
                                              wxString::FromUTF8(texts::EditDeleteCaption),
-                                             AskYesNo | AskIconQuestion | AskCentre);
+                                             AskYesNo | AskNoDefault | AskIconQuestion | AskCentre);
     if (answer != Answer::Yes)
         return outcome;
     if (hooks.busyBegin)

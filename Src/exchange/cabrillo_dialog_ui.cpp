@@ -903,8 +903,9 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
             list += empty[i] + wxT("\n");
         if (empty.size() > 20)
             list += wxString::Format(wxT("... and %d more\n"), static_cast<int>(empty.size() - 20));
+        // Yes writes contacts a log checker cannot read: No is the default.
         if (Tell(wxString::Format(W(texts::CabEmptyFields), list), texts::CabFileCaption,
-                 AskYesNo | AskIconQuestion) != Answer::Yes)
+                 AskYesNo | AskNoDefault | AskIconQuestion) != Answer::Yes)
             return;
     }
 

@@ -8,11 +8,14 @@
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 
+#include <wx/choice.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -149,4 +152,37 @@ SetEntryColours::SetEntryColours(const wxColour& text, const wxColour& backgroun
         field->SetForegroundColour(text);
         field->Refresh();
     }
+}
+
+namespace {
+
+// The toolkit tells no closing of a choice's list that picked nothing: the
+// combo box's own "popup-shown" property does.
+void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
+{
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    if (shown)
+        return;
+    // After the list has given the focus back, and after the handler of a
+    // pick has placed it in an entry field.
+    QuonFrame* frame = static_cast<QuonFrame*>(data);
+    frame->CallAfter([frame] {
+        for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt, frame->fifthField})
+            if (field && field->hasFocus)
+                return;
+        if (!frame->callSign)
+            return;
+        frame->focusField = frame->callSign;
+        frame->callSign->SetFocus();
+    });
+}
+
+}  // namespace
+
+void ReturnKeysWhenActivationListCloses(QuonFrame& frame)
+{
+    if (!ActivationChoice)
+        return;
+    g_signal_connect(ActivationChoice->GetHandle(), "notify::popup-shown", G_CALLBACK(OnActivationListShown), &frame);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class msTextCtrl;
+class QuonFrame;
 class wxStaticBox;
 class wxStaticText;
 class wxWindow;
@@ -74,3 +75,9 @@ class SetEntryColours {
 public:
     SetEntryColours(const wxColour& text, const wxColour& background);
 };
+
+// The activated locator's or shire's choice (ActivationChoice) hands the keys
+// back to the call field when its list closes and leaves the choice with the
+// focus (Esc, or the same item picked again): the operator's next key
+// belongs to the call, not to the choice.
+void ReturnKeysWhenActivationListCloses(QuonFrame& frame);

@@ -159,38 +159,45 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     if (dispatch == LogQsoDispatch::Nothing)
         return;
     EndRefusalMessages();
+    // A contest without rules stores nothing: its Log QSO only resets the
+    // entry.
+    bool stored = dispatch == LogQsoDispatch::ResetOnly;
     if (dispatch == LogQsoDispatch::Member) {
         // The member reads the call as it is logged: "3ABC" with "VK"
         // ticked is VK3ABC.
-        if (callSign) {
-            const wxString call = CallToLog();
-            if (call != callSign->GetValue())
-                callSign->ChangeValue(call);
-        }
-        LogContestQso(event);
+        const wxString typed = callSign ? callSign->GetValue() : wxString();
+        const wxString call = CallToLog();
+        if (callSign && call != typed)
+            callSign->ChangeValue(call);
+        stored = LogContestQso(event);
+        // A refused call stays as the operator typed it.
+        if (!stored && callSign && callSign->GetValue() == call && call != typed)
+            callSign->ChangeValue(typed);
     }
 
-    // After the member, whether or not it stored the contact.
     RequestRefresh(true, T(texts::RefreshOnButtonSave));
-    if (LogQsoResetsReport(contest)) {
-        const ModeReport report = ReportForMode(SelectedLabel(modeBox));
-        StoreModeReport(report);
-        if (exchSent)
-            exchSent->Offer(report.report);
+    // The entry is made ready for the next contact once this one is stored;
+    // a refused one keeps what was typed and chosen.
+    if (stored) {
+        if (LogQsoResetsReport(contest)) {
+            const ModeReport report = ReportForMode(SelectedLabel(modeBox));
+            StoreModeReport(report);
+            if (exchSent)
+                exchSent->Offer(report.report);
+        }
+        SelectLabel(workedTypeBox, wxT("M"));
     }
-    SelectLabel(workedTypeBox, wxT("M"));
     FocusEntryField(callSign);
     // A refused contact names the field at fault: it gets the focus now,
     // before the operator's next key.
     ServePendingKeyAtOnce();
 }
 
-void QuonFrame::LogContestQso(wxCommandEvent& event)
+bool QuonFrame::LogContestQso(wxCommandEvent& event)
 {
-    if (StandIn()) {
-        StandIn()(*this, event);
-        return;
-    }
+    logQsoStored = false;
+    if (StandIn())
+        return StandIn()(*this, event);
     // One member per contest (the Station Log's member takes the event); 19
     // has none, 26 no rules.
     const ContestWindowMembers& members = WindowMembersOf(Shell().ContestNumber);
@@ -198,6 +205,7 @@ void QuonFrame::LogContestQso(wxCommandEvent& event)
         (this->*members.logQso)();
     else if (members.logQsoWithEvent)
         (this->*members.logQsoWithEvent)(event);
+    return logQsoStored;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // number).  A member reads the fields, the band and mode boxes, the record
 // and the shell itself, judges and stores the contact inside one database
 // hold, shows its own errors and queues the focus key; the dispatcher checks
-// nothing and undoes nothing.
+// nothing and undoes nothing.  The entry is reset for the next contact only
+// after a stored one: a refused contact keeps every field, box and choice as
+// the operator left them.
 #pragma once
 
 #include <functional>
@@ -14,7 +16,7 @@ class wxCommandEvent;
 // --- Test seam -----------------------------------------------------------------
 // A member that stands in for every contest's Log<XX>Qso, for tests: while
 // set, Log QSO calls it (for the contest numbers that store contacts) with
-// the frame and the button event, instead of the contest's member.  Empty:
-// the contests' own members.
-using LogQsoStandIn = std::function<void(QuonFrame& frame, wxCommandEvent& event)>;
+// the frame and the button event, instead of the contest's member, and
+// returns whether it stored the contact.  Empty: the contests' own members.
+using LogQsoStandIn = std::function<bool(QuonFrame& frame, wxCommandEvent& event)>;
 void SetLogQsoStandIn(LogQsoStandIn standIn);

@@ -407,6 +407,9 @@ public:
     wxStaticText* trvtrLabel = nullptr;
     std::int32_t layoutBottom = 0;
     std::int32_t qsoCounter = 0;
+    // Whether the last Log QSO stored its contact: set by the contest's
+    // member as it shows the outcome.
+    bool logQsoStored = false;
     wxButton* clearButton = nullptr;
     wxButton* logQsoButton = nullptr;
     wxButton* editQsoButton = nullptr;
@@ -487,8 +490,9 @@ private:
     // Opens and closes the name or country database the contest uses, so that
     // it is brought up to date before the first contact.
     void RefreshSetupReferenceDb(int contest);
-    // The contest's Log<XX>Qso member, chosen by the contest number.
-    void LogContestQso(wxCommandEvent& event);
+    // The contest's Log<XX>Qso member, chosen by the contest number; true
+    // when it stored the contact.
+    bool LogContestQso(wxCommandEvent& event);
     // Acts on the special key queued in PendingKey (every tick).
     void DispatchPendingKey();
     // The entry field of a walk or key step, and the field whose focus flag

@@ -16,6 +16,7 @@
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 using namespace testing_support;
 
@@ -209,6 +210,37 @@ TEST_F(LctrWindowTest, VhfUhfManualFrequencySurvivesARestart)
     Open();
     ASSERT_NE(frame->freqBox, nullptr);
     EXPECT_EQ(frame->freqBox->text->GetValue(), W("432150"));
+}
+
+// A portable station opens the activated-locator list with the mouse and
+// closes it with Esc, picking nothing: the call typed next at a person's
+// pace goes into the call field, not into the choice, and Enter walks on
+// from there instead of opening the list again.
+TEST_F(LctrWindowTest, EscOnTheActivatedLocatorListGivesTheKeysBackToTheCall)
+{
+    SetUpStation(VuContestNumber, "Spr/Sum/Win VHF-UHF", "  2 m ", "FM ", true);
+    Open();
+    frame->tickTimer.Start(250);
+    ASSERT_NE(ActivationChoice, nullptr);
+    ASSERT_TRUE(ActivationChoice->IsEnabled());
+    FocusField(frame->callSign);
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(ActivationChoice->GetScreenPosition() + wxPoint(20, ActivationChoice->GetSize().y / 2));
+    PumpEvents(250);
+    sim.MouseClick();
+    PumpEvents(500);  // the list is open
+    sim.Char(WXK_ESCAPE);
+    PumpEvents(500);
+    EXPECT_EQ(ActivationChoice->GetStringSelection(), W("QF56OD"));
+
+    TypeKeysAtPace("vk3ab");
+    EXPECT_EQ(frame->callSign->GetValue(), W("VK3AB"));
+    EXPECT_EQ(ActivationChoice->GetStringSelection(), W("QF56OD"));
+    PressKey(WXK_RETURN);
+    PumpEvents(250);
+    EXPECT_EQ(frame->focusField, frame->nmbRcvd);
+    EXPECT_EQ(GetField(Config().cf_ActvLctr), W("QF56OD"));
 }
 
 TEST_F(LctrWindowTest, MemorialVhfUhfByDayAndModeClass)

@@ -393,21 +393,38 @@ TEST_F(StnlogLog, QuestionsDecideAndPointAtTheFieldAtFault)
     }
 }
 
-// A text that can be no call sign is refused at once, before any question:
-// no letter or no digit, no suffix, or a suffix that ends with a digit.
-TEST_F(StnlogLog, NoCallSignIsRefusedBeforeAnyQuestion)
+// An everyday log takes any call the operator heard: a call of another
+// shape is asked about ("Invalid call format!", No by default), No keeps it
+// out with the focus on the call, Yes stores it as typed.
+TEST_F(StnlogLog, CallOfAnotherShapeIsAQuestion)
 {
     At(W("2026-03-01 10:20:30"));
-    for (const char* call : {"A", "AB", "1", "12", "VK", "12345", "/P", "VK2", "VK123", "DL1/P"}) {
-        Shell().PendingKey = 0;
-        const SlLogResult r = LogSL(Entry(call));
-        EXPECT_FALSE(r.stored) << call;
-        EXPECT_EQ(r.msgLine1, W(texts::ErrInvalidNoCallsign)) << call;
-        EXPECT_TRUE(r.focusCall) << call;
-        EXPECT_EQ(Shell().PendingKey, 344) << call;
+    int stored = 0;
+    for (const char* call : {"A", "AB", "1", "12", "VK", "12345", "VK2", "VK123", "DL1/P"}) {
+        SCOPED_TRACE(call);
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            asker.asked.clear();
+            asker.Queue(answer);
+            Shell().PendingKey = 0;
+            const SlLogResult r = LogSL(Entry(call));
+            ASSERT_EQ(asker.asked.size(), 1u);
+            EXPECT_EQ(asker.asked[0].text, W(texts::SlAskInvalidCall));
+            EXPECT_EQ(asker.asked[0].caption, W("Save Verification."));
+            EXPECT_EQ(asker.asked[0].style, AskSaveAnyway | AskIconQuestion);
+            EXPECT_EQ(r.stored, answer == Answer::Yes);
+            EXPECT_TRUE(r.msgLine1.empty());
+            EXPECT_EQ(r.focusCall, answer == Answer::No);
+            EXPECT_EQ(Shell().PendingKey, 344);
+            stored += r.stored ? 1 : 0;
+            EXPECT_EQ(Rows(), stored);
+        }
     }
+    ContestDbUse use;
+    EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_callSign = 'DL1/P';"), 1);
+    // Designators alone are no call: nothing stored, nothing asked.
+    asker.asked.clear();
+    EXPECT_FALSE(LogSL(Entry("/P")).stored);
     EXPECT_TRUE(asker.asked.empty());
-    EXPECT_EQ(Rows(), 0);
 }
 
 TEST_F(StnlogLog, NetContactsShareTheStartAndGetKeysOfTheirOwn)

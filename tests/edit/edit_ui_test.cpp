@@ -35,6 +35,8 @@
 #include "core/contact_store.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans.h"
+#include "shell/message_asker_ui.h"
+#include "support/message_box_keys_ui.h"
 #include "support/operator_events_ui.h"
 
 #include <wx/button.h>
@@ -446,6 +448,28 @@ TEST_F(EditStationLogTest, SaveOnlyWritesTheStartAndEndTimesAndTheComment)
     EXPECT_EQ(rows[0].name, W("Met at Cote d'Ivoire \"hamfest\""));
     ContestDbUse use;
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_zDTime = '2026-03-02 00:10:00';"), 1);
+}
+
+// Delete asks in the program's own message box with No as the default: an
+// Enter typed through the X server keeps the contact.
+TEST_F(EditStationLogTest, EnterOnTheDeleteQuestionKeepsTheContact)
+{
+    MessageBoxAsker boxes;
+    SetAsker(&boxes);
+    bool pressed = false;
+    wxString box;
+    WhenEditorOpens([&pressed, &box](EditDialog& d) {
+        KeyIntoNextBox enter(WXK_RETURN, &d);
+        Click(d.deleteButton);
+        pressed = enter.pressed;
+        box = enter.boxText;
+    });
+    EditContact(frame, seq, W("H F/Open"));
+    SetAsker(&asker);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(box, W(texts::EditDeleteCaption));
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].call, W("VK2ABC"));
 }
 
 TEST_F(EditStationLogTest, AStoredBandOutsideTheListIsOfferedAndKept)

@@ -12,6 +12,8 @@
 #include "exchange/cabrillo_import.h"
 #include "exchange/cabrillo_fixture.h"
 #include "scoring/scans.h"
+#include "shell/message_asker_ui.h"
+#include "support/message_box_keys_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -361,6 +363,32 @@ TEST_F(CabrilloDialogUi, RefusalsWriteNothing)
     Click(bad.createButton);
     EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("The station call sign cannot name the log file")));
     EXPECT_EQ(bad.GetReturnCode(), 0);
+}
+
+// A contact with an empty exchange makes Create ask "Write the log
+// anyway?" in the program's own message box, No by default: an Enter typed
+// through the X server writes nothing, for VK Shires as for every other
+// contest the dialog serves.
+TEST_F(CabrilloDialogUi, EnterOnWriteTheLogAnywayWritesNothing)
+{
+    Add("2026-08-15 09:30:00", " 40 m ", "", "SSB", "VK5AA", "59", "004", "59", "", "1");
+    MessageBoxAsker boxes;
+    for (int contest : {8, 1}) {
+        SCOPED_TRACE(contest);
+        Contest(contest, "Single Op");
+        CabrilloDialog d(nullptr);
+        d.DoCabrillo(0);
+        Fill(d);
+        SetAsker(&boxes);
+        KeyIntoNextBox enter(WXK_RETURN);
+        Click(d.createButton);
+        SetAsker(&asker);
+        EXPECT_TRUE(enter.pressed);
+        EXPECT_EQ(enter.boxText, wxT("Create Cabrillo Output File"));
+        EXPECT_FALSE(FileExists(LogFile()));
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        PumpEvents(100);
+    }
 }
 
 TEST_F(CabrilloDialogUi, OperatorCallAndImportSwitch)

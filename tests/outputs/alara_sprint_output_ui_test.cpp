@@ -26,14 +26,21 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-// Text typed into a dialog's box through the X server.
-void TypeInto(wxTextCtrl* box, const char* text)
+// An emptied box with the pointer on it and the focus, for keys typed
+// through the X server.
+void FocusBox(wxTextCtrl* box)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(box->GetScreenPosition() + wxPoint(5, 5));
     box->Clear();
     box->SetFocus();
     PumpEvents(100);
+}
+
+// Text typed into a dialog's box through the X server.
+void TypeInto(wxTextCtrl* box, const char* text)
+{
+    FocusBox(box);
     TypeKeys(text);
 }
 
@@ -212,6 +219,7 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
         QXPrintDialog d(frame);
         d.DoQXPrint();
         d.nameText->ChangeValue(wxT("Jo"));
+        d.eMailText->ChangeValue(wxT("jo@example.com"));
         Click(d.createButton);
         ASSERT_FALSE(asker.asked.empty());
         EXPECT_EQ(asker.asked.back().text, wxT("Empty Log Database!!"));
@@ -228,6 +236,8 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
         ASSERT_TRUE(wxMkdir(path));
         QXPrintDialog d(frame);
         d.DoQXPrint();
+        d.nameText->ChangeValue(wxT("Jo"));
+        d.eMailText->ChangeValue(wxT("jo@example.com"));
         Click(d.createButton);
         EXPECT_TRUE(asker.asked.back().text.StartsWith(wxT("Cannot Open/Create output File!")));
         EXPECT_TRUE(asker.asked.back().text.Contains(path));
@@ -271,4 +281,47 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
     Click(again.viewButton);
     EXPECT_EQ(viewed, path + wxT("|Dorrimond Memorial Sprint Log"));
     EXPECT_EQ(again.GetReturnCode(), 5101);
+}
+
+// The sprint's form typed at a person's pace: Create refuses a form without
+// the entrant's name, then one without a usable e-mail address, each with
+// its message and the focus on the box at fault, and writes nothing.
+TEST_F(AlaraSprintOutputUi, SprintRefusesAnEmptyNameAndEmailAddress)
+{
+    Start(4, "Dorrimond Sprint         ", "Mixed", " 80 m ", "CW ", "2026-08-08 10:00:00");
+    LogQso("2026-08-08 10:01:00", "VK3ABC", "599012", " 80 m ", "CW ");
+    QXPrintDialog d(frame);
+    d.DoQXPrint();
+    d.Show();
+    PumpEvents(200);
+    struct Case {
+        const char* name;
+        const char* email;
+        const char* refusal;
+        wxTextCtrl* QXPrintDialog::*box;
+    } const cases[] = {
+        {"", "jo@example.com", "No name entered!!", &QXPrintDialog::nameText},
+        {"   ", "jo@example.com", "No name entered!!", &QXPrintDialog::nameText},
+        {"Jo Bloggs", "", "No valid eMail address specified!!\n\n(Required for distribution of reports and results.)",
+         &QXPrintDialog::eMailText},
+        {"Jo Bloggs", "jo.example.com",
+         "No valid eMail address specified!!\n\n(Required for distribution of reports and results.)",
+         &QXPrintDialog::eMailText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" / ") + c.email);
+        for (auto [box, text] : {std::pair{d.nameText, c.name}, std::pair{d.eMailText, c.email}}) {
+            FocusBox(box);
+            TypeKeysAtPace(text);
+        }
+        asker.asked.clear();
+        Click(d.createButton);
+        PumpEvents(100);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text, W(c.refusal));
+        EXPECT_EQ(asker.asked[0].caption, wxT("Header Error!"));
+        EXPECT_EQ(wxWindow::FindFocus(), d.*c.box);
+        EXPECT_EQ(d.GetReturnCode(), 0);
+        EXPECT_FALSE(wxFileExists(W(dir.file("VK2OWN.TXT").c_str())));
+    }
 }

@@ -65,6 +65,7 @@ protected:
             h.band = Selected(f.bandBox);
             h.mode = Selected(f.modeBox);
             handed.push_back(h);
+            return true;  // as a contest that stored the contact (and left the fields)
         });
     }
     void TearDown() override
@@ -299,13 +300,13 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     EXPECT_EQ(h.name, wxT("Bob Smith"));
     EXPECT_EQ(h.band, wxT(" 15 m "));
     EXPECT_EQ(h.mode, wxT("SSB"));
-    // After the member: the sent report of the mode, a full refresh, the
-    // focus on the call field.
+    // After a stored contact: the sent report of the mode, a full refresh,
+    // the focus on the call field.
     EXPECT_EQ(frame->exchSent->GetValue(), wxT("59"));
     EXPECT_EQ(Shell().RefreshAll, 1);
     EXPECT_EQ(frame->focusField, frame->callSign);
 
-    // The contest stored nothing and left the fields: Esc clears them.
+    // The stand-in left the fields: Esc clears them.
     FocusOn(frame->nmbRcvd);
     PressAndTick(WXK_ESCAPE);
     EXPECT_EQ(frame->callSign->GetValue(), wxT(""));

@@ -74,6 +74,7 @@ protected:
             for (wxButton* b : {f.recallButton, f.viewLogButton, f.editQsoButton, f.configButton})
                 if (b)
                     b->Enable();
+            return true;
         });
     }
     void TearDown() override

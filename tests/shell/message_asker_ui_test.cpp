@@ -2,6 +2,7 @@
 // the X server at a person's pace: Esc never answers Yes, and Enter on a
 // question about an entry that failed a check answers No.
 #include "shell/message_asker_ui.h"
+#include "support/message_box_keys_ui.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,65 +13,6 @@
 #include <wx/uiaction.h>
 
 using namespace testing_support;
-
-namespace {
-
-constexpr int KeyPace = 250;
-
-wxDialog* ShownModalDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsShown() && dialog->IsModal())
-            return dialog;
-    }
-    return nullptr;
-}
-
-// Once a modal box is up: the pointer goes over it (keys go to the window
-// under the pointer when no window manager runs), `key` is pressed 250 ms
-// later, and a box still up 5 s after that is closed with Cancel so that
-// the test cannot hang.
-class KeyIntoNextBox {
-public:
-    explicit KeyIntoNextBox(int key) : key_(key)
-    {
-        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
-        timer_.StartOnce(50);
-    }
-    bool pressed = false;
-
-private:
-    void Step()
-    {
-        wxDialog* box = ShownModalDialog();
-        wxUIActionSimulator sim;
-        if (!box) {
-            if (++waits_ < 100)
-                timer_.StartOnce(50);
-            return;
-        }
-        if (!pointed_) {
-            pointed_ = true;
-            const wxRect r = box->GetScreenRect();
-            sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + 10);
-            timer_.StartOnce(KeyPace);
-        } else if (!pressed) {
-            pressed = true;
-            sim.Char(key_);
-            timer_.StartOnce(5000);
-        } else {
-            box->EndModal(wxID_CANCEL);
-        }
-    }
-
-    int key_;
-    wxTimer timer_;
-    int waits_ = 0;
-    bool pointed_ = false;
-};
-
-}  // namespace
 
 TEST(MessageBoxAsker, EscNeverAnswersYesAndEnterOnSaveAnywayAnswersNo)
 {

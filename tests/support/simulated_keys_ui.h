@@ -51,6 +51,18 @@ inline void TypeKeys(const char* text)
     SettleField(field, before);
 }
 
+// Types `text` into the field that has the focus at a person's pace: one
+// key every `pace` ms, the program's events running in between.
+inline void TypeKeysAtPace(const char* text, int pace = 250)
+{
+    wxUIActionSimulator sim;
+    for (const char* key = text; *key; ++key) {
+        const char one[2] = {*key, 0};
+        sim.Text(one);
+        PumpEvents(pace);
+    }
+}
+
 // Presses one key (WXK_RETURN, WXK_TAB, ...) in the field that has the focus.
 inline void PressKey(int key)
 {
