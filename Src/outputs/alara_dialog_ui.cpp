@@ -97,6 +97,9 @@ void ALPrintDialog::OnButtonSubmit(wxCommandEvent&)
 
 void ALPrintDialog::OnButtonCreate(wxCommandEvent&)
 {
+    // The organiser needs the entrant's name and an address to answer to.
+    if (!CheckNameBox(nameText) || !CheckEmailBox(eMailText))
+        return;
     const std::optional<std::vector<SerialLogRow>> rows = PrepareEntrantLog(entrant, outputPath, SourceName);
     if (!rows)
         return;

@@ -283,30 +283,25 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
     EXPECT_EQ(again.GetReturnCode(), 5101);
 }
 
-// The sprint's form typed at a person's pace: Create refuses a form without
+// The entrant's form typed at a person's pace: Create refuses a form without
 // the entrant's name, then one without a usable e-mail address, each with
 // its message and the focus on the box at fault, and writes nothing.
-TEST_F(AlaraSprintOutputUi, SprintRefusesAnEmptyNameAndEmailAddress)
+template <class Dialog>
+static void ExpectFormRefusals(Dialog& d, ScriptedAsker& asker, const std::string& outputFile)
 {
-    Start(4, "Dorrimond Sprint         ", "Mixed", " 80 m ", "CW ", "2026-08-08 10:00:00");
-    LogQso("2026-08-08 10:01:00", "VK3ABC", "599012", " 80 m ", "CW ");
-    QXPrintDialog d(frame);
-    d.DoQXPrint();
-    d.Show();
-    PumpEvents(200);
     struct Case {
         const char* name;
         const char* email;
         const char* refusal;
-        wxTextCtrl* QXPrintDialog::*box;
+        wxTextCtrl* Dialog::*box;
     } const cases[] = {
-        {"", "jo@example.com", "No name entered!!", &QXPrintDialog::nameText},
-        {"   ", "jo@example.com", "No name entered!!", &QXPrintDialog::nameText},
+        {"", "jo@example.com", "No name entered!!", &Dialog::nameText},
+        {"   ", "jo@example.com", "No name entered!!", &Dialog::nameText},
         {"Jo Bloggs", "", "No valid eMail address specified!!\n\n(Required for distribution of reports and results.)",
-         &QXPrintDialog::eMailText},
+         &Dialog::eMailText},
         {"Jo Bloggs", "jo.example.com",
          "No valid eMail address specified!!\n\n(Required for distribution of reports and results.)",
-         &QXPrintDialog::eMailText},
+         &Dialog::eMailText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string(" / ") + c.email);
@@ -322,6 +317,28 @@ TEST_F(AlaraSprintOutputUi, SprintRefusesAnEmptyNameAndEmailAddress)
         EXPECT_EQ(asker.asked[0].caption, wxT("Header Error!"));
         EXPECT_EQ(wxWindow::FindFocus(), d.*c.box);
         EXPECT_EQ(d.GetReturnCode(), 0);
-        EXPECT_FALSE(wxFileExists(W(dir.file("VK2OWN.TXT").c_str())));
+        EXPECT_FALSE(wxFileExists(W(outputFile.c_str())));
     }
+}
+
+TEST_F(AlaraSprintOutputUi, SprintRefusesAnEmptyNameAndEmailAddress)
+{
+    Start(4, "Dorrimond Sprint         ", "Mixed", " 80 m ", "CW ", "2026-08-08 10:00:00");
+    LogQso("2026-08-08 10:01:00", "VK3ABC", "599012", " 80 m ", "CW ");
+    QXPrintDialog d(frame);
+    d.DoQXPrint();
+    d.Show();
+    PumpEvents(200);
+    ExpectFormRefusals(d, asker, dir.file("VK2OWN.TXT"));
+}
+
+TEST_F(AlaraSprintOutputUi, AlaraRefusesAnEmptyNameAndEmailAddress)
+{
+    Start(11, "ALARA                    ", "Single Op", " 40 m ", "SSB", "2026-08-01 08:00:00");
+    LogQso("2026-08-01 08:01:00", "VK3XYZ", "57012", " 40 m ", "SSB", "M: Ann");
+    ALPrintDialog d(frame);
+    d.DoALPrint(0);
+    d.Show();
+    PumpEvents(200);
+    ExpectFormRefusals(d, asker, dir.file("vk2own.txt"));
 }

@@ -10,6 +10,17 @@
 
 namespace testing_support {
 
+// The modal dialog shown now, other than `except`, or none.
+inline wxDialog* ShownModalDialog(const wxDialog* except = nullptr)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog != except && dialog->IsShown() && dialog->IsModal())
+            return dialog;
+    }
+    return nullptr;
+}
+
 // Once a modal box other than `under` is up: the pointer goes over it (keys
 // go to the window under the pointer when no window manager runs), `key` is
 // pressed 250 ms later, and a box still up 5 s after that is closed with
@@ -27,15 +38,7 @@ public:
 private:
     static constexpr int KeyPace = 250;
 
-    wxDialog* Box() const
-    {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(window);
-            if (dialog && dialog != under_ && dialog->IsShown() && dialog->IsModal())
-                return dialog;
-        }
-        return nullptr;
-    }
+    wxDialog* Box() const { return ShownModalDialog(under_); }
     void Step()
     {
         wxDialog* box = Box();
