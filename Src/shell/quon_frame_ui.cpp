@@ -369,6 +369,7 @@ QuonFrame::~QuonFrame()
 {
     tickTimer.Stop();
     setupTimer.Stop();
+    ForgetLogWindowsRefresh();  // its windows go with this one
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
