@@ -10,7 +10,8 @@
 // when the program says (QUON_TEST_READY_FD) that its main window and the
 // logging grid have been drawn for the first time and the call field takes
 // keys (the bare frame: that it has been drawn); the first map of a
-// window by the X server is printed beside it.  The program closes itself
+// window by the X server is printed beside it.  The start at the largest
+// log of a contest is set against its start at the smallest.  The program closes itself
 // shortly after (QUON_TEST_AUTOCLOSE_MS); the time to close is not counted.
 //
 // Needs a display:
@@ -236,6 +237,18 @@ int main(int argc, char** argv)
     }
     std::printf("Goals: at most 500 ms, everything drawn, and at most 40 MB above the bare frame (the ratio to the "
                 "bare frame is shown, not a goal).\n");
+    // The start of each contest's largest log against its smallest (the
+    // baseline): the start must not wait for anything that grows with the log.
+    for (const Row& large : rows) {
+        const auto small = std::find_if(rows.begin(), rows.end(), [&large](const Row& r) { return r.tag == large.tag; });
+        if (small->contacts >= large.contacts || small->quon <= 0)
+            continue;
+        const double ratio = large.quon / small->quon;
+        std::printf("%-4s start at %d contacts %.1f ms, baseline at %d contacts %.1f ms: ratio %.2f (goal: at most "
+                    "1.25) %s\n",
+                    large.tag.c_str(), large.contacts, large.quon, small->contacts, small->quon, ratio,
+                    ratio <= 1.25 ? "met" : "MISSED");
+    }
     CloseDisplay(display);
     return inTime ? 0 : 2;
 }

@@ -95,8 +95,18 @@ std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
     return rows;
 }
 
+namespace {
+
+// The rows a collector on this thread reads instead of the shared
+// connection (CollectContestStatsFrom), null when it reads the connection.
+thread_local const std::vector<StatRow>* RowsReadAhead = nullptr;
+
+}  // namespace
+
 std::vector<StatRow> ReadContestStatRows(const char* sourceName)
 {
+    if (RowsReadAhead)
+        return *RowsReadAhead;
     try {
         ContestDbUse use;
         return ReadStatRows(use.db());
@@ -187,6 +197,8 @@ bool BandChoicePasses(const wxString& band, const wxString& choice, int countedB
 
 void StoreStatBand(const wxString& choice)
 {
+    if (RowsReadAhead)
+        return;  // off the main thread: the window stores the choice it shows
     if (Settings* settings = Shell().AppConfig)
         settings->Write(Key::StatBand, choice);
 }
@@ -199,4 +211,17 @@ void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
         // Contests whose collector is not there (or that have none) show
         // empty bins rather than whatever an earlier contest left.
         bins.ZeroHours();
+}
+
+void CollectContestStatsFrom(const std::vector<StatRow>& rows, int contest, const wxString& choice, StatBins& bins)
+{
+    const std::vector<StatRow>* const before = RowsReadAhead;
+    RowsReadAhead = &rows;
+    try {
+        CollectContestStats(contest, choice, bins);
+    } catch (...) {
+        RowsReadAhead = before;
+        throw;
+    }
+    RowsReadAhead = before;
 }

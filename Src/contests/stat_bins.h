@@ -117,3 +117,7 @@ void StoreStatBand(const wxString& choice);
 // The dispatcher: the collector of the contest number.  A contest without a
 // collector gets zero bins and keeps its period.
 void CollectContestStats(int contest, const wxString& choice, StatBins& bins);
+
+// The same from `rows` (ReadStatRows of the log) read already, on any
+// thread: the collector reads nothing and stores no band choice.
+void CollectContestStatsFrom(const std::vector<StatRow>& rows, int contest, const wxString& choice, StatBins& bins);

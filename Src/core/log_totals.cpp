@@ -306,8 +306,16 @@ public:
         path_ = wxString(path.wc_str());  // a copy of its own for the thread
         for (const KeptGrouping& grouping : groupings)
             counts_.push_back({GroupsSelectSql(grouping), {}});
-        worker_ = std::thread([this]() { Count(); });
+        counting_ = true;
+        worker_ = std::thread([this]() {
+            Count();
+            counting_ = false;
+        });
     }
+
+    // Whether no count is under way (a count made ahead is then taken at
+    // once).
+    bool Done() const { return !counting_; }
 
     void Forget()
     {
@@ -393,6 +401,7 @@ private:
 
     std::mutex mutex_;
     std::thread worker_;
+    std::atomic<bool> counting_{false};
     wxString path_;
     std::vector<struct Count> counts_;  // fixed while the worker runs
     wxSQLite3Database db_;              // the worker's, asked again after it
@@ -499,6 +508,8 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& 
 }
 
 void ForgetLogTotalsAhead() { Ahead.Forget(); }
+
+bool LogTotalsAheadDone() { return Ahead.Done(); }
 
 std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db)
 {

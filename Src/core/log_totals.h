@@ -71,6 +71,10 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrou
 // Waits for the count made ahead and forgets it.
 void ForgetLogTotalsAhead();
 
+// Whether no count made ahead is under way: the first read of the totals
+// then waits for nothing.
+bool LogTotalsAheadDone();
+
 // The next read, on whatever connection, counts afresh (the log totals and
 // every kept grouping below).
 void MarkLogTotalsStale();

@@ -27,6 +27,7 @@
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 #include "shell/station_network_ui.h"
+#include "core/log_totals.h"
 #include "windows/log_windows_ui.h"
 
 #include <wx/accel.h>
@@ -128,6 +129,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     // --- end of the frame commands ---
     EVT_TIMER(IdTickTimer, QuonFrame::OnTimer)
     EVT_TIMER(IdSetupTimer, QuonFrame::ContestSetup)
+    EVT_TIMER(IdTotalsWaitTimer, QuonFrame::OnTotalsWait)
     EVT_CLOSE(QuonFrame::OnClose)
     EVT_SIZE(QuonFrame::OnSize)
     EVT_MOVE(QuonFrame::OnMove)
@@ -170,7 +172,8 @@ const wxString RecallToolTip = wxT("Press to recal last saved contact");
 
 // The start-up benchmark's hook (ReadyFdVariable): the descriptor it reads
 // is told once, when the main window has been drawn for the first time and
-// the logging grid has been drawn, and the event loop takes keys again.
+// the logging grid has been drawn (or waits for the log's totals, counted
+// on a thread), and the event loop takes keys again.
 struct StartupReadyHook {
     int fd = -1;  // none asked for
     bool mainDrawn = false, gridDrawn = false, told = false;
@@ -198,7 +201,8 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, wxT("frame")),
       tickTimer(this, IdTickTimer),
-      setupTimer(this, IdSetupTimer)
+      setupTimer(this, IdSetupTimer),
+      totalsWaitTimer(this, IdTotalsWaitTimer)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
@@ -369,6 +373,8 @@ QuonFrame::~QuonFrame()
 {
     tickTimer.Stop();
     setupTimer.Stop();
+    totalsWaitTimer.Stop();
+    ForgetLogWindowsRefresh();  // its windows go with this one
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())
@@ -638,11 +644,35 @@ void QuonFrame::RequestRefresh(bool all, const wxString& debugName)
         ReInitGridDo();
 }
 
+bool QuonFrame::WaitingForTotalsAhead()
+{
+    if (LogTotalsAheadDone()) {
+        totalsWaitTimer.Stop();
+        return false;
+    }
+    if (!totalsWaitTimer.IsRunning())
+        totalsWaitTimer.Start(20);
+    return true;
+}
+
+void QuonFrame::OnTotalsWait(wxTimerEvent&)
+{
+    if (!WaitingForTotalsAhead())
+        ReInitGridDo();
+}
+
 void QuonFrame::ReInitGridDo()
 {
     ShellState& shell = Shell();
     if (!shell.RefreshPending)
         return;
+    // At the start the log's totals are counted on a thread of their own:
+    // the window takes keys meanwhile, and the grid that shows them is drawn
+    // as soon as they are there (the refresh stays asked for).
+    if (WaitingForTotalsAhead()) {
+        TellReadyOnce(true);
+        return;
+    }
     ++redrawCount_;
     // The painters give the focus back to focusField: it is the entry field
     // the operator is in (a click may have put it there since the last tick).
@@ -679,13 +709,14 @@ void QuonFrame::DestroyRedrawBoxes()
     DestroyControl(spListChoice);
 }
 
-void QuonFrame::TellReadyOnce()
+void QuonFrame::TellReadyOnce(bool gridWaits)
 {
-    // Once the logging grid has been drawn and the call field is there to
-    // type in (the start-up benchmark's hook).
-    if (ReadyHook.fd < 0 || ReadyHook.gridDrawn || !logGrid || !callSign)
+    // Once the logging grid has been drawn, or waits for the log's totals,
+    // and the call field is there to type in (the start-up benchmark's hook).
+    if (ReadyHook.fd < 0 || ReadyHook.gridDrawn || (!logGrid && !gridWaits) || !callSign)
         return;
-    logGrid->Update();  // paint what is pending now
+    if (logGrid)
+        logGrid->Update();  // paint what is pending now
     ReadyHook.gridDrawn = true;
     TellReadyWhenDrawn(*this);
 }

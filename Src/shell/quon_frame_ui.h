@@ -95,12 +95,13 @@ enum QuonFrameId : int {
     IdLogNetButton = 6418,
     IdTickTimer = 6419,
     IdSetupTimer = 6420,
+    IdTotalsWaitTimer = 6421,
 };
 
 // QUON_TEST_READY_FD=<descriptor>: the program writes one byte to that open
 // descriptor, and closes it, once the logging grid has been drawn for the
-// first time and the call field takes keys (the start-up benchmark's finish
-// line).
+// first time (or waits for the log's totals, counted on a thread) and the
+// call field takes keys (the start-up benchmark's finish line).
 inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
 
 class QuonFrame : public wxFrame {
@@ -137,6 +138,7 @@ public:
 
     // --- Periodic routine --------------------------------------------------
     void OnTimer(wxTimerEvent& event);
+    void OnTotalsWait(wxTimerEvent& event);
     void OnIdle(wxIdleEvent& event);
     void ReInitDTime();
 
@@ -146,7 +148,8 @@ public:
     void RequestRefresh(bool all, const wxString& debugName);
     // Performs the pending redraw, if any.
     void ReInitGridDo();
-    void TellReadyOnce();
+    // `gridWaits`: the logging grid waits for the log's totals.
+    void TellReadyOnce(bool gridWaits = false);
 
     // --- Layout and title --------------------------------------------------
     void OnSize(wxSizeEvent& event);
@@ -441,6 +444,7 @@ public:
     wxChoice* spListChoice = nullptr;
     wxTimer tickTimer;
     wxTimer setupTimer;
+    wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
     wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
     wxStaticText* noticeLabel = nullptr;
     wxString qsoCountry;
@@ -518,6 +522,9 @@ private:
     bool childrenPlaced_ = false;  // put at their places on the first activation
     int tickRuns_ = 0;
     int redrawCount_ = 0;
+    // The logging grid waits for the totals counted ahead at the start; the
+    // redraw comes as soon as they are there.
+    bool WaitingForTotalsAhead();
     TickCounter ticks_;  // PendingTicks
 
     wxDECLARE_EVENT_TABLE();

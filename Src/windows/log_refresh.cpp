@@ -1,5 +1,9 @@
 #include "windows/log_refresh.h"
 
+#include "core/dbmngr.h"
+
+#include <wx/wxsqlite3.h>
+
 #include <future>
 
 std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request)
@@ -50,5 +54,33 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
         models.vlogSeqs = seqs.get();
     if (worked.valid())
         models.worked = worked.get();
+    return models;
+}
+
+LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request)
+{
+    wxSQLite3Database db;
+    db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
+    db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+    LogSnapshot log;
+    std::vector<StatRow> statRows;
+    // One read of the log (a throw leaves it to the connection's close).
+    db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+    if (request.vlog || request.worked) {
+        const std::vector<const char*> columns = LogRefreshColumns(request);
+        for (const char* name : columns)
+            log.columns.push_back(name ? name : "");
+        log.rows = std::make_shared<TextRows>(ReadLogColumns(db, columns));
+    }
+    if (request.stat)
+        statRows = ReadStatRows(db);
+    db.Commit();
+    db.Close();
+    StatBins bins;
+    LogRefreshModels models = BuildLogRefreshModels(request, log, [&] {
+        if (request.stat)
+            CollectContestStatsFrom(statRows, request.statContest, request.statBand, bins);
+    });
+    models.statBins = bins;
     return models;
 }

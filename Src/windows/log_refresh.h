@@ -2,11 +2,14 @@
 // of the log.  The all-log grid and the worked list are pure functions of the
 // snapshot: the worked list (and the grid's row keys, once the grid stands)
 // are built on other threads while the calling thread builds the grid and
-// then does what else the refresh needs (the statistics collector, which
-// reads the database and so stays on the calling thread).  All is done when
-// the call returns.
+// then does what else the refresh needs.  All is done when the call returns.
+//
+// After a contact the main window has the whole refresh made off its thread
+// (ReadLogRefresh): the log read on a connection of its own, the models and
+// the statistics bins built there, so that the windows only take the result.
 #pragma once
 
+#include "contests/stat_bins.h"
 #include "windows/text_rows.h"
 #include "windows/vlog_model.h"
 #include "windows/worked_model.h"
@@ -25,12 +28,18 @@ struct LogRefreshRequest {
     // The worked list (when `worked`).
     bool worked = false;
     WorkedRequest workedRequest;
+    // The statistics bins (when `stat`, ReadLogRefresh only): the collector
+    // of `statContest` with the band choice `statBand`.
+    bool stat = false;
+    int statContest = 0;
+    wxString statBand;
 };
 
 struct LogRefreshModels {
     VLogGrid vlog;
     wxArrayString vlogSeqs;  // the contact key of every grid row, in row order
     WorkedList worked;
+    StatBins statBins;
 };
 
 // The columns the snapshot of `request` must hold.
@@ -43,3 +52,10 @@ wxArrayString GridSeqs(const VLogGrid& grid);
 // the calling thread while the worked list and the row keys are built.
 LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const LogSnapshot& log,
                                        const std::function<void()>& meanwhile);
+
+// Reads the contest database at `path` on a read-only connection of its own,
+// in one read of the log (any thread): the snapshot of the request's columns
+// and, for the bins, the rows the collectors read; then builds the models
+// and collects the bins.  Throws wxSQLite3Exception (a log still locked by
+// another station's write when the busy timeout ends, a missing file).
+LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request);

@@ -12,6 +12,9 @@
 #include "windows/viewlog_ui.h"
 #include "windows/worked_ui.h"
 
+#include "core/dbmngr.h"
+
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -22,6 +25,8 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -276,16 +281,38 @@ void ReopenLogWindows(QuonFrame& frame)
             ToggleLogWindow(frame, o.which);
 }
 
-void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
+namespace {
+
+// The panels of the open log windows (null: closed, or not made yet).
+struct OpenLogPanels {
+    VLogPanel* vlog = nullptr;
+    WrkdPanel* wrkd = nullptr;
+    StatPanel* stat = nullptr;
+};
+
+OpenLogPanels OpenPanelsOf(QuonFrame& frame)
 {
-    auto* vlog = static_cast<VLogChild*>(OpenLogWindow(frame, LogWindow::VLog));
-    auto* wrkd = static_cast<WrkdChild*>(OpenLogWindow(frame, LogWindow::Wrkd));
-    auto* stat = static_cast<StatChild*>(OpenLogWindow(frame, LogWindow::Stat));
+    OpenLogPanels panels;
+    if (auto* vlog = static_cast<VLogChild*>(OpenLogWindow(frame, LogWindow::VLog)))
+        panels.vlog = vlog->panel;
+    if (auto* wrkd = static_cast<WrkdChild*>(OpenLogWindow(frame, LogWindow::Wrkd)))
+        panels.wrkd = wrkd->panel;
+    if (auto* stat = static_cast<StatChild*>(OpenLogWindow(frame, LogWindow::Stat)))
+        panels.stat = stat->panel;
+    return panels;
+}
+
+// The full refresh on the main thread: the log read through the shared
+// connection (waiting for another station's lock as every read does), the
+// grid built here while the list is built on another thread.
+void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
+{
     // Waiting for another station's database lock lets events run, which
     // may close a window: the panels are held by weak references.
-    wxWeakRef<VLogPanel> vlogPanel(vlog ? vlog->panel : nullptr);
-    wxWeakRef<WrkdPanel> wrkdPanel(wrkd ? wrkd->panel : nullptr);
-    wxWeakRef<StatPanel> statPanel(stat ? stat->panel : nullptr);
+    const OpenLogPanels open = OpenPanelsOf(frame);
+    wxWeakRef<VLogPanel> vlogPanel(open.vlog);
+    wxWeakRef<WrkdPanel> wrkdPanel(open.wrkd);
+    wxWeakRef<StatPanel> statPanel(open.stat);
     auto rebuildStat = [&statPanel, &caller] {
         if (statPanel)
             statPanel->DoStat(0, 0, caller);
@@ -317,8 +344,141 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
         wrkdPanel->ShowList(std::move(models.worked));
 }
 
+// The full refresh after a contact, read and built off the main thread: the
+// windows take the models when they are made (a window that showed a model
+// of its own since, or was closed, takes nothing of it).  One at a time; a
+// refresh asked for meanwhile is made after it.
+class LogWindowsReader {
+public:
+    ~LogWindowsReader() { Forget(); }
+
+    bool Busy() const { return worker_.joinable(); }
+    void Again() { again_ = true; }
+
+    void Start(const LogRefreshRequest& request, VLogPanel* vlog, WrkdPanel* wrkd, StatPanel* stat,
+               const wxString& caller)
+    {
+        request_ = request;
+        vlog_ = vlog;
+        wrkd_ = wrkd;
+        stat_ = stat;
+        vlogShown_ = vlog ? vlog->modelsShown : 0;
+        wrkdShown_ = wrkd ? wrkd->listsShown : 0;
+        caller_ = caller;
+        again_ = false;
+        failed_ = false;
+        done_ = false;
+        const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
+        worker_ = std::thread([this, path] {
+            try {
+                models_ = ReadLogRefresh(path, request_);
+            } catch (...) {
+                failed_ = true;  // read again on the main thread, which reports what went wrong
+            }
+            done_ = true;
+            if (wxTheApp)
+                wxTheApp->CallAfter([] { ShowLogWindowsRefreshWhenDone(); });
+        });
+    }
+
+    bool Done() const { return done_; }
+
+    // Waits for the worker and shows what it made.
+    void Finish()
+    {
+        if (!worker_.joinable())
+            return;
+        worker_.join();
+        LogRefreshModels models = std::move(models_);
+        models_ = LogRefreshModels{};
+        if (failed_) {
+            if (MainFrame)
+                RefreshLogWindowsHere(*MainFrame, caller_);
+        } else {
+            if (vlog_ && vlog_->modelsShown == vlogShown_)
+                vlog_->ShowModel(std::move(models.vlog), &models.vlogSeqs);
+            if (wrkd_ && wrkd_->listsShown == wrkdShown_)
+                wrkd_->ShowList(std::move(models.worked));
+            if (stat_)
+                stat_->ShowBins(models.statBins, request_.statBand);
+        }
+        if (again_ && MainFrame)
+            RefreshLogWindows(*MainFrame, caller_);
+    }
+
+    // Waits for the worker and drops what it made.
+    void Forget()
+    {
+        if (worker_.joinable())
+            worker_.join();
+        models_ = LogRefreshModels{};
+        again_ = false;
+    }
+
+private:
+    std::thread worker_;
+    LogRefreshRequest request_;  // fixed while the worker runs
+    LogRefreshModels models_;    // the worker's
+    std::atomic<bool> done_{false};
+    bool failed_ = false;
+    bool again_ = false;
+    wxWeakRef<VLogPanel> vlog_;
+    wxWeakRef<WrkdPanel> wrkd_;
+    wxWeakRef<StatPanel> stat_;
+    int vlogShown_ = 0, wrkdShown_ = 0;
+    wxString caller_;
+};
+
+LogWindowsReader Reader;
+
+}  // namespace
+
+void ShowLogWindowsRefreshWhenDone()
+{
+    if (Reader.Done())
+        Reader.Finish();
+}
+
+void FinishLogWindowsRefresh() { Reader.Finish(); }
+
+void ForgetLogWindowsRefresh() { Reader.Forget(); }
+
+void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
+{
+    if (!LogWindowsCanRead()) {
+        RefreshLogWindowsHere(frame, caller);  // nothing to read
+        return;
+    }
+    const OpenLogPanels open = OpenPanelsOf(frame);
+    VLogPanel* vlogPanel = open.vlog;
+    WrkdPanel* wrkdPanel = open.wrkd;
+    StatPanel* statPanel = open.stat;
+
+    // A window that reads nothing (no contest configured, the station log's
+    // chart) is rebuilt at once.
+    LogRefreshRequest request;
+    const bool vlogReads = vlogPanel && vlogPanel->AddToRefresh(request);
+    const bool wrkdReads = wrkdPanel && wrkdPanel->AddToRefresh(request);
+    const bool statReads = statPanel && statPanel->AddToRefresh(request);
+    if (vlogPanel && !vlogReads)
+        vlogPanel->DoVLog(-1, true, caller);
+    if (wrkdPanel && !wrkdReads)
+        wrkdPanel->DoList(0, caller);
+    if (statPanel && !statReads)
+        statPanel->DoStat(0, 0, caller);
+    if (!vlogReads && !wrkdReads && !statReads)
+        return;
+    if (Reader.Busy()) {
+        Reader.Again();
+        return;
+    }
+    Reader.Start(request, vlogReads ? vlogPanel : nullptr, wrkdReads ? wrkdPanel : nullptr,
+                 statReads ? statPanel : nullptr, caller);
+}
+
 void CloseLogWindows(QuonFrame& frame)
 {
+    ForgetLogWindowsRefresh();
     const struct {
         LogWindow which;
         const SettingKey* displayed;

@@ -76,9 +76,19 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which);
 // ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl", in this order).
 void ReopenLogWindows(QuonFrame& frame);
 
-// The full refresh: rebuilds every open log window, the all-log grid and the
-// worked list from one reading of the log, then the statistics panel.
+// The full refresh: rebuilds every open log window, the all-log grid, the
+// worked list and the statistics chart from one reading of the log.  The
+// log is read and the windows' models built off the main thread; each
+// window takes its model when it is made (an event of the main loop), so
+// nothing that grows with the log holds up the main window.
 void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
+
+// Waits for the refresh under way (if any) and shows it in the windows.
+void FinishLogWindowsRefresh();
+// The same, when its read is done (the event the reading thread posts).
+void ShowLogWindowsRefreshWhenDone();
+// Waits for the refresh under way and drops it (the windows close).
+void ForgetLogWindowsRefresh();
 
 // Closes every open log window and notes it closed ("/Frame/vlogDispl" ...
 // "No"): a new contest is being set up.

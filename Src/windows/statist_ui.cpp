@@ -5,6 +5,7 @@
 #include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "windows/log_refresh.h"
 #include "windows/windows_texts.h"
 
 #include <wx/checkbox.h>
@@ -98,6 +99,37 @@ StatPanel::StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
 
 void StatPanel::DoStat(int, int, const wxString&)
 {
+    if (MakeControls())
+        canvas->Collect();
+}
+
+bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
+{
+    const int contest = Shell().ContestNumber;
+    if (StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand()).kind == StatPanelKind::NoDisplay)
+        return false;
+    request.stat = true;
+    request.statContest = contest;
+    request.statBand = StatCollectorBand(contest, StoredBand(), FrameBand());
+    return true;
+}
+
+void StatPanel::ShowBins(const StatBins& bins, const wxString& band)
+{
+    if (!MakeControls())
+        return;
+    const int contest = Shell().ContestNumber;
+    if (band != StatCollectorBand(contest, StoredBand(), FrameBand())) {
+        canvas->Collect();
+        return;
+    }
+    canvas->bins = bins;
+    StoreStatBand(band);
+    canvas->Refresh();
+}
+
+bool StatPanel::MakeControls()
+{
     const int contest = Shell().ContestNumber;
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
     if (layout.kind == StatPanelKind::NoDisplay) {
@@ -105,7 +137,7 @@ void StatPanel::DoStat(int, int, const wxString&)
             SetFont(*Font11ArialBold);
         if (!noDisplay)
             noDisplay = MakeLabel(this, layout.noDisplayText, wxPoint(layout.noDisplayX, layout.noDisplayY));
-        return;
+        return false;
     }
 
     // The heading, centred in the large bold face ("&&" shows as "&").
@@ -157,8 +189,7 @@ void StatPanel::DoStat(int, int, const wxString&)
     const int canvasHeight = std::min(layout.canvasHeight, chartFoot - 10 - layout.canvasY);
     canvas = new StatCanvas(this, wxPoint(layout.canvasX, layout.canvasY),
                             wxSize(std::max(layout.canvasWidth, 1), std::max(canvasHeight, 1)), wxHSCROLL | wxVSCROLL);
-    canvas->Collect();
-    canvas->Refresh();
+    return true;
 }
 
 wxString StatPanel::BandSelection() const

@@ -18,6 +18,7 @@ class StatPanel;
 class wxCheckBox;
 class wxRadioBox;
 class wxStaticText;
+struct LogRefreshRequest;
 
 class StatChild : public LogChild {
 public:
@@ -38,6 +39,13 @@ public:
     // two numbers are the shell's (0, 0), `caller` names the caller.
     void DoStat(int first, int second, const wxString& caller);
 
+    // For the main window's refresh after a contact: the chart's part of it
+    // (false when the window shows no chart), and the same as DoStat with
+    // the bins that refresh collected (collected afresh when the band choice
+    // changed since).
+    bool AddToRefresh(LogRefreshRequest& request) const;
+    void ShowBins(const StatBins& bins, const wxString& band);
+
     wxStaticText* heading = nullptr;
     wxRadioBox* bandBox = nullptr;
     wxCheckBox* scaleCheck = nullptr;
@@ -49,6 +57,9 @@ private:
     void OnRadioBox(wxCommandEvent& event);
     void OnCheckBox(wxCommandEvent& event);
     wxString BandSelection() const;
+    // Makes the controls and an empty chart; false when the window shows
+    // no chart.
+    bool MakeControls();
 
     std::vector<wxString> bandItems_;
 

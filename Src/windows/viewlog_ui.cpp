@@ -300,6 +300,7 @@ void VLogPanel::DoVLog(int, bool, const wxString&)
 
 void VLogPanel::ShowModel(VLogGrid model, wxArrayString* seqs)
 {
+    ++modelsShown;
     if (!model.configured) {
         // No contest configured: no grid.
         if (grid)

@@ -60,6 +60,7 @@ public:
     std::vector<wxCheckBox*> bandChecks;  // the boxes of "Selected"
     int bandCheckCount = 0;
     wxGrid* grid = nullptr;
+    int modelsShown = 0;  // grids shown so far (a refresh read earlier does not overwrite a later one)
 
 private:
     void OnRadioBox(wxCommandEvent& event);

@@ -278,6 +278,7 @@ WorkedRequest WrkdPanel::Request() const
 
 void WrkdPanel::ShowList(WorkedList list)
 {
+    ++listsShown;
     const int h = size.y;
     DestroyControl(legend);
     if (!list.legend.empty() && !list.canWorkMode)

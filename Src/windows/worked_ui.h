@@ -58,6 +58,7 @@ public:
 
     wxSize size;
     wxGrid* grid = nullptr;
+    int listsShown = 0;  // lists shown so far (a refresh read earlier does not overwrite a later one)
     wxPanel* panel = nullptr;  // the panel itself, parent of every control
     wxStaticText* legend = nullptr;
     wxRadioBox* bandRadio = nullptr;

@@ -128,11 +128,13 @@ protected:
         return (!frame->vlogChild || frame->vlogChild->panel) && (!frame->wrkdChild || frame->wrkdChild->panel) &&
                (!frame->statChild || frame->statChild->panel);
     }
-    // A full refresh asked for and done at the end of the next tick.
+    // A full refresh asked for at the next tick, and shown once its read is
+    // done.
     void FullRefresh()
     {
         frame->RequestRefresh(true, wxT("LogWindowsTest"));
         Tick();
+        FinishLogWindowsRefresh();
     }
 
     // Choose `item` of a radio box as the operator does (the box's event).

@@ -25,6 +25,13 @@ protected:
     }
     int VLogRows() { return frame->vlogChild->panel->grid->GetNumberRows(); }
     int WrkdRows() { return frame->wrkdChild->panel->grid->GetNumberRows(); }
+    // Lets the main loop run until the chart counts `contacts` (at most
+    // four seconds).
+    void WaitForContacts(int contacts)
+    {
+        for (int i = 0; i < 400 && StatContacts() != contacts; ++i)
+            PumpEvents(10);
+    }
     int StatContacts()
     {
         int n = 0;
@@ -55,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsWithinOneTick)
+TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsThroughTheMainLoop)
 {
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
     Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "SSB");
@@ -74,11 +81,15 @@ TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsWithinOneTick)
     frame->RequestRefresh(true, wxT("QuonFrame::OnButtonSave"));
     EXPECT_EQ(VLogRows(), 2);  // nothing before the tick
     Tick();
+    // The log is read off the main thread; the windows take what was read
+    // as an event of the main loop.
+    WaitForContacts(3);
     EXPECT_EQ(VLogRows(), 3);
     EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(2, 4), wxT("    ZL1AA"));
     ASSERT_EQ(WrkdRows(), 3);
     EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(2, 0), wxT("    ZL1AA"));
     EXPECT_EQ(StatContacts(), 3);
+    EXPECT_EQ(frame->statChild->panel->canvas->bins.hours[HourBinOf(std::string("2024-08-17 10:35:00"))].qsos, 1);
 
     // A refresh of the logging grid alone leaves the log windows as they are.
     Add("2024-08-17 10:38:00", "VK4DEF", " 20 m ", "SSB");
@@ -95,6 +106,33 @@ TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsWithinOneTick)
     EXPECT_EQ(frame->statChild, nullptr);
     EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("No"));
     EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("No"));
+}
+
+TEST_F(LogWindowsTogether, ContactsStoredWhileTheLogIsReadAllReachTheWindows)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
+    OpenFrame(1);
+    OpenAll();
+    ASSERT_TRUE(PanelsReady());
+    // Three contacts in quick succession, a refresh asked for after each
+    // (the later ones while the first is being read, as another station's
+    // contacts come).
+    const char* const calls[] = {"ZL1AA", "VK4DEF", "JA1XYZ"};
+    const char* const times[] = {"2024-08-17 09:01:00", "2024-08-17 09:02:00", "2024-08-17 11:03:00"};
+    for (int i = 0; i < 3; ++i) {
+        Add(times[i], calls[i], " 20 m ", "SSB");
+        frame->RequestRefresh(true, wxT("QuonFrame::OnButtonSave"));
+        Tick();
+    }
+    WaitForContacts(4);
+    FinishLogWindowsRefresh();  // a refresh asked for meanwhile comes after the first
+    ASSERT_EQ(VLogRows(), 4);
+    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
+    EXPECT_EQ(WrkdRows(), 4);
+    EXPECT_EQ(StatContacts(), 4);
+    const StatBins& bins = frame->statChild->panel->canvas->bins;
+    EXPECT_EQ(bins.hours[9].qsos, 2);
+    EXPECT_EQ(bins.hours[11].qsos, 1);
 }
 
 TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)

@@ -1,0 +1,119 @@
+// The refresh of the log windows read off the main thread gives what the
+// main thread's reading gives: the same grid, list and chart bins.
+#include "windows/log_refresh.h"
+
+#include "contests/stat_bins.h"
+#include "core/contact_store.h"
+#include "core/contest_schema.h"
+#include "core/ctables.h"
+#include "core/settings.h"
+#include "support/db_fixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+#include <memory>
+#include <tuple>
+
+using namespace testing_support;
+
+namespace {
+
+class LogRefreshRead : public ContestFolderTest {
+protected:
+    void SetUp() override
+    {
+        ContestFolderTest::SetUp();
+        settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
+        Shell().AppConfig = settings.get();
+        Shell().ContestNumber = 1;
+        Config().cf_ContestNo = 1;
+        SetField(Config().cf_Contest, wxT("Remembrance Day          "));
+        OpenLogTable();
+        FreeContestDb();
+    }
+    void TearDown() override
+    {
+        Shell().AppConfig = nullptr;
+        ContestFolderTest::TearDown();
+    }
+    void Add(const char* time, const char* call, const char* band, const char* status, const char* points)
+    {
+        ContestDbUse use;
+        ContactRow row;
+        row.zDTime = time;
+        row.callSign = row.homeSign = call;
+        row.Band = band;
+        row.iBand = BandToMHz(row.Band);
+        row.Mode = wxT("SSB");
+        row.Status = status;
+        row.Points = points;
+        InsertContact(use.db(), row, ++seconds);
+    }
+
+    std::unique_ptr<Settings> settings;
+    std::int64_t seconds = 1723881600;
+};
+
+TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
+{
+    // Stored out of time order, a duplicate among them, two hours and two
+    // bands.
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:40:00", "VK3ABC", " 40 m ", "D", "0");
+    Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
+
+    LogRefreshRequest request;
+    request.vlog = true;
+    request.contest = 1;
+    request.context = VLogContext::FromConfig();
+    request.choices.mode = wxT("All");
+    request.choices.order = wxT("Call");
+    request.panelWidth = 800;
+    request.panelHeight = 500;
+    request.worked = true;
+    const WorkedDispatch dispatch = WorkedDispatchFor(1);
+    request.workedRequest.contest = 1;
+    request.workedRequest.builder = dispatch.builder;
+    request.workedRequest.style = dispatch.style;
+    request.stat = true;
+    request.statContest = 1;
+    request.statBand = wxT(" 20 m ");
+    settings->Write(Key::StatBand, wxT("All"));
+
+    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), request);
+    // The band choice is the window's to store, not the reading thread's.
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
+
+    LogSnapshot log;
+    ASSERT_TRUE(LoadLogSnapshot(LogRefreshColumns(request), wxT("test"), log));
+    const LogRefreshModels here = BuildLogRefreshModels(request, log, nullptr);
+    StatBins bins;
+    CollectContestStats(1, request.statBand, bins);
+
+    ASSERT_EQ(read.vlog.RowCount(), 4u);
+    for (std::size_t r = 0; r < 4; ++r)
+        EXPECT_EQ(read.vlog.Cells(r), here.vlog.Cells(r)) << r;
+    EXPECT_EQ(read.vlogSeqs, here.vlogSeqs);
+    EXPECT_EQ(read.worked.Rows(), here.worked.Rows());
+    for (int h = 0; h < StatBinCount; ++h) {
+        const ChartBin& a = read.statBins.hours[h];
+        const ChartBin& b = bins.hours[h];
+        EXPECT_EQ(std::make_tuple(a.qsos, a.points, a.runPoints, a.runTotal),
+                  std::make_tuple(b.qsos, b.points, b.runPoints, b.runTotal))
+            << h;
+    }
+    EXPECT_EQ(read.statBins.hours[9].qsos, 2);  // the two 20 m contacts of nine o'clock
+    EXPECT_EQ(read.statBins.period.activeLast, bins.period.activeLast);
+}
+
+TEST_F(LogRefreshRead, AMissingLogIsAnErrorForTheMainThreadToReport)
+{
+    LogRefreshRequest request;
+    request.stat = true;
+    request.statContest = 1;
+    EXPECT_THROW(ReadLogRefresh(dir.wxPath() + wxT("/none/QuonLog.db3"), request), wxSQLite3Exception);
+}
+
+}  // namespace
