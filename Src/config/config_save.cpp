@@ -275,11 +275,16 @@ SaveResult CommitSave(const SaveEntries& e, const ContestConfig& copy, Settings&
         hooks.updateSlot(GetField(live.cf_DbType) != LocalType);
 
     if (GetField(live.cf_DbType) != RemoteType) {
-        WriteContestRow(live, e.shire ? TrimBoth(*e.shire) : wxString());
-        if (e.locator && !TrimRight(*e.locator).empty()) {
-            const wxString text = DescriptorOf(live.cf_ContestNo).fourCharacterLocator ? e.locator->Left(4) : TrimRight(*e.locator);
-            LocatorSet store(text, true);
-            (void)store;
+        try {
+            WriteContestRow(live, e.shire ? TrimBoth(*e.shire) : wxString());
+            if (e.locator && !TrimRight(*e.locator).empty()) {
+                const wxString text = DescriptorOf(live.cf_ContestNo).fourCharacterLocator ? e.locator->Left(4) : TrimRight(*e.locator);
+                LocatorSet store(text, true);
+                (void)store;
+            }
+        } catch (const ContestLogGone&) {
+            // The log of this run is gone (the operator has been told): the
+            // record file holds the set-up, and the rest of the save goes on.
         }
     }
 

@@ -30,6 +30,13 @@ inline constexpr const char* DatabaseDamaged =
 inline constexpr const char* DatabaseUnusable =
     "The contest database cannot be used!!\n\nPath: %s\n\n%s\n\nNothing is written into it.";
 inline constexpr const char* DatabaseNotAFile = "It is a folder (or a device or a pipe), not a database file.";
+// %s the contest database: the log this run has used is not there any more.
+inline constexpr const char* ContestLogGone =
+    "The contest log is not there any more!!\n\nPath: %s\n\n"
+    "It was deleted or moved, or something that is no database\nfile is in its place. "
+    "No new log is made: nothing is stored\nor read until the log is back in its place, "
+    "and the contact\nbeing entered stays in the entry fields.";
+inline constexpr const char* ContestLogGoneCaption = "Quon Contest Log";
 inline constexpr const char* DatabaseReadOnly = "The file is read-only for this user: contacts cannot be stored in it.";
 inline constexpr const char* DatabaseFolderReadOnly =
     "Its folder cannot be written by this user: the journal and the lock file cannot be made there.";

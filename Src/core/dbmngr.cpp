@@ -1,5 +1,6 @@
 #include "core/dbmngr.h"
 
+#include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/fatal_report.h"
 #include "core/outside_file.h"
@@ -354,6 +355,24 @@ void SettleKeptConnection()
         ContestDb->ExecuteUpdate("ROLLBACK;");
 }
 
+// Gives back the take that found the log gone (and with the last use the
+// lock), tells the operator once until the log is open again, and ends the
+// action.
+[[noreturn]] void GiveUpGoneLog()
+{
+    if (ContestDbUseCount_.load() > 0 && --ContestDbUseCount_ == 0 && ContestDbLockHandle >= 0) {
+        ReleaseLockFile(ContestDbLockHandle);
+        ContestDbLockHandle = -1;
+    }
+    ShellState& shell = Shell();
+    if (!shell.LogGoneTold) {
+        shell.LogGoneTold = true;
+        CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::ContestLogGone), ContestDbPath()),
+                           wxString::FromUTF8(texts::ContestLogGoneCaption), AskOk | AskIconExclamation);
+    }
+    throw ContestLogGone();
+}
+
 }  // namespace
 
 wxSQLite3Database* GetContestDb()
@@ -381,12 +400,29 @@ wxSQLite3Database* GetContestDb()
     }
     ++ContestDbUseCount_;
     if (!ContestDb->IsOpen()) {
-        // A failure here leaves the use counted: the caller gives it back.
-        // A pipe put in the log's place since the start is refused as an
-        // error: SQLite's open of it would wait for good.
-        if (KindOfDatabasePath(ContestDbPath()) == DatabasePathKind::NotAFile)
+        // A failure here leaves the use counted: the caller gives it back
+        // (a log that is gone gives it back itself).  The log this run
+        // opened in the folder is never made again: when it has gone (or a
+        // pipe stands in its place) the take gives up.  A pipe where no log
+        // was opened yet is refused as an error: SQLite's open of it would
+        // wait for good.
+        ShellState& shell = Shell();
+        const bool runsLog = shell.LogOpenedFolder == shell.ContestFolder;
+        const DatabasePathKind kind = KindOfDatabasePath(ContestDbPath());
+        if (runsLog && kind != DatabasePathKind::File)
+            GiveUpGoneLog();
+        if (kind == DatabasePathKind::NotAFile)
             throw wxSQLite3Exception(SQLITE_CANTOPEN, wxString::FromUTF8(texts::DatabaseNotAFile));
-        ContestDb->Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        try {
+            ContestDb->Open(ContestDbPath(), wxEmptyString,
+                            WXSQLITE_OPEN_READWRITE | (runsLog ? 0 : WXSQLITE_OPEN_CREATE));
+        } catch (wxSQLite3Exception&) {
+            if (runsLog && KindOfDatabasePath(ContestDbPath()) != DatabasePathKind::File)
+                GiveUpGoneLog();  // gone between the look and the open
+            throw;
+        }
+        shell.LogOpenedFolder = shell.ContestFolder;
+        shell.LogGoneTold = false;
         ++ContestDbOpenings_;
         PrepareContestConnection(*ContestDb);
         struct stat opened {};

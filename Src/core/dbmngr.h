@@ -27,9 +27,11 @@ struct sqlite3;
 class wxSQLite3Statement;
 
 // Takes one use; opens the database (and takes the lock) on the first.
-// Throws wxSQLite3Exception when there is no contest folder or the file
-// cannot be opened, and ContestDbCancelled when the operator gave up
-// waiting for another station.
+// Throws wxSQLite3Exception when the file cannot be opened,
+// ContestDbCancelled when the operator gave up waiting for another station
+// (NoContestFolder without a contest folder), and ContestLogGone when the
+// log this run opened in the folder is no longer there.  A database file is
+// made only in a folder whose log this run has not opened yet.
 wxSQLite3Database* GetContestDb();
 
 // Gives one use back; the last settles the connection (see above) and
@@ -118,6 +120,16 @@ struct ContestDbCancelled : std::exception {
 // like a cancelled wait (and never makes a database in the working folder).
 struct NoContestFolder : ContestDbCancelled {
     const char* what() const noexcept override { return "no contest folder has been chosen"; }
+};
+
+// The log this run opened in the contest folder is not there any more: it
+// was deleted or moved away, or something that is no file (a pipe) stands
+// in its place.  No log is made in its place in the middle of a run: the
+// action ends as after a cancelled wait (nothing taken, nothing written,
+// the typed contact stays), the operator is told once with the log's path,
+// and the next take after the file is back uses it again.
+struct ContestLogGone : ContestDbCancelled {
+    const char* what() const noexcept override { return "the contest log is not there any more"; }
 };
 
 // Told while a take waits for the lock that another station holds: first

@@ -166,8 +166,11 @@ bool Settings::WriteFile(bool atEnd)
         failure = errno;
     }
     if (!written) {
-        if (!failureTold_) {
-            failureTold_ = true;
+        // The notice during the session promised a write at the end: when
+        // that one fails too, the end says so, whatever was told before.
+        bool& told = atEnd ? endFailureTold_ : failureTold_;
+        if (!told) {
+            told = true;
             CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(atEnd ? texts::SettingsNotWrittenAtEnd
                                                                          : texts::SettingsNotWritten),
                                                 path_,

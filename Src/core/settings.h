@@ -35,7 +35,7 @@ inline constexpr SettingKey ManualFrequency{"/Freq/ManFrq", "FALSE"};
 // The log-in starts empty (the operator sets it); without a user name the
 // check is not configured.
 inline constexpr SettingKey VersionUrl{"/Version/Url",
-                                       "ftp://ftp.quon-logger.example/%2Fpublic_html/quon/version.txt"};
+                                       "ftps://ftp.quon-logger.example/%2Fpublic_html/quon/version.txt"};
 inline constexpr SettingKey VersionUser{"/Version/User", ""};
 inline constexpr SettingKey VersionPassword{"/Version/Password", ""};
 // Station network: the receiving ports of the status and update messages,
@@ -175,7 +175,8 @@ private:
     // owner's alone from the start (the file may hold log-ins).  A write
     // that fails is told once, in the program's words, until one succeeds;
     // the settings stay as they are in memory and the next write tries
-    // again.  `atEnd`: no write comes after this one.
+    // again.  `atEnd`: no write comes after this one; its failure is told
+    // as the end's own notice, also after a failure told during the session.
     bool WriteFile(bool atEnd);
 
     wxString path_;
@@ -183,5 +184,6 @@ private:
     std::unique_ptr<wxFileConfig> config_;
     bool damaged_ = false;
     bool dirty_ = false;        // changed since read or last written
-    bool failureTold_ = false;  // a failed write was told and none has succeeded since
+    bool failureTold_ = false;     // a failed write was told and none has succeeded since
+    bool endFailureTold_ = false;  // the failed write at the end was told (the end is told once)
 };

@@ -25,6 +25,11 @@ struct ShellState {
     // Folders.
     wxString ConfigFolder;   // holds QuonLog.CF3 ("/Config/cfPath")
     wxString ContestFolder;  // holds QuonLog.db3, DB3.loc, notes and outputs
+    // The contest folder whose log this run has opened: no log is made
+    // there again while the program runs.  LogGoneTold: the log's absence
+    // was told and the log has not been opened since.
+    wxString LogOpenedFolder;
+    bool LogGoneTold = false;
 
     // Contest and run state.
     std::int32_t ContestNumber = 0;

@@ -22,6 +22,13 @@ inline constexpr const char* BadOffset =
 inline constexpr const char* BadStoredOffset =
     "The offset frequency stored for Transverter %d is not a number of MHz from -1000000 to 1000000.\n\n"
     "That transverter is left out until its offset is set again.";
+// The same for an offset written with a decimal comma ("144,5").
+inline constexpr const char* BadOffsetComma =
+    "The offset frequency of Transverter %d has a decimal comma:\nwrite it with a point (144.5, not 144,5).";
+inline constexpr const char* BadStoredOffsetComma =
+    "The offset frequency stored for Transverter %d has a decimal comma:\nit must be written with a point "
+    "(144.5, not 144,5).\n\n"
+    "That transverter is left out until its offset is set again.";
 inline constexpr const char* ConfigErrorCaption = "Configuration Error!";
 
 // Numato board discovery.

@@ -17,6 +17,15 @@ std::string RowKey(int row)
     return wxString::Format(hwtexts::TransverterKeyFormat, row).ToStdString();
 }
 
+// What is wrong with row `row`'s offset, typed (`stored` false) or read from
+// the settings.
+wxString BadOffsetMessage(const TransverterEntries& entries, int row, bool stored)
+{
+    const bool comma = OffsetHasDecimalComma(entries[static_cast<size_t>(row - 1)].offset);
+    const char* text = stored ? (comma ? hwtexts::BadStoredOffsetComma : hwtexts::BadStoredOffset)
+                              : (comma ? hwtexts::BadOffsetComma : hwtexts::BadOffset);
+    return wxString::Format(text, row);
+}
 
 void ApplyTable(const TransverterTable& table, bool inverted)
 {
@@ -62,7 +71,7 @@ TransverterSave SaveTransverters(Settings& settings, TransverterEntries& entries
         return save;
     }
     if (const int row = FirstRowWithBadOffset(entries)) {
-        save.message = wxString::Format(hwtexts::BadOffset, row);
+        save.message = BadOffsetMessage(entries, row, false);
         s.enabled = false;
         return save;
     }
@@ -136,7 +145,7 @@ bool InitTransverters(const Settings& settings, ContestConfig& record)
     // A stored offset out of range (the file edited by hand) leaves its row
     // out, and the operator is told which.
     if (const int row = FirstRowWithBadOffset(entries))
-        CurrentAsker().Ask(wxString::Format(hwtexts::BadStoredOffset, row), hwtexts::ConfigErrorCaption,
+        CurrentAsker().Ask(BadOffsetMessage(entries, row, true), hwtexts::ConfigErrorCaption,
                            AskOk | AskIconExclamation);
     ApplyTable(BuildTransverterTable(entries), LoadPolarityInverted(settings));
     if (Transverters().table.count < 1)

@@ -26,20 +26,51 @@ long DecimalOf(const wxString& text)
 
 bool OffsetInRange(double mhz) { return std::isfinite(mhz) && std::fabs(mhz) <= MaxTransverterOffsetMhz; }
 
+// An optional sign, then digits with at most one decimal point among them
+// ("116", "-28.00009", ".5"): no hexadecimal, no exponent, no words such as
+// "inf".
+bool IsPlainDecimal(const wxString& text)
+{
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    bool digit = false, point = false;
+    for (; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 }  // namespace
 
 bool ParseTransverterOffset(const wxString& text, double& mhz)
 {
     wxString t = text;
     t.Trim(true).Trim(false);
-    // The whole text, read as a number with a decimal point whatever the
-    // locale ("144,5" and "12 MHz" are no numbers).
+    // The whole text, a plain decimal number with a decimal point whatever
+    // the locale ("144,5", "0x10", "1e3" and "12 MHz" are refused).
     mhz = 0;
-    if (!t.ToCDouble(&mhz)) {
+    if (!IsPlainDecimal(t) || !t.ToCDouble(&mhz)) {
         mhz = 0;
         return false;
     }
     return OffsetInRange(mhz);
+}
+
+bool OffsetHasDecimalComma(const wxString& text)
+{
+    wxString t = text;
+    if (t.Freq(',') != 1 || t.Find('.') != wxNOT_FOUND)
+        return false;
+    t.Replace(wxT(","), wxT("."));
+    double mhz = 0;
+    return ParseTransverterOffset(t, mhz);
 }
 
 wxString TransverterSettingText(const TransverterEntry& entry)

@@ -44,9 +44,14 @@ TransverterEntry ParseTransverterSetting(const wxString& text);
 inline constexpr double MaxTransverterOffsetMhz = 1000000.0;
 
 // The offset of a row's text in MHz.  False (and 0) for a text that is not
-// wholly a number once its surrounding blanks are cut; false also for
-// infinity, NaN and numbers beyond MaxTransverterOffsetMhz.
+// wholly a decimal number (an optional sign, digits and at most one decimal
+// point) once its surrounding blanks are cut: "0x10", "1e3", "inf" and
+// "144,5" are refused; false also for numbers beyond MaxTransverterOffsetMhz.
 bool ParseTransverterOffset(const wxString& text, double& mhz);
+
+// Whether a refused offset would be taken with its one comma read as the
+// decimal point ("144,5"): the operator is told to write a point.
+bool OffsetHasDecimalComma(const wxString& text);
 
 // The first row number (1-8) with an input code but no offset; 0 when every
 // row is complete.

@@ -34,6 +34,10 @@ inline constexpr const char* CheckingVersion = "Please wait, Checking for new ve
 inline constexpr const char* VersionCheckNotConfigured =
     "The version check is not configured.\n\nSet the server's log-in (User and Password in the\n"
     "[Version] group of Quon4.ini), then check again.";
+// A log-in is set but the address would send it unencrypted.
+inline constexpr const char* VersionCheckPlainAddress =
+    "The version check sends the server's log-in over an encrypted\nconnection only: nothing was sent.\n\n"
+    "Give an address that begins with https:// or ftps://\n(Url in the [Version] group of Quon4.ini).";
 
 // --- Entry fields, contest set-up, Log QSO and the logging window ---------
 

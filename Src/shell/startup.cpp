@@ -120,6 +120,8 @@ void SaveConfigAtShutdown()
                 st.ExecuteUpdate();
                 st.Finalize();
             }
+        } catch (const ContestDbCancelled&) {
+            // gone or not waited for: the record file above holds the settings
         } catch (wxSQLite3Exception& e) {
             ReportException(e, wxT("quon"), __LINE__);
         }

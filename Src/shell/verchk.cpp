@@ -39,6 +39,9 @@ VersionCheck::VersionCheck(bool silent, VersionFetcher& fetcher)
     case VersionFetchStatus::NotConfigured:
         Tell(silent, texts::VersionCheckNotConfigured);
         return;
+    case VersionFetchStatus::PlainAddress:
+        Tell(silent, texts::VersionCheckPlainAddress);
+        return;
     case VersionFetchStatus::Ok:
         break;
     }

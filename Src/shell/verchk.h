@@ -15,6 +15,7 @@ enum class VersionFetchStatus {
     NoData,         // the file could not be opened
     ReadError,      // the file was opened but 8 bytes could not be read
     NotConfigured,  // no log-in is set: nothing was asked of any server
+    PlainAddress,   // a log-in is set but the address is not encrypted: nothing was sent
 };
 
 class VersionFetcher {

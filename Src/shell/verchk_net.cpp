@@ -4,6 +4,8 @@
 
 #include "core/curl_library_net.h"
 
+#include <cctype>
+
 namespace {
 
 struct Sink {
@@ -22,11 +24,20 @@ size_t KeepFirst8(char* data, size_t size, size_t count, void* user)
 
 }  // namespace
 
+bool VersionAddressIsEncrypted(const std::string& url)
+{
+    std::string head = url.substr(0, 8);  // the longer of the two schemes
+    for (char& c : head)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return head.rfind("https://", 0) == 0 || head.rfind("ftps://", 0) == 0;
+}
+
 CurlVersionFetcher::CurlVersionFetcher(const wxString& url, const wxString& user, const wxString& password,
-                                       long connectTimeoutSeconds, long totalTimeoutSeconds)
+                                       long connectTimeoutSeconds, long totalTimeoutSeconds, const wxString& caFile)
     : url_(url.utf8_str()),
       user_(user.utf8_str()),
       password_(password.utf8_str()),
+      caFile_(caFile.utf8_str()),
       connectTimeout_(connectTimeoutSeconds),
       totalTimeout_(totalTimeoutSeconds)
 {
@@ -36,12 +47,18 @@ VersionFetchStatus CurlVersionFetcher::Fetch(std::string& first8)
 {
     if (user_.empty())
         return VersionFetchStatus::NotConfigured;
+    // The log-in never travels in clear.
+    if (!VersionAddressIsEncrypted(url_))
+        return VersionFetchStatus::PlainAddress;
     CURL* curl = Curl().easy_init();
     if (!curl)
         return VersionFetchStatus::ConnectFailed;
     Sink sink;
     Curl().easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,http,https");
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftps,https");
+    Curl().easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (!caFile_.empty())
+        Curl().easy_setopt(curl, CURLOPT_CAINFO, caFile_.c_str());
     Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout_);
     Curl().easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout_);
@@ -81,8 +98,20 @@ VersionFetchStatus VersionFetchStatusOf(int curlCode, std::size_t bytesRead)
     }
 }
 
+namespace {
+
+wxString& VersionCheckCaFile()
+{
+    static wxString caFile;
+    return caFile;
+}
+
+}  // namespace
+
+void SetVersionCheckCaFile(const wxString& caFile) { VersionCheckCaFile() = caFile; }
+
 std::unique_ptr<VersionFetcher> MakeVersionFetcher(const Settings& settings)
 {
     return std::make_unique<CurlVersionFetcher>(settings.Read(Key::VersionUrl), settings.Read(Key::VersionUser),
-                                                settings.Read(Key::VersionPassword));
+                                                settings.Read(Key::VersionPassword), 5, 10, VersionCheckCaFile());
 }

@@ -187,6 +187,26 @@ TEST_F(ConfigSave, ALaterSaveOnlyUpdatesTheRow)
     EXPECT_EQ(row.config, Bytes(Config()));
 }
 
+// A save while the log of the run is gone (deleted under the program)
+// makes no new log: the set-up is kept in the record file and the save
+// completes; the operator is told that the log is gone.
+TEST_F(ConfigSave, ASaveWhileTheLogIsGoneMakesNoLogAndKeepsTheSetUp)
+{
+    ASSERT_TRUE(Save(RdEntries()).ok);
+    ResetContestDb();
+    ASSERT_EQ(::unlink(FolderFile("QuonLog.db3").c_str()), 0);
+    SaveEntries e = RdEntries();
+    e.callSign = wxT("VK3XYZ");
+    ASSERT_TRUE(Save(e).ok);
+    EXPECT_FALSE(FileExists(FolderFile("QuonLog.db3")));
+    EXPECT_EQ(ReadFile(FolderFile("QuonLog.CF3")), Bytes(Config()));
+    EXPECT_EQ(GetField(Config().cf_CallSign), W("VK3XYZ"));
+    EXPECT_EQ(settings->Read(Key::GlobalCallSign), W("VK3XYZ"));
+    EXPECT_EQ(ContestDbUseCount(), 0);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_TRUE(asker.asked[0].text.StartsWith(wxT("The contest log is not there any more!!"))) << asker.asked[0].text;
+}
+
 TEST_F(ConfigSave, AContestTableWithoutItsRowGetsOne)
 {
     ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));

@@ -62,7 +62,7 @@ TEST_F(ContestSchema, TheFirstTableMarksTheDatabaseAsOurs)
 {
     for (auto open : {&OpenContestTable, &OpenLogTable}) {
         ResetContestDb();
-        ::unlink(dir.file("QuonLog.db3").c_str());
+        WriteFile(dir.file("QuonLog.db3"), "");
         wxSQLite3Database* db = open();
         EXPECT_EQ(ReadDbOwner(*db), DbOwner::Ours);
         FreeContestDb();

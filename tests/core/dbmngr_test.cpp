@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <chrono>
 #include <thread>
@@ -395,7 +396,6 @@ TEST_F(DbmngrLocal, AnotherFolderOrAReplacedFileOpensAfresh)
          },
          0},
         {"back to a log with rows", [&] { Shell().ContestFolder = other.wxPath(); }, 1},
-        {"file removed", [&] { ::unlink(other.file("QuonLog.db3").c_str()); }, 0},
     };
     for (const Case& c : cases) {
         c.change();
@@ -406,3 +406,97 @@ TEST_F(DbmngrLocal, AnotherFolderOrAReplacedFileOpensAfresh)
         Store(use.db(), "VK2OLD");
     }
 }
+
+namespace {
+
+// The log of the run goes away (deleted, moved, or a pipe in its place) and
+// comes back: no log is made in its place, each take ends as a cancelled
+// wait with nothing taken (and, on a shared log, the lock given back), the
+// operator is told once with the log's path, and the log is used again as
+// soon as it is back.  A second absence is told again.
+void ALogThatGoesAwayIsNeverMadeAgain(const TempWorkDir& dir)
+{
+    const std::string log = dir.file("QuonLog.db3");
+    const std::string aside = dir.file("aside.db3");
+    OpenLogTable();
+    FreeContestDb();
+    { ContestDbUse use; Store(use.db(), "VK2OLD"); }
+
+    struct Way {
+        const char* what;
+        std::function<void()> away, back;
+        bool pipe;
+    };
+    const Way ways[] = {
+        {"deleted (a copy put back)",
+         [&] {
+             WriteFile(aside, ReadFile(log));
+             ASSERT_EQ(::unlink(log.c_str()), 0);
+         },
+         [&] { ASSERT_EQ(::rename(aside.c_str(), log.c_str()), 0); }, false},
+        {"moved away and back", [&] { ASSERT_EQ(::rename(log.c_str(), aside.c_str()), 0); },
+         [&] { ASSERT_EQ(::rename(aside.c_str(), log.c_str()), 0); }, false},
+        {"a pipe in its place",
+         [&] {
+             ASSERT_EQ(::rename(log.c_str(), aside.c_str()), 0);
+             ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+         },
+         [&] { ASSERT_EQ(::rename(aside.c_str(), log.c_str()), 0); }, true},
+    };
+    int stored = 1;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        ScriptedAsker asker;
+        way.away();
+        for (int take = 0; take < 3; ++take) {
+            EXPECT_THROW({ ContestDbUse use; }, ContestLogGone);
+            EXPECT_THROW(OpenLogTable(), ContestLogGone);
+            EXPECT_EQ(ContestDbUseCount(), 0);
+            EXPECT_FALSE(ContestDbLockHeld());
+        }
+        struct stat st {};
+        if (way.pipe) {
+            ASSERT_EQ(::stat(log.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        } else {
+            EXPECT_FALSE(FileExists(log));  // no new log was made
+        }
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text,
+                  wxT("The contest log is not there any more!!\n\nPath: ") + ContestDbPath() +
+                      wxT("\n\nIt was deleted or moved, or something that is no database\nfile is in its place. No "
+                          "new log is made: nothing is stored\nor read until the log is back in its place, and the "
+                          "contact\nbeing entered stays in the entry fields."));
+        EXPECT_EQ(asker.asked[0].caption, wxT("Quon Contest Log"));
+
+        // Another station's lock is free meanwhile.
+        const int fd = ::open(dir.file("DB3.loc").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+
+        if (way.pipe) {
+            ASSERT_EQ(::unlink(log.c_str()), 0);
+        }
+        way.back();
+        {
+            ContestDbUse use;
+            EXPECT_EQ(CountOf(use.db(), "VK2OLD"), stored);
+            Store(use.db(), "VK2OLD");
+            ++stored;
+        }
+        EXPECT_EQ(asker.asked.size(), 1u);
+    }
+    ContestDbUse use;
+    EXPECT_EQ(CountOf(use.db(), "VK2OLD"), stored);
+}
+
+}  // namespace
+
+TEST_F(DbmngrLocal, ALogThatGoesAwayIsNeverMadeAgainAndIsUsedWhenBack) { ALogThatGoesAwayIsNeverMadeAgain(dir); }
+
+TEST_F(DbmngrNetworked, ALogThatGoesAwayIsNeverMadeAgainAndIsUsedWhenBack)
+{
+    ALogThatGoesAwayIsNeverMadeAgain(dir);
+}
+

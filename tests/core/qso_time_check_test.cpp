@@ -63,7 +63,7 @@ TEST_F(QsoTimeCheck, SameMinuteAndLaterMinute)
     };
     for (const Case& c : cases) {
         ResetContestDb();
-        ::unlink(dir.file("QuonLog.db3").c_str());
+        WriteFile(dir.file("QuonLog.db3"), "");  // a fresh log for each case
         OpenLogTable();
         FreeContestDb();
         Log(c.newest);

@@ -163,6 +163,32 @@ TEST(Settings, AWriteThatFailsAtTheEndSaysTheSettingsAreLost)
     EXPECT_EQ(asker.asked[0].caption, wxT("Quon Settings File"));
 }
 
+// The notice during the session promised a write at the end: when that write
+// fails too, the end tells that the settings are lost, once, though the
+// failure during the session was told already.
+TEST(Settings, AnEndWriteThatFailsAfterAToldFailureIsToldAtTheEnd)
+{
+    TempWorkDir dir;
+    ScriptedAsker asker;
+    const std::string path = dir.file("Quon4.ini");
+    {
+        Settings settings(wxString::FromUTF8(path));
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        settings.Write(Key::BackupPath, wxT("/home/op/backup"));
+        EXPECT_FALSE(settings.Flush());
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_TRUE(asker.asked[0].text.EndsWith(wxT("written at the next change and at the end.")));
+        EXPECT_FALSE(settings.FlushAtEnd());  // the program's end duties
+    }  // the end of the run writes once more, and fails again
+    ASSERT_EQ(asker.asked.size(), 2u);
+    EXPECT_TRUE(asker.asked[1].text.StartsWith(wxT("The Quon Settings File cannot be written!!\n\nPath: ") +
+                                               wxString::FromUTF8(path) + wxT("\n\n")))
+        << asker.asked[1].text;
+    EXPECT_TRUE(asker.asked[1].text.EndsWith(wxT("\n\nThe settings of this session could not be saved.")))
+        << asker.asked[1].text;
+    EXPECT_EQ(asker.asked[1].caption, wxT("Quon Settings File"));
+}
+
 // A write that fails (here a folder in the file's place) is told once in the
 // program's words; the settings stay in memory, nothing is left beside the
 // file, and the next write tries again.

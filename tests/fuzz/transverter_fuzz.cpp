@@ -1,7 +1,7 @@
 // The transverter rows as stored in the settings ("/Transverters/TrvtrN",
 // edited by hand or not): each piece of input is one row's text.  The table
-// takes only offsets in range, and every rig frequency converts with every
-// row's offset without overflow (the sanitizer sees any).
+// takes only decimal offsets in range, and every rig frequency converts with
+// every row's offset without overflow (the sanitizer sees any).
 #include "hardware/rig_convert.h"
 #include "hardware/xvtr_table.h"
 #include "fuzz_support.h"
@@ -22,6 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end = text.size();
         rows[i] = ParseTransverterSetting(wxString::From8BitData(text.data() + from, end - from));
         from = end + 1;
+    }
+    for (const TransverterEntry& row : rows) {
+        double mhz = 0;
+        wxString offset = row.offset;
+        offset.Trim(true).Trim(false);
+        if (ParseTransverterOffset(offset, mhz) && offset.find_first_not_of(wxT("+-.0123456789")) != wxString::npos) {
+            std::fprintf(stderr, "an offset that is no decimal number was taken\n");
+            std::abort();
+        }
+        OffsetHasDecimalComma(row.offset);
     }
     FirstRowWithoutOffset(rows);
     FirstRowWithBadOffset(rows);

@@ -107,6 +107,36 @@ TEST_F(TransverterSaveTest, AnOffsetOutOfRangeIsRefusedWhereEnteredAndWhereRead)
         EXPECT_NE(Transverters().table.inputCode[k], 1);
 }
 
+// An offset with a decimal comma is refused with a message that says to
+// write a point, where entered and where read; a hexadecimal one gets the
+// plain message.
+TEST_F(TransverterSaveTest, AnOffsetWithADecimalCommaIsToldToUseAPoint)
+{
+    TransverterEntries rows;
+    rows[0] = TransverterEntry{wxT("1"), wxT("3"), false, 0, wxT("116"), wxT("2m")};
+    rows[1] = TransverterEntry{wxT("2"), wxT("4"), false, 0, wxT("144,5"), wxT("")};
+    TransverterSave save = SaveTransverters(*settings, rows, false, true, record);
+    EXPECT_EQ(save.result, 5101);
+    EXPECT_EQ(save.message, wxT("The offset frequency of Transverter 2 has a decimal comma:\nwrite it with a point "
+                                "(144.5, not 144,5)."));
+    EXPECT_EQ(settings->Read(Key(1)), wxT("9::FALSE:Rx1    :1::"));  // nothing written
+    rows[1].offset = wxT("0x10");
+    save = SaveTransverters(*settings, rows, false, true, record);
+    EXPECT_EQ(save.message,
+              wxT("The offset frequency of Transverter 2 must be a number of MHz from -1000000 to 1000000."));
+
+    testing_support::ScriptedAsker asker;
+    settings->Write(Key(1), wxT("1:3:FALSE:Rx1    :144,5::"));
+    Io().libraryFolder = board_testing::FakeBoardFolder("full");
+    InitTransverters(*settings, record);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, wxT("The offset frequency stored for Transverter 1 has a decimal comma:\nit must "
+                                       "be written with a point (144.5, not 144,5).\n\nThat transverter is left "
+                                       "out until its offset is set again."));
+    for (int k = 0; k < Transverters().table.count; ++k)
+        EXPECT_NE(Transverters().table.inputCode[k], 1);
+}
+
 TEST_F(TransverterSaveTest, ProgramStartNeedsTheBoardAndARow)
 {
     Io().libraryFolder = board_testing::FakeBoardFolder("none");

@@ -76,24 +76,34 @@ TEST(TransverterOffset, HundredHertzUnits)
         EXPECT_EQ(OffsetTenths(c.mhz), c.tenths) << c.mhz;
 }
 
-// An offset must be wholly a number, finite and within range (or converting
-// it and a rig frequency with it would overflow): refused when entered, left
-// out when read.
-TEST(TransverterOffset, OffsetsThatAreNoNumberOrOutOfRangeAreRefused)
+// An offset must be wholly a decimal number, within range (or converting it
+// and a rig frequency with it would overflow): no hexadecimal, no exponent,
+// no words; refused when entered, left out when read.  A decimal comma is
+// recognised, so that the operator can be told to write a point.
+TEST(TransverterOffset, OffsetsThatAreNoDecimalNumberOrOutOfRangeAreRefused)
 {
     struct Case {
         const char* text;
         bool taken;
+        bool decimalComma;
     } cases[] = {
-        {"116", true},         {"-10224", true},   {"1000000", true},   {"-1000000", true},  {" 144.5 ", true},
-        {"-28.00009", true},   {"abc", false},     {"144,5", false},    {"144.5 MHz", false}, {"12abc", false},
-        {"1 44", false},       {"-", false},       {".", false},        {"1000000.01", false}, {"9.2e14", false},
-        {"-9.3e18", false},    {"1e999", false},   {"inf", false},      {"-INFINITY", false}, {"nan", false},
-        {"0x1p80", false},
+        {"116", true, false},        {"-10224", true, false},      {"1000000", true, false},
+        {"-1000000", true, false},   {" 144.5 ", true, false},     {"-28.00009", true, false},
+        {"+116", true, false},       {".5", true, false},          {"144.", true, false},
+        {"abc", false, false},       {"144,5", false, true},       {" -28,00009 ", false, true},
+        {"1,2,3", false, false},     {"144,5.1", false, false},    {"144,5 MHz", false, false},
+        {"144.5 MHz", false, false}, {"12abc", false, false},      {"1 44", false, false},
+        {"-", false, false},         {".", false, false},          {"1.2.3", false, false},
+        {"--5", false, false},       {"1000000.01", false, false}, {"9.2e14", false, false},
+        {"-9.3e18", false, false},   {"1e999", false, false},      {"1e3", false, false},
+        {"1E3", false, false},       {"0x10", false, false},       {"0X10", false, false},
+        {"0x1p80", false, false},    {"inf", false, false},        {"-INFINITY", false, false},
+        {"nan", false, false},
     };
     for (const Case& c : cases) {
         double mhz = 0;
         EXPECT_EQ(ParseTransverterOffset(wxString::FromUTF8(c.text), mhz), c.taken) << c.text;
+        EXPECT_EQ(OffsetHasDecimalComma(wxString::FromUTF8(c.text)), c.decimalComma) << c.text;
         TransverterEntries rows;
         rows[3] = Row("1", "5", false, 0, c.text);
         EXPECT_EQ(FirstRowWithBadOffset(rows), c.taken ? 0 : 4) << c.text;

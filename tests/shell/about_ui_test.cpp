@@ -2,7 +2,8 @@
 #include "core/settings.h"
 #include "shell/about_ui.h"
 #include "core/shell_state.h"
-#include "support/local_http_server.h"
+#include "shell/verchk_net.h"
+#include "support/local_tls_servers.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -23,9 +24,11 @@ protected:
         settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
         settings->Write(Key::VersionUser, wxT("tester"));  // the local servers ask for no log-in
         Shell().AppConfig = settings.get();
+        SetVersionCheckCaFile(wxString::FromUTF8(certs.caFile));
     }
     void TearDown() override
     {
+        SetVersionCheckCaFile(wxString());
         Shell().AppConfig = nullptr;
         ResetShellState();
     }
@@ -37,7 +40,18 @@ protected:
         return false;
     }
 
+    // The version file over HTTPS from a server of the test CA's.
+    std::unique_ptr<HttpsServer> VersionServer(const std::string& body)
+    {
+        auto server = std::make_unique<HttpsServer>(certs, "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                               std::to_string(body.size()) +
+                                                               "\r\nConnection: close\r\n\r\n" + body);
+        settings->Write(Key::VersionUrl, wxString::FromUTF8(server->Url("/v.txt")));
+        return server;
+    }
+
     TempWorkDir dir;
+    TestCertificates certs{dir.path()};
     std::unique_ptr<Settings> settings;
 };
 
@@ -68,8 +82,7 @@ TEST_F(AboutTest, ShowsVersionContestsAndTheSilentCheckSetting)
 
 TEST_F(AboutTest, CheckForNewVersionReportsAndCannotBePressedAgain)
 {
-    LocalServer server({{"/v.txt", {200, "4.1301\r\n"}}});
-    settings->Write(Key::VersionUrl, wxString::FromUTF8(server.Url("/v.txt")));
+    const auto server = VersionServer("4.1301\r\n");
     ScriptedAsker asker;
     AboutDialog about(nullptr);
     about.DoAbout();
@@ -94,8 +107,7 @@ TEST_F(AboutTest, ANewerVersionOpensTheDownloadPage)
         }
         std::vector<wxString> opened;
     } browser;
-    LocalServer server({{"/v.txt", {200, "4.1400\r\n"}}});
-    settings->Write(Key::VersionUrl, wxString::FromUTF8(server.Url("/v.txt")));
+    const auto server = VersionServer("4.1400\r\n");
     AboutDialog about(nullptr);
     about.DoAbout();
     wxCommandEvent press(wxEVT_BUTTON, 6001);
@@ -109,8 +121,7 @@ TEST_F(AboutTest, ANewerVersionOpensTheDownloadPage)
 
 TEST_F(AboutTest, AShortVersionFileIsAReadError)
 {
-    LocalServer server({{"/v.txt", {200, "4.14\r\n"}}});
-    settings->Write(Key::VersionUrl, wxString::FromUTF8(server.Url("/v.txt")));
+    const auto server = VersionServer("4.14\r\n");
     ScriptedAsker asker;
     AboutDialog about(nullptr);
     about.DoAbout();

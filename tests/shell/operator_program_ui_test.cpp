@@ -78,11 +78,8 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
     ASSERT_TRUE(quon.Started());
 
     // The main window, in front: the call field has the focus after set-up.
-    const std::string window = FindWindow("Contest:  Remembrance Day");
+    const std::string window = MainWindowInFront("Contest:  Remembrance Day");
     ASSERT_FALSE(window.empty()) << "no main window";
-    SleepMs(1500);
-    XdoTool({"windowactivate", "--sync", window});
-    SleepMs(1000);
 
     const Typed contacts[] = {
         {50, "VK3/VK2ABC", "57", "59015", "ANN", "59", "015"},

@@ -35,19 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::uint16_t FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 ContestConfig StationRecord(const char* netId, const char* dbType, const std::string& hostFolder,
                             const char* band = nullptr)
 {
@@ -146,8 +133,8 @@ TEST(StationNetworkProgram, ThreeStationsAnnounceThemselvesAndSurviveRandomDatag
 {
     TempWorkDir dir;
     const std::string master = MakeMasterFolder(dir);
-    const std::uint16_t statusPort = FreePort();
-    const std::uint16_t updatePort = FreePort();
+    const std::uint16_t statusPort = FreeLoopbackUdpPort();
+    const std::uint16_t updatePort = FreeLoopbackUdpPort();
 
     // The test hears the status channel as one more station would.
     const int listener = StatusListener(statusPort);
@@ -276,8 +263,8 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
     // busy disk that alone would take minutes.
     TempWorkDir dir(TempWorkDir::InMemory);
     const std::string master = MakeMasterFolder(dir);
-    const std::uint16_t statusPort = FreePort();
-    const std::uint16_t updatePort = FreePort();
+    const std::uint16_t statusPort = FreeLoopbackUdpPort();
+    const std::uint16_t updatePort = FreeLoopbackUdpPort();
     const int listener = StatusListener(statusPort);
     ASSERT_GE(listener, 0);
 

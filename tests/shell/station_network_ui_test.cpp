@@ -36,20 +36,6 @@ using namespace testing_support;
 
 namespace {
 
-// A UDP port nobody on loopback uses now.
-std::uint16_t FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 std::int64_t NowSeconds() { return CurrentClock().NowMillis() / 1000; }
 
 class StationNetworkFrameTest : public ::testing::Test {
@@ -59,8 +45,8 @@ protected:
         std::setlocale(LC_ALL, "C");
         ResetShellState();
         settings = std::make_unique<Settings>(dir.wxPath() + wxT("/Quon4.ini"));
-        statusPort = FreePort();
-        updatePort = FreePort();
+        statusPort = FreeLoopbackUdpPort();
+        updatePort = FreeLoopbackUdpPort();
         // Every station of the test shares the two ports and sends to the
         // loopback broadcast address only.
         settings->Write(Key::NetStatusPort, wxString::Format(wxT("%u"), statusPort));

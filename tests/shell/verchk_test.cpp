@@ -63,6 +63,9 @@ TEST(VersionCheck, FailuresAreToldUnlessSilent)
         {VersionFetchStatus::NotConfigured, "",
          "The version check is not configured.\n\nSet the server's log-in (User and Password in the\n"
          "[Version] group of Quon4.ini), then check again."},
+        {VersionFetchStatus::PlainAddress, "",
+         "The version check sends the server's log-in over an encrypted\nconnection only: nothing was sent.\n\n"
+         "Give an address that begins with https:// or ftps://\n(Url in the [Version] group of Quon4.ini)."},
         {VersionFetchStatus::Ok, "4.14\r\n", "Read error from server!"},  // Ok with fewer than 8 bytes
     };
     for (const Case& c : cases) {

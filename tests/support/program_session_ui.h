@@ -60,6 +60,20 @@ inline std::string FindWindow(const std::string& name)
     return std::string();
 }
 
+// The main window whose name contains `name`, once the program has set it
+// up, brought to the front (the call field has the focus then); "" when
+// none came.
+inline std::string MainWindowInFront(const std::string& name)
+{
+    const std::string window = FindWindow(name);
+    if (window.empty())
+        return window;
+    SleepMs(1500);
+    XdoTool({"windowactivate", "--sync", window});
+    SleepMs(1000);
+    return window;
+}
+
 // Closes the main window as the operator does, with Alt+F4.
 inline ChildResult CloseByAltF4(ChildProcess& program, const std::string& window)
 {

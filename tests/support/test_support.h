@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -113,5 +114,7 @@ std::string BuildPath(const std::string& name);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// A UDP port nobody on loopback uses now.
+std::uint16_t FreeLoopbackUdpPort();
 
 }  // namespace testing_support
