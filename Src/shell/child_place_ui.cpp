@@ -267,6 +267,10 @@ void CentreOnMainWindow(wxDialog* dialog, const wxSize& size)
     QuonFrame* main = MainFrame;
     if (!dialog || !main || !main->IsShown() || main->IsIconized())
         return;
+    // A message box of the toolkit has no window before it is shown; the
+    // toolkit centres it on its parent, the main window or the dialog in front.
+    if (!dialog->GetHandle())
+        return;
     const wxRect m = main->GetScreenRect();
     const wxPoint at(m.x + (m.width - size.x) / 2, m.y + (m.height - size.y) / 2);
     const WindowRect r = KeepOnScreen({at.x, at.y, size.x, size.y}, ScreenOf(at));
