@@ -285,13 +285,24 @@ bool IsBlank(const wxString& text)
     return true;
 }
 
-void TrimEndFrom(wxString& text, std::size_t from)
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+namespace {
+
+template <class Text>
+void TrimTextEndFrom(Text& text, std::size_t from)
 {
     std::size_t end = text.length();
     while (end > from && text[end - 1] == ' ')
         --end;
     text.erase(end);
 }
+
+}  // namespace
+
+void TrimEndFrom(wxString& text, std::size_t from) { TrimTextEndFrom(text, from); }
+
+void TrimEndFrom(std::string& text, std::size_t from) { TrimTextEndFrom(text, from); }
 
 long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
 {
@@ -309,11 +320,25 @@ long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
     return negative ? -value : value;
 }
 
-void PadTo(wxString& text, std::size_t width)
+long LeadingIntAt(const std::string& text, std::size_t pos, std::size_t count)
+{
+    return pos < text.size() ? static_cast<long>(LeadingNumberIn(std::string_view(text).substr(pos, count))) : 0;
+}
+
+namespace {
+
+template <class Text>
+void PadTextTo(Text& text, std::size_t width)
 {
     if (text.length() < width)
         text.append(width - text.length(), ' ');
 }
+
+}  // namespace
+
+void PadTo(wxString& text, std::size_t width) { PadTextTo(text, width); }
+
+void PadTo(std::string& text, std::size_t width) { PadTextTo(text, width); }
 
 wxString TrimEnd(wxString text)
 {

@@ -158,12 +158,18 @@ wxString CabrilloModeColumn(const wxString& mode);
 wxString PadRight(const wxString& text, std::size_t width);
 // Whether `text` is empty once trailing blanks are removed.
 bool IsBlank(const wxString& text);
+bool IsBlank(const std::string& text);
 // Removes the trailing blanks of `text`, none before position `from`.
 void TrimEndFrom(wxString& text, std::size_t from);
+void TrimEndFrom(std::string& text, std::size_t from);
 // LeadingInt of the `count` characters of `text` from `pos`.
 long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
+long LeadingIntAt(const std::string& text, std::size_t pos, std::size_t count);
 // Appends blanks to `text` up to `width` characters (a longer text stays).
 void PadTo(wxString& text, std::size_t width);
+void PadTo(std::string& text, std::size_t width);
+// Whether `text` begins with `c`.
+inline bool Begins(const std::string& text, char c) { return !text.empty() && text[0] == c; }
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.
