@@ -374,19 +374,22 @@ void OutputRowReader::Text(int column, std::string& to)
         }
 }
 
-std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column)
+void OutputRowReader::Bytes(int column, std::string& to)
 {
-    int length = 0;
-    const unsigned char* p = rs.GetBlob(column, length);
-    if (!p || length <= 0)
-        return std::string();
-    std::string text(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-    MakeOneLineUtf8(text);
+    const char* p = static_cast<const char*>(sqlite3_column_blob(st_.Handle(), column));
+    const int length = sqlite3_column_bytes(st_.Handle(), column);
+    if (!p || length <= 0) {
+        to.clear();
+        return;
+    }
+    to.assign(p, static_cast<std::size_t>(length));
+    MakeOneLineUtf8(to);
     // Plain ASCII, nearly every field, is taken as it is.
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return ToLatin1(wxString::FromUTF8(text.data(), text.size()));
-    return text;
+    for (const char c : to)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = ToLatin1(wxString::FromUTF8(to.data(), to.size()));
+            return;
+        }
 }
 
 std::string Utf8ToLatin1(std::string_view text)

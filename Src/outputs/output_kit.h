@@ -191,15 +191,14 @@ public:
     void Text(int column, std::string& to);
     // A column's text as stored (UTF-8), up to its first NUL.
     void Utf8(int column, std::string& to);
+    // A column's bytes whole (a number as its text, NULL empty) in Latin-1
+    // and on one line.
+    void Bytes(int column, std::string& to);
     std::int64_t Int(int column) { return st_.Int(column); }
 
 private:
     RawStatement st_;
 };
-
-// A column of a wxSQLite3 result (a number as its text) in Latin-1 and on
-// one line, as OutputRowReader::Text reads it.
-std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column);
 
 // UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.
 std::string Utf8ToLatin1(std::string_view text);
