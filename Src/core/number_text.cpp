@@ -9,7 +9,10 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
-void AppendNumber(wxString& text, long long value, int width, char fill)
+namespace {
+
+template <class Text>
+void AppendDigits(Text& text, long long value, int width, char fill)
 {
     // The digits from the last, of the magnitude as unsigned (the smallest
     // value has no positive twin).
@@ -36,6 +39,12 @@ void AppendNumber(wxString& text, long long value, int width, char fill)
     while (n > 0)
         text += digits[--n];
 }
+
+}  // namespace
+
+void AppendNumber(wxString& text, long long value, int width, char fill) { AppendDigits(text, value, width, fill); }
+
+void AppendNumber(std::string& text, long long value, int width, char fill) { AppendDigits(text, value, width, fill); }
 
 long long LeadingNumberIn(std::string_view text)
 {

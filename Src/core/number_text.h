@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <string>
 #include <string_view>
 
 // The toolkit's string of UTF-8 text (the texts kept in the headers).
@@ -15,6 +16,7 @@ wxString Trimmed(const wxString& text);
 // Appends `value` in decimal filling up to `width` characters: with ' ' as
 // "%*lld" right-aligns it, with '0' as "%.*lld" gives that many digits.
 void AppendNumber(wxString& text, long long value, int width, char fill);
+void AppendNumber(std::string& text, long long value, int width, char fill);
 
 // The number `text` starts with: blanks and tabs skipped, an optional sign,
 // then the digits up to the first other character; 0 when there are none.

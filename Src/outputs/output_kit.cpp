@@ -285,13 +285,24 @@ bool IsBlank(const wxString& text)
     return true;
 }
 
-void TrimEndFrom(wxString& text, std::size_t from)
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+namespace {
+
+template <class Text>
+void TrimTextEndFrom(Text& text, std::size_t from)
 {
     std::size_t end = text.length();
     while (end > from && text[end - 1] == ' ')
         --end;
     text.erase(end);
 }
+
+}  // namespace
+
+void TrimEndFrom(wxString& text, std::size_t from) { TrimTextEndFrom(text, from); }
+
+void TrimEndFrom(std::string& text, std::size_t from) { TrimTextEndFrom(text, from); }
 
 long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
 {
@@ -309,11 +320,25 @@ long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count)
     return negative ? -value : value;
 }
 
-void PadTo(wxString& text, std::size_t width)
+long LeadingIntAt(const std::string& text, std::size_t pos, std::size_t count)
+{
+    return pos < text.size() ? static_cast<long>(LeadingNumberIn(std::string_view(text).substr(pos, count))) : 0;
+}
+
+namespace {
+
+template <class Text>
+void PadTextTo(Text& text, std::size_t width)
 {
     if (text.length() < width)
         text.append(width - text.length(), ' ');
 }
+
+}  // namespace
+
+void PadTo(wxString& text, std::size_t width) { PadTextTo(text, width); }
+
+void PadTo(std::string& text, std::size_t width) { PadTextTo(text, width); }
 
 wxString TrimEnd(wxString text)
 {
@@ -349,19 +374,22 @@ void OutputRowReader::Text(int column, std::string& to)
         }
 }
 
-std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column)
+void OutputRowReader::Bytes(int column, std::string& to)
 {
-    int length = 0;
-    const unsigned char* p = rs.GetBlob(column, length);
-    if (!p || length <= 0)
-        return std::string();
-    std::string text(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-    MakeOneLineUtf8(text);
+    const char* p = static_cast<const char*>(sqlite3_column_blob(st_.Handle(), column));
+    const int length = sqlite3_column_bytes(st_.Handle(), column);
+    if (!p || length <= 0) {
+        to.clear();
+        return;
+    }
+    to.assign(p, static_cast<std::size_t>(length));
+    MakeOneLineUtf8(to);
     // Plain ASCII, nearly every field, is taken as it is.
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return ToLatin1(wxString::FromUTF8(text.data(), text.size()));
-    return text;
+    for (const char c : to)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = ToLatin1(wxString::FromUTF8(to.data(), to.size()));
+            return;
+        }
 }
 
 std::string Utf8ToLatin1(std::string_view text)

@@ -158,12 +158,18 @@ wxString CabrilloModeColumn(const wxString& mode);
 wxString PadRight(const wxString& text, std::size_t width);
 // Whether `text` is empty once trailing blanks are removed.
 bool IsBlank(const wxString& text);
+bool IsBlank(const std::string& text);
 // Removes the trailing blanks of `text`, none before position `from`.
 void TrimEndFrom(wxString& text, std::size_t from);
+void TrimEndFrom(std::string& text, std::size_t from);
 // LeadingInt of the `count` characters of `text` from `pos`.
 long LeadingIntAt(const wxString& text, std::size_t pos, std::size_t count);
+long LeadingIntAt(const std::string& text, std::size_t pos, std::size_t count);
 // Appends blanks to `text` up to `width` characters (a longer text stays).
 void PadTo(wxString& text, std::size_t width);
+void PadTo(std::string& text, std::size_t width);
+// Whether `text` begins with `c`.
+inline bool Begins(const std::string& text, char c) { return !text.empty() && text[0] == c; }
 // `text` with trailing blanks removed.
 wxString TrimEnd(wxString text);
 // The integer at the start of `text` (leading blanks skipped); 0 when none.
@@ -185,15 +191,14 @@ public:
     void Text(int column, std::string& to);
     // A column's text as stored (UTF-8), up to its first NUL.
     void Utf8(int column, std::string& to);
+    // A column's bytes whole (a number as its text, NULL empty) in Latin-1
+    // and on one line.
+    void Bytes(int column, std::string& to);
     std::int64_t Int(int column) { return st_.Int(column); }
 
 private:
     RawStatement st_;
 };
-
-// A column of a wxSQLite3 result (a number as its text) in Latin-1 and on
-// one line, as OutputRowReader::Text reads it.
-std::string OutputColumnBytes(wxSQLite3ResultSet& rs, int column);
 
 // UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.
 std::string Utf8ToLatin1(std::string_view text);

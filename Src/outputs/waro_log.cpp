@@ -1,6 +1,7 @@
 #include "outputs/waro_log.h"
 
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "outputs/output_texts.h"
 
@@ -14,11 +15,9 @@ wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const ColumnHead = "        Time    Mode    CallSign    Nmbr      Nmbr        Name        Points";
 const char* const UnitsLine = "        (UTC)                       Sent      Rcvd";
-// Characters of rows gathered before they go into the file's bytes.
-constexpr std::size_t ChunkLength = 1 << 16;
 
 // The characters [from, to) of `text` without blanks at either end.
-void Strip(const wxString& text, std::size_t& from, std::size_t& to)
+void Strip(const std::string& text, std::size_t& from, std::size_t& to)
 {
     while (from < to && text[from] == ' ')
         ++from;
@@ -27,10 +26,10 @@ void Strip(const wxString& text, std::size_t& from, std::size_t& to)
 }
 
 // "%s%.3d" of a report and a number.
-void AppendExchange(wxString& line, const wxString& report, const wxString& number)
+void AppendExchange(std::string& line, const std::string& report, const std::string& number)
 {
     line += report;
-    AppendNumber(line, LeadingInt(number), 3, '0');
+    AppendNumber(line, LeadingNumberIn(number), 3, '0');
 }
 
 }  // namespace
@@ -38,16 +37,15 @@ void AppendExchange(wxString& line, const wxString& report, const wxString& numb
 std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
 {
     std::vector<WaRow> rows;
-    // The list takes its room once: growing would copy every row.
-    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, "
-        "sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        // Made in place: the toolkit's strings are copied, not moved.
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
+                       "sql_Name, sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
+    while (rs.Next()) {
         WaRow& row = rows.emplace_back();
-        ReadRowTexts(rs, {&row.zDTime, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd,
-                          &row.name, &row.nPref, &row.points, &row.status});
+        std::string* fields[] = {&row.zDTime,  &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
+                                 &row.nmbRcvd, &row.name, &row.nPref,    &row.points,  &row.status};
+        for (int i = 0; i < 11; ++i)
+            rs.Text(i, *fields[i]);
     }
     return rows;
 }
@@ -58,14 +56,16 @@ WaLogTotals WaCount(const std::vector<WaRow>& rows)
     for (const WaRow& row : rows) {
         if (!IsBlank(row.status))
             continue;
-        totals.points += LeadingInt(row.points);
+        totals.points += LeadingNumberIn(row.points);
         if (!IsBlank(row.nPref))
             ++totals.multipliers;
     }
     return totals;
 }
 
-void AppendWaLogLine(wxString& line, const WaRow& row)
+namespace {
+
+void AppendWaLogLine(std::string& line, const WaRow& row)
 {
     const std::size_t start = line.length();
     line.append(8, ' ');
@@ -73,7 +73,7 @@ void AppendWaLogLine(wxString& line, const WaRow& row)
     PadTo(line, start + 16);
     line += row.mode;
     PadTo(line, start + 23);
-    const wxUniChar mark = IsBlank(row.nPref) ? ' ' : '*';
+    const char mark = IsBlank(row.nPref) ? ' ' : '*';
     std::size_t from = 0, to = row.callSign.length();
     while (to > 0 && row.callSign[to - 1] == ' ')
         --to;
@@ -89,21 +89,22 @@ void AppendWaLogLine(wxString& line, const WaRow& row)
     to = row.name.length();
     Strip(row.name, from, to);
     line.append(row.name, from, std::min<std::size_t>(to - from, 10));
-    const wxUniChar type = row.name.empty() ? wxUniChar(' ') : row.name[0];
-    if (type == 'M')
-        line += wxT(" (Mbr)");
-    else if (type == 'O')
-        line += wxT(" (OM)");
-    else if (type == 'N')
-        line += wxT(" (Non)");
+    if (Begins(row.name, 'M'))
+        line += " (Mbr)";
+    else if (Begins(row.name, 'O'))
+        line += " (OM)";
+    else if (Begins(row.name, 'N'))
+        line += " (Non)";
     PadTo(line, start + 72);
-    if (row.status.StartsWith(wxT("D")))
-        line += wxT("Duplicate");
-    else if (row.status.StartsWith(wxT("I")))
-        line += wxT("Invalid");
+    if (Begins(row.status, 'D'))
+        line += "Duplicate";
+    else if (Begins(row.status, 'I'))
+        line += "Invalid";
     else
-        AppendNumber(line, LeadingInt(row.points), 2, ' ');
+        AppendNumber(line, LeadingNumberIn(row.points), 2, ' ');
 }
+
+}  // namespace
 
 std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
 {
@@ -115,7 +116,8 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
     for (wxString* value : {&form.ownCall, &form.category, &form.today})
         *value = OneLineText(*value);
     const OutputHeader& h = form.header;
-    out.Raw(wxT("                    ") + rows.front().zDTime.Left(4) + wxT("  NZART Ombridge Contest\n\n"));
+    const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
+    out.Raw(wxT("                    ") + year + wxT("  NZART Ombridge Contest\n\n"));
     out.Raw(wxT("                        S U M M A R Y\n\n"));
     out.Raw(wxT("        Callsign:       ") + form.ownCall + wxT("\n\n"));
     out.Raw(wxT("        Name:           ") + h.name + wxT("\n\n"));
@@ -136,18 +138,17 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
     int day = 0;
     int lastSlot = 0;
     bool afterHead = false;
-    wxString date;
-    wxString text;  // the rows, handed to `out` a few thousand lines at a time
-    text.reserve(ChunkLength + 1024);
+    std::string date;
+    std::string text;  // the rows, handed to `out` in one piece
     for (const WaRow& row : rows) {
         // The Julian day changes only with the date's text.
         if (day == 0 || row.zDTime.compare(0, 10, date) != 0) {
-            const int julian = DateToJulianDay(row.zDTime.Left(10));
+            const int julian = DateToJulianDay(FromLatin1(row.zDTime.substr(0, 10)));
             if (julian != day) {
-                date = row.zDTime.Left(10);
-                text += wxT("\f\n        Log for  ") + date;
-                text += wxT("\n\n") + W(ColumnHead) + wxT("\n");
-                text += W(UnitsLine) + wxT("\n\n");
+                date = row.zDTime.substr(0, 10);
+                text += "\f\n        Log for  " + date;
+                text += "\n\n" + std::string(ColumnHead) + "\n";
+                text += std::string(UnitsLine) + "\n\n";
                 day = julian;
                 lines = 6;
                 afterHead = true;
@@ -163,19 +164,15 @@ std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
         AppendWaLogLine(text, row);
         text += '\n';
         if (++lines == 57) {
-            text += wxT("\f\n        Log for  ") + date + wxT(" (continued)");
-            text += W(ColumnHead) + wxT("\n");
-            text += W(UnitsLine) + wxT("\n\n");
+            text += "\f\n        Log for  " + date + " (continued)";
+            text += std::string(ColumnHead) + "\n";
+            text += std::string(UnitsLine) + "\n\n";
             lines = 6;
             afterHead = true;
         } else {
             afterHead = false;
         }
-        if (text.length() >= ChunkLength) {
-            out.Raw(text);
-            text.clear();
-        }
     }
-    out.Raw(text);
+    out.Append(text);
     return out.Bytes();
 }

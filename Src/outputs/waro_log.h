@@ -14,9 +14,9 @@
 
 class wxSQLite3Database;
 
-// One contact as the log reads it.
+// One contact as the log reads it, every text in Latin-1 as the file gets it.
 struct WaRow {
-    wxString zDTime, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, name, nPref, points, status;
+    std::string zDTime, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, name, nPref, points, status;
 };
 // Every contact in time order.
 std::vector<WaRow> ReadWaRows(wxSQLite3Database& db);

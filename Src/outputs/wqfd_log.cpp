@@ -2,10 +2,10 @@
 
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "outputs/output_texts.h"
 
-#include <wx/hashmap.h>
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
@@ -17,14 +17,10 @@ namespace {
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
 // A mode that begins with "C" is CW; every other mode is phone.
-bool IsCw(const wxString& mode) { return mode.StartsWith(wxT("C")); }
+bool IsCw(const std::string& mode) { return Begins(mode, 'C'); }
 
 // 0 for 80 m, 1 for every other band.
-int WqBandIndex(const wxString& band)
-{
-    static const wxString eighty = W(Bands80To40[0]);
-    return band == eighty ? 0 : 1;
-}
+int WqBandIndex(const std::string& band) { return band == Bands80To40[0] ? 0 : 1; }
 
 // A text of n-1 or more characters cut to n-1 and one blank appended; a
 // shorter one padded to n.
@@ -40,24 +36,24 @@ wxString BranchName(const wxString& branch) { return NzartBranchName(wxString(br
 // Whether each call is a New Zealand call, parsed once per call.
 class ZlCalls {
 public:
-    bool operator()(const wxString& call)
+    bool operator()(const std::string& call)
     {
         auto found = known_.find(call);
         if (found == known_.end())
-            found = known_.emplace(call, arCall(call).IsZl()).first;
+            found = known_.emplace(call, arCall(FromLatin1(call)).IsZl()).first;
         return found->second;
     }
 
 private:
-    std::unordered_map<wxString, bool, wxStringHash, wxStringEqual> known_;
+    std::unordered_map<std::string, bool> known_;
 };
 
 void Summary(OutputText& out, const WqForm& form, const std::vector<WqRow>& rows)
 {
     const OutputHeader& h = form.header;
     out.Raw(wxT("\t            NEW ZEALAND ASSOCIATION OF RADIO TRANSMITTERS (INC)\n\n"));
-    out.Raw(wxT("\t              FELSK MEMORIAL FIELD DAY CONTEST for ") + rows.front().zDTime.Left(4) +
-            wxT("\n\n\n"));
+    const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
+    out.Raw(wxT("\t              FELSK MEMORIAL FIELD DAY CONTEST for ") + year + wxT("\n\n\n"));
     if (form.zlStation)
         out.Raw(wxT("\tCALLSIGN:\t") + form.ownCall + wxT("               BRANCH:  ") + BranchName(form.branch) +
                 wxT("\n\n"));
@@ -132,8 +128,7 @@ void BranchPage(OutputText& out, const std::vector<WqRow>& rows)
     for (const WqRow& row : rows)
         if (IsBlank(row.status) && !IsBlank(row.nPref))
             marked.push_back(&row);
-    std::stable_sort(marked.begin(), marked.end(),
-                     [](const WqRow* a, const WqRow* b) { return a->nPref.compare(b->nPref) < 0; });
+    std::stable_sort(marked.begin(), marked.end(), [](const WqRow* a, const WqRow* b) { return a->nPref < b->nPref; });
     wxString branch;
     wxString calls[4];  // 80 phone, 80 CW, 40 phone, 40 CW
     auto writeRow = [&]() {
@@ -148,11 +143,11 @@ void BranchPage(OutputText& out, const std::vector<WqRow>& rows)
     };
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const WqRow& row = *marked[i];
-        const wxString number = row.nPref.Left(2);
+        const wxString number = FromLatin1(row.nPref.substr(0, 2));
         if (i > 0 && number != branch)
             writeRow();
         branch = number;
-        calls[2 * WqBandIndex(row.band) + (IsCw(row.mode) ? 1 : 0)] = TrimEnd(row.callSign);
+        calls[2 * WqBandIndex(row.band) + (IsCw(row.mode) ? 1 : 0)] = FromLatin1(TrimEndBytes(row.callSign));
     }
     if (!marked.empty())
         writeRow();
@@ -162,23 +157,24 @@ void BranchPage(OutputText& out, const std::vector<WqRow>& rows)
 }
 
 // The contact pages of one band; returns the number of the last page.
-int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& rows, const wxString& band, int page)
+int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& rows, const std::string& band, int page)
 {
     const wxString branchName = BranchName(form.branch);
-    const wxString station = TrimEnd(branchName).empty()
-                                 ? wxT("Callsign:  ") + form.ownCall + wxT("   Home Station")
-                                 : wxT("Callsign:  ") + form.ownCall + wxT("   ") + form.branch + wxT("  ") + branchName;
-    const wxString bandColumn = band == W(Bands80To40[0]) ? wxT("  3.5   ") : wxT("   7    ");
-    auto pageHead = [&](wxString& text) {
-        text += wxString::Format(wxT("\n\tNZART Felsk Field Day Contest                             Page:  %d"), ++page);
-        text += wxT("\n\t") + station + wxT("\n\n");
-        text += wxT("\tDate        Time   Call Sign    Mode  Band    Nmbr      Nmbr      Points\n");
-        text += wxT("\t(UTC)       (UTC)                     (MHz)   Sent      Rcvd\n\n");
+    const std::string station =
+        ToLatin1(TrimEnd(branchName).empty()
+                     ? wxT("Callsign:  ") + form.ownCall + wxT("   Home Station")
+                     : wxT("Callsign:  ") + form.ownCall + wxT("   ") + form.branch + wxT("  ") + branchName);
+    const char* const bandColumn = band == Bands80To40[0] ? "  3.5   " : "   7    ";
+    auto pageHead = [&](std::string& text) {
+        text += "\n\tNZART Felsk Field Day Contest                             Page:  " + std::to_string(++page);
+        text += "\n\t" + station + "\n\n";
+        text += "\tDate        Time   Call Sign    Mode  Band    Nmbr      Nmbr      Points\n";
+        text += "\t(UTC)       (UTC)                     (MHz)   Sent      Rcvd\n\n";
     };
     int lines = -5;
     long previousHour = -1;
     bool any = false;
-    wxString text;  // the band's pages, handed to `out` in one piece
+    std::string text;  // the band's pages, handed to `out` in one piece
     for (const WqRow& row : rows) {
         if (row.band != band)
             continue;
@@ -202,21 +198,21 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
         previousHour = hour;
         text += '\t';
         text.append(row.zDTime, 0, 10);
-        text += wxT("   ");
+        text += "   ";
         text.append(row.zDTime, 11, 5);
         const std::size_t call = text.length();
         if (IsBlank(row.nPref)) {
-            text += wxT("   ");
+            text += "   ";
             text += row.callSign;
             TrimEndFrom(text, call);
         } else {
-            text += wxT("  *");
+            text += "  *";
             text += row.callSign;
             TrimEndFrom(text, call);
             text += '*';
         }
         PadTo(text, call + 12);
-        text += wxT("  ");
+        text += "  ";
         const std::size_t mode = text.length();
         text += row.mode;
         TrimEndFrom(text, mode);
@@ -233,20 +229,20 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
         text += row.nmbRcvd;
         TrimEndFrom(text, received);
         PadTo(text, received + 12);
-        if (row.status.StartsWith(wxT("D")))
-            text += wxT("*Dup*");
-        else if (row.status.StartsWith(wxT("I")))
-            text += wxT("*Inv*");
+        if (Begins(row.status, 'D'))
+            text += "*Dup*";
+        else if (Begins(row.status, 'I'))
+            text += "*Inv*";
         else
-            AppendNumber(text, LeadingInt(row.points), 4, ' ');
+            AppendNumber(text, LeadingNumberIn(row.points), 4, ' ');
         text += '\n';
     }
-    out.Raw(text);
+    out.Append(text);
     if (!any)
         return page;
     if (lines + 1 < 60)
         out.Raw(wxString('\n', static_cast<std::size_t>(59 - lines)));
-    if (band == W(Bands80To40[0]))
+    if (band == Bands80To40[0])
         out.Raw(wxT("\f"));
     return page;
 }
@@ -256,16 +252,15 @@ int BandPages(OutputText& out, const WqForm& form, const std::vector<WqRow>& row
 std::vector<WqRow> ReadWqRows(wxSQLite3Database& db)
 {
     std::vector<WqRow> rows;
-    // The list takes its room once: growing would copy every row.
-    rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
-        "sql_Status, sql_Points, sql_nPref FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        // Made in place: the toolkit's strings are copied, not moved.
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                       "sql_nmbRcvd, sql_Status, sql_Points, sql_nPref FROM contLog ORDER BY sql_zDTime;");
+    while (rs.Next()) {
         WqRow& row = rows.emplace_back();
-        ReadRowTexts(rs, {&row.zDTime, &row.band, &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
-                          &row.nmbRcvd, &row.status, &row.points, &row.nPref});
+        std::string* fields[] = {&row.zDTime,  &row.band,    &row.mode,   &row.callSign, &row.rptSent, &row.nmbSent,
+                                 &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.nPref};
+        for (int i = 0; i < 11; ++i)
+            rs.Text(i, *fields[i]);
     }
     return rows;
 }
@@ -429,7 +424,7 @@ std::string WqLogBytes(const WqForm& given, const std::vector<WqRow>& rows)
     BranchPage(out, rows);
     int page = 0;
     for (const char* band : Bands80To40)
-        page = BandPages(out, form, rows, W(band), page);
+        page = BandPages(out, form, rows, band, page);
     return out.Bytes();
 }
 

@@ -16,9 +16,9 @@
 
 class wxSQLite3Database;
 
-// One contact as the log reads it.
+// One contact as the log reads it, every text in Latin-1 as the file gets it.
 struct WqRow {
-    wxString zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, status, points, nPref;
+    std::string zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, status, points, nPref;
 };
 // Every contact in time order.
 std::vector<WqRow> ReadWqRows(wxSQLite3Database& db);

@@ -210,16 +210,17 @@ void ScoringTable(std::string& out, int page, const XwForm& form, const std::str
 std::vector<XwRow> ReadXwRows(wxSQLite3Database& db)
 {
     std::vector<XwRow> rows;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
-        "sql_Points, sql_Status, sql_Heading, sql_ALctr, sql_Name FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                       "sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_ALctr, sql_Name FROM contLog ORDER BY "
+                       "sql_zDTime;");
+    while (rs.Next()) {
         XwRow& row = rows.emplace_back();
         std::string* fields[] = {&row.zDTime,  &row.band,   &row.mode,    &row.callSign, &row.rptSent,
                                  &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,  &row.status,
                                  &row.heading, &row.aLctr,  &row.name};
         for (int i = 0; i < 13; ++i)
-            *fields[i] = OutputColumnBytes(rs, i);
+            rs.Bytes(i, *fields[i]);
     }
     return rows;
 }

@@ -6,23 +6,21 @@
 
 namespace {
 
-wxString U(const char* text) { return wxString::FromUTF8(text); }
-
 WaRow Row(const char* time, const char* mode, const char* call, const char* name, const char* points,
           const char* status = "", const char* nPref = "")
 {
     WaRow r;
-    r.zDTime = U(time);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = mode[0] == 'C' ? wxT("599") : wxT("59");
-    r.nmbSent = wxT("1");
+    r.zDTime = time;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = mode[0] == 'C' ? "599" : "59";
+    r.nmbSent = "1";
     r.rptRcvd = r.rptSent;
-    r.nmbRcvd = wxT("12");
-    r.name = U(name);
-    r.points = U(points);
-    r.status = U(status);
-    r.nPref = U(nPref);
+    r.nmbRcvd = "12";
+    r.name = name;
+    r.points = points;
+    r.status = status;
+    r.nPref = nPref;
     return r;
 }
 

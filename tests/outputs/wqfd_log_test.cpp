@@ -15,17 +15,17 @@ WqRow Row(const char* time, const char* band, const char* mode, const char* call
           const char* status, const char* points, const char* nPref = " ")
 {
     WqRow r;
-    r.zDTime = U(time);
-    r.band = U(band);
-    r.mode = U(mode);
-    r.callSign = U(call);
-    r.rptSent = mode[0] == 'C' ? wxT("599") : wxT("59");
-    r.nmbSent = wxT("001");
+    r.zDTime = time;
+    r.band = band;
+    r.mode = mode;
+    r.callSign = call;
+    r.rptSent = mode[0] == 'C' ? "599" : "59";
+    r.nmbSent = "001";
     r.rptRcvd = r.rptSent;
-    r.nmbRcvd = U(rcvd);
-    r.status = U(status);
-    r.points = U(points);
-    r.nPref = U(nPref);
+    r.nmbRcvd = rcvd;
+    r.status = status;
+    r.points = points;
+    r.nPref = nPref;
     return r;
 }
 
