@@ -56,6 +56,59 @@ void SetColumns(const char* (&list)[4], std::initializer_list<const char*> colum
         list[i++] = column;
 }
 
+const char* const ModesFive[] = {"CW ", "SSB", "AM ", "FM ", "DIG"};
+const char* const ModesCwSsbDig[] = {"CW ", "SSB", "DIG"};
+const char* const ModesSsbCw[] = {"SSB", "CW "};
+const char* const ModesCwSsb[] = {"CW ", "SSB"};
+const char* const ModesSsb[] = {"SSB"};
+
+template <int Bands, int Modes>
+EntryBoxes Boxes(const char* const (&bands)[Bands], const char* defaultBand, const char* const (&modes)[Modes])
+{
+    return {bands, Bands, defaultBand, modes, Modes};
+}
+
+// The first 14 VHF-and-up bands: the last entry ("=>1mm") is never offered.
+EntryBoxes OnVhfBands(EntryBoxes boxes)
+{
+    boxes.bands = BandsVHF;
+    boxes.bandCount = 14;
+    boxes.defaultBand = "  2 m ";
+    boxes.vhfInRange = false;
+    return boxes;
+}
+
+template <int Modes>
+EntryBoxes VhfBoxes(const char* const (&modes)[Modes])
+{
+    return OnVhfBands({nullptr, 0, nullptr, modes, Modes});
+}
+
+// HF boxes that turn to the VHF ones while the station works the VHF range.
+template <int Bands, int Modes>
+EntryBoxes HfOrVhfBoxes(const char* const (&bands)[Bands], const char* defaultBand,
+                        const char* const (&modes)[Modes])
+{
+    EntryBoxes boxes = Boxes(bands, defaultBand, modes);
+    boxes.vhfInRange = true;
+    return boxes;
+}
+
+// The review's output of a text log written after two re-score passes (the
+// second behind the recalculating notice), with no stamped open time and no
+// second opening of the dialog.
+ReviewFacts TwoPassTextLog()
+{
+    ReviewFacts review;
+    review.output = ReviewOutput::TextLog;
+    review.outputRescorePasses = 2;
+    review.outputRescoreNotice = true;
+    review.outputStampsOpenTime = false;
+    review.outputReopens = false;
+    review.outputRefill = OutputRefill::NoCursor;
+    return review;
+}
+
 // A contest whose Log<XX>Qso member stores the contacts and whose own
 // painter and builder draw the grid and the entry controls.
 ContestDescriptor Logging(int number, const char* tag)
@@ -66,6 +119,7 @@ ContestDescriptor Logging(int number, const char* tag)
     d.logQso = LogQsoDispatch::Member;
     d.hasGrid = true;
     d.scanFields = DxScanFields;
+    d.review.output = ReviewOutput::Cabrillo;
     return d;
 }
 
@@ -78,6 +132,10 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     d.firstGridGroupings = DxFirstGridGroupings;
     d.dxRules = rules;
     d.dxMults = true;
+    d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
+    d.editExchange = EditExchange::DxExchange;
+    d.editLookup = EditLookup::AddPrefix;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
@@ -135,6 +193,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
 ContestDescriptor RemembranceDay()
 {
     ContestDescriptor d = Logging(RdContestNumber, "RD");
+    d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.statHours = StatHoursOf<StatRDHours>;
     d.cabrilloName = "WIA-REMEMBRANCE";
     d.claimedScore = RdScore;
@@ -147,6 +206,8 @@ ContestDescriptor RemembranceDay()
     d.worked = {WorkedBuilder::AllBand, 8};
     d.statPanel = StatPanelKind::AllBands;
     d.logWindowTail = LogWindowTail::Name100;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
     d.cabrilloPower = CabrilloPowerRule::QrpWhenSingleTicked;
     d.cabrilloMode = CabrilloModeRule::SingleModeItem;
     d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
@@ -177,6 +238,7 @@ ContestDescriptor RemembranceDay()
 ContestDescriptor QrpHours()
 {
     ContestDescriptor d = Logging(QhContestNumber, "QH");
+    d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatQHHours>;
     d.cabrilloName = "QRPHOURS";
     d.claimedScore = QhScore;
@@ -189,12 +251,15 @@ ContestDescriptor QrpHours()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
     d.logWindowTail = LogWindowTail::Name100;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
     d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
     d.cabrilloStation = CabrilloStationRule::ByCategory;
     d.cabrilloPower = CabrilloPowerRule::QrpWhenFlagged;
     d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editRescoresAllBands = true;
     d.configPage = ConfigPage::LocationAndQrp;
     // A report and a serial of up to three digits typed together.
     d.entry.received = ReceivedRule::ReportAndThree;
@@ -206,6 +271,7 @@ ContestDescriptor QrpHours()
 ContestDescriptor TransTasman()
 {
     ContestDescriptor d = Logging(TtContestNumber, "TT");
+    d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatTTHours>;
     d.cabrilloName = "WIA-TRANS-TASMAN";
     d.claimedScore = TtScore;
@@ -223,6 +289,7 @@ ContestDescriptor TransTasman()
     d.periodClock = PeriodClock::TwoHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.review.orderKeepsCursor = true;
     d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
     d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
     d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
@@ -245,6 +312,7 @@ ContestDescriptor TransTasman()
 ContestDescriptor Sprint()
 {
     ContestDescriptor d = Logging(QxContestNumber, "QX");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatQXHours>;
     d.prefixCheckLabel = "VK";
@@ -255,7 +323,10 @@ ContestDescriptor Sprint()
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputReopens = false;
     d.editExchange = EditExchange::SerialAndLetters;
+    d.editRescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
     d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
@@ -266,6 +337,7 @@ ContestDescriptor Sprint()
 ContestDescriptor FieldDay()
 {
     ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
+    d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatZQHours>;
     d.referenceDb = ReferenceDbRefresh::NameDb;
@@ -283,6 +355,8 @@ ContestDescriptor FieldDay()
     d.periodClock = PeriodClock::ThreeHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
     d.logWindowTail = LogWindowTail::Distance;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::SerialAndLocation;
     d.editNumbers = EditNumberRule::SerialOrPortable;
     d.editNameTip = EditNameTip::LocationName;
@@ -319,6 +393,7 @@ ContestDescriptor FieldDay()
 ContestDescriptor MemorialVhf()
 {
     ContestDescriptor d = Logging(XwContestNumber, "XW");
+    d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatXWHours>;
     d.prefixCheckLabel = "VK";
@@ -335,6 +410,9 @@ ContestDescriptor MemorialVhf()
     d.statPanel = StatPanelKind::Vhf;
     d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
     d.logWindowTail = LogWindowTail::Locators;
+    d.review.filter = ReviewFilterKind::DigitalAnalogue;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::LocatorsOrDistance;
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;
@@ -366,6 +444,7 @@ ContestDescriptor MemorialVhf()
 ContestDescriptor VhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
+    d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatVUHours>;
     d.referenceDb = ReferenceDbRefresh::NameDb;
@@ -383,6 +462,10 @@ ContestDescriptor VhfFieldDay()
     d.worked = {WorkedBuilder::Vhf, 7};
     d.statPanel = StatPanelKind::Vhf;
     d.logWindowTail = LogWindowTail::Locators;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRescorePasses = 0;
+    d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::LocatorsAndSerial;
     d.editNumbers = EditNumberRule::ThreeSent;
     d.editNameTip = EditNameTip::WorkedLocatorName;
@@ -422,6 +505,7 @@ ContestDescriptor VhfFieldDay()
 ContestDescriptor Shires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
+    d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
     d.statHours = StatHoursOf<StatVSHours>;
     d.cabrilloName = "VK-SHIRES";
     d.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
@@ -436,6 +520,8 @@ ContestDescriptor Shires()
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindowTail = LogWindowTail::ShireZone;
+    d.review.filter = ReviewFilterKind::CwSsb;
+    d.review.outputRefill = OutputRefill::FirstColumn;
     d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
     d.cabrilloPower = CabrilloPowerRule::AlwaysHigh;
     d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
@@ -466,6 +552,7 @@ ContestDescriptor Shires()
 ContestDescriptor PortableChallenge()
 {
     ContestDescriptor d = Logging(PoContestNumber, "PO");
+    d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatPOHours>;
     d.referenceDb = ReferenceDbRefresh::CountryDb;
@@ -478,6 +565,9 @@ ContestDescriptor PortableChallenge()
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindowTail = LogWindowTail::LocatorPower;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRescorePasses = 0;
+    d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::PortableSerial;
     d.editReportCheck = EditReportCheck::None;
     d.editNumbers = EditNumberRule::DigitFirst;
@@ -510,6 +600,7 @@ ContestDescriptor PortableChallenge()
 ContestDescriptor Alara()
 {
     ContestDescriptor d = Logging(AlContestNumber, "AL");
+    d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatALHours>;
     d.prefixCheckLabel = "VK";
@@ -520,6 +611,9 @@ ContestDescriptor Alara()
     d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
     d.logWindowTail = LogWindowTail::Name150;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::MemberName;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editNameTip = EditNameTip::MemberName;
@@ -542,6 +636,7 @@ ContestDescriptor Alara()
 ContestDescriptor NzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.statHours = StatHoursOf<StatMEHours>;
     d.cabrilloName = "MEMORIAL";
     d.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
@@ -576,6 +671,7 @@ ContestDescriptor NzartMemorial()
 ContestDescriptor MemorialFieldDay()
 {
     ContestDescriptor d = Logging(WqContestNumber, "WQ");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatWAHours;
     d.prefixCheckLabel = "ZL";
@@ -590,6 +686,7 @@ ContestDescriptor MemorialFieldDay()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::Mult2;
+    d.review = TwoPassTextLog();
     d.editExchange = EditExchange::BranchExchange;
     d.editCountryRefresh = EditCountryRefresh::RebuildZone;
     d.editPickCodeLength = 3;
@@ -611,6 +708,7 @@ ContestDescriptor MemorialFieldDay()
 ContestDescriptor Waro()
 {
     ContestDescriptor d = Logging(WaContestNumber, "WA");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatWAHours;
     d.prefixCheckLabel = "ZL";
@@ -625,6 +723,7 @@ ContestDescriptor Waro()
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
+    d.review = TwoPassTextLog();
     d.editExchange = EditExchange::MemberNameSerial;
     d.configPage = ConfigPage::ZlCategory;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
@@ -640,10 +739,12 @@ ContestDescriptor Waro()
 ContestDescriptor StationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
+    d.entryBoxes = HfOrVhfBoxes(BandsHFWarc, " 40 m ", ModesFive);
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;
     SetColumns(d.logWindowColumns, {"sql_bDTime"});
     SetColumns(d.reviewColumns, {"sql_bDTime"});
+    d.review.output = ReviewOutput::None;
     d.logBandChecks = BandsAllWarc;
     d.logBandCheckCount = 25;
     d.worked = {WorkedBuilder::StationLog, 0};
@@ -667,42 +768,64 @@ ContestDescriptor StationLog()  // no re-score case
 
 // --- The DX contests ----------------------------------------------------------
 
-// A DX contest whose Cabrillo dialog offers the single-band choice.
-ContestDescriptor WithBandChoice(ContestDescriptor d, const DxParams& (*params)(),
-                                 int (*multipliers)(const DxBandTotals&))
+// A DX contest run on a CW weekend and a phone weekend: the start date the
+// configuration proposes and the CONTEST: line follow the mode, and the
+// Cabrillo dialog offers the single-band choice.
+ContestDescriptor TwoWeekendDx(int number, const char* tag, const DxRules& (*rules)(), const DxParams& (*params)(),
+                               int (*multipliers)(const DxBandTotals&))
 {
+    ContestDescriptor d = DxContest(number, tag, rules);
+    d.startDateByMode = true;
+    d.cabrilloNameTakesMode = true;
     d.bandChoiceParams = params;
     d.bandChoiceMultipliers = multipliers;
     return d;
 }
 
+// The two CQ contests (World Wide and WPX): their hour bins, the power and
+// rookie rules of their Cabrillo header and dialog, and their running kept
+// for 30 days.
+ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)(), const DxParams& (*params)(),
+                            int (*multipliers)(const DxBandTotals&))
+{
+    ContestDescriptor d = TwoWeekendDx(number, tag, rules, params, multipliers);
+    d.statHours = StatWWHours;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "ROOKIE";
+    d.cabrilloFirstLicensed = true;
+    d.cabrilloAssistedBox = true;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateKeptDays = 30;
+    d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    return d;
+}
+
 ContestDescriptor OceaniaDx()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(OdContestNumber, "OD", OdRules), OdParams, OdMultipliers);
-    d.startDateByMode = true;
+    ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
     d.statHours = StatHoursOf<StatODHours>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.cabrilloName = "OCEANIA-DX-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = OdScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.review.orderKeepsCursor = true;
     d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
     d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
     d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
     d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editLookup = EditLookup::AddPrefix;
+    d.editSerialExchange = true;
     d.configPage = ConfigPage::DxTwoModes;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
     d.entry.received = ReceivedRule::ReportAndFour;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::PowerAssisted;
     d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
@@ -711,86 +834,59 @@ ContestDescriptor OceaniaDx()
 
 ContestDescriptor CqWw()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(WwContestNumber, "WW", WwRules), WwParams, WwMultipliers);
-    d.startDateByMode = true;
-    d.statHours = StatWWHours;
+    ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
     d.cabrilloName = "CQ-WW-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = WwScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
-    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
-    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
-    d.cabrilloRookieOverlay = "ROOKIE";
     d.cabrilloOverlay = "CLASSIC";
     d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
     d.cabrilloOverlayExcludesAssisted = true;
-    d.cabrilloFirstLicensed = true;
     d.cabrilloQsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.cabrilloAssistedBox = true;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::TwoBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
-    d.editLookup = EditLookup::AddPrefix;
+    d.editEmptyFrequency = true;
     d.configPage = ConfigPage::DxTwoModesCqZone;
-    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
-    d.startDateKeptDays = 30;
     d.entry.received = ReceivedRule::ReportAndTwo;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
-    d.titleCategory = TitleCategory::PowerAssisted;
-    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     d.cabrilloImportExchangeDigits = 2;
     return d;
 }
 
 ContestDescriptor CqWpx()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(WpContestNumber, "WP", WpRules), WpParams, WpMultipliers);
-    d.startDateByMode = true;
-    d.statHours = StatWWHours;
+    ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
     d.sendsSerials = true;
     d.cabrilloName = "CQ-WPX-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = WpScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
-    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
-    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
-    d.cabrilloRookieOverlay = "ROOKIE";
     d.cabrilloOverlay = "TB-WIRES";
     d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
-    d.cabrilloFirstLicensed = true;
     d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
-    d.cabrilloAssistedBox = true;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editLookup = EditLookup::AddPrefix;
+    d.editSerialExchange = true;
+    d.editEmptyFrequency = true;
+    d.editRescoresAllBands = true;
+    d.editLookupDropsMaritime = true;
     d.configPage = ConfigPage::DxTwoModes;
-    d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
-    d.startDateKeptDays = 30;
     d.entry.received = ReceivedRule::ReportAndFour;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
-    d.titleCategory = TitleCategory::PowerAssisted;
-    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     d.cabrilloImportExchangeDigits = 4;
     return d;
 }
 
 ContestDescriptor ArrlDx()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(ArContestNumber, "AR", ArRules), ArParams, ArMultipliers);
-    d.startDateByMode = true;
+    ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
     d.statHours = StatARHours;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrilloName = "ARRL-DX-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = ArScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
@@ -801,16 +897,14 @@ ContestDescriptor ArrlDx()
     d.cabrilloPowerList = CabrilloPowerList::Qrp150OrLow150;
     d.cabrilloPowerFollowsBand = true;
     d.cabrilloAssistedBox = true;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::StateOrFour;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editLookup = EditLookup::AddPrefix;
+    d.editEmptyFrequency = true;
     d.configPage = ConfigPage::DxUsaCanadaSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
     d.entry.received = ReceivedRule::ReportAndThreeOrFour;
     d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     d.slowFocusReturn = true;
     return d;
 }
@@ -834,13 +928,11 @@ ContestDescriptor Arrl10()
     d.editExchange = EditExchange::StateOrSerial;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editPickListFollowsCall = true;
-    d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     // Either side may work a DX station, whose serial has up to four digits.
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     d.slowFocusReturn = true;
     d.invalidMarksExchangeOnly = true;
     return d;
@@ -849,6 +941,7 @@ ContestDescriptor Arrl10()
 ContestDescriptor IaruHf()
 {
     ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
+    d.entry.modeStep = ModeStepRule::Refresh;
     d.statHours = StatARHours;
     d.cabrilloName = "IARU-HF";
     d.claimedScore = IaScore;
@@ -859,9 +952,7 @@ ContestDescriptor IaruHf()
     d.cabrilloMode = CabrilloModeRule::FormMode;
     d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrilloAssistedBox = true;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::FourBoth;
-    d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxThreeModesItuZone;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     // A report and an ITU zone, or a headquarters station's society
@@ -872,12 +963,10 @@ ContestDescriptor IaruHf()
 
 ContestDescriptor JapanDx()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(JaContestNumber, "JA", JaRules), JaParams, JaMultipliers);
-    d.startDateByMode = true;
+    ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
     d.statHours = StatHoursOf<StatJAHours>;
     d.bandChoiceFrom80 = true;
     d.cabrilloName = "JIDX-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = JaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
@@ -885,19 +974,18 @@ ContestDescriptor JapanDx()
     d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
     d.cabrilloPlainBandLabel = true;
     d.cabrilloPowerList = CabrilloPowerList::Low100WhenSingle;
-    d.editExchange = EditExchange::DxExchange;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxJapanHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     d.entry.received = ReceivedRule::ReportAndTwo;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
 ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's own
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
+    d.editLookup = EditLookup::None;
+    d.entry.modeStep = ModeStepRule::Refresh;
     d.statHours = StatHoursOf<StatSPHours>;
     d.sendsSerials = true;
     d.serialSide = StationSide::Polish;
@@ -920,12 +1008,10 @@ ContestDescriptor PolishDx()  // its Cabrillo log and score are the exchange's o
 
 ContestDescriptor AllAsianDx()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(AaContestNumber, "AA", AaRules), AaParams, AaMultipliers);
-    d.startDateByMode = true;
+    ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
     d.statHours = StatWWHours;
     d.bandChoiceFrom80 = true;
     d.cabrilloName = "AADX-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = AaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
@@ -935,10 +1021,8 @@ ContestDescriptor AllAsianDx()
     d.cabrilloOverlay = "SOSV";
     d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::JuniorAndSenior;
     d.cabrilloPowerList = CabrilloPowerList::Low100WhenAsiaSingle;
-    d.editExchange = EditExchange::DxExchange;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editLookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::DxAsianSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
@@ -952,6 +1036,8 @@ ContestDescriptor AllAsianDx()
 ContestDescriptor IndonesianDx()
 {
     ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
+    d.editLookup = EditLookup::None;
+    d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
     d.statHours = StatWWHours;
     d.sendsSerials = true;
     d.cabrilloName = "YB-DX-CONTEST";
@@ -963,37 +1049,37 @@ ContestDescriptor IndonesianDx()
     d.cabrilloMultiListsOperators = true;
     d.cabrilloPowerList = CabrilloPowerList::Low100UnlessMulti;
     d.cabrilloAssistedBox = true;
-    d.editExchange = EditExchange::DxExchange;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editSerialExchange = true;
+    d.editEmptyFrequency = true;
+    d.editLookupDropsMaritime = true;
     d.configPage = ConfigPage::DxIndonesianHost;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
     // A report and a serial of up to four digits typed together.
     d.entry.received = ReceivedRule::ReportAndFour;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
 
 ContestDescriptor Scandinavian()
 {
-    ContestDescriptor d = WithBandChoice(DxContest(SaContestNumber, "SA", SaRules), SaParams, SaMultipliers);
-    d.startDateByMode = true;
+    ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
+    d.editLookup = EditLookup::None;
+    d.editSerialExchange = true;
     d.statHours = StatHoursOf<StatSAHours>;
     d.sendsSerials = true;
     d.bandChoiceFrom80 = true;
     d.cabrilloName = "SAC-";
-    d.cabrilloNameTakesMode = true;
     d.claimedScore = SaScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::Mult7;
+    d.review.orderKeepsCursor = true;
     d.cabrilloMultiListsOperators = true;
     d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.editExchange = EditExchange::DxExchange;
     d.configPage = ConfigPage::DxTwoModesHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
     d.entry.received = ReceivedRule::ReportAndFour;
-    d.entry.modeStep = ModeStepRule::NoRefresh;
     d.titleCategory = TitleCategory::PowerAssisted;
     return d;
 }
@@ -1060,4 +1146,11 @@ bool SideHolds(StationSide side, const ContestConfig& record)
         break;
     }
     return true;
+}
+
+EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange)
+{
+    if (vhfRange && described.entryBoxes.vhfInRange)
+        return OnVhfBands(described.entryBoxes);
+    return described.entryBoxes;
 }

@@ -78,6 +78,55 @@ enum class LogWindowTail {
     MultFlag,             // "1" for a new multiplier, name
 };
 
+// The band and mode boxes of the entry strip where the contest's own
+// entry controls are not built.
+struct EntryBoxes {
+    const char* const* bands = nullptr;  // bandCount entries (none: no boxes)
+    int bandCount = 0;
+    const char* defaultBand = nullptr;  // null: the first band
+    const char* const* modes = nullptr;
+    int modeCount = 0;
+    // While the station works the VHF range (cf_BandRange set), the first 14
+    // VHF-and-up bands from 2 m, with the same modes.
+    bool vhfInRange = false;
+};
+
+// The review dialog's contacts filter.
+enum class ReviewFilterKind {
+    Modes,            // "CW", "Ph", "Dg", "All", the box at x 10
+    CwSsb,            // "CW", "SSB", "All", the box at x 25
+    DigitalAnalogue,  // "Dg", "An", "All", the box at x 25
+};
+
+// The label of the review's output button (None: no button).
+enum class ReviewOutput { None, Cabrillo, TextLog };
+
+// How the review grid is filled again after the output dialog.
+enum class OutputRefill {
+    None,
+    FirstColumn,  // no kept row, the cursor's column 0
+    NoCursor,     // no kept row, no column
+};
+
+// The review dialog's rules of a contest.
+struct ReviewFacts {
+    ReviewFilterKind filter = ReviewFilterKind::Modes;
+    ReviewOutput output = ReviewOutput::None;
+    // After a change of the filter or of the order, the cursor goes to the
+    // first row in the column it was in (false: no row keeps it).
+    bool filterKeepsCursor = false;
+    bool orderKeepsCursor = false;
+    // The output command: the re-score passes before the dialog (a second
+    // pass runs behind the recalculating notice when outputRescoreNotice),
+    // whether the output's open time is stamped, whether the dialog opens
+    // again while it asks to be rebuilt, and the refill after it.
+    int outputRescorePasses = 1;
+    bool outputRescoreNotice = false;
+    bool outputStampsOpenTime = true;
+    bool outputReopens = true;
+    OutputRefill outputRefill = OutputRefill::None;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -86,6 +135,9 @@ struct ContestDescriptor {
     LogQsoDispatch logQso = LogQsoDispatch::Nothing;
     // A grid painter and an entry-control builder of its own.
     bool hasGrid = false;
+    // The band and mode boxes the set-up builds without the contest's own
+    // entry controls.
+    EntryBoxes entryBoxes;
     // The reference database the set-up brings up to date.
     ReferenceDbRefresh referenceDb = ReferenceDbRefresh::None;
     // Label of the call-prefix check box: "VK", "ZL" or "" for none.
@@ -123,8 +175,9 @@ struct ContestDescriptor {
     unsigned scanFields = 0;
 
     // --- The outputs -------------------------------------------------------
-    // The contest writes a text log of its own through its own dialog
-    // rather than the Cabrillo log.
+    // The output is a dialog of the contest's own rather than the common
+    // Cabrillo log dialog (what it writes, a text log or a Cabrillo log of
+    // its own, is what review.output labels).
     bool ownOutputDialog = false;
     // The start date the configuration proposes depends on the mode (the
     // CW and phone weekends differ).
@@ -150,6 +203,8 @@ struct ContestDescriptor {
     const char* logWindowColumns[4] = {};
     const char* reviewColumns[4] = {};
     LogWindowTail logWindowTail = LogWindowTail::None;
+    // The review dialog's filter, output button, kept cursor and output steps.
+    ReviewFacts review;
     // The band check boxes of the log window: the first logBandCheckCount entries
     // of logBandChecks.
     const char* const* logBandChecks = BandsAll;
@@ -217,6 +272,17 @@ struct ContestDescriptor {
     bool editPickListFollowsCall = false;
     EditNameTip editNameTip = EditNameTip::NameComment;
     EditLookup editLookup = EditLookup::None;
+    // The DX form's received exchange is a serial number.
+    bool editSerialExchange = false;
+    // A contact without a frequency is saved with an empty frequency text
+    // rather than a blank.
+    bool editEmptyFrequency = false;
+    // A saved edit re-scores every band: a multiplier counts once in the
+    // whole contest.
+    bool editRescoresAllBands = false;
+    // The lookup of a call with a "/MM" or "/AE" suffix (or a bare "/") takes
+    // the call before the slash.
+    bool editLookupDropsMaritime = false;
     // --- The configuration dialog and the calendar --------------------------
     // The page of the configuration dialog.
     ConfigPage configPage = ConfigPage::ChooseContest;
@@ -344,3 +410,7 @@ const ContestDescriptor& DescriptorOf(int contestNumber);
 
 // Whether a fact kept for `side` holds for the record's station.
 bool SideHolds(StationSide side, const ContestConfig& record);
+
+// The entry strip's band and mode boxes of the contest, the VHF ones when
+// `vhfRange` and the contest has them.
+EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange);

@@ -555,13 +555,6 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-// The DX contests whose received exchange is a serial number.
-bool SerialDxContest(int contest)
-{
-    return contest == WpContestNumber || contest == OdContestNumber || contest == YbContestNumber ||
-           contest == SaContestNumber;
-}
-
 // The DX contests: the received exchange through the contest's own parser
 // (report and zone, prefecture or abbreviation as the contest's Log QSO
 // reads it, or report and serial of up to four digits); the country and
@@ -569,7 +562,7 @@ bool SerialDxContest(int contest)
 // CQ WW, CQ WPX and YB DX and a blank in the others.
 bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool serialDx = SerialDxContest(form.contest);
+    const bool serialDx = DescriptorOf(form.contest).editSerialExchange;
     const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd);
     // The number field must hold the zone or serial: the report alone is
     // not read as one.
@@ -599,8 +592,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     const DxCountry country = DxSplitCountry(form.countryShown);
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    const bool emptyFreq = form.contest == WwContestNumber || form.contest == WpContestNumber ||
-                           form.contest == YbContestNumber || form.contest == ArContestNumber;
+    const bool emptyFreq = DescriptorOf(form.contest).editEmptyFrequency;
     for (auto& column : columns)
         if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
             column.second = FrequencyText(kHz, wxString());
@@ -770,7 +762,7 @@ bool ReportsSuitChangedMode(const EditForm& form, EditOutcome& outcome)
 // The checks every contest shares.  Fills `kHz`.
 bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
 {
-    if (form.contest == SlContestNumber) {
+    if (DescriptorOf(form.contest).stationLog) {
         if (!IsValidDate(form.startDate))
             return Refuse(outcome, texts::EditInvalidStartDate, EditField::StartDate);
         if (!IsValidTime(form.startTime))
@@ -1062,7 +1054,7 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
 EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
 {
     EditFieldText r;
-    r.text = typed.Left(contest == SlContestNumber ? 255 : 25);
+    r.text = typed.Left(DescriptorOf(contest).entry.nameLength);
     r.insertion = ClampInsertion(insertion, r.text);
     return r;
 }
@@ -1239,11 +1231,12 @@ wxString SpacedSerial(const wxString& stored) { return RdInfoLine(LeadingInteger
 
 std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand)
 {
-    if (contest == SlContestNumber)
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (described.stationLog)
         return {};
     // CQ WPX counts a prefix once in the whole contest: an edit on one band
     // can move the mark on any other.
-    if (contest == QhContestNumber || contest == QxContestNumber || contest == WpContestNumber)
+    if (described.editRescoresAllBands)
         return {wxT("All")};
     std::vector<wxString> bands;
     if (!loadedBand.empty())
@@ -1269,7 +1262,7 @@ EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
     if (hooks.busyBegin)
         hooks.busyBegin();
     const bool written = WriteRow(form.seq, columns, SaverLine(form.contest));
-    if (written && form.recalc && form.contest != SlContestNumber) {
+    if (written && form.recalc && !DescriptorOf(form.contest).stationLog) {
         for (const wxString& band : TouchedBands(form.contest, form.loaded.band, form.band)) {
             Rescore(hooks, form.contest, band);
             outcome.rescored.push_back(band);
@@ -1346,7 +1339,7 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
 wxString DxEditLookupCall(int contest, const wxString& storedCall)
 {
     const wxString call = TrimRight(storedCall);
-    if ((contest != WpContestNumber && contest != YbContestNumber) || !call.Contains(wxT("/")))
+    if (!DescriptorOf(contest).editLookupDropsMaritime || !call.Contains(wxT("/")))
         return call;
     const wxString after = TrimRight(call.AfterFirst(wxT('/')));
     if (after.empty() || after == wxT("MM") || after == wxT("AE"))

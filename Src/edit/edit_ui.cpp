@@ -281,7 +281,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     }
 
     SetFontIf(this, Font11ArialBold);
-    const bool stationLog = contest == SlContestNumber;
+    const bool stationLog = described.stationLog;
     new wxStaticBox(this, wxID_ANY, T(stationLog ? texts::EditDateBoxSl : texts::EditDateBox), wxPoint(145, 60),
                     wxSize(stationLog ? 350 : 240, 120));
     MakeLabel(this, T(texts::EditDateHint), wxPoint(165, 90));
@@ -843,7 +843,7 @@ EditHooks EditDialog::Hooks()
     auto busy = std::make_shared<std::unique_ptr<wxBusyInfo>>();
     auto cursor = std::make_shared<std::unique_ptr<wxBusyCursor>>();
     EditHooks hooks;
-    const bool quiet = Contest() == SlContestNumber;
+    const bool quiet = DescriptorOf(Contest()).stationLog;
     hooks.busyBegin = [busy, cursor, quiet, this]() {
         if (quiet)
             return;

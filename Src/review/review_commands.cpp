@@ -10,9 +10,6 @@
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace {
 
 namespace t = reviewtexts;
@@ -24,11 +21,6 @@ std::vector<wxString> Items(const char* const (&items)[N])
     for (const char* item : items)
         out.push_back(wxString::FromUTF8(item));
     return out;
-}
-
-bool OneOf(int contest, std::initializer_list<int> contests)
-{
-    return std::find(contests.begin(), contests.end(), contest) != contests.end();
 }
 
 ReviewKeep Keep(bool keeps, bool hadRows, int cursorCol)
@@ -44,25 +36,22 @@ ReviewKeep Keep(bool keeps, bool hadRows, int cursorCol)
 
 std::vector<wxString> ReviewFilterItems(int contest)
 {
-    if (contest == 8)
+    switch (DescriptorOf(contest).review.filter) {
+    case ReviewFilterKind::CwSsb:
         return Items(t::ShiresFilterItems);
-    if (contest == 6)
+    case ReviewFilterKind::DigitalAnalogue:
         return Items(t::FieldDayFilterItems);
+    case ReviewFilterKind::Modes:
+        break;
+    }
     return Items(t::FilterItems);
 }
 
-int ReviewFilterBoxX(int contest) { return contest == 8 || contest == 6 ? 25 : 10; }
+int ReviewFilterBoxX(int contest) { return DescriptorOf(contest).review.filter == ReviewFilterKind::Modes ? 10 : 25; }
 
 std::vector<wxString> ReviewOrderItems() { return Items(t::OrderItems); }
 
-ReviewOutput ReviewOutputOf(int contest)
-{
-    if (OneOf(contest, {4, 5, 6, 11, 24, 25}))
-        return ReviewOutput::TextLog;
-    if (contest <= 0 || contest > 25 || contest == 19)
-        return ReviewOutput::None;
-    return ReviewOutput::Cabrillo;
-}
+ReviewOutput ReviewOutputOf(int contest) { return DescriptorOf(contest).review.output; }
 
 wxString ReviewOutputLabel(ReviewOutput output)
 {
@@ -79,31 +68,27 @@ wxString ReviewOutputLabel(ReviewOutput output)
 
 ReviewKeep KeepAfterFilterChange(int contest, bool hadRows, int cursorCol)
 {
-    return Keep(OneOf(contest, {1, 2, 7}), hadRows, cursorCol);
+    return Keep(DescriptorOf(contest).review.filterKeepsCursor, hadRows, cursorCol);
 }
 
 ReviewKeep KeepAfterOrderChange(int contest, bool hadRows, int cursorCol)
 {
-    return Keep(OneOf(contest, {1, 2, 3, 7, 9, 10, 11, 22}), hadRows, cursorCol);
+    return Keep(DescriptorOf(contest).review.orderKeepsCursor, hadRows, cursorCol);
 }
 
 ReviewOutputSteps OutputStepsOf(int contest)
 {
+    const ReviewFacts& review = DescriptorOf(contest).review;
     ReviewOutputSteps steps;
-    steps.rescorePasses = contest == 7 || contest == 9 ? 0 : 1;
-    if (contest == 24 || contest == 25) {
-        steps.rescorePasses = 2;
-        steps.busyMessage = true;
-    }
-    steps.stampOpenTime = !(contest == 24 || contest == 25);
-    steps.reopen = !OneOf(contest, {4, 24, 25});
-    if (contest == 8) {
-        steps.refill = true;
+    steps.rescorePasses = review.outputRescorePasses;
+    steps.busyMessage = review.outputRescoreNotice;
+    steps.stampOpenTime = review.outputStampsOpenTime;
+    steps.reopen = review.outputReopens;
+    steps.refill = review.outputRefill != OutputRefill::None;
+    if (review.outputRefill == OutputRefill::FirstColumn)
         steps.refillKeep = {-1, 0};
-    } else if (OneOf(contest, {5, 6, 7, 9, 11, 24, 25})) {
-        steps.refill = true;
+    else if (review.outputRefill == OutputRefill::NoCursor)
         steps.refillKeep = {-1, -1};
-    }
     return steps;
 }
 

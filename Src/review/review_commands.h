@@ -4,6 +4,7 @@
 // contact editor is given, and the contest notes passed through a file.
 #pragma once
 
+#include "contests/contest_table.h"
 #include "core/config_record.h"
 
 #include <wx/string.h>
@@ -27,9 +28,8 @@ std::vector<wxString> ReviewFilterItems(int contest);
 int ReviewFilterBoxX(int contest);
 std::vector<wxString> ReviewOrderItems();
 
-enum class ReviewOutput { None, Cabrillo, TextLog };
-// The output button of a contest by the dispatch table (whether the contest
-// has a grid is asked of ReviewLayoutFor).
+// The output button of a contest (whether the contest has a grid is asked
+// of ReviewLayoutFor).
 ReviewOutput ReviewOutputOf(int contest);
 wxString ReviewOutputLabel(ReviewOutput output);
 

@@ -1014,3 +1014,34 @@ TEST_F(ReviewScoreTest, ClaimedScoreWithAllIsTheContestsScore)
         }
     }
 }
+
+// Every contest with a grid can be reviewed and edited on either side of the
+// contests that lay out the two sides apart: it has a review layout and an
+// editor form, and its review offers an output button only where the grid
+// is.  A text log always comes from the contest's own output dialog (an own
+// dialog may write a Cabrillo log of its own, as the field days' do).
+TEST(ReviewGrid, EveryContestWithAGridHasAReviewAndAnEditorLayout)
+{
+    const ContestConfig kept = Config();
+    for (int side : {0, 1}) {
+        Config().cf_HostStn = Config().cf_ArrlSide = Config().cf_AsiaSide = side;
+        for (int contest = -1; contest <= ContestCount; ++contest) {
+            SCOPED_TRACE(testing::Message() << "contest " << contest << ", side " << side);
+            const ContestDescriptor& d = DescriptorOf(contest);
+            const ReviewLayout* layout = ReviewLayoutFor(contest);
+            EXPECT_EQ(layout != nullptr, d.hasGrid);
+            if (layout) {
+                EXPECT_EQ(layout->contest, contest);
+                EXPECT_EQ(std::string(layout->tag), std::string(d.tag));
+            }
+            EXPECT_EQ(d.editExchange != EditExchange::None, d.hasGrid);
+            if (d.review.output != ReviewOutput::None) {
+                EXPECT_TRUE(d.hasGrid);
+            }
+            if (d.review.output == ReviewOutput::TextLog) {
+                EXPECT_TRUE(d.ownOutputDialog);
+            }
+        }
+    }
+    Config() = kept;
+}
