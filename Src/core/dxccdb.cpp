@@ -7,6 +7,7 @@
 #include "core/dxprfx.h"
 #include "core/fatal_report.h"
 #include "core/file_stamp.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/text_field.h"
 
@@ -375,13 +376,6 @@ CountryReadAhead& ReadAhead()
     CountryFile();
     static CountryReadAhead ahead;
     return ahead;
-}
-
-wxString TrimBoth(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true).Trim(false);
-    return t;
 }
 
 // Longest data line that is read; the rest of a longer line is ignored.

@@ -9,6 +9,13 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
+wxString TrimBoth(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true).Trim(false);
+    return t;
+}
+
 void AppendNumber(wxString& text, long long value, int width, char fill)
 {
     // The digits from the last, of the magnitude as unsigned (the smallest
