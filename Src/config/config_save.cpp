@@ -8,8 +8,6 @@
 #include "core/asker.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
-#include "core/dbmngr.h"
-#include "core/fatal_report.h"
 #include "core/loctrs.h"
 #include "core/number_text.h"
 #include "core/settings.h"

@@ -3,7 +3,6 @@
 // the rig link's restart at start-up.
 #include "config/confg_ui.h"
 #include "contests/contest_table.h"
-#include "core/fonts_ui.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"

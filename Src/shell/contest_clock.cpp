@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/periodic.h"
 #include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
