@@ -171,7 +171,7 @@ void QuonFrame::DoRigPanel()
         return;
     }
     RigPollContext context;
-    context.contest = contest;
+    context.rangeChoosesScore = DescriptorOf(contest).entry.rangeChoosesScore;
     context.xvtrContest = shell.XvtrContest != 0;
     context.offsetTenths = RigXvtrOffset;
     context.clearOnMove = Config().cf_ClrEntryFlds != 0;
