@@ -28,7 +28,6 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -358,26 +357,6 @@ CountryFileCache& CountryFile()
 
 std::shared_ptr<const CountryIndex> CurrentCountryIndex() { return CountryFile().Current(); }
 
-// The read of the country file begun ahead, joined before the file's cache
-// goes at the end of the run (it is made after the cache).
-struct CountryReadAhead {
-    std::thread reader;
-
-    ~CountryReadAhead() { Join(); }
-    void Join()
-    {
-        if (reader.joinable())
-            reader.join();
-    }
-};
-
-CountryReadAhead& ReadAhead()
-{
-    CountryFile();
-    static CountryReadAhead ahead;
-    return ahead;
-}
-
 // Longest data line that is read; the rest of a longer line is ignored.
 constexpr std::size_t MaxPrefixLine = 999;
 
@@ -465,14 +444,7 @@ wxString GermanyEntityName;
 
 }  // namespace
 
-void ReadCountryIndexAhead()
-{
-    CountryReadAhead& ahead = ReadAhead();
-    ahead.Join();
-    ahead.reader = std::thread([]() { CountryFile().Current(false); });
-}
-
-void ForgetCountryIndexAhead() { ReadAhead().Join(); }
+void ReadCountryIndex() { CountryFile().Current(false); }
 
 wxString DxccDbPath() { return wxFileName(wxGetCwd(), wxT("DXCC.db3")).GetFullPath(); }
 wxString PrefixFilePath() { return wxFileName(wxGetCwd(), wxT("Prefix.txt")).GetFullPath(); }
