@@ -6,7 +6,6 @@
 #include "core/asker.h"
 #include "core/dialog_end_ui.h"
 #include "core/settings.h"
-#include "core/text_field.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"

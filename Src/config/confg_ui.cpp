@@ -57,7 +57,6 @@ using namespace config_texts;
 
 namespace {
 
-wxString TrimRight(wxString text) { return text.Trim(true); }
 
 const wxChar* const RemoteType = wxT("Rmte");
 // The top of the row of Help, Save Config and Cancel.
@@ -264,7 +263,7 @@ int CnfgDialog::DoCnfg(int previous)
     ownRecord_->Clear();
     record = ownRecord_.get();
 
-    contestFolder = TrimRight(Setting(Key::SelectConfigPath));
+    contestFolder = Trimmed(Setting(Key::SelectConfigPath));
     if (ReadDialogRecord(contestFolder, *record)) {
         dbFolder = contestFolder;
         if (GetField(record->cf_DbType) == RemoteType) {
@@ -403,7 +402,7 @@ void CnfgDialog::MakeHostFolderRow(bool withText)
     hostBrowseButton = new wxButton(ctrlParent, IdCnfgBrowseHost, T(BrowseLabel), wxPoint(160, 165), wxSize(75, 30));
     hostBrowseButton->SetFont(*Font11ArialBold);
     hostBrowseButton->SetToolTip(T(HostBrowseTooltip));
-    const wxString host = TrimRight(GetField(record->cf_HostFolder));
+    const wxString host = Trimmed(GetField(record->cf_HostFolder));
     if (withText && !host.empty())
         hostFolderText = ColouredLabel(ctrlParent, host, wxPoint(245, 170), Blue);
 }

@@ -4,6 +4,7 @@
 
 #include "config/config_pages.h"
 #include "core/ctables.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/master_host.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-wxString TrimRight(wxString text) { return text.Trim(true); }
 
 // Whether some whole code of `codes` (separated by commas and blanks)
 // begins with `typed`.
@@ -77,7 +77,7 @@ FieldRewrite MexicanRule(const wxString& v)
 
 bool ReadDialogRecord(const wxString& folder, ContestConfig& record)
 {
-    if (TrimRight(folder).empty())
+    if (Trimmed(folder).empty())
         return false;
     const wxString path = ConfigFilePath(folder);
     if (!wxFileName::FileExists(path))
@@ -93,13 +93,13 @@ bool ReadDialogRecord(const wxString& folder, ContestConfig& record)
 
 wxString InitialCallSign(const ContestConfig& record, const wxString& globalCallSetting)
 {
-    const wxString call = TrimRight(GetField(record.cf_CallSign));
+    const wxString call = Trimmed(GetField(record.cf_CallSign));
     return call.empty() ? globalCallSetting : call;
 }
 
 FieldRewrite RewriteConfigField(int id, const wxString& text, int arrlSide)
 {
-    const wxString v = TrimRight(text).Upper();
+    const wxString v = Trimmed(text).Upper();
     FieldRewrite r;
     switch (id) {
     case FieldYearsLicenced:
@@ -142,7 +142,7 @@ TypedCall CleanTypedCall(const wxString& text, long caret)
 {
     TypedCall out;
     out.caret = caret;
-    wxString t = TrimRight(text);
+    wxString t = Trimmed(text);
     if (!t.empty()) {
         const wxUniChar last = t.Last();
         const bool kept = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z') ||

@@ -8,8 +8,6 @@
 #include "core/asker.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
-#include "core/dbmngr.h"
-#include "core/fatal_report.h"
 #include "core/loctrs.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -27,8 +25,6 @@ namespace {
 
 using namespace config_texts;
 
-wxString TrimRight(wxString text) { return text.Trim(true); }
-wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }
 
 bool Contains(const wxString& text, const wxChar* part) { return text.Find(part) != wxNOT_FOUND; }
 
@@ -40,7 +36,7 @@ const wxChar* const LocalType = wxT("Locl");
 // written.
 void MakeFolder(const wxString& folder)
 {
-    if (TrimRight(folder).empty() || wxFileName::DirExists(folder))
+    if (Trimmed(folder).empty() || wxFileName::DirExists(folder))
         return;
     wxLogNull quiet;
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -120,13 +116,13 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
     }
     SetField(r.cf_Branch, e.branch ? e.branch->text.Left(2) : wxString(wxT("00")));
     if (e.ituZone)
-        SetField(r.cf_ItuZone, TrimRight(e.ituZone->Left(8)));
+        SetField(r.cf_ItuZone, Trimmed(e.ituZone->Left(8)));
 
     // Home country.
     wxString country = e.countryChoice ? e.countryChoice->text : e.countryLabel ? *e.countryLabel : e.countryText;
     if (rules.vkStationByCall)
         r.cf_VkStn = IsWholeCode(VkZlP2Prefixes, e.callSign.Left(2)) ? 1 : 0;
-    country = TrimRight(country);
+    country = Trimmed(country);
     if (!country.empty()) {
         // Whole entity names and continents are compared.
         if (rules.configPage == ConfigPage::DxUsaCanadaSide) {
@@ -147,8 +143,8 @@ ComposedRecord ComposeSavedRecord(const SaveEntries& e, const ContestConfig& cop
             if (close != wxNOT_FOUND)
                 continent = continent.Left(static_cast<std::size_t>(close));
         }
-        SetField(r.cf_Country, TrimRight(name.Left(32)));
-        SetField(r.cf_Contnt, TrimRight(continent.Left(6)));
+        SetField(r.cf_Country, Trimmed(name.Left(32)));
+        SetField(r.cf_Contnt, Trimmed(continent.Left(6)));
     }
 
     // Operator class and the station network.
@@ -277,8 +273,8 @@ SaveResult CommitSave(const SaveEntries& e, const ContestConfig& copy, Settings&
     if (GetField(live.cf_DbType) != RemoteType) {
         try {
             WriteContestRow(live, e.shire ? TrimBoth(*e.shire) : wxString());
-            if (e.locator && !TrimRight(*e.locator).empty()) {
-                const wxString text = DescriptorOf(live.cf_ContestNo).fourCharacterLocator ? e.locator->Left(4) : TrimRight(*e.locator);
+            if (e.locator && !Trimmed(*e.locator).empty()) {
+                const wxString text = DescriptorOf(live.cf_ContestNo).fourCharacterLocator ? e.locator->Left(4) : Trimmed(*e.locator);
                 LocatorSet store(text, true);
                 (void)store;
             }

@@ -28,8 +28,6 @@ constexpr int Error = AskOk | AskIconError;
 constexpr int Question = AskYesNo | AskIconInformation;
 constexpr int StopQuestion = AskSaveAnyway | AskIconError;
 
-wxString TrimRight(wxString text) { return text.Trim(true); }
-wxString TrimBoth(wxString text) { return text.Trim(true).Trim(false); }
 
 class Checker {
 public:
@@ -165,7 +163,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
 
     // 12. Polish DX: a province letter.
     if (rules.configPage == ConfigPage::DxPolishProvince && e.province) {
-        const wxString letter = TrimRight(e.province->Left(1));
+        const wxString letter = Trimmed(e.province->Left(1));
         if (letter.empty() || !IsWholeCode(PolandProvCodes, letter))
             return check.Fail(CfgCtrl::ProvinceChoice, T(InvalidSpProvince), Error);
     }
@@ -187,7 +185,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     }
 
     // 15. The start date gives the contest period.
-    const wxString date = e.startDate ? TrimRight(*e.startDate) : wxString();
+    const wxString date = e.startDate ? Trimmed(*e.startDate) : wxString();
     if (!date.empty()) {
         if (!IsValidDate(date))
             return check.Fail(CfgCtrl::StartDate, T(BadDate), Error);
@@ -198,7 +196,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
 
     // 16. The activated locator.
     if (e.locator) {
-        const wxString text = TrimRight(*e.locator);
+        const wxString text = Trimmed(*e.locator);
         if (text.empty())
             return check.Fail(CfgCtrl::Locator, T(NoLocator), Notice);
         const bool valid = rules.fourCharacterLocator ? IsLocator4(text.Left(4)) : LocatorSet(text, false).ok;
@@ -242,7 +240,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     }
 
     // 18. A remote station names its host database.
-    if (e.dbType && *e.dbType == wxT("Rmte") && TrimRight(GetField(copy.cf_HostFolder)).empty())
+    if (e.dbType && *e.dbType == wxT("Rmte") && Trimmed(GetField(copy.cf_HostFolder)).empty())
         return check.Fail(CfgCtrl::None, T(NoHostFolder), Error);
 
     return SaveCheckResult();

@@ -3,7 +3,6 @@
 #include "contests/contest_texts.h"
 #include "contests/cqwwc.h"
 #include "core/arcall.h"
-#include "core/ctables.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"

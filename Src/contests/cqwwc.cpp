@@ -3,7 +3,6 @@
 #include "contests/contest_texts.h"
 #include "core/ctables.h"
 #include "core/number_text.h"
-#include "core/text_field.h"
 #include "core/vparse.h"
 #include "core/entry_rules.h"
 

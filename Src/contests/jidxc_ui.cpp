@@ -1,7 +1,6 @@
 // Japan International DX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in jidxc.cpp and the shared DX layer.
 #include "contests/contest_grid_ui.h"
-#include "contests/contest_texts.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
 #include "contests/dxlayer_ui.h"

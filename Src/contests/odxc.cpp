@@ -5,7 +5,6 @@
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/number_text.h"
-#include "core/text_field.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "contests/contest_texts.h"
 #include "contests/qxsc.h"
 #include "core/fonts_ui.h"
-#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

@@ -8,7 +8,6 @@
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
-#include "core/text_field.h"
 #include "shell/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"

@@ -3,7 +3,6 @@
 #include "contests/contest_texts.h"
 #include "contests/odxc.h"
 #include "core/arcall.h"
-#include "core/ctables.h"
 #include "core/dxccdb.h"
 #include "core/number_text.h"
 

@@ -4,7 +4,6 @@
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/ttlbc.h"
-#include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"

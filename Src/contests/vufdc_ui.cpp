@@ -12,7 +12,6 @@
 #include "core/text_field.h"
 #include "contests/entry_dispatch.h"
 #include "shell/frame_helpers_ui.h"
-#include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"

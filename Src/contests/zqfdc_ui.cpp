@@ -4,7 +4,6 @@
 // score box and the contacts summary.  The rules are in zqfdc.cpp.
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
-#include "contests/rdc.h"
 #include "contests/zqfdc.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"

@@ -3,7 +3,9 @@
 #include "core/globls.h"
 #include "core/text_field.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 
 // ---------------------------------------------------------------------------
@@ -227,7 +229,7 @@ const char* const OblastCodes =
 // ---------------------------------------------------------------------------
 // Pick lists.  Entry 0 is the heading; rows are found by their leading code.
 
-const char* const UsaStateList[52] = {
+constexpr const char* UsaStateList[52] = {
     "     USA State List",
     "AL   Alabama",
     "AK   Alaska",
@@ -282,7 +284,7 @@ const char* const UsaStateList[52] = {
     "WY   Wyoming",
 };
 
-const char* const CanadaProvList[14] = {
+constexpr const char* CanadaProvList[14] = {
     "     Canadian Province List",
     "AB     Alberta (VE6)",
     "BC     British Columbia (VE7)",
@@ -450,73 +452,34 @@ const char* const NzartBranchList[91] = {
 };
 
 
-// The US rows without Alaska and Hawaii, a blank row, then the provinces.
-const char* const StateProvList[64] = {
-    "     State/Province List",
-    "AL   Alabama",
-    "AZ   Arizona",
-    "AR   Arkansas",
-    "CA   California",
-    "CO   Colorado",
-    "CT   Connecticut",
-    "DE   Delaware",
-    "DC   District of Columbia",
-    "FL    Florida",
-    "GA   Georgia",
-    "ID    Idaho",
-    "IL     Illinois",
-    "IN    Indiana",
-    "IA    Iowa",
-    "KS   Kansas",
-    "KY   Kentucky",
-    "LA    Louisiana",
-    "ME   Maine",
-    "MD   Maryland",
-    "MA   Massachusetts",
-    "MI    Michigan",
-    "MN   Minnesota",
-    "MS   Mississippi",
-    "MO   Missouri",
-    "MT   Montana",
-    "NE   Nebraska",
-    "NV   Nevada",
-    "NH   New Hampshire",
-    "NJ    New Jersey",
-    "NM   New Mexico",
-    "NY   New York",
-    "NC   North Carolina",
-    "ND   North Dakota",
-    "OH   Ohio",
-    "OK   Oklahoma",
-    "OR   Oregon",
-    "PA   Pennsylvania",
-    "RI    Rhode Island",
-    "SC   South Carolina",
-    "SD   South Dakota",
-    "TN   Tennessee",
-    "TX   Texas",
-    "UT   Utah",
-    "VT   Vermont",
-    "VA   Virgina",
-    "WA  Washington",
-    "WV  West Virginia",
-    "WI    Wisconsin",
-    "WY   Wyoming",
-    "    ",
-    "AB     Alberta (VE6)",
-    "BC     British Columbia (VE7)",
-    "MB     Manitoba (VE4)",
-    "NB     New Brunswick (VE9)",
-    "NF     Newfoundland/Labrador(VO1,VO2)",
-    "NS     Nova Scotia (VE1,CY9,CY0)",
-    "NWT Northwest Territories (VE8)",
-    "NU     Nunavut (VY0)",
-    "ON     Ontario (VE3, VA3)",
-    "PEI    Prince Edward Is.(VY2)",
-    "QC     Quebec (VE2,VA2)",
-    "SK     Saskatchewan (VE5)",
-    "YT     Yukon (VY1)",
+namespace {
+
+struct StateProvRows {
+    const char* rows[64];
 };
+
+constexpr bool IsRowOf(const char* row, const char* code) { return row[0] == code[0] && row[1] == code[1]; }
+
+// The US rows without Alaska and Hawaii, a blank row, then the provinces.
+constexpr StateProvRows MakeStateProvRows()
+{
+    StateProvRows list{};
+    std::size_t n = 0;
+    list.rows[n++] = "     State/Province List";
+    for (std::size_t i = 1; i < std::size(UsaStateList); ++i)
+        if (!IsRowOf(UsaStateList[i], "AK") && !IsRowOf(UsaStateList[i], "HI"))
+            list.rows[n++] = UsaStateList[i];
+    list.rows[n++] = "    ";
+    for (std::size_t i = 1; i < std::size(CanadaProvList); ++i)
+        list.rows[n++] = CanadaProvList[i];
+    return list;
+}
+
+constexpr StateProvRows StateProv = MakeStateProvRows();
+
+}  // namespace
+
+const char* const (&StateProvList)[64] = StateProv.rows;
 
 wxString NzartBranchName(const wxString& branch)
 {

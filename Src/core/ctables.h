@@ -62,7 +62,7 @@ bool IsWholeCode(const char* codes, const wxString& code);
 // Pick lists: entry 0 is a heading, every other entry a code, blanks and a name.
 // Texts are single-byte (Latin-1) as they are stored: read them with FromLatin1.
 extern const char* const UsaStateList[52];
-extern const char* const StateProvList[64];
+extern const char* const (&StateProvList)[64];
 extern const char* const CanadaProvList[14];
 extern const char* const MexicoStateList[33];
 extern const char* const PolandProvList[17];

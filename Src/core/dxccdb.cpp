@@ -7,6 +7,7 @@
 #include "core/dxprfx.h"
 #include "core/fatal_report.h"
 #include "core/file_stamp.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/text_field.h"
 
@@ -27,7 +28,6 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -357,33 +357,6 @@ CountryFileCache& CountryFile()
 
 std::shared_ptr<const CountryIndex> CurrentCountryIndex() { return CountryFile().Current(); }
 
-// The read of the country file begun ahead, joined before the file's cache
-// goes at the end of the run (it is made after the cache).
-struct CountryReadAhead {
-    std::thread reader;
-
-    ~CountryReadAhead() { Join(); }
-    void Join()
-    {
-        if (reader.joinable())
-            reader.join();
-    }
-};
-
-CountryReadAhead& ReadAhead()
-{
-    CountryFile();
-    static CountryReadAhead ahead;
-    return ahead;
-}
-
-wxString TrimBoth(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true).Trim(false);
-    return t;
-}
-
 // Longest data line that is read; the rest of a longer line is ignored.
 constexpr std::size_t MaxPrefixLine = 999;
 
@@ -471,14 +444,7 @@ wxString GermanyEntityName;
 
 }  // namespace
 
-void ReadCountryIndexAhead()
-{
-    CountryReadAhead& ahead = ReadAhead();
-    ahead.Join();
-    ahead.reader = std::thread([]() { CountryFile().Current(false); });
-}
-
-void ForgetCountryIndexAhead() { ReadAhead().Join(); }
+void ReadCountryIndex() { CountryFile().Current(false); }
 
 wxString DxccDbPath() { return wxFileName(wxGetCwd(), wxT("DXCC.db3")).GetFullPath(); }
 wxString PrefixFilePath() { return wxFileName(wxGetCwd(), wxT("Prefix.txt")).GetFullPath(); }

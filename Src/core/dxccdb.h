@@ -165,13 +165,11 @@ public:
 // read (a damaged one is reported once).
 bool DxccAvailable();
 
-// Reads the country database of the working folder on a thread of its own
-// while the program starts; the first lookup takes what it read when the
+// Reads the country database of the working folder through, as the start
+// does on a thread of its own; the first lookup takes what it read when the
 // file is unchanged (and waits for it when it is not read yet).  A file that
 // cannot be read is left to the first lookup to read and report.
-void ReadCountryIndexAhead();
-// Waits for that read.
-void ForgetCountryIndexAhead();
+void ReadCountryIndex();
 
 // Paths in the working folder: "DXCC.db3", "Prefix.txt" and the trigger
 // file "dxcc.txt".

@@ -6,6 +6,7 @@
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
@@ -32,13 +33,6 @@ LogRescorer& Rescorer()
 {
     static LogRescorer rescorer;
     return rescorer;
-}
-
-wxString TrimRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
 }
 
 wxString TrimLeft(const wxString& text)
@@ -71,8 +65,8 @@ bool ReplaceFile(const wxString& target, const std::string& bytes)
 wxString EntityListEntry(const wxString& name, const wxString& continent, const wxString& ituZone,
                          const wxString& cqZone)
 {
-    return TrimRight(name) + wxT(" (") + TrimRight(continent) + wxT("):  ") + TrimRight(ituZone) + wxT(":  ") +
-           TrimRight(cqZone);
+    return Trimmed(name) + wxT(" (") + Trimmed(continent) + wxT("):  ") + Trimmed(ituZone) + wxT(":  ") +
+           Trimmed(cqZone);
 }
 
 wxArrayString ReadEntityList()
@@ -112,8 +106,8 @@ bool SplitEntityEntry(const wxString& entry, PrefixRecord& record)
     const int close = head.Find(wxT(')'), true);
     if (open == wxNOT_FOUND || close == wxNOT_FOUND || close < open)
         return false;
-    record.name = TrimRight(head.Left(open));
-    record.continent = TrimRight(head.Mid(open + 1, close - open - 1));
+    record.name = Trimmed(head.Left(open));
+    record.continent = Trimmed(head.Mid(open + 1, close - open - 1));
     const wxString rest = entry.Mid(colon + 1);
     record.ituZone = TrimLeft(rest.BeforeFirst(wxT(':')));
     record.cqZone = rest.Find(wxT(':')) == wxNOT_FOUND ? wxString() : TrimLeft(rest.AfterFirst(wxT(':')));
@@ -124,7 +118,7 @@ wxString PrefixRecordLine(const wxString& prefixText, const wxString& entry)
 {
     PrefixRecord record;
     SplitEntityEntry(entry, record);
-    return TrimRight(prefixText).Upper() + wxT(":") + record.name + wxT(":") + record.continent + wxT(":") +
+    return Trimmed(prefixText).Upper() + wxT(":") + record.name + wxT(":") + record.continent + wxT(":") +
            record.ituZone + wxT(":") + record.cqZone + wxT(":");
 }
 
@@ -132,7 +126,7 @@ PrefixFieldEdit FilterPrefixField(const wxString& text, long insertionPoint)
 {
     PrefixFieldEdit edit;
     edit.insertionPoint = insertionPoint;
-    wxString t = TrimRight(text);
+    wxString t = Trimmed(text);
     if (!t.empty() && !IsAsciiAlnum(t.Last())) {
         t.RemoveLast();
         edit.bell = true;
@@ -177,10 +171,10 @@ std::string AddRecordToPrefixText(const std::string& fileBytes, const std::strin
 
 int RederiveContactCountries(const wxString& prefixText, const wxString& name, const wxString& continent)
 {
-    const wxString base = arCall(TrimRight(prefixText).Upper()).baseCall;  // as the record has it
+    const wxString base = arCall(Trimmed(prefixText).Upper()).baseCall;  // as the record has it
     if (base.empty())
         return 0;  // designators alone name no station: no contact carries them
-    const wxString country = TrimRight(name);
+    const wxString country = Trimmed(name);
     for (;;) {
         int changed = 0;
         try {
@@ -297,7 +291,7 @@ bool ReimportPrefixFile()
 PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry)
 {
     PrefixSaveOutcome outcome;
-    if (TrimRight(prefixText).empty()) {
+    if (Trimmed(prefixText).empty()) {
         Tell(texts::NoPrefixToSave, texts::CountrySaveCaption);
         return outcome;
     }

@@ -5,19 +5,13 @@
 #include "core/browser_launcher.h"
 #include "core/globls.h"
 #include "core/namedb.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
 
 namespace {
-
-wxString TrimRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 wxString RaiseFirst(const wxString& text)
 {
@@ -38,7 +32,7 @@ wxString LocatorCase(const wxString& locator) { return locator.Left(2).Upper() +
 
 bool NameSaveAllowed(const wxString& call, const wxString& name)
 {
-    return !TrimRight(call).empty() && !TrimRight(name).empty();
+    return !Trimmed(call).empty() && !Trimmed(name).empty();
 }
 
 NameEntryForm PrepareNameEntry(const wxString& call, const wxString& contactText)
@@ -60,20 +54,20 @@ NameEntryForm PrepareNameEntry(const wxString& call, const wxString& contactText
         form.oldLocator = locator;
         form.newLocator = LocatorCase(locator);
         form.oldName = name;
-        form.newName = RaiseFirst(TrimRight(name));  // as the name field tidies what it is given
+        form.newName = RaiseFirst(Trimmed(name));  // as the name field tidies what it is given
         form.oldLocation = form.newLocation = location;
     }
 
     // The contact's text: in the VHF-UHF contests the worked locator and the
     // operator's name, elsewhere the name.
-    const wxString word = TrimRight(contactText.BeforeFirst(wxT(' ')));
+    const wxString word = Trimmed(contactText.BeforeFirst(wxT(' ')));
     if (!word.empty()) {
         wxString name = word;
         if (IsLocator(word)) {
             form.newLocator = LocatorCase(word);
             name = contactText.Find(wxT(' ')) == wxNOT_FOUND ? wxString() : contactText.AfterFirst(wxT(' '));
         }
-        form.newName = RaiseFirst(TrimRight(name));
+        form.newName = RaiseFirst(Trimmed(name));
     }
     form.saveEnabled = NameSaveAllowed(form.call, form.newName);
     return form;
@@ -84,7 +78,7 @@ NameFieldEdit AdjustNewName(const wxString& text, long caret)
     NameFieldEdit edit;
     edit.text = text;
     edit.caret = caret;
-    const wxString t = TrimRight(text);
+    const wxString t = Trimmed(text);
     if (t.empty())
         return edit;
     edit.text = RaiseFirst(t);
@@ -100,7 +94,7 @@ NameFieldEdit AdjustNewLocator(const wxString& text, long caret)
     edit.caret = caret;
     if (text.length() <= 2)
         return edit;
-    const wxString t = TrimRight(text);
+    const wxString t = Trimmed(text);
     edit.text = t.Left(2).Upper() + t.Mid(2);
     edit.caret = Clamp(caret, edit.text);
     edit.rewrite = true;

@@ -7,6 +7,7 @@
 #include "core/db_identity.h"
 #include "core/file_replace.h"
 #include "core/file_stamp.h"
+#include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/text_field.h"
 
@@ -31,20 +32,6 @@ const char* const EndLine = "END NAME DATA.";      // the first 14 characters
 
 // The columns every reader and writer of the names table relies on.
 const char* const NameColumns[] = {"name_rowId", "name_CallSign", "name_OpName", "name_QTH", "name_MdnLctr"};
-
-wxString TrimBoth(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true).Trim(false);
-    return t;
-}
-
-wxString TrimRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
 
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
 
@@ -185,7 +172,7 @@ bool ParseNameLine(const wxString& line, NameEntry& entry)
 {
     if (!line.empty() && (line[0] == wxT(';') || line[0] == wxT('#')))
         return false;
-    if (TrimRight(line).empty())
+    if (Trimmed(line).empty())
         return false;
 
     // Up to four ':' fields; text after a fourth ':' is ignored.

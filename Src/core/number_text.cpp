@@ -9,6 +9,13 @@ wxString Trimmed(const wxString& text)
     return t;
 }
 
+wxString TrimBoth(const wxString& text)
+{
+    wxString t = text;
+    t.Trim(true).Trim(false);
+    return t;
+}
+
 namespace {
 
 template <class Text>

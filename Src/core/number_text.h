@@ -1,6 +1,6 @@
-// Numbers read from and written into text, and the two small text helpers
+// Numbers read from and written into text, and the small text helpers
 // every module uses: a string of UTF-8 text, and text without its trailing
-// white space.
+// (or its leading and trailing) white space.
 #pragma once
 
 #include <wx/string.h>
@@ -12,6 +12,9 @@ inline wxString T(const char* text) { return wxString::FromUTF8(text); }
 
 // `text` with its trailing white space (blanks, tabs, line ends) removed.
 wxString Trimmed(const wxString& text);
+
+// `text` with its leading and trailing white space removed.
+wxString TrimBoth(const wxString& text);
 
 // Appends `value` in decimal filling up to `width` characters: with ' ' as
 // "%*lld" right-aligns it, with '0' as "%.*lld" gives that many digits.

@@ -1,7 +1,6 @@
 #include "core/number_text.h"
 #include "core/shire_picker_ui.h"
 
-#include "core/asker.h"
 #include "core/dialog_end_ui.h"
 #include "core/fonts_ui.h"
 #include "core/shire_picker.h"

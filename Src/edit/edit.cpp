@@ -38,6 +38,7 @@
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
+#include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "edit/edit_texts.h"
@@ -54,19 +55,6 @@
 namespace {
 
 const char* const SourceName = "edit";
-
-wxString TrimRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
-wxString TrimBoth(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true).Trim(false);
-    return t;
-}
 
 bool IsDigitChar(wxUniChar c) { return c >= wxT('0') && c <= wxT('9'); }
 
@@ -107,14 +95,14 @@ wxString CombinedReceived(const EditForm& form)
     wxString number = TrimBoth(form.nmbRcvd);
     if (!number.empty() && number.length() < 3 && IsAllDigits(number))
         number = wxString(wxT('0'), 3 - number.length()) + number;
-    return TrimRight(TrimRight(form.rptRcvd) + number);
+    return Trimmed(Trimmed(form.rptRcvd) + number);
 }
 
 EntryFields LiveEntry(const EditForm& form)
 {
     EntryFields e;
-    e.callSign = TrimRight(form.call);
-    e.exchSent = TrimRight(form.rptSent);
+    e.callSign = Trimmed(form.call);
+    e.exchSent = Trimmed(form.rptSent);
     e.nmbRcvd = CombinedReceived(form);
     e.nameCmnt = form.name;
     e.band = form.band;
@@ -126,13 +114,13 @@ EntryFields LiveEntry(const EditForm& form)
 // frequency, call and home call.
 Columns CommonColumns(const EditForm& form, std::int64_t kHz, const wxString& iBand)
 {
-    arCall call(TrimRight(form.call));
+    arCall call(Trimmed(form.call));
     return {{"sql_zDTime", ContactTime(form.date, form.time)},
             {"sql_Mode", form.mode},
             {"sql_Band", form.band},
             {"sql_iBand", iBand},
             {"sql_Freq", FrequencyText(kHz, wxT(" "))},
-            {"sql_callSign", TrimRight(form.call)},
+            {"sql_callSign", Trimmed(form.call)},
             {"sql_homeSign", call.GetBaseCall()}};
 }
 
@@ -209,7 +197,7 @@ wxString SentSerial(const EditForm& form)
 // The activated locator of a locator contest: a 4-, 6- or 8-character one.
 bool IsActivatedLocator(const wxString& text)
 {
-    const wxString t = TrimRight(text);
+    const wxString t = Trimmed(text);
     return !t.empty() && (IsLocator4(t) || IsLocator(t));
 }
 
@@ -220,7 +208,7 @@ bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     const bool cw = IsThreeDigitMode(form.mode);
     EntryCheck check = RdCheckEntry(LiveEntry(form));
     if (!check.msgText2.empty()) {
-        const wxString rcvd = TrimRight(form.rptRcvd);
+        const wxString rcvd = Trimmed(form.rptRcvd);
         if (!cw && rcvd == wxT("599"))
             form.rptRcvd = wxT("59");
         else if (cw && rcvd == wxT("59"))
@@ -232,7 +220,7 @@ bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
             return Refuse(outcome, texts::EditRdInvalidRcvd, EditField::NmbRcvd);
     }
     // The call passed the common check: line 1 speaks of the sent report.
-    if (!TrimRight(form.rptSent).empty() && !check.msgText1.empty())
+    if (!Trimmed(form.rptSent).empty() && !check.msgText1.empty())
         return Refuse(outcome, texts::EditRdInvalidSent, EditField::RptSent);
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
@@ -281,8 +269,8 @@ bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     if (!ReportsFit(form, form.mode == wxT("CW "), true, texts::EditInvalidSemt, outcome))
         return false;
 
-    arCall call(TrimRight(form.call));
-    wxString received = TrimRight(form.nmbRcvd);
+    arCall call(Trimmed(form.call));
+    wxString received = Trimmed(form.nmbRcvd);
     if (call.IsVk()) {
         VsShireCheck shires(false);
         if (shires.Lookup(received) != 1) {
@@ -312,7 +300,7 @@ bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 
 bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    if (TrimRight(form.mode).empty()) {
+    if (Trimmed(form.mode).empty()) {
         const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditNoModeQuestion),
                                                  wxString::FromUTF8(texts::SaveVerification),
                                                  AskSaveAnyway | AskIconExclamation | AskCentre);
@@ -322,7 +310,7 @@ bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         }
         form.mode = wxT("SSB");
     }
-    const wxString typed = TrimRight(form.name);
+    const wxString typed = Trimmed(form.name);
     if (typed.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(typed.Left(2).Upper()))
         return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
     form.name = AlComposeName(typed, wxEmptyString);
@@ -342,7 +330,7 @@ bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
                                    {"sql_nmbRcvd", received.serial},
                                    {"sql_Country", country.country},
                                    {"sql_Contnt", country.continent},
-                                   {"sql_Name", TrimRight(form.name)}});
+                                   {"sql_Name", Trimmed(form.name)}});
     return true;
 }
 
@@ -351,7 +339,7 @@ bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     const EntryFields entry = LiveEntry(form);
     if (WaCheckEntry(entry).msgText2 == wxString::FromUTF8(texts::WaErrInvalidRcvd))
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-    wxString name = TrimRight(form.name);
+    wxString name = Trimmed(form.name);
     if (name.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(name.Left(2)))
         return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
     if (name[2] != wxT(' '))
@@ -363,7 +351,7 @@ bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
                                    {"sql_rptRcvd", received.report},
                                    {"sql_nmbRcvd", received.serial},
-                                   {"sql_Name", TrimRight(name)}});
+                                   {"sql_Name", Trimmed(name)}});
     return true;
 }
 
@@ -399,14 +387,14 @@ bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
     // A contact that ends before it starts ran over midnight.
     const wxString endDate =
         SecondOfDay(form.time) < SecondOfDay(form.startTime) ? NextDate(startDate) : startDate;
-    arCall call(TrimRight(form.call));
+    arCall call(Trimmed(form.call));
     columns = {{"sql_zDTime", endDate + wxT(" ") + TrimBoth(form.time)},
                {"sql_bDTime", startDate + wxT(" ") + TrimBoth(form.startTime)},
                {"sql_Mode", form.mode},
                {"sql_Band", form.band},
                {"sql_iBand", BandToMHzAll(form.band)},
                {"sql_Freq", FrequencyText(kHz, wxEmptyString)},
-               {"sql_callSign", TrimRight(form.call)},
+               {"sql_callSign", Trimmed(form.call)},
                {"sql_homeSign", call.GetBaseCall()},
                {"sql_rptSent", form.rptSent},
                {"sql_rptRcvd", form.rptRcvd},
@@ -417,15 +405,15 @@ bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
 bool SaveVU(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     // Report and serial read apart too: the report alone is no exchange.
-    if (!RptSerial(TrimRight(form.rptRcvd), TrimRight(form.nmbRcvd), form.mode, 3).ok ||
+    if (!RptSerial(Trimmed(form.rptRcvd), Trimmed(form.nmbRcvd), form.mode, 3).ok ||
         !VuCheckEntry(LiveEntry(form)).msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-    const wxString name = TrimRight(form.name);
+    const wxString name = Trimmed(form.name);
     if (!name.empty() && !IsLocator4(name.Left(4)))
         return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
     if (!IsActivatedLocator(form.activated))
         return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
-    const wxString activated = TrimRight(form.activated);
+    const wxString activated = Trimmed(form.activated);
 
     const wxString freq = FrequencyText(kHz, wxEmptyString);
     const bool edited = form.band != form.loaded.band || freq != TrimBoth(form.loaded.freq);
@@ -447,20 +435,20 @@ bool SaveVU(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveXW(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
-    wxString report = TrimRight(form.rptRcvd);
+    wxString report = Trimmed(form.rptRcvd);
     // An empty received number is accepted with whatever report was typed.
-    if (!TrimRight(form.nmbRcvd).empty()) {
+    if (!Trimmed(form.nmbRcvd).empty()) {
         if (!XwCheckEntry(entry).msgText2.empty())
             return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-        report = TrimRight(RptSerial(entry.nmbRcvd, form.mode, 3).report);
+        report = Trimmed(RptSerial(entry.nmbRcvd, form.mode, 3).report);
     }
-    const wxString name = TrimRight(form.name);
+    const wxString name = Trimmed(form.name);
     const wxString word = name.BeforeFirst(wxT(' '));
     if (!name.empty() && !IsInteger(word) && !IsLocator(word.Left(6)))
         return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
     if (!IsActivatedLocator(form.activated))
         return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
-    const wxString activated = TrimRight(form.activated);
+    const wxString activated = Trimmed(form.activated);
 
     // No frequency is stored empty, not as "0", which the frequency field
     // would refuse on the next edit.
@@ -481,7 +469,7 @@ bool SaveXW(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endText, const char* numberText,
                     EditField field, bool mobileMark)
 {
-    const wxString t = TrimRight(text).Upper();
+    const wxString t = Trimmed(text).Upper();
     if (t.empty() || (t.Last() != wxT('Q') && t.Last() != wxT('P') && !(mobileMark && t.Last() == wxT('M'))))
         return Refuse(outcome, endText, field);
     if (!IsInteger(t.Left(t.length() - 1)))
@@ -498,16 +486,16 @@ bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         !PoExchangeFits(form.nmbSent, outcome, texts::EditPoSentEnd, texts::EditPoSentNumeric, EditField::NmbSent,
                         false))
         return false;
-    const wxString name = TrimRight(form.name);
+    const wxString name = Trimmed(form.name);
     if (!name.empty() && !IsLocator4(name.Left(4)))
         return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
 
     // A worked station signing portable (a portable prefix, /P or /M) is
     // marked portable whatever letter was typed.
-    const wxString typed = TrimRight(form.nmbRcvd).Upper();
-    const bool portable = !arCall(TrimRight(form.call)).GetPrefix().empty();
+    const wxString typed = Trimmed(form.nmbRcvd).Upper();
+    const bool portable = !arCall(Trimmed(form.call)).GetPrefix().empty();
     const wxString received = PoReceivedText(portable ? typed.Left(typed.length() - 1) + wxT("P") : typed, false);
-    const wxString sent = form.nmbSentEditable ? PoReceivedText(TrimRight(form.nmbSent).Upper(), false)
+    const wxString sent = form.nmbSentEditable ? PoReceivedText(Trimmed(form.nmbSent).Upper(), false)
                                                : form.loaded.nmbSent;
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
@@ -518,17 +506,17 @@ bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
                                    {"sql_nmbSent", sent},
                                    {"sql_nmbRcvd", received},
                                    {"sql_Name", form.name},
-                                   {"sql_Heading", PoHeading(TrimRight(form.loaded.aLctr).Lower(), name)},
+                                   {"sql_Heading", PoHeading(Trimmed(form.loaded.aLctr).Lower(), name)},
                                    {"sql_txPower", form.txPower}});
     return true;
 }
 
 bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const RptSerialCat received(form.rptRcvd, TrimRight(form.nmbRcvd).Upper(), form.mode, 3);
+    const RptSerialCat received(form.rptRcvd, Trimmed(form.nmbRcvd).Upper(), form.mode, 3);
     if (!received.ok)
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
-    const arCall call(TrimRight(form.call));
+    const arCall call(Trimmed(form.call));
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
     columns.insert(columns.end(),
@@ -537,7 +525,7 @@ bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
                     {"sql_rptRcvd", form.rptRcvd},
                     {"sql_nmbRcvd", ZqStoredExchange(received.exchange, call)},
                     {"sql_Name", form.name},
-                    {"sql_Heading", ZqDistanceOf(TrimRight(form.name), ActivatedLocator(Config())).heading}});
+                    {"sql_Heading", ZqDistanceOf(Trimmed(form.name), ActivatedLocator(Config())).heading}});
     return true;
 }
 
@@ -545,7 +533,7 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 {
     if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSent, outcome))
         return false;
-    const arCall call(TrimRight(form.call));
+    const arCall call(Trimmed(form.call));
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
     columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
@@ -563,7 +551,7 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const bool serialDx = DescriptorOf(form.contest).editSerialExchange;
-    const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd);
+    const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd);
     // The number field must hold the zone or serial: the report alone is
     // not read as one.
     DxReceived received;
@@ -575,7 +563,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     } else {
         // Report and serial from their own fields, as CQ WPX's parser reads
         // them (a serial of up to four digits, stored with four).
-        const RptSerial serial(TrimRight(form.rptRcvd), TrimBoth(form.nmbRcvd), form.mode, 4);
+        const RptSerial serial(Trimmed(form.rptRcvd), TrimBoth(form.nmbRcvd), form.mode, 4);
         received = {serial.ok, serial.report, serial.serial};
     }
     if (TrimBoth(form.nmbRcvd).empty() || !received.ok)
@@ -612,7 +600,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const bool inPoland = Config().cf_SpStn != 0;
-    const wxString typed = TrimRight(TrimRight(form.rptRcvd) + form.nmbRcvd.Upper());
+    const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd.Upper());
     const SpdxExch exchange(inPoland ? 1 : 0, typed, form.mode);
     wxString report = exchange.GetReport(), number = exchange.GetNumber();
     if (!exchange.IsValid()) {
@@ -634,7 +622,7 @@ bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
         }
         number = province;
     }
-    DxCountry country{TrimRight(form.loaded.country), TrimRight(form.loaded.contnt)};
+    DxCountry country{Trimmed(form.loaded.country), Trimmed(form.loaded.contnt)};
     if (DxccAvailable())
         country = DxSplitCountry(form.countryShown);
 
@@ -657,7 +645,7 @@ bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // with at least three digits first, an empty one as "000").
 bool SaveA1(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const wxString report = TrimRight(form.rptRcvd);
+    const wxString report = Trimmed(form.rptRcvd);
     const wxString number = TrimBoth(form.nmbRcvd);
     DxReceived received;
     if (form.countryShown.Contains(wxT("Mobile"))) {
@@ -745,11 +733,11 @@ int SaverLine(int contest)
 bool ReportsSuitChangedMode(const EditForm& form, EditOutcome& outcome)
 {
     const bool threeDigits = IsThreeDigitMode(form.mode);
-    if (TrimRight(form.mode).empty() || form.mode == form.loaded.mode ||
+    if (Trimmed(form.mode).empty() || form.mode == form.loaded.mode ||
         threeDigits == IsThreeDigitMode(form.loaded.mode))
         return true;
     const auto suits = [threeDigits](const wxString& report) {
-        const std::size_t length = TrimRight(report).length();
+        const std::size_t length = Trimmed(report).length();
         return length == 0 || length == (threeDigits ? 3u : 2u);
     };
     if (!suits(form.rptSent))
@@ -777,7 +765,7 @@ bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
     }
     if (!FrequencyFitsBand(form.freq, form.band, kHz))
         return Refuse(outcome, texts::EditFreqNotInBand, EditField::Freq);
-    if (!arCall(TrimRight(form.call)).IsValid())
+    if (!arCall(Trimmed(form.call)).IsValid())
         return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
 
     const EditReportCheck reportCheck = DescriptorOf(form.contest).editReportCheck;
@@ -959,7 +947,7 @@ bool IsRsReport(const wxString& report, const wxString& mode)
 
 EditCountry SplitEditCountry(const wxString& shown)
 {
-    const wxString text = TrimRight(shown);
+    const wxString text = Trimmed(shown);
     EditCountry c;
     if (text.empty())
         return c;
@@ -972,7 +960,7 @@ EditCountry SplitEditCountry(const wxString& shown)
 EditFieldText EditCallText(const wxString& typed, long insertion)
 {
     EditFieldText r;
-    r.text = TrimRight(typed);
+    r.text = Trimmed(typed);
     r.insertion = insertion;
     if (!r.text.empty()) {
         const wxUniChar last = r.text.Last();
@@ -1111,21 +1099,21 @@ PickListKind PickListOf(const wxString& country, const wxString& usaName, const 
 
 wxString PickListCode(int contest, const wxString& entry)
 {
-    return TrimRight(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).editPickCodeLength)));
+    return Trimmed(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).editPickCodeLength)));
 }
 
 wxString WithBranch(const wxString& received, const wxString& code)
 {
-    return TrimRight(received).BeforeFirst(wxT('/')) + wxT("/") + code;
+    return Trimmed(received).BeforeFirst(wxT('/')) + wxT("/") + code;
 }
 
 EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxString& stored)
 {
     EditLocatorChoice c;
-    const wxString want = TrimRight(stored);
+    const wxString want = Trimmed(stored);
     for (std::size_t i = 0; i < locators.size(); ++i) {
         c.items.push_back(locators[i]);
-        if (c.selection < 0 && !want.empty() && TrimRight(locators[i]).CmpNoCase(want) == 0)
+        if (c.selection < 0 && !want.empty() && Trimmed(locators[i]).CmpNoCase(want) == 0)
             c.selection = static_cast<int>(i);
     }
     if (c.selection < 0 && !want.empty()) {
@@ -1137,8 +1125,8 @@ EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxStr
 
 bool EditShowsDistance(int contest, const wxString& activated, const wxString& name)
 {
-    const std::size_t a = TrimRight(activated).length();
-    const std::size_t w = GetLocator(TrimRight(name), 2).length();
+    const std::size_t a = Trimmed(activated).length();
+    const std::size_t w = GetLocator(Trimmed(name), 2).length();
     if (contest == XwContestNumber)
         return a == 6 && w == 6;
     return a >= 6 && w >= 6;
@@ -1149,13 +1137,13 @@ wxString EditDistanceText(const wxString& call, const wxString& activated, const
     DistBearing db;
     db.turnRotator = false;
     wxString text;
-    db.DistanceBearing(TrimRight(call), TrimRight(activated), TrimRight(name), &text, wxString());
+    db.DistanceBearing(Trimmed(call), Trimmed(activated), Trimmed(name), &text, wxString());
     return text;
 }
 
 std::vector<wxString> ZqEditModes(const wxString& category)
 {
-    const wxString modeClass = TrimRight(category.AfterLast(wxT('/')));
+    const wxString modeClass = Trimmed(category.AfterLast(wxT('/')));
     if (modeClass == wxT("All Mode"))
         return {wxT("CW "), wxT("SSB"), wxT("AM "), wxT("FM "), wxT("DIG")};
     if (modeClass == wxT("Phone"))
@@ -1183,7 +1171,7 @@ std::vector<wxString> WqEditModes(const wxString& category)
 
 wxString WqEditReceived(const wxString& typed, bool zlCall)
 {
-    const wxString t = TrimRight(typed);
+    const wxString t = Trimmed(typed);
     const wxString serial = wxString::Format(wxT("%03d"), LeadingInteger(t.BeforeFirst(wxT('/'))));
     if (!zlCall)
         return serial;
@@ -1338,10 +1326,10 @@ wxString DxEditSentText(int contest, const wxString& storedSent)
 
 wxString DxEditLookupCall(int contest, const wxString& storedCall)
 {
-    const wxString call = TrimRight(storedCall);
+    const wxString call = Trimmed(storedCall);
     if (!DescriptorOf(contest).editLookupDropsMaritime || !call.Contains(wxT("/")))
         return call;
-    const wxString after = TrimRight(call.AfterFirst(wxT('/')));
+    const wxString after = Trimmed(call.AfterFirst(wxT('/')));
     if (after.empty() || after == wxT("MM") || after == wxT("AE"))
         return call.BeforeFirst(wxT('/'));
     return call;

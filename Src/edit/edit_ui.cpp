@@ -75,13 +75,6 @@ void HoldEveryControl(wxWindow* dialog)
         dialog->SetClientSize(right + 15, client.y);
 }
 
-wxString TrimRight(const wxString& text)
-{
-    wxString t = text;
-    t.Trim(true);
-    return t;
-}
-
 void SetFontIf(wxWindow* window, const wxFont* font)
 {
     if (font && font->IsOk())
@@ -210,16 +203,16 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     MakeLabel(this, T(texts::EditSentLabel), wxPoint(160, 190));
     MakeLabel(this, T(texts::EditRcvdLabel), wxPoint(250, 190));
 
-    callSignField = new wxTextCtrl(this, IdEditCall, TrimRight(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
+    callSignField = new wxTextCtrl(this, IdEditCall, Trimmed(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
     callSignField->SetToolTip(T(texts::EditCallTip));
     SetFontIf(callSignField, Font11SlashedZero);
-    rptSentField = new srTextCtrl(this, IdEditRptSent, TrimRight(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25));
+    rptSentField = new srTextCtrl(this, IdEditRptSent, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25));
     rptSentField->SetToolTip(T(texts::EditRptSentTip));
     rptSentField->digitsOnly = 1;
-    rptRcvdField = new srTextCtrl(this, IdEditRptRcvd, TrimRight(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25));
+    rptRcvdField = new srTextCtrl(this, IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25));
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
     rptRcvdField->digitsOnly = 1;
-    nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(355, 230), wxSize(120, 25));
+    nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(355, 230), wxSize(120, 25));
     const ContestDescriptor& described = DescriptorOf(contest);
     nameCmntField->SetToolTip(T(NameTipText(described.editNameTip)));
 
@@ -375,7 +368,7 @@ void EditDialog::MakeSentText(const wxString& text)
 
 void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly, int width)
 {
-    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, TrimRight(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25));
+    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, Trimmed(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25));
     nmbRcvdField->SetToolTip(T(tooltip));
     nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
 }
@@ -384,18 +377,18 @@ void EditDialog::MakeCountryDisplay(const wxString& current, int mode, const wxS
 {
     DXCCDB countries(false, wxT("edit"));
     AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, wxID_ANY,
-                       wxPoint(420, 20), call.empty() ? TrimRight(callSignField->GetValue()) : call, current,
+                       wxPoint(420, 20), call.empty() ? Trimmed(callSignField->GetValue()) : call, current,
                        Contest(), mode);
 }
 
 wxString EditDialog::CountryShown() const
 {
     if (auto* text = dynamic_cast<wxStaticText*>(countryText))
-        return TrimRight(text->GetLabel());
+        return Trimmed(text->GetLabel());
     if (auto* radio = dynamic_cast<wxRadioBox*>(countryCandidates))
-        return radio->GetSelection() == wxNOT_FOUND ? wxString() : TrimRight(radio->GetStringSelection());
+        return radio->GetSelection() == wxNOT_FOUND ? wxString() : Trimmed(radio->GetStringSelection());
     if (auto* choice = dynamic_cast<wxChoice*>(countryExtra))
-        return TrimRight(ChoiceLabel(choice));
+        return Trimmed(ChoiceLabel(choice));
     return wxString();
 }
 
@@ -443,8 +436,8 @@ void EditDialog::LayoutVS()
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
     shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
     MakeReceivedField(texts::EditShireZoneTip, false);
-    arCall call(TrimRight(loaded.callSign));
-    const wxString received = TrimRight(loaded.nmbRcvd);
+    arCall call(Trimmed(loaded.callSign));
+    const wxString received = Trimmed(loaded.nmbRcvd);
     bool flagged = false;
     if (call.IsVk()) {
         SetFontIf(this, Font11ArialBold);
@@ -466,7 +459,7 @@ void EditDialog::LayoutVS()
     }
     nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
     nmbRcvdField->Refresh();
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
 void EditDialog::LayoutAL()
@@ -501,7 +494,7 @@ void EditDialog::LayoutME()
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
 void EditDialog::LayoutDX()
@@ -557,7 +550,7 @@ void EditDialog::LayoutDX()
     // The zone the country display shows: CQ for CQ WW and JIDX, ITU for
     // IARU HF.
     const int zone = ww || ja ? 1 : ia ? 2 : 0;
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), zone,
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), zone,
                        DxEditLookupCall(contest, loaded.callSign));
     // ARRL International DX: a DX station picks the state or province.
     if (ar && !wve) {
@@ -584,8 +577,8 @@ void EditDialog::LayoutSP()
     DXCCDB countries(false, wxT("edit"));
     if (countries.IsAvailable()) {
         AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, IdEditCountry,
-                           wxPoint(420, 20), TrimRight(loaded.callSign),
-                           TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), Contest(), 0);
+                           wxPoint(420, 20), Trimmed(loaded.callSign),
+                           Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), Contest(), 0);
         countryFull = CountryShown();
     } else {
         MakeLabel(this, T(texts::EditCountryOfQso), wxPoint(420, 20));
@@ -610,12 +603,12 @@ void EditDialog::SelectSpProvince()
 {
     if (!pickList)
         return;
-    const wxString poland = TrimRight(GetField(Config().cf_PolandName));
-    const bool polish = !countryFull.empty() && TrimRight(countryFull) == poland;
+    const wxString poland = Trimmed(GetField(Config().cf_PolandName));
+    const bool polish = !countryFull.empty() && Trimmed(countryFull) == poland;
     pickList->Enable(polish);
     if (!polish)
         return;
-    const wxString stored = TrimRight(loaded.nmbRcvd);
+    const wxString stored = Trimmed(loaded.nmbRcvd);
     for (unsigned i = 1; i < pickList->GetCount(); ++i)
         if (!stored.empty() && pickList->GetString(i).Left(1) == stored.Left(1) && stored.length() == 1) {
             pickList->SetSelection(static_cast<int>(i));
@@ -634,7 +627,7 @@ void EditDialog::LayoutA1()
     MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditA1RcvdTip, false);
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 0);
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 0);
     RebuildPickList();
 }
 
@@ -650,12 +643,12 @@ void EditDialog::LayoutSL()
     MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
     MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
     SetFont(before);
-    rptSentField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
+    rptSentField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
     rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
-    rptRcvdField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
+    rptRcvdField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
     MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
-    nameCmntField = new wxTextCtrl(this, IdEditName, TrimRight(loaded.name), wxPoint(20, 265), wxSize(520, 25));
+    nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(20, 265), wxSize(520, 25));
 }
 
 void EditDialog::MakeSentNumber(const wxString& shown, int width)
@@ -750,7 +743,7 @@ void EditDialog::LayoutPO()
     SetFont(before);
     MakeSentNumber(loaded.nmbSent, 65);
     MakeReceivedField(texts::EditSerialTip, false);
-    txPowerField = new srTextCtrl(this, wxID_ANY, TrimRight(loaded.txPower), wxPoint(490, 230), wxSize(120, 25));
+    txPowerField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25));
     txPowerField->digitsOnly = 1;
 }
 
@@ -780,11 +773,11 @@ void EditDialog::LayoutWQ()
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
-    if (arCall(TrimRight(callSignField->GetValue())).IsZl())
+    if (arCall(Trimmed(callSignField->GetValue())).IsZl())
         MakeBranchList();
     else
         nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-    MakeCountryDisplay(TrimRight(loaded.country) + wxT(" (") + TrimRight(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
 // --- Saving and deleting --------------------------------------------------
@@ -914,7 +907,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     if (contest == WqContestNumber) {
         // A New Zealand call gets the branch list; any other loses it and
         // its branch.
-        arCall call(TrimRight(callSignField->GetValue()));
+        arCall call(Trimmed(callSignField->GetValue()));
         if (!call.IsZl()) {
             if (pickList) {
                 pickList->Destroy();
@@ -1055,7 +1048,7 @@ void EditDialog::OnButtonAddPrefix(wxCommandEvent&)
     int result = 0;
     {
         DXPrfxDialog dialog(this);
-        dialog.DoDXPrfx(arCall(TrimRight(callSignField->GetValue())).GetBaseCall());
+        dialog.DoDXPrfx(arCall(Trimmed(callSignField->GetValue())).GetBaseCall());
         result = dialog.ShowModal();
     }
     if (result == EditRebuild)

@@ -3,7 +3,6 @@
 #include "core/asker.h"
 #include "core/browser_launcher.h"
 #include "core/config_record.h"
-#include "core/file_replace.h"
 #include "core/outside_file.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"

@@ -1,6 +1,5 @@
 #include "hardware/rig_convert.h"
 
-#include "contests/contest_table.h"
 #include "core/ctables.h"
 
 #include <algorithm>
@@ -110,9 +109,9 @@ RigModeView RigModeOf(std::uint32_t mode, std::uint32_t readable)
     }
 }
 
-BandRangeSwitch BandRangeFor(int bandIndex, int bandBoxItems, int contest, bool hasBandRangeBox)
+BandRangeSwitch BandRangeFor(int bandIndex, int bandBoxItems, bool rangeChoosesScore, bool hasBandRangeBox)
 {
-    if (DescriptorOf(contest).entry.rangeChoosesScore || !hasBandRangeBox || bandIndex < 0)
+    if (rangeChoosesScore || !hasBandRangeBox || bandIndex < 0)
         return BandRangeSwitch::None;
     if (bandIndex < 11)
         return bandBoxItems == 14 || bandBoxItems == 2 ? BandRangeSwitch::ToHf : BandRangeSwitch::None;

@@ -78,9 +78,10 @@ RigModeView RigModeOf(std::uint32_t mode, std::uint32_t readable);
 
 // The band-range change a band index asks for: HF bands (index below 11)
 // when the band box holds the VHF set (14 or 2 items), VHF-and-up bands when
-// it holds 11 items or fewer.  None in contest 6 or without a band-range box.
+// it holds 11 items or fewer.  None in a contest whose band range chooses
+// the score (contest 6) or without a band-range box.
 enum class BandRangeSwitch { None, ToHf, ToVhf };
-BandRangeSwitch BandRangeFor(int bandIndex, int bandBoxItems, int contest, bool hasBandRangeBox);
+BandRangeSwitch BandRangeFor(int bandIndex, int bandBoxItems, bool rangeChoosesScore, bool hasBandRangeBox);
 
 // Clear on move: the option is on, a call was being typed at `entryFreq`
 // (above 0) and the low 32 bits of the two frequencies (100 Hz units) differ

@@ -3,7 +3,6 @@
 // the rig link's restart at start-up.
 #include "config/confg_ui.h"
 #include "contests/contest_table.h"
-#include "core/fonts_ui.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -172,7 +171,7 @@ void QuonFrame::DoRigPanel()
         return;
     }
     RigPollContext context;
-    context.contest = contest;
+    context.rangeChoosesScore = DescriptorOf(contest).entry.rangeChoosesScore;
     context.xvtrContest = shell.XvtrContest != 0;
     context.offsetTenths = RigXvtrOffset;
     context.clearOnMove = Config().cf_ClrEntryFlds != 0;

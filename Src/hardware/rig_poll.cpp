@@ -141,7 +141,7 @@ void PollRig(const RigPort& rig, const wxString& label, const RigPollContext& co
             text += wxT(";RED");
             shell.RigInBand = false;
         } else {
-            switch (BandRangeFor(band, view.BandItemCount(), context.contest, view.HasBandRangeBox())) {
+            switch (BandRangeFor(band, view.BandItemCount(), context.rangeChoosesScore, view.HasBandRangeBox())) {
             case BandRangeSwitch::ToHf:
                 view.SwitchBandRange(0);
                 break;

@@ -59,7 +59,7 @@ RigPanelItems BuildRigItems(const RigEngine& engine, const wxString& stored);
 const RigPort* PickRig(const RigEngine& engine, const wxString& label);
 
 struct RigPollContext {
-    int contest = 0;
+    bool rangeChoosesScore = false;  // the contest's band range chooses the score
     bool xvtrContest = false;
     std::int64_t offsetTenths = 0;  // the transverter offset, 100 Hz units
     bool clearOnMove = false;       // cf_ClrEntryFlds

@@ -1,6 +1,5 @@
 #include "outputs/vufd_dialog_ui.h"
 
-#include "contests/contest_frame.h"
 #include "contests/vufdc.h"
 #include "core/arcall.h"
 #include "core/clock.h"

@@ -2,7 +2,6 @@
 
 #include "core/arcall.h"
 #include "core/config_record.h"
-#include "core/file_replace.h"
 #include "core/outside_file.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"

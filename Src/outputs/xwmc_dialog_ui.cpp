@@ -3,7 +3,6 @@
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/dbmngr.h"
-#include "core/fatal_report.h"
 #include "core/loctrs.h"
 #include "core/settings.h"
 #include "core/shell_state.h"

@@ -3,7 +3,6 @@
 #include "core/config_record.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
-#include "core/file_replace.h"
 #include "core/outside_file.h"
 #include "core/settings.h"
 #include "core/shell_state.h"

@@ -1,30 +1,7 @@
 #include "scoring/scans.h"
 
-#include "contests/alarac.h"
-#include "contests/cqwpxc.h"
-#include "contests/arrlc.h"
-#include "contests/ar10c.h"
-#include "contests/iaruc.h"
-#include "contests/odxc.h"
-#include "contests/sacc.h"
-#include "contests/spdxc.h"
-#include "contests/ybdxc.h"
-#include "contests/cqwwc.h"
-#include "contests/jidxc.h"
-#include "contests/aadxc.h"
 #include "contests/dxlayer.h"
-#include "contests/memlc.h"
-#include "contests/qrphc.h"
-#include "contests/qxsc.h"
-#include "contests/rdc.h"
-#include "contests/ttlbc.h"
-#include "contests/waroc.h"
-#include "contests/wqfdc.h"
-#include "contests/zqfdc.h"
-#include "contests/vkshir.h"
 #include "contests/vufdc.h"
-#include "contests/xwmc.h"
-#include "contests/pocc.h"
 #include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/dbmngr.h"
@@ -46,6 +23,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <stdexcept>
@@ -522,8 +500,8 @@ unsigned ChangedColumns(const ScanTable& table, const ScanRow& row)
     return mask;
 }
 
-// What the SQL functions of a write by scan read: the rows in memory (in
-// row id order) and what changes in each.
+// What the SQL functions of a write by scan read (their user data): the rows
+// in memory (in row id order) and what changes in each.
 struct ScanWrite {
     const ScanTable* table = nullptr;
     const std::vector<unsigned>* changed = nullptr;
@@ -545,21 +523,23 @@ struct ScanWrite {
         return &rows[at];
     }
 };
-ScanWrite CurrentWrite;  // the pass runs on one thread
+
+// The write the functions serve; null outside a write.
+ScanWrite* WriteOf(sqlite3_context* context) { return static_cast<ScanWrite*>(sqlite3_user_data(context)); }
 
 // quon_scan_changed(rowid): the columns the pass changes in the row.
 void ScanChangedFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
-    ScanWrite& w = CurrentWrite;
-    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
-    sqlite3_result_int64(context, row ? (*w.changed)[static_cast<std::size_t>(row - w.table->rows.data())] : 0);
+    ScanWrite* w = WriteOf(context);
+    const ScanRow* row = w ? w->Find(sqlite3_value_int64(args[0])) : nullptr;
+    sqlite3_result_int64(context, row ? (*w->changed)[static_cast<std::size_t>(row - w->table->rows.data())] : 0);
 }
 
 // quon_scan_value(rowid, column): the value the pass gives the column.
 void ScanValueFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
-    ScanWrite& w = CurrentWrite;
-    const ScanRow* row = w.table ? w.Find(sqlite3_value_int64(args[0])) : nullptr;
+    ScanWrite* w = WriteOf(context);
+    const ScanRow* row = w ? w->Find(sqlite3_value_int64(args[0])) : nullptr;
     const int column = sqlite3_value_int(args[1]);
     if (!row || column < 0 || column >= ScanColumnCount) {
         sqlite3_result_null(context);
@@ -569,19 +549,40 @@ void ScanValueFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_text(context, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-// The two functions on the connection (once; they read CurrentWrite).
-void AddScanFunctions(sqlite3* handle)
-{
-    for (const auto& f : {std::make_pair("quon_scan_changed", 1), std::make_pair("quon_scan_value", 2)}) {
-        const int rc = sqlite3_create_function_v2(handle, f.first, f.second, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                  f.second == 1 ? ScanChangedFunction : ScanValueFunction, nullptr,
-                                                  nullptr, nullptr);
-        // Busy: it is there already and a statement of the connection is
-        // being read.
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-            ThrowSqlite(handle, rc);
+// The two functions on the connection for the time of one write, reading
+// `write`; afterwards they find no row.  SQLite changes no function while a
+// statement of the connection is being read: the write then goes without them
+// (`on` stays false).
+class ScanFunctions {
+public:
+    ScanFunctions(sqlite3* handle, ScanWrite& write) : handle_(handle) { on = Set(&write); }
+    ~ScanFunctions()
+    {
+        if (on)
+            Set(nullptr);
     }
-}
+    ScanFunctions(const ScanFunctions&) = delete;
+    ScanFunctions& operator=(const ScanFunctions&) = delete;
+
+    bool on = false;
+
+private:
+    bool Set(ScanWrite* write)
+    {
+        for (const auto& f : {std::make_pair("quon_scan_changed", 1), std::make_pair("quon_scan_value", 2)}) {
+            const int rc = sqlite3_create_function_v2(handle_, f.first, f.second, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                                      write, f.second == 1 ? ScanChangedFunction : ScanValueFunction,
+                                                      nullptr, nullptr, nullptr);
+            if (rc == SQLITE_BUSY)
+                return false;
+            if (rc != SQLITE_OK && write)
+                ThrowSqlite(handle_, rc);
+        }
+        return true;
+    }
+
+    sqlite3* handle_;
+};
 
 // Runs one statement of no rows on the connection; false when SQLite
 // refused it (nothing thrown: it serves the undo of a failed write too).
@@ -752,10 +753,15 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
                                            [](const ScanRow& a, const ScanRow& b) { return a.rowId < b.rowId; });
     const std::size_t manyRows = std::max<std::size_t>(64, table.rows.size() / 16);
     std::set<unsigned> scanned;
+    ScanWrite write{&table, &changed, 0};
+    std::optional<ScanFunctions> functions;
     for (const auto& [mask, rows] : rowsOfMask) {
         if (!inRowOrder || rows < manyRows)
             continue;
-        AddScanFunctions(handle);
+        if (!functions)
+            functions.emplace(handle, write);
+        if (!functions->on)
+            break;  // these rows go with the others below
         std::array<const ScanText*, ScanColumnCount> same{};  // the one value of a column, if one
         std::array<bool, ScanColumnCount> varies{};
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -785,14 +791,8 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
         for (int c = 0; c < ScanColumnCount; ++c)
             if ((mask & (1u << c)) && !varies[c])
                 st.Bind(p++, *same[c]);
-        CurrentWrite = {&table, &changed, 0};
-        try {
-            st.Run();
-        } catch (...) {
-            CurrentWrite = {};
-            throw;
-        }
-        CurrentWrite = {};
+        write.at = 0;
+        st.Run();
         scanned.insert(mask);
     }
 

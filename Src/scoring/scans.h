@@ -10,8 +10,8 @@
 //
 // Each case calls the same rule functions as the contest's live logging, so a
 // log scored contact by contact and then re-scored keeps every status and
-// point.  The dispatch is a switch on the contest number in scans.cpp; a
-// contest whose case is not there leaves the log untouched.
+// point.  The contest's descriptor names its case (the DX rules or its own
+// scan case); a contest without one leaves the log untouched.
 #pragma once
 
 #include "contests/contest_frame.h"

@@ -4,7 +4,6 @@
 // blanks included.
 #pragma once
 
-#include "contests/minute_refresh_texts.h"
 #include "core/command_rule_texts.h"
 
 namespace command_texts {

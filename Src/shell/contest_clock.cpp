@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "shell/command_texts.h"
-#include "shell/periodic.h"
 #include "core/shell_state.h"
 
 #include <wx/wxsqlite3.h>
@@ -17,12 +16,6 @@
 #include <cstdint>
 
 namespace {
-
-wxString TrimRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
 
 bool HasTwoParts(int contest) { return DescriptorOf(contest).twoParts; }
 
@@ -106,7 +99,7 @@ auto WithLog(const wxString& sourceName, Read read) -> decltype(read(std::declva
 
 std::int64_t MinuteNumber(const wxString& date, const wxString& time)
 {
-    const wxString t = TrimRight(time);
+    const wxString t = Trimmed(time);
     long hours = 0, minutes = 0;
     t.BeforeFirst(':').ToLong(&hours);
     t.AfterFirst(':').ToLong(&minutes);
@@ -200,7 +193,7 @@ PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const 
     case PeriodClock::FourHourBlock:
         return BlockCountdown(command_texts::FourHourBlock, 4, now.hour % 4, now, 7, 400);
     case PeriodClock::Sprint: {
-        const bool noStart = TrimRight(GetField(record.cf_StartTime)).empty();
+        const bool noStart = Trimmed(GetField(record.cf_StartTime)).empty();
         int left = 0;
         if (now.hour == 11)
             left = 46 - now.minute;
@@ -288,12 +281,12 @@ ContestClockUpdate PeriodClocks::TickContestClock(ShellState& shell, const Conte
                                                   const UtcTime& now, bool labelExists)
 {
     ContestClockUpdate u;
-    if (TrimRight(GetField(record.cf_StartDate)).empty()) {
+    if (Trimmed(GetField(record.cf_StartDate)).empty()) {
         shell.ContestClockText.clear();
         u.deleteLabel = true;
         return u;
     }
-    if (TrimRight(shell.ContestClockText).empty()) {
+    if (Trimmed(shell.ContestClockText).empty()) {
         minutes_ = ContestMinutesOf(contest, record);
         if (!labelExists) {
             u.createLabel = true;
@@ -318,7 +311,7 @@ PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, int contest, con
     refresh = MinuteRefresh();
     if (!DescriptorOf(contest).periodFromFirstContact)
         return PeriodCountdown(contest, record, now);
-    if (TrimRight(GetField(record.cf_StartDate)).empty())
+    if (Trimmed(GetField(record.cf_StartDate)).empty())
         return PeriodLabelStep();
 
     // The oldest contact through the time index, and the newest row id as a

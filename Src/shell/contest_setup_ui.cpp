@@ -7,7 +7,6 @@
 #include "core/namedb.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "shell/contest_setup.h"
 #include "core/entry_rules.h"

@@ -4,7 +4,6 @@
 
 #include "contests/contest_table_ui.h"
 #include "core/number_text.h"
-#include "core/text_field.h"
 #include "shell/contest_dispatch.h"
 #include "contests/entry_dispatch.h"
 #include "shell/frame_helpers_ui.h"

@@ -1,11 +1,11 @@
-// Log QSO hands the contact in the entry fields to the current contest's
-// Log<XX>Qso member (QuonFrame::LogContestQso switches on the contest
-// number).  A member reads the fields, the band and mode boxes, the record
-// and the shell itself, judges and stores the contact inside one database
-// hold, shows its own errors and queues the focus key; the dispatcher checks
-// nothing and undoes nothing.  The entry is reset for the next contact only
-// after a stored one: a refused contact keeps every field, box and choice as
-// the operator left them.
+// Log QSO hands the contact in the entry fields to the current contest's Log
+// QSO member (QuonFrame::LogContestQso takes it from the contest's row of the
+// window members' table).  A member reads the fields, the band and mode boxes,
+// the record and the shell itself, judges and stores the contact inside one
+// database hold, shows its own errors and queues the focus key; the dispatcher
+// checks nothing and undoes nothing.  The entry is reset for the next contact
+// only after a stored one: a refused contact keeps every field, box and choice
+// as the operator left them.
 #pragma once
 
 #include <functional>

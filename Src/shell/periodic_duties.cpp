@@ -16,12 +16,6 @@
 
 namespace {
 
-wxString TrimRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
-
 int IndexOf(const std::vector<wxString>& items, const wxString& label)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -111,7 +105,7 @@ AutoLogAction TickAutoLog(ShellState& shell, std::int32_t askSave, const wxStrin
         return AutoLogAction::None;
     if (--shell.AutoLogCountdown > 0)
         return AutoLogAction::None;
-    if (TrimRight(callText).empty() || TrimRight(receivedText).empty())
+    if (Trimmed(callText).empty() || Trimmed(receivedText).empty())
         return AutoLogAction::None;
     const Answer a = CurrentAsker().Ask(T(command_texts::AutoLogQuestion), T(command_texts::AutoLogCaption),
                                         AskYesNoCancel | AskIconQuestion);
@@ -143,7 +137,7 @@ LogButtonLook NextLogButtonLook(const ReadyToLogContext& c, const ContestConfig&
     }
     if (!applies || record.cf_AskSave != 0 || record.cf_BlnkSave == 0)
         return LogButtonLook::Untouched;
-    if (TrimRight(c.callText).empty())
+    if (Trimmed(c.callText).empty())
         return LogButtonLook::Default;
     if (!c.showingDefault)
         return LogButtonLook::Default;
@@ -236,8 +230,8 @@ PostContestStart StartPostContestEntry(int contest, const wxString& bandLabel, c
             s.sentText = DefaultReport(shell.ContestModeSel);
         }
     } else {
-        const wxString date = TrimRight(GetField(record.cf_StartDate));
-        const wxString time = TrimRight(GetField(record.cf_StartTime));
+        const wxString date = Trimmed(GetField(record.cf_StartDate));
+        const wxString time = Trimmed(GetField(record.cf_StartTime));
         if (date.empty() || time.empty() || !ReadDateTime(date, time, t)) {
             t.second = 0;
             t.millisecond = 0;

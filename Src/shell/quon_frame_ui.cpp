@@ -10,7 +10,6 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "hardware/rig_link.h"
-#include "core/text_field.h"
 #include "shell/about_ui.h"
 #include "contests/entry_dispatch.h"
 #include "core/frame_layout.h"

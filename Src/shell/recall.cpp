@@ -22,12 +22,6 @@
 
 namespace {
 
-wxString TrimRight(wxString s)
-{
-    s.Trim(true);
-    return s;
-}
-
 // One stored value, kept with its storage class and its exact bytes, so that
 // the row goes back as it was read.
 struct StoredValue {
@@ -283,7 +277,7 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
     // Texts lose their trailing blanks; the band and mode labels are kept
     // whole, since the boxes select them by their exact label (" 20 m ").
     for (int i : {Name, RptSent, NmbSent, Country, Contnt, CallSign, RptRcvd, NmbRcvd})
-        texts[i] = TrimRight(texts[i]);
+        texts[i] = Trimmed(texts[i]);
     r.workedType = texts[Name].Left(1);
     r.rptSent = texts[RptSent];
     if (IsSerialContest(contest, record)) {
@@ -350,7 +344,7 @@ LastCallFetch RecallLastCallSign(int contest)
             if (!rs.NextRow())
                 return r;
             r.found = true;
-            r.callSign = TrimRight(rs.GetAsString(0));
+            r.callSign = Trimmed(rs.GetAsString(0));
             break;
         } catch (const ContestDbCancelled&) {
             return r;

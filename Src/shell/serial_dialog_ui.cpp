@@ -2,7 +2,6 @@
 
 #include "core/fonts_ui.h"
 #include "shell/command_texts.h"
-#include "core/config_record.h"
 #include "core/label_ui.h"
 #include "shell/ms_text_ctrl_ui.h"
 #include "core/serial_rules.h"

@@ -19,7 +19,7 @@ void StartWorkAhead::Begin(const Settings& settings)
     // The contest's set-up or its first grid reads the country database
     // through.
     if (StartReadsCountries(contest))
-        ReadCountryIndexAhead();
+        countries_ = std::async(std::launch::async, ReadCountryIndex);
 }
 
 void StartWorkAhead::EndCheck()
@@ -35,5 +35,8 @@ void StartWorkAhead::Forget()
     begun_ = false;
     ForgetInspectionAhead();
     ForgetLogTotalsAhead();
-    ForgetCountryIndexAhead();
+    if (countries_.valid()) {
+        countries_.wait();
+        countries_ = {};
+    }
 }

@@ -7,6 +7,8 @@
 // what is still at work and forgets what was not taken up.
 #pragma once
 
+#include <future>
+
 class Settings;
 
 class StartWorkAhead {
@@ -32,4 +34,5 @@ public:
 
 private:
     bool begun_ = false;
+    std::future<void> countries_;  // the read of the country database
 };

@@ -2,7 +2,6 @@
 // the settings, band check-box masks, and the leading number of a stored text.
 #pragma once
 
-#include "core/number_text.h"
 #include "core/settings.h"
 
 #include <wx/string.h>

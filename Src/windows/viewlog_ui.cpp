@@ -1,7 +1,6 @@
 #include "windows/viewlog_ui.h"
 
 #include "core/dxccdb.h"
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"

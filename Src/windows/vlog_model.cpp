@@ -1,7 +1,6 @@
 #include "windows/vlog_model.h"
 
 #include "contests/contest_table.h"
-#include "core/ctables.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
 #include "windows/text_rows.h"

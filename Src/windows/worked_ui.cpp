@@ -1,6 +1,5 @@
 #include "windows/worked_ui.h"
 
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/label_ui.h"

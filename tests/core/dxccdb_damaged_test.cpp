@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -145,10 +146,8 @@ TEST(DxccdbDamagedTest, ToldOnceThenLikeAMissingFileAndNeverWritten)
 
         ScriptedAsker asker;
         FatalThrows fatal;
-        if (readAhead) {
-            ReadCountryIndexAhead();
-            ForgetCountryIndexAhead();
-        }
+        if (readAhead)
+            std::async(std::launch::async, ReadCountryIndex).wait();
         {
             DXCCDB db(true, wxT("contest set-up"));
             EXPECT_FALSE(db.IsAvailable());
@@ -196,8 +195,7 @@ TEST(DxccdbDamagedTest, APipeInItsPlaceIsNamedAndNeverOpened)
     ScriptedAsker asker;
     FatalThrows fatal;
     ASSERT_EQ(::mkfifo(dir.file("DXCC.db3").c_str(), 0600), 0);
-    ReadCountryIndexAhead();
-    ForgetCountryIndexAhead();
+    std::async(std::launch::async, ReadCountryIndex).wait();
     {
         DXCCDB db(true, wxT("contest set-up"));
         EXPECT_FALSE(db.IsAvailable());
@@ -221,7 +219,8 @@ TEST(DxccdbDamagedTest, AReplacedFileIsReadAgainAndAnotherDamageToldAgain)
     // The supplied file put back: countries are found, nothing is told.
     std::string error;
     ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_small.dat"), dir.file("DXCC.db3"), &error)) << error;
-    ReadCountryIndexAhead();  // as at a start: the set-up waits for it
+    // As at a start: the set-up waits for it.
+    const std::future<void> ahead = std::async(std::launch::async, ReadCountryIndex);
     DXCCDB db(false, wxT("test"));
     EXPECT_TRUE(db.IsAvailable());
     EXPECT_EQ(db.LookupCountry(wxT("VK3ABC"), 0), wxT("Australia (Oc)"));

@@ -1,5 +1,6 @@
 #include "hardware/rig_convert.h"
 
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,9 @@ TEST(RigConvert, BandRangeSwitching)
         {6, 14, 1, false, BandRangeSwitch::None},  {-1, 14, 1, true, BandRangeSwitch::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BandRangeFor(c.band, c.items, c.contest, c.rangeBox), c.expected) << c.band << "/" << c.items;
+        EXPECT_EQ(BandRangeFor(c.band, c.items, DescriptorOf(c.contest).entry.rangeChoosesScore, c.rangeBox),
+                  c.expected)
+            << c.band << "/" << c.items;
 }
 
 TEST(RigConvert, FrequencyReadFromMaskAndVfo)

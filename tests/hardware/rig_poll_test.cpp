@@ -1,5 +1,6 @@
 #include "hardware/rig_poll.h"
 
+#include "contests/contest_table.h"
 #include "core/shell_state.h"
 #include "hardware/rig_convert.h"
 
@@ -156,7 +157,7 @@ TEST_F(RigPoll, BandRangeFollowsTheRig)
 
     // Contest 6 keeps its band range.
     view.events.clear();
-    context.contest = 6;
+    context.rangeChoosesScore = DescriptorOf(6).entry.rangeChoosesScore;
     rig.freq = 7050000;
     Poll();
     EXPECT_TRUE(view.events.empty());
