@@ -24,15 +24,6 @@ namespace {
 
 constexpr int KeyPace = 250;  // ms between keys, as an operator types
 
-void MakeStationFolder(const std::string& folder)
-{
-    ContestConfig record = RemembranceDayRecord("VK2KEY", "Locl");
-    SetField(record.cf_Category, wxT("Single Op"));
-    SetField(record.cf_CurMode, wxT("SSB"));
-    SetField(record.cf_Band, wxT(" 40 m "));
-    MakeContestFolder(folder, record, "Locl");
-}
-
 // Clicks at a place of the main window's client area.
 void ClickIn(const std::string& window, int x, int y)
 {

@@ -29,16 +29,6 @@ namespace {
 
 const char* const Title = "VK2KEY  -  Contest:  Remembrance Day  -  Catg:  Single Op  -  Quon (Ver 4.13.1)";
 
-// A Remembrance Day station on phone, with its own log in `folder`.
-void MakeStationFolder(const std::string& folder)
-{
-    ContestConfig record = RemembranceDayRecord("VK2KEY", "Locl");
-    SetField(record.cf_Category, wxT("Single Op"));
-    SetField(record.cf_CurMode, wxT("SSB"));
-    SetField(record.cf_Band, wxT(" 40 m "));
-    MakeContestFolder(folder, record, "Locl");
-}
-
 // Presses named keys ("space", "Tab", "F6", "BackSpace", "Return"), then
 // gives the program a tick and a half to act on a queued one, as a person
 // pauses after moving to the next field.

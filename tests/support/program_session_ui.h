@@ -4,6 +4,7 @@
 // operator closes it.
 #pragma once
 
+#include "support/test_support.h"
 #include "support/ui_test_support.h"
 
 #include <algorithm>
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace testing_support {
+
+// A Remembrance Day station on phone, with its own log in `folder`.
+inline void MakeStationFolder(const std::string& folder)
+{
+    ContestConfig record = RemembranceDayRecord("VK2KEY", "Locl");
+    SetField(record.cf_Category, wxT("Single Op"));
+    SetField(record.cf_CurMode, wxT("SSB"));
+    SetField(record.cf_Band, wxT(" 40 m "));
+    MakeContestFolder(folder, record, "Locl");
+}
 
 inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
