@@ -13,7 +13,7 @@
 #include "core/contact_store.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "shell/kept_widths_ui.h"
+#include "core/kept_widths_ui.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

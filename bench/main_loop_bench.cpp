@@ -25,7 +25,7 @@
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "shell/compact_theme_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "windows/log_windows_ui.h"
 #include "windows/statist_ui.h"

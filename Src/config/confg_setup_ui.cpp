@@ -6,7 +6,7 @@
 #include "core/asker.h"
 #include "core/dialog_end_ui.h"
 #include "core/settings.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"

@@ -28,7 +28,7 @@
 #include "hardware/xvtr_dialog_ui.h"
 #include "core/label_ui.h"
 #include "core/master_host.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "core/help_controller_ui.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"

@@ -1,5 +1,7 @@
 // All Asian DX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in aadxc.cpp and the shared DX layer.
+#include "contests/aadxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/aadxc.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
@@ -32,4 +34,10 @@ void LgngPanel::DisplAAGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, AaGridRules(), texts::AaSummaryHeader, wxT("LgngPanel::DisplAAGrid"), AAEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeAaPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateAACtrls, &QuonFrame::LogAAQso, nullptr, &LgngPanel::DisplAAGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,13 +2,15 @@
 // operator's category, Log QSO with its save check, the logging grid with
 // its colours and the OM warning, the contacts summary and the score box.
 // The rules are in alarac.cpp.
+#include "contests/alarac_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/alarac.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
@@ -186,4 +188,10 @@ void LgngPanel::DisplALGrid(int row)
 
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeAlPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateALCtrls, &QuonFrame::LogALQso, nullptr, &LgngPanel::DisplALGrid};
+    return std::make_unique<MemberPanel>(members);
 }

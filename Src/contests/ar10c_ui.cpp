@@ -1,12 +1,14 @@
 // ARRL 10-Meter on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in ar10c.cpp and the shared DX layer.
+#include "contests/ar10c_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/ar10c.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/choice.h>
@@ -75,4 +77,10 @@ void LgngPanel::DisplA1Grid(int row)
     // the call is already red for a repeat.
     if (hints.codeWarning && A1EntryStatus <= 0)
         ColourEntryFields(EntryStatusColour::Warning, Colours{}, true);
+}
+
+std::unique_ptr<ContestPanel> MakeA1Panel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateA1Ctrls, &QuonFrame::LogA1Qso, nullptr, &LgngPanel::DisplA1Grid};
+    return std::make_unique<MemberPanel>(members);
 }

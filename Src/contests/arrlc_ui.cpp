@@ -1,5 +1,7 @@
 // ARRL International DX on the windows: the set-up, Log QSO and the grid
 // member.  The rules are in arrlc.cpp and the shared DX layer.
+#include "contests/arrlc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/arrlc.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
@@ -10,7 +12,7 @@
 #include "core/text_field.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/choice.h>
@@ -76,4 +78,10 @@ void LgngPanel::DisplARGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeArPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateARCtrls, &QuonFrame::LogARQso, nullptr, &LgngPanel::DisplARGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -3,13 +3,13 @@
 #include "core/dxccdb.h"
 #include "core/dxccdb_ui.h"
 #include "core/fonts_ui.h"
-#include "shell/frame_helpers_ui.h"
-#include "shell/kept_widths_ui.h"
+#include "contests/frame_helpers_ui.h"
+#include "core/kept_widths_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"
-#include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
+#include "contests/entry_screen_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "contests/contest_texts.h"
@@ -171,7 +171,7 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
-void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items)
+void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeItem>& items)
 {
     if (!frame.bottomRightPanel || !frame.rightPanel)
         return;
@@ -212,7 +212,7 @@ void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeIte
     }
 }
 
-EntryFields ContestEntryFields(const QuonFrame& frame)
+EntryFields ContestEntryFields(const EntryScreen& frame)
 {
     EntryFields entry;
     entry.callSign = frame.callSign ? frame.callSign->GetValue() : wxString();
@@ -233,7 +233,7 @@ UtcTime ContestContactClock()
     return shell.UtcNow;
 }
 
-TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
+TextWidth PrepareLogGrid(GridHost& panel, EntryScreen& frame, bool recreate)
 {
     frame.gridRowCount = std::max(1, (panel.size.y - 40) / 20);
     wxGrid*& grid = frame.logGrid;
@@ -273,13 +273,13 @@ TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate)
     grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
     frame.logGridRows.Clear();
     // The cells are measured in the face the grid draws them in.
-    return KeptTextWidth(&panel, grid->GetDefaultCellFont());
+    return KeptTextWidth(panel.panel, grid->GetDefaultCellFont());
 }
 
 namespace {
 
 // Writes cells [first, first + cells.size()) of the grid (and their keys).
-int WriteGridCells(wxGrid& grid, QuonFrame& frame, const std::vector<GridCell>& cells, std::size_t first,
+int WriteGridCells(wxGrid& grid, EntryScreen& frame, const std::vector<GridCell>& cells, std::size_t first,
                    const TextWidth& width)
 {
     int widest = 0;
@@ -306,7 +306,7 @@ int WriteGridCells(wxGrid& grid, QuonFrame& frame, const std::vector<GridCell>& 
 // written, and how to make the others.  One grid at a time.
 struct LazyGridCells {
     wxGrid* grid = nullptr;
-    QuonFrame* frame = nullptr;
+    EntryScreen* frame = nullptr;
     GridPage page;
     std::vector<bool> written;  // by column
 };
@@ -348,7 +348,7 @@ void WriteColumnsInView()
 
 }  // namespace
 
-void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
+void FillLogGrid(GridHost& panel, EntryScreen& frame, const std::vector<GridCell>& cells, int columns,
                  const std::optional<GridPosition>& current, const TextWidth& width, const GridPage& page)
 {
     wxGrid* grid = frame.logGrid;
@@ -380,7 +380,7 @@ void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>
     const int widest = WriteGridCells(*grid, frame, cells, page.Partial() ? page.first : 0, width);
     // At least as wide as the column's label and its cells: GTK's faces are
     // wider than the 190 pixels were laid out for.
-    wxClientDC labelDc(&panel);
+    wxClientDC labelDc(panel.panel);
     labelDc.SetFont(grid->GetLabelFont());
     wxCoord labelWidth = 0, labelHeight = 0;
     labelDc.GetTextExtent(header, &labelWidth, &labelHeight);
@@ -398,7 +398,7 @@ void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>
     }
 }
 
-wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vector<LoggedContact>& contacts,
+wxString ShowOtherContactsOf(GridHost& panel, EntryScreen& frame, const std::vector<LoggedContact>& contacts,
                              const wxString& base, const wxString& painterName)
 {
     wxString name;
@@ -408,7 +408,7 @@ wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vect
     return name;
 }
 
-GridEntry GridEntryOf(const QuonFrame& frame)
+GridEntry GridEntryOf(const EntryScreen& frame)
 {
     GridEntry entry;
     entry.callText = frame.CallToLog();  // "3ABC" with "VK" ticked shows VK3ABC's contacts
@@ -419,7 +419,7 @@ GridEntry GridEntryOf(const QuonFrame& frame)
     return entry;
 }
 
-wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
+wxString ShowGridCells(GridHost& panel, EntryScreen& frame, bool callEntered, const std::vector<GridCell>& cells,
                        int columns, const std::optional<GridPosition>& current, const TextWidth& width,
                        const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName,
                        const GridPage& page)
@@ -430,7 +430,7 @@ wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, con
     return ShowOtherContactsOf(panel, frame, others, base, painterName);
 }
 
-void ShowRigStatusAndClock(QuonFrame& frame, int statusY, bool digCheck, int clockY)
+void ShowRigStatusAndClock(EntryScreen& frame, int statusY, bool digCheck, int clockY)
 {
     const ShellState& shell = Shell();
     if (frame.otherText || !frame.rightPanel)
@@ -465,7 +465,7 @@ void ColourEntryFields(const std::optional<int>& statusColour, const Colours& mo
         wxBell();
 }
 
-void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y)
+void ShowScoreLabel(EntryScreen& frame, const wxString& text, int x, int y)
 {
     if (!frame.leftPanel)
         return;
@@ -475,7 +475,7 @@ void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y)
     frame.leftPanel->SetFont(*FontWindow);
 }
 
-void ShowScoreLabels(QuonFrame& frame, const std::vector<wxString>& texts, int x, int top, int step)
+void ShowScoreLabels(EntryScreen& frame, const std::vector<wxString>& texts, int x, int top, int step)
 {
     if (!frame.leftPanel)
         return;
@@ -490,7 +490,7 @@ void ShowScoreLabels(QuonFrame& frame, const std::vector<wxString>& texts, int x
     frame.leftPanel->SetFont(*FontWindow);
 }
 
-void ShowScoreLabels(QuonFrame& frame, const ScoreBox& score, int x, int top, int step)
+void ShowScoreLabels(EntryScreen& frame, const ScoreBox& score, int x, int top, int step)
 {
     std::vector<wxString> texts;
     for (const ScoreLabel& label : score.labels)
@@ -498,7 +498,7 @@ void ShowScoreLabels(QuonFrame& frame, const ScoreBox& score, int x, int top, in
     ShowScoreLabels(frame, texts, x, top, step);
 }
 
-void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
+void ShowCallCountry(EntryScreen& frame, const wxString& call, int x, int y)
 {
     if (!frame.rightPanel)
         return;
@@ -510,7 +510,7 @@ void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y)
                                           wxPoint(x, y), call, frame.qsoCountry, Shell().ContestNumber, 0);
 }
 
-void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
+void MakeBandAndModeBoxes(EntryScreen& frame, const std::vector<wxString>& bands, int bandSelection,
                           const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
                           const char* modeTip)
 {
@@ -519,7 +519,7 @@ void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, 
     MakeModeBox(frame, modes, modeSelection, modeTip);
 }
 
-void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const wxString& categoryLine)
+void ShowSerialAndCategory(EntryScreen& frame, const wxString& serialLine, const wxString& categoryLine)
 {
     const wxFont smallFace = PixelFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
     if (frame.infoLabel1) {
@@ -536,7 +536,7 @@ void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const w
         MakeLabel(frame.entryPanel, fits ? categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
 }
 
-void MakeBandBox(QuonFrame& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
+void MakeBandBox(EntryScreen& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
                  int height)
 {
     DestroyContestControl(frame.bandBox);
@@ -547,7 +547,7 @@ void MakeBandBox(QuonFrame& frame, const std::vector<wxString>& bands, int selec
     frame.bandBox->SetSelection(selection);
 }
 
-void MakeModeBox(QuonFrame& frame, const std::vector<wxString>& modes, int selection, const char* tip, int height)
+void MakeModeBox(EntryScreen& frame, const std::vector<wxString>& modes, int selection, const char* tip, int height)
 {
     DestroyContestControl(frame.modeBox);
     frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, height),
@@ -559,7 +559,7 @@ void MakeModeBox(QuonFrame& frame, const std::vector<wxString>& modes, int selec
 
 int ListedModeBoxHeight(std::size_t items) { return std::max(120, 12 + 24 * static_cast<int>(items)); }
 
-void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine)
+void EndContestSetup(EntryScreen& frame, const wxString& sentReport, const wxString& infoLine)
 {
     if (frame.exchSent)
         frame.exchSent->Offer(sentReport);
@@ -572,12 +572,12 @@ void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxStrin
     }
 }
 
-TextWidth SummaryTextWidth(QuonFrame& frame)
+TextWidth SummaryTextWidth(EntryScreen& frame)
 {
-    return KeptTextWidth(frame.rightPanel ? frame.rightPanel : static_cast<wxWindow*>(&frame), *FontWindow);
+    return KeptTextWidth(frame.rightPanel ? frame.rightPanel : frame.Window(), *FontWindow);
 }
 
-void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
                     int scrollAfterLine)
 {
     wxWindow* right = frame.rightPanel;
@@ -624,7 +624,7 @@ void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, con
     text->ShowPosition(scrollTo);
 }
 
-void ShowNameNotice(QuonFrame& frame, const wxString& notice)
+void ShowNameNotice(EntryScreen& frame, const wxString& notice)
 {
     if (notice.empty()) {
         DestroyContestControl(frame.noticeLabel);
@@ -638,7 +638,7 @@ void ShowNameNotice(QuonFrame& frame, const wxString& notice)
     }
 }
 
-void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent)
+void ShowContestLogResult(EntryScreen& frame, const LogResult& result, const wxString& serialText, bool clearSent)
 {
     frame.logQsoStored = result.stored;
     frame.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-class LgngPanel;
-class QuonFrame;
+class GridHost;
+class EntryScreen;
 class wxRadioBox;
 class wxWindow;
 
@@ -42,12 +42,12 @@ struct WorkedTypeItem {
     wxWindow* control = nullptr;
     wxPoint place;  // in the bottom-right panel
 };
-void KeepWorkedTypeGroupInView(QuonFrame& frame, const std::vector<WorkedTypeItem>& items);
+void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeItem>& items);
 
 // What the operator typed and selected, for a contest's Log QSO.  The
 // shell keeps no rig-on-band flag yet: without it the frequency is left
 // empty, as for a rig outside the offered bands.
-EntryFields ContestEntryFields(const QuonFrame& frame);
+EntryFields ContestEntryFields(const EntryScreen& frame);
 
 // The contact clock: the manual time in Post-Contest Entry Mode, else UTC.
 UtcTime ContestContactClock();
@@ -56,13 +56,13 @@ UtcTime ContestContactClock();
 // paint (or every time when `recreate`), else emptied; rows and the first
 // column added; logGridRows cleared.  Returns the text width of the cells'
 // face.
-TextWidth PrepareLogGrid(LgngPanel& panel, QuonFrame& frame, bool recreate = false);
+TextWidth PrepareLogGrid(GridHost& panel, EntryScreen& frame, bool recreate = false);
 
 // Writes the cells, column after column, adds their keys to logGridRows,
 // widens the columns to fit and moves the cursor to `current`.  When the
 // cells are a part of those listed (`page`), they go where the page puts
 // them, and the others are made as they are scrolled into view.
-void FillLogGrid(LgngPanel& panel, QuonFrame& frame, const std::vector<GridCell>& cells, int columns,
+void FillLogGrid(GridHost& panel, EntryScreen& frame, const std::vector<GridCell>& cells, int columns,
                  const std::optional<GridPosition>& current, const TextWidth& width,
                  const GridPage& page = GridPage());
 
@@ -74,7 +74,7 @@ struct GridEntry {
     int tableOrder = -1;
     int rowCount = 1;
 };
-GridEntry GridEntryOf(const QuonFrame& frame);
+GridEntry GridEntryOf(const EntryScreen& frame);
 // The fields of a contest's grid input that every contest has, with the
 // cells' text width.
 template <typename Input>
@@ -90,12 +90,12 @@ void SetGridEntry(Input& input, const GridEntry& entry, const TextWidth& width)
 // A grid model on the panel: the Table Order box disabled while a call is
 // typed, the cells (FillLogGrid) and the earlier contacts of the typed call
 // (ShowOtherContactsOf, whose name it returns).
-wxString ShowGridCells(LgngPanel& panel, QuonFrame& frame, bool callEntered, const std::vector<GridCell>& cells,
+wxString ShowGridCells(GridHost& panel, EntryScreen& frame, bool callEntered, const std::vector<GridCell>& cells,
                        int columns, const std::optional<GridPosition>& current, const TextWidth& width,
                        const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName,
                        const GridPage& page = GridPage());
 template <typename Model>
-wxString ShowGridModel(LgngPanel& panel, QuonFrame& frame, const Model& model, const TextWidth& width,
+wxString ShowGridModel(GridHost& panel, EntryScreen& frame, const Model& model, const TextWidth& width,
                        const wxString& painterName)
 {
     return ShowGridCells(panel, frame, model.callEntered, model.cells, model.columns, model.currentCell, width,
@@ -104,38 +104,38 @@ wxString ShowGridModel(LgngPanel& panel, QuonFrame& frame, const Model& model, c
 
 // The earlier contacts of the typed call in the other-contacts box.
 // Returns the last one's name.
-wxString ShowOtherContactsOf(LgngPanel& panel, QuonFrame& frame, const std::vector<LoggedContact>& contacts,
+wxString ShowOtherContactsOf(GridHost& panel, EntryScreen& frame, const std::vector<LoggedContact>& contacts,
                              const wxString& base, const wxString& painterName);
 
 // When the other-contacts box is not shown: the rig status box at
 // (15, statusY) with the "Dig" check box at (170, statusY) when `digCheck`,
 // and the contest clock label at (15, clockY).
-void ShowRigStatusAndClock(QuonFrame& frame, int statusY, bool digCheck, int clockY);
+void ShowRigStatusAndClock(EntryScreen& frame, int statusY, bool digCheck, int clockY);
 
 // The entry colours of a verdict: 5 (duplicate) or 6 (warning) with the
 // beep, else the mode colours.
 void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep);
 
 // The score label of the left panel, made again at `pos`.
-void ShowScoreLabel(QuonFrame& frame, const wxString& text, int x, int y);
+void ShowScoreLabel(EntryScreen& frame, const wxString& text, int x, int y);
 
 // The three score labels of the left panel made again, the first at (x,
 // top), each next one `step` pixels lower; a label without a text is gone.
-void ShowScoreLabels(QuonFrame& frame, const std::vector<wxString>& texts, int x, int top, int step);
-void ShowScoreLabels(QuonFrame& frame, const ScoreBox& score, int x, int top, int step);
+void ShowScoreLabels(EntryScreen& frame, const std::vector<wxString>& texts, int x, int top, int step);
+void ShowScoreLabels(EntryScreen& frame, const ScoreBox& score, int x, int top, int step);
 
 // The country of the typed call on the right strip at `pos`.
-void ShowCallCountry(QuonFrame& frame, const wxString& call, int x, int y);
+void ShowCallCountry(EntryScreen& frame, const wxString& call, int x, int y);
 
 // The band box at (110, 20) of the left panel, `height` pixels high, made
 // again with its items, selection and tooltip (none when `tip` is null).  A
 // contest of one band gives it no identifier of its own (wxID_ANY), so that
 // no band handler runs; the others give IdBandBox.
-void MakeBandBox(QuonFrame& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
+void MakeBandBox(EntryScreen& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
                  int height);
 // The mode box at (110, 370) of the left panel, the same way (height -1: as
 // high as the toolkit needs for its items).
-void MakeModeBox(QuonFrame& frame, const std::vector<wxString>& modes, int selection, const char* tip,
+void MakeModeBox(EntryScreen& frame, const std::vector<wxString>& modes, int selection, const char* tip,
                  int height = 90);
 // The height of a mode box that lists each item in 24 pixels, at least 120.
 int ListedModeBoxHeight(std::size_t items);
@@ -143,7 +143,7 @@ int ListedModeBoxHeight(std::size_t items);
 // The band box at (110, 20) and the mode box at (110, 370) of the left panel,
 // made again with their items, selections and tooltips (the panel in the
 // window face).
-void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, int bandSelection,
+void MakeBandAndModeBoxes(EntryScreen& frame, const std::vector<wxString>& bands, int bandSelection,
                           const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
                           const char* modeTip);
 // The serial (information line 1) and, below it, the own category
@@ -151,10 +151,10 @@ void MakeBandAndModeBoxes(QuonFrame& frame, const std::vector<wxString>& bands, 
 // fields, in a face small enough for two lines.  A category text wider than
 // that room (one that is none of the contest's) is left out: the title
 // names it.
-void ShowSerialAndCategory(QuonFrame& frame, const wxString& serialLine, const wxString& categoryLine);
+void ShowSerialAndCategory(EntryScreen& frame, const wxString& serialLine, const wxString& categoryLine);
 // The end of a set-up: the sent report and the information line shown, a
 // notice of the previous contest gone, the focus in the call field.
-void EndContestSetup(QuonFrame& frame, const wxString& sentReport, const wxString& infoLine);
+void EndContestSetup(EntryScreen& frame, const wxString& sentReport, const wxString& infoLine);
 
 // Where a contest puts its summary box on the right strip: the title at
 // (15, top), the header at (25, top + headerDy), the text at (10, top +
@@ -169,19 +169,19 @@ struct SummaryBoxPlace {
     bool fixedFace = true;
 };
 // The width of a text in the window face, for lines of a box in that face.
-TextWidth SummaryTextWidth(QuonFrame& frame);
+TextWidth SummaryTextWidth(EntryScreen& frame);
 // Makes the box when it is not there (else empties its text) and writes the
 // lines; scrolls to the line after `scrollAfterLine` (-1: to the top).
-void ShowSummaryBox(QuonFrame& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
                     int scrollAfterLine);
 
 // The name notice of the typed call beside the entry fields (an empty
 // notice removes it).
-void ShowNameNotice(QuonFrame& frame, const wxString& notice);
+void ShowNameNotice(EntryScreen& frame, const wxString& notice);
 
 // What Log QSO returned, on the frame: both message lines, the beep, the
 // logged-contact counter, the serial line (`serialText`) of a stored contact
 // and the cleared fields (the sent field too when `clearSent`; the mode's
 // report when the result says so), and the
 // buttons a pending recall had disabled.
-void ShowContestLogResult(QuonFrame& frame, const LogResult& result, const wxString& serialText, bool clearSent);
+void ShowContestLogResult(EntryScreen& frame, const LogResult& result, const wxString& serialText, bool clearSent);

@@ -1,46 +1,67 @@
 #include "contests/contest_table_ui.h"
 
+#include "contests/aadxc_ui.h"
+#include "contests/alarac_ui.h"
+#include "contests/ar10c_ui.h"
+#include "contests/arrlc_ui.h"
+#include "contests/cqwpxc_ui.h"
+#include "contests/cqwwc_ui.h"
+#include "contests/iaruc_ui.h"
+#include "contests/jidxc_ui.h"
+#include "contests/memlc_ui.h"
+#include "contests/odxc_ui.h"
+#include "contests/pocc_ui.h"
+#include "contests/qrphc_ui.h"
+#include "contests/qxsc_ui.h"
+#include "contests/rdc_ui.h"
+#include "contests/sacc_ui.h"
+#include "contests/spdxc_ui.h"
+#include "contests/stnlog_ui.h"
+#include "contests/ttlbc_ui.h"
+#include "contests/vkshir_ui.h"
+#include "contests/vufdc_ui.h"
+#include "contests/waroc_ui.h"
+#include "contests/wqfdc_ui.h"
+#include "contests/xwmc_ui.h"
+#include "contests/ybdxc_ui.h"
+#include "contests/zqfdc_ui.h"
 #include "core/ctables.h"
-#include "shell/logging_ui.h"
-#include "shell/quon_frame_ui.h"
 
-const ContestWindowMembers& WindowMembersOf(int contestNumber)
+std::unique_ptr<ContestPanel> MakeContestPanel(int contestNumber)
 {
-    static const ContestWindowMembers table[] = {
-        {},  // 0
-        {&QuonFrame::CreateRDCtrls, &QuonFrame::LogRDQso, nullptr, &LgngPanel::DisplRDGrid},  // 1
-        {&QuonFrame::CreateQHCtrls, &QuonFrame::LogQHQso, nullptr, &LgngPanel::DisplQHGrid},  // 2
-        {&QuonFrame::CreateTTCtrls, &QuonFrame::LogTTQso, nullptr, &LgngPanel::DisplTTGrid},  // 3
-        {&QuonFrame::CreateQXCtrls, &QuonFrame::LogQXQso, nullptr, &LgngPanel::DisplQXGrid},  // 4
-        {&QuonFrame::CreateZQCtrls, &QuonFrame::LogZQQso, nullptr, &LgngPanel::DisplZQGrid},  // 5
-        {&QuonFrame::CreateXWCtrls, &QuonFrame::LogXWQso, nullptr, &LgngPanel::DisplXWGrid,
-         &QuonFrame::CreateXWActvChoice},  // 6
-        {&QuonFrame::CreateVUCtrls, &QuonFrame::LogVUQso, nullptr, &LgngPanel::DisplVUGrid,
-         &QuonFrame::CreateVUActvChoice},  // 7
-        {&QuonFrame::CreateVSCtrls, &QuonFrame::LogVSQso, nullptr, &LgngPanel::DisplVSGrid,
-         &QuonFrame::CreateVSActvChoice},  // 8
-        {&QuonFrame::CreatePOCtrls, &QuonFrame::LogPOQso, nullptr, &LgngPanel::DisplPOGrid,
-         &QuonFrame::CreatePOActvChoice},  // 9
-        {&QuonFrame::CreateODCtrls, &QuonFrame::LogODQso, nullptr, &LgngPanel::DisplODGrid},  // 10
-        {&QuonFrame::CreateALCtrls, &QuonFrame::LogALQso, nullptr, &LgngPanel::DisplALGrid},  // 11
-        {&QuonFrame::CreateWWCtrls, &QuonFrame::LogWWQso, nullptr, &LgngPanel::DisplWWGrid},  // 12
-        {&QuonFrame::CreateWPCtrls, &QuonFrame::LogWPQso, nullptr, &LgngPanel::DisplWPGrid},  // 13
-        {&QuonFrame::CreateARCtrls, &QuonFrame::LogARQso, nullptr, &LgngPanel::DisplARGrid},  // 14
-        {&QuonFrame::CreateA1Ctrls, &QuonFrame::LogA1Qso, nullptr, &LgngPanel::DisplA1Grid},  // 15
-        {&QuonFrame::CreateIACtrls, &QuonFrame::LogIAQso, nullptr, &LgngPanel::DisplIAGrid},  // 16
-        {&QuonFrame::CreateJACtrls, &QuonFrame::LogJAQso, nullptr, &LgngPanel::DisplJAGrid},  // 17
-        {&QuonFrame::CreateSPCtrls, &QuonFrame::LogSPQso, nullptr, &LgngPanel::DisplSPGrid},  // 18
-        {},  // 19
-        {&QuonFrame::CreateAACtrls, &QuonFrame::LogAAQso, nullptr, &LgngPanel::DisplAAGrid},  // 20
-        {&QuonFrame::CreateYBCtrls, &QuonFrame::LogYBQso, nullptr, &LgngPanel::DisplYBGrid},  // 21
-        {&QuonFrame::CreateSACtrls, &QuonFrame::LogSAQso, nullptr, &LgngPanel::DisplSAGrid},  // 22
-        {&QuonFrame::CreateMECtrls, &QuonFrame::LogMEQso, nullptr, &LgngPanel::DisplMEGrid},  // 23
-        {&QuonFrame::CreateWQCtrls, &QuonFrame::LogWQQso, nullptr, &LgngPanel::DisplWQGrid},  // 24
-        {&QuonFrame::CreateWACtrls, &QuonFrame::LogWAQso, nullptr, &LgngPanel::DisplWAGrid},  // 25
-        {},  // 26
-        {&QuonFrame::CreateSLCtrls, nullptr, &QuonFrame::LogSLQso, &LgngPanel::DisplSLGrid},  // 27
+    using PanelMaker = std::unique_ptr<ContestPanel> (*)();
+    static const PanelMaker makers[] = {
+        nullptr,  // 0
+        &MakeRdPanel,  // 1
+        &MakeQhPanel,  // 2
+        &MakeTtPanel,  // 3
+        &MakeQxPanel,  // 4
+        &MakeZqPanel,  // 5
+        &MakeXwPanel,  // 6
+        &MakeVuPanel,  // 7
+        &MakeVsPanel,  // 8
+        &MakePoPanel,  // 9
+        &MakeOdPanel,  // 10
+        &MakeAlPanel,  // 11
+        &MakeWwPanel,  // 12
+        &MakeWpPanel,  // 13
+        &MakeArPanel,  // 14
+        &MakeA1Panel,  // 15
+        &MakeIaPanel,  // 16
+        &MakeJaPanel,  // 17
+        &MakeSpPanel,  // 18
+        nullptr,  // 19
+        &MakeAaPanel,  // 20
+        &MakeYbPanel,  // 21
+        &MakeSaPanel,  // 22
+        &MakeMePanel,  // 23
+        &MakeWqPanel,  // 24
+        &MakeWaPanel,  // 25
+        nullptr,  // 26
+        &MakeSlPanel,  // 27
     };
-    static_assert(sizeof table / sizeof table[0] == ContestCount, "one entry per contest number");
-    static const ContestWindowMembers none;
-    return contestNumber >= 0 && contestNumber < ContestCount ? table[contestNumber] : none;
+    static_assert(sizeof makers / sizeof makers[0] == ContestCount, "one maker per contest number");
+    if (contestNumber < 0 || contestNumber >= ContestCount || !makers[contestNumber])
+        return nullptr;
+    return makers[contestNumber]();
 }

@@ -1,5 +1,7 @@
 // CQ WPX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in cqwpxc.cpp and the shared DX layer.
+#include "contests/cqwpxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwpxc.h"
@@ -32,4 +34,10 @@ void LgngPanel::DisplWPGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, WpGridRules(), texts::WpSummaryHeader, wxT("LgngPanel::DisplWPGrid"), WPEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeWpPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateWPCtrls, &QuonFrame::LogWPQso, nullptr, &LgngPanel::DisplWPGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -1,35 +1,40 @@
-// CQ WW DX on the windows: the set-up, Log QSO and the grid member.  The
-// rules are in cqwwc.cpp and the shared DX layer.
+// CQ WW DX on the windows: the set-up, Log QSO and the grid.  The rules are
+// in cqwwc.cpp and the shared DX layer.
+#include "contests/cqwwc_ui.h"
+
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer_ui.h"
-#include "shell/logging_ui.h"
-#include "shell/quon_frame_ui.h"
 
 namespace {
 
-// The verdict of the last paint on the typed call: 1 duplicate, -1 own
-// call, 0 counts.  Log QSO judges again inside its write.
-int WWEntryStatus = 0;
+class WwPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        const WwSetup setup = WwSetupControls(Config());
+        SetUpDxControls(screen, setup.setup, setup.infoLine);
+    }
+
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        const LogResult result = LogWW(ContestEntryFields(screen), DxCountryPickOf(screen));
+        // The information line keeps the own zone.
+        ShowContestLogResult(screen, result, WwZoneLine(Config()), false);
+    }
+
+    void PaintGrid(GridHost& grid, EntryScreen&) override
+    {
+        PaintDxGrid(grid, WwGridRules(), texts::WwSummaryHeader, wxT("LgngPanel::DisplWWGrid"), entryStatus_);
+    }
+
+private:
+    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
+    // call, 0 counts.  Log QSO judges again inside its write.
+    int entryStatus_ = 0;
+};
 
 }  // namespace
 
-void QuonFrame::CreateWWCtrls()
-{
-    const WwSetup setup = WwSetupControls(Config());
-    SetUpDxControls(*this, setup.setup, setup.infoLine);
-}
-
-void QuonFrame::LogWWQso()
-{
-    const LogResult result = LogWW(ContestEntryFields(*this), DxCountryPickOf(*this));
-    // The information line keeps the own zone.
-    ShowContestLogResult(*this, result, WwZoneLine(Config()), false);
-}
-
-void LgngPanel::DisplWWGrid(int row)
-{
-    (void)row;
-    PaintDxGrid(*this, WwGridRules(), texts::WwSummaryHeader, wxT("LgngPanel::DisplWWGrid"), WWEntryStatus);
-}
+std::unique_ptr<ContestPanel> MakeWwPanel() { return std::make_unique<WwPanel>(); }

@@ -8,9 +8,10 @@
 #include "core/shell_state.h"
 #include "core/label_ui.h"
 #include "core/text_field.h"
-#include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
+#include "contests/entry_screen_ui.h"
+#include <wx/panel.h>
 
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -22,7 +23,7 @@ wxString CountryControlsCall;
 
 }  // namespace
 
-void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& infoLine)
+void SetUpDxControls(EntryScreen& frame, const DxSetup& setup, const wxString& infoLine)
 {
     frame.leftPanel->SetFont(*FontWindow);
     MakeBandBox(frame, setup.bands, setup.bandSelection, texts::DxBandTip, IdBandBox, 285);
@@ -32,7 +33,7 @@ void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& inf
     EndContestSetup(frame, setup.sentReport, infoLine);
 }
 
-DxCountryPick DxCountryPickOf(const QuonFrame& frame)
+DxCountryPick DxCountryPickOf(const EntryScreen& frame)
 {
     DxCountryPick pick;
     const wxString call = frame.callSign ? frame.callSign->GetValue() : wxString();
@@ -43,16 +44,16 @@ DxCountryPick DxCountryPickOf(const QuonFrame& frame)
     return pick;
 }
 
-void ShowDxCallCountry(QuonFrame& frame, const wxString& typedCall, int x, int y)
+void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int y)
 {
     ShowCallCountry(frame, typedCall, x, y);
     CountryControlsCall = typedCall;
 }
 
-void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
+void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
                  int& entryStatus)
 {
-    QuonFrame* frame = MainFrame;
+    EntryScreen* frame = MainScreen;
     if (!frame)
         return;
     const TextWidth width = PrepareLogGrid(panel, *frame);

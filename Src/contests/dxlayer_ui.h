@@ -4,25 +4,25 @@
 
 #include "contests/dxlayer.h"
 
-class LgngPanel;
-class QuonFrame;
+class GridHost;
+class EntryScreen;
 
 // The band and mode boxes of a DX set-up, the information line and the end
 // of the set-up; the worked country is forgotten.
-void SetUpDxControls(QuonFrame& frame, const DxSetup& setup, const wxString& infoLine);
+void SetUpDxControls(EntryScreen& frame, const DxSetup& setup, const wxString& infoLine);
 
 // The worked country of the call in the call field: the operator's pick
 // when the country controls were built for exactly that call, else a fresh
 // lookup.
-DxCountryPick DxCountryPickOf(const QuonFrame& frame);
+DxCountryPick DxCountryPickOf(const EntryScreen& frame);
 
 // The country controls of the typed call on the right strip at (x, y); the
 // call is remembered, so that DxCountryPickOf takes the operator's pick
 // for exactly that call.
-void ShowDxCallCountry(QuonFrame& frame, const wxString& typedCall, int x, int y);
+void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int y);
 
 // The grid member of a DX contest: the grid, the verdict on the typed call
 // (kept in `entryStatus`), "New MULTIPLIER", the summary box and the score
 // labels while no call is typed, the country controls while one is.
-void PaintDxGrid(LgngPanel& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
+void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
                  int& entryStatus);

@@ -1,11 +1,13 @@
 // IARU HF on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in iaruc.cpp and the shared DX layer.
+#include "contests/iaruc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
 #include "contests/iaruc.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 namespace {
@@ -35,4 +37,10 @@ void LgngPanel::DisplIAGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, IaGridRules(), texts::IaSummaryHeader, wxT("LgngPanel::DisplIAGrid"), IAEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeIaPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateIACtrls, &QuonFrame::LogIAQso, nullptr, &LgngPanel::DisplIAGrid};
+    return std::make_unique<MemberPanel>(members);
 }

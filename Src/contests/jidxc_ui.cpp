@@ -1,11 +1,13 @@
 // Japan International DX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in jidxc.cpp and the shared DX layer.
+#include "contests/jidxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/cqwwc.h"
 #include "contests/jidxc.h"
 #include "contests/dxlayer_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 namespace {
@@ -36,4 +38,10 @@ void LgngPanel::DisplJAGrid(int row)
     (void)row;
     PaintDxGrid(*this, JaGridRules(), JaSummaryHeader(Config().cf_HostStn != 0), wxT("LgngPanel::DisplJAGrid"),
                 JAEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeJaPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateJACtrls, &QuonFrame::LogJAQso, nullptr, &LgngPanel::DisplJAGrid};
+    return std::make_unique<MemberPanel>(members);
 }

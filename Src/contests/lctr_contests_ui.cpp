@@ -7,11 +7,11 @@
 #include "core/loctrs.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
-#include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
+#include "contests/entry_screen_ui.h"
 #include "core/station_network.h"
 
 #include <wx/checkbox.h>
@@ -30,14 +30,14 @@ const wxString DistanceName = wxT("locatorDistance");
 
 }  // namespace
 
-int ActivatedChoiceTop(QuonFrame& frame)
+int ActivatedChoiceTop(EntryScreen& frame)
 {
     int width = 0, height = 0;
-    frame.GetClientSize(&width, &height);
+    frame.Window()->GetClientSize(&width, &height);
     return std::max(height, 500) - 135;
 }
 
-void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
+void MakeActivatedLocatorChoice(EntryScreen& frame, int contest, int y)
 {
     if (!frame.rightPanel)
         return;
@@ -73,14 +73,14 @@ void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y)
     ReturnKeysWhenActivationListCloses(frame);
 }
 
-void MakeWorkedLocatorLabel(QuonFrame& frame)
+void MakeWorkedLocatorLabel(EntryScreen& frame)
 {
     DestroyContestControl(frame.nameCmntLabel);
     if (frame.entryPanel)
         frame.nameCmntLabel = MakeLabel(frame.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
 }
 
-void ShowLocatorDistance(QuonFrame& frame, const wxString& call, const wxString& comment, const wxString& name)
+void ShowLocatorDistance(EntryScreen& frame, const wxString& call, const wxString& comment, const wxString& name)
 {
     if (!frame.rightPanel)
         return;
@@ -109,7 +109,7 @@ void ShowLocatorDistance(QuonFrame& frame, const wxString& call, const wxString&
     frame.countryCtrls[2] = label;
 }
 
-void MakeManualFreqBox(QuonFrame& frame)
+void MakeManualFreqBox(EntryScreen& frame)
 {
     if (frame.freqBox || !frame.rightPanel)
         return;
@@ -125,7 +125,7 @@ void MakeManualFreqBox(QuonFrame& frame)
     }
 }
 
-void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,
+void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel& model, const TextWidth& width,
                      const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
                      bool netStatus)
 {
@@ -159,12 +159,12 @@ void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel&
     }
 }
 
-bool NetStatusShown(const QuonFrame& frame)
+bool NetStatusShown(const EntryScreen& frame)
 {
     return StationNetwork().StatusOpen() && frame.netStatCheck && frame.netStatCheck->GetValue();
 }
 
-void SetGridHeaders(QuonFrame& frame, const char* first, const char* others)
+void SetGridHeaders(EntryScreen& frame, const char* first, const char* others)
 {
     if (!frame.logGrid)
         return;

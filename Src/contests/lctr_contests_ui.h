@@ -5,36 +5,36 @@
 
 #include "contests/lctr_contests.h"
 
-class LgngPanel;
-class QuonFrame;
+class GridHost;
+class EntryScreen;
 
 // The label " Activated Lctr:" at (15, y - 20) and the choice at (15, y) on
 // the right strip, made again from the contest's locators and its policy.
-void MakeActivatedLocatorChoice(QuonFrame& frame, int contest, int y);
+void MakeActivatedLocatorChoice(EntryScreen& frame, int contest, int y);
 // The "WLctr Cmnt:" label of the comment field.
-void MakeWorkedLocatorLabel(QuonFrame& frame);
+void MakeWorkedLocatorLabel(EntryScreen& frame);
 // The top of the activated-locator choice: the client height less 135.
-int ActivatedChoiceTop(QuonFrame& frame);
+int ActivatedChoiceTop(EntryScreen& frame);
 
 // The distance and bearing from the activated locator to the comment's
 // locator at (20, 70) of the right strip (third country slot), under the
 // typed call and `name`.
-void ShowLocatorDistance(QuonFrame& frame, const wxString& call, const wxString& comment, const wxString& name);
+void ShowLocatorDistance(EntryScreen& frame, const wxString& call, const wxString& comment, const wxString& name);
 
 // The manual frequency box "Operating Freq (KHz)" at (15, 310) showing the
 // shell's ManualFreqText, made when it is not there.
-void MakeManualFreqBox(QuonFrame& frame);
+void MakeManualFreqBox(EntryScreen& frame);
 
 // A model on the frame: grid and other contacts (the comment field gets the
 // last one's comment unless it has the focus), entry colours and warning,
 // score labels at (10, scoreTop) with `scoreStep`, and the summary box, or
 // instead the network status when `netStatus` (the station network's status
 // is open and the "N/w Stat" box ticked).
-void ShowLocatorGrid(LgngPanel& panel, QuonFrame& frame, const LocatorGridModel& model, const TextWidth& width,
+void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel& model, const TextWidth& width,
                      const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
                      bool netStatus = false);
 // Whether the frame shows the network status in place of the summary.
-bool NetStatusShown(const QuonFrame& frame);
+bool NetStatusShown(const EntryScreen& frame);
 
 // Every column of the logging grid headed `others`, the first `first`.
-void SetGridHeaders(QuonFrame& frame, const char* first, const char* others);
+void SetGridHeaders(EntryScreen& frame, const char* first, const char* others);

@@ -2,13 +2,15 @@
 // Log QSO, the logging grid of the current hour with its colours, warnings
 // and multiplier notice, the three score labels, and the country of the
 // typed call.  The rules are in memlc.cpp.
+#include "contests/memlc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/memlc.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 
@@ -60,4 +62,10 @@ void LgngPanel::DisplMEGrid(int row)
         ShowCallCountry(*frame, input.callText, 15, 80);
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeMePanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateMECtrls, &QuonFrame::LogMEQso, nullptr, &LgngPanel::DisplMEGrid};
+    return std::make_unique<MemberPanel>(members);
 }

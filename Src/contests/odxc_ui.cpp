@@ -1,5 +1,7 @@
 // Oceania DX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in odxc.cpp and the shared DX layer.
+#include "contests/odxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/odxc.h"
@@ -32,4 +34,10 @@ void LgngPanel::DisplODGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, OdGridRules(), texts::OdSummaryHeader, wxT("LgngPanel::DisplODGrid"), ODEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeOdPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateODCtrls, &QuonFrame::LogODQso, nullptr, &LgngPanel::DisplODGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,6 +2,8 @@
 // power field and the activated-locator choice, Log QSO, and the logging
 // grid with distance or country, score and summary.  The rules are in
 // pocc.cpp.
+#include "contests/pocc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/lctr_contests_ui.h"
@@ -10,10 +12,10 @@
 #include "core/globls.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
@@ -113,4 +115,10 @@ void LgngPanel::DisplPOGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakePoPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreatePOCtrls, &QuonFrame::LogPOQso, nullptr, &LgngPanel::DisplPOGrid, &QuonFrame::CreatePOActvChoice};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -1,12 +1,14 @@
 // QRP Hours on the windows: the entry controls, Log QSO, the logging grid
 // with its messages, the country of the typed call and the score box.  The
 // rules are in qrphc.cpp.
+#include "contests/qrphc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/qrphc.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 
@@ -66,4 +68,10 @@ void LgngPanel::DisplQHGrid(int row)
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeQhPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateQHCtrls, &QuonFrame::LogQHQso, nullptr, &LgngPanel::DisplQHGrid};
+    return std::make_unique<MemberPanel>(members);
 }

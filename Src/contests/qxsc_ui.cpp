@@ -1,12 +1,14 @@
 // The 80 m sprint on the windows: the entry controls by category, Log QSO,
 // the logging grid with its colours and warnings, and the score box.  The
 // rules are in qxsc.cpp.
+#include "contests/qxsc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/qxsc.h"
 #include "core/fonts_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 
@@ -51,4 +53,10 @@ void LgngPanel::DisplQXGrid(int row)
         ShowScoreLabel(*frame, model.scoreText, 10, 270);
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeQxPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateQXCtrls, &QuonFrame::LogQXQso, nullptr, &LgngPanel::DisplQXGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,17 +2,19 @@
 // grid with its warnings, the score box and the contacts summary.  The rules
 // are in rdc.cpp; these members read the controls, call them and show what
 // comes back.
+#include "contests/rdc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_frame.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
@@ -220,4 +222,10 @@ void LgngPanel::DisplRDSummary(int top, const RdCounts& counts)
     static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
     // Scrolled to the line after " 10 m " when a band from 6 m up is current.
     ShowSummaryBox(*frame, top, place, summary.lines, summary.scrollToSixMetres ? 5 : -1);
+}
+
+std::unique_ptr<ContestPanel> MakeRdPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateRDCtrls, &QuonFrame::LogRDQso, nullptr, &LgngPanel::DisplRDGrid};
+    return std::make_unique<MemberPanel>(members);
 }

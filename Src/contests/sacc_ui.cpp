@@ -1,5 +1,7 @@
 // Scandinavian Activity on the windows: the set-up, Log QSO and the grid
 // member.  The rules are in sacc.cpp and the shared DX layer.
+#include "contests/sacc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/sacc.h"
@@ -33,4 +35,10 @@ void LgngPanel::DisplSAGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, SaGridRules(), texts::WpSummaryHeader, wxT("LgngPanel::DisplSAGrid"), SAEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeSaPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateSACtrls, &QuonFrame::LogSAQso, nullptr, &LgngPanel::DisplSAGrid};
+    return std::make_unique<MemberPanel>(members);
 }

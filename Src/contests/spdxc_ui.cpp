@@ -1,5 +1,7 @@
 // SP DX on the windows: the set-up, Log QSO and the grid member.  The rules
 // are in spdxc.cpp and the shared DX layer.
+#include "contests/spdxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
@@ -8,7 +10,7 @@
 #include "core/text_field.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/choice.h>
@@ -140,4 +142,10 @@ void LgngPanel::DisplSPGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeSpPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateSPCtrls, &QuonFrame::LogSPQso, nullptr, &LgngPanel::DisplSPGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,6 +2,8 @@
 // the newspaper grid of the logging window with its count box, the contacts
 // summary and the other contacts of the call being typed.  The rules are in
 // stnlog.cpp.
+#include "contests/stnlog_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/stnlog.h"
@@ -9,13 +11,13 @@
 #include "core/namedb.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
-#include "shell/frame_helpers_ui.h"
-#include "shell/kept_widths_ui.h"
+#include "contests/frame_helpers_ui.h"
+#include "core/kept_widths_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"
 #include "shell/logging_ui.h"
 #include "shell/manual_time.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/log_windows_ui.h"
@@ -451,4 +453,10 @@ void LgngPanel::ShowSLOtherContacts(int y, const wxString& band, const wxString&
     c.band = band;
     frame->otherText->AppendText(SlOtherContactLine(c, KeptTextWidth(frame->otherText, face)));
     frame->otherText->AppendText(SlOtherCommentLine(c));
+}
+
+std::unique_ptr<ContestPanel> MakeSlPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateSLCtrls, nullptr, &QuonFrame::LogSLQso, &LgngPanel::DisplSLGrid};
+    return std::make_unique<MemberPanel>(members);
 }

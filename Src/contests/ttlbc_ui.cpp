@@ -1,12 +1,14 @@
 // Trans-Tasman Low Bands on the windows: the entry controls, Log QSO, the
 // logging grid with its warnings, the block score box and the per-band
 // summary.  The rules are in ttlbc.cpp.
+#include "contests/ttlbc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/ttlbc.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
@@ -105,4 +107,10 @@ void LgngPanel::DisplTTSummary(int top, const TtCounts& counts)
     static const SummaryBoxPlace place{texts::TtSummaryTitle, texts::TtSummaryHeader, 15, 35, wxSize(205, 200),
                                        false};
     ShowSummaryBox(*frame, top, place, TtSummary(counts, SelectedBoxLabel(frame->bandBox), width), -1);
+}
+
+std::unique_ptr<ContestPanel> MakeTtPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateTTCtrls, &QuonFrame::LogTTQso, nullptr, &LgngPanel::DisplTTGrid};
+    return std::make_unique<MemberPanel>(members);
 }

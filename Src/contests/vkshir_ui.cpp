@@ -2,6 +2,8 @@
 // choice, Log QSO, the "Select Worked Shire" button, the logging grid with
 // its warnings, the score labels and the contacts summary.  The rules are in
 // vkshir.cpp.
+#include "contests/vkshir_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/vkshir.h"
@@ -10,10 +12,10 @@
 #include "core/shire_picker.h"
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
@@ -292,4 +294,10 @@ void LgngPanel::DisplVSSummary(const VsCounts& counts)
     static const SummaryBoxPlace dxPlace{"", texts::VsSummaryHeaderDx, 20, 40, wxSize(195, 150), false};
     ShowSummaryBox(*frame, 40, vkStation ? vkPlace : dxPlace,
                    VsSummary(counts, SelectedBoxLabel(frame->bandBox), vkStation, width), -1);
+}
+
+std::unique_ptr<ContestPanel> MakeVsPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateVSCtrls, &QuonFrame::LogVSQso, nullptr, &LgngPanel::DisplVSGrid, &QuonFrame::CreateVSActvChoice};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,6 +2,8 @@
 // activated-locator choice, Log QSO with the manual frequency, and the
 // logging grid with its warnings, distance, score and summary.  The rules
 // are in vufdc.cpp.
+#include "contests/vufdc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/lctr_contests_ui.h"
@@ -11,9 +13,9 @@
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "contests/entry_dispatch.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/station_network.h"
 
@@ -128,4 +130,10 @@ void LgngPanel::DisplVUGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeVuPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateVUCtrls, &QuonFrame::LogVUQso, nullptr, &LgngPanel::DisplVUGrid, &QuonFrame::CreateVUActvChoice};
+    return std::make_unique<MemberPanel>(members);
 }

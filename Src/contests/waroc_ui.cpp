@@ -2,13 +2,15 @@
 // QSO, the logging grid of the current half hour with its colours and
 // warnings, the name offered from an earlier contact, and the score box.
 // The rules are in waroc.cpp.
+#include "contests/waroc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/waroc.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
@@ -116,4 +118,10 @@ void LgngPanel::DisplWAGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeWaPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateWACtrls, &QuonFrame::LogWAQso, nullptr, &LgngPanel::DisplWAGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,6 +2,8 @@
 // branch labels, Log QSO, the logging grid of the current clock hour with
 // its colours and warnings, the branch pick list for a ZL call, the score
 // boxes and the band summary.  The rules are in wqfdc.cpp.
+#include "contests/wqfdc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/wqfdc.h"
@@ -10,10 +12,10 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/choice.h>
@@ -115,4 +117,10 @@ void LgngPanel::DisplWQGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeWqPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateWQCtrls, &QuonFrame::LogWQQso, nullptr, &LgngPanel::DisplWQGrid};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -2,6 +2,8 @@
 // "Score" box and the activated-locator choice, Log QSO, and the logging
 // grid with its score and analog/digital summary.  The rules are in
 // xwmc.cpp.
+#include "contests/xwmc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/lctr_contests_ui.h"
@@ -11,9 +13,9 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "contests/entry_dispatch.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/checkbox.h>
@@ -87,4 +89,10 @@ void LgngPanel::DisplXWGrid(int row)
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+}
+
+std::unique_ptr<ContestPanel> MakeXwPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateXWCtrls, &QuonFrame::LogXWQso, nullptr, &LgngPanel::DisplXWGrid, &QuonFrame::CreateXWActvChoice};
+    return std::make_unique<MemberPanel>(members);
 }

@@ -1,5 +1,7 @@
 // YB DX on the windows: the set-up, Log QSO and the grid member.  The
 // rules are in ybdxc.cpp and the shared DX layer.
+#include "contests/ybdxc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/ybdxc.h"
@@ -32,4 +34,10 @@ void LgngPanel::DisplYBGrid(int row)
 {
     (void)row;
     PaintDxGrid(*this, YbGridRules(), texts::YbSummaryHeader, wxT("LgngPanel::DisplIAGrid"), YBEntryStatus);
+}
+
+std::unique_ptr<ContestPanel> MakeYbPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateYBCtrls, &QuonFrame::LogYBQso, nullptr, &LgngPanel::DisplYBGrid};
+    return std::make_unique<MemberPanel>(members);
 }

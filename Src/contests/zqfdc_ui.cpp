@@ -2,6 +2,8 @@
 // range, Log QSO, the logging grid of the current 3-hour block with its
 // colours and warnings, the locator offered from an earlier contact, the
 // score box and the contacts summary.  The rules are in zqfdc.cpp.
+#include "contests/zqfdc_ui.h"
+#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/zqfdc.h"
@@ -10,10 +12,10 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/station_network.h"
 
@@ -161,4 +163,10 @@ void LgngPanel::DisplZQGrid(int row)
         frame->msgText1 = model.warning;
         SetLabelText(frame->msgLine1, model.warning);
     }
+}
+
+std::unique_ptr<ContestPanel> MakeZqPanel()
+{
+    static const ContestWindowMembers members{&QuonFrame::CreateZQCtrls, &QuonFrame::LogZQQso, nullptr, &LgngPanel::DisplZQGrid};
+    return std::make_unique<MemberPanel>(members);
 }

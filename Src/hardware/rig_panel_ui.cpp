@@ -10,7 +10,7 @@
 #include "hardware/rig_poll.h"
 #include "hardware/rig_texts.h"
 #include "hardware/xvtr_control.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "shell/quon_frame_ui.h"
 
 #include <wx/busyinfo.h>

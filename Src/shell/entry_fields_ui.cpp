@@ -5,7 +5,7 @@
 #include "shell/contest_dispatch.h"
 #include "core/entry_rules.h"
 #include "core/label_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"

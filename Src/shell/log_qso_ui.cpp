@@ -6,9 +6,9 @@
 #include "core/number_text.h"
 #include "shell/contest_dispatch.h"
 #include "contests/entry_dispatch.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/recall.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
@@ -147,7 +147,7 @@ void QuonFrame::ShowLogMessages(const wxString& line1, const wxString& line2, bo
     if (msgLine1)
         SetLabelText(msgLine1, msgText1);
     // A refusal that says nothing leaves the painters free.
-    refusalStands_ = refused && !(line1.empty() && line2.empty());
+    refusalStands = refused && !(line1.empty() && line2.empty());
 }
 
 void QuonFrame::OnButtonSave(wxCommandEvent& event)
@@ -197,13 +197,9 @@ bool QuonFrame::LogContestQso(wxCommandEvent& event)
     logQsoStored = false;
     if (StandIn())
         return StandIn()(*this, event);
-    // One member per contest (the Station Log's member takes the event); 19
-    // has none, 26 no rules.
-    const ContestWindowMembers& members = WindowMembersOf(Shell().ContestNumber);
-    if (members.logQso)
-        (this->*members.logQso)();
-    else if (members.logQsoWithEvent)
-        (this->*members.logQsoWithEvent)(event);
+    // The contest's panel logs (19 has none, 26 no rules).
+    if (ContestPanel* panel = PanelOf(Shell().ContestNumber))
+        panel->LogQso(*this, event);
     return logQsoStored;
 }
 

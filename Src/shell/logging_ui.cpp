@@ -8,9 +8,9 @@
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
 #include "shell/child_place_ui.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "core/frame_layout.h"
-#include "shell/kept_widths_ui.h"
+#include "core/kept_widths_ui.h"
 #include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
@@ -205,10 +205,10 @@ void QuonFrame::OpenLoggingWindow()
 
 LgngPanel::LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
     : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
-      size(size_),
       canWork_(std::make_unique<CanWorkBands>())
 {
     panel = this;
+    size = size_;
     if (MainFrame)
         MainFrame->logGrid = nullptr;  // the grid of an earlier panel is gone
     // The window is a frame of its own, so the grid's events stop here; the
@@ -236,9 +236,10 @@ void LgngPanel::DisplGrid(int row, const wxString& debugName)
         PainterStandIn()(*this);
         return;
     }
-    // One painter per contest, each called with -1 (0, 19 and 26 have none).
-    if (const auto paint = WindowMembersOf(contest).displGrid)
-        (this->*paint)(-1);
+    // The contest's panel paints (0, 19 and 26 have none).
+    if (MainFrame)
+        if (ContestPanel* contestPanel = MainFrame->PanelOf(contest))
+            contestPanel->PaintGrid(*this, *MainFrame);
 }
 
 int LgngPanel::TextWidthOf(const wxString& text)

@@ -11,6 +11,7 @@
 // block below) and its case to the switch in LgngPanel::DisplGrid.
 #pragma once
 
+#include "contests/grid_host_ui.h"
 #include "core/settings.h"
 #include "shell/child_place_ui.h"
 
@@ -73,7 +74,7 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-class LgngPanel : public wxPanel {
+class LgngPanel : public wxPanel, public GridHost {
 public:
     LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~LgngPanel() override;
@@ -82,23 +83,11 @@ public:
     // picks the painter; the integer is not used).
     void DisplGrid(int row, const wxString& debugName);
 
-    // The "N/w Group Status" box with its label at `y` on the main window's
-    // right strip: built on the first call of a redraw, refilled on the next.
-    // `statusLines` are the received status messages, each followed by its
-    // arrival stamp in parentheses (which is not shown).
-    void ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName);
-
-    // Adds one earlier contact of the call being entered to the
-    // "Other Contacts for:" box whose title sits at `y` (built on the first
-    // match of a redraw).  `band` is the contact's sql_Band, `call` the call
-    // as entered, `matchNumber` counts the contacts shown so far (1 first),
-    // `row` is the painter's query result positioned on the contact.
-    // Returns the contact's sql_Name with trailing white space removed.
+    void ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName) override;
     wxString ShowOtherContacts(int y, const wxString& band, const wxString& call, int matchNumber,
-                               const wxString& debugName, wxSQLite3Table& row);
-    // The same for a contact the painter has read already.
+                               const wxString& debugName, wxSQLite3Table& row) override;
     wxString ShowOtherContacts(int y, const wxString& call, int matchNumber, const wxString& debugName,
-                               const OtherContact& contact);
+                               const OtherContact& contact) override;
 
     // --- Grid painters of the contest modules (Displ<XX>Grid) ----------------
     // Remembrance Day (Src/contests/rdc_ui.cpp); the summary box of the
@@ -147,12 +136,6 @@ public:
     void DisplXWGrid(int row);
     void DisplVUGrid(int row);
     void DisplPOGrid(int row);
-
-    wxWindow* panel = nullptr;  // the panel itself: parent of the grid
-    wxSize size;                // the child's client size at construction
-    wxString canWorkText;       // the can-work label being composed
-    int canWorkLength = 0;
-    int canWorkY = 0;
 
 private:
     // Width of a text as drawn in the other-contacts box.

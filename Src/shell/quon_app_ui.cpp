@@ -26,7 +26,7 @@
 #include "shell/startup.h"
 #include "shell/lock_wait_ui.h"
 #include "core/entry_rules.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/station_network_ui.h"
 #include "core/clock.h"
 #include "core/text_field.h"

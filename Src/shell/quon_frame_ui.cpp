@@ -14,12 +14,12 @@
 #include "contests/entry_dispatch.h"
 #include "core/frame_layout.h"
 #include "shell/instance_lock.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "shell/help_book_ui.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
 #include "core/master_host.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/recall.h"
 #include "shell/refresh.h"
 #include "core/shell_state.h"
@@ -52,13 +52,8 @@
 
 QuonFrame* MainFrame = nullptr;
 std::vector<wxWindow*> OpenChildren;
-wxStaticText* ContestClockLabel = nullptr;
-wxStaticText* PeriodClockLabel = nullptr;
-wxStaticText* ActivationLabel = nullptr;
-wxChoice* ActivationChoice = nullptr;
 wxColour ConfigButtonColour;
 wxColour BackupButtonColour;
-std::uint8_t WideEntryLayout = 0;
 
 wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     // Frame commands.  The handlers of the other buttons (All Log 6369,
@@ -206,6 +201,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     MainFrame = this;
+    MainScreen = this;
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenChildren.clear();
@@ -387,6 +383,8 @@ QuonFrame::~QuonFrame()
     FontWindow = nullptr;
     if (MainFrame == this)
         MainFrame = nullptr;
+    if (MainScreen == this)
+        MainScreen = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -485,13 +483,22 @@ void QuonFrame::ContestSetup(wxTimerEvent&)
     shell.ContestSetupBusy = 0;
 }
 
+ContestPanel* QuonFrame::PanelOf(int contest)
+{
+    if (!contestPanel_ || panelContest_ != contest) {
+        contestPanel_ = MakeContestPanel(contest);
+        panelContest_ = contest;
+    }
+    return contestPanel_.get();
+}
+
 void QuonFrame::CreateContestCtrls()
 {
-    // One builder per contest (Create<XX>Ctrls), chosen by the contest number
-    // (contests/contest_table_ui.cpp); 0, 19 and 26 have none.
+    // The panel of the contest builds its own controls (0, 19 and 26 have
+    // none).
     const int contest = Shell().ContestNumber;
-    if (const auto create = WindowMembersOf(contest).createCtrls)
-        (this->*create)();
+    if (ContestPanel* panel = PanelOf(contest))
+        panel->CreateCtrls(*this);
     // The name or country database of the contest is brought up to date
     // before the first contact (contest_setup_ui.cpp).
     RefreshSetupReferenceDb(contest);
@@ -883,7 +890,7 @@ void QuonFrame::LayoutForSize()
         }
         // The activated locator or shire is shown again at the new height,
         // a choice by its contest's own member.
-        const auto createChoice = WindowMembersOf(record.cf_ContestNo).createActivationChoice;
+        ContestPanel* panel = PanelOf(record.cf_ContestNo);
         switch (DescriptorOf(record.cf_ContestNo).activation) {
         case ActivationDisplay::None:
             break;
@@ -895,12 +902,12 @@ void QuonFrame::LayoutForSize()
             }
             break;
         case ActivationDisplay::ShireChoice:
-            if (ActivationLabel)
-                (this->*createChoice)(l.height);
+            if (ActivationLabel && panel)
+                panel->CreateActivationChoice(*this, l.height);
             break;
         case ActivationDisplay::LocatorChoice:
-            if (ActivationChoice)
-                (this->*createChoice)(l.height - 135);
+            if (ActivationChoice && panel)
+                panel->CreateActivationChoice(*this, l.height - 135);
             break;
         }
     }

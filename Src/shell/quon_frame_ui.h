@@ -8,6 +8,7 @@
 // control pointer means the control is not shown for the current contest.
 #pragma once
 
+#include "contests/entry_screen_ui.h"
 #include "core/help_controller_ui.h"
 #include "shell/periodic.h"
 #include "shell/recall.h"
@@ -19,6 +20,7 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class wxButton;
@@ -34,6 +36,7 @@ class wxTextCtrl;
 class wxGridEvent;
 class wxSpinEvent;
 class wxWindow;
+class ContestPanel;
 
 // Built by the issues that own them.
 class msTextCtrl;
@@ -45,58 +48,6 @@ class WrkdChild;
 class StatChild;
 enum class EntryField;  // shell/entry_rules.h
 
-// Control, command and timer identifiers of the main window.
-enum QuonFrameId : int {
-    IdAboutButton = 5014,
-    IdExit = 5100,
-    IdAllLogButton = 6369,
-    IdWorkedListButton = 6370,
-    IdStatisticsButton = 6371,
-    IdConfigButton = 6372,
-    IdLogQsoButton = 6374,
-    IdClearButton = 6375,
-    IdBackupButton = 6376,
-    IdBackupSetup = 6378,  // never a control: the contest set-up's backup call
-    IdHelpButton = 6379,
-    IdPocHelpButton = 6380,
-    IdRecallButton = 6381,
-    IdViewLogButton = 6382,
-    IdEditQsoButton = 6383,
-    IdShireButton = 6384,
-    IdSetSerialButton = 6385,
-    IdBandRangeBox = 6386,
-    IdBandBox = 6387,
-    IdModeBox = 6388,
-    IdTableOrderBox = 6389,
-    IdWorkedTypeBox = 6390,
-    IdCountryBox = 6391,
-    IdRigBox = 6392,
-    IdCallSign = 6394,
-    IdExchSent = 6395,
-    IdNmbRcvd = 6396,
-    IdNameCmnt = 6397,
-    IdFifthField = 6398,
-    IdShowAllCheck = 6399,
-    IdTimeToGoCheck = 6400,
-    IdNetStatCheck = 6401,
-    IdPrefixCheck = 6402,
-    IdEntrySeqCheck = 6403,
-    IdDigCheck = 6405,
-    IdEchoLinkCheck = 6406,
-    IdMdnhdChoice = 6407,
-    IdSpListChoice = 6408,
-    IdShireChoice = 6409,
-    IdLogGrid = 6410,
-    IdVlogGrid = 6411,
-    IdDateSpin = 6412,
-    IdHourSpin = 6413,
-    IdMinuteSpin = 6414,
-    IdStartQsoButton = 6417,
-    IdLogNetButton = 6418,
-    IdTickTimer = 6419,
-    IdSetupTimer = 6420,
-    IdTotalsWaitTimer = 6421,
-};
 
 // QUON_TEST_READY_FD=<descriptor>: the program writes one byte to that open
 // descriptor, and closes it, once the logging grid has been drawn for the
@@ -104,7 +55,7 @@ enum QuonFrameId : int {
 // call field takes keys (the start-up benchmark's finish line).
 inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
 
-class QuonFrame : public wxFrame {
+class QuonFrame : public wxFrame, public EntryScreen {
 public:
     QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
@@ -145,7 +96,7 @@ public:
     // --- Refresh -----------------------------------------------------------
     // Asks for a redraw of the logging grid, or of all log windows; at most
     // one redraw happens per tick, at its end.  `debugName` names the caller.
-    void RequestRefresh(bool all, const wxString& debugName);
+    void RequestRefresh(bool all, const wxString& debugName) override;
     // Performs the pending redraw, if any.
     void ReInitGridDo();
     // `gridWaits`: the logging grid waits for the log's totals.
@@ -159,7 +110,7 @@ public:
     void OnActivate(wxActivateEvent& event);
     // The layout for the current client size, also when it did not change
     // (the contest set-up runs it after building the contest's controls).
-    void LayoutForSize();
+    void LayoutForSize() override;
     void ComposeTitle();
     void ShowMasterDbLabel(const wxString& folder);
 
@@ -179,12 +130,12 @@ public:
     // A special key that `field` has just queued: one that moves the focus
     // or writes the entry fields is acted on at once, so that the next key
     // typed lands where the operator sent it; the others wait for the tick.
-    void ServeEntryKey(const msTextCtrl* field);
+    void ServeEntryKey(const msTextCtrl* field) override;
     // The operator's edits of the entry fields (program writes do nothing).
     void OnCallSign(wxCommandEvent& event);
     // The call field's text as Log QSO logs it: with the "VK"/"ZL" box
     // ticked, an area digit and a suffix get the box's prefix (CallWithPrefix).
-    wxString CallToLog() const;
+    wxString CallToLog() const override;
     void OnRptSent(wxCommandEvent& event);
     void OnNmbRcvd(wxCommandEvent& event);
     void OnNameCmnt(wxCommandEvent& event);
@@ -231,6 +182,14 @@ public:
     void RunPendingBackup();
     // Adds the help book (AddHelpBook); one that cannot be read is reported.
     void ReadHelpBook();
+
+    // The panel of `contest` (made anew when the contest changed); null for
+    // a contest without one.
+    ContestPanel* PanelOf(int contest);
+
+    // The entry screen's window and its message lines (log_qso_ui.cpp).
+    wxWindow* Window() override { return this; }
+    void ShowLogMessages(const wxString& line1, const wxString& line2, bool refused) override;
 
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
@@ -331,136 +290,9 @@ public:
     void CreatePOActvChoice(int y);
     void LogPOQso();
 
-    // --- Panels and members (the shared vocabulary of the contest modules) --
-    wxPanel* topPanel = nullptr;
-    wxPanel* leftPanel = nullptr;
-    wxPanel* entryPanel = nullptr;
-    wxPanel* rightPanel = nullptr;
-    wxPanel* bottomLeftPanel = nullptr;
-    wxPanel* bottomRightPanel = nullptr;
-    wxPanel* clientArea = nullptr;  // the area between the strips
-    wxStaticBox* dateTimeBox = nullptr;
-    std::int32_t shownDay = -1;
-    std::int32_t shownSecond = -1;
-    wxString manualDate, manualTime;
-    wxString qsoStartDate, qsoStartTime;
-    std::int64_t tickTime = 0;  // clock reading (ms since 1970) of the last tick
-    wxColour buttonColour;
-    wxButton* allLogButton = nullptr;
-    wxButton* workedListButton = nullptr;
-    wxButton* statisticsButton = nullptr;
-    wxString msgText1, msgText2;
-    // Log QSO writes its verdict in the two message lines.  When it refused
-    // the contact, the lines say why and stand until the operator types in
-    // an entry field, logs again or clears the entry: the grid painters
-    // leave them alone meanwhile.
-    void ShowLogMessages(const wxString& line1, const wxString& line2, bool refused);
-    bool PainterMayWriteMessages() const { return !refusalStands_; }
-    void EndRefusalMessages() { refusalStands_ = false; }
-    wxRadioBox* tableOrderBox = nullptr;
-    wxRadioBox* rigBox = nullptr;
-    wxRadioBox* bandBox = nullptr;
-    wxRadioBox* modeBox = nullptr;
-    wxRadioBox* bandRangeBox = nullptr;
-    wxRadioBox* workedTypeBox = nullptr;
-    wxStaticText* workedTypeLabel = nullptr;
-    wxStaticText* workedTypeKeys = nullptr;
-    wxStaticText* callSignLabel = nullptr;
-    wxStaticText* exchSentLabel = nullptr;
-    wxStaticText* nmbRcvdLabel = nullptr;
-    wxStaticText* nameCmntLabel = nullptr;
-    wxStaticText* startTimeLabel = nullptr;
-    wxStaticText* fifthLabel = nullptr;
-    wxStaticText* aerialLabel = nullptr;
-    wxStaticText* f2Hint = nullptr;
-    wxStaticText* f4Hint = nullptr;
-    wxStaticText* f5Hint = nullptr;
-    wxStaticText* f6Hint = nullptr;
-    wxStaticText* f7Hint = nullptr;
-    wxStaticText* f8Hint = nullptr;
-    msTextCtrl* callSign = nullptr;
-    msTextCtrl* exchSent = nullptr;
-    msTextCtrl* nmbRcvd = nullptr;
-    msTextCtrl* nameCmnt = nullptr;
-    msTextCtrl* fifthField = nullptr;
-    msTextCtrl* focusField = nullptr;
-    wxCheckBox* entrySeqCheck = nullptr;
-    wxCheckBox* timeToGoCheck = nullptr;
-    wxCheckBox* prefixCheck = nullptr;
-    wxCheckBox* digCheck = nullptr;
-    wxCheckBox* echoLinkCheck = nullptr;
-    wxCheckBox* showAllCheck = nullptr;
-    wxSpinButton* dateSpin = nullptr;
-    wxSpinButton* hourSpin = nullptr;
-    wxSpinButton* minuteSpin = nullptr;
-    StatusBox* statusBox = nullptr;
-    FrequencyBox* freqBox = nullptr;
-    wxStaticText* dateLabel = nullptr;
-    wxStaticText* timeLabel = nullptr;
-    wxStaticText* infoLabel1 = nullptr;
-    wxStaticText* infoLabel2 = nullptr;
-    wxStaticText* msgLine1 = nullptr;
-    wxStaticText* msgLine2 = nullptr;
-    // The "< Enter >" key hint under Log QSO; hidden while a message in line
-    // 2 runs under it.
-    wxStaticText* enterHint = nullptr;
-    wxStaticText* bannerLabel = nullptr;
-    wxStaticText* masterDbLabel = nullptr;
-    wxStaticText* setSerialLabel = nullptr;
-    wxStaticText* trvtrLabel = nullptr;
-    std::int32_t layoutBottom = 0;
-    std::int32_t qsoCounter = 0;
-    // Whether the last Log QSO stored its contact: set by the contest's
-    // member as it shows the outcome.
-    bool logQsoStored = false;
-    wxButton* clearButton = nullptr;
-    wxButton* logQsoButton = nullptr;
-    wxButton* editQsoButton = nullptr;
-    wxButton* helpButton = nullptr;
-    wxButton* pocHelpButton = nullptr;
-    wxButton* configButton = nullptr;
-    wxButton* recallButton = nullptr;
-    wxButton* viewLogButton = nullptr;
-    wxButton* aboutButton = nullptr;
-    wxButton* backupButton = nullptr;
-    wxButton* shireButton = nullptr;
-    wxButton* setSerialButton = nullptr;
-    wxButton* startNetButton = nullptr;
-    wxButton* logNetButton = nullptr;
-    wxGrid* logGrid = nullptr;
-    wxGrid* vlogGrid = nullptr;
-    GridCellKeys logGridRows;
-    wxArrayString vlogGridRows;
-    std::int32_t gridRowCount = 0;
-    wxTextCtrl* summaryText = nullptr;
-    wxTextCtrl* otherText = nullptr;
-    wxTextCtrl* netStatusText = nullptr;
-    wxStaticText* summaryTitle = nullptr;
-    wxStaticText* summaryHeader = nullptr;
-    wxStaticText* otherTitle = nullptr;
-    wxStaticText* otherHeader = nullptr;
-    wxStaticText* netStatusLabel = nullptr;
-    wxStaticText* canWorkLabel = nullptr;
-    wxChoice* spListChoice = nullptr;
     wxTimer tickTimer;
     wxTimer setupTimer;
     wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
-    wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
-    wxStaticText* noticeLabel = nullptr;
-    wxString qsoCountry;
-    // The W/VE entities of the ARRL International DX contest, cf_UsaName
-    // followed by cf_CanadaName (set up with contest 14).
-    wxString sideCountryText;
-    wxCheckBox* netStatCheck = nullptr;
-    wxSortedArrayString canWorkBands;
-    wxStaticText* scoreLabel1 = nullptr;
-    wxStaticText* scoreLabel2 = nullptr;
-    wxStaticText* scoreLabel3 = nullptr;
-    LgngChild* lgngChild = nullptr;
-    VLogChild* vlogChild = nullptr;
-    WrkdChild* wrkdChild = nullptr;
-    StatChild* statChild = nullptr;
-    std::int32_t skipLogFocus = 0;
 
 private:
     // Recall Last in its narrow place on the left strip (label differs
@@ -506,14 +338,13 @@ private:
     // Gives `field` the focus and makes it focusField; a text the program
     // offered in it and the operator has not touched is selected, so that
     // the first key typed replaces it.
-    void FocusEntryField(msTextCtrl* field);
+    void FocusEntryField(msTextCtrl* field) override;
     // focusField follows the entry field that has the focus (none keeps it).
     void TrackEntryFocus();
     // The queued key acted on now, and PendingKey cleared, when it is one
     // that acts at once.
     void ServePendingKeyAtOnce();
 
-    bool refusalStands_ = false;  // the message lines hold a refusal of Log QSO
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
     wxStaticText* modeLabel_ = nullptr;  // "  Mode:"
@@ -526,6 +357,8 @@ private:
     // redraw comes as soon as they are there.
     bool WaitingForTotalsAhead();
     TickCounter ticks_;  // PendingTicks
+    std::unique_ptr<ContestPanel> contestPanel_;  // the window part of the contest set up
+    int panelContest_ = -1;                       // its contest number
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -538,10 +371,5 @@ extern QuonFrame* MainFrame;
 // once the first grid is drawn (QuonFrame::ReadHelpBook).
 bool AddHelpBook();
 extern std::vector<wxWindow*> OpenChildren;  // child windows that exist
-extern wxStaticText* ContestClockLabel;
-extern wxStaticText* PeriodClockLabel;
-extern wxStaticText* ActivationLabel;
-extern wxChoice* ActivationChoice;
 extern wxColour ConfigButtonColour;
 extern wxColour BackupButtonColour;
-extern std::uint8_t WideEntryLayout;  // Recall Last sits on bottomLeftPanel

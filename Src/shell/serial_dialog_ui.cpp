@@ -3,7 +3,7 @@
 #include "core/fonts_ui.h"
 #include "shell/command_texts.h"
 #include "core/label_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "core/serial_rules.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"

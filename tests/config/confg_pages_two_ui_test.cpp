@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "core/shell_state.h"
 #include "support/test_support.h"
 #include "support/operator_events_ui.h"

@@ -13,7 +13,7 @@
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "support/operator_events_ui.h"
 #include "support/simulated_keys_ui.h"

@@ -9,7 +9,7 @@
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>

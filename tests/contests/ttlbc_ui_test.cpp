@@ -11,7 +11,7 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "support/test_support.h"

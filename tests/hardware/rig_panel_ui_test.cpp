@@ -12,7 +12,7 @@
 #include "hardware/rig_convert.h"
 #include "hardware/rig_link.h"
 #include "hardware/rigctld.h"
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 #include "support/operator_events_ui.h"
 #include "support/screenshot_ui.h"
 

@@ -6,7 +6,7 @@
 #include "core/ctables.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "support/controls_fit_ui.h"
 #include "support/operator_events_ui.h"
 #include "windows/log_windows_fixture_ui.h"

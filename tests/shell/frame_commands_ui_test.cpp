@@ -9,7 +9,7 @@
 #include "core/text_field.h"
 #include "shell/log_qso_ui.h"
 #include "shell/logging_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
 #include "shell/serial_dialog_ui.h"

@@ -16,7 +16,7 @@
 #include "exchange/submit_dialogs_ui.h"
 #include "core/entry_keys.h"
 #include "shell/help_book_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"

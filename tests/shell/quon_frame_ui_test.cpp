@@ -231,12 +231,13 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
 }
 
 // A new window height makes the activated locator or shire choice again
-// through the contest's own member: every contest that shows one has it.
+// through the contest's own panel: every contest that shows one has it.
 TEST(FrameActivation, EveryActivationChoiceHasItsMember)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {
         const ActivationDisplay shown = DescriptorOf(contest).activation;
         const bool choice = shown == ActivationDisplay::ShireChoice || shown == ActivationDisplay::LocatorChoice;
-        EXPECT_EQ(WindowMembersOf(contest).createActivationChoice != nullptr, choice) << contest;
+        const std::unique_ptr<ContestPanel> panel = MakeContestPanel(contest);
+        EXPECT_EQ(panel && panel->HasActivationChoice(), choice) << contest;
     }
 }

@@ -2,7 +2,7 @@
 // they go through the X server, as an operator's keys do.
 #pragma once
 
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "support/ui_test_support.h"
 
 #include <wx/textctrl.h>

@@ -1,4 +1,4 @@
-#include "shell/kept_widths_ui.h"
+#include "core/kept_widths_ui.h"
 
 #include "core/kept_widths.h"
 

@@ -2,7 +2,7 @@
 // manual-frequency field and the check that maps a typed frequency to a
 // VHF-and-up band, a titled box with two coloured status lines, and the two
 // colour setters of the entry fields.  The frame keeps the current boxes in
-// QuonFrame::freqBox and QuonFrame::statusBox; whoever deletes a box object
+// the screen's freqBox and statusBox; whoever deletes a box object
 // deletes its controls through it, never the controls alone.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class msTextCtrl;
-class QuonFrame;
+class EntryScreen;
 class wxStaticBox;
 class wxStaticText;
 class wxWindow;
@@ -80,4 +80,4 @@ public:
 // back to the call field when its list closes and leaves the choice with the
 // focus (Esc, or the same item picked again): the operator's next key
 // belongs to the call, not to the choice.
-void ReturnKeysWhenActivationListCloses(QuonFrame& frame);
+void ReturnKeysWhenActivationListCloses(EntryScreen& frame);

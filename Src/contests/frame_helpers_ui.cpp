@@ -1,11 +1,11 @@
-#include "shell/frame_helpers_ui.h"
+#include "contests/frame_helpers_ui.h"
 
 #include "core/fonts_ui.h"
 #include "core/globls.h"
 #include "core/frame_helpers.h"
 #include "core/label_ui.h"
-#include "shell/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
+#include "contests/entry_screen_ui.h"
 #include "core/shell_state.h"
 
 #include <wx/choice.h>
@@ -106,7 +106,7 @@ void StatusBox::SetLine2(const wxString& text) { SetStatusLine(line2, text); }
 ManFrqCheck::ManFrqCheck(const wxString& text)
 {
     Shell().ManualFreqText = text;
-    QuonFrame* frame = MainFrame;
+    EntryScreen* frame = MainScreen;
     wxString selected;
     if (frame && frame->bandBox && frame->bandBox->GetSelection() != wxNOT_FOUND)
         selected = frame->bandBox->GetStringSelection();
@@ -142,7 +142,7 @@ SetEntryStatusColour::SetEntryStatusColour(int code)
 
 SetEntryColours::SetEntryColours(const wxColour& text, const wxColour& background)
 {
-    QuonFrame* frame = MainFrame;
+    EntryScreen* frame = MainScreen;
     if (!frame)
         return;
     for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt}) {
@@ -166,8 +166,8 @@ void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
         return;
     // After the list has given the focus back, and after the handler of a
     // pick has placed it in an entry field.
-    QuonFrame* frame = static_cast<QuonFrame*>(data);
-    frame->CallAfter([frame] {
+    EntryScreen* frame = static_cast<EntryScreen*>(data);
+    frame->Window()->CallAfter([frame] {
         for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt, frame->fifthField})
             if (field && field->hasFocus)
                 return;
@@ -180,7 +180,7 @@ void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
 
 }  // namespace
 
-void ReturnKeysWhenActivationListCloses(QuonFrame& frame)
+void ReturnKeysWhenActivationListCloses(EntryScreen& frame)
 {
     if (!ActivationChoice)
         return;

@@ -1,6 +1,6 @@
-#include "shell/ms_text_ctrl_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 
-#include "shell/quon_frame_ui.h"
+#include "contests/entry_screen_ui.h"
 #include "core/entry_keys.h"
 
 #include <wx/utils.h>
@@ -71,15 +71,15 @@ void msTextCtrl::SelectOffer()
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
-    const QuonFrame* frame = MainFrame;
+    const EntryScreen* frame = MainScreen;
     const bool spaceQueues =
         frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
         // Keys that move the focus or write the entry fields act now; the
         // others wait for the periodic routine.
-        if (MainFrame)
-            MainFrame->ServeEntryKey(this);
+        if (MainScreen)
+            MainScreen->ServeEntryKey(this);
         break;
     case KeyVerdict::Refuse:
         wxBell();
