@@ -52,7 +52,7 @@ inline constexpr RgbColour TanColour{219, 147, 112};
 inline constexpr RgbColour DatabasePinkColour{255, 192, 203};
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateMECtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 // The mode labels of a category: one containing "CW Only" "CW ", one
 // containing "SSB Only" "SSB", any other "CW " and "SSB".
@@ -155,7 +155,7 @@ MeTotals MeScore(wxSQLite3Database& db);
 ScoreBox MeScoreLabels(const MeTotals& totals);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogMEQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received report and serial ("ERR: Invalid/NO Rcvd Report/serial number!",
 // focus 346), then the call ("ERR: No callsign!", 344) or else the sent
@@ -168,7 +168,7 @@ EntryCheck MeCheckEntry(const EntryFields& entry);
 LogResult LogME(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplMEGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct MeGridInput {
     wxString callText;
