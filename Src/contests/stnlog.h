@@ -31,7 +31,7 @@ inline constexpr const char* SlSourceName = "stnlog";
 inline constexpr int SlColumnStops[7] = {75, 145, 195, 245, 285, 335, 385};
 
 // ---------------------------------------------------------------------------
-// Band ranges and the entry controls (the core of QuonFrame::CreateSLCtrls).
+// Band ranges and the entry controls (the core of the panel's CreateCtrls).
 
 extern const char* const SlModes[5];  // "CW ", "SSB", "AM ", "FM ", "DIG"
 
@@ -69,7 +69,7 @@ bool SlModeTakesRst(const wxString& mode);
 bool SlReportValid(const wxString& report, const wxString& mode);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogSLQso).
+// Log QSO (the core of the panel's LogQso).
 
 struct SlEntry {
     wxString callText, sent, rcvd, comment;
@@ -106,7 +106,7 @@ wxString SlStartTime(const wxString& startDate, const wxString& startTime, const
 SlLogResult LogSL(const SlEntry& entry);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplSLGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct SlGridInput {
     wxString callText;    // the call field

@@ -429,6 +429,22 @@ void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
     FocusEntryField(nmbRcvd);
 }
 
+// The Station Log's Start QSO: the next contact starts now.
+void QuonFrame::MarkQsoStart()
+{
+    const QsoStartMark mark = MarkQsoStartTime(Shell(), false);
+    qsoStartDate = mark.date;
+    qsoStartTime = mark.time;
+    if (startTimeLabel)
+        SetLabelText(startTimeLabel, mark.timeLabel);
+    if (recallButton)
+        recallButton->SetBackgroundColour(*wxGREEN);
+    if (startNetButton)
+        startNetButton->Disable();
+    if (focusField)
+        focusField->SetFocus();
+}
+
 void QuonFrame::OnButtonStartQso(wxCommandEvent& event)
 {
     if (event.GetId() != IdStartQsoButton) {

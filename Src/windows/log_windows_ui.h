@@ -5,6 +5,7 @@
 // writes its geometry when it goes.
 #pragma once
 
+#include "core/grid_table_ui.h"
 #include "shell/child_place_ui.h"
 #include "windows/log_windows.h"
 #include "windows/vlog_model.h"
@@ -111,10 +112,6 @@ void WriteLogWindowBandMask(const SettingKey& key, unsigned long mask);
 wxArrayString RadioChoices(const std::vector<wxString>& items);
 
 // --- Grids over a model -------------------------------------------------------
-
-// Tells `grid` that its table now has `rows` x `columns` cells where it had
-// `oldRows` x `oldColumns`, and repaints it.
-void ResizeGridTable(wxGrid& grid, int oldRows, int oldColumns, int rows, int columns);
 
 // The toolkit's colour of a grid colour (invalid for None: the grid's default).
 wxColour GridColourOf(GridColour colour);
