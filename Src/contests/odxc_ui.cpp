@@ -1,43 +1,40 @@
-// Oceania DX on the windows: the set-up, Log QSO and the grid member.  The
-// rules are in odxc.cpp and the shared DX layer.
+// Oceania DX on the windows: the set-up, Log QSO and the grid.  The rules
+// are in odxc.cpp and the shared DX layer.
 #include "contests/odxc_ui.h"
-#include "contests/member_panel_ui.h"
+
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
-#include "contests/odxc.h"
 #include "contests/dxlayer_ui.h"
-#include "shell/logging_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "contests/odxc.h"
 
 namespace {
 
-// The verdict of the last paint on the typed call: 1 duplicate, -1 own
-// call, 0 counts.  Log QSO judges again inside its write.
-int ODEntryStatus = 0;
+class OdPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        const WpSetup setup = OdSetupControls(Config());
+        SetUpDxControls(screen, setup.setup, setup.infoLine);
+    }
+
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        wxString serialText;
+        const LogResult result = LogOD(ContestEntryFields(screen), DxCountryPickOf(screen), &serialText);
+        ShowContestLogResult(screen, result, serialText, false);
+    }
+
+    void PaintGrid(GridHost& grid, EntryScreen&) override
+    {
+        PaintDxGrid(grid, OdGridRules(), texts::OdSummaryHeader, wxT("LgngPanel::DisplODGrid"), entryStatus_);
+    }
+
+private:
+    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
+    // call, 0 counts.  Log QSO judges again inside its write.
+    int entryStatus_ = 0;
+};
 
 }  // namespace
 
-void QuonFrame::CreateODCtrls()
-{
-    const WpSetup setup = OdSetupControls(Config());
-    SetUpDxControls(*this, setup.setup, setup.infoLine);
-}
-
-void QuonFrame::LogODQso()
-{
-    wxString serialText;
-    const LogResult result = LogOD(ContestEntryFields(*this), DxCountryPickOf(*this), &serialText);
-    ShowContestLogResult(*this, result, serialText, false);
-}
-
-void LgngPanel::DisplODGrid(int row)
-{
-    (void)row;
-    PaintDxGrid(*this, OdGridRules(), texts::OdSummaryHeader, wxT("LgngPanel::DisplODGrid"), ODEntryStatus);
-}
-
-std::unique_ptr<ContestPanel> MakeOdPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateODCtrls, &QuonFrame::LogODQso, nullptr, &LgngPanel::DisplODGrid};
-    return std::make_unique<MemberPanel>(members);
-}
+std::unique_ptr<ContestPanel> MakeOdPanel() { return std::make_unique<OdPanel>(); }
