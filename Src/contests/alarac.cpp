@@ -25,9 +25,6 @@ const char* const ALBandList[6] = {" 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 
 const char* const ALModeList[5] = {"CW ", "SSB", "AM ", "FM ", AlVoipMode};
 const char* const ALWorkedTypeList[3] = {"O", "M", "N"};
 
-int ALEntryStatus = 0;
-bool ALEntryError = false;
-
 namespace {
 
 int IndexOf(const std::vector<wxString>& items, const wxString& value)

@@ -44,14 +44,8 @@ extern const char* const ALWorkedTypeList[3];
 inline constexpr const char* AlEchoLinkBand = " E/Lnk";
 inline constexpr const char* AlVoipMode = "VoIP";
 
-// The verdicts of the last grid paint on the contact being entered
-// (ALEntryStatus: 0 counts, 1 duplicate, -1 saved against a check;
-// ALEntryError: the OM rule is broken).
-extern int ALEntryStatus;
-extern bool ALEntryError;
-
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateALCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 struct AlSetup {
     std::vector<wxString> bands;
@@ -151,14 +145,14 @@ AlCounts AlCount(wxSQLite3Database& db);
 wxString AlScoreText(const AlCounts& counts);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogALQso).
+// Log QSO (the core of the panel's LogQso).
 
 struct AlLogResult {
     LogResult log;
     bool asked = false;        // the save check was asked
     bool sentYellow = false;   // the sent field's background goes yellow
     bool rcvdYellow = false;   // the received field's background goes yellow
-    int entryStatus = 0;       // ALEntryStatus after the save check (-1 saved against a check)
+    int entryStatus = 0;       // the entry status after the save check (-1 saved against a check)
     wxString serialText;       // the information line after a stored contact
 };
 
@@ -173,7 +167,7 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
                   const std::function<void(const wxString& line1, const wxString& line2)>& beforeAsk = {});
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplALGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct AlGridInput {
     wxString callText;    // the call field
@@ -189,8 +183,8 @@ struct AlGridInput {
 };
 
 struct AlGridModel {
-    int entryStatus = 0;       // ALEntryStatus: 1 duplicate
-    bool entryError = false;   // ALEntryError: the OM rule is broken
+    int entryStatus = 0;       // the entry status: 1 duplicate
+    bool entryError = false;   // the OM rule is broken
     bool callEntered = false;
     wxString enteredBase;
     std::vector<GridCell> cells;

@@ -41,7 +41,7 @@ inline constexpr const char* WaSourceName = "waroc";
 inline constexpr const char* WaBonusStation = "ZL0QX";
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateWACtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 // The category selector's items in box order.
 extern const char* const WaCategoryLetters[3];
@@ -123,7 +123,7 @@ WaTotals WaScore(wxSQLite3Database& db);
 std::vector<wxString> WaScoreTexts(const WaTotals& totals);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogWAQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received exchange ("ERR: Invalid/NO Rcvd Report/serial number!", 346) or,
 // when it is valid, the name ("ERR: NO Name!", 347); then the call ("ERR: No
@@ -137,7 +137,7 @@ EntryCheck WaCheckEntry(const EntryFields& entry);
 LogResult LogWA(const EntryFields& entry, const wxString& category, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplWAGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct WaGridInput {
     wxString callText;

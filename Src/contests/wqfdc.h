@@ -39,7 +39,7 @@ inline constexpr const char* WqSourceName = "wqfdc";
 inline constexpr HourBlocks WqBlocks{1, 0, 5};
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateWQCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 struct WqSetup {
     std::vector<wxString> bands;  // " 80 m " (category "80m Only") or " 80 m ", " 40 m "
@@ -101,7 +101,7 @@ QsoStatus WqJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
 bool WqKeyTaken(wxSQLite3Database& db, const wxString& key);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogWQQso).
+// Log QSO (the core of the panel's LogQso).
 
 // A branch for a call that is not ZL ("ERR: Branch Number not required!",
 // 346), replaced by an invalid received exchange ("ERR: Invalid/NO Rcvd
@@ -111,7 +111,7 @@ EntryCheck WqCheckEntry(const EntryFields& entry);
 LogResult LogWQ(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplWQGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct WqGridInput {
     wxString callText, band, mode;

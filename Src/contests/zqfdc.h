@@ -43,7 +43,7 @@ inline constexpr const char* ZqSourceName = "zqfdc";
 inline constexpr HourBlocks ZqBlocks{3, 1, 5};
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateZQCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 struct ZqSetup {
     int bandRange = 0;  // the "Band Range" box: 0 "HF", 1 "V+"
@@ -129,7 +129,7 @@ QsoStatus ZqJudge(wxSQLite3Database& db, const arCall& call, const wxString& ban
                   std::int64_t minute, const ZqStation& station);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogZQQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received exchange ("ERR: Invalid/NO Rcvd Report!", 346); the call ("ERR:
 // No callsign!", 344) or else the sent report ("ERR: Invalid/NO Sent
@@ -140,7 +140,7 @@ EntryCheck ZqCheckEntry(const EntryFields& entry);
 LogResult LogZQ(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplZQGrid and DisplZQSummary).
+// Live grid (the core of the panel's PaintGrid).
 
 // The bands of the category (cf_Category before its first "/"): "All Band"
 // the first 20 of BandsAll, "H F" the six HF bands, any other the first 14
