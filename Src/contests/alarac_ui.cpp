@@ -115,10 +115,6 @@ public:
                       ShowMessageLines(screen, line1, line2);
                       wxBell();
                   });
-        if (result.entryStatus < 0)
-            entryStatus_ = -1;
-        if (result.asked)
-            entryError_ = true;
         // The question rang the bell already.
         LogResult shown = result.log;
         if (result.asked)
@@ -132,8 +128,6 @@ public:
 
     void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        entryStatus_ = 0;
-        entryError_ = false;
         KeepWorkedTypeGroupInView(screen, WorkedTypeGroup(screen));
         const TextWidth width = PrepareLogGrid(grid, screen);
         // A refusal of Log QSO stays on screen until the operator acts on it.
@@ -149,9 +143,6 @@ public:
         input.now = ContestContactClock();
         input.timeToGo = screen.timeToGoCheck && screen.timeToGoCheck->GetValue();
         const AlGridModel model = AlGrid(input);
-        entryStatus_ = model.entryStatus;
-        entryError_ = model.entryError;
-
         const wxString storedName = ShowGridModel(grid, screen, model, width, T(AlPainterName));
         // The station's stored name (with its letter) comes back into the name
         // field, unless the operator is typing there.
@@ -189,13 +180,6 @@ public:
         if (screen.focusField)
             screen.focusField->SetFocus();
     }
-
-private:
-    // The verdicts of the last paint on the contact being entered, and of
-    // Log QSO's save check after it: 0 counts, 1 duplicate, -1 saved against
-    // a check; entryError_: the OM rule is broken.
-    int entryStatus_ = 0;
-    bool entryError_ = false;
 };
 
 }  // namespace
