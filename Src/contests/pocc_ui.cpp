@@ -3,9 +3,10 @@
 // grid with distance or country, score and summary.  The rules are in
 // pocc.cpp.
 #include "contests/pocc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/grid_host_ui.h"
 #include "contests/lctr_contests_ui.h"
 #include "contests/pocc.h"
 #include "core/fonts_ui.h"
@@ -14,9 +15,7 @@
 #include "core/shell_state.h"
 #include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
-#include "shell/logging_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -28,97 +27,99 @@ namespace {
 
 const char* const PoPainterName = "LgngPanel::DisplVUGrid";
 
+class PoPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        ContestConfig& record = Config();
+        const PoSetup setup = PoSetupControls(record);
+        MakeWorkedLocatorLabel(screen);
+        if (screen.entrySeqCheck) {
+            screen.entrySeqCheck->SetValue(true);
+            screen.entrySeqCheck->Enable(false);
+        }
+        if (screen.nmbRcvd)
+            screen.nmbRcvd->digitsOnly = 0;
+        DestroyContestControl(screen.exchSent);
+        DestroyContestControl(screen.f6Hint);
+        if (screen.leftPanel) {
+            wxPanel* leftPanel = screen.leftPanel;
+            leftPanel->SetFont(*Font11ArialBold);
+            DestroyContestControl(screen.fifthLabel);
+            screen.fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
+            DestroyContestControl(screen.fifthField);
+            screen.fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450),
+                                               wxSize(90, 25), wxTE_PROCESS_TAB);
+            DestroyContestControl(screen.f4Hint);
+            screen.f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
+            DestroyContestControl(screen.pocHelpButton);
+            // Below the power field when the left strip is tall enough; in a
+            // lower window at the top of the right strip, beside About (in the
+            // left strip always when there is no right one).
+            const bool below = leftPanel->GetClientSize().y >= 525 + 40 || !screen.rightPanel;
+            screen.pocHelpButton =
+                new wxButton(below ? leftPanel : screen.rightPanel, IdPocHelpButton, T(texts::PoHelpButton),
+                             below ? wxPoint(10, 525) : wxPoint(15, 22), wxSize(90, below ? 40 : 30));
+            screen.pocHelpButton->SetToolTip(T(texts::PoHelpTip));
+            leftPanel->SetFont(*FontWindow);
+        }
+        MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
+        MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
+        CreateActivationChoice(screen, ActivatedChoiceTop(screen));
+        DestroyContestControl(screen.noticeLabel);
+        if (screen.fifthField)
+            screen.fifthField->Offer(setup.powerText);
+        EndContestSetup(screen, wxString(), setup.infoLine);
+    }
+
+    bool HasActivationChoice() const override { return true; }
+    void CreateActivationChoice(EntryScreen& screen, int y) override
+    {
+        MakeActivatedLocatorChoice(screen, PoContestNumber, y);
+    }
+
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        EntryFields entry = ContestEntryFields(screen);
+        entry.fifth = screen.fifthField ? screen.fifthField->GetValue() : wxString();
+        wxString serialText;
+        const LogResult result = LogPO(entry, &serialText);
+        ShowContestLogResult(screen, result, serialText, false);
+    }
+
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    {
+        const TextWidth width = PrepareLogGrid(grid, screen);
+        PoGridInput input;
+        const GridEntry entry = GridEntryOf(screen);
+        SetGridEntry(input, entry, width);
+        input.band = entry.band;
+        const LocatorGridModel model = PoGrid(input);
+        entryStatus_ = model.entryStatus;
+
+        ShowLocatorGrid(grid, screen, model, width, T(PoPainterName), 245, 20, nullptr, NetStatusShown(screen));
+        SetGridHeaders(screen, texts::PoGridHeaderFirst, texts::PoGridHeader);
+        ShowRigStatusAndClock(screen, 310, true, 370);
+        if (model.callEntered) {
+            const wxString comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+            if (IsLocator4(comment.Left(4))) {
+                ShowLocatorDistance(screen, input.callText, comment, wxString());
+            } else {
+                DestroyContestControl(screen.countryCtrls[2]);
+                ShowCallCountry(screen, input.callText, 15, 80);
+            }
+            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
+                                                    : wxString());
+        }
+        if (screen.focusField)
+            screen.focusField->SetFocus();
+    }
+
+private:
+    // The verdict of the last redraw on the contact being typed.
+    int entryStatus_ = 0;
+};
+
 }  // namespace
 
-// The verdict of the last redraw on the contact being typed.
-int POEntryStatus = 0;
-
-void QuonFrame::CreatePOCtrls()
-{
-    ContestConfig& record = Config();
-    const PoSetup setup = PoSetupControls(record);
-    MakeWorkedLocatorLabel(*this);
-    if (entrySeqCheck) {
-        entrySeqCheck->SetValue(true);
-        entrySeqCheck->Enable(false);
-    }
-    if (nmbRcvd)
-        nmbRcvd->digitsOnly = 0;
-    DestroyContestControl(exchSent);
-    DestroyContestControl(f6Hint);
-    if (leftPanel) {
-        leftPanel->SetFont(*Font11ArialBold);
-        DestroyContestControl(fifthLabel);
-        fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
-        DestroyContestControl(fifthField);
-        fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450), wxSize(90, 25),
-                                    wxTE_PROCESS_TAB);
-        DestroyContestControl(f4Hint);
-        f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
-        DestroyContestControl(pocHelpButton);
-        // Below the power field when the left strip is tall enough; in a
-        // lower window at the top of the right strip, beside About (in the
-        // left strip always when there is no right one).
-        const bool below = leftPanel->GetClientSize().y >= 525 + 40 || !rightPanel;
-        pocHelpButton = new wxButton(below ? leftPanel : rightPanel, IdPocHelpButton, T(texts::PoHelpButton),
-                                     below ? wxPoint(10, 525) : wxPoint(15, 22), wxSize(90, below ? 40 : 30));
-        pocHelpButton->SetToolTip(T(texts::PoHelpTip));
-        leftPanel->SetFont(*FontWindow);
-    }
-    MakeBandBox(*this, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
-    MakeModeBox(*this, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
-    CreatePOActvChoice(ActivatedChoiceTop(*this));
-    DestroyContestControl(noticeLabel);
-    if (fifthField)
-        fifthField->Offer(setup.powerText);
-    EndContestSetup(*this, wxString(), setup.infoLine);
-}
-
-void QuonFrame::CreatePOActvChoice(int y) { MakeActivatedLocatorChoice(*this, PoContestNumber, y); }
-
-void QuonFrame::LogPOQso()
-{
-    EntryFields entry = ContestEntryFields(*this);
-    entry.fifth = fifthField ? fifthField->GetValue() : wxString();
-    wxString serialText;
-    const LogResult result = LogPO(entry, &serialText);
-    ShowContestLogResult(*this, result, serialText, false);
-}
-
-void LgngPanel::DisplPOGrid(int row)
-{
-    (void)row;
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
-    const TextWidth width = PrepareLogGrid(*this, *frame);
-    PoGridInput input;
-    const GridEntry entry = GridEntryOf(*frame);
-    SetGridEntry(input, entry, width);
-    input.band = entry.band;
-    const LocatorGridModel model = PoGrid(input);
-    POEntryStatus = model.entryStatus;
-
-    ShowLocatorGrid(*this, *frame, model, width, T(PoPainterName), 245, 20, nullptr, NetStatusShown(*frame));
-    SetGridHeaders(*frame, texts::PoGridHeaderFirst, texts::PoGridHeader);
-    ShowRigStatusAndClock(*frame, 310, true, 370);
-    if (model.callEntered) {
-        const wxString comment = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
-        if (IsLocator4(comment.Left(4))) {
-            ShowLocatorDistance(*frame, input.callText, comment, wxString());
-        } else {
-            DestroyContestControl(frame->countryCtrls[2]);
-            ShowCallCountry(*frame, input.callText, 15, 80);
-        }
-        ShowNameNotice(*frame, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
-                                                : wxString());
-    }
-    if (frame->focusField)
-        frame->focusField->SetFocus();
-}
-
-std::unique_ptr<ContestPanel> MakePoPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreatePOCtrls, &QuonFrame::LogPOQso, nullptr, &LgngPanel::DisplPOGrid, &QuonFrame::CreatePOActvChoice};
-    return std::make_unique<MemberPanel>(members);
-}
+std::unique_ptr<ContestPanel> MakePoPanel() { return std::make_unique<PoPanel>(); }

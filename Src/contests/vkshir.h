@@ -49,8 +49,8 @@ inline constexpr const char* VsSourceName = "vkshir";
 inline constexpr int VsBandCount = 6;  // the six HF bands of the summary
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateVSCtrls and
-// QuonFrame::CreateVSActvChoice).
+// Entry controls (the core of the panel's CreateCtrls and
+// CreateActivationChoice).
 
 extern const char* const VsModes[2];  // "CW ", "SSB"
 
@@ -176,7 +176,7 @@ struct VsCounts {
 VsCounts VsCountContacts(wxSQLite3Database& db);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogVSQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Call ("ERR: No callsign!", focus 344), sent report ("ERR: Invalid/NO Sent
 // Report!") and, when both pass, an empty received exchange of a VK call
@@ -186,7 +186,7 @@ EntryCheck VsCheckEntry(const EntryFields& entry);
 LogResult LogVS(const EntryFields& entry);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplVSGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct VsGridInput {
     wxString callText, rcvdText, band, mode;
@@ -201,7 +201,7 @@ struct VsGridInput {
 };
 
 struct VsGridModel {
-    int entryStatus = 0;  // VSEntryStatus: 1 repeat, -1 no code yet, -2 unknown shire
+    int entryStatus = 0;  // the panel's entry status: 1 repeat, -1 no code yet, -2 unknown shire
     bool callEntered = false;
     wxString enteredBase;
     bool vkCallTyped = false;  // a VK call of more than two characters: the shire button

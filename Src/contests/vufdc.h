@@ -52,7 +52,7 @@ VuScore VuScoreOf(const wxString& activated, const wxString& comment, const wxSt
 // The verdict.
 
 enum class VuVerdict { Counts, Duplicate, NoLocator, OwnCall };
-// VUEntryStatus: 0, 1, -2, -1.
+// The panel's entry status: 0, 1, -2, -1.
 int VuEntryValue(VuVerdict verdict);
 QsoStatus VuStatusOf(VuVerdict verdict);
 

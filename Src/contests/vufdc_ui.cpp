@@ -3,9 +3,10 @@
 // logging grid with its warnings, distance, score and summary.  The rules
 // are in vufdc.cpp.
 #include "contests/vufdc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/grid_host_ui.h"
 #include "contests/lctr_contests_ui.h"
 #include "contests/vufdc.h"
 #include "core/fonts_ui.h"
@@ -14,9 +15,7 @@
 #include "core/text_field.h"
 #include "contests/entry_dispatch.h"
 #include "contests/frame_helpers_ui.h"
-#include "shell/logging_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/station_network.h"
 
 #include <wx/checkbox.h>
@@ -29,111 +28,114 @@ namespace {
 
 const char* const VuPainterName = "LgngPanel::DisplVUGrid";
 
+class VuPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        ContestConfig& record = Config();
+        const VuSetup setup = VuSetupControls(record, StationNetwork().StatusOpen());
+        MakeWorkedLocatorLabel(screen);
+        if (screen.entrySeqCheck) {
+            screen.entrySeqCheck->SetValue(true);
+            screen.entrySeqCheck->Enable(false);
+        }
+        if (screen.leftPanel) {
+            screen.timeToGoCheck =
+                new wxCheckBox(screen.leftPanel, IdTimeToGoCheck, T(texts::LcTimeToGo), wxPoint(10, 380));
+            screen.timeToGoCheck->SetToolTip(T(texts::LcTimeToGoTip));
+            screen.timeToGoCheck->SetValue(setup.timeToGoTicked);
+            screen.leftPanel->SetFont(*FontWindow);
+        }
+        MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
+        if (setup.netStatBox && screen.rightPanel) {
+            screen.netStatCheck =
+                new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::LcNetStat), wxPoint(25, 45));
+            screen.netStatCheck->SetToolTip(T(texts::LcNetStatTip));
+            screen.netStatCheck->SetValue(setup.netStatTicked);
+        }
+        MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
+        CreateActivationChoice(screen, ActivatedChoiceTop(screen));
+        if (screen.leftPanel && ((ActivationChoice && ActivationChoice->GetCount() > 1) || record.cf_MultiOp != 0)) {
+            screen.showAllCheck =
+                new wxCheckBox(screen.leftPanel, IdShowAllCheck, T(texts::LcShowAll), wxPoint(70, 248));
+            screen.showAllCheck->SetToolTip(T(texts::LcShowAllTip));
+            screen.showAllCheck->SetValue(false);
+        }
+        DestroyContestControl(screen.noticeLabel);
+        EndContestSetup(screen, setup.boxes.sentReport, SerialDisplayText(VuContestNumber, Shell().NextSerial, 0));
+    }
+
+    bool HasActivationChoice() const override { return true; }
+    void CreateActivationChoice(EntryScreen& screen, int y) override
+    {
+        MakeActivatedLocatorChoice(screen, VuContestNumber, y);
+    }
+
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        EntryFields entry = ContestEntryFields(screen);
+        bool remember = false;
+        if (entry.freqText.empty() && screen.freqBox)
+            entry.freqText = VuManualFreq(screen.freqBox->GetValue(), entry.band, &remember);
+        wxString serialText;
+        const LogResult result = LogVU(entry, &serialText);
+        if (result.stored && remember) {
+            const int band = screen.bandBox ? screen.bandBox->GetSelection() : -1;
+            const int mode = screen.modeBox ? screen.modeBox->GetSelection() : -1;
+            if (band >= 0 && band < 14 && mode >= 0 && mode < 5)
+                SetField(Config().cf_ManFreq[band * 5 + mode], entry.freqText.Left(11));
+            Shell().ManualFreqText = entry.freqText;
+        }
+        ShowContestLogResult(screen, result, serialText, false);
+    }
+
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    {
+        const TextWidth width = PrepareLogGrid(grid, screen);
+        VuGridInput input;
+        const GridEntry entry = GridEntryOf(screen);
+        SetGridEntry(input, entry, width);
+        input.band = entry.band;
+        input.comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+        input.now = ContestContactClock();
+        input.timeToGo = screen.timeToGoCheck && screen.timeToGoCheck->GetValue();
+        input.showAllBox = screen.showAllCheck != nullptr;
+        input.showAll = screen.showAllCheck && screen.showAllCheck->GetValue();
+        input.multiOp = Config().cf_MultiOp != 0;
+        input.refillComment = screen.focusField != screen.nameCmnt;
+        const LocatorGridModel model = VuGrid(input);
+        entryStatus_ = model.entryStatus;
+
+        ShowLocatorGrid(grid, screen, model, width, T(VuPainterName), 245, 27, nullptr, NetStatusShown(screen));
+        SetGridHeaders(screen, texts::VuGridHeader, texts::VuGridHeader);
+        const ShellState& shell = Shell();
+        if (screen.otherText) {
+            if (shell.ManualFreqMode && shell.RigFreq < 0)
+                MakeManualFreqBox(screen);
+        } else {
+            if (shell.RigFreq >= 0 && !screen.statusBox) {
+                delete screen.freqBox;
+                screen.freqBox = nullptr;
+            }
+            ShowRigStatusAndClock(screen, 310, true, 370);
+            if (shell.RigFreq < 0 && shell.ManualFreqMode)
+                MakeManualFreqBox(screen);
+        }
+        if (model.callEntered) {
+            const wxString comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+            ShowLocatorDistance(screen, input.callText, comment, LocatorLookupName(input.callText));
+            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
+                                                    : wxString());
+        }
+        if (screen.focusField)
+            screen.focusField->SetFocus();
+    }
+
+private:
+    // The verdict of the last redraw on the contact being typed.
+    int entryStatus_ = 0;
+};
+
 }  // namespace
 
-// The verdict of the last redraw on the contact being typed.
-int VUEntryStatus = 0;
-
-void QuonFrame::CreateVUCtrls()
-{
-    ContestConfig& record = Config();
-    const VuSetup setup = VuSetupControls(record, StationNetwork().StatusOpen());
-    MakeWorkedLocatorLabel(*this);
-    if (entrySeqCheck) {
-        entrySeqCheck->SetValue(true);
-        entrySeqCheck->Enable(false);
-    }
-    if (leftPanel) {
-        timeToGoCheck = new wxCheckBox(leftPanel, IdTimeToGoCheck, T(texts::LcTimeToGo), wxPoint(10, 380));
-        timeToGoCheck->SetToolTip(T(texts::LcTimeToGoTip));
-        timeToGoCheck->SetValue(setup.timeToGoTicked);
-        leftPanel->SetFont(*FontWindow);
-    }
-    MakeBandBox(*this, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
-    if (setup.netStatBox && rightPanel) {
-        netStatCheck = new wxCheckBox(rightPanel, IdNetStatCheck, T(texts::LcNetStat), wxPoint(25, 45));
-        netStatCheck->SetToolTip(T(texts::LcNetStatTip));
-        netStatCheck->SetValue(setup.netStatTicked);
-    }
-    MakeModeBox(*this, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
-    CreateVUActvChoice(ActivatedChoiceTop(*this));
-    if (leftPanel && ((ActivationChoice && ActivationChoice->GetCount() > 1) || record.cf_MultiOp != 0)) {
-        showAllCheck = new wxCheckBox(leftPanel, IdShowAllCheck, T(texts::LcShowAll), wxPoint(70, 248));
-        showAllCheck->SetToolTip(T(texts::LcShowAllTip));
-        showAllCheck->SetValue(false);
-    }
-    DestroyContestControl(noticeLabel);
-    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(VuContestNumber, Shell().NextSerial, 0));
-}
-
-void QuonFrame::CreateVUActvChoice(int y) { MakeActivatedLocatorChoice(*this, VuContestNumber, y); }
-
-void QuonFrame::LogVUQso()
-{
-    EntryFields entry = ContestEntryFields(*this);
-    bool remember = false;
-    if (entry.freqText.empty() && freqBox)
-        entry.freqText = VuManualFreq(freqBox->GetValue(), entry.band, &remember);
-    wxString serialText;
-    const LogResult result = LogVU(entry, &serialText);
-    if (result.stored && remember) {
-        const int band = bandBox ? bandBox->GetSelection() : -1;
-        const int mode = modeBox ? modeBox->GetSelection() : -1;
-        if (band >= 0 && band < 14 && mode >= 0 && mode < 5)
-            SetField(Config().cf_ManFreq[band * 5 + mode], entry.freqText.Left(11));
-        Shell().ManualFreqText = entry.freqText;
-    }
-    ShowContestLogResult(*this, result, serialText, false);
-}
-
-void LgngPanel::DisplVUGrid(int row)
-{
-    (void)row;
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
-    const TextWidth width = PrepareLogGrid(*this, *frame);
-    VuGridInput input;
-    const GridEntry entry = GridEntryOf(*frame);
-    SetGridEntry(input, entry, width);
-    input.band = entry.band;
-    input.comment = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
-    input.now = ContestContactClock();
-    input.timeToGo = frame->timeToGoCheck && frame->timeToGoCheck->GetValue();
-    input.showAllBox = frame->showAllCheck != nullptr;
-    input.showAll = frame->showAllCheck && frame->showAllCheck->GetValue();
-    input.multiOp = Config().cf_MultiOp != 0;
-    input.refillComment = frame->focusField != frame->nameCmnt;
-    const LocatorGridModel model = VuGrid(input);
-    VUEntryStatus = model.entryStatus;
-
-    ShowLocatorGrid(*this, *frame, model, width, T(VuPainterName), 245, 27, nullptr, NetStatusShown(*frame));
-    SetGridHeaders(*frame, texts::VuGridHeader, texts::VuGridHeader);
-    const ShellState& shell = Shell();
-    if (frame->otherText) {
-        if (shell.ManualFreqMode && shell.RigFreq < 0)
-            MakeManualFreqBox(*frame);
-    } else {
-        if (shell.RigFreq >= 0 && !frame->statusBox) {
-            delete frame->freqBox;
-            frame->freqBox = nullptr;
-        }
-        ShowRigStatusAndClock(*frame, 310, true, 370);
-        if (shell.RigFreq < 0 && shell.ManualFreqMode)
-            MakeManualFreqBox(*frame);
-    }
-    if (model.callEntered) {
-        const wxString comment = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
-        ShowLocatorDistance(*frame, input.callText, comment, LocatorLookupName(input.callText));
-        ShowNameNotice(*frame, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
-                                                : wxString());
-    }
-    if (frame->focusField)
-        frame->focusField->SetFocus();
-}
-
-std::unique_ptr<ContestPanel> MakeVuPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateVUCtrls, &QuonFrame::LogVUQso, nullptr, &LgngPanel::DisplVUGrid, &QuonFrame::CreateVUActvChoice};
-    return std::make_unique<MemberPanel>(members);
-}
+std::unique_ptr<ContestPanel> MakeVuPanel() { return std::make_unique<VuPanel>(); }

@@ -3,9 +3,10 @@
 // grid with its score and analog/digital summary.  The rules are in
 // xwmc.cpp.
 #include "contests/xwmc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/grid_host_ui.h"
 #include "contests/lctr_contests_ui.h"
 #include "contests/xwmc.h"
 #include "core/fonts_ui.h"
@@ -14,9 +15,7 @@
 #include "core/shell_state.h"
 #include "contests/entry_dispatch.h"
 #include "contests/frame_helpers_ui.h"
-#include "shell/logging_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>
@@ -27,72 +26,73 @@ namespace {
 
 const char* const XwPainterName = "LgngPanel::DisplXWGrid";
 
+class XwPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        ContestConfig& record = Config();
+        const XwSetup setup = XwSetupControls(record);
+        MakeWorkedLocatorLabel(screen);
+        if (screen.entrySeqCheck) {
+            screen.entrySeqCheck->SetValue(record.cf_EntrySeq != 0);
+            screen.entrySeqCheck->Enable(!setup.entrySeqFixed);
+        }
+        if (screen.leftPanel) {
+            screen.leftPanel->SetFont(*FontWindow);
+            DestroyContestControl(screen.bandRangeBox);
+            const wxString items[] = {T(texts::XwScoreTot), T(texts::XwScoreDay)};
+            screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::XwScoreBox),
+                                                 wxPoint(10, 240), wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
+            screen.bandRangeBox->SetSelection(setup.scoreSelection);
+        }
+        MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
+        MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
+        CreateActivationChoice(screen, ActivatedChoiceTop(screen));
+        EndContestSetup(screen, setup.boxes.sentReport,
+                        SerialDisplayText(XwContestNumber, Shell().NextSerial, 0));
+    }
+
+    bool HasActivationChoice() const override { return true; }
+    void CreateActivationChoice(EntryScreen& screen, int y) override
+    {
+        MakeActivatedLocatorChoice(screen, XwContestNumber, y);
+    }
+
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        wxString serialText;
+        const LogResult result = LogXW(ContestEntryFields(screen), &serialText);
+        ShowContestLogResult(screen, result, serialText, false);
+    }
+
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    {
+        const TextWidth width = PrepareLogGrid(grid, screen);
+        XwGridInput input;
+        const GridEntry entry = GridEntryOf(screen);
+        SetGridEntry(input, entry, width);
+        input.band = entry.band;
+        input.now = ContestContactClock();
+        input.dayScore = screen.bandRangeBox && screen.bandRangeBox->GetSelection() == 1;
+        const LocatorGridModel model = XwGrid(input);
+        entryStatus_ = model.entryStatus;
+
+        ShowLocatorGrid(grid, screen, model, width, T(XwPainterName), 290, 43, texts::XwSummaryHeader);
+        ShowRigStatusAndClock(screen, 310, true, 370);
+        if (model.callEntered) {
+            const wxString comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+            if (ActivatedLocator(Config()).length() >= 6 && !GetLocator(comment, 2).empty())
+                ShowLocatorDistance(screen, input.callText, comment, wxString());
+        }
+        if (screen.focusField)
+            screen.focusField->SetFocus();
+    }
+
+private:
+    // The verdict of the last redraw on the contact being typed.
+    int entryStatus_ = 0;
+};
+
 }  // namespace
 
-// The verdict of the last redraw on the contact being typed.
-int XWEntryStatus = 0;
-
-void QuonFrame::CreateXWCtrls()
-{
-    ContestConfig& record = Config();
-    const XwSetup setup = XwSetupControls(record);
-    MakeWorkedLocatorLabel(*this);
-    if (entrySeqCheck) {
-        entrySeqCheck->SetValue(record.cf_EntrySeq != 0);
-        entrySeqCheck->Enable(!setup.entrySeqFixed);
-    }
-    if (leftPanel) {
-        leftPanel->SetFont(*FontWindow);
-        DestroyContestControl(bandRangeBox);
-        const wxString items[] = {T(texts::XwScoreTot), T(texts::XwScoreDay)};
-        bandRangeBox = new wxRadioBox(leftPanel, IdBandRangeBox, T(texts::XwScoreBox), wxPoint(10, 240),
-                                      wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
-        bandRangeBox->SetSelection(setup.scoreSelection);
-    }
-    MakeBandBox(*this, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
-    MakeModeBox(*this, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
-    CreateXWActvChoice(ActivatedChoiceTop(*this));
-    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(XwContestNumber, Shell().NextSerial, 0));
-}
-
-void QuonFrame::CreateXWActvChoice(int y) { MakeActivatedLocatorChoice(*this, XwContestNumber, y); }
-
-void QuonFrame::LogXWQso()
-{
-    wxString serialText;
-    const LogResult result = LogXW(ContestEntryFields(*this), &serialText);
-    ShowContestLogResult(*this, result, serialText, false);
-}
-
-void LgngPanel::DisplXWGrid(int row)
-{
-    (void)row;
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
-    const TextWidth width = PrepareLogGrid(*this, *frame);
-    XwGridInput input;
-    const GridEntry entry = GridEntryOf(*frame);
-    SetGridEntry(input, entry, width);
-    input.band = entry.band;
-    input.now = ContestContactClock();
-    input.dayScore = frame->bandRangeBox && frame->bandRangeBox->GetSelection() == 1;
-    const LocatorGridModel model = XwGrid(input);
-    XWEntryStatus = model.entryStatus;
-
-    ShowLocatorGrid(*this, *frame, model, width, T(XwPainterName), 290, 43, texts::XwSummaryHeader);
-    ShowRigStatusAndClock(*frame, 310, true, 370);
-    if (model.callEntered) {
-        const wxString comment = frame->nameCmnt ? frame->nameCmnt->GetValue() : wxString();
-        if (ActivatedLocator(Config()).length() >= 6 && !GetLocator(comment, 2).empty())
-            ShowLocatorDistance(*frame, input.callText, comment, wxString());
-    }
-    if (frame->focusField)
-        frame->focusField->SetFocus();
-}
-
-std::unique_ptr<ContestPanel> MakeXwPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateXWCtrls, &QuonFrame::LogXWQso, nullptr, &LgngPanel::DisplXWGrid, &QuonFrame::CreateXWActvChoice};
-    return std::make_unique<MemberPanel>(members);
-}
+std::unique_ptr<ContestPanel> MakeXwPanel() { return std::make_unique<XwPanel>(); }

@@ -104,7 +104,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_COMMAND_RANGE(IdShowAllCheck, IdEchoLinkCheck, wxEVT_CHECKBOX, QuonFrame::OnCheckBox)
     EVT_CHOICE(IdMdnhdChoice, QuonFrame::OnMdnhdChoice)
     EVT_CHOICE(IdShireChoice, QuonFrame::OnShireChoice)
-    EVT_BUTTON(IdShireButton, QuonFrame::OnButtonShir)
+    // The "Select Worked Shire" button (6384) is bound by its contest's panel.
     EVT_CHOICE(IdSpListChoice, QuonFrame::OnSPListChoice)
     EVT_BUTTON(IdRecallButton, QuonFrame::OnButtonRecall)
     EVT_BUTTON(IdEditQsoButton, QuonFrame::OnButtonEdit)

@@ -6,13 +6,17 @@
 #include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/vkshir.h"
+#include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
+#include "support/operator_events_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 using namespace testing_support;
 
@@ -251,6 +255,43 @@ TEST_F(VsWindowTest, DxStationSendsItsZoneAndEarnsOnlyFromVk)
     EXPECT_EQ(frame->scoreLabel3->GetLabel(), W("          Score:\n             1"));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(1, 0), wxColour(255, 255, 0));
     Shot("vkshir_dx");
+}
+
+// "Select Worked Shire" beside a typed VK call: the shire picked in the list
+// of the call's state goes into the received field, which takes the keys.
+TEST_F(VsWindowTest, SelectWorkedShirePutsThePickedCodeInTheReceivedField)
+{
+    SetUpStation(true);
+    Open();
+    At("2026-06-06 04:20:00");
+    FocusField(frame->callSign);
+    TypeKeys("vk3abc");
+    Tick();
+    ASSERT_NE(frame->shireButton, nullptr);
+
+    bool saved = false;
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        GetShireDialog* picker = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<GetShireDialog*>(w); d && d->IsModal())
+                picker = d;
+        if (!picker || saved)
+            return;
+        for (unsigned row = 0; row < picker->shireList->GetCount(); ++row)
+            if (picker->shireList->GetString(row).EndsWith(wxT(" MEL")))
+                picker->shireList->SetSelection(static_cast<int>(row));
+        saved = true;
+        Click(picker->saveButton);
+    });
+    driver.Start(100);
+    Click(frame->shireButton);
+    driver.Stop();
+
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(frame->nmbRcvd->GetValue(), W("MEL"));
+    EXPECT_EQ(frame->focusField, frame->nmbRcvd);
+    EXPECT_TRUE(asker.asked.empty());
 }
 
 // Without a shire list the operator is told once, when the contest is set
