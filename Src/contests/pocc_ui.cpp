@@ -95,7 +95,6 @@ public:
         SetGridEntry(input, entry, width);
         input.band = entry.band;
         const LocatorGridModel model = PoGrid(input);
-        entryStatus_ = model.entryStatus;
 
         ShowLocatorGrid(grid, screen, model, width, T(PoPainterName), 245, 20, nullptr, NetStatusShown(screen));
         SetGridHeaders(screen, texts::PoGridHeaderFirst, texts::PoGridHeader);
@@ -114,10 +113,6 @@ public:
         if (screen.focusField)
             screen.focusField->SetFocus();
     }
-
-private:
-    // The verdict of the last redraw on the contact being typed.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

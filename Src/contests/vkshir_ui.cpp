@@ -176,7 +176,6 @@ public:
         input.rowCount = screen.gridRowCount;
         input.width = width;
         const VsGridModel model = VsGrid(input);
-        entryStatus_ = model.entryStatus;
 
         if (screen.tableOrderBox)
             screen.tableOrderBox->Enable(!model.callEntered);
@@ -286,8 +285,6 @@ private:
                        VsSummary(counts, SelectedBoxLabel(screen.bandBox), vkStation, width), -1);
     }
 
-    // The verdict of the last redraw on the contact being typed.
-    int entryStatus_ = 0;
     // The warnings ring once per entry: armed again whenever the call field
     // is empty.
     bool beepArmed_ = true;

@@ -104,7 +104,6 @@ public:
         input.multiOp = Config().cf_MultiOp != 0;
         input.refillComment = screen.focusField != screen.nameCmnt;
         const LocatorGridModel model = VuGrid(input);
-        entryStatus_ = model.entryStatus;
 
         ShowLocatorGrid(grid, screen, model, width, T(VuPainterName), 245, 27, nullptr, NetStatusShown(screen));
         SetGridHeaders(screen, texts::VuGridHeader, texts::VuGridHeader);
@@ -130,10 +129,6 @@ public:
         if (screen.focusField)
             screen.focusField->SetFocus();
     }
-
-private:
-    // The verdict of the last redraw on the contact being typed.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

@@ -75,7 +75,6 @@ public:
         input.now = ContestContactClock();
         input.dayScore = screen.bandRangeBox && screen.bandRangeBox->GetSelection() == 1;
         const LocatorGridModel model = XwGrid(input);
-        entryStatus_ = model.entryStatus;
 
         ShowLocatorGrid(grid, screen, model, width, T(XwPainterName), 290, 43, texts::XwSummaryHeader);
         ShowRigStatusAndClock(screen, 310, true, 370);
@@ -87,10 +86,6 @@ public:
         if (screen.focusField)
             screen.focusField->SetFocus();
     }
-
-private:
-    // The verdict of the last redraw on the contact being typed.
-    int entryStatus_ = 0;
 };
 
 }  // namespace
