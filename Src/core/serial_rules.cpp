@@ -47,7 +47,9 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
 {
     if (!db.TableExists(wxT("contLog")))
         return std::nullopt;
-    // The cast reads the leading number as LeadingInteger does ("012P" is 12).
+    // The cast reads the leading number as LeadingInteger does ("012P" is 12);
+    // written as the log's indexes of sent numbers have it, so that the
+    // highest is read from their end.
     wxSQLite3Statement st;
     if (band) {
         st = db.PrepareStatement("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog WHERE sql_Band = ?;");
