@@ -4,8 +4,18 @@
 // the same rows, and the re-score beside one bare SELECT of all rows.  Prints
 // each time and the ratio.
 //
+// Then the next serial as Esc finds it (NextSerialFromLog on the shared
+// connection: the highest number sent in the whole log, and on the band for
+// a station with a sequence per band), a contact stored before each look-up,
+// at 1,000 contacts and at the number given, beside a bare read of the last
+// contact's sent number by its key (a read whose cost does not grow with the
+// log) on a connection of its own, prepared once, a contact stored before
+// each of its reads too.  Goal: the look-up costs the same in the long log as
+// in the short one.
+//
 //   build/bench/serial_contests_bench [contacts]      (default 100000)
 #include "bench_log.h"
+#include "contests/entry_dispatch.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "core/arcall.h"
@@ -177,6 +187,67 @@ void Rescore(const char* what, int contest)
     std::printf("  re-score of the scored log       %8.1f ms  ratio %5.2f\n", t.again, t.again / t.bare);
 }
 
+// The times of `read`, each taken right after a `store` that is not timed.
+Stats StoredBeforeEach(int runs, const std::function<void()>& store, const std::function<void()>& read)
+{
+    std::vector<double> us;
+    for (int i = 0; i < runs; ++i) {
+        store();
+        us.push_back(bench::Millis(read) * 1000);
+    }
+    return bench::Summarise(std::move(us));
+}
+
+struct NextSerialFigures {
+    Stats wholeLog, onBand, bare;
+};
+
+// The next serial at Esc on a QRP Hours log of `contacts`, a contact logged
+// with the next number on 80 m before each look-up.
+NextSerialFigures TimeNextSerialAtEsc(int contacts, int runs)
+{
+    Generate(contacts, {wxT(" 80 m "), wxT(" 40 m ")}, {wxT("CW "), wxT("SSB"), wxT("DIG")});
+    const wxString band = wxT(" 80 m ");
+    std::int32_t next = 1000;
+    std::int64_t now = 1786980000;
+    const auto logQso = [&]() {
+        ContestDbUse use;
+        ContactRow r;
+        r.zDTime = MinuteText(now / 60, static_cast<int>(now % 60));
+        r.Band = band;
+        r.iBand = BandToMHz(r.Band);
+        r.Mode = wxT("CW ");
+        r.callSign = r.homeSign = wxT("VK2ESC");
+        r.rptSent = r.rptRcvd = wxT("599");
+        r.nmbSent = wxString::Format(wxT("%03d"), next++);
+        r.nmbRcvd = wxT("014");
+        InsertContact(use.db(), r, now);
+        now += 2;
+    };
+    const ContestConfig& record = Config();
+    const auto lookUp = [&](bool perBand) {
+        const std::optional<std::int32_t> found =
+            NextSerialFromLog(QhContestNumber, record, band, BandIndex(band), perBand, wxT("bench"));
+        if (!found || *found != next)
+            std::printf("?? next serial %d, expected %d\n", found ? *found : -1, next);
+    };
+    NextSerialFigures f;
+    f.wholeLog = StoredBeforeEach(runs, logQso, [&]() { lookUp(false); });
+    f.onBand = StoredBeforeEach(runs, logQso, [&]() { lookUp(true); });
+    bench::BareSelect bare(std::string(ContestDbPath().utf8_str()),
+                           "SELECT sql_nmbSent FROM contLog ORDER BY sql_rowId DESC LIMIT 1;");
+    f.bare = StoredBeforeEach(runs, logQso, [&]() { bare.Run(); });
+    return f;
+}
+
+void ReportNextSerial(int contacts, const NextSerialFigures& f)
+{
+    std::printf("  %6d contacts: whole log median %8.1f us  p99 %8.1f us | on the band median %8.1f us  p99 %8.1f us"
+                " | bare key read median %6.1f us  p99 %6.1f us | ratio median %6.2f / %6.2f\n",
+                contacts, f.wholeLog.median, f.wholeLog.p99, f.onBand.median, f.onBand.p99, f.bare.median, f.bare.p99,
+                f.wholeLog.median / std::max(f.bare.median, 0.001), f.onBand.median / std::max(f.bare.median, 0.001));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -239,6 +310,22 @@ int main(int argc, char** argv)
         });
         Report("80 m sprint", redraw, plain, cells / runs);
     }
+    std::printf("\n");
+
+    // The next serial at Esc, in QRP Hours.
+    Config().cf_ContestNo = QhContestNumber;
+    Shell().ContestNumber = QhContestNumber;
+    const int lookUps = 200;
+    std::printf("Next serial at Esc (NextSerialFromLog), a contact stored before each of %d look-ups (load %s)\n",
+                lookUps, bench::LoadAverage().c_str());
+    const NextSerialFigures shortLog = TimeNextSerialAtEsc(1000, lookUps);
+    ReportNextSerial(1000, shortLog);
+    const NextSerialFigures longLog = TimeNextSerialAtEsc(contacts, lookUps);
+    ReportNextSerial(contacts, longLog);
+    std::printf("  %d against 1000 contacts: whole log %.2fx, on the band %.2fx, bare %.2fx (goal: the look-up the "
+                "same at both)\n",
+                contacts, longLog.wholeLog.median / shortLog.wholeLog.median,
+                longLog.onBand.median / shortLog.onBand.median, longLog.bare.median / shortLog.bare.median);
 
     bench::CloseBenchLog(folder);
     return 0;

@@ -79,6 +79,13 @@ const LookupIndex LookupIndexes[] = {
     // a window of them is read, and they are counted, without the others.
     {{"sql_Band", "sql_homeSign", "sql_bDTime"},
      "CREATE INDEX IF NOT EXISTS sql_Band_homeSign_Idx ON contLog (sql_Band, sql_homeSign, sql_bDTime);"},
+    // The highest number sent, in the log and on a band, is the last entry
+    // of these: the next serial is found without a walk through the log.  A
+    // query finds them only when it names the very same expression.
+    {{"sql_nmbSent", nullptr, nullptr},
+     "CREATE INDEX IF NOT EXISTS sql_nmbSent_Idx ON contLog (CAST(sql_nmbSent AS INTEGER));"},
+    {{"sql_Band", "sql_nmbSent", nullptr},
+     "CREATE INDEX IF NOT EXISTS sql_Band_nmbSent_Idx ON contLog (sql_Band, CAST(sql_nmbSent AS INTEGER));"},
 };
 
 // A database gets our mark with our first table in it.

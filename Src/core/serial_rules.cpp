@@ -45,23 +45,28 @@ std::int32_t EmptyBandSerial(const EntryRules& rules, const ContestConfig& recor
 
 std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString* band)
 {
-    if (!db.TableExists(wxT("contLog")))
+    if (!LogTableExists(db))
         return std::nullopt;
-    // The cast reads the leading number as LeadingInteger does ("012P" is 12).
-    wxSQLite3Statement st;
-    if (band) {
-        st = db.PrepareStatement("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog WHERE sql_Band = ?;");
+    // The cast reads the leading number as LeadingInteger does ("012P" is 12);
+    // written as the log's indexes of sent numbers have it, so that the
+    // highest is read from their end.
+    wxSQLite3Statement st =
+        ContestDbStatement(db, band ? wxT("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog WHERE sql_Band = ?;")
+                                    : wxT("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog;"));
+    if (band)
         st.Bind(1, *band);
-    } else {
-        st = db.PrepareStatement("SELECT max(CAST(sql_nmbSent AS INTEGER)) FROM contLog;");
+    std::optional<wxLongLong> highest;
+    {
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        if (rs.NextRow() && !rs.IsNull(0))
+            highest = rs.GetInt64(0);
     }
-    wxSQLite3ResultSet rs = st.ExecuteQuery();
-    if (!rs.NextRow() || rs.IsNull(0))
+    st.Reset();
+    if (!highest)
         return std::nullopt;
-    const wxLongLong highest = rs.GetInt64(0);
-    if (highest > INT32_MAX)
+    if (*highest > INT32_MAX)
         return INT32_MAX - 1;
-    return static_cast<std::int32_t>(highest.GetValue());
+    return static_cast<std::int32_t>(highest->GetValue());
 }
 
 namespace {

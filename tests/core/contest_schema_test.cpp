@@ -48,7 +48,7 @@ TEST_F(ContestSchema, NewDatabaseGetsBothTablesInColumnOrderWithTheirIndexes)
     EXPECT_EQ(indexes,
               wxT("sql_nPref_Mode,sql_nCtry_Mode,sql_nPref_Band,sql_nCtry_Band,sql_Band_Idx,sql_rowID_Idx,"
                   "sql_Seq_Idx,sql_homeSign_Idx,sql_zDTime_Idx,sql_Band_zDTime_homeSign_Idx,sql_Band_bDTime_Idx,"
-                  "sql_Band_homeSign_Idx,"));
+                  "sql_Band_homeSign_Idx,sql_nmbSent_Idx,sql_Band_nmbSent_Idx,"));
     EXPECT_TRUE(db->ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE name = 'contLog' AND sql LIKE "
                                   "'%sql_rowId INTEGER PRIMARY KEY AUTOINCREMENT, sql_A TEXT%';") == 1);
     FreeContestDb();

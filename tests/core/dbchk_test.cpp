@@ -152,6 +152,27 @@ TEST_F(Dbchk, CurrentDatabasePassesUnchanged)
     EXPECT_TRUE(asker.asked.empty());
 }
 
+// A log kept before an index of the log was made gets it when it is opened.
+TEST_F(Dbchk, AnOlderLogGetsTheLookupIndexesWhenOpened)
+{
+    MakeCurrentDatabase("Locl");
+    const auto indexCount = [this] {
+        wxSQLite3Database db;
+        db.Open(dir.wxPath() + wxT("/QuonLog.db3"));
+        return db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                                "('sql_homeSign_Idx', 'sql_nmbSent_Idx', 'sql_Band_nmbSent_Idx');");
+    };
+    {
+        wxSQLite3Database db;
+        db.Open(dir.wxPath() + wxT("/QuonLog.db3"));
+        db.ExecuteUpdate("DROP INDEX sql_homeSign_Idx; DROP INDEX sql_nmbSent_Idx; DROP INDEX sql_Band_nmbSent_Idx;");
+    }
+    EXPECT_EQ(indexCount(), 0);
+    DbCheck check(dir.wxPath(), false, nullptr);
+    EXPECT_TRUE(check.ok);
+    EXPECT_EQ(indexCount(), 3);
+}
+
 TEST_F(Dbchk, OtherRevisionIsRefusedNamingTheVersionNeeded)
 {
     struct Case {

@@ -3,10 +3,14 @@
 
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "core/dbmngr.h"
 #include "core/shell_state.h"
 #include "support/db_fixture.h"
 
 #include <wx/wxsqlite3.h>
+#include <sqlite3.h>
+
+#include <utility>
 
 using namespace testing_support;
 
@@ -85,6 +89,53 @@ TEST_F(SerialRules, HighestSentNumberOfTheLogOrTheBand)
     EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 100);
     EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
     EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, false, W("quon")), 122);
+}
+
+// The highest number is read from the end of the log's indexes of sent
+// numbers: the look-up takes as many steps of SQLite in a long log as in a
+// short one, on a band or in the whole log, whatever the sent texts hold.
+TEST_F(SerialRules, HighestSentNumberIsFoundWithoutAWalkThroughTheLog)
+{
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    const auto logRows = [&db](int from, int to) {
+        db.Begin();
+        wxSQLite3Statement st = db.PrepareStatement(InsertContactSql());
+        for (int i = from; i < to; ++i) {
+            ContactRow row;
+            row.zDTime = W("2024-11-09 10:00:00");
+            row.Band = i % 2 ? W(" 40 m ") : W(" 20 m ");
+            const wxString sent[] = {wxString::Format(wxT("%03d"), i), wxString::Format(wxT(" %dB"), i), W("abc"),
+                                     W("")};
+            row.nmbSent = sent[i % 4];  // 20 m: numbers and "abc"; 40 m: " 1B" and ""
+            BindContactRow(st, row);
+            st.ExecuteUpdate();
+            st.Reset();
+        }
+        db.Commit();
+    };
+    const auto stepsAndHighest = [&db](const wxString* band) {
+        long steps = 0;
+        sqlite3_progress_handler(
+            HandleOf(db), 1, [](void* counted) { return ++*static_cast<long*>(counted), 0; }, &steps);
+        const std::optional<std::int32_t> highest = LastSentSerial(db, band);
+        sqlite3_progress_handler(HandleOf(db), 0, nullptr, nullptr);
+        return std::make_pair(steps, highest.value_or(-1));
+    };
+    const wxString band20 = W(" 20 m "), band40 = W(" 40 m ");
+    logRows(0, 10);
+    stepsAndHighest(nullptr);  // the schema is read once
+    const auto shortLog = stepsAndHighest(nullptr), shortBand20 = stepsAndHighest(&band20),
+               shortBand40 = stepsAndHighest(&band40);
+    EXPECT_EQ(shortLog.second, 9);
+    EXPECT_EQ(shortBand20.second, 8);
+    EXPECT_EQ(shortBand40.second, 9);
+    logRows(10, 1010);
+    const auto longLog = stepsAndHighest(nullptr), longBand20 = stepsAndHighest(&band20),
+               longBand40 = stepsAndHighest(&band40);
+    EXPECT_EQ(longLog, std::make_pair(shortLog.first, 1009));
+    EXPECT_EQ(longBand20, std::make_pair(shortBand20.first, 1008));
+    EXPECT_EQ(longBand40, std::make_pair(shortBand40.first, 1009));
 }
 
 // A number sent with a contact that was deleted afterwards is not sent
