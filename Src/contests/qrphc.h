@@ -31,7 +31,7 @@ inline constexpr int QhContestNumber = 2;
 inline constexpr const char* QhSourceName = "qrphc";
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateQHCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 extern const char* const QhModes[3];  // "CW ", "SSB", "DIG"
 
@@ -78,7 +78,7 @@ QsoStatus QhJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
 std::int64_t QhScore(wxSQLite3Database& db);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogQHQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received report and serial ("ERR: Invalid/NO Rcvd Report!", or "ERR: NO
 // Rcvd Number!" when empty, focus 346), call of at least four characters
@@ -90,7 +90,7 @@ EntryCheck QhCheckEntry(const EntryFields& entry);
 LogResult LogQH(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplQHGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct QhGridInput {
     wxString callText;

@@ -34,7 +34,7 @@ inline constexpr const char* QxSourceName = "qxsc";
 extern const char* const QXCategoryList[3];
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateQXCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 // The mode labels of a category: "Mixed" "CW " and "SSB", "Phone" "SSB",
 // any other (a CW entry) "CW ".
@@ -87,7 +87,7 @@ QxTotals QxScore(wxSQLite3Database& db);
 wxString QxScoreText(const QxTotals& totals);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogQXQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received report and serial ("ERR: Invalid/NO Rcvd Report/serial no/city
 // code!", focus 346), a call of at least four characters ("ERR: Invalid/NO
@@ -99,7 +99,7 @@ EntryCheck QxCheckEntry(const EntryFields& entry);
 LogResult LogQX(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplQXGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct QxGridInput {
     wxString callText;

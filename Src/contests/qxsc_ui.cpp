@@ -2,61 +2,59 @@
 // the logging grid with its colours and warnings, and the score box.  The
 // rules are in qxsc.cpp.
 #include "contests/qxsc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "contests/qxsc.h"
 #include "core/fonts_ui.h"
-#include "shell/logging_ui.h"
-#include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
-void QuonFrame::CreateQXCtrls()
-{
-    const QxSetup setup = QxSetupControls(Config());
-    leftPanel->SetFont(*FontWindow);
-    // The one band needs no band handler: the box has no identifier of its own.
-    MakeBandBox(*this, setup.bands, setup.bandSelection, texts::QxBandTip, wxID_ANY, 205);
-    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::QxModeTip);
-    EndContestSetup(*this, setup.sentReport, setup.infoLine);
-}
+namespace {
 
-void QuonFrame::LogQXQso()
-{
-    wxString serialText;
-    const LogResult result = LogQX(ContestEntryFields(*this), &serialText);
-    // The shell puts the mode's report back into the sent field afterwards.
-    ShowContestLogResult(*this, result, serialText, false);
-}
+class QxPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override
+    {
+        const QxSetup setup = QxSetupControls(Config());
+        screen.leftPanel->SetFont(*FontWindow);
+        // The one band needs no band handler: the box has no identifier of its own.
+        MakeBandBox(screen, setup.bands, setup.bandSelection, texts::QxBandTip, wxID_ANY, 205);
+        MakeModeBox(screen, setup.modes, setup.modeSelection, texts::QxModeTip);
+        EndContestSetup(screen, setup.sentReport, setup.infoLine);
+    }
 
-void LgngPanel::DisplQXGrid(int row)
-{
-    (void)row;  // the dispatcher singles out no row
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
-    const TextWidth width = PrepareLogGrid(*this, *frame);
+    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    {
+        wxString serialText;
+        const LogResult result = LogQX(ContestEntryFields(screen), &serialText);
+        // The shell puts the mode's report back into the sent field afterwards.
+        ShowContestLogResult(screen, result, serialText, false);
+    }
 
-    QxGridInput input;
-    SetGridEntry(input, GridEntryOf(*frame), width);
-    const QxGridModel model = QxGrid(input);
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    {
+        const TextWidth width = PrepareLogGrid(grid, screen);
 
-    ShowGridModel(*this, *frame, model, width, wxT("LgngPanel::DisplQXGrid"));
-    ShowRigStatusAndClock(*frame, 290, false, 370);
-    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (model.showScore)
-        ShowScoreLabel(*frame, model.scoreText, 10, 270);
-    if (frame->focusField)
-        frame->focusField->SetFocus();
-}
+        QxGridInput input;
+        SetGridEntry(input, GridEntryOf(screen), width);
+        const QxGridModel model = QxGrid(input);
 
-std::unique_ptr<ContestPanel> MakeQxPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateQXCtrls, &QuonFrame::LogQXQso, nullptr, &LgngPanel::DisplQXGrid};
-    return std::make_unique<MemberPanel>(members);
-}
+        ShowGridModel(grid, screen, model, width, wxT("LgngPanel::DisplQXGrid"));
+        ShowRigStatusAndClock(screen, 290, false, 370);
+        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        if (model.showScore)
+            ShowScoreLabel(screen, model.scoreText, 10, 270);
+        if (screen.focusField)
+            screen.focusField->SetFocus();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ContestPanel> MakeQxPanel() { return std::make_unique<QxPanel>(); }

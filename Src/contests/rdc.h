@@ -31,7 +31,7 @@ inline constexpr const char* RdSourceName = "rdc";
 inline constexpr int RdRepeatMinutes = 179;
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateRDCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 // The five mode labels in box order.
 extern const char* const RdModes[5];
@@ -106,7 +106,7 @@ QsoStatus RdJudge(wxSQLite3Database& db, arCall& call, const wxString& band, con
 std::int64_t RdScore(wxSQLite3Database& db);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogRDQso).
+// Log QSO (the core of the panel's LogQso).
 
 // The entry checks: received exchange ("ERR: None/Invalid Rcvd Report!",
 // "ERR: Invalid Rcvd Report!", focus 346), sent report ("ERR: Invalid Sent
@@ -120,7 +120,7 @@ EntryCheck RdCheckEntry(const EntryFields& entry);
 LogResult LogRD(const EntryFields& entry);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplRDGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct RdGridInput {
     wxString callText;   // the call field
@@ -178,7 +178,7 @@ struct RdSummaryModel {
     std::vector<RdSummaryLine> lines;  // " 160 m " .. "1.25cm", one per band
     bool scrollToSixMetres = false;    // scroll to the line after " 10 m "
 };
-// The "Contacts Summary:" box (LgngPanel::DisplRDSummary).
+// The "Contacts Summary:" box (the panel's PaintSummary).
 RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, const TextWidth& width);
 // The score box text: "QSOs    Pnts.\n%4d   %7d".
 wxString RdScoreText(int qsos, std::int64_t points);

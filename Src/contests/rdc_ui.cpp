@@ -1,21 +1,20 @@
 // Remembrance Day on the windows: the entry controls, Log QSO, the logging
 // grid with its warnings, the score box and the contacts summary.  The rules
-// are in rdc.cpp; these members read the controls, call them and show what
+// are in rdc.cpp; the panel reads the controls, calls them and shows what
 // comes back.
 #include "contests/rdc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_frame.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/frame_helpers_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "contests/rdc.h"
 #include "core/fonts_ui.h"
-#include "core/number_text.h"
-#include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"
-#include "shell/logging_ui.h"
-#include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
 
@@ -49,78 +48,88 @@ wxRadioBox* MakeRdBandBox(wxWindow* parent, const RdSetup& setup)
 
 const char* const RdPainterName = "LgngPanel::DisplRDGrid";
 
-}  // namespace
+class RdPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override;
+    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
+
+private:
+    // The "Contacts Summary:" box with its title at `top`.
+    static void PaintSummary(EntryScreen& screen, int top, const RdCounts& counts);
+};
 
 // ---------------------------------------------------------------------------
 // Entry controls
 
-void QuonFrame::CreateRDCtrls()
+void RdPanel::CreateCtrls(EntryScreen& screen)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
 
-    DestroyContestControl(nameCmntLabel);
-    DestroyContestControl(timeToGoCheck);
-    nameCmntLabel = MakeLabel(entryPanel, T(texts::RdNameLabel), wxPoint(555, 20));
+    DestroyContestControl(screen.nameCmntLabel);
+    DestroyContestControl(screen.timeToGoCheck);
+    screen.nameCmntLabel = MakeLabel(screen.entryPanel, T(texts::RdNameLabel), wxPoint(555, 20));
 
     const RdSetup setup = RdSetupControls(record, shell.PostContestMode != 0, StationNetwork().StatusOpen());
     // The check box in the window face, so that its label fits beside the
     // band box.
-    leftPanel->SetFont(*FontWindow);
+    screen.leftPanel->SetFont(*FontWindow);
     if (setup.timeToGoBox) {
-        timeToGoCheck = new wxCheckBox(leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
-        timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
-        timeToGoCheck->SetValue(setup.timeToGoTicked);
+        screen.timeToGoCheck =
+            new wxCheckBox(screen.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
+        screen.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
+        screen.timeToGoCheck->SetValue(setup.timeToGoTicked);
     }
 
-    DestroyContestControl(bandBox);
-    DestroyContestControl(bandRangeBox);
-    DestroyContestControl(modeBox);
+    DestroyContestControl(screen.bandBox);
+    DestroyContestControl(screen.bandRangeBox);
+    DestroyContestControl(screen.modeBox);
 
     wxArrayString ranges;
     ranges.Add(T(texts::RdBandRangeHf));
     ranges.Add(T(texts::RdBandRangeVhf));
-    bandRangeBox = new wxRadioBox(leftPanel, IdBandRangeBox, T(texts::RdBandRange), wxPoint(10, 230),
-                                  wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
-    bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
-    bandRangeBox->SetSelection(setup.bandRange);
+    screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::RdBandRange), wxPoint(10, 230),
+                                         wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+    screen.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
+    screen.bandRangeBox->SetSelection(setup.bandRange);
 
-    bandBox = MakeRdBandBox(leftPanel, setup);
+    screen.bandBox = MakeRdBandBox(screen.leftPanel, setup);
 
     if (setup.netStatBox) {
-        netStatCheck = new wxCheckBox(rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
-        netStatCheck->SetToolTip(T(texts::RdNetStatTip));
-        netStatCheck->SetValue(setup.netStatTicked);
+        screen.netStatCheck = new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
+        screen.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
+        screen.netStatCheck->SetValue(setup.netStatTicked);
     }
 
-    MakeModeBox(*this, setup.modes, setup.modeSelection, texts::RdModeTip, ListedModeBoxHeight(setup.modes.size()));
+    MakeModeBox(screen, setup.modes, setup.modeSelection, texts::RdModeTip, ListedModeBoxHeight(setup.modes.size()));
 
-    EndContestSetup(*this, setup.sentReport, setup.infoLine);
+    EndContestSetup(screen, setup.sentReport, setup.infoLine);
 }
 
 // ---------------------------------------------------------------------------
 // Log QSO
 
-void QuonFrame::LogRDQso()
+void RdPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
 {
-    const LogResult result = LogRD(ContestEntryFields(*this));
+    const LogResult result = LogRD(ContestEntryFields(screen));
 
-    logQsoStored = result.stored;
-    ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
+    screen.logQsoStored = result.stored;
+    screen.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();
     if (result.countQso)
-        ++qsoCounter;
-    if (result.clearCall && callSign)
-        callSign->ChangeValue(wxEmptyString);
-    if (result.clearRcvd && nmbRcvd)
-        nmbRcvd->ChangeValue(wxEmptyString);
-    if (result.clearName && nameCmnt)
-        nameCmnt->ChangeValue(wxEmptyString);
-    if (result.setSent && exchSent)
-        exchSent->Offer(result.sentText);
+        ++screen.qsoCounter;
+    if (result.clearCall && screen.callSign)
+        screen.callSign->ChangeValue(wxEmptyString);
+    if (result.clearRcvd && screen.nmbRcvd)
+        screen.nmbRcvd->ChangeValue(wxEmptyString);
+    if (result.clearName && screen.nameCmnt)
+        screen.nameCmnt->ChangeValue(wxEmptyString);
+    if (result.setSent && screen.exchSent)
+        screen.exchSent->Offer(result.sentText);
     if (result.recallEnded) {
-        for (wxButton* button : {recallButton, viewLogButton, editQsoButton, configButton})
+        for (wxButton* button : {screen.recallButton, screen.viewLogButton, screen.editQsoButton, screen.configButton})
             if (button)
                 button->Enable();
     }
@@ -129,45 +138,41 @@ void QuonFrame::LogRDQso()
 // ---------------------------------------------------------------------------
 // Logging grid
 
-void LgngPanel::DisplRDGrid(int row)
+void RdPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
 {
-    (void)row;  // the dispatcher singles out no row
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
     const ShellState& shell = Shell();
 
-    const TextWidth width = PrepareLogGrid(*this, *frame);
+    const TextWidth width = PrepareLogGrid(grid, screen);
 
     RdGridInput input;
-    const GridEntry entry = GridEntryOf(*frame);
+    const GridEntry entry = GridEntryOf(screen);
     SetGridEntry(input, entry, width);
     input.band = entry.band;
     input.now = ContestContactClock();
-    input.timeToGo = frame->timeToGoCheck && frame->timeToGoCheck->GetValue();
+    input.timeToGo = screen.timeToGoCheck && screen.timeToGoCheck->GetValue();
     const RdGridModel model = RdGrid(input);
 
-    const wxString nameFromOthers = ShowGridModel(*this, *frame, model, width, T(RdPainterName));
+    const wxString nameFromOthers = ShowGridModel(grid, screen, model, width, T(RdPainterName));
 
-    if (!frame->otherText && frame->rightPanel) {
-        if (!frame->statusBox && shell.RigFreq >= 0) {
-            frame->statusBox = new StatusBox(frame->rightPanel, shell.RigName, 15, 325, shell.RigStatusLine1,
+    if (!screen.otherText && screen.rightPanel) {
+        if (!screen.statusBox && shell.RigFreq >= 0) {
+            screen.statusBox = new StatusBox(screen.rightPanel, shell.RigName, 15, 325, shell.RigStatusLine1,
                                              shell.RigStatusLine2);
-            if (!frame->digCheck) {
-                frame->digCheck = new wxCheckBox(frame->rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
+            if (!screen.digCheck) {
+                screen.digCheck = new wxCheckBox(screen.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
                 if (Config().cf_DigMode) {
-                    if (frame->modeBox) {
-                        const int dig = frame->modeBox->FindString(wxT("DIG"), true);
+                    if (screen.modeBox) {
+                        const int dig = screen.modeBox->FindString(wxT("DIG"), true);
                         if (dig != wxNOT_FOUND)
-                            frame->modeBox->SetSelection(dig);
+                            screen.modeBox->SetSelection(dig);
                     }
-                    frame->digCheck->SetValue(true);
+                    screen.digCheck->SetValue(true);
                 }
             }
         }
         if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-            ContestClockLabel = MakeLabel(frame->rightPanel, shell.ContestClockText,
-                                          wxPoint(15, frame->layoutBottom - 80), Font11ArialBold);
+            ContestClockLabel = MakeLabel(screen.rightPanel, shell.ContestClockText,
+                                          wxPoint(15, screen.layoutBottom - 80), Font11ArialBold);
     }
 
     // Entry colours and the name notice.
@@ -177,26 +182,26 @@ void LgngPanel::DisplRDGrid(int row)
         wxBell();
     } else {
         SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
-        if (frame->nameCmnt && Trimmed(frame->nameCmnt->GetValue()).empty() && frame->entryPanel)
-            ShowNameNotice(*frame, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
+        if (screen.nameCmnt && Trimmed(screen.nameCmnt->GetValue()).empty() && screen.entryPanel)
+            ShowNameNotice(screen, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
     }
 
     const StationNet& net = StationNetwork();
-    if (net.StatusOpen() && frame->netStatCheck && frame->netStatCheck->GetValue())
-        ShowNetStatus(150, net.StatusList().Lines(), T(RdPainterName));
+    if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue())
+        grid.ShowNetStatus(150, net.StatusList().Lines(), T(RdPainterName));
     else if (!model.callEntered)
-        DisplRDSummary(60, model.counts);
+        PaintSummary(screen, 60, model.counts);
 
-    if (frame->focusField)
-        frame->focusField->SetFocus();
+    if (screen.focusField)
+        screen.focusField->SetFocus();
 
-    if (frame->callSign && frame->nameCmnt && !frame->callSign->hasFocus && input.callText.Contains(wxT("/")) &&
+    if (screen.callSign && screen.nameCmnt && !screen.callSign->hasFocus && input.callText.Contains(wxT("/")) &&
         !Trimmed(nameFromOthers).empty()) {
-        frame->nameCmnt->Offer(nameFromOthers);
+        screen.nameCmnt->Offer(nameFromOthers);
     }
 
     if (model.showScore)
-        ShowScoreLabel(*frame, model.score.labels.empty() ? wxString() : model.score.labels.front().text, 10, 300);
+        ShowScoreLabel(screen, model.score.labels.empty() ? wxString() : model.score.labels.front().text, 10, 300);
 
     // Call warnings, when no duplicate was found.
     if (!duplicate) {
@@ -205,27 +210,22 @@ void LgngPanel::DisplRDGrid(int row)
             SetEntryStatusColour colour(EntryStatusColour::Warning);
             wxBell();
         }
-        if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
-            frame->msgText1 = model.warning;
-            SetLabelText(frame->msgLine1, model.warning);
+        if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
+            screen.msgText1 = model.warning;
+            SetLabelText(screen.msgLine1, model.warning);
         }
     }
 }
 
-void LgngPanel::DisplRDSummary(int top, const RdCounts& counts)
+void RdPanel::PaintSummary(EntryScreen& screen, int top, const RdCounts& counts)
 {
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
     const TextWidth width = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
-    const RdSummaryModel summary = RdSummary(counts, SelectedBoxLabel(frame->bandBox), width);
+    const RdSummaryModel summary = RdSummary(counts, SelectedBoxLabel(screen.bandBox), width);
     static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
     // Scrolled to the line after " 10 m " when a band from 6 m up is current.
-    ShowSummaryBox(*frame, top, place, summary.lines, summary.scrollToSixMetres ? 5 : -1);
+    ShowSummaryBox(screen, top, place, summary.lines, summary.scrollToSixMetres ? 5 : -1);
 }
 
-std::unique_ptr<ContestPanel> MakeRdPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateRDCtrls, &QuonFrame::LogRDQso, nullptr, &LgngPanel::DisplRDGrid};
-    return std::make_unique<MemberPanel>(members);
-}
+}  // namespace
+
+std::unique_ptr<ContestPanel> MakeRdPanel() { return std::make_unique<RdPanel>(); }

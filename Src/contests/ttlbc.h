@@ -40,7 +40,7 @@ inline constexpr const char* TtSourceName = "ttlbc";
 inline constexpr int TtBandCount = 3;
 
 // ---------------------------------------------------------------------------
-// Entry controls (the core of QuonFrame::CreateTTCtrls).
+// Entry controls (the core of the panel's CreateCtrls).
 
 extern const char* const TtModes[3];  // "CW ", "SSB", "DIG"
 
@@ -121,7 +121,7 @@ std::int64_t TtScore(wxSQLite3Database& db);
 void StoreTtScore(std::int64_t score);
 
 // ---------------------------------------------------------------------------
-// Log QSO (the core of QuonFrame::LogTTQso).
+// Log QSO (the core of the panel's LogQso).
 
 // Received report and serial ("ERR: NO Rcvd Serial Nmbr!" when blank, "ERR:
 // Invalid Rcvd Report!" when the parser refuses it, focus 346), sent report
@@ -135,7 +135,7 @@ EntryCheck TtCheckEntry(const EntryFields& entry);
 LogResult LogTT(const EntryFields& entry, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
-// Live grid (the core of LgngPanel::DisplTTGrid).
+// Live grid (the core of the panel's PaintGrid).
 
 struct TtGridInput {
     wxString callText;
@@ -175,7 +175,7 @@ GridCell TtGridCell(const LoggedContact& contact, const TextWidth& width);
 wxString TtScoreText(int blockQsos, int blockMults, std::int64_t total);
 
 using TtSummaryLine = SummaryLine;
-// The "Total Contacts Summary:" box (LgngPanel::DisplTTSummary).
+// The "Total Contacts Summary:" box (the panel's PaintSummary).
 std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& currentBand, const TextWidth& width);
 
 // ---------------------------------------------------------------------------

@@ -2,14 +2,13 @@
 // logging grid with its warnings, the block score box and the per-band
 // summary.  The rules are in ttlbc.cpp.
 #include "contests/ttlbc_ui.h"
-#include "contests/member_panel_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_screen_ui.h"
+#include "contests/grid_host_ui.h"
+#include "contests/ms_text_ctrl_ui.h"
 #include "contests/ttlbc.h"
 #include "core/label_ui.h"
-#include "shell/logging_ui.h"
-#include "contests/ms_text_ctrl_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
@@ -24,93 +23,93 @@ namespace {
 
 const char* const TtPainterName = "LgngPanel::DisplTTGrid";
 
-}  // namespace
+class TtPanel : public ContestPanel {
+public:
+    void CreateCtrls(EntryScreen& screen) override;
+    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
 
-void QuonFrame::CreateTTCtrls()
+private:
+    // The "Total Contacts Summary:" box with its title at `top`.
+    static void PaintSummary(EntryScreen& screen, int top, const TtCounts& counts);
+};
+
+void TtPanel::CreateCtrls(EntryScreen& screen)
 {
     const TtSetup setup = TtSetupControls(Config(), StationNetwork().StatusOpen());
-    MakeBandAndModeBoxes(*this, setup.bands, setup.bandSelection, texts::TtBandTip, setup.modes, setup.modeSelection,
+    MakeBandAndModeBoxes(screen, setup.bands, setup.bandSelection, texts::TtBandTip, setup.modes, setup.modeSelection,
                          texts::TtModeTip);
-    if (setup.netStatBox && rightPanel) {
-        netStatCheck = new wxCheckBox(rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
-        netStatCheck->SetToolTip(T(texts::TtNetStatTip));
-        netStatCheck->SetValue(setup.netStatTicked);
+    if (setup.netStatBox && screen.rightPanel) {
+        screen.netStatCheck = new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
+        screen.netStatCheck->SetToolTip(T(texts::TtNetStatTip));
+        screen.netStatCheck->SetValue(setup.netStatTicked);
     }
-    EndContestSetup(*this, setup.sentReport, setup.infoLine);
+    EndContestSetup(screen, setup.sentReport, setup.infoLine);
 }
 
-void QuonFrame::LogTTQso()
+void TtPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
 {
     wxString serialText;
-    const LogResult result = LogTT(ContestEntryFields(*this), &serialText);
-    ShowContestLogResult(*this, result, serialText, false);
+    const LogResult result = LogTT(ContestEntryFields(screen), &serialText);
+    ShowContestLogResult(screen, result, serialText, false);
 }
 
-void LgngPanel::DisplTTGrid(int row)
+void TtPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
 {
-    (void)row;  // the dispatcher singles out no row
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
     // This grid is made anew on every paint.
-    const TextWidth width = PrepareLogGrid(*this, *frame, true);
-    if (frame->PainterMayWriteMessages() && frame->msgLine1) {
-        frame->msgText1.clear();
-        SetLabelText(frame->msgLine1, wxEmptyString);
+    const TextWidth width = PrepareLogGrid(grid, screen, true);
+    if (screen.PainterMayWriteMessages() && screen.msgLine1) {
+        screen.msgText1.clear();
+        SetLabelText(screen.msgLine1, wxEmptyString);
     }
 
     TtGridInput input;
-    const GridEntry entry = GridEntryOf(*frame);
+    const GridEntry entry = GridEntryOf(screen);
     SetGridEntry(input, entry, width);
     input.band = entry.band;
     input.now = ContestContactClock();
     const TtGridModel model = TtGrid(input);
 
-    ShowGridModel(*this, *frame, model, width, T(TtPainterName));
-    ShowRigStatusAndClock(*frame, 310, true, frame->layoutBottom - 80);
+    ShowGridModel(grid, screen, model, width, T(TtPainterName));
+    ShowRigStatusAndClock(screen, 310, true, screen.layoutBottom - 80);
 
     // A repeat (white on red) or a warning (black on yellow), with the beep;
     // otherwise the mode's colours.
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (frame->PainterMayWriteMessages() && !model.warning.empty() && frame->msgLine1) {
-        frame->msgText1 = model.warning;
-        SetLabelText(frame->msgLine1, model.warning);
+    if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
+        screen.msgText1 = model.warning;
+        SetLabelText(screen.msgLine1, model.warning);
     }
 
     const StationNet& net = StationNetwork();
-    if (net.StatusOpen() && frame->netStatCheck && frame->netStatCheck->GetValue())
-        ShowNetStatus(150, net.StatusList().Lines(), T(TtPainterName));
+    if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue())
+        grid.ShowNetStatus(150, net.StatusList().Lines(), T(TtPainterName));
     else if (!model.callEntered)
-        DisplTTSummary(60, model.counts);
+        PaintSummary(screen, 60, model.counts);
 
-    if (frame->focusField)
-        frame->focusField->SetFocus();
+    if (screen.focusField)
+        screen.focusField->SetFocus();
 
     if (model.showScore) {
-        ShowScoreLabel(*frame, model.scoreText, 10, 270);
-        DestroyContestControl(frame->noticeLabel);
-        DestroyContestControl(frame->countryCtrls[1]);
+        ShowScoreLabel(screen, model.scoreText, 10, 270);
+        DestroyContestControl(screen.noticeLabel);
+        DestroyContestControl(screen.countryCtrls[1]);
     } else {
-        ShowCallCountry(*frame, input.callText, 20, 80);
-        ShowNameNotice(*frame, NameNotice(input.callText.Strip(wxString::both)));
+        ShowCallCountry(screen, input.callText, 20, 80);
+        ShowNameNotice(screen, NameNotice(input.callText.Strip(wxString::both)));
     }
 }
 
-void LgngPanel::DisplTTSummary(int top, const TtCounts& counts)
+void TtPanel::PaintSummary(EntryScreen& screen, int top, const TtCounts& counts)
 {
-    QuonFrame* frame = MainFrame;
-    if (!frame)
-        return;
     // The header spaces its columns with blanks of the window face: the lines
     // are measured in that face too.
-    const TextWidth width = SummaryTextWidth(*frame);
+    const TextWidth width = SummaryTextWidth(screen);
     static const SummaryBoxPlace place{texts::TtSummaryTitle, texts::TtSummaryHeader, 15, 35, wxSize(205, 200),
                                        false};
-    ShowSummaryBox(*frame, top, place, TtSummary(counts, SelectedBoxLabel(frame->bandBox), width), -1);
+    ShowSummaryBox(screen, top, place, TtSummary(counts, SelectedBoxLabel(screen.bandBox), width), -1);
 }
 
-std::unique_ptr<ContestPanel> MakeTtPanel()
-{
-    static const ContestWindowMembers members{&QuonFrame::CreateTTCtrls, &QuonFrame::LogTTQso, nullptr, &LgngPanel::DisplTTGrid};
-    return std::make_unique<MemberPanel>(members);
-}
+}  // namespace
+
+std::unique_ptr<ContestPanel> MakeTtPanel() { return std::make_unique<TtPanel>(); }

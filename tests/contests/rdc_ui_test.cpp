@@ -3,6 +3,7 @@
 // warnings, score box and contacts summary.  Field values are set and the
 // handlers called directly; the clock and the local zone are pinned.
 #include "contest_window_ui.h"
+#include "contests/contest_panel_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
 #include "core/contest_schema.h"
@@ -168,7 +169,8 @@ TEST_F(RdWindowTest, EntryErrorsStoreNothingAndKeepTheFields)
         frame->exchSent->ChangeValue(W(c.sent));
         frame->callSign->ChangeValue(W(c.call));
         frame->nmbRcvd->ChangeValue(W(c.rcvd));
-        frame->LogRDQso();
+        wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
+        frame->PanelOf(RdContestNumber)->LogQso(*frame, save);
         EXPECT_EQ(frame->msgLine1->GetLabel(), W(c.line1)) << c.call << c.rcvd;
         EXPECT_EQ(frame->msgLine2->GetLabel(), W(c.line2)) << c.call << c.rcvd;
         EXPECT_EQ(frame->callSign->GetValue(), W(c.call));
