@@ -129,7 +129,7 @@ struct RdGridInput {
     UtcTime now;         // the contact clock (NowDateTime)
     int tableOrder = -1; // the Table Order box: 0 "Call", 1 "Time", -1 no box
     bool timeToGo = false;  // the "Time to Go" box exists and is ticked
-    int rowCount = 1;    // QuonFrame::gridRowCount
+    int rowCount = 1;    // the entry screen's gridRowCount
     TextWidth width;     // the panel font's text width (empty: characters)
 };
 

@@ -75,7 +75,7 @@ struct SlEntry {
     wxString callText, sent, rcvd, comment;
     wxString band, mode;
     wxString freqText;                 // ContactFreqText of the rig
-    wxString manualDate, manualTime;   // the contact's end: QuonFrame::manualDate / manualTime
+    wxString manualDate, manualTime;   // the contact's end: the entry screen's manualDate / manualTime
     wxString startDate, startTime;     // QuonFrame::qsoStartDate / qsoStartTime (may be empty)
     wxString startSecs;                // QsoStartSecs: the running net's key ("" outside a net)
 };

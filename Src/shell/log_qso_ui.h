@@ -1,6 +1,5 @@
-// Log QSO hands the contact in the entry fields to the current contest's Log
-// QSO member (QuonFrame::LogContestQso takes it from the contest's row of the
-// window members' table).  A member reads the fields, the band and mode boxes,
+// Log QSO hands the contact in the entry fields to the current contest's
+// panel (QuonFrame::LogContestQso).  The panel reads the fields, the band and mode boxes,
 // the record and the shell itself, judges and stores the contact inside one
 // database hold, shows its own errors and queues the focus key; the dispatcher
 // checks nothing and undoes nothing.  The entry is reset for the next contact

@@ -1,14 +1,11 @@
 // The logging window: a frame of its own owned by the main window
 // (LgngChild) whose panel (LgngPanel) carries the live grid of the current
 // contest.  The window draws nothing itself: LgngPanel::DisplGrid hands each
-// redraw to the contest's Displ<XX>Grid member, which builds the grid
-// QuonFrame::logGrid on the panel and the boxes on the main window's right
+// redraw to the contest's panel (contests/contest_panel_ui.h), which builds
+// the grid QuonFrame::logGrid on it and the boxes on the main window's right
 // strip, using the two shared boxes of this file: the network status list
 // and the other contacts of the call being entered, with the can-work list
 // of the field days.
-//
-// A contest module adds its painter as a member of LgngPanel (declared in the
-// block below) and its case to the switch in LgngPanel::DisplGrid.
 #pragma once
 
 #include "contests/grid_host_ui.h"
@@ -24,11 +21,6 @@
 
 class CanWorkBands;  // shell/logging_rules.h
 struct OtherContact;
-struct RdCounts;  // contests/rdc.h
-struct TtCounts;  // contests/ttlbc.h
-struct SlCounts;  // contests/stnlog.h
-struct SlContact;
-struct VsCounts;  // contests/vkshir.h
 class wxSQLite3Table;
 
 // The logging window's place: left, top, outer width and height, the left
@@ -89,54 +81,6 @@ public:
     wxString ShowOtherContacts(int y, const wxString& call, int matchNumber, const wxString& debugName,
                                const OtherContact& contact) override;
 
-    // --- Grid painters of the contest modules (Displ<XX>Grid) ----------------
-    // Remembrance Day (Src/contests/rdc_ui.cpp); the summary box of the
-    // right strip at `top`.
-    void DisplRDGrid(int row);
-    void DisplRDSummary(int top, const RdCounts& counts);
-    // QRP Hours (Src/contests/qrphc_ui.cpp).
-    void DisplQHGrid(int row);
-    // Trans-Tasman Low Bands (Src/contests/ttlbc_ui.cpp); the per-band
-    // summary of the right strip at `top`.
-    void DisplTTGrid(int row);
-    void DisplTTSummary(int top, const TtCounts& counts);
-    // 80 m sprint (Src/contests/qxsc_ui.cpp).
-    void DisplQXGrid(int row);
-    // WARO (Src/contests/waroc_ui.cpp).
-    void DisplWAGrid(int row);
-    // Tarquell field day (Src/contests/zqfdc_ui.cpp).
-    void DisplZQGrid(int row);
-    // Felsk field day (Src/contests/wqfdc_ui.cpp).
-    void DisplWQGrid(int row);
-    // Station Log (Src/contests/stnlog_ui.cpp); the contacts summary at
-    // `top` of the right strip, and one earlier contact of the typed call.
-    void DisplSLGrid(int row);
-    void DisplSLSummary(int top, const SlCounts& counts);
-    void ShowSLOtherContacts(int y, const wxString& band, const wxString& call, int count, const SlContact& contact);
-    // NZART Memorial (Src/contests/memlc_ui.cpp).
-    void DisplMEGrid(int row);
-    void DisplWWGrid(int row);
-    void DisplWPGrid(int row);
-    void DisplARGrid(int row);
-    void DisplIAGrid(int row);
-    void DisplA1Grid(int row);
-    void DisplODGrid(int row);
-    void DisplSAGrid(int row);
-    void DisplSPGrid(int row);
-    void DisplYBGrid(int row);
-    void DisplJAGrid(int row);
-    void DisplAAGrid(int row);
-    // ALARA (Src/contests/alarac_ui.cpp); the contacts summary is part of it.
-    void DisplALGrid(int row);
-    // VK Shires (Src/contests/vkshir_ui.cpp).
-    void DisplVSGrid(int row);
-    void DisplVSSummary(const VsCounts& counts);
-    // The locator contests: Memorial VHF-UHF (xwmc_ui.cpp), VHF-UHF field
-    // day (vufdc_ui.cpp), Portable Operations Challenge (pocc_ui.cpp).
-    void DisplXWGrid(int row);
-    void DisplVUGrid(int row);
-    void DisplPOGrid(int row);
-
 private:
     // Width of a text as drawn in the other-contacts box.
     int TextWidthOf(const wxString& text);
@@ -146,8 +90,8 @@ private:
 };
 
 // --- Test seam -----------------------------------------------------------------
-// A painter that stands in for the contest's grid member, for tests: while
-// set, DisplGrid calls it instead of the contest's member (for every contest
-// that has a grid).  Empty: the contest's own member.
+// A painter that stands in for the contest's panel, for tests: while set,
+// DisplGrid calls it instead of the panel's painter (for every contest that
+// has a grid).  Empty: the contest's own panel.
 using GridPainterStandIn = std::function<void(LgngPanel& panel)>;
 void SetGridPainterStandIn(GridPainterStandIn painter);

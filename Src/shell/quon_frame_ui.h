@@ -3,9 +3,9 @@
 // layout for the window's size and the title.  The log windows are frames of
 // their own owned by this one.
 //
-// The contest modules add members to this class (Create<XX>Ctrls,
-// Log<XX>Qso ...) and reach the controls through the members below; a null
-// control pointer means the control is not shown for the current contest.
+// It is the entry screen the contests' panels work on (contests/
+// entry_screen_ui.h): the controls are members of that, and the frame holds
+// the panel of the contest set up.
 #pragma once
 
 #include "contests/entry_screen_ui.h"
@@ -165,6 +165,8 @@ public:
     // The contact editor on the contact `key`, then Clear and a full refresh.
     void RunContactEditor(const wxString& key);
     void OnButtonStartQso(wxCommandEvent& event);
+    // Start QSO: the start of the next contact is now (Recall Last and F2).
+    void MarkQsoStart();
     // Set Serial (6385), View Log (6382), the backup button (6376, F9; 6378
     // from the set-up; answers whether a backup folder is set).
     void OnButtonSerial(wxCommandEvent& event);
@@ -218,77 +220,6 @@ public:
     void TransverterStep();
     void ApplyTrvtrCode(int code);
     void FindTrvtr(int code);
-
-    // --- Remembrance Day (Src/contests/rdc_ui.cpp) ------------------------
-    void CreateRDCtrls();
-    void LogRDQso();
-    // --- QRP Hours (Src/contests/qrphc_ui.cpp) ------------------------------
-    void CreateQHCtrls();
-    void LogQHQso();
-    // --- Trans-Tasman Low Bands (Src/contests/ttlbc_ui.cpp) -----------------
-    void CreateTTCtrls();
-    void LogTTQso();
-    // --- 80 m sprint (Src/contests/qxsc_ui.cpp) -----------------------------
-    void CreateQXCtrls();
-    void LogQXQso();
-    // --- WARO (Src/contests/waroc_ui.cpp) -----------------------------------
-    void CreateWACtrls();
-    void LogWAQso();
-    // --- Tarquell field day (Src/contests/zqfdc_ui.cpp) ---------------------
-    void CreateZQCtrls();
-    void LogZQQso();
-    // --- Felsk field day (Src/contests/wqfdc_ui.cpp) ------------------------
-    void CreateWQCtrls();
-    void LogWQQso();
-    // --- Station Log (Src/contests/stnlog_ui.cpp) -----------------------------
-    void CreateSLCtrls();
-    void LogSLQso(wxCommandEvent& event);
-    // Start QSO: the start of the next contact is now (Recall Last and F2).
-    void MarkQsoStart();
-    // --- NZART Memorial (Src/contests/memlc_ui.cpp) -------------------------
-    void CreateMECtrls();
-    void LogMEQso();
-    void CreateWWCtrls();
-    void LogWWQso();
-    void CreateWPCtrls();
-    void LogWPQso();
-    void CreateARCtrls();
-    void LogARQso();
-    void CreateIACtrls();
-    void LogIAQso();
-    void CreateA1Ctrls();
-    void LogA1Qso();
-    void CreateODCtrls();
-    void LogODQso();
-    void CreateSACtrls();
-    void LogSAQso();
-    void CreateSPCtrls();
-    void LogSPQso();
-    void CreateYBCtrls();
-    void LogYBQso();
-    void CreateJACtrls();
-    void LogJAQso();
-    void CreateAACtrls();
-    void LogAAQso();
-    // --- ALARA (Src/contests/alarac_ui.cpp) ---------------------------------
-    void CreateALCtrls();
-    void LogALQso();
-    // --- VK Shires (Src/contests/vkshir_ui.cpp) -----------------------------
-    void CreateVSCtrls();
-    void LogVSQso();
-    void CreateVSActvChoice(int height);
-    void OnButtonShir(wxCommandEvent& event);
-    // --- The locator contests (Src/contests/lctr_contests_ui.cpp and
-    // xwmc_ui.cpp, vufdc_ui.cpp, pocc_ui.cpp) ---------------------------------
-    void CreateXWCtrls();
-    void CreateXWActvChoice(int y);
-    void LogXWQso();
-    void CreateVUCtrls();
-    void CreateVUActvChoice(int y);
-    void LogVUQso();
-    void CreatePOCtrls();
-    void CreatePOActvChoice(int y);
-    void LogPOQso();
 
     wxTimer tickTimer;
     wxTimer setupTimer;
