@@ -727,10 +727,9 @@ const KeptGrouping& GridBandsGrouping()
     return listed;
 }
 
-std::vector<KeptGrouping> FirstGridGroupings(int contest)
+std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described)
 {
     // Remembrance Day and the field day read the log totals only.
-    const ContestDescriptor& described = DescriptorOf(contest);
     return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
 }
 

@@ -40,6 +40,7 @@
 
 class wxSQLite3Database;
 class arCall;
+struct ContestDescriptor;
 
 // ---------------------------------------------------------------------------
 // Verdicts.
@@ -431,10 +432,10 @@ std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
 // The grouping KeptBandCount keeps: the rows of each band the whole-log
 // listing takes.
 const KeptGrouping& GridBandsGrouping();
-// The kept groupings the first logging grid of `contest` reads (none for a
-// contest whose grid reads the log totals only): counted ahead at the start
-// and again after a re-score.
-std::vector<KeptGrouping> FirstGridGroupings(int contest);
+// The kept groupings the first logging grid of the contest described reads
+// (none for a contest whose grid reads the log totals only): counted ahead
+// at the start and again after a re-score.
+std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described);
 // The listing of every contact of the log in call or time order.
 ContactListing WholeLogListing(int tableOrder);
 // The listing of the stations whose base call (sql_homeSign) begins with

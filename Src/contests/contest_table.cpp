@@ -33,6 +33,8 @@
 #include "core/globls.h"
 #include "scoring/scans.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The columns the rules of the DX contests read: they see a contact as
@@ -109,6 +111,14 @@ ReviewFacts TwoPassTextLog()
     return review;
 }
 
+// The shared DX re-score case and multiplier pass on `rules`.
+void ScanByDxRules(ContestDescriptor& d, const DxRules& (*rules)())
+{
+    d.dxRules = rules;
+    d.dxCase = ScanDxCase;
+    d.dxMultsPass = ScanDxMults;
+}
+
 // A contest whose Log<XX>Qso member stores the contacts and whose own
 // painter and builder draw the grid and the entry controls.
 ContestDescriptor Logging(int number, const char* tag)
@@ -130,7 +140,7 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     ContestDescriptor d = Logging(number, tag);
     d.referenceDb = ReferenceDbRefresh::CountryDb;
     d.firstGridGroupings = DxFirstGridGroupings;
-    d.dxRules = rules;
+    ScanByDxRules(d, rules);
     d.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
     d.editExchange = EditExchange::DxExchange;
@@ -146,7 +156,7 @@ ContestDescriptor NoContest()  // 0: "(Select Contest)"
     ContestDescriptor d;
     d.number = 0;
     d.sendsSerials = true;
-    d.dxRules = DxNoRules;
+    ScanByDxRules(d, DxNoRules);
     d.scanFields = DxScanFields;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
@@ -158,7 +168,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.number = 19;
     d.sendsSerials = true;
     d.serialSide = StationSide::Russian;
-    d.dxRules = DxMixedNoRules;
+    ScanByDxRules(d, DxMixedNoRules);
     d.scanFields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
@@ -175,7 +185,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.number = 26;
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";
-    d.dxRules = DxNoRules;
+    ScanByDxRules(d, DxNoRules);
     d.scanFields = DxScanFields;
     d.logBandChecks = BandsVHF;
     d.logBandCheckCount = 14;
@@ -454,6 +464,7 @@ ContestDescriptor VhfFieldDay()
     d.repeatWindowMinutes = 180;
     d.scanCase = ScanVuCase;
     d.scanWait = texts::LcScanWait;
+    d.scanPeriodMessage = texts::VuScanPeriod;
     d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
     SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
@@ -1131,21 +1142,6 @@ const ContestDescriptor& DescriptorOf(int contestNumber)
         return d;
     }();
     return contestNumber >= 0 && contestNumber < ContestCount ? table[contestNumber] : none;
-}
-
-bool SideHolds(StationSide side, const ContestConfig& record)
-{
-    switch (side) {
-    case StationSide::ArrlHome:
-        return record.cf_ArrlSide == 0;
-    case StationSide::Polish:
-        return record.cf_SpStn == 0;
-    case StationSide::Russian:
-        return record.cf_RussianStn == 0;
-    case StationSide::Any:
-        break;
-    }
-    return true;
 }
 
 EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 // The bins as the chart reads them: contacts, second bar, running score of
 // the shown bands, running score of all bands.
@@ -114,10 +115,11 @@ bool HfBandChoicePasses(const wxString& band, const wxString& choice);
 // Writes the band choice to "/Stat/band" (when settings are open).
 void StoreStatBand(const wxString& choice);
 
-// The dispatcher: the collector of the contest number.  A contest without a
+// The collector of the contest described.  A contest without a
 // collector gets zero bins and keeps its period.
-void CollectContestStats(int contest, const wxString& choice, StatBins& bins);
+void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins);
 
 // The same from `rows` (ReadStatRows of the log) read already, on any
 // thread: the collector reads nothing and stores no band choice.
-void CollectContestStatsFrom(const std::vector<StatRow>& rows, int contest, const wxString& choice, StatBins& bins);
+void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
+                             StatBins& bins);
