@@ -1,11 +1,14 @@
 #include "contests/cqwpxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 const DxParams& WpParams()
 {
@@ -196,4 +199,43 @@ const DxGridRules& WpGridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildCqWpx()
+{
+    ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
+    d.sendsSerials = true;
+    d.cabrilloName = "CQ-WPX-";
+    d.claimedScore = WpScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.cabrilloOverlay = "TB-WIRES";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editSerialExchange = true;
+    d.editEmptyFrequency = true;
+    d.editRescoresAllBands = true;
+    d.editLookupDropsMaritime = true;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.cabrilloImportExchangeDigits = 4;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& CqWpxDescriptor()
+{
+    static const ContestDescriptor described = BuildCqWpx();
+    return described;
 }

@@ -13,6 +13,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int WpContestNumber = 13;
 inline constexpr const char* WpSourceName = "cqwpxc";
 
@@ -73,3 +75,6 @@ std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band,
 // `currentMark` in front of the current band.
 std::vector<SummaryLine> SerialDxSummary(const DxParams& params, const char* currentMark, const DxTotals& totals,
                                          const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& CqWpxDescriptor();

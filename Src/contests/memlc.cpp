@@ -1,20 +1,23 @@
 #include "contests/memlc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -592,4 +595,52 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         prevBase = facts.base;
         prevMark = mark;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildNzartMemorial()
+{
+    ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
+    d.statHours = StatHoursOf<StatMEHours>;
+    d.cabrilloName = "MEMORIAL";
+    d.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = MeFirstGridGroupings;
+    d.scanCase = ScanMeCase;
+    d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
+    d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloMode = CabrilloModeRule::CategoryMode;
+    d.cabrilloFixedBand = "80M";
+    d.cabrilloTransmitter = CabrilloTransmitterRule::NoLine;
+    d.cabrilloOmitsEmptyCategories = true;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100;
+    d.cabrilloNoSubmit = true;
+    d.editExchange = EditExchange::ReportsAndSerial;
+    d.configPage = ConfigPage::ZlSections;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.twoParts = true;
+    d.logBandItems = LogBandItems::LogOnly;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& NzartMemorialDescriptor()
+{
+    static const ContestDescriptor described = BuildNzartMemorial();
+    return described;
 }
