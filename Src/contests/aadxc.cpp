@@ -118,7 +118,7 @@ AaSetup AaSetupControls(ContestConfig& record)
 
 LogResult LogAA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(AaRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_OpAge)));
+    return LogDx(AllAsianDxDescriptor(), AaRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_OpAge)));
 }
 
 GridCell AaGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)

@@ -104,7 +104,7 @@ AlSetup AlSetupControls(ContestConfig& record)
     Shell().ContestModeSel = s.modeSel;
     s.sentReport = DefaultReport(s.modeSel);
     s.timeToGoTicked = record.cf_TimeToGo != 0;
-    s.infoLine = SerialDisplayText(AlContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(AlaraDescriptor(), Shell().NextSerial, 0);
     s.categoryLine = AlCategoryLine(GetField(record.cf_Category));
     return s;
 }
@@ -385,10 +385,10 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    r.log = LogContact(entry, steps);
+    r.log = LogContact(AlaraDescriptor(), entry, steps);
     if (r.log.stored) {
         ++shell.NextSerial;
-        r.serialText = SerialDisplayText(AlContestNumber, shell.NextSerial, 0);
+        r.serialText = SerialDisplayText(AlaraDescriptor(), shell.NextSerial, 0);
         r.sentYellow = false;
         r.rcvdYellow = false;
     }

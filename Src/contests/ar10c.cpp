@@ -175,13 +175,13 @@ wxString A1InfoLine(const ContestConfig& record)
 {
     if (record.cf_ArrlSide != 0)
         return Trimmed(GetField(record.cf_State));
-    return SerialDisplayText(A1ContestNumber, Shell().NextSerial, 0);
+    return SerialDisplayText(Arrl10Descriptor(), Shell().NextSerial, 0);
 }
 
 LogResult LogA1(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
     const ContestConfig& record = Config();
-    LogResult result = LogDx(A1Rules(), entry, country, A1SentNumber(record), serialText);
+    LogResult result = LogDx(Arrl10Descriptor(), A1Rules(), entry, country, A1SentNumber(record), serialText);
     if (result.stored && serialText && record.cf_ArrlSide != 0)
         *serialText = A1InfoLine(record);
     return result;

@@ -169,7 +169,7 @@ LogResult LogAR(const EntryFields& entry, const DxCountryPick& country)
         return ArCheckReceived(countryText, text, mode).received;
     };
     rules.receivedError = check.error;
-    return LogDx(rules, entry, country, ArSentNumber(Config()));
+    return LogDx(ArrlDxDescriptor(), rules, entry, country, ArSentNumber(Config()));
 }
 
 // ---------------------------------------------------------------------------

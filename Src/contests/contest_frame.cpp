@@ -1,7 +1,7 @@
 #include "contests/contest_frame.h"
 
 #include "contests/grid_read.h"
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
@@ -180,7 +180,7 @@ bool ContactTimeText(const wxString& band, wxString* timeText)
 // ---------------------------------------------------------------------------
 // Storing.
 
-LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
+LogResult LogContact(const ContestDescriptor& described, const EntryFields& entry, const LogSteps& steps)
 {
     LogResult r;
     EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
@@ -229,7 +229,6 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 
     r.stored = true;
     r.row = row;
-    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
     if (described.sendsSerials && SideHolds(described.serialSide, Config()))
         NoteSentSerial(row.Band, LeadingInteger(row.nmbSent));
     r.countQso = steps.countsQso;

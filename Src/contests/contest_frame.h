@@ -168,8 +168,9 @@ struct LogSteps {
 // database offers a retry; any other database error is reported through
 // ReportException with the module's source name (the program ends).  An
 // operator who gives up waiting for another station's lock stores nothing
-// and keeps the entry.
-LogResult LogContact(const EntryFields& entry, const LogSteps& steps);
+// and keeps the entry.  The serial sent with a stored contact is noted when
+// the contest described sends serials on the station's side.
+LogResult LogContact(const ContestDescriptor& described, const EntryFields& entry, const LogSteps& steps);
 
 // ---------------------------------------------------------------------------
 // Time.

@@ -108,14 +108,14 @@ wxString WpSerialText(std::int32_t serial)
 
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(WpRules(), entry, country, serialText);
+    return LogSerialDx(CqWpxDescriptor(), WpRules(), entry, country, serialText);
 }
 
-LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
-                      wxString* serialText)
+LogResult LogSerialDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                      const DxCountryPick& country, wxString* serialText)
 {
     LogResult result =
-        LogDx(rules, entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+        LogDx(described, rules, entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
     if (result.stored && serialText)
         *serialText = WpSerialText(Shell().NextSerial);
     return result;

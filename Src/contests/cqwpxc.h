@@ -57,8 +57,8 @@ WpSetup SerialDxSetupControls(ContestConfig& record, const DxParams& params);
 // information line.
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 // The same for any DX contest that sends serials, stored with four digits.
-LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
-                      wxString* serialText);
+LogResult LogSerialDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                      const DxCountryPick& country, wxString* serialText);
 
 // The multipliers the score counts: the prefixes.
 int WpMultipliers(const DxBandTotals& totals);

@@ -92,7 +92,7 @@ wxString WwZoneLine(const ContestConfig& record)
 
 LogResult LogWW(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(WwRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_CqZone)));
+    return LogDx(CqWwDescriptor(), WwRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_CqZone)));
 }
 
 GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)

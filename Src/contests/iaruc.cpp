@@ -101,7 +101,7 @@ wxString IaZoneLine(const ContestConfig& record) { return GetField(record.cf_Itu
 
 LogResult LogIA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(IaRules(), entry, country, IaZoneLine(Config()));
+    return LogDx(IaruHfDescriptor(), IaRules(), entry, country, IaZoneLine(Config()));
 }
 
 GridCell IaGridCell(const LoggedContact& c, const TextWidth& width, bool)

@@ -103,7 +103,7 @@ JaSetup JaSetupControls(ContestConfig& record)
 
 LogResult LogJA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(JaRules(), entry, country, wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone)));
+    return LogDx(JapanDxDescriptor(), JaRules(), entry, country, wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone)));
 }
 
 const char* JaSummaryHeader(bool hostStn) { return hostStn ? texts::JaSummaryHeaderHost : texts::JaSummaryHeaderOther; }

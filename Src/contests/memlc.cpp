@@ -64,7 +64,7 @@ MeSetup MeSetupControls(ContestConfig& record)
     s.modeSel = mode == CwMode ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(MeContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(NzartMemorialDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -334,7 +334,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(NzartMemorialDescriptor(), entry, steps);
     if (!result.stored)
         return result;
     // The grid does not judge the area of a call without a WPX prefix while
@@ -351,7 +351,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
     ShellState& shell = Shell();
     ++shell.NextSerial;
     if (serialText)
-        *serialText = SerialDisplayText(MeContestNumber, shell.NextSerial, 0);
+        *serialText = SerialDisplayText(NzartMemorialDescriptor(), shell.NextSerial, 0);
     return result;
 }
 

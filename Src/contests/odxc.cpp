@@ -69,7 +69,7 @@ WpSetup OdSetupControls(ContestConfig& record) { return SerialDxSetupControls(re
 
 LogResult LogOD(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(OdRules(), entry, country, serialText);
+    return LogSerialDx(OceaniaDxDescriptor(), OdRules(), entry, country, serialText);
 }
 
 GridCell OdGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)

@@ -129,7 +129,7 @@ PoSetup PoSetupControls(ContestConfig& record)
     record.cf_EntrySeq = 1;
     s.boxes = LocatorSetupBoxes(record, PoBands(), PoModes(), 0);
     s.powerText = TxPowerText(record, s.boxes.bandSelection, s.boxes.modeSelection);
-    s.infoLine = SerialDisplayText(PoContestNumber, Shell().NextSerial, record.cf_PortStn);
+    s.infoLine = SerialDisplayText(PortableChallengeDescriptor(), Shell().NextSerial, record.cf_PortStn);
     return s;
 }
 
@@ -182,7 +182,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = false;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(PortableChallengeDescriptor(), entry, steps);
     if (result.stored) {
         const std::vector<wxString> bands = PoBands();
         const std::vector<wxString> modes = PoModes();
@@ -193,7 +193,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
                               : BandTxPowerIndex(static_cast<int>(b - bands.begin()), static_cast<int>(m - modes.begin()));
         if (index >= 0)
             record.cf_BandTxPwr[index] = LeadingInteger(Trimmed(entry.fifth));
-        AdvanceSerial(PoContestNumber, record.cf_PortStn, serialText);
+        AdvanceSerial(PortableChallengeDescriptor(), record.cf_PortStn, serialText);
     }
     return result;
 }

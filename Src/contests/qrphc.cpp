@@ -55,7 +55,7 @@ QhSetup QhSetupControls(ContestConfig& record)
     s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(QhContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(QrpHoursDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -160,12 +160,12 @@ LogResult LogQH(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(QrpHoursDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(QhContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(QrpHoursDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }

@@ -67,7 +67,7 @@ QxSetup QxSetupControls(ContestConfig& record)
     s.modeSel = mode == CwMode ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(QxContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(SprintDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -174,12 +174,12 @@ LogResult LogQX(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(SprintDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(QxContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(SprintDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }

@@ -251,7 +251,7 @@ LogResult LogRD(const EntryFields& entry)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = false;  // the sent field keeps its text
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(RemembranceDayDescriptor(), entry, steps);
     // The grid stays silent on a call that has no WPX prefix while it is
     // typed; once stored, the operator is told why it does not count.
     if (result.stored && noPrefixCall) {

@@ -60,7 +60,7 @@ WpSetup SaSetupControls(ContestConfig& record) { return SerialDxSetupControls(re
 
 LogResult LogSA(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(SaRules(), entry, country, serialText);
+    return LogSerialDx(ScandinavianDescriptor(), SaRules(), entry, country, serialText);
 }
 
 // The cell of Oceania DX: the serials, yellow for a contact that does not

@@ -298,7 +298,7 @@ SpLogResult LogSP(const EntryFields& entry, const DxCountryPick& pick)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    r.log = LogContact(entry, steps);
+    r.log = LogContact(PolishDxDescriptor(), entry, steps);
     if (r.log.stored) {
         // A station in Poland keeps its province in the label.
         if (!side.inPoland)

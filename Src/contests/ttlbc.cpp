@@ -109,7 +109,7 @@ TtSetup TtSetupControls(ContestConfig& record, bool statusSlotOpen)
     s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(TtContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(TransTasmanDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -322,7 +322,7 @@ LogResult LogTT(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(TransTasmanDescriptor(), entry, steps);
     if (result.stored) {
         // The sent field gets the report of the contact's mode again.
         result.setSent = true;
@@ -330,7 +330,7 @@ LogResult LogTT(const EntryFields& entry, wxString* serialText)
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(TtContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(TransTasmanDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }

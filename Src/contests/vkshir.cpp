@@ -366,7 +366,7 @@ LogResult LogVS(const EntryFields& entry)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    return LogContact(entry, steps);
+    return LogContact(ShiresDescriptor(), entry, steps);
 }
 
 // ---------------------------------------------------------------------------

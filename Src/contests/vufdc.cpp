@@ -201,9 +201,9 @@ LogResult LogVU(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(VhfFieldDayDescriptor(), entry, steps);
     if (result.stored)
-        AdvanceSerial(VuContestNumber, 0, serialText);
+        AdvanceSerial(VhfFieldDayDescriptor(), 0, serialText);
     return result;
 }
 

@@ -61,7 +61,7 @@ void QuonFrame::CreateVUCtrls()
         showAllCheck->SetValue(false);
     }
     DestroyContestControl(noticeLabel);
-    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(VuContestNumber, Shell().NextSerial, 0));
+    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(VhfFieldDayDescriptor(), Shell().NextSerial, 0));
 }
 
 void QuonFrame::CreateVUActvChoice(int y) { MakeActivatedLocatorChoice(*this, VuContestNumber, y); }

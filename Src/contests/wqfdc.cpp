@@ -220,7 +220,7 @@ LogResult LogWQ(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(MemorialFieldDayDescriptor(), entry, steps);
     if (result.stored)
         AdvanceFieldDaySerial(false, serialText);
     return result;

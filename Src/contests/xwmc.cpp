@@ -134,9 +134,9 @@ LogResult LogXW(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(MemorialVhfDescriptor(), entry, steps);
     if (result.stored)
-        AdvanceSerial(XwContestNumber, 0, serialText);
+        AdvanceSerial(MemorialVhfDescriptor(), 0, serialText);
     return result;
 }
 

@@ -50,7 +50,7 @@ void QuonFrame::CreateXWCtrls()
     MakeBandBox(*this, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
     MakeModeBox(*this, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
     CreateXWActvChoice(ActivatedChoiceTop(*this));
-    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(XwContestNumber, Shell().NextSerial, 0));
+    EndContestSetup(*this, setup.boxes.sentReport, SerialDisplayText(MemorialVhfDescriptor(), Shell().NextSerial, 0));
 }
 
 void QuonFrame::CreateXWActvChoice(int y) { MakeActivatedLocatorChoice(*this, XwContestNumber, y); }

@@ -81,7 +81,7 @@ YbSetup YbSetupControls(ContestConfig& record)
 LogResult LogYB(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
     LogResult result =
-        LogDx(YbRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+        LogDx(IndonesianDxDescriptor(), YbRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
     if (result.stored && serialText)
         *serialText = WpSerialText(Shell().NextSerial);
     return result;

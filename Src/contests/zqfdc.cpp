@@ -270,7 +270,7 @@ LogResult LogZQ(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(FieldDayDescriptor(), entry, steps);
     if (result.stored)
         AdvanceFieldDaySerial(station.portable, serialText);
     return result;
