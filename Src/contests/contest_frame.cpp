@@ -1,6 +1,5 @@
 #include "contests/contest_frame.h"
 
-#include "contests/grid_read.h"
 #include "contests/contest_descriptor.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
@@ -16,7 +15,6 @@
 #include "core/settings.h"
 #include "core/entry_rules.h"
 #include "core/entry_keys.h"
-#include "contests/stat_bins.h"
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
@@ -1399,19 +1397,4 @@ wxString NameNotice(const wxString& callSign)
     wxString trimmed = notice;
     trimmed.Trim(true).Trim(false);
     return trimmed.empty() ? wxString() : notice;
-}
-
-std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
-                                         StatScoring scoring,
-                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
-{
-    bins.ZeroHours();
-    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = scoring;
-    rules.passes = std::move(passes);
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
-    return rows;
 }

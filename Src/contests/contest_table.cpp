@@ -11,7 +11,6 @@
 #include "contests/dxlayer.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
-#include "contests/lctr_contests.h"
 #include "contests/minute_refresh_texts.h"
 #include "contests/memlc.h"
 #include "contests/odxc.h"
@@ -82,10 +81,6 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.exchangeIsReports = true;
     return d;
 }
-
-// --- The VK and ZL contests ---------------------------------------------------
-
-// --- The DX contests ----------------------------------------------------------
 
 const ContestDescriptor* const* BuildTable()
 {

@@ -210,3 +210,18 @@ void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDesc
     }
     RowsReadAhead = before;
 }
+
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = scoring;
+    rules.passes = std::move(passes);
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    return rows;
+}

@@ -123,3 +123,11 @@ void CollectContestStats(const ContestDescriptor& described, const wxString& cho
 // thread: the collector reads nothing and stores no band choice.
 void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
                              StatBins& bins);
+
+// The hourly bins of the counted contacts (status empty once trailing
+// blanks are removed) read under `sourceName`: `scoring` over the bands that
+// `passes` lets through for the choice, and the choice kept for the next
+// time.  The period is left to the caller; returns the rows read.
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes);
