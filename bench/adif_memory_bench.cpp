@@ -17,6 +17,7 @@
 // memory of a process of its own.
 //
 //   build/bench/adif_memory_bench [contacts ...]     (default 300000)
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -234,7 +235,7 @@ void MeasuredRescore(int contest)
     Noted.peakBeforeKb = StatusKb("VmHWM");
     ResetPeak();
     const long before = StatusKb("VmRSS");
-    RunScanDups(contest, wxT("All"));
+    RunScanDups(DescriptorOf(contest), wxT("All"));
     Noted.rescoreMb = (StatusKb("VmHWM") - before) / 1024.0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bench_timing.h"
 #include "contests/contest_frame.h"
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
@@ -273,8 +274,8 @@ inline RescoreTimes TimeRescore(int contest)
     BareSelectAll(path);  // warm the file cache for both
     for (int i = 0; i < 3; ++i)
         t.bare = std::min(t.bare, BareSelectAll(path));
-    t.first = Millis([&]() { t.outcome = RunScanDups(contest, wxT("All")); });
-    t.again = Millis([&]() { RunScanDups(contest, wxT("All")); });
+    t.first = Millis([&]() { t.outcome = RunScanDups(DescriptorOf(contest), wxT("All")); });
+    t.again = Millis([&]() { RunScanDups(DescriptorOf(contest), wxT("All")); });
     return t;
 }
 inline void PrintRescore(const RescoreTimes& t, const char* target)

@@ -7,6 +7,7 @@
 //   build/bench/edit_bench [contacts...]      (default 10000 100000)
 #include "bench_log.h"
 #include "bench_support.h"
+#include "contests/contest_table.h"
 #include "contests/rdc.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -100,7 +101,7 @@ void RunLog(int contacts)
         return;
     const std::vector<wxString> seqs = Generate(contacts);
     const std::string path = std::string(ContestDbPath().utf8_str());
-    RunScanDups(RdContestNumber, wxT("All"));  // a scored log, as during the contest
+    RunScanDups(DescriptorOf(RdContestNumber), wxT("All"));  // a scored log, as during the contest
 
     BareSelectAll(path);
     double bare = 1e9;

@@ -36,6 +36,7 @@
 #include "contests/alarac.h"
 #include "contests/ar10c.h"
 #include "contests/arrlc.h"
+#include "contests/contest_table.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
@@ -396,9 +397,9 @@ bool RunContest(const Contest& c, int contacts)
         },
         [&](std::size_t i) { return typed[i].call; }, *bare, [&](std::size_t i) { logQso(typed[i].band); });
     // A re-score that writes the log, then the redraw.
-    if (HasScanCase(c.number)) {
+    if (HasScanCase(DescriptorOf(c.number))) {
         ScanOutcome outcome = ScanOutcome::NoCase;
-        f.rescoreCpu = CpuMillis([&]() { f.rescore = bench::Millis([&]() { outcome = RunScanDups(c.number, wxT("All")); }); });
+        f.rescoreCpu = CpuMillis([&]() { f.rescore = bench::Millis([&]() { outcome = RunScanDups(DescriptorOf(c.number), wxT("All")); }); });
         if (outcome == ScanOutcome::Rescored)
             f.afterRescoreCpu = CpuMillis([&]() { f.afterRescore = bench::Millis([&]() { c.grid(empty); }); });
     }

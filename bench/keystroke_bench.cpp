@@ -15,6 +15,7 @@
 //   cd build/run && ../bench/keystroke_bench [contacts ...] [contest tags ...]
 #include "bench_contests.h"
 #include "bench_support.h"
+#include "contests/contest_table.h"
 #include "contests/dxlayer.h"
 #include "core/dxccdb.h"
 
@@ -216,7 +217,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
         return;
     bench::ConfigureStation(c);
     bench::GenerateLog(c, contacts, false);
-    RunScanDups(c.number, wxT("All"));
+    RunScanDups(DescriptorOf(c.number), wxT("All"));
     const std::int64_t lastMinute =
         (c.start + static_cast<std::int64_t>(c.hours) * 3600) / 60;  // the end of the log
     const std::vector<Keystroke> keys = Keystrokes(c, std::max(50, contacts / 3));
@@ -332,7 +333,7 @@ void RunLogQso(int contacts)
         return;
     bench::ConfigureStation(rd);
     bench::GenerateLog(rd, contacts, false);
-    RunScanDups(rd.number, wxT("All"));
+    RunScanDups(DescriptorOf(rd.number), wxT("All"));
     const std::int64_t end = rd.start + static_cast<std::int64_t>(rd.hours) * 3600;
     wxSQLite3Database bare;
     bare.Open(ContestDbPath());

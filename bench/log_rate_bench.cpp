@@ -14,6 +14,7 @@
 //   log_rate_bench [contacts ...]   (default 10000 100000)
 #include "bench_contests.h"
 #include "bench_support.h"
+#include "contests/contest_table.h"
 #include "core/settings.h"
 
 #include <wx/init.h>
@@ -118,7 +119,7 @@ void Run(int contacts)
     const wxString repeated = wxT("VK3REP");
     const wxString repeatedBand = wxString::FromUTF8(rd.bands[2]);
     SeedRepeatedCall(rd, repeated, repeatedBand, EarlierRows);
-    RunScanDups(rd.number, wxT("All"));  // scored, as during the contest
+    RunScanDups(DescriptorOf(rd.number), wxT("All"));  // scored, as during the contest
     const bench::StatusMix mix = bench::ReadStatusMix();
     const std::vector<Worked> worked = WorkedCalls(Runs);
 

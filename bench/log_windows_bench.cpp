@@ -11,6 +11,7 @@
 //
 //   build/bench/log_windows_bench [contacts...]
 #include "bench_support.h"
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
@@ -149,7 +150,7 @@ void RunLog(int contacts)
         LoadLogSnapshot(LogRefreshColumns(refreshRequest), wxT("bench"), log);
         LogRefreshModels models = BuildLogRefreshModels(refreshRequest, log, [contest] {
             StatBins bins;
-            CollectContestStats(contest, wxT("All"), bins);
+            CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
             (void)BuildChartPicture(bins.hours, bins.period, ChartScaleShownBands, contest, 440);
         });
         // The last screen of the grid and of the list.
@@ -190,7 +191,7 @@ void RunLog(int contacts)
     };
     auto collectOnly = [&]() {
         StatBins bins;
-        CollectContestStats(contest, wxT("All"), bins);
+        CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
     };
 
     refresh();  // warm the caches of both sides alike

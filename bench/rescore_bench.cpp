@@ -29,6 +29,7 @@
 // (default: 10000 and 100000 contacts, every contest)
 #include "bench_contests.h"
 #include "bench_support.h"
+#include "contests/contest_table.h"
 
 #include <wx/init.h>
 #include <sqlite3.h>
@@ -121,7 +122,7 @@ double MedianOf(std::vector<double> v)
 // prepared once, before the clock starts.
 std::string ScanColumnsSql(int contest)
 {
-    return "SELECT " + ScanColumnList(ScanFieldsOf(contest)) + " FROM contLog ORDER BY sql_rowId;";
+    return "SELECT " + ScanColumnList(ScanFieldsOf(DescriptorOf(contest))) + " FROM contLog ORDER BY sql_rowId;";
 }
 
 // One bare UPDATE of the ten scoring columns of every row, in one
@@ -210,7 +211,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
         std::filesystem::copy_file(stale, path, std::filesystem::copy_options::overwrite_existing);
         const int changesBefore = TotalChanges();  // opens the connection
         ScanOutcome outcome = ScanOutcome::NoCase;
-        firsts.push_back(Measured([&]() { outcome = RunScanDups(c.number, wxT("All")); }));
+        firsts.push_back(Measured([&]() { outcome = RunScanDups(DescriptorOf(c.number), wxT("All")); }));
         written = TotalChanges() - changesBefore;
         if (outcome != ScanOutcome::Rescored)
             std::printf("  %s: the re-score did not run\n", c.tag);
@@ -226,7 +227,7 @@ void RunContest(const bench::BenchContest& c, int contacts)
         for (int i = 0; i < 3; ++i) {
             selects.push_back(bare.Run());
             const int changesBefore = TotalChanges();
-            agains.push_back(Measured([&]() { RunScanDups(c.number, wxT("All")); }));
+            agains.push_back(Measured([&]() { RunScanDups(DescriptorOf(c.number), wxT("All")); }));
             rewritten = TotalChanges() - changesBefore;
         }
     }

@@ -13,6 +13,7 @@
 //   DISPLAY=:1 build/bench/vkshir_bench [contacts]      (default 100000)
 #include "bench_grid.h"
 #include "bench_timing.h"
+#include "contests/contest_table.h"
 #include "contests/vkshir.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -180,8 +181,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         bare = std::min(bare, BareSelectAll(path));
     ScanOutcome outcome = ScanOutcome::NoCase;
-    const double first = Millis([&]() { outcome = RunScanDups(VsContestNumber, wxT("All")); });
-    const double again = Millis([&]() { RunScanDups(VsContestNumber, wxT("All")); });
+    const double first = Millis([&]() { outcome = RunScanDups(DescriptorOf(VsContestNumber), wxT("All")); });
+    const double again = Millis([&]() { RunScanDups(DescriptorOf(VsContestNumber), wxT("All")); });
     std::int64_t score = 0;
     int repeats = 0, invalid = 0, flags = 0;
     {

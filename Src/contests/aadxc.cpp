@@ -1,12 +1,15 @@
 #include "contests/aadxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwwc.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 namespace {
 
@@ -115,7 +118,7 @@ AaSetup AaSetupControls(ContestConfig& record)
 
 LogResult LogAA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(AaRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_OpAge)));
+    return LogDx(AllAsianDxDescriptor(), AaRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_OpAge)));
 }
 
 GridCell AaGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
@@ -192,4 +195,44 @@ const DxGridRules& AaGridRules()
     };
     static const DxGridRules phone = make(true), cw = make(false);
     return PhoneEvent() ? phone : cw;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildAllAsianDx()
+{
+    ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
+    d.statHours = StatWWHours;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "AADX-";
+    d.claimedScore = AaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "SOJR";
+    d.cabrilloOverlay = "SOSV";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::JuniorAndSenior;
+    d.cabrilloPowerList = CabrilloPowerList::Low100WhenAsiaSingle;
+    d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.configPage = ConfigPage::DxAsianSide;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.modeStep = ModeStepRule::BandsFollowMode;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& AllAsianDxDescriptor()
+{
+    static const ContestDescriptor described = BuildAllAsianDx();
+    return described;
 }

@@ -14,6 +14,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int AaContestNumber = 20;
 inline constexpr const char* AaSourceName = "aadxc";
 
@@ -56,3 +58,6 @@ int AaMultipliers(const DxBandTotals& totals);
 std::int64_t AaScoreOf(const DxTotals& totals);
 std::int64_t AaScore(wxSQLite3Database& db);
 std::vector<SummaryLine> AaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& AllAsianDxDescriptor();

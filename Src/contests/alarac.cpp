@@ -1,20 +1,22 @@
 #include "contests/alarac.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
+#include "core/entry_keys.h"
 #include "core/globls.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -99,7 +101,7 @@ AlSetup AlSetupControls(ContestConfig& record)
     Shell().ContestModeSel = s.modeSel;
     s.sentReport = DefaultReport(s.modeSel);
     s.timeToGoTicked = record.cf_TimeToGo != 0;
-    s.infoLine = SerialDisplayText(AlContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(AlaraDescriptor(), Shell().NextSerial, 0);
     s.categoryLine = AlCategoryLine(GetField(record.cf_Category));
     return s;
 }
@@ -380,10 +382,10 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    r.log = LogContact(entry, steps);
+    r.log = LogContact(AlaraDescriptor(), entry, steps);
     if (r.log.stored) {
         ++shell.NextSerial;
-        r.serialText = SerialDisplayText(AlContestNumber, shell.NextSerial, 0);
+        r.serialText = SerialDisplayText(AlaraDescriptor(), shell.NextSerial, 0);
         r.sentYellow = false;
         r.rcvdYellow = false;
     }
@@ -681,4 +683,53 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildAlara()
+{
+    ContestDescriptor d = Logging(AlContestNumber, "AL");
+    d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatALHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = AlFirstGridGroupings;
+    d.repeatWindowMinutes = 60;
+    d.scanCase = ScanAlCase;
+    d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    d.worked = {WorkedBuilder::Hf, 6};
+    d.logWindowTail = LogWindowTail::Name150;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRefill = OutputRefill::NoCursor;
+    d.editExchange = EditExchange::MemberName;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editNameTip = EditNameTip::MemberName;
+    d.editLookup = EditLookup::AddPrefix;
+    d.configPage = ConfigPage::CategoryOnly;
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
+    d.startDateKeptDays = 30;
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.receivedEnterGoesToName = true;
+    d.entry.bandStepMode = BandStepMode::EchoLink;
+    d.titleCategory = TitleCategory::Membership;
+    d.clearPicksWorkedType = true;
+    d.statHeading = StatHeading::Points;
+    d.chartCountsPoints = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& AlaraDescriptor()
+{
+    static const ContestDescriptor described = BuildAlara();
+    return described;
 }

@@ -27,6 +27,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class wxSQLite3Database;
 struct StatBins;
 struct ScanTable;
@@ -227,3 +229,6 @@ void ScanAlCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> AlFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& AlaraDescriptor();

@@ -1,12 +1,15 @@
 #include "contests/ar10c.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
+#include "contests/entry_dispatch.h"
 #include "core/ctables.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "contests/entry_dispatch.h"
 
 #include <iterator>
 
@@ -172,13 +175,13 @@ wxString A1InfoLine(const ContestConfig& record)
 {
     if (record.cf_ArrlSide != 0)
         return Trimmed(GetField(record.cf_State));
-    return SerialDisplayText(A1ContestNumber, Shell().NextSerial, 0);
+    return SerialDisplayText(Arrl10Descriptor(), Shell().NextSerial, 0);
 }
 
 LogResult LogA1(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
     const ContestConfig& record = Config();
-    LogResult result = LogDx(A1Rules(), entry, country, A1SentNumber(record), serialText);
+    LogResult result = LogDx(Arrl10Descriptor(), A1Rules(), entry, country, A1SentNumber(record), serialText);
     if (result.stored && serialText && record.cf_ArrlSide != 0)
         *serialText = A1InfoLine(record);
     return result;
@@ -320,4 +323,46 @@ const DxGridRules& A1GridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildArrl10()
+{
+    ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
+    d.statHours = StatARHours;
+    d.sendsSerials = true;
+    d.serialSide = StationSide::ArrlHome;
+    d.cabrilloName = "ARRL-10";
+    d.claimedScore = A1Score;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMode = CabrilloModeRule::FormMode;
+    d.cabrilloFixedBand = "10M";
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
+    d.cabrilloAssistedBox = true;
+    d.editExchange = EditExchange::StateOrSerial;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editPickListFollowsCall = true;
+    d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
+    // Either side may work a DX station, whose serial has up to four digits.
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
+    d.slowFocusReturn = true;
+    d.invalidMarksExchangeOnly = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& Arrl10Descriptor()
+{
+    static const ContestDescriptor described = BuildArrl10();
+    return described;
 }

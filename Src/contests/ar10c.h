@@ -14,6 +14,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int A1ContestNumber = 15;
 inline constexpr const char* A1SourceName = "ar10c";
 
@@ -77,3 +79,6 @@ GridCell A1GridCell(const LoggedContact& contact, const TextWidth& width, bool c
 ScoreBox A1ScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 // The score of the log: (countries + codes) x points.
 std::int64_t A1Score(wxSQLite3Database& db);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& Arrl10Descriptor();

@@ -1,12 +1,15 @@
 #include "contests/arrlc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -166,7 +169,7 @@ LogResult LogAR(const EntryFields& entry, const DxCountryPick& country)
         return ArCheckReceived(countryText, text, mode).received;
     };
     rules.receivedError = check.error;
-    return LogDx(rules, entry, country, ArSentNumber(Config()));
+    return LogDx(ArrlDxDescriptor(), rules, entry, country, ArSentNumber(Config()));
 }
 
 // ---------------------------------------------------------------------------
@@ -438,4 +441,45 @@ ArTypedGrid::ArTypedGrid(const wxString& countryText, const ArWorkedCodes& codes
     grid.score = [codes](const DxTotals& totals, const wxString& category, const wxString& band) {
         return ArScoreLabels(totals, codes, category, band);
     };
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildArrlDx()
+{
+    ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
+    d.statHours = StatARHours;
+    d.firstGridGroupings = ArFirstGridGroupings;
+    d.cabrilloName = "ARRL-DX-";
+    d.claimedScore = ArScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::StateProvince;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150OrLow150;
+    d.cabrilloPowerFollowsBand = true;
+    d.cabrilloAssistedBox = true;
+    d.editNumbers = EditNumberRule::StateOrFour;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editEmptyFrequency = true;
+    d.configPage = ConfigPage::DxUsaCanadaSide;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
+    d.entry.received = ReceivedRule::ReportAndThreeOrFour;
+    d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
+    d.slowFocusReturn = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& ArrlDxDescriptor()
+{
+    static const ContestDescriptor described = BuildArrlDx();
+    return described;
 }

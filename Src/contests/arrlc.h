@@ -20,6 +20,8 @@
 #include <array>
 #include <set>
 
+struct ContestDescriptor;
+
 inline constexpr int ArContestNumber = 14;
 inline constexpr const char* ArSourceName = "arrlc";
 
@@ -135,3 +137,6 @@ std::int64_t ArScore(wxSQLite3Database& db);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> ArFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& ArrlDxDescriptor();

@@ -1,7 +1,6 @@
 #include "contests/contest_frame.h"
 
-#include "contests/grid_read.h"
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
@@ -16,7 +15,6 @@
 #include "core/settings.h"
 #include "core/entry_rules.h"
 #include "core/entry_keys.h"
-#include "contests/stat_bins.h"
 
 #include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
@@ -180,7 +178,7 @@ bool ContactTimeText(const wxString& band, wxString* timeText)
 // ---------------------------------------------------------------------------
 // Storing.
 
-LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
+LogResult LogContact(const ContestDescriptor& described, const EntryFields& entry, const LogSteps& steps)
 {
     LogResult r;
     EntryCheck check = steps.check ? steps.check(entry) : EntryCheck{};
@@ -229,7 +227,6 @@ LogResult LogContact(const EntryFields& entry, const LogSteps& steps)
 
     r.stored = true;
     r.row = row;
-    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
     if (described.sendsSerials && SideHolds(described.serialSide, Config()))
         NoteSentSerial(row.Band, LeadingInteger(row.nmbSent));
     r.countQso = steps.countsQso;
@@ -727,10 +724,9 @@ const KeptGrouping& GridBandsGrouping()
     return listed;
 }
 
-std::vector<KeptGrouping> FirstGridGroupings(int contest)
+std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described)
 {
     // Remembrance Day and the field day read the log totals only.
-    const ContestDescriptor& described = DescriptorOf(contest);
     return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
 }
 
@@ -1401,19 +1397,4 @@ wxString NameNotice(const wxString& callSign)
     wxString trimmed = notice;
     trimmed.Trim(true).Trim(false);
     return trimmed.empty() ? wxString() : notice;
-}
-
-std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
-                                         StatScoring scoring,
-                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
-{
-    bins.ZeroHours();
-    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = scoring;
-    rules.passes = std::move(passes);
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
-    return rows;
 }

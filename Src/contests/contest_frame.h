@@ -40,6 +40,7 @@
 
 class wxSQLite3Database;
 class arCall;
+struct ContestDescriptor;
 
 // ---------------------------------------------------------------------------
 // Verdicts.
@@ -167,8 +168,9 @@ struct LogSteps {
 // database offers a retry; any other database error is reported through
 // ReportException with the module's source name (the program ends).  An
 // operator who gives up waiting for another station's lock stores nothing
-// and keeps the entry.
-LogResult LogContact(const EntryFields& entry, const LogSteps& steps);
+// and keeps the entry.  The serial sent with a stored contact is noted when
+// the contest described sends serials on the station's side.
+LogResult LogContact(const ContestDescriptor& described, const EntryFields& entry, const LogSteps& steps);
 
 // ---------------------------------------------------------------------------
 // Time.
@@ -402,6 +404,8 @@ std::vector<wxString> CallOrTimeOrder(int tableOrder);
 ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);
 // How many rows the listing takes.
 std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing);
+// How many rows the listing takes, `limit` at the most.
+std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
 // A condition on a row's own columns, with the values it binds in order;
 // an empty one takes every row.
 struct RowCondition {
@@ -419,7 +423,27 @@ struct ModeMatch {
     wxString mode;
     bool equal = true;
 };
+
 RowCondition ConditionOf(const ModeMatch& match);
+// From the totals kept with the log: the contacts on `band` (every band when
+// empty) whose base call (sql_homeSign) begins with `prefix` of at most
+// KeptPrefixLength characters, as StationsBeginningWith lists them over the
+// whole log (`timed`: of those that WholeLogRange takes).  A short prefix
+// takes much of the log: no count of it.
+inline constexpr std::size_t KeptPrefixLength = 2;
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
+                            bool timed = false);
+// The same of the contacts on `band` whose time lies in the day `date`
+// ("yyyy-mm-dd", the range WholeDayOf takes), as StationsBeginningWith lists
+// them within that day, for a prefix of at most KeptDayPrefixLength
+// characters (a day's contacts are fewer: one character more is kept); of
+// those that `mode` takes, when given.
+inline constexpr std::size_t KeptDayPrefixLength = 3;
+std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
+                               const wxString& prefix, const std::optional<ModeMatch>& mode = std::nullopt);
+// The date of a range from "<date> 00:00:00" to "<date> 23:59:59"; nothing
+// for any other range.
+std::optional<wxString> WholeDayOf(const TimeRange& range);
 // What `read()` answers for `key`, read once while the log stays the same
 // (ReadLogStamp) on the shared connection; read every time elsewhere.
 std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
@@ -431,10 +455,10 @@ std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
 // The grouping KeptBandCount keeps: the rows of each band the whole-log
 // listing takes.
 const KeptGrouping& GridBandsGrouping();
-// The kept groupings the first logging grid of `contest` reads (none for a
-// contest whose grid reads the log totals only): counted ahead at the start
-// and again after a re-score.
-std::vector<KeptGrouping> FirstGridGroupings(int contest);
+// The kept groupings the first logging grid of the contest described reads
+// (none for a contest whose grid reads the log totals only): counted ahead
+// at the start and again after a re-score.
+std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described);
 // The listing of every contact of the log in call or time order.
 ContactListing WholeLogListing(int tableOrder);
 // The listing of the stations whose base call (sql_homeSign) begins with
@@ -641,15 +665,3 @@ struct ScoreBox {
 // The name notice of a call from the name database: the name, and ",   "
 // and the QTH when there is one; empty when the call is unknown.
 wxString NameNotice(const wxString& callSign);
-
-struct StatBins;
-struct StatRow;
-enum class StatScoring;
-
-// The hourly bins of the counted contacts (status empty once trailing
-// blanks are removed) read under `sourceName`: `scoring` over the bands that
-// `passes` lets through for the choice, and the choice kept for the next
-// time.  The period is left to the caller; returns the rows read.
-std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
-                                         StatScoring scoring,
-                                         std::function<bool(const wxString& band, const wxString& choice)> passes);

@@ -1,11 +1,14 @@
 #include "contests/cqwpxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 const DxParams& WpParams()
 {
@@ -105,14 +108,14 @@ wxString WpSerialText(std::int32_t serial)
 
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(WpRules(), entry, country, serialText);
+    return LogSerialDx(CqWpxDescriptor(), WpRules(), entry, country, serialText);
 }
 
-LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
-                      wxString* serialText)
+LogResult LogSerialDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                      const DxCountryPick& country, wxString* serialText)
 {
     LogResult result =
-        LogDx(rules, entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+        LogDx(described, rules, entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
     if (result.stored && serialText)
         *serialText = WpSerialText(Shell().NextSerial);
     return result;
@@ -196,4 +199,43 @@ const DxGridRules& WpGridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildCqWpx()
+{
+    ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
+    d.sendsSerials = true;
+    d.cabrilloName = "CQ-WPX-";
+    d.claimedScore = WpScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.cabrilloOverlay = "TB-WIRES";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editSerialExchange = true;
+    d.editEmptyFrequency = true;
+    d.editRescoresAllBands = true;
+    d.editLookupDropsMaritime = true;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.cabrilloImportExchangeDigits = 4;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& CqWpxDescriptor()
+{
+    static const ContestDescriptor described = BuildCqWpx();
+    return described;
 }

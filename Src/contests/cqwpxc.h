@@ -13,6 +13,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int WpContestNumber = 13;
 inline constexpr const char* WpSourceName = "cqwpxc";
 
@@ -55,8 +57,8 @@ WpSetup SerialDxSetupControls(ContestConfig& record, const DxParams& params);
 // information line.
 LogResult LogWP(const EntryFields& entry, const DxCountryPick& country, wxString* serialText = nullptr);
 // The same for any DX contest that sends serials, stored with four digits.
-LogResult LogSerialDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
-                      wxString* serialText);
+LogResult LogSerialDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                      const DxCountryPick& country, wxString* serialText);
 
 // The multipliers the score counts: the prefixes.
 int WpMultipliers(const DxBandTotals& totals);
@@ -73,3 +75,6 @@ std::vector<SummaryLine> WpSummary(const DxTotals& totals, const wxString& band,
 // `currentMark` in front of the current band.
 std::vector<SummaryLine> SerialDxSummary(const DxParams& params, const char* currentMark, const DxTotals& totals,
                                          const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& CqWpxDescriptor();

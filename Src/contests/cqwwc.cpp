@@ -1,10 +1,13 @@
 #include "contests/cqwwc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 const DxParams& WwParams()
 {
@@ -89,7 +92,7 @@ wxString WwZoneLine(const ContestConfig& record)
 
 LogResult LogWW(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(WwRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_CqZone)));
+    return LogDx(CqWwDescriptor(), WwRules(), entry, country, wxString::Format(wxT("%.02d"), static_cast<int>(Config().cf_CqZone)));
 }
 
 GridCell WwGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
@@ -157,4 +160,40 @@ const DxGridRules& WwGridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildCqWw()
+{
+    ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
+    d.cabrilloName = "CQ-WW-";
+    d.claimedScore = WwScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.cabrilloOverlay = "CLASSIC";
+    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
+    d.cabrilloOverlayExcludesAssisted = true;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editNumbers = EditNumberRule::TwoBoth;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
+    d.editEmptyFrequency = true;
+    d.configPage = ConfigPage::DxTwoModesCqZone;
+    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    d.cabrilloImportExchangeDigits = 2;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& CqWwDescriptor()
+{
+    static const ContestDescriptor described = BuildCqWw();
+    return described;
 }

@@ -13,6 +13,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int WwContestNumber = 12;
 inline constexpr const char* WwSourceName = "cqwwc";
 
@@ -50,3 +52,6 @@ std::int64_t WwScore(wxSQLite3Database& db);
 GridCell WwGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb);
 ScoreBox WwScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> WwSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& CqWwDescriptor();

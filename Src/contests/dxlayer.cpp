@@ -335,8 +335,8 @@ EntryCheck DxCheckEntry(const DxRules& rules, const EntryFields& entry, const wx
     return check;
 }
 
-LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& pick, const wxString& sentNumber,
-                wxString* serialText)
+LogResult LogDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                const DxCountryPick& pick, const wxString& sentNumber, wxString* serialText)
 {
     const DxStation station = DxStationOf(Config());
     const DxCountry country = DxSplitCountry(pick.text);
@@ -376,12 +376,12 @@ LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryP
     steps.countsQso = rules.params->countsQso;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(described, entry, steps);
     if (result.stored && DxSendsSerial(*rules.params, Config())) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(rules.params->contest, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(described, shell.NextSerial, 0);
     }
     return result;
 }

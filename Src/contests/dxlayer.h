@@ -257,8 +257,8 @@ struct DxCountryPick {
 // "Y" in sql_Multpl for a picked country, the computer's name, the rig's
 // name where the contest stores it, the verdict, points and keys.  A contest that sends serials advances NextSerial on
 // storing and puts the information line in `serialText`.
-LogResult LogDx(const DxRules& rules, const EntryFields& entry, const DxCountryPick& country,
-                const wxString& sentNumber, wxString* serialText = nullptr);
+LogResult LogDx(const ContestDescriptor& described, const DxRules& rules, const EntryFields& entry,
+                const DxCountryPick& country, const wxString& sentNumber, wxString* serialText = nullptr);
 
 // ---------------------------------------------------------------------------
 // Totals, summary and score.

@@ -1,125 +1,125 @@
 #include "contests/entry_dispatch.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 
 namespace {
 
-const EntryRules& RulesOf(int contest) { return DescriptorOf(contest).entry; }
+const EntryRules& RulesOf(const ContestDescriptor& described) { return described.entry; }
 
 }  // namespace
 
-bool LogQsoResetsReport(int contest) { return RulesOf(contest).logQsoResetsReport; }
+bool LogQsoResetsReport(const ContestDescriptor& described) { return RulesOf(described).logQsoResetsReport; }
 
-bool CallChangeEmptiesName(int contest, bool hasBandRangeBox, int bandRangeSelection)
+bool CallChangeEmptiesName(const ContestDescriptor& described, bool hasBandRangeBox, int bandRangeSelection)
 {
-    return CallChangeEmptiesName(RulesOf(contest), hasBandRangeBox, bandRangeSelection);
+    return CallChangeEmptiesName(RulesOf(described), hasBandRangeBox, bandRangeSelection);
 }
 
-FieldEdit CutSentReport(int contest, const wxString& typed, long insertion, int modeSel)
+FieldEdit CutSentReport(const ContestDescriptor& described, const wxString& typed, long insertion, int modeSel)
 {
-    return CutSentReport(RulesOf(contest), typed, insertion, modeSel);
+    return CutSentReport(RulesOf(described), typed, insertion, modeSel);
 }
 
-ReceivedContext MakeReceivedContext(int contest, int modeSel, const ContestConfig& record, const wxString& callText)
+ReceivedContext MakeReceivedContext(const ContestDescriptor& described, int modeSel, const ContestConfig& record, const wxString& callText)
 {
-    return MakeReceivedContext(contest, TakesShires(RulesOf(contest)), modeSel, record, callText);
+    return MakeReceivedContext(described.number, TakesShires(RulesOf(described)), modeSel, record, callText);
 }
 
-int ReceivedLimit(int contest, int modeSel, std::int32_t arrlSide)
+int ReceivedLimit(const ContestDescriptor& described, int modeSel, std::int32_t arrlSide)
 {
-    return ReceivedLimit(RulesOf(contest).received, modeSel, arrlSide);
+    return ReceivedLimit(RulesOf(described).received, modeSel, arrlSide);
 }
 
-ReceivedEdit EditReceived(const ReceivedContext& context, const wxString& typed, long insertion)
+ReceivedEdit EditReceived(const ContestDescriptor& described, const ReceivedContext& context, const wxString& typed, long insertion)
 {
-    return EditReceived(RulesOf(context.contest), context, typed, insertion);
+    return EditReceived(RulesOf(described), context, typed, insertion);
 }
 
-NameEdit EditNameComment(int contest, const wxString& typed, long insertion)
+NameEdit EditNameComment(const ContestDescriptor& described, const wxString& typed, long insertion)
 {
-    return EditNameComment(RulesOf(contest), typed, insertion);
+    return EditNameComment(RulesOf(described), typed, insertion);
 }
 
-EnterStep EnterWalk(int contest, EntryField focused, bool hasExchSent, bool entrySeqTicked,
+EnterStep EnterWalk(const ContestDescriptor& described, EntryField focused, bool hasExchSent, bool entrySeqTicked,
                     const wxString& receivedText)
 {
-    return EnterWalk(RulesOf(contest), focused, hasExchSent, entrySeqTicked, receivedText);
+    return EnterWalk(RulesOf(described), focused, hasExchSent, entrySeqTicked, receivedText);
 }
 
-wxString SerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn)
+wxString SerialDisplayText(const ContestDescriptor& described, std::int32_t serial, std::int32_t portStn)
 {
-    return SerialDisplayText(RulesOf(contest).serialShown, serial, portStn);
+    return SerialDisplayText(RulesOf(described).serialShown, serial, portStn);
 }
 
-wxString SetSerialDisplayText(int contest, std::int32_t serial, std::int32_t portStn)
+wxString SetSerialDisplayText(const ContestDescriptor& described, std::int32_t serial, std::int32_t portStn)
 {
-    return SetSerialDisplayText(RulesOf(contest).serialShown, serial, portStn);
+    return SetSerialDisplayText(RulesOf(described).serialShown, serial, portStn);
 }
 
-wxString AcceptSetSerial(int contest) { return AcceptSetSerial(RulesOf(contest).serialShown); }
+wxString AcceptSetSerial(const ContestDescriptor& described) { return AcceptSetSerial(RulesOf(described).serialShown); }
 
-bool BandChangeReadsSerial(int contest, const ContestConfig& record)
+bool BandChangeReadsSerial(const ContestDescriptor& described, const ContestConfig& record)
 {
-    return BandChangeReadsSerial(RulesOf(contest), record);
+    return BandChangeReadsSerial(RulesOf(described), record);
 }
 
-bool SerialSequencePerBand(int contest, const ContestConfig& record)
+bool SerialSequencePerBand(const ContestDescriptor& described, const ContestConfig& record)
 {
-    return SerialSequencePerBand(RulesOf(contest), record);
+    return SerialSequencePerBand(RulesOf(described), record);
 }
 
-std::int32_t EmptyBandSerial(int contest, const ContestConfig& record, int bandIndex)
+std::int32_t EmptyBandSerial(const ContestDescriptor& described, const ContestConfig& record, int bandIndex)
 {
-    return EmptyBandSerial(RulesOf(contest), record, bandIndex);
+    return EmptyBandSerial(RulesOf(described), record, bandIndex);
 }
 
-std::optional<std::int32_t> NextSerialFromLog(int contest, const ContestConfig& record, const wxString& band,
+std::optional<std::int32_t> NextSerialFromLog(const ContestDescriptor& described, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName)
 {
-    return NextSerialFromLog(RulesOf(contest), record, band, bandIndex, perBand, sourceName);
+    return NextSerialFromLog(RulesOf(described), record, band, bandIndex, perBand, sourceName);
 }
 
-int BandModeIndex(int contest, int bandSelection, bool hasRangeBox, int rangeSelection)
+int BandModeIndex(const ContestDescriptor& described, int bandSelection, bool hasRangeBox, int rangeSelection)
 {
-    return BandModeIndex(RulesOf(contest), bandSelection, hasRangeBox, rangeSelection);
+    return BandModeIndex(RulesOf(described), bandSelection, hasRangeBox, rangeSelection);
 }
 
-BandRangeStep ApplyBandRange(const BandRangeContext& context, ContestConfig& record)
+BandRangeStep ApplyBandRange(const ContestDescriptor& described, const BandRangeContext& context, ContestConfig& record)
 {
-    return ApplyBandRange(RulesOf(context.contest), context, record);
+    return ApplyBandRange(RulesOf(described), context, record);
 }
 
-BandStep ApplyBandSelection(const BandStepContext& context, ContestConfig& record, ShellState& shell)
+BandStep ApplyBandSelection(const ContestDescriptor& described, const BandStepContext& context, ContestConfig& record, ShellState& shell)
 {
-    return ApplyBandSelection(RulesOf(context.contest), context, record, shell);
+    return ApplyBandSelection(RulesOf(described), context, record, shell);
 }
 
-ModeStep ApplyModeSelection(const ModeStepContext& context, ContestConfig& record, ShellState& shell)
+ModeStep ApplyModeSelection(const ContestDescriptor& described, const ModeStepContext& context, ContestConfig& record, ShellState& shell)
 {
-    return ApplyModeSelection(RulesOf(context.contest), context, record, shell);
+    return ApplyModeSelection(RulesOf(described), context, record, shell);
 }
 
-EntryPick PickActivatedShire(int contest, const wxString& item, const wxString& callText, ContestConfig& record)
+EntryPick PickActivatedShire(const ContestDescriptor& described, const wxString& item, const wxString& callText, ContestConfig& record)
 {
-    return PickActivatedShire(RulesOf(contest), item, callText, record);
+    return PickActivatedShire(RulesOf(described), item, callText, record);
 }
 
-EntryPick PickStateCode(int contest, const wxString& item, const wxString& receivedText, const wxString& callText)
+EntryPick PickStateCode(const ContestDescriptor& described, const wxString& item, const wxString& receivedText, const wxString& callText)
 {
-    return PickStateCode(RulesOf(contest), item, receivedText, callText);
+    return PickStateCode(RulesOf(described), item, receivedText, callText);
 }
 
-wxString OtherContactLine(int contest, const OtherContact& contact, const TextWidth& width)
+wxString OtherContactLine(const ContestDescriptor& described, const OtherContact& contact, const TextWidth& width)
 {
-    return OtherContactLine(DescriptorOf(contest).otherContactSent, contact, width);
+    return OtherContactLine(described.otherContactSent, contact, width);
 }
 
-wxString OtherContactCommentLine(int contest, const OtherContact& contact)
+wxString OtherContactCommentLine(const ContestDescriptor& described, const OtherContact& contact)
 {
-    return OtherContactCommentLine(DescriptorOf(contest).otherContactComment, contact);
+    return OtherContactCommentLine(described.otherContactComment, contact);
 }
 
-wxString ComposeFrameTitle(const ContestConfig& record, int contestNumber)
+wxString ComposeFrameTitle(const ContestConfig& record, const ContestDescriptor& described)
 {
-    return ComposeFrameTitle(record, DescriptorOf(contestNumber).titleCategory);
+    return ComposeFrameTitle(record, described.titleCategory);
 }

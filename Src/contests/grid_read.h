@@ -150,8 +150,6 @@ void LayOutGridModel(Model& m, int rowCount, int tableOrder)
 // A `total` of CountWhenNeeded counts the listing by the rows read when it
 // fits in the window, else by a count of it.
 inline constexpr std::size_t CountWhenNeeded = static_cast<std::size_t>(-1);
-// How many rows the listing takes, `limit` at the most.
-std::size_t CountListedUpTo(wxSQLite3Database& db, const ContactListing& listing, std::size_t limit);
 // What a grid window reads: the rows `listing` lists (`total` of them, or
 // CountWhenNeeded), `columns` of each as `readRow` reads them, of which it
 // shows those that `keep` takes (every row when empty), each made a cell by
@@ -255,26 +253,6 @@ void ReadGridWindow(wxSQLite3Database& db, const GridQuery<Row>& q, GridPage& pa
         return cells;
     };
 }
-
-// From the totals kept with the log: the contacts on `band` (every band when
-// empty) whose base call (sql_homeSign) begins with `prefix` of at most
-// KeptPrefixLength characters, as StationsBeginningWith lists them over the
-// whole log (`timed`: of those that WholeLogRange takes).  A short prefix
-// takes much of the log: no count of it.
-inline constexpr std::size_t KeptPrefixLength = 2;
-std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
-                            bool timed = false);
-// The same of the contacts on `band` whose time lies in the day `date`
-// ("yyyy-mm-dd", the range WholeDayOf takes), as StationsBeginningWith lists
-// them within that day, for a prefix of at most KeptDayPrefixLength
-// characters (a day's contacts are fewer: one character more is kept); of
-// those that `mode` takes, when given.
-inline constexpr std::size_t KeptDayPrefixLength = 3;
-std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix, const std::optional<ModeMatch>& mode = std::nullopt);
-// The date of a range from "<date> 00:00:00" to "<date> 23:59:59"; nothing
-// for any other range.
-std::optional<wxString> WholeDayOf(const TimeRange& range);
 
 // The read step of the common grid: the contacts on `band` within `range`
 // (in the input's table order) or, when `typedBase` is not empty, those of

@@ -1,11 +1,14 @@
 #include "contests/iaruc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 namespace {
 
@@ -98,7 +101,7 @@ wxString IaZoneLine(const ContestConfig& record) { return GetField(record.cf_Itu
 
 LogResult LogIA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(IaRules(), entry, country, IaZoneLine(Config()));
+    return LogDx(IaruHfDescriptor(), IaRules(), entry, country, IaZoneLine(Config()));
 }
 
 GridCell IaGridCell(const LoggedContact& c, const TextWidth& width, bool)
@@ -159,4 +162,40 @@ const DxGridRules& IaGridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildIaruHf()
+{
+    ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
+    d.entry.modeStep = ModeStepRule::Refresh;
+    d.statHours = StatARHours;
+    d.cabrilloName = "IARU-HF";
+    d.claimedScore = IaScore;
+    SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
+    d.logWindowTail = LogWindowTail::ContinentZone;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMode = CabrilloModeRule::FormMode;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
+    d.cabrilloAssistedBox = true;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.configPage = ConfigPage::DxThreeModesItuZone;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
+    // A report and an ITU zone, or a headquarters station's society
+    // abbreviation, as long as the own one may be.
+    d.entry.received = ReceivedRule::ReportAndEight;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& IaruHfDescriptor()
+{
+    static const ContestDescriptor described = BuildIaruHf();
+    return described;
 }

@@ -12,6 +12,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int IaContestNumber = 16;
 inline constexpr const char* IaSourceName = "iaruc";
 
@@ -38,3 +40,6 @@ LogResult LogIA(const EntryFields& entry, const DxCountryPick& country);
 GridCell IaGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb);
 std::vector<SummaryLine> IaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
 ScoreBox IaScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& IaruHfDescriptor();

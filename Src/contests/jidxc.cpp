@@ -1,7 +1,10 @@
 #include "contests/jidxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwwc.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
@@ -100,7 +103,7 @@ JaSetup JaSetupControls(ContestConfig& record)
 
 LogResult LogJA(const EntryFields& entry, const DxCountryPick& country)
 {
-    return LogDx(JaRules(), entry, country, wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone)));
+    return LogDx(JapanDxDescriptor(), JaRules(), entry, country, wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone)));
 }
 
 const char* JaSummaryHeader(bool hostStn) { return hostStn ? texts::JaSummaryHeaderHost : texts::JaSummaryHeaderOther; }
@@ -152,4 +155,37 @@ const DxGridRules& JaGridRules()
     };
     static const DxGridRules phone = make(true), cw = make(false);
     return PhoneEvent() ? phone : cw;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildJapanDx()
+{
+    ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
+    d.statHours = StatHoursOf<StatJAHours>;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "JIDX-";
+    d.claimedScore = JaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloPlainBandLabel = true;
+    d.cabrilloPowerList = CabrilloPowerList::Low100WhenSingle;
+    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.configPage = ConfigPage::DxJapanHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
+    d.entry.received = ReceivedRule::ReportAndTwo;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& JapanDxDescriptor()
+{
+    static const ContestDescriptor described = BuildJapanDx();
+    return described;
 }

@@ -14,6 +14,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int JaContestNumber = 17;
 inline constexpr const char* JaSourceName = "jidxc";
 
@@ -52,3 +54,6 @@ LogResult LogJA(const EntryFields& entry, const DxCountryPick& country);
 const char* JaSummaryHeader(bool hostStn);
 ScoreBox JaScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> JaSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& JapanDxDescriptor();

@@ -434,12 +434,12 @@ wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)
 // ---------------------------------------------------------------------------
 // Shared steps of the three modules.
 
-void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText)
+void AdvanceSerial(const ContestDescriptor& described, std::int32_t portStn, wxString* serialText)
 {
     ShellState& shell = Shell();
     ++shell.NextSerial;
     if (serialText)
-        *serialText = SerialDisplayText(contest, shell.NextSerial, portStn);
+        *serialText = SerialDisplayText(described, shell.NextSerial, portStn);
 }
 
 std::vector<std::size_t> ScanTimeOrder(const ScanTable& table)

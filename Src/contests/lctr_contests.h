@@ -107,7 +107,7 @@ wxString LocatorLookupName(const wxString& callSign);
 
 
 // After a stored contact: the next serial, and its line for the window.
-void AdvanceSerial(int contest, std::int32_t portStn, wxString* serialText);
+void AdvanceSerial(const ContestDescriptor& described, std::int32_t portStn, wxString* serialText);
 
 // The selected rows of a re-score's table in time order (contacts of one
 // time in the order they were stored).

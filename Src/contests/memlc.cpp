@@ -1,20 +1,23 @@
 #include "contests/memlc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -61,7 +64,7 @@ MeSetup MeSetupControls(ContestConfig& record)
     s.modeSel = mode == CwMode ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(MeContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(NzartMemorialDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -331,7 +334,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(NzartMemorialDescriptor(), entry, steps);
     if (!result.stored)
         return result;
     // The grid does not judge the area of a call without a WPX prefix while
@@ -348,7 +351,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
     ShellState& shell = Shell();
     ++shell.NextSerial;
     if (serialText)
-        *serialText = SerialDisplayText(MeContestNumber, shell.NextSerial, 0);
+        *serialText = SerialDisplayText(NzartMemorialDescriptor(), shell.NextSerial, 0);
     return result;
 }
 
@@ -592,4 +595,52 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         prevBase = facts.base;
         prevMark = mark;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildNzartMemorial()
+{
+    ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
+    d.statHours = StatHoursOf<StatMEHours>;
+    d.cabrilloName = "MEMORIAL";
+    d.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = MeFirstGridGroupings;
+    d.scanCase = ScanMeCase;
+    d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
+    d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloMode = CabrilloModeRule::CategoryMode;
+    d.cabrilloFixedBand = "80M";
+    d.cabrilloTransmitter = CabrilloTransmitterRule::NoLine;
+    d.cabrilloOmitsEmptyCategories = true;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100;
+    d.cabrilloNoSubmit = true;
+    d.editExchange = EditExchange::ReportsAndSerial;
+    d.configPage = ConfigPage::ZlSections;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.twoParts = true;
+    d.logBandItems = LogBandItems::LogOnly;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& NzartMemorialDescriptor()
+{
+    static const ContestDescriptor described = BuildNzartMemorial();
+    return described;
 }

@@ -36,6 +36,8 @@
 #include <string_view>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -218,3 +220,6 @@ void ScanMeCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> MeFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& NzartMemorialDescriptor();

@@ -1,7 +1,10 @@
 #include "contests/odxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwpxc.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/number_text.h"
@@ -66,7 +69,7 @@ WpSetup OdSetupControls(ContestConfig& record) { return SerialDxSetupControls(re
 
 LogResult LogOD(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(OdRules(), entry, country, serialText);
+    return LogSerialDx(OceaniaDxDescriptor(), OdRules(), entry, country, serialText);
 }
 
 GridCell OdGridCell(const LoggedContact& c, const TextWidth& width, bool countryDb)
@@ -112,3 +115,46 @@ const DxGridRules& OdGridRules()
 }
 
 void StatODHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, OdSourceName, 6, 30); }
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildOceaniaDx()
+{
+    ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
+    d.statHours = StatHoursOf<StatODHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.cabrilloName = "OCEANIA-DX-";
+    d.claimedScore = OdScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.review.orderKeepsCursor = true;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
+    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editNumbers = EditNumberRule::FourBoth;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editSerialExchange = true;
+    d.configPage = ConfigPage::DxTwoModes;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& OceaniaDxDescriptor()
+{
+    static const ContestDescriptor described = BuildOceaniaDx();
+    return described;
+}

@@ -13,6 +13,8 @@
 
 #include "contests/cqwpxc.h"
 
+struct ContestDescriptor;
+
 struct StatBins;
 
 inline constexpr int OdContestNumber = 10;
@@ -50,3 +52,6 @@ std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band,
 // The hourly bins: counted contacts, new prefixes, the running scores;
 // Saturday 06:00 to Sunday 06:00.
 void StatODHours(StatBins& bins, const wxString& choice);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& OceaniaDxDescriptor();

@@ -1,19 +1,21 @@
 #include "contests/pocc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
+#include "core/band_mode_rules.h"
 #include "core/cdist.h"
 #include "core/ctables.h"
+#include "core/entry_keys.h"
 #include "core/number_text.h"
+#include "core/station_network.h"
 #include "core/text_field.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/band_mode_rules.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "core/station_network.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -127,7 +129,7 @@ PoSetup PoSetupControls(ContestConfig& record)
     record.cf_EntrySeq = 1;
     s.boxes = LocatorSetupBoxes(record, PoBands(), PoModes(), 0);
     s.powerText = TxPowerText(record, s.boxes.bandSelection, s.boxes.modeSelection);
-    s.infoLine = SerialDisplayText(PoContestNumber, Shell().NextSerial, record.cf_PortStn);
+    s.infoLine = SerialDisplayText(PortableChallengeDescriptor(), Shell().NextSerial, record.cf_PortStn);
     return s;
 }
 
@@ -180,7 +182,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = false;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(PortableChallengeDescriptor(), entry, steps);
     if (result.stored) {
         const std::vector<wxString> bands = PoBands();
         const std::vector<wxString> modes = PoModes();
@@ -191,7 +193,7 @@ LogResult LogPO(const EntryFields& entry, wxString* serialText)
                               : BandTxPowerIndex(static_cast<int>(b - bands.begin()), static_cast<int>(m - modes.begin()));
         if (index >= 0)
             record.cf_BandTxPwr[index] = LeadingInteger(Trimmed(entry.fifth));
-        AdvanceSerial(PoContestNumber, record.cf_PortStn, serialText);
+        AdvanceSerial(PortableChallengeDescriptor(), record.cf_PortStn, serialText);
     }
     return result;
 }
@@ -395,4 +397,65 @@ void ScanPoCase(ScanTable& table, const ScanContext& context)
         row.value[ScanHeading] = headings[heading].text;
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildPortableChallenge()
+{
+    ContestDescriptor d = Logging(PoContestNumber, "PO");
+    d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatPOHours>;
+    d.referenceDb = ReferenceDbRefresh::CountryDb;
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(PoContestNumber); };
+    d.scanCase = ScanPoCase;
+    d.scanWait = texts::LcScanWait;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
+                   FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
+    SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
+    d.logWindowTail = LogWindowTail::LocatorPower;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRescorePasses = 0;
+    d.review.outputRefill = OutputRefill::NoCursor;
+    d.editExchange = EditExchange::PortableSerial;
+    d.editReportCheck = EditReportCheck::None;
+    d.editNumbers = EditNumberRule::DigitFirst;
+    d.configPage = ConfigPage::LocatorAndPower;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
+    d.entry.received = ReceivedRule::Points;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableOrHome;
+    d.entry.logQsoResetsReport = false;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.bandStepMode = BandStepMode::Stays;
+    d.entry.txPowerPerBandMode = true;
+    d.otherContactSent = OtherSentShown::TextClose;
+    d.titleCategory = TitleCategory::PortableTransmitters;
+    d.entry.transmitterBandSerials = true;
+    d.entryPowerField = true;
+    d.activation = ActivationDisplay::LocatorChoice;
+    d.periodFromFirstContact = true;
+    d.pointsInHundredths = true;
+    d.statHeading = StatHeading::OperatingPoints;
+    d.chartUnderline = ChartUnderline::ActiveHours;
+    d.chartCountsPoints = true;
+    d.fourCharacterLocator = true;
+    d.adifLocators = true;
+    d.adifTxPower = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& PortableChallengeDescriptor()
+{
+    static const ContestDescriptor described = BuildPortableChallenge();
+    return described;
 }

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -87,3 +89,6 @@ std::int64_t PoLogPoints(wxSQLite3Database& db);
 // Hourly bins from the hour of the first contact, in whole points.
 void StatPOHours(StatBins& bins, const wxString& choice);
 void ScanPoCase(ScanTable& table, const ScanContext& context);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& PortableChallengeDescriptor();

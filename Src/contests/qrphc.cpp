@@ -1,10 +1,16 @@
 #include "contests/qrphc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/number_text.h"
@@ -12,9 +18,6 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -52,7 +55,7 @@ QhSetup QhSetupControls(ContestConfig& record)
     s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(QhContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(QrpHoursDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -157,12 +160,12 @@ LogResult LogQH(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(QrpHoursDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(QhContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(QrpHoursDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }
@@ -344,3 +347,49 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
 }
 
 std::vector<KeptGrouping> QhFirstGridGroupings() { return {GridBandsGrouping()}; }
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildQrpHours()
+{
+    ContestDescriptor d = Logging(QhContestNumber, "QH");
+    d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
+    d.statHours = StatHoursOf<StatQHHours>;
+    d.cabrilloName = "QRPHOURS";
+    d.claimedScore = QhScore;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = QhFirstGridGroupings;
+    d.scanCase = ScanQhCase;
+    d.scanFields = CallBandModeTime;
+    d.worked = {WorkedBuilder::OneBand, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
+    d.logWindowTail = LogWindowTail::Name100;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloStation = CabrilloStationRule::ByCategory;
+    d.cabrilloPower = CabrilloPowerRule::QrpWhenFlagged;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.editExchange = EditExchange::ReportAndSerial;
+    d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editRescoresAllBands = true;
+    d.configPage = ConfigPage::LocationAndQrp;
+    // A report and a serial of up to three digits typed together.
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.logBandItems = LogBandItems::LogOnly;
+    d.chartCountsPoints = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& QrpHoursDescriptor()
+{
+    static const ContestDescriptor described = BuildQrpHours();
+    return described;
+}

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -137,3 +139,6 @@ void ScanQhCase(ScanTable& table, const ScanContext& context);
 // The kept groupings the first logging grid reads (counted ahead at the start):
 // the rows of each band.
 std::vector<KeptGrouping> QhFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& QrpHoursDescriptor();

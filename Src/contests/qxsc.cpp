@@ -1,20 +1,22 @@
 #include "contests/qxsc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -65,7 +67,7 @@ QxSetup QxSetupControls(ContestConfig& record)
     s.modeSel = mode == CwMode ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(QxContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(SprintDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -172,12 +174,12 @@ LogResult LogQX(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(SprintDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(QxContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(SprintDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }
@@ -338,4 +340,42 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
         }
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildSprint()
+{
+    ContestDescriptor d = Logging(QxContestNumber, "QX");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatQXHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = QxFirstGridGroupings;
+    d.scanCase = ScanQxCase;
+    d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
+    d.statPanel = StatPanelKind::OneBand;
+    d.periodClock = PeriodClock::Sprint;
+    d.logWindowTail = LogWindowTail::Name100;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputReopens = false;
+    d.editExchange = EditExchange::SerialAndLetters;
+    d.editRescoresAllBands = true;
+    d.configPage = ConfigPage::MixedOnly;
+    d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.statFollowsFrameBand = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& SprintDescriptor()
+{
+    static const ContestDescriptor described = BuildSprint();
+    return described;
 }

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class wxSQLite3Database;
 struct StatBins;
 struct ScanTable;
@@ -144,3 +146,6 @@ void ScanQxCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> QxFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& SprintDescriptor();

@@ -1,10 +1,15 @@
 #include "contests/rdc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "core/fatal_report.h"
 #include "core/log_totals.h"
 #include "core/number_text.h"
@@ -12,9 +17,6 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_rules.h"
-#include "core/entry_keys.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -249,7 +251,7 @@ LogResult LogRD(const EntryFields& entry)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = false;  // the sent field keeps its text
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(RemembranceDayDescriptor(), entry, steps);
     // The grid stays silent on a call that has no WPX prefix while it is
     // typed; once stored, the operator is told why it does not count.
     if (result.stored && noPrefixCall) {
@@ -625,4 +627,62 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
             context.Pulse();
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildRemembranceDay()
+{
+    ContestDescriptor d = Logging(RdContestNumber, "RD");
+    d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
+    d.statHours = StatHoursOf<StatRDHours>;
+    d.cabrilloName = "WIA-REMEMBRANCE";
+    d.claimedScore = RdScore;
+    d.prefixCheckLabel = "VK";
+    d.repeatWindowMinutes = 180;
+    d.scanCase = ScanRdCase;
+    d.scanFields = CallBandModeTime;
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 8};
+    d.statPanel = StatPanelKind::AllBands;
+    d.logWindowTail = LogWindowTail::Name100;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
+    d.cabrilloPower = CabrilloPowerRule::QrpWhenSingleTicked;
+    d.cabrilloMode = CabrilloModeRule::SingleModeItem;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrilloStationBox = CabrilloStationBox::QrpOrUnlimited;
+    d.cabrilloSingleScore = CabrilloSingleScore::ModeItem;
+    d.cabrilloCwAndPhoneOnly = true;
+    d.cabrilloQsoTail = CabrilloQsoTail::Points;
+    d.editExchange = EditExchange::ReportAndEntry;
+    d.editErrorLine = 2945;
+    d.editNumbers = EditNumberRule::ThreeSentFourRcvd;
+    d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::CategoryNetAndYears;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.modeStep = ModeStepRule::ResetEntryColours;
+    d.entry.bandChangeReadsSerial = false;
+    d.recallAnyBand = true;
+    d.xvtrSwitchesRange = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOrCheckBox;
+    d.participation = ParticipationCheck::VkZlP2OrVkCall;
+    d.cabrilloImportExchangeDigits = 3;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& RemembranceDayDescriptor()
+{
+    static const ContestDescriptor described = BuildRemembranceDay();
+    return described;
 }

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -193,3 +195,6 @@ void StatRDHours(StatBins& bins, const wxString& choice);
 // The re-score case: marks "I" and "D" and writes the points of the
 // selected rows of the table.
 void ScanRdCase(ScanTable& table, const ScanContext& context);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& RemembranceDayDescriptor();

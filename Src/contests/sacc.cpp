@@ -1,6 +1,9 @@
 #include "contests/sacc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "contests/odxc.h"
 #include "core/arcall.h"
 #include "core/dxccdb.h"
@@ -57,7 +60,7 @@ WpSetup SaSetupControls(ContestConfig& record) { return SerialDxSetupControls(re
 
 LogResult LogSA(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
-    return LogSerialDx(SaRules(), entry, country, serialText);
+    return LogSerialDx(ScandinavianDescriptor(), SaRules(), entry, country, serialText);
 }
 
 // The cell of Oceania DX: the serials, yellow for a contact that does not
@@ -89,3 +92,40 @@ const DxGridRules& SaGridRules()
 }
 
 void StatSAHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, SaSourceName, 12, 36); }
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildScandinavian()
+{
+    ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
+    d.editLookup = EditLookup::None;
+    d.editSerialExchange = true;
+    d.statHours = StatHoursOf<StatSAHours>;
+    d.sendsSerials = true;
+    d.bandChoiceFrom80 = true;
+    d.cabrilloName = "SAC-";
+    d.claimedScore = SaScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::Mult7;
+    d.review.orderKeepsCursor = true;
+    d.cabrilloMultiListsOperators = true;
+    d.cabrilloSingleScore = CabrilloSingleScore::BandItem;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.configPage = ConfigPage::DxTwoModesHost;
+    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.titleCategory = TitleCategory::PowerAssisted;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& ScandinavianDescriptor()
+{
+    static const ContestDescriptor described = BuildScandinavian();
+    return described;
+}

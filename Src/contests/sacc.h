@@ -14,6 +14,8 @@
 
 #include "contests/cqwpxc.h"
 
+struct ContestDescriptor;
+
 struct StatBins;
 
 inline constexpr int SaContestNumber = 22;
@@ -53,3 +55,6 @@ std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band,
 // The hourly bins: counted contacts, new call areas, the running scores;
 // hours 12 to 36 of the weekend.
 void StatSAHours(StatBins& bins, const wxString& choice);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& ScandinavianDescriptor();

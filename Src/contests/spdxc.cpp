@@ -1,15 +1,18 @@
 #include "contests/spdxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_presets.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/asker.h"
 #include "core/ctables.h"
+#include "core/entry_keys.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
-#include "core/entry_keys.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -295,7 +298,7 @@ SpLogResult LogSP(const EntryFields& entry, const DxCountryPick& pick)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    r.log = LogContact(entry, steps);
+    r.log = LogContact(PolishDxDescriptor(), entry, steps);
     if (r.log.stored) {
         // A station in Poland keeps its province in the label.
         if (!side.inPoland)
@@ -512,3 +515,41 @@ std::int64_t SpScore(wxSQLite3Database& db)
 // Statistics.
 
 void StatSPHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, SpSourceName, 15, 39); }
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchange's own
+{
+    ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
+    d.editLookup = EditLookup::None;
+    d.entry.modeStep = ModeStepRule::Refresh;
+    d.statHours = StatHoursOf<StatSPHours>;
+    d.sendsSerials = true;
+    d.serialSide = StationSide::Polish;
+    d.firstGridGroupings = SpFirstGridGroupings;
+    d.dxMultsPerMode = true;  // the only one scored one mode at a time
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::ProvinceCountry;
+    d.editExchange = EditExchange::ProvinceExchange;
+    d.editPickCodeLength = 1;
+    d.configPage = ConfigPage::DxPolishProvince;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
+    // A report with a province letter, or a report and a serial of up to
+    // four digits: a shorter field would drop the first digits of a long serial.
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::PolishSide;
+    d.slowFocusReturn = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& PolishDxDescriptor()
+{
+    static const ContestDescriptor described = BuildPolishDx();
+    return described;
+}

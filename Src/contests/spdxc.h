@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 struct StatBins;
 class wxSQLite3Database;
 
@@ -155,3 +157,6 @@ void StatSPHours(StatBins& bins, const wxString& choice);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> SpFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& PolishDxDescriptor();

@@ -1,7 +1,7 @@
 #include "contests/stat_bins.h"
 
+#include "contests/contest_descriptor.h"
 #include "contests/contest_frame.h"
-#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -187,25 +187,41 @@ void StoreStatBand(const wxString& choice)
         settings->Write(Key::StatBand, choice);
 }
 
-void CollectContestStats(int contest, const wxString& choice, StatBins& bins)
+void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins)
 {
-    if (const auto collect = DescriptorOf(contest).statHours)
-        collect(bins, choice, contest);
+    if (const auto collect = described.statHours)
+        collect(bins, choice, described.number);
     else
         // Contests whose collector is not there (or that have none) show
         // empty bins rather than whatever an earlier contest left.
         bins.ZeroHours();
 }
 
-void CollectContestStatsFrom(const std::vector<StatRow>& rows, int contest, const wxString& choice, StatBins& bins)
+void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
+                             StatBins& bins)
 {
     const std::vector<StatRow>* const before = RowsReadAhead;
     RowsReadAhead = &rows;
     try {
-        CollectContestStats(contest, choice, bins);
+        CollectContestStats(described, choice, bins);
     } catch (...) {
         RowsReadAhead = before;
         throw;
     }
     RowsReadAhead = before;
+}
+
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
+{
+    bins.ZeroHours();
+    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = scoring;
+    rules.passes = std::move(passes);
+    CollectBins(rows, choice, rules, bins);
+    StoreStatBand(choice);
+    return rows;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 // The bins as the chart reads them: contacts, second bar, running score of
 // the shown bands, running score of all bands.
@@ -114,10 +115,19 @@ bool HfBandChoicePasses(const wxString& band, const wxString& choice);
 // Writes the band choice to "/Stat/band" (when settings are open).
 void StoreStatBand(const wxString& choice);
 
-// The dispatcher: the collector of the contest number.  A contest without a
+// The collector of the contest described.  A contest without a
 // collector gets zero bins and keeps its period.
-void CollectContestStats(int contest, const wxString& choice, StatBins& bins);
+void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins);
 
 // The same from `rows` (ReadStatRows of the log) read already, on any
 // thread: the collector reads nothing and stores no band choice.
-void CollectContestStatsFrom(const std::vector<StatRow>& rows, int contest, const wxString& choice, StatBins& bins);
+void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
+                             StatBins& bins);
+
+// The hourly bins of the counted contacts (status empty once trailing
+// blanks are removed) read under `sourceName`: `scoring` over the bands that
+// `passes` lets through for the choice, and the choice kept for the next
+// time.  The period is left to the caller; returns the rows read.
+std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
+                                         StatScoring scoring,
+                                         std::function<bool(const wxString& band, const wxString& choice)> passes);

@@ -1,5 +1,7 @@
 #include "contests/stnlog.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
 #include "core/arcall.h"
@@ -7,13 +9,13 @@
 #include "core/clock.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "core/fatal_report.h"
-#include "core/number_text.h"
-#include "core/text_field.h"
 #include "core/entry_keys.h"
-#include "core/shell_state.h"
+#include "core/fatal_report.h"
 #include "core/log_totals.h"
+#include "core/number_text.h"
 #include "core/raw_statement.h"
+#include "core/shell_state.h"
+#include "core/text_field.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -495,4 +497,47 @@ wxString SlOtherCommentLine(const SlContact& c)
 {
     const wxString comment = Trimmed(c.name);
     return comment.empty() ? wxString() : T(texts::SlCommentPrefix) + comment + wxT("\n");
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildStationLog()  // no re-score case
+{
+    ContestDescriptor d = Logging(SlContestNumber, "SL");
+    d.entryBoxes = HfOrVhfBoxes(BandsHFWarc, " 40 m ", ModesFive);
+    d.prefixCheckLabel = "VK";
+    d.firstGridGroupings = SlFirstGridGroupings;
+    SetColumns(d.logWindowColumns, {"sql_bDTime"});
+    SetColumns(d.reviewColumns, {"sql_bDTime"});
+    d.review.output = ReviewOutput::None;
+    d.logBandChecks = BandsAllWarc;
+    d.logBandCheckCount = 25;
+    d.worked = {WorkedBuilder::StationLog, 0};
+    d.statPanel = StatPanelKind::NoDisplay;
+    d.editExchange = EditExchange::StartAndEnd;
+    d.editErrorLine = 4198;
+    d.editReportCheck = EditReportCheck::RsBoth;
+    d.configPage = ConfigPage::NoCategory;
+    d.entry.received = ReceivedRule::Untouched;
+    d.entry.nameLength = 255;
+    d.entry.sentReportFree = true;
+    d.entry.logQsoResetsReport = false;
+    d.entry.enterVisitsSent = true;
+    d.entry.rangeKeepsCategory = true;
+    d.titleCategory = TitleCategory::None;
+    d.marksContactStart = true;
+    d.stationLog = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& StationLogDescriptor()
+{
+    static const ContestDescriptor described = BuildStationLog();
+    return described;
 }

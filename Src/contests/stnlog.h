@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class wxSQLite3Database;
 
 inline constexpr int SlContestNumber = 27;
@@ -194,3 +196,6 @@ wxString SlOtherCommentLine(const SlContact& contact);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> SlFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& StationLogDescriptor();

@@ -1,23 +1,26 @@
 #include "contests/ttlbc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/hour_blocks.h"
+#include "contests/minute_refresh_texts.h"
 
 #include "contests/contest_texts.h"
+#include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "contests/entry_dispatch.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -106,7 +109,7 @@ TtSetup TtSetupControls(ContestConfig& record, bool statusSlotOpen)
     s.modeSel = IsThreeDigitMode(s.modes[s.modeSelection]) ? 1 : 0;
     s.sentReport = DefaultReport(s.modeSel);
     Shell().ContestModeSel = s.modeSel;
-    s.infoLine = SerialDisplayText(TtContestNumber, Shell().NextSerial, 0);
+    s.infoLine = SerialDisplayText(TransTasmanDescriptor(), Shell().NextSerial, 0);
     return s;
 }
 
@@ -319,7 +322,7 @@ LogResult LogTT(const EntryFields& entry, wxString* serialText)
     };
     steps.countsQso = true;
     steps.clearsName = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(TransTasmanDescriptor(), entry, steps);
     if (result.stored) {
         // The sent field gets the report of the contact's mode again.
         result.setSent = true;
@@ -327,7 +330,7 @@ LogResult LogTT(const EntryFields& entry, wxString* serialText)
         ShellState& shell = Shell();
         ++shell.NextSerial;
         if (serialText)
-            *serialText = SerialDisplayText(TtContestNumber, shell.NextSerial, 0);
+            *serialText = SerialDisplayText(TransTasmanDescriptor(), shell.NextSerial, 0);
     }
     return result;
 }
@@ -604,4 +607,58 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         if (added)
             row.value[ScanNPref] = keyTexts[slot];
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildTransTasman()
+{
+    ContestDescriptor d = Logging(TtContestNumber, "TT");
+    d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
+    d.statHours = StatHoursOf<StatTTHours>;
+    d.cabrilloName = "WIA-TRANS-TASMAN";
+    d.claimedScore = TtScore;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = TtFirstGridGroupings;
+    d.scanCase = ScanTtCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 3;
+    d.worked = {WorkedBuilder::Hf, 3};
+    d.periodClock = PeriodClock::TwoHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
+    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.review.orderKeepsCursor = true;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrilloStationBox = CabrilloStationBox::MultiTransmitter;
+    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.editExchange = EditExchange::ReportAndSerial;
+    d.editNumbers = EditNumberRule::ThreeBoth;
+    d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::CategoryAndNet;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.lowBandsOnly = true;
+    d.workedCanWorkDisabled = true;
+    d.multiOperator = MultiOperatorRule::MultiCategoryOnly;
+    d.participation = ParticipationCheck::VkOrZl;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& TransTasmanDescriptor()
+{
+    static const ContestDescriptor described = BuildTransTasman();
+    return described;
 }

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -191,3 +193,6 @@ void ScanTtCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> TtFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& TransTasmanDescriptor();

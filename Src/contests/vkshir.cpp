@@ -1,12 +1,19 @@
 #include "contests/vkshir.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
 #include "core/shiredb.h"
@@ -14,10 +21,6 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -363,7 +366,7 @@ LogResult LogVS(const EntryFields& entry)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    return LogContact(entry, steps);
+    return LogContact(ShiresDescriptor(), entry, steps);
 }
 
 // ---------------------------------------------------------------------------
@@ -722,4 +725,64 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         }
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildShires()
+{
+    ContestDescriptor d = Logging(VsContestNumber, "VS");
+    d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
+    d.statHours = StatHoursOf<StatVSHours>;
+    d.cabrilloName = "VK-SHIRES";
+    d.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
+    d.prefixCheckLabel = "VK";
+    d.firstGridGroupings = VsFirstGridGroupings;
+    d.scanCase = ScanVsCase;
+    d.prepareScan = PrepareVsScan;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nCtry", "sql_Multpl"});
+    SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
+    d.periodClock = PeriodClock::FourHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
+    d.logWindowTail = LogWindowTail::ShireZone;
+    d.review.filter = ReviewFilterKind::CwSsb;
+    d.review.outputRefill = OutputRefill::FirstColumn;
+    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrilloPower = CabrilloPowerRule::AlwaysHigh;
+    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.cabrilloNominatedBlocks = true;
+    d.editExchange = EditExchange::ShireOrCountry;
+    d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::ShireOrDx;
+    d.dbTypeRow = DbTypeRow::TwoTransmitters;
+    // The Saturday two days before the second Monday of June.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        const int year = today.month >= 8 ? today.year + 1 : today.year;
+        long day = DaysFromCivil(year, 6, 1);
+        while (WeekdayOfDays(day) != 1)
+            ++day;
+        return FormatDays(day + 7 - 2);
+    };
+    d.entry.received = ReceivedRule::ShireOrZone;
+    d.otherContactSent = OtherSentShown::Text;
+    d.titleCategory = TitleCategory::VkOrDx;
+    d.entry.bandChangeReadsSerial = false;
+    d.activation = ActivationDisplay::ShireChoice;
+    d.clearWhitensEntry = true;
+    d.marksNewShireOrZone = true;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& ShiresDescriptor()
+{
+    static const ContestDescriptor described = BuildShires();
+    return described;
 }

@@ -38,6 +38,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -255,3 +257,6 @@ void ScanVsCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> VsFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& ShiresDescriptor();

@@ -1,22 +1,24 @@
 #include "contests/vufdc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
+#include "core/band_mode_rules.h"
 #include "core/cdist.h"
 #include "core/ctables.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/frame_helpers.h"
 #include "core/globls.h"
 #include "core/number_text.h"
+#include "core/station_network.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/band_mode_rules.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
-#include "core/frame_helpers.h"
-#include "core/station_network.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -199,9 +201,9 @@ LogResult LogVU(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(VhfFieldDayDescriptor(), entry, steps);
     if (result.stored)
-        AdvanceSerial(VuContestNumber, 0, serialText);
+        AdvanceSerial(VhfFieldDayDescriptor(), 0, serialText);
     return result;
 }
 
@@ -519,4 +521,79 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
         }
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildVhfFieldDay()
+{
+    ContestDescriptor d = Logging(VuContestNumber, "VU");
+    d.entryBoxes = VhfBoxes(ModesFive);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatVUHours>;
+    d.referenceDb = ReferenceDbRefresh::NameDb;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(VuContestNumber); };
+    d.repeatWindowMinutes = 180;
+    d.scanCase = ScanVuCase;
+    d.scanWait = texts::LcScanWait;
+    d.scanPeriodMessage = texts::VuScanPeriod;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 7};
+    d.statPanel = StatPanelKind::Vhf;
+    d.logWindowTail = LogWindowTail::Locators;
+    d.review.filterKeepsCursor = true;
+    d.review.orderKeepsCursor = true;
+    d.review.outputRescorePasses = 0;
+    d.review.outputRefill = OutputRefill::NoCursor;
+    d.editExchange = EditExchange::LocatorsAndSerial;
+    d.editNumbers = EditNumberRule::ThreeSent;
+    d.editNameTip = EditNameTip::WorkedLocatorName;
+    d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::HomePortableOrRover;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
+    // The seasonal field days: the operator gives the date.
+    d.startDateFromToday = [](const CalendarDate&) { return wxString(); };
+    // Summer time in south-eastern Australia moves the start to 01:00 UTC
+    // from September to February, else it is 02:00; the contest lasts 24 h.
+    d.periodFrom = [](const wxString& date) {
+        const int month = MonthOfText(date);
+        const wxString start = (month <= 2 || month >= 9) ? wxT("01:00") : wxT("02:00");
+        return PeriodBetween(date, start, NextDate(date), start);
+    };
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
+    d.activation = ActivationDisplay::LocatorChoice;
+    d.recallsLastCallSign = true;
+    d.canWorkAgain = CanWorkAgain::Timed;
+    d.readyLogLook = ReadyLogLook::Always;
+    d.antennaRelays = true;
+    d.workedExport = true;
+    d.workedMarkChecksLocator = true;
+    d.chartCountsPoints = true;
+    d.statScaleRecollects = true;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& VhfFieldDayDescriptor()
+{
+    static const ContestDescriptor described = BuildVhfFieldDay();
+    return described;
 }

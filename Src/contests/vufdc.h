@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -139,3 +141,6 @@ LocatorGridModel VuGrid(const VuGridInput& input);
 
 void StatVUHours(StatBins& bins, const wxString& choice);
 void ScanVuCase(ScanTable& table, const ScanContext& context);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& VhfFieldDayDescriptor();

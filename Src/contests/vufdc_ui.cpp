@@ -62,7 +62,7 @@ public:
             screen.showAllCheck->SetValue(false);
         }
         DestroyContestControl(screen.noticeLabel);
-        EndContestSetup(screen, setup.boxes.sentReport, SerialDisplayText(VuContestNumber, Shell().NextSerial, 0));
+        EndContestSetup(screen, setup.boxes.sentReport, SerialDisplayText(VhfFieldDayDescriptor(), Shell().NextSerial, 0));
     }
 
     bool HasActivationChoice() const override { return true; }

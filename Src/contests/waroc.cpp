@@ -1,21 +1,24 @@
 #include "contests/waroc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
 #include "contests/rdc.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "core/fatal_report.h"
+#include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
-#include "contests/stat_bins.h"
-#include "core/log_totals.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -260,7 +263,7 @@ LogResult LogWA(const EntryFields& entry, const wxString& category, wxString* se
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(WaroDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
         ++shell.NextSerial;
@@ -558,4 +561,48 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
         }
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildWaro()
+{
+    ContestDescriptor d = Logging(WaContestNumber, "WA");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
+    d.ownOutputDialog = true;
+    d.statHours = StatWAHours;
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = WaFirstGridGroupings;
+    d.gridShowsCountry = true;
+    d.scanCase = ScanWaCase;
+    d.scanFields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.worked = {WorkedBuilder::OneBand, 1};
+    d.periodClock = PeriodClock::HalfHour;
+    d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
+    d.logWindowTail = LogWindowTail::MultFlag;
+    d.review = TwoPassTextLog();
+    d.editExchange = EditExchange::MemberNameSerial;
+    d.configPage = ConfigPage::ZlCategory;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
+    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
+    d.entry.received = ReceivedRule::ReportAndThree;
+    d.entry.name = NameRule::CategoryLetter;
+    d.entry.receivedEnterGoesToName = true;
+    d.twoParts = true;
+    d.logBandItems = LogBandItems::LogOnly;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& WaroDescriptor()
+{
+    static const ContestDescriptor described = BuildWaro();
+    return described;
 }

@@ -29,6 +29,8 @@
 #include <optional>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -188,3 +190,6 @@ void ScanWaCase(ScanTable& table, const ScanContext& context);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> WaFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& WaroDescriptor();

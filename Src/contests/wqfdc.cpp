@@ -1,19 +1,24 @@
 #include "contests/wqfdc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/waroc.h"
 #include "contests/zqfdc.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
+#include "core/globls.h"
 #include "core/log_totals.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -215,7 +220,7 @@ LogResult LogWQ(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(MemorialFieldDayDescriptor(), entry, steps);
     if (result.stored)
         AdvanceFieldDaySerial(false, serialText);
     return result;
@@ -579,4 +584,54 @@ void ScanWqMults(ScanTable& table, const ScanContext& context)
         }
     }
     WqPointsAndKeys(table, keysElsewhere, WqStationOf(Config()).ownBranch, context);
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildMemorialFieldDay()
+{
+    ContestDescriptor d = Logging(WqContestNumber, "WQ");
+    d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
+    d.ownOutputDialog = true;
+    d.statHours = StatWAHours;
+    d.prefixCheckLabel = "ZL";
+    d.sendsSerials = true;
+    d.firstGridGroupings = WqFirstGridGroupings;
+    d.scanCase = ScanWqCase;
+    d.scanMults = ScanWqMults;
+    d.scanFields = CallBandModeTime | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_Multpl"});
+    d.worked = {WorkedBuilder::Hf, 2};
+    d.periodClock = PeriodClock::Hour;
+    d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
+    d.logWindowTail = LogWindowTail::Mult2;
+    d.review = TwoPassTextLog();
+    d.editExchange = EditExchange::BranchExchange;
+    d.editCountryRefresh = EditCountryRefresh::RebuildZone;
+    d.editPickCodeLength = 3;
+    d.configPage = ConfigPage::ZlFieldStation;
+    // The last Saturday of February.
+    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
+    d.startDateKeptDays = 30;
+    d.periodFrom = [](const wxString& date) {
+        return PeriodWithPause(PeriodBetween(date, wxT("02:00"), NextDate(date), wxT("02:00")), date, wxT("11:00"),
+                               date, wxT("17:00"));
+    };
+    d.entry.received = ReceivedRule::Free;
+    d.entry.stateAfterSlash = true;
+    d.twoParts = true;
+    d.slowFocusReturn = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& MemorialFieldDayDescriptor()
+{
+    static const ContestDescriptor described = BuildMemorialFieldDay();
+    return described;
 }

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct ScanTable;
@@ -179,3 +181,6 @@ std::vector<std::string> WqKeysOutsideBand(wxSQLite3Database& db, const wxString
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> WqFirstGridGroupings();
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& MemorialFieldDayDescriptor();

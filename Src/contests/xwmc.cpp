@@ -1,17 +1,20 @@
 #include "contests/xwmc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/cdist.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -131,9 +134,9 @@ LogResult LogXW(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(MemorialVhfDescriptor(), entry, steps);
     if (result.stored)
-        AdvanceSerial(XwContestNumber, 0, serialText);
+        AdvanceSerial(MemorialVhfDescriptor(), 0, serialText);
     return result;
 }
 
@@ -312,4 +315,68 @@ void ScanXwCase(ScanTable& table, const ScanContext& context)
         row.value[ScanHeading] = scores[score].heading;
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildMemorialVhf()
+{
+    ContestDescriptor d = Logging(XwContestNumber, "XW");
+    d.entryBoxes = VhfBoxes(ModesFive);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatXWHours>;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.firstGridGroupings = [] { return LocatorFirstGridGroupings(XwContestNumber); };
+    d.scanCase = ScanXwCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
+    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_Heading"});
+    d.logBandChecks = BandsVHF;
+    d.logBandCheckCount = 14;
+    d.worked = {WorkedBuilder::Vhf, 9};
+    d.statPanel = StatPanelKind::Vhf;
+    d.minuteRefresh = {[](int h, int m) { return h == 0 && m == 0; }, true, command_texts::RefreshMinute6};
+    d.logWindowTail = LogWindowTail::Locators;
+    d.review.filter = ReviewFilterKind::DigitalAnalogue;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputRefill = OutputRefill::NoCursor;
+    d.editExchange = EditExchange::LocatorsOrDistance;
+    d.configPage = ConfigPage::LocatorsAdded;
+    d.vhfStationSetup = true;
+    // 1 January of the coming running; the contest lasts all January.
+    d.startDateFromToday = [](const CalendarDate& today) {
+        return FormatDate(today.month <= 2 ? today.year : today.year + 1, 1, 1);
+    };
+    d.periodFrom = [](const wxString& date) {
+        const int year = YearOfText(date);
+        return PeriodBetween(FormatDate(year, 1, 1), wxT("00:00"), FormatDate(year, 1, 31), wxT("24:00"));
+    };
+    d.entry.received = ReceivedRule::ReportAndFour;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.emptyReceivedBacksToSent = false;
+    d.entry.rangeChoosesScore = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.activation = ActivationDisplay::LocatorChoice;
+    d.logDayFilter = true;
+    d.chartUnderline = ChartUnderline::Days;
+    d.chartCountsPoints = true;
+    d.adifLocators = true;
+    d.adifAlsoImports = 7;
+    d.adifImportAddsActivatedLocators = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& MemorialVhfDescriptor()
+{
+    static const ContestDescriptor described = BuildMemorialVhf();
+    return described;
 }

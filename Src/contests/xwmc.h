@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -68,3 +70,6 @@ LocatorGridModel XwGrid(const XwGridInput& input);
 // Statistics by day of the month; period 1 to 31.
 void StatXWHours(StatBins& bins, const wxString& choice);
 void ScanXwCase(ScanTable& table, const ScanContext& context);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& MemorialVhfDescriptor();

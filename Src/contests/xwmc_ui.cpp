@@ -49,7 +49,7 @@ public:
         MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
         CreateActivationChoice(screen, ActivatedChoiceTop(screen));
         EndContestSetup(screen, setup.boxes.sentReport,
-                        SerialDisplayText(XwContestNumber, Shell().NextSerial, 0));
+                        SerialDisplayText(MemorialVhfDescriptor(), Shell().NextSerial, 0));
     }
 
     bool HasActivationChoice() const override { return true; }

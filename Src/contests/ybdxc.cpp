@@ -1,12 +1,15 @@
 #include "contests/ybdxc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/cqwpxc.h"
+#include "contests/dx_presets.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
+#include "core/entry_rules.h"
 #include "core/number_text.h"
 #include "core/vparse.h"
-#include "core/entry_rules.h"
 
 const DxParams& YbParams()
 {
@@ -78,7 +81,7 @@ YbSetup YbSetupControls(ContestConfig& record)
 LogResult LogYB(const EntryFields& entry, const DxCountryPick& country, wxString* serialText)
 {
     LogResult result =
-        LogDx(YbRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
+        LogDx(IndonesianDxDescriptor(), YbRules(), entry, country, wxString::Format(wxT("%.04d"), static_cast<int>(Shell().NextSerial)));
     if (result.stored && serialText)
         *serialText = WpSerialText(Shell().NextSerial);
     return result;
@@ -132,4 +135,44 @@ const DxGridRules& YbGridRules()
         return g;
     }();
     return rules;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildIndonesianDx()
+{
+    ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
+    d.editLookup = EditLookup::None;
+    d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
+    d.statHours = StatWWHours;
+    d.sendsSerials = true;
+    d.cabrilloName = "YB-DX-CONTEST";
+    d.claimedScore = YbScore;
+    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    d.logWindowTail = LogWindowTail::PrefixCountry;
+    d.cabrilloOperator = CabrilloOperatorRule::MultiWhenNamed;
+    d.cabrilloMultiListsOperators = true;
+    d.cabrilloPowerList = CabrilloPowerList::Low100UnlessMulti;
+    d.cabrilloAssistedBox = true;
+    d.editCountryRefresh = EditCountryRefresh::Rebuild;
+    d.editSerialExchange = true;
+    d.editEmptyFrequency = true;
+    d.editLookupDropsMaritime = true;
+    d.configPage = ConfigPage::DxIndonesianHost;
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
+    // A report and a serial of up to four digits typed together.
+    d.entry.received = ReceivedRule::ReportAndFour;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& IndonesianDxDescriptor()
+{
+    static const ContestDescriptor described = BuildIndonesianDx();
+    return described;
 }

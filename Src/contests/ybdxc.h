@@ -14,6 +14,8 @@
 
 #include "contests/dxlayer.h"
 
+struct ContestDescriptor;
+
 inline constexpr int YbContestNumber = 21;
 inline constexpr const char* YbSourceName = "ybdxc";
 
@@ -44,3 +46,6 @@ LogResult LogYB(const EntryFields& entry, const DxCountryPick& country, wxString
 GridCell YbGridCell(const LoggedContact& contact, const TextWidth& width, bool countryDb = false);
 ScoreBox YbScoreLabels(const DxTotals& totals, const wxString& category, const wxString& band);
 std::vector<SummaryLine> YbSummary(const DxTotals& totals, const wxString& band, const TextWidth& width);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& IndonesianDxDescriptor();

@@ -1,12 +1,18 @@
 #include "contests/zqfdc.h"
 
+#include "contests/contest_descriptor.h"
+#include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "contests/minute_refresh_texts.h"
 #include "contests/rdc.h"
+#include "contests/stat_bins.h"
 #include "core/arcall.h"
 #include "core/cdist.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
+#include "core/entry_keys.h"
+#include "core/entry_rules.h"
 #include "core/globls.h"
 #include "core/log_totals.h"
 #include "core/number_text.h"
@@ -14,9 +20,6 @@
 #include "core/vparse.h"
 #include "scoring/scan_text_ids.h"
 #include "scoring/scans.h"
-#include "core/entry_keys.h"
-#include "core/entry_rules.h"
-#include "contests/stat_bins.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -267,7 +270,7 @@ LogResult LogZQ(const EntryFields& entry, wxString* serialText)
     steps.countsQso = true;
     steps.clearsName = true;
     steps.resetsSent = true;
-    LogResult result = LogContact(entry, steps);
+    LogResult result = LogContact(FieldDayDescriptor(), entry, steps);
     if (result.stored)
         AdvanceFieldDaySerial(station.portable, serialText);
     return result;
@@ -581,4 +584,73 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         row.value[ScanHeading] = distances[name].second;
         context.Pulse();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+ContestDescriptor BuildFieldDay()
+{
+    ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
+    d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
+    d.ownOutputDialog = true;
+    d.statHours = StatHoursOf<StatZQHours>;
+    d.referenceDb = ReferenceDbRefresh::NameDb;
+    d.prefixCheckLabel = "VK";
+    d.sendsSerials = true;
+    d.scanCase = ScanZqCase;
+    d.scanWait = texts::TtScanWait;
+    d.scanFields = CallBandModeTime | FieldName | FieldNmbRcvd;
+    SetColumns(d.logWindowColumns, {"sql_Heading"});
+    SetColumns(d.reviewColumns, {"sql_Heading"});
+    d.logBandChecks = BandsAll;
+    d.logBandCheckCount = 20;
+    d.worked = {WorkedBuilder::AllBand, 4};
+    d.statPanel = StatPanelKind::AllBands;
+    d.periodClock = PeriodClock::ThreeHourBlock;
+    d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 3 == 1; }, true, command_texts::RefreshMinute5};
+    d.logWindowTail = LogWindowTail::Distance;
+    d.review.output = ReviewOutput::TextLog;
+    d.review.outputRefill = OutputRefill::NoCursor;
+    d.editExchange = EditExchange::SerialAndLocation;
+    d.editNumbers = EditNumberRule::SerialOrPortable;
+    d.editNameTip = EditNameTip::LocationName;
+    d.editLookup = EditLookup::AddName;
+    d.configPage = ConfigPage::HomeOrPortable;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.vhfStationSetup = true;
+    // The 2009 running was one week earlier than usual.
+    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
+    d.entry.received = ReceivedRule::NumberOrPortable;
+    d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
+    d.entry.name = NameRule::Locator;
+    d.entry.serialShown = SerialShown::PortableSuffix;
+    d.entry.callChangeEmptiesName = true;
+    d.entry.vhfRangeLocksEntrySeq = true;
+    d.otherContactComment = OtherCommentShown::LocatorAndBearing;
+    d.titleCategory = TitleCategory::StationKind;
+    d.activation = ActivationDisplay::Label;
+    d.recallsLastCallSign = true;
+    d.canWorkAgain = CanWorkAgain::Blocks;
+    d.readyLogLook = ReadyLogLook::VhfRange;
+    d.antennaRelays = true;
+    d.xvtrSwitchesRange = true;
+    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.workedBearingsNumbered = true;
+    d.workedExport = true;
+    d.chartCountsPoints = true;
+    d.vkStationByCall = true;
+    d.contestRadarSwitch = true;
+    d.adifLocators = true;
+    return d;
+}
+
+}  // namespace
+
+const ContestDescriptor& FieldDayDescriptor()
+{
+    static const ContestDescriptor described = BuildFieldDay();
+    return described;
 }

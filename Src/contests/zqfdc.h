@@ -31,6 +31,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 class arCall;
 class wxSQLite3Database;
 struct StatBins;
@@ -218,3 +220,6 @@ void StatZQHours(StatBins& bins, const wxString& choice);
 
 // The re-score case: marks "I" and "D", writes the points and headings.
 void ScanZqCase(ScanTable& table, const ScanContext& context);
+
+// The contest's descriptor (contests/contest_descriptor.h).
+const ContestDescriptor& FieldDayDescriptor();

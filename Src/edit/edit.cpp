@@ -162,7 +162,7 @@ void Rescore(const EditHooks& hooks, int contest, const wxString& band)
     if (hooks.rescore)
         hooks.rescore(contest, band);
     else
-        RunScanDups(contest, band);
+        RunScanDups(DescriptorOf(contest), band);
 }
 
 // A report of a contest whose saver checks its length and value itself.

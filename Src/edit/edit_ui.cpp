@@ -847,7 +847,7 @@ EditHooks EditDialog::Hooks()
         cursor->reset();
         busy->reset();
     };
-    hooks.rescore = [](int contest, const wxString& band) { ScanDups scan(contest, band); };
+    hooks.rescore = [](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); };
     return hooks;
 }
 

@@ -293,7 +293,7 @@ void ADIFDialog::ImportAdif(wxCommandEvent&)
         request.progress = progress.Progress();
         request.rescore = [&progress, contest] {
             progress.Close();
-            ScanDups scan(contest, wxT("All"));
+            ScanDups scan(DescriptorOf(contest), wxT("All"));
         };
         try {
             run = RunAdifImport(request);

@@ -490,7 +490,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     if (request.rescore)
         request.rescore();
     else
-        RunScanDups(contest, wxT("All"));
+        RunScanDups(DescriptorOf(contest), wxT("All"));
     CurrentAsker().Ask(AdifCountsMessage(run.counts, run.rejects), T(texts::AdifCountsCaption), AskOk);
     run.outcome = AdifImportOutcome::Imported;
     return run;

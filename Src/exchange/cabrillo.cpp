@@ -961,7 +961,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         return 0;
     std::int64_t points = 0, mults = 0;
     RunInWriteTransaction(db, [&]() {
-        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(VsContestNumber));
+        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(DescriptorOf(VsContestNumber)));
         ClearScanValues(table);
         // The contacts outside the two nominated blocks are left out of the
         // scoring and marked "X".

@@ -665,7 +665,7 @@ void CabrilloDialog::SpdxCategoryChanged()
     const wxString category = Selected(spdxCategoryChoice);
     // The marks of the category's mode ("CW", "PHONE"; "MIXED" and "Select:"
     // all modes), then its tally.
-    ScanMults(CabSpdxContest, wxT("All"), category.AfterFirst(' '));
+    ScanMults(DescriptorOf(CabSpdxContest), wxT("All"), category.AfterFirst(' '));
     ShowSpdxTallies(wxT("All"));
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
@@ -964,7 +964,7 @@ void CabrilloDialog::EndCabrillo(int code)
     // The SP DX category passes leave the marks of one mode; the log is
     // left with the marks of all modes.
     if (Shell().ContestNumber == CabSpdxContest)
-        ScanMults(CabSpdxContest, wxT("All"), wxT("Mix"));
+        ScanMults(DescriptorOf(CabSpdxContest), wxT("All"), wxT("Mix"));
     FinishDialog(this, code);
 }
 
@@ -1056,7 +1056,7 @@ void CabrilloImportDialog::ImportCabrillo(wxCommandEvent&)
             importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
             [&progress](int contest, const wxString& band) {
                 progress.Close();
-                ScanDups scan(contest, band);
+                ScanDups scan(DescriptorOf(contest), band);
             },
             progress.Progress());
     }

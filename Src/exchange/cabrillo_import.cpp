@@ -516,6 +516,6 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     if (rescore)
         rescore(contest, wxT("All"));
     else
-        RunScanDups(contest, wxT("All"));
+        RunScanDups(DescriptorOf(contest), wxT("All"));
     return CabrilloImportOutcome::Imported;
 }

@@ -1,5 +1,6 @@
 #include "outputs/vufd_dialog_ui.h"
 
+#include "contests/contest_table.h"
 #include "contests/vufdc.h"
 #include "core/arcall.h"
 #include "core/clock.h"
@@ -342,7 +343,7 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
     }
 
     // The whole log scored again, then read for the file.
-    { ScanDups rescore(VuContestNumber, wxT("All")); }
+    { ScanDups rescore(DescriptorOf(VuContestNumber), wxT("All")); }
     VuForm form;
     form.header = header;
     form.ownCall = GetField(config.cf_OwnCall);

@@ -1,5 +1,6 @@
 #include "outputs/zqfd_import.h"
 
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/config_record.h"
 #include "core/contest_schema.h"
@@ -441,7 +442,7 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
     if (rescore)
         rescore(contest, wxT("All"));
     else
-        RunScanDups(contest, wxT("All"));
+        RunScanDups(DescriptorOf(contest), wxT("All"));
     asker.Ask(wxString::Format(W(texts::ZqImpDone), count, trimmed) + skippedText, caption,
               AskOk | AskIconInformation);
     return ZqImportOutcome::Imported;

@@ -1,5 +1,6 @@
 #include "outputs/zqfd_import_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/clock.h"
 #include "core/fonts_ui.h"
 #include "outputs/output_kit_ui.h"
@@ -105,7 +106,7 @@ void ZQTextImport::OnButtonImport(wxCommandEvent&)
         pathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
         [&progress](int contest, const wxString& band) {
             progress.Close();
-            ScanDups scan(contest, band);
+            ScanDups scan(DescriptorOf(contest), band);
         },
         progress.Progress());
 }

@@ -106,7 +106,7 @@ void FitColumns(wxGrid& grid, const ReviewGrid& shown)
 ReviewHooks::EditContact ReviewHooks::editContact;
 ReviewHooks::OutputDialog ReviewHooks::cabrilloDialog;
 ReviewHooks::AdifDialog ReviewHooks::adifDialog;
-ReviewHooks::Rescore ReviewHooks::rescore = [](int contest) { ScanDups pass(contest, wxT("All")); };
+ReviewHooks::Rescore ReviewHooks::rescore = [](int contest) { ScanDups pass(DescriptorOf(contest), wxT("All")); };
 
 ReviewHooks::OutputDialog ReviewHooks::TextLogDialog(int contest)
 {

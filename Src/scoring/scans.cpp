@@ -1,8 +1,6 @@
 #include "scoring/scans.h"
 
-#include "contests/dxlayer.h"
-#include "contests/vufdc.h"
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/arcall.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
@@ -70,36 +68,35 @@ private:
 }  // namespace
 
 // The case of each contest, as its descriptor names it.
-void RunScanCase(int contest, ScanTable& table, const ScanContext& context)
+void RunScanCase(const ContestDescriptor& described, ScanTable& table, const ScanContext& context)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
     if (described.dxRules)
-        ScanDxCase(table, context, described.dxRules());
+        described.dxCase(table, context, described.dxRules());
     else if (described.scanCase)
         described.scanCase(table, context);
     else
         return;
     if (described.dxRules || described.scanMults)
-        RunScanMults(contest, table, context, wxT("Mix"));
+        RunScanMults(described, table, context, wxT("Mix"));
 }
 
 namespace {
 
 // What a case needs before the pass takes the database (questions and
 // notices to the operator).
-void PrepareCase(int contest)
+void PrepareCase(const ContestDescriptor& described)
 {
-    if (const auto prepare = DescriptorOf(contest).prepareScan)
+    if (const auto prepare = described.prepareScan)
         prepare();
 }
 
 }  // namespace
 
 
-ScanDialogText ScanDialogTexts(int contest, const wxString& band)
+ScanDialogText ScanDialogTexts(const ContestDescriptor& described, const wxString& band)
 {
     // The band-by-band contests say which bands are scanned.
-    const char* const wait = DescriptorOf(contest).scanWait;
+    const char* const wait = described.scanWait;
     if (!wait)
         return {wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage)};
     const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
@@ -107,9 +104,8 @@ ScanDialogText ScanDialogTexts(int contest, const wxString& band)
     return {wxString::FromUTF8(texts::TtScanTitle), bands + wxString::FromUTF8(wait)};
 }
 
-bool HasScanCase(int contest)
+bool HasScanCase(const ContestDescriptor& described)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
     return described.dxRules || described.scanCase;
 }
 
@@ -366,15 +362,13 @@ const FieldColumn FieldColumns[] = {
     {FieldContnt, "sql_Contnt", &ScanRow::contnt, true},
 };
 
-unsigned CaseFieldsOf(int contest) { return DescriptorOf(contest).scanFields; }
-
 }  // namespace
 
-unsigned ScanFieldsOf(int contest)
+unsigned ScanFieldsOf(const ContestDescriptor& described)
 {
     // Every pass reads the call: one that can be no call sign is set aside
     // (SetAsideNoCallRows) whatever the contest.
-    return FieldCallSign | CaseFieldsOf(contest);
+    return FieldCallSign | described.scanFields;
 }
 
 std::string ScanColumnList(unsigned fields)
@@ -860,28 +854,28 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
     return written;
 }
 
-void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection)
+void RunScanMults(const ContestDescriptor& described, ScanTable& table, const ScanContext& context,
+                  const wxString& modeSelection)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
     if (described.dxRules && described.dxMults)
         // Only the Polish DX contest scores one mode at a time.
-        ScanDxMults(table, context, described.dxRules(), described.dxMultsPerMode ? modeSelection : wxString(wxT("Mix")));
+        described.dxMultsPass(table, context, described.dxRules(),
+                              described.dxMultsPerMode ? modeSelection : wxString(wxT("Mix")));
     else if (described.scanMults)
         described.scanMults(table, context);
 }
 
-bool HasScanMults(int contest)
+bool HasScanMults(const ContestDescriptor& described)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
     return (described.dxRules && described.dxMults) || described.scanMults;
 }
 
 namespace {
 
-ScanContext ContextOf(int contest, const wxString& band)
+ScanContext ContextOf(const ContestDescriptor& described, const wxString& band)
 {
     ScanContext context;
-    context.contest = contest;
+    context.contest = described.number;
     context.band = band;
     context.allBands = band == wxT("All");
     context.ownBaseCall = GetField(Config().cf_BaseCall);
@@ -925,7 +919,7 @@ ScanTable LoadWithFewPagesKept(wxSQLite3Database& db, const wxString& band, bool
 // writes what changed; a busy database offers a retry, any other error goes
 // to ReportException ("scans").
 template <typename Work>
-ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work work)
+ScanOutcome RunOnTable(const ContestDescriptor& described, const wxString& band, bool allBands, Work work)
 {
     for (;;) {
         try {
@@ -941,7 +935,7 @@ ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work wo
             db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
             try {
                 {
-                    ScanTable table = LoadWithFewPagesKept(db, band, allBands, ScanFieldsOf(contest));
+                    ScanTable table = LoadWithFewPagesKept(db, band, allBands, ScanFieldsOf(described));
                     work(db, table);
                     // The pass writes the log at once: the totals kept
                     // with it are counted again once it is written (its
@@ -952,7 +946,7 @@ ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work wo
                     // nothing keeps them.
                     WriteScanTable(db, table, [&]() { DropLogTotals(db); });
                 }
-                CountLogTotalsAgain(db, FirstGridGroupings(contest));
+                CountLogTotalsAgain(db, FirstGridGroupings(described));
                 db.Commit();
                 return ScanOutcome::Rescored;
             } catch (...) {
@@ -975,10 +969,10 @@ ScanOutcome RunOnTable(int contest, const wxString& band, bool allBands, Work wo
 
 }  // namespace
 
-ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection)
+ScanOutcome ScanMults(const ContestDescriptor& described, const wxString& band, const wxString& modeSelection)
 {
-    const ScanContext context = ContextOf(contest, band);
-    return RunOnTable(contest, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+    const ScanContext context = ContextOf(described, band);
+    return RunOnTable(described, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ScanContext withDb = context;
         withDb.db = &db;
         for (ScanRow& row : table.rows)
@@ -996,37 +990,38 @@ ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSel
                     }
             }
         ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
-        RunScanMults(contest, table, withDb, modeSelection);
+        RunScanMults(described, table, withDb, modeSelection);
         RestoreRows(table, std::move(noCalls));
     });
 }
 
-ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress, const ScanPeriod& period)
+ScanOutcome RunScanDups(const ContestDescriptor& described, const wxString& band, const ScanProgress& progress,
+                        const ScanPeriod& period)
 {
     // The station log and the contests whose case is not here: the log is
     // neither read nor changed.
-    if (!HasScanCase(contest))
+    if (!HasScanCase(described))
         return ScanOutcome::NoCase;
     if (progress.begin) {
-        ScanDialogText shown = ScanDialogTexts(contest, band);
-        if (contest == VuContestNumber && period.on && band == wxT("All") && period.start.IsValid())
-            shown.message = wxString::Format(wxString::FromUTF8(texts::VuScanPeriod),
+        ScanDialogText shown = ScanDialogTexts(described, band);
+        if (described.scanPeriodMessage && period.on && band == wxT("All") && period.start.IsValid())
+            shown.message = wxString::Format(wxString::FromUTF8(described.scanPeriodMessage),
                                              period.start.GetHour(wxDateTime::UTC),
                                              period.start.GetMinute(wxDateTime::UTC));
         progress.begin(shown.title, shown.message);
     }
 
-    ScanContext context = ContextOf(contest, band);
+    ScanContext context = ContextOf(described, band);
     if (period.on && period.start.IsValid()) {
         context.period = true;
         context.periodStart = FloorDiv(period.start.GetTicks(), 60);
     }
-    PrepareCase(contest);
+    PrepareCase(described);
 
     using SteadyClock = std::chrono::steady_clock;
     int done = 0, total = 0;
     const ScanOutcome outcome =
-        RunOnTable(contest, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
+        RunOnTable(described, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
         ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
@@ -1045,7 +1040,7 @@ ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& p
                 progress.step(done, total);
             }
         };
-        RunScanCase(contest, table, run);
+        RunScanCase(described, table, run);
         RestoreRows(table, std::move(noCalls));
     });
     if (outcome == ScanOutcome::Rescored && progress.step)

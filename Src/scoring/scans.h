@@ -370,7 +370,7 @@ inline constexpr const char* VuScanPeriod = "Processing  ALL  bands . . .Startin
 struct ScanDialogText {
     wxString title, message;
 };
-ScanDialogText ScanDialogTexts(int contest, const wxString& band);
+ScanDialogText ScanDialogTexts(const ContestDescriptor& described, const wxString& band);
 
 enum class ScanOutcome {
     Rescored,   // the case ran and its result is stored
@@ -388,23 +388,24 @@ struct ScanPeriod {
     bool on = false;
     wxDateTime start;
 };
-ScanOutcome RunScanDups(int contest, const wxString& band, const ScanProgress& progress = {},
+ScanOutcome RunScanDups(const ContestDescriptor& described, const wxString& band, const ScanProgress& progress = {},
                         const ScanPeriod& period = {});
 
 // The multiplier pass: points and first-contact keys of the counted
-// contacts, by the contest's rules.  A dispatch on the contest number; a
-// contest without a row leaves the rows as they are.  Only the first
-// character of the mode selection is used ("C" or "P" by the contests that
-// score one mode at a time; "Mix" all).
-void RunScanMults(int contest, ScanTable& table, const ScanContext& context, const wxString& modeSelection);
+// contacts, by the rules the descriptor names; a contest without a pass
+// leaves the rows as they are.  Only the first character of the mode
+// selection is used ("C" or "P" by the contests that score one mode at a
+// time; "Mix" all).
+void RunScanMults(const ContestDescriptor& described, ScanTable& table, const ScanContext& context,
+                  const wxString& modeSelection);
 // Whether the multiplier pass has a row for the contest.
-bool HasScanMults(int contest);
+bool HasScanMults(const ContestDescriptor& described);
 // The multiplier pass on its own (the Cabrillo dialog): clears the points
 // and keys of the band selection and writes them again, in one transaction.
-ScanOutcome ScanMults(int contest, const wxString& band, const wxString& modeSelection);
+ScanOutcome ScanMults(const ContestDescriptor& described, const wxString& band, const wxString& modeSelection);
 
-// Whether the contest number has a case here.
-bool HasScanCase(int contest);
+// Whether the contest described has a case here.
+bool HasScanCase(const ContestDescriptor& described);
 
 // --- Parts of the pass, for the cases and the tests -----------------------
 
@@ -413,13 +414,13 @@ bool HasScanCase(int contest);
 ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBands,
                         unsigned fields = EveryScanField);
 // The columns the case of a contest reads (ScanField bits).
-unsigned ScanFieldsOf(int contest);
+unsigned ScanFieldsOf(const ContestDescriptor& described);
 // The columns LoadScanTable reads for `fields`, as an SQL list: the row id,
 // the scoring columns, then the fields in ScanField order.
 std::string ScanColumnList(unsigned fields);
 // The case of a contest on the rows in memory (nothing is read or written
 // but what the case itself asks of context.db).
-void RunScanCase(int contest, ScanTable& table, const ScanContext& context);
+void RunScanCase(const ContestDescriptor& described, ScanTable& table, const ScanContext& context);
 // Sets every scoring column of the selected rows to a single blank.
 void ClearScanValues(ScanTable& table);
 // Takes the selected rows whose stored call can be no call sign

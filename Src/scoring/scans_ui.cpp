@@ -1,7 +1,5 @@
 #include "scoring/scans_ui.h"
 
-#include "core/dxprfx.h"
-
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
@@ -15,7 +13,7 @@ wxProgressDialog* CurrentDialog = nullptr;
 
 wxProgressDialog* ScanProgressDialog() { return CurrentDialog; }
 
-ScanDups::ScanDups(int contest, const wxString& band)
+ScanDups::ScanDups(const ContestDescriptor& described, const wxString& band)
 {
     ScanProgress progress;
     // The callbacks only draw: they run inside the pass's transaction and
@@ -34,7 +32,7 @@ ScanDups::ScanDups(int contest, const wxString& band)
         dialog_->Update(std::min(percent, 99));
     };
     wxBusyCursor busy;
-    outcome_ = RunScanDups(contest, band, progress);
+    outcome_ = RunScanDups(described, band, progress);
 }
 
 ScanDups::~ScanDups()
@@ -44,9 +42,4 @@ ScanDups::~ScanDups()
         dialog_->Hide();
         dialog_.reset();
     }
-}
-
-void InstallLogRescorer()
-{
-    SetLogRescorer([](int contest, const wxString& band) { ScanDups scan(contest, band); });
 }

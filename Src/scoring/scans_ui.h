@@ -13,9 +13,9 @@ class wxProgressDialog;
 
 class ScanDups {
 public:
-    // Re-scores the log of `contest` for the band selection ("All" or one
-    // band label).  A contest without a case shows nothing.
-    ScanDups(int contest, const wxString& band);
+    // Re-scores the log of the contest described for the band selection
+    // ("All" or one band label).  A contest without a case shows nothing.
+    ScanDups(const ContestDescriptor& described, const wxString& band);
     ~ScanDups();
     ScanDups(const ScanDups&) = delete;
     ScanDups& operator=(const ScanDups&) = delete;
@@ -29,6 +29,3 @@ private:
 
 // The dialog the pass shows while it runs (null between passes).
 wxProgressDialog* ScanProgressDialog();
-
-// Makes ScanDups the re-score the prefix editor asks for (core/dxprfx.h).
-void InstallLogRescorer();

@@ -140,6 +140,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     const int contest = shell.ContestNumber;
+    const ContestDescriptor& described = DescriptorOf(contest);
 
     auto bandStep = [&]() {
         if (!bandBox)
@@ -156,8 +157,8 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.sentReport = exchSent ? exchSent->GetValue() : wxString();
         context.rigDrivesAlara = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
         context.hasFreqBox = freqBox != nullptr;
-        context.hasPowerField = fifthField != nullptr && DescriptorOf(contest).entryPowerField;
-        const BandStep step = ApplyBandSelection(context, record, shell);
+        context.hasPowerField = fifthField != nullptr && described.entryPowerField;
+        const BandStep step = ApplyBandSelection(described, context, record, shell);
         if (step.untickDig && digCheck)
             digCheck->SetValue(false);
         if (step.selectMode && modeBox && step.modeSelection >= 0 &&
@@ -195,7 +196,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.leavingBandSelection = Selection(bandBox);
         context.leavingModeLabel = SelectedLabel(modeBox);
         context.rigSetsBand = rigBox && rigBox->GetStringSelection() != wxT("Manual");
-        const BandRangeStep step = ApplyBandRange(context, record);
+        const BandRangeStep step = ApplyBandRange(described, context, record);
         if (step.scoreOnly) {
             RequestRefresh(true, step.refresh);
             if (focusField)
@@ -233,9 +234,9 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         context.rangeSelection = Selection(bandRangeBox);
         context.hasExchSent = exchSent != nullptr;
         context.hasFreqBox = freqBox != nullptr;
-        context.hasPowerField = fifthField != nullptr && DescriptorOf(contest).entryPowerField;
+        context.hasPowerField = fifthField != nullptr && described.entryPowerField;
         context.rigSelected = RigLinkUp() && rigBox && rigBox->GetStringSelection() != wxT("Manual");
-        const ModeStep step = ApplyModeSelection(context, record, shell);
+        const ModeStep step = ApplyModeSelection(described, context, record, shell);
         if (step.writeSent && exchSent) {
             exchSent->Offer(step.sentText);
             if (focusField)
@@ -371,7 +372,7 @@ void QuonFrame::OnMdnhdChoice(wxCommandEvent& event)
 
 void QuonFrame::OnShireChoice(wxCommandEvent& event)
 {
-    ShowEntryPick(*this, PickActivatedShire(Shell().ContestNumber, event.GetString(),
+    ShowEntryPick(*this, PickActivatedShire(DescriptorOf(Shell().ContestNumber), event.GetString(),
                                             callSign ? callSign->GetValue() : wxString(), Config()));
 }
 
@@ -380,7 +381,8 @@ void QuonFrame::OnSPListChoice(wxCommandEvent& event)
     const wxString item = event.GetString();
     if (item.empty())
         return;
-    ShowEntryPick(*this, PickStateCode(Shell().ContestNumber, item, nmbRcvd ? nmbRcvd->GetValue() : wxString(),
+    ShowEntryPick(*this, PickStateCode(DescriptorOf(Shell().ContestNumber), item,
+                                       nmbRcvd ? nmbRcvd->GetValue() : wxString(),
                                        callSign ? callSign->GetValue() : wxString()));
 }
 
@@ -528,10 +530,11 @@ void QuonFrame::OnButtonSerial(wxCommandEvent&)
         dialog.DoSetSerial(SelectedLabel(bandBox));
         result = dialog.ShowModal();
     }
+    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
     if (result == SerialDialogSaved && infoLabel1)
-        SetLabelText(infoLabel1, AcceptSetSerial(Shell().ContestNumber));
+        SetLabelText(infoLabel1, AcceptSetSerial(described));
     else if (result == SerialDialogSaved)
-        AcceptSetSerial(Shell().ContestNumber);
+        AcceptSetSerial(described);
     if (focusField)
         focusField->SetFocus();
 }

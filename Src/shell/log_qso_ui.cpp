@@ -2,6 +2,7 @@
 // entry fields, Clear, and the special keys the fields queue for the tick.
 #include "shell/log_qso_ui.h"
 
+#include "contests/contest_table.h"
 #include "contests/contest_table_ui.h"
 #include "core/number_text.h"
 #include "shell/contest_dispatch.h"
@@ -178,7 +179,7 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     // The entry is made ready for the next contact once this one is stored;
     // a refused one keeps what was typed and chosen.
     if (stored) {
-        if (LogQsoResetsReport(contest)) {
+        if (LogQsoResetsReport(DescriptorOf(contest))) {
             const ModeReport report = ReportForMode(SelectedLabel(modeBox));
             StoreModeReport(report);
             if (exchSent)
@@ -235,7 +236,8 @@ void QuonFrame::OnTextEnter(wxCommandEvent& event)
     }
     const bool entrySeq = entrySeqCheck && entrySeqCheck->GetValue();
     const EnterStep step =
-        EnterWalk(contest, focused, exchSent != nullptr, entrySeq, nmbRcvd ? nmbRcvd->GetValue() : wxString());
+        EnterWalk(DescriptorOf(contest), focused, exchSent != nullptr, entrySeq,
+                  nmbRcvd ? nmbRcvd->GetValue() : wxString());
     switch (step.action) {
     case EnterAction::Focus:
         FocusEntryField(EntryFieldOf(step.target));
@@ -271,7 +273,8 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
     EmptyLabel(msgLine1);
     const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint());
     const bool rangeBox = bandRangeBox != nullptr;
-    if (nameCmnt && CallChangeEmptiesName(shell.ContestNumber, rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
+    if (nameCmnt &&
+        CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
         nameCmnt->ChangeValue(wxEmptyString);
     WriteField(callSign, edit);
     RequestRefresh(false, T(texts::RefreshOnCallSign));
@@ -290,8 +293,8 @@ void QuonFrame::OnRptSent(wxCommandEvent&)
         return;
     EndRefusalMessages();
     EmptyLabel(msgLine1);
-    WriteField(exchSent, CutSentReport(Shell().ContestNumber, exchSent->GetValue(), exchSent->GetInsertionPoint(),
-                                       Shell().ContestModeSel));
+    WriteField(exchSent, CutSentReport(DescriptorOf(Shell().ContestNumber), exchSent->GetValue(),
+                                       exchSent->GetInsertionPoint(), Shell().ContestModeSel));
 }
 
 void QuonFrame::OnNmbRcvd(wxCommandEvent&)
@@ -300,9 +303,10 @@ void QuonFrame::OnNmbRcvd(wxCommandEvent&)
         return;
     EndRefusalMessages();
     const ShellState& shell = Shell();
-    const ReceivedContext context = MakeReceivedContext(shell.ContestNumber, shell.ContestModeSel, Config(),
-                                                        callSign ? callSign->GetValue() : wxString());
-    const ReceivedEdit edit = EditReceived(context, nmbRcvd->GetValue(), nmbRcvd->GetInsertionPoint());
+    const ContestDescriptor& described = DescriptorOf(shell.ContestNumber);
+    const ReceivedContext context =
+        MakeReceivedContext(described, shell.ContestModeSel, Config(), callSign ? callSign->GetValue() : wxString());
+    const ReceivedEdit edit = EditReceived(described, context, nmbRcvd->GetValue(), nmbRcvd->GetInsertionPoint());
     WriteField(nmbRcvd, edit.field);
     if (edit.setMsgLine1 && msgLine1)
         SetLabelText(msgLine1, edit.msgLine1);
@@ -319,7 +323,8 @@ void QuonFrame::OnNameCmnt(wxCommandEvent&)
     if (!TakeOperatorEdit(nameCmnt))
         return;
     EndRefusalMessages();
-    const NameEdit edit = EditNameComment(Shell().ContestNumber, nameCmnt->GetValue(), nameCmnt->GetInsertionPoint());
+    const NameEdit edit =
+        EditNameComment(DescriptorOf(Shell().ContestNumber), nameCmnt->GetValue(), nameCmnt->GetInsertionPoint());
     if (edit.clearMsgLine2)
         EmptyLabel(msgLine2);
     if (edit.dropBearing && countryCtrls[2]) {

@@ -306,8 +306,8 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
     SetLabelText(frame->otherTitle, OtherContactsTitle(call, matchNumber));
 
     frame->otherText->AppendText(
-        OtherContactLine(contest, contact, [this](const wxString& text) { return TextWidthOf(text); }));
-    frame->otherText->AppendText(OtherContactCommentLine(contest, contact));
+        OtherContactLine(DescriptorOf(contest), contact, [this](const wxString& text) { return TextWidthOf(text); }));
+    frame->otherText->AppendText(OtherContactCommentLine(DescriptorOf(contest), contact));
 
     if (DescriptorOf(contest).canWorkAgain != CanWorkAgain::None)
         ShowCanWork(contest, contact, y);

@@ -2,9 +2,11 @@
 
 #include "shell/child_place_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/dbmngr.h"
+#include "core/dxprfx.h"
 #include "core/dxprfx_ui.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
@@ -268,7 +270,8 @@ bool QuonApp::OnInit()
     // After a database error the program still writes what it can.
     // A station that waits for another station's database lock says so.
     InstallLockWaitNotice();
-    InstallLogRescorer();  // the prefix editor's re-score shows its progress
+    // The prefix editor's re-score (core/dxprfx.h) shows its progress.
+    SetLogRescorer([](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); });
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
     SetNetworkChangeCounter([] {  // a prefix saved on a shared log
         if (MainFrame)

@@ -922,7 +922,7 @@ void QuonFrame::LayoutForSize()
     RequestRefresh(false, wxT("QuonFrame::OnSize"));
 }
 
-void QuonFrame::ComposeTitle() { SetTitle(ComposeFrameTitle(Config(), Shell().ContestNumber)); }
+void QuonFrame::ComposeTitle() { SetTitle(ComposeFrameTitle(Config(), DescriptorOf(Shell().ContestNumber))); }
 
 void QuonFrame::ShowMasterDbLabel(const wxString& folder)
 {

@@ -283,7 +283,7 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
     if (IsSerialContest(contest, record)) {
         shell.NextSerial = LeadingInteger(texts[NmbSent]);
         r.showSerial = true;
-        r.serialText = SerialDisplayText(contest, shell.NextSerial, record.cf_PortStn);
+        r.serialText = SerialDisplayText(DescriptorOf(contest), shell.NextSerial, record.cf_PortStn);
     }
     r.country = texts[Country] + wxT(" (") + texts[Contnt] + wxT(")");
     r.callSign = texts[CallSign];
@@ -384,15 +384,15 @@ ClearStep ClearEntry(const ClearContext& c)
 
     const ContestDescriptor& described = DescriptorOf(c.contest);
     if (IsSerialContest(c.contest, record)) {
-        const bool perBand = SerialSequencePerBand(c.contest, record);
-        if (const auto next = NextSerialFromLog(c.contest, record, c.bandLabel, c.bandIndex, perBand, wxT("quon")))
+        const bool perBand = SerialSequencePerBand(described, record);
+        if (const auto next = NextSerialFromLog(described, record, c.bandLabel, c.bandIndex, perBand, wxT("quon")))
             shell.NextSerial = *next;
         if (described.clearPicksWorkedType) {
             step.selectWorkedType = true;
             step.workedType = GetField(record.cf_Category) == wxT("OM") ? wxT("M") : wxT("O");
         }
         step.showSerial = true;
-        step.serialText = SerialDisplayText(c.contest, shell.NextSerial, record.cf_PortStn);
+        step.serialText = SerialDisplayText(described, shell.NextSerial, record.cf_PortStn);
     } else if (described.clearWhitensEntry) {
         step.whiteEntryFields = true;
     } else if (described.clearEmptiesInfoLine) {

@@ -1,6 +1,7 @@
 #include "shell/start_ahead.h"
 
 #include "contests/contest_frame.h"
+#include "contests/contest_table.h"
 #include "core/dbchk.h"
 #include "core/dxccdb.h"
 #include "core/log_totals.h"
@@ -15,7 +16,7 @@ void StartWorkAhead::Begin(const Settings& settings)
     begun_ = true;
     InspectContestDatabaseAhead(database);
     // The first logging grid shows them.
-    CountLogTotalsAhead(database, FirstGridGroupings(contest));
+    CountLogTotalsAhead(database, FirstGridGroupings(DescriptorOf(contest)));
     // The contest's set-up or its first grid reads the country database
     // through.
     if (StartReadsCountries(contest))

@@ -1,5 +1,6 @@
 #include "windows/log_refresh.h"
 
+#include "contests/contest_table.h"
 #include "core/dbmngr.h"
 
 #include <wx/wxsqlite3.h>
@@ -79,7 +80,7 @@ LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& r
     StatBins bins;
     LogRefreshModels models = BuildLogRefreshModels(request, log, [&] {
         if (request.stat)
-            CollectContestStatsFrom(statRows, request.statContest, request.statBand, bins);
+            CollectContestStatsFrom(statRows, DescriptorOf(request.statContest), request.statBand, bins);
     });
     models.statBins = bins;
     return models;

@@ -1,5 +1,6 @@
 #include "windows/statist_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/label_ui.h"
@@ -235,7 +236,7 @@ void StatCanvas::Redraw(const wxString& band)
 {
     // Without a contest folder there is no log to count.
     if (LogWindowsCanRead())
-        CollectContestStats(Shell().ContestNumber, band, bins);
+        CollectContestStats(DescriptorOf(Shell().ContestNumber), band, bins);
     else
         bins.ZeroHours();
     Refresh();

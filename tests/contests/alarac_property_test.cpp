@@ -5,6 +5,7 @@
 #include "contests/alarac.h"
 
 #include "aus_fixture.h"
+#include "contests/contest_table.h"
 #include "core/text_field.h"
 #include "scoring/scans.h"
 
@@ -102,7 +103,7 @@ TEST_P(AlarcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 10);
     EXPECT_GT(counted, 50);
 
-    ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(AlContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(Column("sql_Name"), liveNames);
     ContestDbUse use;

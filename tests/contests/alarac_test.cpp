@@ -4,6 +4,7 @@
 #include "contests/alarac.h"
 
 #include "aus_fixture.h"
+#include "contests/contest_table.h"
 #include "grid_checks.h"
 #include "contests/contest_texts.h"
 #include "core/text_field.h"
@@ -359,7 +360,7 @@ TEST_F(AlaraTest, RepeatWindowAndModeGroups)
     EXPECT_EQ(none.log.msgLine1, W(texts::ErrInvalidNoCallsign));
     const auto live = Verdicts();
     ASSERT_EQ(live.size(), std::size(steps));
-    ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(AlContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
 }
 
@@ -505,7 +506,7 @@ TEST_F(AlaraTest, StatisticsBinsAndPeriod)
     EXPECT_EQ(bins.hours[27].runTotal, 19);  // every band's running score
 
     StatBins other;
-    CollectContestStats(AlContestNumber, wxT("All"), other);
+    CollectContestStats(DescriptorOf(AlContestNumber), wxT("All"), other);
     EXPECT_EQ(other.hours[27].points, 14);
 }
 
@@ -523,7 +524,7 @@ TEST_F(AlaraTest, RescoreChecksTheLogAgain)
     // turned OM.
     SetColumn(rows[0].rowId, "sql_rptRcvd", wxT(""));
     SetField(Config().cf_Category, wxT("OM"));
-    ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(AlContestNumber), wxT("All")), ScanOutcome::Rescored);
     const auto after = Verdicts();
     EXPECT_EQ(after[0].status, "I");  // bad exchange
     EXPECT_EQ(after[1].status, "");   // counts now: the first blocks nothing
@@ -533,7 +534,7 @@ TEST_F(AlaraTest, RescoreChecksTheLogAgain)
     EXPECT_EQ(Column("sql_Status")[1], wxT(" "));
 
     // One band: the other bands keep what they have.
-    ASSERT_EQ(RunScanDups(AlContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(AlContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), after);
 }
 
@@ -551,7 +552,7 @@ TEST_F(AlaraTest, CountsGroupModesAsTheRuleDoes)
     };
     for (const auto& c : contacts)
         ASSERT_TRUE(LogAt(c.utc, Al(c.call, c.band, c.mode, "5", "Ann")).log.stored) << c.call;
-    ASSERT_EQ(RunScanDups(AlContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(AlContestNumber), wxT("All")), ScanOutcome::Rescored);
     AlCounts expected;
     const std::vector<wxString> bands = Column("sql_Band"), modes = Column("sql_Mode");
     for (std::size_t i = 0; i < bands.size(); ++i) {

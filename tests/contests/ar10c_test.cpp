@@ -3,6 +3,7 @@
 // from both sides.
 #include "contests/ar10c.h"
 
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "dx_fixture.h"
 #include "contests/stat_bins.h"
@@ -377,7 +378,7 @@ TEST_F(Arrl10Test, HourlyStatisticsCountBothKeyColumns)
     At(wxT("2026-12-12 14:20:00"));
     ASSERT_TRUE(Log(wxT("JA1ABC"), wxT("SSB"), wxT("59002")).stored);  // a repeat
     StatBins bins;
-    CollectContestStats(A1ContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(A1ContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[14].qsos, 2);
     EXPECT_EQ(bins.hours[14].points, 2);  // MA and Japan
     EXPECT_EQ(bins.hours[14].runTotal, 2 * 6);

@@ -3,6 +3,7 @@
 // summary, the score labels and the statistics dispatch.
 #include "contests/arrlc.h"
 
+#include "contests/contest_table.h"
 #include "dx_fixture.h"
 #include "random_calls.h"
 #include "contests/stat_bins.h"
@@ -283,7 +284,7 @@ TEST_F(ArrlTest, StatisticsCollectorServesContest14)
     ASSERT_TRUE(Log(wxT("W1AW"), wxT(" 20 m "), wxT("599MA")).stored);
     ASSERT_TRUE(Log(wxT("VE3XY"), wxT(" 20 m "), wxT("599ON")).stored);
     StatBins bins;
-    CollectContestStats(ArContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(ArContestNumber), wxT("All"), bins);
     int qsos = 0, keys = 0;
     for (const StatHour& h : bins.hours) {
         qsos += h.qsos;

@@ -3,6 +3,7 @@
 // question, and the re-score marks a row stored with one (by an import) as
 // a contact that does not count, scoring the rest of the log as if it were
 // not there.
+#include "contests/contest_table.h"
 #include "every_contest.h"
 
 #include "scoring/scans.h"
@@ -119,14 +120,14 @@ TEST_P(CallCheck, RescoreMarksStoredRowsThatAreNoCallSigns)
 
     // The re-score marks the imported rows, which take no repeat, place or
     // key from the genuine contacts: these score as in a log of their own.
-    ASSERT_EQ(RunScanDups(d.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(d.contest), wxT("All")), ScanOutcome::Rescored);
     for (std::int64_t row : imported)
         EXPECT_EQ(Verdict(row), "I") << row;
     for (const auto& [row, verdict] : genuine)
         EXPECT_EQ(Verdict(row), verdict) << row;
 
-    if (HasScanMults(d.contest)) {
-        ASSERT_EQ(ScanMults(d.contest, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    if (HasScanMults(DescriptorOf(d.contest))) {
+        ASSERT_EQ(ScanMults(DescriptorOf(d.contest), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
         for (std::int64_t row : imported)
             EXPECT_EQ(Verdict(row), "I") << row;
         for (const auto& [row, verdict] : genuine)

@@ -1,4 +1,5 @@
 #include "contests/contest_frame.h"
+#include "contests/contest_table.h"
 #include "contests/grid_read.h"
 
 #include "core/namedb.h"
@@ -260,7 +261,7 @@ TEST_F(ContestFrameStore, LogContactStepsAroundTheModule)
     EntryFields e;
     e.band = wxT(" 20 m ");
     e.mode = wxT("SSB");
-    LogResult refused = LogContact(e, steps);
+    LogResult refused = LogContact(DescriptorOf(Shell().ContestNumber), e, steps);
     EXPECT_FALSE(refused.stored);
     EXPECT_TRUE(refused.beep);
     EXPECT_EQ(refused.msgLine1, wxT("ERR: call"));
@@ -272,7 +273,7 @@ TEST_F(ContestFrameStore, LogContactStepsAroundTheModule)
     e.freqText = wxT("14200");
     Shell().RecallPending = 1;
     Shell().ContestModeSel = 0;
-    LogResult ok = LogContact(e, steps);
+    LogResult ok = LogContact(DescriptorOf(Shell().ContestNumber), e, steps);
     ASSERT_TRUE(ok.stored);
     EXPECT_TRUE(ok.msgLine1.empty());
     EXPECT_TRUE(ok.recallEnded);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "aus_fixture.h"
+#include "contests/contest_table.h"
 #include "contests/dxlayer.h"
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
@@ -74,12 +75,12 @@ protected:
         EXPECT_GT(liveScore, 0);
         this->SetColumn(5, "sql_Country", wxT(""));
         this->SetColumn(5, "sql_Contnt", wxT(""));
-        ASSERT_EQ(RunScanDups(params.contest, wxT("All")), ScanOutcome::Rescored);
+        ASSERT_EQ(RunScanDups(DescriptorOf(params.contest), wxT("All")), ScanOutcome::Rescored);
         EXPECT_EQ(ScoredRows(), live);
         EXPECT_EQ(score(), liveScore);
-        ASSERT_EQ(RunScanDups(params.contest, wxT(" 40 m ")), ScanOutcome::Rescored);
+        ASSERT_EQ(RunScanDups(DescriptorOf(params.contest), wxT(" 40 m ")), ScanOutcome::Rescored);
         EXPECT_EQ(ScoredRows(), live);
-        ASSERT_EQ(ScanMults(params.contest, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+        ASSERT_EQ(ScanMults(DescriptorOf(params.contest), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
         EXPECT_EQ(ScoredRows(), live);
     }
 };

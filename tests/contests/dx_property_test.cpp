@@ -1,6 +1,7 @@
 // Random CQ WW, CQ WPX and Oceania DX logs scored contact by contact through Log QSO and
 // then re-scored give the same statuses, points and keys of the counted
 // contacts, and the same score.
+#include "contests/contest_table.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/odxc.h"
@@ -106,14 +107,14 @@ TEST_P(DxProperty, LiveScoringAndRescoreAgree)
     // Countries are looked up again for contacts stored without one.
     SetColumn(5, "sql_Country", wxT(""));
     SetColumn(5, "sql_Contnt", wxT(""));
-    ASSERT_EQ(RunScanDups(p.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(p.contest), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
     EXPECT_EQ(Score(p.contest), liveScore);
 
     // A one-band re-score and the multiplier pass alone change nothing either.
-    ASSERT_EQ(RunScanDups(p.contest, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(p.contest), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
-    ASSERT_EQ(ScanMults(p.contest, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(p.contest), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
 }
 

@@ -2,6 +2,7 @@
 // repeat lookups, the summary and score texts, the re-score of the numbers
 // without rules of their own, the country fill, a one-band re-score and the
 // hourly statistics.
+#include "contests/contest_table.h"
 #include "contests/dxlayer.h"
 
 #include "contests/cqwpxc.h"
@@ -166,7 +167,7 @@ TEST_F(DxLayerLog, NumbersWithoutRulesMarkRepeatsAndOwnCallOnly)
         Insert("2026-11-28 10:02:00", "JA1AB/P", " 15 m ", "CW ", "", "", "");
         Insert("2026-11-28 10:03:00", "DL1OWN", " 15 m ", "CW ", "", "", "");
         Insert("2026-11-28 10:04:00", "JA1AB", " 20 m ", "CW ", "", "Japan", "As");
-        ASSERT_EQ(RunScanDups(c.contest, wxT("All")), ScanOutcome::Rescored) << c.contest;
+        ASSERT_EQ(RunScanDups(DescriptorOf(c.contest), wxT("All")), ScanOutcome::Rescored) << c.contest;
         EXPECT_EQ(Trimmed("sql_Status"), c.status) << c.contest;
         EXPECT_EQ(Trimmed("sql_Points"), std::vector<std::string>(5, "")) << c.contest;
         EXPECT_EQ(Trimmed("sql_nPref"), std::vector<std::string>(5, "")) << c.contest;
@@ -183,7 +184,7 @@ TEST_F(DxLayerLog, RescoreFillsMissingCountriesAndScores)
     Insert("2026-11-28 10:02:00", "QQ1AB", " 20 m ", "CW ", "", "", "", "5");
     Insert("2026-11-28 10:03:00", "W1AW/MM", " 20 m ", "CW ", "", "", "", "8");
     Insert("2026-11-28 10:04:00", "DL2AB", " 20 m ", "CW ", "", "Somewhere", "Eu", "14");  // kept as stored
-    ASSERT_EQ(RunScanDups(WwContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WwContestNumber), wxT("All")), ScanOutcome::Rescored);
     // The stored name keeps its blank before the continent.
     EXPECT_EQ(Column("sql_Country"),
               (std::vector<wxString>{wxT("Japan "), wxT("Cote d'Ivoire "), wxT(""), wxT("Marine Mobile "),
@@ -204,14 +205,14 @@ TEST_F(DxLayerLog, OneBandRescoreLeavesOtherBandsAndSeesTheirKeys)
     Insert("2026-11-28 10:00:00", "DL1AB", " 20 m ", "CW ", "", "Fed. Rep. of Germany", "Eu", "0002", "");
     Insert("2026-11-28 10:01:00", "JA1AB", " 20 m ", "CW ", "", "Japan", "As", "0003", "");
     Insert("2026-11-28 10:02:00", "JA1AB", " 20 m ", "CW ", "", "Japan", "As", "0004", "JA1");
-    ASSERT_EQ(RunScanDups(WpContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WpContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Trimmed("sql_Status"), (std::vector<std::string>{"X", "", "", "D"}));
     EXPECT_EQ(Trimmed("sql_Points"), (std::vector<std::string>{"", "1", "3", ""}));
     EXPECT_EQ(Trimmed("sql_nPref"), (std::vector<std::string>{"DL1", "", "JA1", ""}));
 
     // The multiplier pass alone writes only points and keys.
     SetColumn(3, "sql_Points", wxT("77"));
-    ASSERT_EQ(ScanMults(WpContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(WpContestNumber), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
     EXPECT_EQ(Trimmed("sql_Status"), (std::vector<std::string>{"X", "", "", "D"}));
     EXPECT_EQ(Trimmed("sql_Points"), (std::vector<std::string>{"", "1", "3", ""}));
     EXPECT_EQ(Trimmed("sql_nPref"), (std::vector<std::string>{"", "DL1", "JA1", ""}));

@@ -1,6 +1,7 @@
 // Random IARU HF logs scored contact by contact through Log QSO and then
 // re-scored give the same statuses, points and keys of the counted
 // contacts, and the same score.
+#include "contests/contest_table.h"
 #include "contests/iaruc.h"
 
 #include "dx_fixture.h"
@@ -73,12 +74,12 @@ TEST_P(IaruProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(std::count(live.begin(), live.end(), "D"), 10);
     EXPECT_GT(std::count(live.begin(), live.end(), "I"), 3);
 
-    ASSERT_EQ(RunScanDups(IaContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(IaContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
     EXPECT_EQ(Score(), liveScore);
-    ASSERT_EQ(RunScanDups(IaContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(IaContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
-    ASSERT_EQ(ScanMults(IaContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(IaContestNumber), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
 }
 

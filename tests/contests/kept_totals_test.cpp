@@ -4,6 +4,7 @@
 // return, another station's contact, a re-score), the kept totals must
 // show what a count shows.
 #include "contests/alarac.h"
+#include "contests/contest_table.h"
 #include "contests/cqwwc.h"
 #include "contests/dxlayer.h"
 #include "contests/lctr_contests.h"
@@ -167,7 +168,7 @@ TEST_F(KeptTotals, FollowEveryChangeOfTheLog)
     other.Close();
     ExpectKeptAsCounted("another station's contact");
 
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     ExpectKeptAsCounted("a re-score");
     Log(wxT("VK5AA"), wxT(" 20 m "), wxT("CW "));
     ExpectKeptAsCounted("Log QSO after a re-score");

@@ -1,6 +1,7 @@
 // Random logs of the three locator contests scored contact by contact
 // through Log QSO and then re-scored give the same statuses, points,
 // headings (and the VHF-UHF field day's squares) and score.
+#include "contests/contest_table.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
@@ -99,7 +100,7 @@ TEST_P(VufdcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(seen.at("D"), 5);
     EXPECT_GT(seen.at("I"), 5);
 
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(true), live);
     EXPECT_EQ(CountedPoints(), liveScore);
 
@@ -110,7 +111,7 @@ TEST_P(VufdcProperty, LiveScoringAndRescoreAgree)
     ScanPeriod period;
     period.on = true;
     period.start = wxDateTime(static_cast<time_t>(start * 60));
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All"), {}, period), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All"), {}, period), ScanOutcome::Rescored);
     const auto inPeriod = Rows(true);
     const std::vector<wxString> times = Column("sql_zDTime");
     std::vector<Row> kept;
@@ -131,7 +132,7 @@ TEST_P(VufdcProperty, LiveScoringAndRescoreAgree)
         ContestDbUse use;
         use.db().ExecuteUpdate("DELETE FROM contLog WHERE sql_Band = 'gone';");
     }
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(true), kept);
 }
 
@@ -162,7 +163,7 @@ TEST_P(XwmcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(seen.at(""), 20);
     EXPECT_GT(seen.at("D"), 5);
     EXPECT_GT(seen.at("I"), 5);
-    ASSERT_EQ(RunScanDups(XwContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(XwContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
     EXPECT_EQ(CountedPoints(), liveScore);
 }
@@ -195,7 +196,7 @@ TEST_P(PoccProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(seen.at(""), 20);
     EXPECT_GT(seen.at("D"), 5);
     EXPECT_GT(seen.at("I"), 5);
-    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(PoContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
     EXPECT_EQ(CountedPoints(), liveScore);
 }

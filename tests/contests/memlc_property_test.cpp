@@ -1,5 +1,6 @@
 // Random NZART Memorial logs scored contact by contact through Log QSO and
 // then re-scored give the same status, points, multiplier keys and score.
+#include "contests/contest_table.h"
 #include "contests/memlc.h"
 
 #include "aus_fixture.h"
@@ -104,7 +105,7 @@ TEST_P(MemlcProperty, LiveScoringAndRescoreAgree)
     EXPECT_EQ(seen["S"] > 0, p.zlStation);
     EXPECT_GE(keys, 5);
 
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     ContestDbUse use;
     const MeTotals rescored = MeScore(use.db());

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/memlc.h"
 
 #include "aus_fixture.h"
@@ -441,7 +442,7 @@ TEST_F(MemlcLog, StatisticsBinsAndPeriod)
     }
     const auto bin = StatBin;
     StatBins bins;
-    CollectContestStats(MeContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(MeContestNumber), wxT("All"), bins);
     EXPECT_EQ(bin(bins, 22), (std::vector<int>{1, 1, 2, 2}));  // 1 multiplier x 2 points
     EXPECT_EQ(bin(bins, 9), (std::vector<int>{2, 2, 12, 12}));  // 3 x 4
     EXPECT_EQ(bin(bins, 33), (std::vector<int>{1, 0, 18, 28}));  // 3 x 6; the 2 m contact: 4 x 7
@@ -451,7 +452,7 @@ TEST_F(MemlcLog, StatisticsBinsAndPeriod)
     EXPECT_EQ(bins.period.activeLast, 35);
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
-    CollectContestStats(MeContestNumber, wxT(" 20 m "), bins);
+    CollectContestStats(DescriptorOf(MeContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bin(bins, 9), (std::vector<int>{0, 0, 0, 12}));
     EXPECT_EQ(settings->Read(Key::StatBand), wxT(" 20 m "));
 }
@@ -485,7 +486,7 @@ TEST_F(MemlcLog, RescoreMarksByTheHourAndTheNeighbour)
     for (std::size_t i = 0; i < std::size(steps); ++i)
         expected.push_back({static_cast<std::int64_t>(i + 1), steps[i].status, steps[i].points, Trim(W(steps[i].key))});
     EXPECT_EQ(Verdicts(), expected);  // live
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), expected);
     // As the pass writes them: an empty key on a counted contact without a
     // new one, a blank on the others; the empty status the contact was
@@ -497,7 +498,7 @@ TEST_F(MemlcLog, RescoreMarksByTheHourAndTheNeighbour)
     // By hand the first contact moves to 08:59: the SSB contact at 09:40 is
     // no longer consecutive, and the key of ZL2 CW moves to ZL2BB.
     SetColumn(1, "sql_zDTime", wxT("2026-08-01 08:59:00"));
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     const auto v = Verdicts();
     EXPECT_EQ(v[0], (Verdict{1, "", "2", "ZL2 CW"}));
     EXPECT_EQ(v[1], (Verdict{2, "", "1", "ZL2 SSB"}));
@@ -516,7 +517,7 @@ TEST_F(MemlcLog, RescoreOfStationsOutsideNewZealand)
     // The station turns out to be in New Zealand after all.
     Config().cf_ZlStn = 1;
     SetField(Config().cf_BaseCall, wxT("ZL1OWN"));
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     using V = Verdict;
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "1", "VK3 SSB"},
                                           {2, "", "1", "ZL1 SSB"},
@@ -534,7 +535,7 @@ TEST_F(MemlcLog, AKeyCountsWhateverBlanksFollowIt)
     EXPECT_EQ(Column("sql_nPref")[1], wxT(" "));
     const MeTotals live = Totals();
     EXPECT_EQ(live.multipliers, 1);
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{wxT("ZL2 CW "), wxT("")}));
 }
 
@@ -561,7 +562,7 @@ TEST_F(MemlcLog, ScoreFollowsTheRescoresVerdicts)
         ContestDbUse use;
         use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'I', sql_Points = '9', sql_nPref = 'X';");
     }
-    ASSERT_EQ(RunScanDups(MeContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(MeContestNumber), wxT("All")), ScanOutcome::Rescored);
     MeTotals expected;
     std::set<MeMark> marks;
     for (const Verdict& v : Verdicts()) {

@@ -1,5 +1,6 @@
 // Working one's own station is no contact, in every contest: Log QSO stores
 // it "I" with no points and no multiplier, and the re-score keeps it so.
+#include "contests/contest_table.h"
 #include "every_contest.h"
 
 #include "scoring/scans.h"
@@ -61,7 +62,7 @@ TEST_P(OwnCallContact, IsStoredInvalidWithoutPointsLiveAndRescored)
     EXPECT_EQ(live[1], ownCall + " [I] 0 [] []");
     EXPECT_EQ(live[2], ownCall + "/P [I] 0 [] []");
 
-    ASSERT_EQ(RunScanDups(d.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(d.contest), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), live);
 }
 

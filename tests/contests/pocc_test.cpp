@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/pocc.h"
 
 #include "contests/contest_texts.h"
@@ -85,7 +86,7 @@ TEST_F(PoccLog, OncePerBandAndModeForTheWholeContest)
     EXPECT_EQ(Column("sql_nmbSent")[0], wxT("0001Q"));
     EXPECT_EQ(Config().cf_BandTxPwr[4 * 3 + 2], 5);
 
-    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(PoContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), rows);
 }
 
@@ -102,7 +103,7 @@ TEST_F(PoccLog, ExactHundredthsInTheLogTheRescoreAndTheClaimedScore)
         return p;
     };
     EXPECT_EQ(points(), (std::vector<std::string>{"1065", "85"}));
-    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(PoContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(points(), (std::vector<std::string>{"1065", "85"}));
 
     ContestDbUse use;
@@ -131,7 +132,7 @@ TEST_F(PoccLog, MobileScoresAsPortable)
         points.push_back(r.points);
     EXPECT_EQ(points, (std::vector<std::string>{"2840", "2840", "2840", "2008"}));
     const auto rows = Rows();
-    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(PoContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), rows);
 }
 
@@ -143,7 +144,7 @@ TEST_F(PoccLog, PowerZeroIsRefusedAtEntryAndScoresNothingInTheRescore)
     EXPECT_EQ(bad.pendingKey, keycode::FocusFifth);
     ASSERT_TRUE(Po("2026-03-07 10:00:00", "VK3AB", "QF22").stored);
     SetColumn(Rows()[0].rowId, "sql_txPower", wxT(""));
-    ASSERT_EQ(RunScanDups(PoContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(PoContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows()[0].points, "0");
 }
 

@@ -1,5 +1,6 @@
 // Random QRP Hours logs scored contact by contact through Log QSO and then
 // re-scored give the same status, points and score.
+#include "contests/contest_table.h"
 #include "contests/qrphc.h"
 
 #include "aus_fixture.h"
@@ -73,7 +74,7 @@ TEST_P(QrphcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 10);
     EXPECT_GT(points, 10);
 
-    ASSERT_EQ(RunScanDups(QhContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QhContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     ContestDbUse use;
     EXPECT_EQ(QhScore(use.db()), liveScore);

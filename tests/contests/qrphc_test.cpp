@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/qrphc.h"
 
 #include "aus_fixture.h"
@@ -242,13 +243,13 @@ TEST_F(QrphcLog, RescoreOfAnEditedLog)
     SetColumn(1, "sql_Status", wxT("D"));
     SetColumn(3, "sql_Points", wxT("7"));
     // A re-score of all bands re-judges row 1 too: it is the first contact.
-    ASSERT_EQ(RunScanDups(QhContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QhContestNumber), wxT("All")), ScanOutcome::Rescored);
     using V = Verdict;
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "", ""}, {2, "D", "1", ""}, {3, "", "", ""}, {4, "I", "", ""}}));
 
     // A re-score of one band leaves the other's rows as they are.
     SetColumn(3, "sql_Status", wxT("X"));
     SetColumn(2, "sql_Status", wxT(" "));
-    ASSERT_EQ(RunScanDups(QhContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QhContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "", ""}, {2, "", "1", ""}, {3, "", "", ""}, {4, "I", "", ""}}));
 }

@@ -1,5 +1,6 @@
 // Random sprint logs scored contact by contact through Log QSO and then
 // re-scored give the same status, points and score.
+#include "contests/contest_table.h"
 #include "contests/qxsc.h"
 
 #include "aus_fixture.h"
@@ -71,7 +72,7 @@ TEST_P(QxscProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 5);
     EXPECT_EQ(two > 0, modes.front() == wxT("CW "));
 
-    ASSERT_EQ(RunScanDups(QxContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QxContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     ContestDbUse use;
     const QxTotals rescored = QxScore(use.db());

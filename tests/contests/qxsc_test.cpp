@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/qxsc.h"
 
 #include "aus_fixture.h"
@@ -313,7 +314,7 @@ TEST_F(QxscLog, StatisticsBinsAndPeriod)
     }
     const auto bin = StatBin;
     StatBins bins;
-    CollectContestStats(QxContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(QxContestNumber), wxT("All"), bins);
     EXPECT_EQ(bin(bins, 10), (std::vector<int>{1, 2, 2, 2}));
     EXPECT_EQ(bin(bins, 11), (std::vector<int>{1, 1, 3, 3}));
     EXPECT_EQ(bin(bins, 34), (std::vector<int>{2, 3, 6, 11}));  // Sunday 10:15 and 40 m; the 2 m points too
@@ -323,12 +324,12 @@ TEST_F(QxscLog, StatisticsBinsAndPeriod)
     EXPECT_EQ(bins.period.activeLast, 12);
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
-    CollectContestStats(QxContestNumber, wxT(" 80 m "), bins);
+    CollectContestStats(DescriptorOf(QxContestNumber), wxT(" 80 m "), bins);
     EXPECT_EQ(bin(bins, 10), (std::vector<int>{1, 2, 2, 2}));
     EXPECT_EQ(bin(bins, 34), (std::vector<int>{1, 2, 5, 11}));
 
     // Another band: no contacts, the running total still counts.
-    CollectContestStats(QxContestNumber, wxT(" 20 m "), bins);
+    CollectContestStats(DescriptorOf(QxContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bin(bins, 10), (std::vector<int>{0, 0, 0, 2}));
     EXPECT_EQ(bin(bins, 34), (std::vector<int>{0, 0, 0, 11}));
 }
@@ -345,12 +346,12 @@ TEST_F(QxscLog, RescoreOfAnEditedLog)
     // repeat in SSB; row 5 gets a mark that the re-score clears.
     SetColumn(1, "sql_Mode", wxT("SSB"));
     SetColumn(5, "sql_Status", wxT("X"));
-    ASSERT_EQ(RunScanDups(QxContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QxContestNumber), wxT("All")), ScanOutcome::Rescored);
     using V = Verdict;
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "1", ""}, {2, "", "2", ""}, {3, "D", "", ""}, {4, "I", "", ""},
                                           {5, "", "2", ""}}));
     // The band of the sprint as the selection: the same.
-    ASSERT_EQ(RunScanDups(QxContestNumber, wxT(" 80 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QxContestNumber), wxT(" 80 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "1", ""}, {2, "", "2", ""}, {3, "D", "", ""}, {4, "I", "", ""},
                                           {5, "", "2", ""}}));
 }
@@ -363,7 +364,7 @@ TEST_F(QxscLog, RescoreGoesByTimeNotByCallOrder)
     Log("VK3ABC/P");
     At(wxT("2026-08-08 10:30:00"));
     Log("VK3ABC");
-    ASSERT_EQ(RunScanDups(QxContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(QxContestNumber), wxT("All")), ScanOutcome::Rescored);
     using V = Verdict;
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "2", ""}, {2, "D", "", ""}}));
 }

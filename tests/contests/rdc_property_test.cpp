@@ -1,5 +1,6 @@
 // Random Remembrance Day logs scored contact by contact through Log QSO and
 // then re-scored give the same status, points and score.
+#include "contests/contest_table.h"
 #include "contests/rdc.h"
 
 #include "rd_fixture.h"
@@ -120,12 +121,12 @@ TEST_P(RdcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 10);
     EXPECT_GT(tripled, 10);
 
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(ScoredRows(), live);
     EXPECT_EQ(Score(), liveScore);
 
     // A re-score of one band leaves the log as it is too.
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(ScoredRows(), live);
 }
 

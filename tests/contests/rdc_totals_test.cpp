@@ -1,6 +1,7 @@
 // The score box and contacts summary of the empty-call grid read the totals
 // kept with the log; whatever happens to the log, they must show what a
 // count of the log shows.
+#include "contests/contest_table.h"
 #include "contests/rdc.h"
 
 #include "core/ctables.h"
@@ -110,9 +111,9 @@ TEST_F(RdcTotals, StoreEditDeleteRecallAndRescore)
     ExpectShownAsCounted("a recall put back");
 
     // The re-score writes every row at once: the VK4XY edit loses its points.
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     ExpectShownAsCounted("a re-score");
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     ExpectShownAsCounted("a re-score of one band");
     Log(wxT("VK5AA"), wxT(" 20 m "), wxT("CW "));
     ExpectShownAsCounted("Log QSO after a re-score");

@@ -2,6 +2,7 @@
 // per band, the question on a refused exchange, the grid's warnings, pick
 // list and provinces still to work, the hourly bins, the multiplier pass of
 // one mode, and random logs scored live then re-scored.
+#include "contests/contest_table.h"
 #include "contests/spdxc.h"
 
 #include "contests/contest_texts.h"
@@ -387,13 +388,13 @@ TEST_F(SpdxcTest, MultiplierPassOfOneModeScoresThatModeOnly)
     Log("SP5ABC", " 20 m ", "SSB", "59B");
     Log("SP6XYZ", " 20 m ", "CW ", "599B");
     Log("SP7AA", " 20 m ", "CW ", "599K");
-    ASSERT_EQ(ScanMults(SpContestNumber, wxT("All"), wxT("CW")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("CW")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored("sql_Points"), (std::vector<std::string>{"", "3", "3"}));
     EXPECT_EQ(Stored("sql_nPref"), (std::vector<std::string>{"", "B", "K"}));
-    ASSERT_EQ(ScanMults(SpContestNumber, wxT("All"), wxT("Ph")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Ph")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored("sql_Points"), (std::vector<std::string>{"3", "", ""}));
     EXPECT_EQ(Stored("sql_nPref"), (std::vector<std::string>{"B", "", ""}));
-    ASSERT_EQ(ScanMults(SpContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored("sql_Points"), (std::vector<std::string>{"3", "3", "3"}));
     EXPECT_EQ(Stored("sql_nPref"), (std::vector<std::string>{"B", "", "K"}));
 }
@@ -404,7 +405,7 @@ TEST_F(SpdxcTest, RescoreMarksEveryRefusedStoredExchange)
     Log("SP6XYZ", " 20 m ", "SSB", "59K");
     SetColumn(1, "sql_nmbRcvd", wxT("12"));   // a number where a province belongs
     SetColumn(2, "sql_nmbRcvd", wxT("K C"));  // several letters
-    ASSERT_EQ(RunScanDups(SpContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(SpContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored("sql_Status"), (std::vector<std::string>{"i", "i"}));
     EXPECT_EQ(Stored("sql_Points"), (std::vector<std::string>{"", ""}));
 }
@@ -478,12 +479,12 @@ TEST_P(SpdxcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(refused, 3);
     EXPECT_GT(liveScore, 0);
 
-    ASSERT_EQ(RunScanDups(SpContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(SpContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(ScoredRows(), live);
     EXPECT_EQ(score(), liveScore);
-    ASSERT_EQ(RunScanDups(SpContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(SpContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(ScoredRows(), live);
-    ASSERT_EQ(ScanMults(SpContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    ASSERT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
     EXPECT_EQ(ScoredRows(), live);
 }
 

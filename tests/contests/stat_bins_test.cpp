@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/stat_bins.h"
 
 #include "../contests/rd_fixture.h"
@@ -68,7 +69,7 @@ TEST(StatBins, BinIsTheUtcHourPlus24OnSunday)
 TEST_F(StatBinsLog, RemembranceDayBinsAndPeriod)
 {
     StatBins bins;
-    CollectContestStats(RdContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(RdContestNumber), wxT("All"), bins);
     EXPECT_EQ(Bin(bins, 2), (std::vector<int>{2, 3, 3, 3}));
     EXPECT_EQ(Bin(bins, 3), (std::vector<int>{1, 12, 15, 15}));
     EXPECT_EQ(Bin(bins, 4), (std::vector<int>{0, 0, 0, 16}));  // counted only in the all-band score
@@ -83,20 +84,20 @@ TEST_F(StatBinsLog, RemembranceDayBinsAndPeriod)
     EXPECT_EQ(bins.period.activeLast, 27);
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
-    CollectContestStats(RdContestNumber, wxT("HF"), bins);
+    CollectContestStats(DescriptorOf(RdContestNumber), wxT("HF"), bins);
     EXPECT_EQ(Bin(bins, 26), (std::vector<int>{0, 0, 0, 19}));
     EXPECT_EQ(Bin(bins, 3), (std::vector<int>{1, 12, 15, 15}));
 
-    CollectContestStats(RdContestNumber, wxT("VHF+"), bins);
+    CollectContestStats(DescriptorOf(RdContestNumber), wxT("VHF+"), bins);
     EXPECT_EQ(Bin(bins, 2), (std::vector<int>{0, 0, 0, 3}));
     EXPECT_EQ(Bin(bins, 26), (std::vector<int>{1, 3, 3, 19}));
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("VHF+"));
 
-    CollectContestStats(RdContestNumber, wxT(" 40 m "), bins);
+    CollectContestStats(DescriptorOf(RdContestNumber), wxT(" 40 m "), bins);
     EXPECT_EQ(Bin(bins, 2), (std::vector<int>{1, 1, 1, 3}));
 
     // A contest without a collector shows empty bins and keeps the period.
-    CollectContestStats(99, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(99), wxT("All"), bins);
     for (int i = 0; i < StatBinCount; ++i)
         EXPECT_EQ(Bin(bins, i), (std::vector<int>{0, 0, 0, 0})) << i;
     EXPECT_EQ(bins.period.activeLast, 27);
@@ -110,7 +111,7 @@ TEST_F(StatBinsLog, EmptyLogGivesZeroBinsAndThePeriod)
     }
     StatBins bins;
     bins.hours[5].qsos = 9;
-    CollectContestStats(RdContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(RdContestNumber), wxT("All"), bins);
     for (int i = 0; i < StatBinCount; ++i)
         EXPECT_EQ(Bin(bins, i), (std::vector<int>{0, 0, 0, 0})) << i;
     EXPECT_EQ(bins.period.activeFirst, 3);

@@ -3,6 +3,7 @@
 // as the grid reads it.
 #include "aus_fixture.h"
 
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "contests/stnlog.h"
 #include "core/contact_store.h"
@@ -625,8 +626,8 @@ TEST_F(StnlogLog, RescoreLeavesTheLogAsItIs)
     };
     const std::string before = bytes();
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(RunScanDups(SlContestNumber, W("All")), ScanOutcome::NoCase);
-    EXPECT_EQ(RunScanDups(SlContestNumber, W(" 20 m ")), ScanOutcome::NoCase);
+    EXPECT_EQ(RunScanDups(DescriptorOf(SlContestNumber), W("All")), ScanOutcome::NoCase);
+    EXPECT_EQ(RunScanDups(DescriptorOf(SlContestNumber), W(" 20 m ")), ScanOutcome::NoCase);
     ResetContestDb();
     EXPECT_EQ(bytes(), before);
 }

@@ -1,5 +1,6 @@
 // Random Trans-Tasman logs scored contact by contact through Log QSO and
 // then re-scored give the same status, points, multiplier keys and score.
+#include "contests/contest_table.h"
 #include "contests/ttlbc.h"
 
 #include "aus_fixture.h"
@@ -89,7 +90,7 @@ TEST_P(TtlbcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 10);
     EXPECT_GT(keys, 10);
 
-    ASSERT_EQ(RunScanDups(TtContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(TtContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     ContestDbUse use;
     EXPECT_EQ(TtScore(use.db()), liveScore);

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/ttlbc.h"
 
 #include "aus_fixture.h"
@@ -207,7 +208,7 @@ TEST_F(TtlbcLog, StoresStatusPointsKeysReportsAndSerials)
 
     // The re-score gives every row the same verdict.
     const auto live = Verdicts();
-    ASSERT_EQ(RunScanDups(TtContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(TtContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(Score(), 19);
 }
@@ -331,7 +332,7 @@ TEST_F(TtlbcLog, HourlyBinsFollowTheChosenBandAndTheBlockScore)
         const StatHour& s = bins.hours[h];
         return std::vector<int>{s.qsos, s.points, s.runPoints, s.runTotal};
     };
-    CollectContestStats(TtContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(TtContestNumber), wxT("All"), bins);
     EXPECT_EQ(bin(8), (std::vector<int>{2, 1, 2, 2}));
     EXPECT_EQ(bin(9), (std::vector<int>{1, 1, 6, 3}));
     EXPECT_EQ(bin(10), (std::vector<int>{1, 1, 7, 4}));
@@ -344,7 +345,7 @@ TEST_F(TtlbcLog, HourlyBinsFollowTheChosenBandAndTheBlockScore)
     EXPECT_EQ(bins.period.activeLast, 14);
 
     // One band: its contacts and block score; the running total keeps every band.
-    CollectContestStats(TtContestNumber, wxT(" 80 m "), bins);
+    CollectContestStats(DescriptorOf(TtContestNumber), wxT(" 80 m "), bins);
     EXPECT_EQ(bin(8), (std::vector<int>{2, 1, 2, 2}));
     EXPECT_EQ(bin(9), (std::vector<int>{0, 0, 0, 3}));
     EXPECT_EQ(bin(10), (std::vector<int>{1, 1, 3, 4}));
@@ -367,14 +368,14 @@ TEST_F(TtlbcLog, RescoreOfAnEditedLog)
     SetColumn(1, "sql_callSign", wxT("JA1ABC"));
     SetColumn(1, "sql_homeSign", wxT("JA1ABC"));
     SetColumn(4, "sql_Points", wxT("7"));
-    ASSERT_EQ(RunScanDups(TtContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(TtContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "I", "", ""}, {2, "", "1", "VK3_8"}, {3, "", "1", ""},
                                           {4, "", "1", "VK3_8"}}));
 
     // One band: the other band's rows are left as they are.
     SetColumn(4, "sql_Status", wxT("X"));
     SetColumn(3, "sql_Status", wxT("D"));
-    ASSERT_EQ(RunScanDups(TtContestNumber, wxT(" 80 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(TtContestNumber), wxT(" 80 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "I", "", ""}, {2, "", "1", "VK3_8"}, {3, "", "1", ""},
                                           {4, "X", "1", "VK3_8"}}));
 }
@@ -494,9 +495,9 @@ TEST_F(TtlbcLog, RescoreDialogNamesTheBands)
             title = t;
             message = m;
         };
-        ASSERT_EQ(RunScanDups(TtContestNumber, W(c.band), progress), ScanOutcome::Rescored);
+        ASSERT_EQ(RunScanDups(DescriptorOf(TtContestNumber), W(c.band), progress), ScanOutcome::Rescored);
         EXPECT_EQ(title, wxT("SCORE RECALCULATION..."));
         EXPECT_EQ(message, W(c.message));
     }
-    EXPECT_EQ(ScanDialogTexts(RdContestNumber, wxT("All")).title, wxT("Recalculating..."));
+    EXPECT_EQ(ScanDialogTexts(DescriptorOf(RdContestNumber), wxT("All")).title, wxT("Recalculating..."));
 }

@@ -2,6 +2,7 @@
 // re-scored give the same status, points, flags, multiplier marks and
 // score: VK and DX stations, known, unknown and missing shire codes, good
 // and bad zones, repeats and times on the edges of the four-hour blocks.
+#include "contests/contest_table.h"
 #include "contests/vkshir.h"
 
 #include "core/arcall.h"
@@ -113,7 +114,7 @@ TEST_P(VkshirProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(flags, 10);
     EXPECT_GT(marks, 10);
 
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), live);
     EXPECT_EQ(VsScore(), liveScore);
 }

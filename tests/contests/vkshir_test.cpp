@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/vkshir.h"
 
 #include "contests/contest_texts.h"
@@ -253,7 +254,7 @@ TEST_F(VkshirLog, VkStationStoresStatusPointsFlagsAndMarks)
 
     // The re-score gives every row the same verdict and the same score.
     const auto live = AllMarks();
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), live);
     EXPECT_EQ(VsScore(), 14 * 6);
 }
@@ -285,7 +286,7 @@ TEST_F(VkshirLog, DxStationCountsOnlyVkCallsAndRepeatsByTheReceivedShire)
         EXPECT_EQ(sent[i], W(steps[i].sent)) << i;
     }
     const auto live = AllMarks();
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), live);
 }
 
@@ -306,14 +307,14 @@ TEST_F(VkshirLog, WithoutShireListCodesAreNotFlaggedUntilTheListIsLoaded)
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "", "S"}, {2, "", "1", "", "S"}}));
     // An empty table is no list either.
     MakeShireList({});
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "", "S"}, {2, "", "1", "", "S"}}));
     // The new state of the file is told, as an empty list.
     ASSERT_EQ(asker.asked.size(), 2u);
     EXPECT_EQ(asker.asked[1].text, W(texts::ShireDbEmpty));
     // Loaded: the re-score flags the unknown code; its mark goes.
     MakeStandardShireList();
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "S", ""}, {2, "", "1", "", "S"}}));
 }
 
@@ -329,7 +330,7 @@ TEST_F(VkshirLog, ContactWithoutAShireCodeBringsNoMultiplier)
     ASSERT_TRUE(LogAt("2026-06-06 10:02:00", "VK3ABE", "59SYD").stored);
     const std::vector<M> noList{{1, "", "1", "S", ""}, {2, "", "1", "S", ""}, {3, "", "1", "", "S"}};
     EXPECT_EQ(AllMarks(), noList);
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), noList);
 
     MakeStandardShireList();
@@ -339,7 +340,7 @@ TEST_F(VkshirLog, ContactWithoutAShireCodeBringsNoMultiplier)
     listed.push_back({4, "", "1", "S", ""});
     listed.push_back({5, "", "1", "", "S"});
     EXPECT_EQ(AllMarks(), listed);
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), listed);
 }
 
@@ -355,16 +356,16 @@ TEST_F(VkshirLog, RescoreOfAnEditedLogAndOfOneBand)
     // By hand, row 1 becomes a flagged code: row 2 counts and row 3 brings
     // the shire.
     SetColumn(1, "sql_nmbRcvd", wxT("XYZ"));
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "S", ""}, {2, "", "1", "", "S"}, {3, "", "1", "", ""},
                                           {4, "", "1", "", "S"}}));
     // One band: the other band's rows stay as they are.
     SetColumn(4, "sql_Status", wxT("X"));
     SetColumn(2, "sql_Status", wxT("D"));
-    ASSERT_EQ(RunScanDups(VsContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VsContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(AllMarks(), (std::vector<M>{{1, "", "1", "S", ""}, {2, "", "1", "", "S"}, {3, "", "1", "", ""},
                                           {4, "X", "1", "", "S"}}));
-    EXPECT_EQ(ScanDialogTexts(VsContestNumber, wxT("All")).message,
+    EXPECT_EQ(ScanDialogTexts(DescriptorOf(VsContestNumber), wxT("All")).message,
               W("Processing  ALL  bands . . . Please wait. . ."));
 }
 
@@ -477,7 +478,7 @@ TEST_F(VkshirLog, HourlyBinsCountMultipliersAndTheRunningScore)
         const StatHour& s = bins.hours[h];
         return std::vector<int>{s.qsos, s.points, s.runPoints, s.runTotal};
     };
-    CollectContestStats(VsContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(VsContestNumber), wxT("All"), bins);
     EXPECT_EQ(bin(4), (std::vector<int>{2, 1, 2, 2}));
     EXPECT_EQ(bin(5), (std::vector<int>{1, 1, 6, 6}));
     EXPECT_EQ(bin(24), (std::vector<int>{1, 1, 12, 12}));
@@ -485,7 +486,7 @@ TEST_F(VkshirLog, HourlyBinsCountMultipliersAndTheRunningScore)
     EXPECT_EQ(bins.period.activeLast, 24);
     EXPECT_EQ(bins.period.pauseFirst, 0);
     EXPECT_EQ(bins.period.pauseLast, 0);
-    CollectContestStats(VsContestNumber, wxT(" 20 m "), bins);
+    CollectContestStats(DescriptorOf(VsContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bin(4), (std::vector<int>{2, 1, 2, 2}));
     EXPECT_EQ(bin(5), (std::vector<int>{0, 0, 0, 6}));
     EXPECT_EQ(bin(24), (std::vector<int>{1, 1, 6, 12}));

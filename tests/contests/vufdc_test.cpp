@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/vufdc.h"
 
 #include "contests/contest_texts.h"
@@ -210,13 +211,13 @@ TEST_F(VufdcLog, RescoreGivesTheLiveVerdictsAndKeepsOutsideThePeriod)
         ASSERT_TRUE(Vu(t, "VK3AB", "QF22le").stored);
     ASSERT_TRUE(Vu("2026-11-21 10:05:00", "VK2OWN", "QF22le").stored);
     const auto live = Rows(true);
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(true), live);
 
     ScanPeriod period;
     period.on = true;
     period.start = wxDateTime(21, wxDateTime::Nov, 2026, 2, 0, 0).FromTimezone(wxDateTime::UTC);
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All"), {}, period), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All"), {}, period), ScanOutcome::Rescored);
     const auto rows = Rows(true);
     // 01:59 and 10:00 keep the cleared values; 02:00 counts, 03:00 repeats
     // it, 09:59 counts again.

@@ -2,6 +2,7 @@
 // re-scored give the same status, points, keys, names and score: members and
 // the bonus station over two days, times on both sides of the half-hour
 // edges, OM stations, repeats and stations outside the allowed area.
+#include "contests/contest_table.h"
 #include "contests/waroc.h"
 
 #include "aus_fixture.h"
@@ -103,7 +104,7 @@ TEST_P(WarocProperty, LiveScoringAndRescoreAgree)
     EXPECT_EQ(bonusKeys, 1);
     EXPECT_EQ(points, (std::set<std::string>{"3", "4", "5"}));
 
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(Column("sql_Name"), names);
     const WaTotals rescored = Totals();
@@ -111,7 +112,7 @@ TEST_P(WarocProperty, LiveScoringAndRescoreAgree)
     EXPECT_EQ(rescored.points, liveTotals.points);
     EXPECT_EQ(rescored.multipliers, liveTotals.multipliers);
     // The band of the contest as the selection: the same again.
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT(" 80 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT(" 80 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
 }
 

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/waroc.h"
 
 #include "aus_fixture.h"
@@ -252,7 +253,7 @@ TEST_F(WaroLog, StoresNamesPointsKeysAndSerials)
 
     // The same log scored again.
     const std::vector<V> live = Verdicts();
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
 }
 
@@ -294,7 +295,7 @@ TEST_F(WaroLog, StationOutsideNewZealand)
     using V = Verdict;
     const std::vector<V> expected{{1, "I", "", ""}, {2, "", "5", "ZL1AB Sat"}, {3, "I", "", ""}};
     EXPECT_EQ(Verdicts(), expected);
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), expected);
 }
 
@@ -399,7 +400,7 @@ TEST_F(WaroLog, StatisticsBinsAndPeriodsOfBothContests)
         Insert(r.time, "ZL1AB", r.band, r.status, r.points, r.key);
     const auto bin = StatBin;
     StatBins bins;
-    CollectContestStats(WaContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(WaContestNumber), wxT("All"), bins);
     EXPECT_EQ(bin(bins, 22), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(bin(bins, 9), (std::vector<int>{2, 1, 12, 12}));
     // Sunday: 3 + 5 + 4 + 5 + 3 + 5 points; 3 multipliers.
@@ -410,11 +411,11 @@ TEST_F(WaroLog, StatisticsBinsAndPeriodsOfBothContests)
     EXPECT_EQ(bins.period.activeLast, 34);
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
-    CollectContestStats(WaContestNumber, wxT(" 80 m "), bins);
+    CollectContestStats(DescriptorOf(WaContestNumber), wxT(" 80 m "), bins);
     EXPECT_EQ(bin(bins, 33), (std::vector<int>{1, 1, 34, 75}));
 
     // The memorial field day uses the same collector with its own period.
-    CollectContestStats(24, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(24), wxT("All"), bins);
     EXPECT_EQ(bin(bins, 33), (std::vector<int>{2, 2, 60, 75}));
     EXPECT_EQ(bins.period.activeFirst, 2);
     EXPECT_EQ(bins.period.pauseFirst, 11);
@@ -440,13 +441,13 @@ TEST_F(WaroLog, RescoreOfAnEditedLogAndOfOneBand)
     // 80 m alone: the 40 m contact keeps its key, which the later ones
     // cannot claim again; row 3 now opens the 10:30 half hour and row 2
     // repeats it.
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT(" 80 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT(" 80 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "5", "ZL1AB Sat"}, {2, "D", "", ""}, {3, "", "5", ""},
                                           {4, "", "3", "ZL0QX"}}));
     // A counted contact on another band makes the same half hour a repeat
     // (no band test): row 1, still on 40 m, moved to 10:31.
     SetColumn(1, "sql_zDTime", wxT("2026-08-08 10:31:00"));
-    ASSERT_EQ(RunScanDups(WaContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WaContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), (std::vector<V>{{1, "", "5", "ZL1AB Sat"}, {2, "D", "", ""}, {3, "D", "", ""},
                                           {4, "", "3", "ZL0QX"}}));
 }

@@ -4,6 +4,7 @@
 // Pacific and other stations, the own call, both bands and modes, times on
 // both sides of the hour edges and of midnight, for stations in and outside
 // New Zealand.
+#include "contests/contest_table.h"
 #include "contests/wqfdc.h"
 
 #include "aus_fixture.h"
@@ -91,10 +92,10 @@ TEST_P(WqfdcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(invalid, 5);
     EXPECT_GT(keys, 5);
 
-    ASSERT_EQ(RunScanDups(WqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WqContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(Score(), liveScore);
-    ASSERT_EQ(RunScanDups(WqContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WqContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
 }
 

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/wqfdc.h"
 
 #include "aus_fixture.h"
@@ -112,7 +113,7 @@ TEST_F(FelskLog, StoredExchangePointsAndKeys)
     EXPECT_EQ(Column("sql_nmbSent")[8], wxT("009"));
     // The re-score gives each contact the points and key it was logged with
     // (a key it does not take is left empty).
-    ASSERT_EQ(RunScanDups(WqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WqContestNumber), wxT("All")), ScanOutcome::Rescored);
     const auto rescoredPoints = Column("sql_Points");
     const auto rescoredKeys = Column("sql_nPref");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -244,7 +245,7 @@ TEST_F(FelskLog, StatisticsThroughTheWaroCollector)
     Log("2026-02-28 17:10:00", "ZL1AB", "1/12");
     Log("2026-02-28 17:20:00", "ZL1CD", "2/12");
     StatBins bins;
-    CollectContestStats(WqContestNumber, wxT("All"), bins);
+    CollectContestStats(DescriptorOf(WqContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[17].qsos, 2);
     EXPECT_EQ(bins.period.activeFirst, 2);
     EXPECT_EQ(bins.period.activeLast, 26);
@@ -257,9 +258,9 @@ TEST_F(FelskLog, OneBandRescoreSeedsTheOtherBandsKeys)
     Log("2026-02-28 03:02:00", "ZL1EF", "3/12", "CW ", " 40 m ");
     // A key written by hand on the other band is taken for this band's walk.
     SetColumn(1, "sql_nPref", wxT("12CW  40 m "));
-    ASSERT_EQ(RunScanDups(WqContestNumber, wxT(" 40 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WqContestNumber), wxT(" 40 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Column("sql_nPref"), (std::vector<wxString>{wxT("12CW  40 m "), wxT(""), wxT("")}));
-    ASSERT_EQ(RunScanDups(WqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(WqContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Column("sql_nPref"),
               (std::vector<wxString>{wxT("12CW  80 m "), wxT("12CW  40 m "), wxT("")}));
 }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/xwmc.h"
 
 #include "contests/contest_texts.h"
@@ -52,7 +53,7 @@ TEST_F(XwmcLog, OncePerBandModeClassAndUtcDay)
     const int km = LeadingInteger(wxString::FromUTF8(rows[0].heading.c_str()));
     EXPECT_EQ(rows[0].points, std::to_string(XwPointsForKm(km, wxT(" 70 cm"))));
 
-    ASSERT_EQ(RunScanDups(XwContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(XwContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Rows(), rows);
 }
 

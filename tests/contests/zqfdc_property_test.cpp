@@ -4,6 +4,7 @@
 // all five modes, times on both sides of the block edges and of midnight,
 // locators and typed distances, for home and portable stations in and out of
 // the area.
+#include "contests/contest_table.h"
 #include "contests/zqfdc.h"
 
 #include "aus_fixture.h"
@@ -88,10 +89,10 @@ TEST_P(ZqfdcProperty, LiveScoringAndRescoreAgree)
     EXPECT_GT(duplicates, 5);
     EXPECT_GT(invalid, 5);
 
-    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(ZqContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(trimmedHeadings(), headings);
-    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT("  2 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(ZqContestNumber), wxT("  2 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Verdicts(), live);
     EXPECT_EQ(trimmedHeadings(), headings);
 }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/zqfdc.h"
 
 #include "aus_fixture.h"
@@ -210,7 +211,7 @@ TEST_F(TarquellLog, StoredExchangeAndPointsOfLoggedContacts)
     EXPECT_EQ(Column("sql_rptRcvd")[1], wxT("59"));
     EXPECT_EQ(Column("sql_ALctr")[0], wxT("QF56od"));
     // The re-score gives each contact the points it was logged with.
-    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(ZqContestNumber), wxT("All")), ScanOutcome::Rescored);
     const auto rescored = Column("sql_Points");
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(rescored[i], W(cases[i].points)) << cases[i].call;
@@ -342,9 +343,9 @@ TEST_F(TarquellLog, RescoreOfOneBandLeavesTheOthers)
     Log("2026-03-07 02:11:00", "VK2ABC", " 20 m ");
     Log("2026-03-07 02:12:00", "VK2ABC", " 40 m ");
     SetColumn(3, "sql_Points", wxT("99"));
-    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(ZqContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Statuses(), (std::vector<std::string>{"", "D", ""}));
     EXPECT_EQ(Column("sql_Points")[2], wxT("99"));
-    ASSERT_EQ(RunScanDups(ZqContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(ZqContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Column("sql_Points")[2], wxT("1"));
 }

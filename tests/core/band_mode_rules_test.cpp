@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "core/band_mode_rules.h"
 
@@ -64,13 +65,13 @@ protected:
 
 TEST(BandModeRulesHelpers, RememberedModeBanksManualFrequencyPowerAndReport)
 {
-    EXPECT_EQ(BandModeIndex(2, 3, false, 0), 3);
-    EXPECT_EQ(BandModeIndex(2, 3, true, 0), 3);
-    EXPECT_EQ(BandModeIndex(2, 3, true, 1), 9);   // V+: the second bank
-    EXPECT_EQ(BandModeIndex(6, 3, true, 1), 3);   // contest 6: its range box chooses the score only
-    EXPECT_EQ(BandModeIndex(27, 13, true, 1), 19);
-    EXPECT_EQ(BandModeIndex(27, 14, true, 1), -1);  // outside the table
-    EXPECT_EQ(BandModeIndex(2, -1, false, 0), -1);
+    EXPECT_EQ(BandModeIndex(DescriptorOf(2), 3, false, 0), 3);
+    EXPECT_EQ(BandModeIndex(DescriptorOf(2), 3, true, 0), 3);
+    EXPECT_EQ(BandModeIndex(DescriptorOf(2), 3, true, 1), 9);   // V+: the second bank
+    EXPECT_EQ(BandModeIndex(DescriptorOf(6), 3, true, 1), 3);   // contest 6: its range box chooses the score only
+    EXPECT_EQ(BandModeIndex(DescriptorOf(27), 13, true, 1), 19);
+    EXPECT_EQ(BandModeIndex(DescriptorOf(27), 14, true, 1), -1);  // outside the table
+    EXPECT_EQ(BandModeIndex(DescriptorOf(2), -1, false, 0), -1);
 
     ContestConfig record{};
     SetField(record.cf_ManFreq[2 * 5 + 1], W("144200"));
@@ -111,7 +112,7 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
     c.rangeSelection = 1;
     c.leavingBandSelection = 2;
     c.leavingModeLabel = W("CW ");
-    BandRangeStep s = ApplyBandRange(c, record);
+    BandRangeStep s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     ASSERT_EQ(s.bands.size(), 14u);
     EXPECT_EQ(s.bands[s.bandSelection], W("  2 m "));
     EXPECT_EQ(record.cf_HfBandSel, 2);
@@ -125,7 +126,7 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
     c.leavingBandSelection = 4;
     c.leavingModeLabel = W("FM ");
     c.rigSetsBand = true;
-    s = ApplyBandRange(c, record);
+    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     ASSERT_EQ(s.bands.size(), 6u);
     EXPECT_EQ(s.bandSelection, 2);
     EXPECT_EQ(record.cf_VhfBandSel, 4);
@@ -136,12 +137,12 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
     // And up again: the V+ band comes back.
     c.rangeSelection = 1;
     c.rigSetsBand = false;
-    EXPECT_EQ(ApplyBandRange(c, record).bandSelection, 4);
+    EXPECT_EQ(ApplyBandRange(DescriptorOf(c.contest), c, record).bandSelection, 4);
 
     // With nothing remembered on HF the band is " 40 m ".
     record.cf_HfBandSel = 11;
     c.rangeSelection = 0;
-    s = ApplyBandRange(c, record);
+    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     EXPECT_EQ(s.bands[s.bandSelection], W(" 40 m "));
 }
 
@@ -154,7 +155,7 @@ TEST_F(BandModeRules, BandRangeOfTheStationLogTarquellAndBrenwick)
     BandRangeContext c;
     c.contest = 27;
     c.rangeSelection = 0;
-    BandRangeStep s = ApplyBandRange(c, record);
+    BandRangeStep s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     EXPECT_EQ(s.bands.size(), 11u);  // with the WARC bands
     EXPECT_EQ(s.bands[s.bandSelection], W(" 10 m "));
     EXPECT_EQ(GetField(record.cf_Category), W("HF-CATEGORY1"));
@@ -162,15 +163,15 @@ TEST_F(BandModeRules, BandRangeOfTheStationLogTarquellAndBrenwick)
 
     c.contest = 5;
     c.rangeSelection = 1;
-    s = ApplyBandRange(c, record);
+    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     EXPECT_TRUE(s.setEntrySeq && s.entrySeqTicked && !s.entrySeqEnabled);
     record.cf_EntrySeq = 0;
     c.rangeSelection = 0;
-    s = ApplyBandRange(c, record);
+    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     EXPECT_TRUE(s.setEntrySeq && !s.entrySeqTicked && s.entrySeqEnabled);
 
     c.contest = 6;
-    s = ApplyBandRange(c, record);
+    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
     EXPECT_TRUE(s.scoreOnly);
     EXPECT_FALSE(s.runBandStep);
     EXPECT_EQ(s.refresh, W("QuonFrame::OnRadioBox 1"));
@@ -203,7 +204,7 @@ TEST_F(BandModeRules, BandStepTakesTheRememberedModeAndFollowsItWithTheReport)
         BandStepContext context = Band(c.contest, " 20 m ", c.band, c.sent);
         context.hasRangeBox = c.rangeBox;
         context.rangeSelection = c.range;
-        const BandStep s = ApplyBandSelection(context, record, Shell());
+        const BandStep s = ApplyBandSelection(DescriptorOf(context.contest), context, record, Shell());
         EXPECT_TRUE(s.untickDig);
         EXPECT_EQ(record.cf_DigMode, 0);
         EXPECT_EQ(s.modeSelection, c.mode) << c.contest << "/" << c.band;
@@ -224,7 +225,7 @@ TEST_F(BandModeRules, BandStepOfAlaraAllAsianAndThePortableChallenge)
     // ALARA: the EchoLink band forces VoIP; other bands keep VoIP disabled.
     BandStepContext c = Band(11, " E/Lnk", 6, "599", 0);
     c.modes = AlaraModes;
-    BandStep s = ApplyBandSelection(c, record, Shell());
+    BandStep s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
     EXPECT_EQ(s.modeSelection, 4);
     EXPECT_TRUE(s.setModeBoxEnabled && !s.modeBoxEnabled);
     EXPECT_EQ(s.sentText, W("59"));
@@ -232,16 +233,16 @@ TEST_F(BandModeRules, BandStepOfAlaraAllAsianAndThePortableChallenge)
     record.cf_BandMode[2] = 4;  // VoIP remembered is not a valid choice off EchoLink
     c = Band(11, " 20 m ", 2, "59", 4);
     c.modes = AlaraModes;
-    s = ApplyBandSelection(c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
     EXPECT_TRUE(s.modeBoxEnabled && !s.enableVoipItem);
     EXPECT_EQ(s.modeSelection, 1);
 
     c.rigDrivesAlara = true;
-    s = ApplyBandSelection(c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
     EXPECT_FALSE(s.selectMode || s.setModeBoxEnabled || s.writeSent);
 
     // All Asian DX: the band changes nothing of the mode.
-    s = ApplyBandSelection(Band(20, " 20 m ", 2, "59", 0), record, Shell());
+    s = ApplyBandSelection(DescriptorOf(20), Band(20, " 20 m ", 2, "59", 0), record, Shell());
     EXPECT_FALSE(s.selectMode || s.writeSent);
     EXPECT_EQ(GetField(record.cf_CurMode), W("CW "));
 
@@ -250,7 +251,7 @@ TEST_F(BandModeRules, BandStepOfAlaraAllAsianAndThePortableChallenge)
     record.cf_BandTxPwr[1 * 3 + 1] = 25;
     c = Band(9, " 40 m ", 1, "59", 1);
     c.hasPowerField = true;
-    s = ApplyBandSelection(c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
     EXPECT_TRUE(s.writePower);
     EXPECT_EQ(s.powerText, W("25"));
     EXPECT_FALSE(s.selectMode);
@@ -283,7 +284,7 @@ TEST_F(BandModeRules, BandStepShowsTheBandsSerialAndManualFrequency)
         record.cf_PortStn = c.portStn;
         BandStepContext context = Band(c.contest, c.band, c.index, "59");
         context.hasFreqBox = true;
-        const BandStep s = ApplyBandSelection(context, record, Shell());
+        const BandStep s = ApplyBandSelection(DescriptorOf(context.contest), context, record, Shell());
         EXPECT_EQ(s.showSerial, c.shown) << c.contest << c.band;
         if (c.shown) {
             EXPECT_EQ(s.serialText, W(c.text)) << c.contest << c.band;
@@ -321,7 +322,7 @@ TEST_F(BandModeRules, ModeStepResetsTheReportAndRemembersTheMode)
         context.bandSelection = 2;
         context.hasExchSent = true;
         context.hasFreqBox = true;
-        const ModeStep s = ApplyModeSelection(context, record, Shell());
+        const ModeStep s = ApplyModeSelection(DescriptorOf(context.contest), context, record, Shell());
         EXPECT_TRUE(s.writeSent);
         EXPECT_EQ(s.sentText, W(c.sent)) << c.contest << c.mode;
         EXPECT_EQ(s.refresh, W(c.refresh)) << c.contest << c.mode;
@@ -343,7 +344,7 @@ TEST_F(BandModeRules, AllAsianModeRebuildsTheBandBox)
     c.modeSelection = 1;
     c.hasExchSent = true;
     c.rigSelected = true;
-    ModeStep s = ApplyModeSelection(c, record, Shell());
+    ModeStep s = ApplyModeSelection(DescriptorOf(c.contest), c, record, Shell());
     EXPECT_TRUE(s.rebuildBandBox && s.disableBandBox);
     ASSERT_EQ(s.bands.size(), 5u);  // no 160 m on phone
     EXPECT_EQ(s.bandSelection, 0);
@@ -356,7 +357,7 @@ TEST_F(BandModeRules, AllAsianModeRebuildsTheBandBox)
     c.modeSelection = 0;
     c.rigSelected = false;
     SetField(record.cf_Band, W(" 20 m "));
-    s = ApplyModeSelection(c, record, Shell());
+    s = ApplyModeSelection(DescriptorOf(c.contest), c, record, Shell());
     ASSERT_EQ(s.bands.size(), 6u);
     EXPECT_EQ(s.bands[s.bandSelection], W(" 20 m "));
     EXPECT_EQ(Shell().ContestModeSel, 1);
@@ -415,15 +416,15 @@ TEST_F(BandModeRules, PickListsAndWorkedType)
     EXPECT_TRUE(l.bell && !l.stored);
     EXPECT_EQ(l.reselect, W("QF44ab"));
 
-    EntryPick shire = PickActivatedShire(8, W("ABC "), W("VK2AB"), record);
+    EntryPick shire = PickActivatedShire(DescriptorOf(8), W("ABC "), W("VK2AB"), record);
     EXPECT_EQ(GetField(record.cf_ActvShire), W("ABC"));
     EXPECT_TRUE(shire.showInfo && shire.focusReceived);
     EXPECT_EQ(shire.infoText, W("ABC"));
     EXPECT_EQ(shire.refresh, W("QuonFrame::OnShireChoice"));
-    shire = PickActivatedShire(8, W("WXYZ"), W("  "), record);  // a longer item never overruns the field
+    shire = PickActivatedShire(DescriptorOf(8), W("WXYZ"), W("  "), record);  // a longer item never overruns the field
     EXPECT_EQ(GetField(record.cf_ActvShire), W("WXY"));
     EXPECT_FALSE(shire.focusReceived);
-    EXPECT_TRUE(PickActivatedShire(2, W(""), W(""), record).bell);
+    EXPECT_TRUE(PickActivatedShire(DescriptorOf(2), W(""), W(""), record).bell);
 
     struct Case {
         int contest;
@@ -439,7 +440,7 @@ TEST_F(BandModeRules, PickListsAndWorkedType)
         {2, "   heading", "59012", false, ""},
     };
     for (const Case& c : cases) {
-        const EntryPick p = PickStateCode(c.contest, W(c.item), W(c.received), W("VK2AB"));
+        const EntryPick p = PickStateCode(DescriptorOf(c.contest), W(c.item), W(c.received), W("VK2AB"));
         EXPECT_EQ(p.writeReceived, c.write) << c.item;
         EXPECT_EQ(p.receivedText, W(c.expect)) << c.item;
         EXPECT_EQ(p.focusReceived, c.write);

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "core/entry_rules.h"
 #include "core/shell_state.h"
@@ -28,7 +29,7 @@ ReceivedContext Ctx(int contest, int modeSel, int arrlSide = 0, int spStn = 0, i
 ReceivedEdit Received(const ReceivedContext& c, const char* typed)
 {
     const wxString t = W(typed);
-    return EditReceived(c, t, static_cast<long>(t.length()));
+    return EditReceived(DescriptorOf(c.contest), c, t, static_cast<long>(t.length()));
 }
 
 }  // namespace
@@ -58,10 +59,10 @@ TEST(EntryRulesBasics, ReportFollowsTheModeLabel)
         EXPECT_EQ(m.modeSel, c.modeSel) << c.label;
         EXPECT_EQ(m.report, W(c.report)) << c.label;
     }
-    EXPECT_FALSE(LogQsoResetsReport(9));
-    EXPECT_FALSE(LogQsoResetsReport(27));
-    EXPECT_TRUE(LogQsoResetsReport(1));
-    EXPECT_TRUE(LogQsoResetsReport(26));
+    EXPECT_FALSE(LogQsoResetsReport(DescriptorOf(9)));
+    EXPECT_FALSE(LogQsoResetsReport(DescriptorOf(27)));
+    EXPECT_TRUE(LogQsoResetsReport(DescriptorOf(1)));
+    EXPECT_TRUE(LogQsoResetsReport(DescriptorOf(26)));
 
     ResetShellState();
     StoreModeReport(ReportForMode(W("DIG")));
@@ -119,25 +120,25 @@ TEST(EntryRulesCall, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
 
 TEST(EntryRulesCall, NameIsEmptiedOnlyInTheLocatorAndCategoryContests)
 {
-    EXPECT_TRUE(CallChangeEmptiesName(7, false, 0));
-    EXPECT_TRUE(CallChangeEmptiesName(11, false, 0));
-    EXPECT_TRUE(CallChangeEmptiesName(5, true, 1));   // V+ selected
-    EXPECT_FALSE(CallChangeEmptiesName(5, true, 0));  // HF selected
-    EXPECT_FALSE(CallChangeEmptiesName(6, true, 0));
-    EXPECT_FALSE(CallChangeEmptiesName(1, false, 0));
-    EXPECT_FALSE(CallChangeEmptiesName(25, false, 0));
+    EXPECT_TRUE(CallChangeEmptiesName(DescriptorOf(7), false, 0));
+    EXPECT_TRUE(CallChangeEmptiesName(DescriptorOf(11), false, 0));
+    EXPECT_TRUE(CallChangeEmptiesName(DescriptorOf(5), true, 1));   // V+ selected
+    EXPECT_FALSE(CallChangeEmptiesName(DescriptorOf(5), true, 0));  // HF selected
+    EXPECT_FALSE(CallChangeEmptiesName(DescriptorOf(6), true, 0));
+    EXPECT_FALSE(CallChangeEmptiesName(DescriptorOf(1), false, 0));
+    EXPECT_FALSE(CallChangeEmptiesName(DescriptorOf(25), false, 0));
 }
 
 TEST(EntryRulesSent, CutToTheReportLengthExceptInTheStationLog)
 {
-    FieldEdit e = CutSentReport(1, W("5999"), 4, 1);
+    FieldEdit e = CutSentReport(DescriptorOf(1), W("5999"), 4, 1);
     EXPECT_TRUE(e.write);
     EXPECT_EQ(e.text, W("599"));
     EXPECT_EQ(e.insertion, 3);
-    e = CutSentReport(1, W("599"), 1, 0);
+    e = CutSentReport(DescriptorOf(1), W("599"), 1, 0);
     EXPECT_EQ(e.text, W("59"));
     EXPECT_EQ(e.insertion, 1);
-    e = CutSentReport(27, W("5999"), 4, 0);
+    e = CutSentReport(DescriptorOf(27), W("5999"), 4, 0);
     EXPECT_FALSE(e.write);
 }
 
@@ -184,7 +185,7 @@ TEST(EntryRulesReceived, FieldHoldsTheWholeExchangeOfEveryContest)
             EXPECT_EQ(r.field.text, field) << c.contest << " " << c.longest;
             EXPECT_FALSE(r.field.bell) << c.contest << " " << c.longest;
         }
-        EXPECT_EQ(ReceivedLimit(c.contest, c.modeSel, c.arrlSide), c.limit) << c.contest;
+        EXPECT_EQ(ReceivedLimit(DescriptorOf(c.contest), c.modeSel, c.arrlSide), c.limit) << c.contest;
 
         wxString full = longest;
         while (static_cast<int>(full.length()) < c.limit)
@@ -192,7 +193,7 @@ TEST(EntryRulesReceived, FieldHoldsTheWholeExchangeOfEveryContest)
         for (long at : {static_cast<long>(full.length()) + 1, 1L}) {
             // One more key, at the end and at the front.
             const wxString typed = full.Left(static_cast<size_t>(at - 1)) + wxT("7") + full.Mid(static_cast<size_t>(at - 1));
-            const ReceivedEdit r = EditReceived(ctx, typed, at);
+            const ReceivedEdit r = EditReceived(DescriptorOf(ctx.contest), ctx, typed, at);
             EXPECT_EQ(r.field.text, full) << c.contest << " " << c.longest << " at " << at;
             EXPECT_EQ(r.field.insertion, at - 1) << c.contest << " at " << at;
             EXPECT_TRUE(r.field.bell) << c.contest << " " << c.longest;
@@ -200,13 +201,13 @@ TEST(EntryRulesReceived, FieldHoldsTheWholeExchangeOfEveryContest)
     }
     // The rules of their own keep no length.
     for (int contest : {5, 9, 24, 27})
-        EXPECT_EQ(ReceivedLimit(contest, 1, 0), 0) << contest;
+        EXPECT_EQ(ReceivedLimit(DescriptorOf(contest), 1, 0), 0) << contest;
 }
 
 TEST(EntryRulesReceived, PastedTextLosesOnlyWhatWasPasted)
 {
     // "59" then "12345" pasted behind it in Indonesian DX: what fits stays.
-    ReceivedEdit r = EditReceived(Ctx(21, 0), W("5912345"), 7);
+    ReceivedEdit r = EditReceived(DescriptorOf(21), Ctx(21, 0), W("5912345"), 7);
     EXPECT_EQ(r.field.text, W("591234"));
     EXPECT_EQ(r.field.insertion, 6);
     EXPECT_TRUE(r.field.bell);
@@ -332,10 +333,10 @@ TEST(EntryRulesReceived, VkShiresContextParsesTheCall)
     ResetShellState();
     ContestConfig record;
     record.Clear();
-    EXPECT_TRUE(MakeReceivedContext(8, 0, record, W("VK3ABC")).callIsVk);
-    EXPECT_FALSE(MakeReceivedContext(8, 0, record, W("W1AW")).callIsVk);
+    EXPECT_TRUE(MakeReceivedContext(DescriptorOf(8), 0, record, W("VK3ABC")).callIsVk);
+    EXPECT_FALSE(MakeReceivedContext(DescriptorOf(8), 0, record, W("W1AW")).callIsVk);
     record.cf_ArrlSide = 2;
-    EXPECT_EQ(MakeReceivedContext(14, 1, record, W("W1AW")).arrlSide, 2);
+    EXPECT_EQ(MakeReceivedContext(DescriptorOf(14), 1, record, W("W1AW")).arrlSide, 2);
 }
 
 TEST(EntryRulesReceived, TarquellRefusesLettersButPAndM)
@@ -382,7 +383,7 @@ TEST(EntryRulesName, CategoryLetterAndLength)
         {1, "abcdefghijklmnopqrstuvwxyz0", 27, "abcdefghijklmnopqrstuvwxy", 25, nullptr, false},
     };
     for (const auto& c : cases) {
-        const NameEdit n = EditNameComment(c.contest, W(c.typed), c.at);
+        const NameEdit n = EditNameComment(DescriptorOf(c.contest), W(c.typed), c.at);
         EXPECT_TRUE(n.field.write) << c.typed;
         EXPECT_EQ(n.field.text, W(c.text)) << c.typed;
         EXPECT_EQ(n.field.insertion, c.caret) << c.typed;
@@ -396,15 +397,15 @@ TEST(EntryRulesName, CategoryLetterAndLength)
     }
 
     const wxString longText(wxT('x'), 300);
-    EXPECT_EQ(EditNameComment(27, longText, 300).field.text.length(), 255u);
+    EXPECT_EQ(EditNameComment(DescriptorOf(27), longText, 300).field.text.length(), 255u);
 
     for (int contest : {5, 6, 7, 9}) {
-        const NameEdit n = EditNameComment(contest, W("QF22"), 4);
+        const NameEdit n = EditNameComment(DescriptorOf(contest), W("QF22"), 4);
         EXPECT_TRUE(n.dropBearing) << contest;
         EXPECT_EQ(n.refresh, W(texts::RefreshNameLocator)) << contest;
         EXPECT_FALSE(n.refreshAll) << contest;
     }
-    const NameEdit plain = EditNameComment(1, W("O'Brien"), 7);
+    const NameEdit plain = EditNameComment(DescriptorOf(1), W("O'Brien"), 7);
     EXPECT_FALSE(plain.dropBearing);
     EXPECT_TRUE(plain.refresh.empty());
     EXPECT_EQ(plain.field.text, W("O'Brien"));
@@ -474,7 +475,7 @@ TEST(EntryRulesEnterWalk, WhereEnterGoesPerContest)
         {8, F::CallSign, true, false, "  ", A::Focus, F::NmbRcvd, false},
     };
     for (const auto& c : cases) {
-        const EnterStep s = EnterWalk(c.contest, c.focused, c.hasSent, c.entrySeq, W(c.received));
+        const EnterStep s = EnterWalk(DescriptorOf(c.contest), c.focused, c.hasSent, c.entrySeq, W(c.received));
         const auto where = ::testing::Message() << "contest " << c.contest << " field "
                                                 << static_cast<int>(c.focused) << " '" << c.received << "'";
         EXPECT_EQ(s.action, c.action) << where;
@@ -502,9 +503,9 @@ TEST(EntryRulesSerial, DisplayFormats)
         {5, 7, 0, "0 0 7", "0 0 7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SerialDisplayText(c.contest, c.serial, c.port), W(c.text)) << c.contest << " " << c.serial;
-        EXPECT_EQ(SetSerialDisplayText(c.contest, c.serial, c.port), W(c.afterDialog))
+        EXPECT_EQ(SerialDisplayText(DescriptorOf(c.contest), c.serial, c.port), W(c.text)) << c.contest << " " << c.serial;
+        EXPECT_EQ(SetSerialDisplayText(DescriptorOf(c.contest), c.serial, c.port), W(c.afterDialog))
             << c.contest << " " << c.serial;
     }
-    EXPECT_EQ(wxString(texts::FirstSerialShown), SerialDisplayText(2, 1, 0));
+    EXPECT_EQ(wxString(texts::FirstSerialShown), SerialDisplayText(DescriptorOf(2), 1, 0));
 }

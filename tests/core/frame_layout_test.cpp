@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "contests/entry_dispatch.h"
@@ -169,7 +170,7 @@ TEST(FrameTitle, TitleTableByContest)
         ContestConfig r = TitleRecord("VK2ABC  ", "Remembrance Day          ", c.category);
         if (c.setup)
             c.setup(r);
-        EXPECT_EQ(ComposeFrameTitle(r, c.contest),
+        EXPECT_EQ(ComposeFrameTitle(r, DescriptorOf(c.contest)),
                   wxString::FromUTF8(c.expected) + wxT("  -  Quon (Ver 4.13.1)"))
             << "contest " << c.contest << " category " << c.category;
     }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "core/logging_rules.h"
 #include "shell/shell_texts.h"
@@ -100,7 +101,7 @@ TEST(LoggingRulesOtherContacts, ContactLines)
         {4, Contact(" 80 m ", "CW ", "bad", "", ""), 6, " 80 m    CW      000   \n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OtherContactLine(c.contest, c.contact, Pitch(c.pitch)), W(c.line)) << c.line;
+        EXPECT_EQ(OtherContactLine(DescriptorOf(c.contest), c.contact, Pitch(c.pitch)), W(c.line)) << c.line;
 }
 
 TEST(LoggingRulesOtherContacts, PaddingStopsWhenBlanksHaveNoWidth)
@@ -112,7 +113,7 @@ TEST(LoggingRulesOtherContacts, PaddingStopsWhenBlanksHaveNoWidth)
         return n;
     };
     const wxString line =
-        OtherContactLine(1, Contact("  2 m ", "SSB", "2020-01-04 09:15:00", "1", "59"), inkOnly);
+        OtherContactLine(DescriptorOf(1), Contact("  2 m ", "SSB", "2020-01-04 09:15:00", "1", "59"), inkOnly);
     EXPECT_EQ(line, W("   2 m    SSB   09:15   001   59\n"));
 }
 
@@ -120,16 +121,16 @@ TEST(LoggingRulesOtherContacts, CommentLines)
 {
     const OtherContact withName = Contact(" 20 m ", "CW ", "2020-01-04 09:15:00", "1", "59", "O'Brien \t ");
     EXPECT_EQ(OtherContactComment(withName), W("O'Brien"));
-    EXPECT_EQ(OtherContactCommentLine(1, withName), W("Cmnt: O'Brien\n"));
+    EXPECT_EQ(OtherContactCommentLine(DescriptorOf(1), withName), W("Cmnt: O'Brien\n"));
 
     const OtherContact locator = Contact("  2 m ", "SSB", "2020-01-04 09:15:00", "1", "59", "QF22LB", "123/45  ");
     for (int contest : {5, 6, 7})
-        EXPECT_EQ(OtherContactCommentLine(contest, locator), W("Lctr:  QF22LB  (Brng: 45)\n")) << contest;
-    EXPECT_EQ(OtherContactCommentLine(9, locator), W("Cmnt: QF22LB\n"));
+        EXPECT_EQ(OtherContactCommentLine(DescriptorOf(contest), locator), W("Lctr:  QF22LB  (Brng: 45)\n")) << contest;
+    EXPECT_EQ(OtherContactCommentLine(DescriptorOf(9), locator), W("Cmnt: QF22LB\n"));
 
     const OtherContact none = Contact(" 20 m ", "CW ", "2020-01-04 09:15:00", "1", "59", "   ");
     EXPECT_EQ(OtherContactComment(none), W(""));
-    EXPECT_EQ(OtherContactCommentLine(1, none), W(""));
+    EXPECT_EQ(OtherContactCommentLine(DescriptorOf(1), none), W(""));
 }
 
 TEST(LoggingRulesOtherContacts, ContactIsReadFromTheGridQuery)
@@ -151,7 +152,7 @@ TEST(LoggingRulesOtherContacts, ContactIsReadFromTheGridQuery)
     EXPECT_EQ(c.band, W(" 20 m "));
     EXPECT_EQ(c.name, W("O'Brien"));
     EXPECT_EQ(c.heading, W("123/45"));
-    EXPECT_EQ(OtherContactLine(1, c, Pitch(6)), W(" 20 m    CW +14:07   007   59012\n"));
+    EXPECT_EQ(OtherContactLine(DescriptorOf(1), c, Pitch(6)), W(" 20 m    CW +14:07   007   59012\n"));
     db.Close();
 }
 

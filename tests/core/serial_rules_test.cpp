@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "core/serial_rules.h"
 
@@ -55,17 +56,17 @@ TEST(SerialRulesSequence, WhichStationsKeepOneSequencePerBand)
         ContestConfig record{};
         record.cf_MultiOp = c.multiOp;
         record.cf_NmbrTx = c.nmbrTx;
-        EXPECT_EQ(BandChangeReadsSerial(c.contest, record), c.bandChange) << c.contest << "/" << c.multiOp;
-        EXPECT_EQ(SerialSequencePerBand(c.contest, record), c.perBand) << c.contest << "/" << c.multiOp;
-        EXPECT_EQ(EmptyBandSerial(c.contest, record, 2), c.emptyBand2) << c.contest;
-        EXPECT_EQ(EmptyBandSerial(c.contest, record, 5), c.emptyBand5) << c.contest;
+        EXPECT_EQ(BandChangeReadsSerial(DescriptorOf(c.contest), record), c.bandChange) << c.contest << "/" << c.multiOp;
+        EXPECT_EQ(SerialSequencePerBand(DescriptorOf(c.contest), record), c.perBand) << c.contest << "/" << c.multiOp;
+        EXPECT_EQ(EmptyBandSerial(DescriptorOf(c.contest), record, 2), c.emptyBand2) << c.contest;
+        EXPECT_EQ(EmptyBandSerial(DescriptorOf(c.contest), record, 5), c.emptyBand5) << c.contest;
     }
     // Two transmitters: 1001, 3001 ... and 9001 for the bands at or past 10000.
     ContestConfig poc{};
     poc.cf_NmbrTx = 1;
-    EXPECT_EQ(EmptyBandSerial(9, poc, 0), 1000);
-    EXPECT_EQ(EmptyBandSerial(9, poc, 1), 3000);
-    EXPECT_EQ(EmptyBandSerial(9, poc, 4), 9000);
+    EXPECT_EQ(EmptyBandSerial(DescriptorOf(9), poc, 0), 1000);
+    EXPECT_EQ(EmptyBandSerial(DescriptorOf(9), poc, 1), 3000);
+    EXPECT_EQ(EmptyBandSerial(DescriptorOf(9), poc, 4), 9000);
 }
 
 // The highest number sent, whatever the contact times (an import or a
@@ -86,9 +87,9 @@ TEST_F(SerialRules, HighestSentNumberOfTheLogOrTheBand)
     EXPECT_FALSE(LastSentSerial(use.db(), &band80));
 
     ContestConfig record{};
-    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 100);
-    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
-    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, false, W("quon")), 122);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, true, W("quon")), 100);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band80, 1, true, W("quon")), 1);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band80, 1, false, W("quon")), 122);
 }
 
 // The highest number is read from the end of the log's indexes of sent
@@ -149,15 +150,15 @@ TEST_F(SerialRules, NumberOfADeletedContactIsNotSentAgain)
     NoteSentSerial(W(" 40 m "), 5);
     ContestConfig record{};
     const wxString band20 = W(" 20 m "), band40 = W(" 40 m "), band80 = W(" 80 m ");
-    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, false, W("quon")), 14);
-    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, true, W("quon")), 14);
-    EXPECT_EQ(*NextSerialFromLog(2, record, band40, 1, true, W("quon")), 6);
-    EXPECT_EQ(*NextSerialFromLog(2, record, band80, 1, true, W("quon")), 1);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, false, W("quon")), 14);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, true, W("quon")), 14);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band40, 1, true, W("quon")), 6);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band80, 1, true, W("quon")), 1);
 
     Shell().ContestNumber = 4;  // another contest: only its log counts
-    EXPECT_EQ(*NextSerialFromLog(4, record, band20, 2, false, W("quon")), 13);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(4), record, band20, 2, false, W("quon")), 13);
     Shell().ContestNumber = 2;
-    EXPECT_EQ(*NextSerialFromLog(2, record, band20, 2, false, W("quon")), 13);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, false, W("quon")), 13);
 }
 
 TEST_F(SerialRules, SaveWarnsOnlyBelowTheLastNumberOfTheSequence)
@@ -211,7 +212,7 @@ TEST_F(SerialRules, EmptyLogTakesAnyPositiveNumberAndTheLineShowsIt)
     for (const Case& c : cases) {
         Config().cf_NextSerial = c.serial;
         Config().cf_PortStn = c.portStn;
-        EXPECT_EQ(AcceptSetSerial(c.contest), W(c.text)) << c.contest;
+        EXPECT_EQ(AcceptSetSerial(DescriptorOf(c.contest)), W(c.text)) << c.contest;
         EXPECT_EQ(Shell().NextSerial, c.serial);
     }
 }

@@ -7,6 +7,7 @@
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
+#include "contests/contest_table.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -246,7 +247,7 @@ protected:
     // The same after a full re-score.
     std::vector<std::vector<std::string>> Rescored(int contest)
     {
-        RunScanDups(contest, wxT("All"));
+        RunScanDups(DescriptorOf(contest), wxT("All"));
         return Scoring();
     }
 };

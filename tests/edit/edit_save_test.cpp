@@ -2,6 +2,7 @@
 // what each contest's saver stores and refuses, the re-score of the bands an
 // edit touched, the delete question, a missing key, quotes, and the network
 // counter.
+#include "contests/contest_table.h"
 #include "edit/edit.h"
 
 #include "edit/edit_texts.h"
@@ -673,7 +674,7 @@ TEST_F(EditSaveTest, SaveOnlyChangesNoScoringColumnAndRecalcRescoresBothBands)
     EditHooks hooks;
     hooks.rescore = [&seen](int contest, const wxString& band) {
         seen.push_back(band);
-        RunScanDups(contest, band);
+        RunScanDups(DescriptorOf(contest), band);
     };
     f = FormOf(RdContestNumber, Seqs()[1]);
     f.loaded.band = W(" 40 m ");  // as loaded before the save-only edit
@@ -807,7 +808,7 @@ void EditRandomEdits::Run(int contest)
     // The DX contests' Log QSO leaves a duplicate's points "0" where their
     // re-score leaves them empty: start from a re-scored log.
     if (dx)
-        RunScanDups(contest, wxT("All"));
+        RunScanDups(DescriptorOf(contest), wxT("All"));
     const std::vector<wxString> seqs = Seqs();
     for (int i = 0; i < 12; ++i) {
         EditForm f = FormOf(contest, seqs[pick(seqs.size())]);
@@ -864,7 +865,7 @@ void EditRandomEdits::Run(int contest)
             EXPECT_EQ(after, Rescored(contest)) << "edit " << i;
         } else {
             EXPECT_EQ(judged(Scoring()), judged(before)) << "edit " << i;
-            RunScanDups(contest, wxT("All"));
+            RunScanDups(DescriptorOf(contest), wxT("All"));
         }
     }
 }

@@ -4,6 +4,7 @@
 // band and exchange changed, "Save && Recalc", Delete answered Yes and No, a
 // key that is not in the log, a quote in the comment, and the network
 // counter of a shared log.
+#include "contests/contest_table.h"
 #include "edit/edit_ui.h"
 
 #include "../contests/contest_window_ui.h"
@@ -285,7 +286,7 @@ TEST_P(EditWindowTest, DoubleClickEditSaveAndRecalc)
     EXPECT_EQ(rows[2].call, W("VK3DEF"));
     // The edit and the re-score leave the log as a full re-score does.
     const auto scored = Scoring();
-    RunScanDups(c.contest, wxT("All"));
+    RunScanDups(DescriptorOf(c.contest), wxT("All"));
     EXPECT_EQ(scored, Scoring());
     // Clear and the full refresh have run: the grid of the new band shows
     // the new call.
@@ -336,7 +337,7 @@ TEST_P(EditWindowTest, DeleteAnsweredNoThenYes)
     // The other stations are told at the next tick.
     EXPECT_EQ(frame->qsoCounter, counter + 1);
     const auto scored = Scoring();
-    RunScanDups(c.contest, wxT("All"));
+    RunScanDups(DescriptorOf(c.contest), wxT("All"));
     EXPECT_EQ(scored, Scoring());
 }
 
@@ -645,7 +646,7 @@ TEST_F(EditLocatorTest, PortableOperationsHasNoReportsAndEditsThePower)
     EXPECT_EQ(Stored("sql_txPower"), W("25"));
     EXPECT_EQ(Stored("sql_nmbRcvd"), W("0007P"));
     const wxString points = Stored("sql_Points");
-    RunScanDups(PoContestNumber, wxT("All"));
+    RunScanDups(DescriptorOf(PoContestNumber), wxT("All"));
     EXPECT_EQ(Stored("sql_Points"), points);
 }
 

@@ -1,6 +1,7 @@
 // The Cabrillo log dialog on a real display: every contest it serves writes
 // its file from a small log, the entrant data come back on the next
 // opening, refusals write nothing, and the import button needs "c".
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
@@ -218,7 +219,7 @@ TEST_F(CabrilloDialogUi, SpdxWritesTheTwoPointZeroFile)
     Contest(18, "");
     // The rules judge the log first: none of these calls is Polish, so
     // nothing counts and the category passes find no score.
-    ASSERT_EQ(RunScanDups(18, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(18), wxT("All")), ScanOutcome::Rescored);
     CabrilloDialog d(nullptr);
     d.DoCabrillo(0);
     EXPECT_EQ(d.clubText, nullptr);
@@ -259,7 +260,7 @@ TEST_F(CabrilloDialogUi, SpdxCategoryScoresAndClosingRestoresTheMarks)
         ContestDbUse use;
         use.db().ExecuteUpdate("UPDATE contLog SET sql_Country = 'Poland', sql_Contnt = 'Eu';");
     }
-    ASSERT_EQ(RunScanDups(18, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(18), wxT("All")), ScanOutcome::Rescored);
     const auto marks = [] {
         ContestDbUse use;
         std::string out;

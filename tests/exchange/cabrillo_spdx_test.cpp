@@ -3,6 +3,7 @@
 // back, and the claimed score of each category equals the rules' score of
 // that category's mode after its multiplier pass.
 #include "../contests/sp_fixture.h"
+#include "contests/contest_table.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
 #include "core/contact_store.h"
@@ -60,7 +61,7 @@ protected:
     // The claimed score of a category: its multiplier pass, then its tally.
     std::int64_t CategoryScore(const char* category)
     {
-        EXPECT_EQ(ScanMults(SpContestNumber, wxT("All"), W(category).AfterFirst(' ')), ScanOutcome::Rescored);
+        EXPECT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), W(category).AfterFirst(' ')), ScanOutcome::Rescored);
         ContestDbUse use;
         return SpdxScore(ReadTallyRows(use.db()), wxT("All"), W(category)).Score();
     }
@@ -77,7 +78,7 @@ protected:
         EXPECT_EQ(CategoryScore("SOAB PHONE LP"), phone);
         EXPECT_EQ(CategoryScore("MOAB MIXED"), mixed);
         EXPECT_EQ(CategoryScore("SOAB CW LP"), cw);
-        ASSERT_EQ(ScanMults(SpContestNumber, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+        ASSERT_EQ(ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
         EXPECT_EQ(ScoredRows(), marks);
         EXPECT_EQ(RulesScore(), mixed);
     }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "outputs/vufd_log.h"
 
 #include "contests/contest_frame.h"
@@ -24,7 +25,7 @@ TEST_F(VufdPeriod, ScoredInMemoryAndTheStoredLogKept)
     for (const char* t : {"2026-11-21 01:59:00", "2026-11-21 02:00:00", "2026-11-21 03:00:00",
                           "2026-11-21 09:59:00", "2026-11-21 10:00:00"})
         Vu(t, "VK3AB");
-    ASSERT_EQ(RunScanDups(VuContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(VuContestNumber), wxT("All")), ScanOutcome::Rescored);
     const auto before = Rows(true);
 
     ContestDbUse use;

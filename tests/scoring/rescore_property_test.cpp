@@ -6,6 +6,7 @@
 // writes, whatever it held before.
 #include "../contests/every_contest.h"
 
+#include "contests/contest_table.h"
 #include "exchange/cabrillo.h"
 #include "review/review_grid.h"
 #include "scoring/scans.h"
@@ -143,7 +144,7 @@ TEST_P(RescoreProperty, StaleScoringColumnsAreRescoredAway)
     EXPECT_GT(counted, 5);
 
     // The log as logged, re-scored: what the re-score writes.
-    ASSERT_EQ(RunScanDups(d.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(d.contest), wxT("All")), ScanOutcome::Rescored);
     const std::vector<std::vector<std::string>> rescored = Stored();
     EXPECT_EQ(Differences(Verdicts(), live), std::vector<std::string>{});
     EXPECT_EQ(Differences(Shown(), liveShown), std::vector<std::string>{});
@@ -151,7 +152,7 @@ TEST_P(RescoreProperty, StaleScoringColumnsAreRescoredAway)
     // The same rows with stale scoring columns.
     StoreStaleValues();
     const std::vector<std::vector<std::string>> stale = Stored();
-    ASSERT_EQ(RunScanDups(d.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(d.contest), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored(), rescored);
     EXPECT_EQ(Differences(Verdicts(), live), std::vector<std::string>{});
     EXPECT_EQ(Differences(Shown(), liveShown), std::vector<std::string>{});
@@ -164,10 +165,10 @@ TEST_P(RescoreProperty, StaleScoringColumnsAreRescoredAway)
     EXPECT_GT(emptyCounted, 0);
 
     // A second pass, and a multiplier pass on its own, find nothing to change.
-    ASSERT_EQ(RunScanDups(d.contest, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(d.contest), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Stored(), rescored);
-    if (HasScanMults(d.contest)) {
-        ASSERT_EQ(ScanMults(d.contest, wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
+    if (HasScanMults(DescriptorOf(d.contest))) {
+        ASSERT_EQ(ScanMults(DescriptorOf(d.contest), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
         EXPECT_EQ(Stored(), rescored);
     }
 }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "scoring/scans.h"
 
 #include "../contests/rd_fixture.h"
@@ -159,7 +160,7 @@ TEST_F(Scans, GroupsByBaseCallAndClearsTheScoringColumns)
     const auto f = Insert("2026-08-15 05:10:00", "VK2OWN", " 20 m ", "SSB");
     const auto g = Insert("2026-08-15 05:20:00", "W1AW", " 40 m ", "CW ");
 
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     struct Expect {
         std::int64_t row;
         const char* status;
@@ -177,7 +178,7 @@ TEST_F(Scans, OneBandTouchesOnlyThatBand)
 {
     const auto a = Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", "D", "7");
     const auto b = Insert("2026-08-15 02:00:00", "VK2ABC", " 40 m ", "SSB", "D", "7");
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT(" 20 m ")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT(" 20 m ")), ScanOutcome::Rescored);
     EXPECT_EQ(Column(a, "sql_Status"), wxT(" "));
     EXPECT_EQ(Column(a, "sql_Points"), wxT("1"));
     EXPECT_EQ(Column(b, "sql_Status"), wxT("D"));
@@ -185,7 +186,7 @@ TEST_F(Scans, OneBandTouchesOnlyThatBand)
     EXPECT_EQ(Column(b, "sql_nPref"), wxT("VK3"));
 
     // "all" is a band label that no row has.
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("all")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("all")), ScanOutcome::Rescored);
     EXPECT_EQ(Column(b, "sql_Status"), wxT("D"));
 }
 
@@ -196,7 +197,7 @@ TEST_F(Scans, ContestsWithoutACaseLeaveTheLogAlone)
     ScanProgress progress;
     progress.begin = [&](const wxString&, const wxString&) { begun = true; };
     for (int contest : {-1, 27, 99}) {
-        EXPECT_EQ(RunScanDups(contest, wxT("All"), progress), ScanOutcome::NoCase) << contest;
+        EXPECT_EQ(RunScanDups(DescriptorOf(contest), wxT("All"), progress), ScanOutcome::NoCase) << contest;
         EXPECT_EQ(Column(a, "sql_Status"), wxT("D"));
     }
     EXPECT_FALSE(begun);
@@ -217,7 +218,7 @@ TEST_F(Scans, ProgressIsToldTheDialogTextsAndTheEnd)
         lastDone = done;
         lastTotal = total;
     };
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All"), progress), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All"), progress), ScanOutcome::Rescored);
     EXPECT_EQ(title, wxT("Recalculating..."));
     EXPECT_EQ(message, wxT("PLEASE WAIT, recalculating score..."));
     EXPECT_EQ(lastDone, 1);  // one scored contact, four repeats
@@ -238,7 +239,7 @@ TEST_F(Scans, AnErrorRollsTheWholePassBack)
                 "BEGIN SELECT RAISE(ABORT, 'disk went away'); END;"),
             static_cast<long long>(rows[40])));
     }
-    EXPECT_THROW(RunScanDups(RdContestNumber, wxT("All")), FatalEnd);
+    EXPECT_THROW(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), FatalEnd);
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_TRUE(asker.asked[0].text.Contains(wxT("scans")));
     EXPECT_TRUE(asker.asked[0].text.Contains(wxT("disk went away")));
@@ -259,14 +260,14 @@ TEST_F(Scans, TheConnectionKeepsItsPagesAfterAPass)
     };
     ASSERT_EQ(pagesKept(), -ContestDbCacheKiB);
     Insert("2026-08-15 02:00:00", "VK2ABC", " 20 m ", "SSB", "X", "5");
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(pagesKept(), -ContestDbCacheKiB);
 
     // The connection stays open (and keeps its setting) while it is in use.
     ContestDbUse held;
     held.db().ExecuteUpdate("PRAGMA cache_size = 3;");  // fewer pages than the log has
     held.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'X';");
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(Column(1, "sql_Status"), wxT(" "));
     EXPECT_EQ(pagesKept(), 3);
 
@@ -275,7 +276,7 @@ TEST_F(Scans, TheConnectionKeepsItsPagesAfterAPass)
     held.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'X';");
     held.db().ExecuteUpdate(
         "CREATE TRIGGER fail BEFORE UPDATE ON contLog BEGIN SELECT RAISE(ABORT, 'disk went away'); END;");
-    EXPECT_THROW(RunScanDups(RdContestNumber, wxT("All")), FatalEnd);
+    EXPECT_THROW(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), FatalEnd);
     // Kept as it was or opened again after the failure: never left reading
     // with the few pages of the pass.
     const int after = pagesKept();
@@ -315,14 +316,14 @@ TEST_F(Scans, ALargeRewriteKeepsTheIndexesAndTheirEntries)
                 "CREATE TRIGGER fail BEFORE UPDATE ON contLog WHEN NEW.sql_rowId = 2999 "
                 "BEGIN SELECT RAISE(ABORT, 'late failure'); END;");
         }
-        EXPECT_THROW(RunScanDups(RdContestNumber, wxT("All")), FatalEnd);
+        EXPECT_THROW(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), FatalEnd);
         ContestDbUse use;
         use.db().ExecuteUpdate("DROP TRIGGER fail;");
         EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_nPref = ' ';"), 0);
     }
     EXPECT_EQ(schema(), before);
 
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     EXPECT_EQ(schema(), before);
     ContestDbUse use;
     EXPECT_EQ(use.db().ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_nPref = ' ' AND sql_Heading = ' ';"),
@@ -454,7 +455,7 @@ TEST_F(Scans, EachCaseScoresTheSameFromItsOwnColumnsAsFromEveryColumn)
         use.db().ExecuteUpdate("UPDATE contLog SET sql_Name = NULL, sql_nmbRcvd = NULL WHERE sql_rowId % 23 = 0;");
     }
     for (int contest = 0; contest <= 27; ++contest) {
-        if (!HasScanCase(contest))
+        if (!HasScanCase(DescriptorOf(contest)))
             continue;
         SCOPED_TRACE(contest);
         Config().cf_ContestNo = contest;
@@ -469,12 +470,12 @@ TEST_F(Scans, EachCaseScoresTheSameFromItsOwnColumnsAsFromEveryColumn)
             context.ownBaseCall = wxT("VK2OWN");
             context.db = &use.db();
             ScanTable every = LoadScanTable(use.db(), band, context.allBands);
-            ScanTable own = LoadScanTable(use.db(), band, context.allBands, ScanFieldsOf(contest));
+            ScanTable own = LoadScanTable(use.db(), band, context.allBands, ScanFieldsOf(DescriptorOf(contest)));
             ASSERT_EQ(every.rows.size(), own.rows.size());
             ClearScanValues(every);
             ClearScanValues(own);
-            RunScanCase(contest, every, context);
-            RunScanCase(contest, own, context);
+            RunScanCase(DescriptorOf(contest), every, context);
+            RunScanCase(DescriptorOf(contest), own, context);
             for (std::size_t r = 0; r < every.rows.size(); ++r) {
                 const ScanRow& a = every.rows[r];
                 const ScanRow& b = own.rows[r];
@@ -507,7 +508,7 @@ TEST_F(Scans, TheWriteComparesExactly)
                                "sql_WLctr4 = ' ', sql_nWLctr = ' ', sql_nCtry = ' ', sql_Heading = ' ' "
                                "WHERE sql_rowId <> " + std::to_string(b) + ";");
     }
-    ASSERT_EQ(RunScanDups(RdContestNumber, wxT("All")), ScanOutcome::Rescored);
+    ASSERT_EQ(RunScanDups(DescriptorOf(RdContestNumber), wxT("All")), ScanOutcome::Rescored);
     ContestDbUse use;
     for (std::int64_t row : {a, b, c}) {
         wxSQLite3Statement st = use.db().PrepareStatement(

@@ -1,5 +1,6 @@
 // The re-score with its progress dialog: the dialog is up while the object
 // lives and gone after it; the pass gives back what live logging stored.
+#include "contests/contest_table.h"
 #include "contests/rd_fixture.h"
 #include "scoring/scans_ui.h"
 #include "support/ui_test_support.h"
@@ -21,7 +22,7 @@ TEST_F(RdLogTest, ScanDupsShowsItsDialogAndRescoresTheLog)
         use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = ' ', sql_Points = '9';");
     }
     {
-        ScanDups scan(RdContestNumber, wxT("All"));
+        ScanDups scan(DescriptorOf(RdContestNumber), wxT("All"));
         EXPECT_EQ(scan.Outcome(), ScanOutcome::Rescored);
         wxProgressDialog* dialog = ScanProgressDialog();
         ASSERT_NE(dialog, nullptr);
@@ -36,7 +37,7 @@ TEST_F(RdLogTest, ScanDupsShowsItsDialogAndRescoresTheLog)
 
 TEST_F(RdLogTest, ScanDupsOfTheStationLogShowsNothing)
 {
-    ScanDups scan(27, wxT("All"));
+    ScanDups scan(DescriptorOf(27), wxT("All"));
     EXPECT_EQ(scan.Outcome(), ScanOutcome::NoCase);
     EXPECT_EQ(ScanProgressDialog(), nullptr);
 }

@@ -5,6 +5,7 @@
 // person's pace (250 ms a key), with the tick timer running as in the
 // program.
 #include "contests/alarac.h"
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "contests/contest_window_ui.h"
 #include "contests/stnlog.h"
@@ -256,7 +257,7 @@ TEST_P(RefusalKeepsTheEntry, EveryFieldBoxAndChoiceStays)
 {
     ASSERT_NO_FATAL_FAILURE(TypeAnEntryWithAJunkCall());
     const std::vector<std::string> before = EntryState(*frame);
-    if (LogQsoResetsReport(GetParam().contest)) {
+    if (LogQsoResetsReport(DescriptorOf(GetParam().contest))) {
         EXPECT_EQ(before[1], "57");  // a report the reset would undo
     }
 

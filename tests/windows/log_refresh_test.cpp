@@ -1,5 +1,6 @@
 // The refresh of the log windows read off the main thread gives what the
 // main thread's reading gives: the same grid, list and chart bins.
+#include "contests/contest_table.h"
 #include "windows/log_refresh.h"
 
 #include "contests/stat_bins.h"
@@ -90,7 +91,7 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     ASSERT_TRUE(LoadLogSnapshot(LogRefreshColumns(request), wxT("test"), log));
     const LogRefreshModels here = BuildLogRefreshModels(request, log, nullptr);
     StatBins bins;
-    CollectContestStats(1, request.statBand, bins);
+    CollectContestStats(DescriptorOf(1), request.statBand, bins);
 
     ASSERT_EQ(read.vlog.RowCount(), 4u);
     for (std::size_t r = 0; r < 4; ++r)

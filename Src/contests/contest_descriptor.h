@@ -1,0 +1,414 @@
+// The type of a contest's descriptor: the facts and the rule functions of
+// one contest that the shell, the re-score and the outputs read.  The table
+// of every contest's descriptor (contests/contest_table.h) sits above the
+// contest modules; the layers below them are handed a descriptor, or the one
+// fact they need, by their caller.
+#pragma once
+
+#include "core/ctables.h"
+#include "core/dates.h"
+#include "core/entry_rules.h"
+#include "core/frame_layout.h"
+#include "core/log_totals.h"
+#include "core/logging_rules.h"
+#include "contests/contest_kinds.h"
+
+#include <cstdint>
+#include <vector>
+
+struct ScanTable;
+struct ScanContext;
+struct DxRules;
+struct StatBins;
+class wxString;
+struct DxParams;
+struct DxBandTotals;
+class wxSQLite3Database;
+struct ContestConfig;
+
+// Which station counts a contact fact that depends on the side of the
+// contest the operator is on.
+enum class StationSide {
+    Any,
+    ArrlHome,  // cf_ArrlSide == 0: W/VE side of the ARRL contests
+    Polish,    // cf_SpStn == 0: the station is in Poland
+    Russian,   // cf_RussianStn == 0: the station is in Russia
+};
+
+// The countdown the clock shows for the contest's scoring period.
+enum class PeriodClock {
+    None,
+    Hour,            // minutes left in the hour
+    HalfHour,        // minutes left in the half hour
+    TwoHourBlock,    // blocks from 00
+    ThreeHourBlock,  // blocks from 01
+    FourHourBlock,   // blocks from 00
+    Sprint,          // minutes left of the sprint hour
+};
+
+// A refresh of the windows the clock asks for at fixed minutes.
+struct MinuteRefreshRule {
+    bool (*due)(int hour, int minute) = nullptr;  // null: none
+    bool all = false;                             // every window, not the grid only
+    const char* name = nullptr;                   // the text named in the refresh
+};
+
+// The columns the log window shows after the points, and how it fills them.
+enum class LogWindowTail {
+    None,
+    Name100,              // the name, 100 wide
+    Name150,              // the name, 150 wide
+    NameAndTwoBlank,      // the name and two blank columns
+    PrefixToUnderscore,   // new prefix (up to a '_'), name
+    PrefixToBlank,        // new prefix (up to a blank), name
+    Distance,             // distance and bearing, name
+    Locators,             // worked locator, distance, own locator
+    LocatorPower,         // worked locator, distance, power
+    ShireZone,            // new shire, new zone, name
+    ZoneCountry,          // new zone, new country, name
+    OblastCountry,        // new oblast, new country, name
+    StateCountry,         // new state, new country, name
+    ProvinceCountry,      // new province, new country (Antarctica named), name
+    StateProvince,        // new state or province, name
+    ContinentZone,        // continent, new zone, name
+    AsiaCountryOrPrefix,  // new country for an Asian station, else new prefix; name
+    PrefixCountry,        // new prefix, new country, name
+    Mult7,                // multiplier (7 letters), name
+    Mult2,                // multiplier (2 letters), name
+    MultFlag,             // "1" for a new multiplier, name
+};
+
+// The band and mode boxes of the entry strip where the contest's own
+// entry controls are not built.
+struct EntryBoxes {
+    const char* const* bands = nullptr;  // bandCount entries (none: no boxes)
+    int bandCount = 0;
+    const char* defaultBand = nullptr;  // null: the first band
+    const char* const* modes = nullptr;
+    int modeCount = 0;
+    // While the station works the VHF range (cf_BandRange set), the first 14
+    // VHF-and-up bands from 2 m, with the same modes.
+    bool vhfInRange = false;
+};
+
+// The review dialog's contacts filter.
+enum class ReviewFilterKind {
+    Modes,            // "CW", "Ph", "Dg", "All", the box at x 10
+    CwSsb,            // "CW", "SSB", "All", the box at x 25
+    DigitalAnalogue,  // "Dg", "An", "All", the box at x 25
+};
+
+// The label of the review's output button (None: no button).
+enum class ReviewOutput { None, Cabrillo, TextLog };
+
+// How the review grid is filled again after the output dialog.
+enum class OutputRefill {
+    None,
+    FirstColumn,  // no kept row, the cursor's column 0
+    NoCursor,     // no kept row, no column
+};
+
+// The review dialog's rules of a contest.
+struct ReviewFacts {
+    ReviewFilterKind filter = ReviewFilterKind::Modes;
+    ReviewOutput output = ReviewOutput::None;
+    // After a change of the filter or of the order, the cursor goes to the
+    // first row in the column it was in (false: no row keeps it).
+    bool filterKeepsCursor = false;
+    bool orderKeepsCursor = false;
+    // The output command: the re-score passes before the dialog (a second
+    // pass runs behind the recalculating notice when outputRescoreNotice),
+    // whether the output's open time is stamped, whether the dialog opens
+    // again while it asks to be rebuilt, and the refill after it.
+    int outputRescorePasses = 1;
+    bool outputRescoreNotice = false;
+    bool outputStampsOpenTime = true;
+    bool outputReopens = true;
+    OutputRefill outputRefill = OutputRefill::None;
+};
+
+struct ContestDescriptor {
+    int number = -1;
+    const char* tag = "";  // the contest module's two letters ("" for none)
+
+    // --- The shell --------------------------------------------------------
+    LogQsoDispatch logQso = LogQsoDispatch::Nothing;
+    // A grid painter and an entry-control builder of its own.
+    bool hasGrid = false;
+    // The band and mode boxes the set-up builds without the contest's own
+    // entry controls.
+    EntryBoxes entryBoxes;
+    // The reference database the set-up brings up to date.
+    ReferenceDbRefresh referenceDb = ReferenceDbRefresh::None;
+    // Label of the call-prefix check box: "VK", "ZL" or "" for none.
+    const char* prefixCheckLabel = "";
+    // Serial numbers are sent, on the side named (Any: always).
+    bool sendsSerials = false;
+    StationSide serialSide = StationSide::Any;
+    // The kept groupings of the first logging grid (null: it reads the log
+    // totals only).
+    std::vector<KeptGrouping> (*firstGridGroupings)() = nullptr;
+    // The first grid shows the country of the call field at every redraw.
+    bool gridShowsCountry = false;
+    // Minutes before a station may be worked again on the same band (0:
+    // no repeat window).
+    int repeatWindowMinutes = 0;
+
+    // The scoring-period countdown and the fixed-minute refresh.
+    PeriodClock periodClock = PeriodClock::None;
+    MinuteRefreshRule minuteRefresh;
+
+    // --- The re-score -----------------------------------------------------
+    // A DX contest's rules, scanned by the shared DX case (null: none).
+    const DxRules& (*dxRules)() = nullptr;
+    // The shared DX case and multiplier pass that scan those rules.
+    void (*dxCase)(ScanTable&, const ScanContext&, const DxRules&) = nullptr;
+    void (*dxMultsPass)(ScanTable&, const ScanContext&, const DxRules&, const wxString& modeSelection) = nullptr;
+    // The DX multiplier pass runs on those rules; per mode for Polish DX.
+    bool dxMults = false;
+    bool dxMultsPerMode = false;
+    // A contest's own re-score case and multiplier pass (null: none).
+    void (*scanCase)(ScanTable&, const ScanContext&) = nullptr;
+    void (*scanMults)(ScanTable&, const ScanContext&) = nullptr;
+    // Questions and notices before the pass takes the database.
+    void (*prepareScan)() = nullptr;
+    // The wait line of a band-by-band scan dialog (null: the plain dialog).
+    const char* scanWait = nullptr;
+    // The message of an all-band pass limited to a period, with the hour and
+    // minute it starts (null: the plain message).
+    const char* scanPeriodMessage = nullptr;
+    // The columns the case reads (ScanField bits), the call aside.
+    unsigned scanFields = 0;
+
+    // --- The outputs -------------------------------------------------------
+    // The output is a dialog of the contest's own rather than the common
+    // Cabrillo log dialog (what it writes, a text log or a Cabrillo log of
+    // its own, is what review.output labels).
+    bool ownOutputDialog = false;
+    // The start date the configuration proposes depends on the mode (the
+    // CW and phone weekends differ).
+    bool startDateByMode = false;
+
+    // --- The Cabrillo log -------------------------------------------------
+    // The name on the CONTEST: line (null: the line names none), followed
+    // by the mode word when cabrilloNameTakesMode.
+    const char* cabrilloName = nullptr;
+    bool cabrilloNameTakesMode = false;
+    // The score the header claims (null: none).
+    std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
+    // The single-band choice of the Cabrillo dialog: the contest's DX
+    // totals of each band (null: no choice); its list begins at 80 m when
+    // bandChoiceFrom80.
+    const DxParams& (*bandChoiceParams)() = nullptr;
+    int (*bandChoiceMultipliers)(const DxBandTotals&) = nullptr;
+    bool bandChoiceFrom80 = false;
+
+    // --- The log window and the review grid ------------------------------
+    // The log columns, beyond the common ones, that the log window's grid
+    // and the review grid read (unused entries null).
+    const char* logWindowColumns[4] = {};
+    const char* reviewColumns[4] = {};
+    LogWindowTail logWindowTail = LogWindowTail::None;
+    // The review dialog's filter, output button, kept cursor and output steps.
+    ReviewFacts review;
+    // The band check boxes of the log window: the first logBandCheckCount entries
+    // of logBandChecks.
+    const char* const* logBandChecks = BandsAll;
+    int logBandCheckCount = 6;
+
+    // The list of the worked-stations window and its marking style.
+    WorkedDispatch worked = {WorkedBuilder::Hf, 0};
+
+    // --- The statistics window ----------------------------------------------
+    // Fills the hour bins of the chosen band or mode (null: none; the bins
+    // stay empty).
+    void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
+    // The band choice the window offers.
+    StatPanelKind statPanel = StatPanelKind::Hf;
+
+    // --- The Cabrillo header and dialog, and the contact editor ------------
+    CabrilloOperatorRule cabrilloOperator = CabrilloOperatorRule::SingleWhenNamed;
+    CabrilloStationRule cabrilloStation = CabrilloStationRule::ByCall;
+    CabrilloPowerRule cabrilloPower = CabrilloPowerRule::Chosen;
+    CabrilloModeRule cabrilloMode = CabrilloModeRule::ModeChoice;
+    // The CATEGORY-BAND: value whatever the form says (null: from the form).
+    const char* cabrilloFixedBand = nullptr;
+    CabrilloTransmitterRule cabrilloTransmitter = CabrilloTransmitterRule::One;
+    // The CATEGORY-OVERLAY: values of a ticked rookie box and a ticked
+    // overlay box (null: no overlay for it).
+    const char* cabrilloRookieOverlay = nullptr;
+    const char* cabrilloOverlay = nullptr;
+    // The header leaves out the empty OVERLAY and ASSISTED lines.
+    bool cabrilloOmitsEmptyCategories = false;
+    // A rookie gives the date first licensed (kept, and in the soapbox).
+    bool cabrilloFirstLicensed = false;
+    CabrilloStationBox cabrilloStationBox = CabrilloStationBox::None;
+    CabrilloOverlayBoxes cabrilloOverlayBoxes = CabrilloOverlayBoxes::None;
+    // A multi-operator category lists the operators.
+    bool cabrilloMultiListsOperators = false;
+    CabrilloSingleScore cabrilloSingleScore = CabrilloSingleScore::Whole;
+    // Digital contacts are written CW and FM contacts PH.
+    bool cabrilloCwAndPhoneOnly = false;
+    // Two four-hour blocks may be nominated; the contacts outside them are
+    // written X-QSO.
+    bool cabrilloNominatedBlocks = false;
+    CabrilloQsoTail cabrilloQsoTail = CabrilloQsoTail::None;
+    // The band choice's label names no category.
+    bool cabrilloPlainBandLabel = false;
+    CabrilloPowerList cabrilloPowerList = CabrilloPowerList::None;
+    // A single operator's power list follows the chosen band item.
+    bool cabrilloPowerFollowsBand = false;
+    // The dialog offers the assisted box; a ticked overlay box rules it out
+    // (and it the overlay) when cabrilloOverlayExcludesAssisted.
+    bool cabrilloAssistedBox = false;
+    bool cabrilloOverlayExcludesAssisted = false;
+    // The dialog offers no submit button.
+    bool cabrilloNoSubmit = false;
+
+    EditExchange editExchange = EditExchange::None;
+    // The line a save's database error is reported with (0: 3000 and the
+    // contest number).
+    int editErrorLine = 0;
+    EditReportCheck editReportCheck = EditReportCheck::NormaliseSent;
+    EditNumberRule editNumbers = EditNumberRule::None;
+    EditCountryRefresh editCountryRefresh = EditCountryRefresh::None;
+    // The characters of a pick-list entry the received field gets.
+    int editPickCodeLength = 4;
+    // The pick list is built again for each new call.
+    bool editPickListFollowsCall = false;
+    EditNameTip editNameTip = EditNameTip::NameComment;
+    EditLookup editLookup = EditLookup::None;
+    // The DX form's received exchange is a serial number.
+    bool editSerialExchange = false;
+    // A contact without a frequency is saved with an empty frequency text
+    // rather than a blank.
+    bool editEmptyFrequency = false;
+    // A saved edit re-scores every band: a multiplier counts once in the
+    // whole contest.
+    bool editRescoresAllBands = false;
+    // The lookup of a call with a "/MM" or "/AE" suffix (or a bare "/") takes
+    // the call before the slash.
+    bool editLookupDropsMaritime = false;
+    // --- The configuration dialog and the calendar --------------------------
+    // The page of the configuration dialog.
+    ConfigPage configPage = ConfigPage::ChooseContest;
+    DbTypeRow dbTypeRow = DbTypeRow::None;
+    // The page offers the transverter set-up and the saved record keeps the
+    // bearing port (the contests with VHF bands).
+    bool vhfStationSetup = false;
+    // The start date the dialog proposes, from today's date alone (null: by
+    // startDateInYear).
+    wxString (*startDateFromToday)(const CalendarDate& today) = nullptr;
+    // The start date of the running in `year`, on the CW weekend when `cw`
+    // (null: no rule; the stored date stays).  A running's date is still
+    // proposed startDateKeptDays after it, for logging after the contest.
+    wxString (*startDateInYear)(int year, bool cw) = nullptr;
+    int startDateKeptDays = 60;
+    // The period of a running that starts on `date` (null: the start time
+    // and the length of the contest's ContestTimes entry).
+    ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
+    // --- The entry fields, the other-contacts box and the title -------------
+    // What the entry fields and the band and mode steps do with the
+    // operator's edits and choices.
+    EntryRules entry;
+    // How the other-contacts box shows an earlier contact.
+    OtherSentShown otherContactSent = OtherSentShown::Serial;
+    OtherCommentShown otherContactComment = OtherCommentShown::Comment;
+    // What the main window's title shows after "Catg:".
+    TitleCategory titleCategory = TitleCategory::Plain;
+    // --- The shell's windows and the station hardware ---------------------
+    // The Worked List button is offered.
+    bool workedListOffered = true;
+    // The entry strip has a fifth field, the transmitter power: the first
+    // information line stands further left and the narrow layout's Recall
+    // Last lower and smaller.
+    bool entryPowerField = false;
+    // What the right strip shows of the activated locator or shire.
+    ActivationDisplay activation = ActivationDisplay::None;
+    // The operator marks the start of each contact: a Start QSO button, and
+    // Recall Last marks the start rather than recalling.
+    bool marksContactStart = false;
+    // Recall Last takes the newest contact of any band, a multi-operator
+    // station's too.
+    bool recallAnyBand = false;
+    // A single operator's Recall Last call-sign fetch reads the log.
+    bool recallsLastCallSign = false;
+    // Clearing the entry: the worked type follows the category ("M" for
+    // "OM", else "O"); the entry fields turn white; the information line
+    // is emptied.
+    bool clearPicksWorkedType = false;
+    bool clearWhitensEntry = false;
+    bool clearEmptiesInfoLine = false;
+    // When the other-contacts box tells the bands may be worked again.
+    CanWorkAgain canWorkAgain = CanWorkAgain::None;
+    // When the Log QSO button's look tells a blank-save contact is ready.
+    ReadyLogLook readyLogLook = ReadyLogLook::None;
+    // The contest runs in two parts with a pause between them.
+    bool twoParts = false;
+    // The period clock counts the eight hours from the first contact of the log.
+    bool periodFromFirstContact = false;
+    // The focus goes back to the entry field after 60 idle seconds, not 4.
+    bool slowFocusReturn = false;
+    // The antenna relay board is started with the station hardware.
+    bool antennaRelays = false;
+    // A transverter mapping code also switches the band-range box.
+    bool xvtrSwitchesRange = false;
+    // --- The log, worked-stations and statistics windows -------------------
+    // The log is a station's own log: each contact has a start and an end.
+    bool stationLog = false;
+    LogBandItems logBandItems = LogBandItems::AllOrSelected;
+    // The log window can list the entry day's contacts only.
+    bool logDayFilter = false;
+    // The contest runs on the three low HF bands; the windows keep their
+    // band ticks under keys of their own.
+    bool lowBandsOnly = false;
+    // The exchange is the reports alone (the log window heads them RST).
+    bool exchangeIsReports = false;
+    // Points are kept in hundredths; the log window shows them whole.
+    bool pointsInHundredths = false;
+    // A new shire or zone multiplier marks the received exchange.
+    bool marksNewShireOrZone = false;
+    // An invalid contact marks the received exchange only, not the whole row.
+    bool invalidMarksExchangeOnly = false;
+    // The worked window's can-work box is disabled.
+    bool workedCanWorkDisabled = false;
+    // The worked list numbers the bearings (the VHF lists always do).
+    bool workedBearingsNumbered = false;
+    // The worked window offers the export button.
+    bool workedExport = false;
+    // The worked list's marking checks the activated locator.
+    bool workedMarkChecksLocator = false;
+    StatHeading statHeading = StatHeading::Multipliers;
+    ChartUnderline chartUnderline = ChartUnderline::ContestHours;
+    // The chart's second bar counts points rather than multipliers.
+    bool chartCountsPoints = false;
+    // The statistics follow the main window's band, not the stored choice.
+    bool statFollowsFrameBand = false;
+    // A click on the chart's scale collects the statistics again.
+    bool statScaleRecollects = false;
+    // --- The configuration record -------------------------------------------
+    // The activated locator is kept as its 4-character square.
+    bool fourCharacterLocator = false;
+    // The saved record marks a VK, ZL or P2 call sign as a VK station.
+    bool vkStationByCall = false;
+    // The page offers the switch of the contest radar.
+    bool contestRadarSwitch = false;
+    MultiOperatorRule multiOperator = MultiOperatorRule::CheckBox;
+    ParticipationCheck participation = ParticipationCheck::Anyone;
+    // --- The ADIF log and the Cabrillo import --------------------------------
+    // The ADIF records carry the own and the worked locators.
+    bool adifLocators = false;
+    // The ADIF records carry the transmitter power.
+    bool adifTxPower = false;
+    // The contest whose ADIF log the import may take as well, chosen in the
+    // dialog (0: none).
+    int adifAlsoImports = 0;
+    // An ADIF import adds the log's own locators to the activated ones.
+    bool adifImportAddsActivatedLocators = false;
+    // The width, zero-padded, of a numeric received exchange read from a
+    // Cabrillo log (0: as read).
+    int cabrilloImportExchangeDigits = 0;
+};
+
+// Whether a fact kept for `side` holds for the record's station.
+bool SideHolds(StationSide side, const ContestConfig& record);

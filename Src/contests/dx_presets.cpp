@@ -1,0 +1,53 @@
+#include "contests/dx_presets.h"
+
+#include "contests/contest_presets.h"
+#include "contests/dxlayer.h"
+
+void ScanByDxRules(ContestDescriptor& d, const DxRules& (*rules)())
+{
+    d.dxRules = rules;
+    d.dxCase = ScanDxCase;
+    d.dxMultsPass = ScanDxMults;
+}
+
+ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)())
+{
+    ContestDescriptor d = Logging(number, tag);
+    d.referenceDb = ReferenceDbRefresh::CountryDb;
+    d.firstGridGroupings = DxFirstGridGroupings;
+    ScanByDxRules(d, rules);
+    d.dxMults = true;
+    d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
+    d.editExchange = EditExchange::DxExchange;
+    d.editLookup = EditLookup::AddPrefix;
+    d.entry.modeStep = ModeStepRule::NoRefresh;
+    return d;
+}
+
+ContestDescriptor TwoWeekendDx(int number, const char* tag, const DxRules& (*rules)(), const DxParams& (*params)(),
+                               int (*multipliers)(const DxBandTotals&))
+{
+    ContestDescriptor d = DxContest(number, tag, rules);
+    d.startDateByMode = true;
+    d.cabrilloNameTakesMode = true;
+    d.bandChoiceParams = params;
+    d.bandChoiceMultipliers = multipliers;
+    return d;
+}
+
+ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)(), const DxParams& (*params)(),
+                            int (*multipliers)(const DxBandTotals&))
+{
+    ContestDescriptor d = TwoWeekendDx(number, tag, rules, params, multipliers);
+    d.statHours = StatWWHours;
+    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
+    d.cabrilloRookieOverlay = "ROOKIE";
+    d.cabrilloFirstLicensed = true;
+    d.cabrilloAssistedBox = true;
+    d.dbTypeRow = DbTypeRow::Offered;
+    d.startDateKeptDays = 30;
+    d.titleCategory = TitleCategory::PowerAssisted;
+    d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    return d;
+}
