@@ -230,6 +230,14 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
     EXPECT_EQ(MainFrame, nullptr);
 }
 
+// The frame hosts, the contest paints: every contest with a logging grid has
+// a panel of its own, the others none.
+TEST(ContestPanels, EveryContestWithAGridHasAPanel)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest)
+        EXPECT_EQ(MakeContestPanel(contest) != nullptr, DescriptorOf(contest).hasGrid) << contest;
+}
+
 // A new window height makes the activated locator or shire choice again
 // through the contest's own panel: every contest that shows one has it.
 TEST(FrameActivation, EveryActivationChoiceHasItsMember)
