@@ -597,8 +597,8 @@ void ScanAlCase(ScanTable& table, const ScanContext& context)
     };
     // The contacts that may count, of each station on each band together
     // (one sort instead of a list for each station).
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     std::uint32_t ownRows = 0;  // a call without a base call is a station of its own
     std::string exchange;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

@@ -644,9 +644,9 @@ namespace {
 
 // The rows in time order (rows of one time in row order).  A log is
 // mostly stored in time order already, and then is not sorted again.
-ScanVector<std::size_t> TimeOrder(const ScanTable& table)
+std::vector<std::size_t> TimeOrder(const ScanTable& table)
 {
-    ScanVector<std::size_t> order(table.rows.size());
+    std::vector<std::size_t> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     const auto earlier = [&](std::size_t a, std::size_t b) {
@@ -724,7 +724,7 @@ private:
 
     const ScanTable& table_;
     const bool withBand_, withMode_;
-    ScanVector<Slot> slots_;
+    std::vector<Slot> slots_;
 };
 
 // The bytes as the text, reusing the text's room: a pass fills one

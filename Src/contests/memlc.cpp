@@ -498,8 +498,8 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
         std::string_view prefix;  // kept by `prefixes`
     };
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), prefixes, modes, hours;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    ScanVector<CallFacts> callFacts;
+    const std::vector<std::uint32_t> callOf = NumberCalls(calls, table);
+    std::vector<CallFacts> callFacts;
     callFacts.reserve(calls.size());
     for (std::uint32_t call = 0; call < calls.size(); ++call) {
         arCall parsed(TextOf(calls.Text(call)));
@@ -518,7 +518,7 @@ void ScanMeCase(ScanTable& table, const ScanContext& context)
 
     // Every contact in time order; contacts stored at the same time in the
     // order they were stored.
-    ScanVector<std::size_t> order(table.rows.size());
+    std::vector<std::size_t> order(table.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

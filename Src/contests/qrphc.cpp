@@ -306,8 +306,8 @@ void ScanQhCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> seconds;
         std::size_t row;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)

@@ -297,8 +297,8 @@ void ScanQxCase(ScanTable& table, const ScanContext& context)
         std::size_t row;
         std::optional<std::int64_t> seconds;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     ScanTextIds stations(table.rows.size() / 2), modes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];

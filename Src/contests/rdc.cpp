@@ -546,8 +546,8 @@ void ScanRdCase(ScanTable& table, const ScanContext& context)
         bool counts;
         std::optional<std::int64_t> seconds;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)

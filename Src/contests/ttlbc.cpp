@@ -517,8 +517,8 @@ void ScanTtCase(ScanTable& table, const ScanContext& context)
         std::optional<std::int64_t> seconds;
         std::uint64_t station;  // base call, band and mode
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)

@@ -611,16 +611,16 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
     };
     // The call rules are asked once for each distinct call.
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands, modes, sentIds, rcvdIds;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
-    ScanVector<CallFacts> callFacts(calls.size());
+    const std::vector<std::uint32_t> callOf = NumberCalls(calls, table);
+    std::vector<CallFacts> callFacts(calls.size());
     std::vector<bool> callKnown(calls.size());
     struct Item {
         std::size_t row;
         std::uint32_t call;  // number of the call
         std::optional<std::int64_t> minute;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -659,14 +659,14 @@ void ScanVsCase(ScanTable& table, const ScanContext& context)
         std::uint32_t next;  // the contact counted before it in its group, or NoCounted
     };
     constexpr std::uint32_t NoCounted = UINT32_MAX;
-    ScanVector<Counted> counted;
-    ReserveScanVector(counted, items.size());
+    std::vector<Counted> counted;
+    counted.reserve(items.size());
     // The groups, by base call, band, mode and block, and the last counted
     // contact of each.
     ScanKeyIds<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::int64_t>, ScanKeyHash> groups(
         items.size());
-    ScanVector<std::uint32_t> lastCounted;
-    ReserveScanVector(lastCounted, items.size());
+    std::vector<std::uint32_t> lastCounted;
+    lastCounted.reserve(items.size());
     // The exchanges sent and received on a band in a mode that brought a
     // mark, by the numbers of the sent exchange, band, mode and received
     // exchange.

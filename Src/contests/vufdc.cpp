@@ -452,7 +452,7 @@ void ScanVuCase(ScanTable& table, const ScanContext& context)
     ScanKeyIds<std::pair<std::uint32_t, std::uint32_t>, ScanKeyHash> groups(order.size() / 4);
     std::vector<std::uint32_t> lastCounted;
     std::vector<VuEarlierId> counted;
-    ReserveScanVector(counted, order.size());
+    counted.reserve(order.size());
     OwnCallRows ownCall(context.ownBaseCall);
     // The score of an activated locator, comment and band, asked once: a
     // log names few locators many times.

@@ -479,10 +479,10 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
         std::size_t row;        // index into rows
         std::optional<std::int64_t> seconds;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, rows.size());
+    std::vector<Item> items;
+    items.reserve(rows.size());
     ScanTextIds stations(rows.size() / 2);
-    ScanVector<std::uint32_t> stationOf(rows.size());  // by index into rows
+    std::vector<std::uint32_t> stationOf(rows.size());  // by index into rows
     stations.InternEach(rows.size(), [&](std::size_t r) { return rows[r]->homeSign; }, stationOf.data());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScanRow& row = *rows[r];
@@ -504,7 +504,7 @@ void ScanWaCase(ScanTable& table, const ScanContext& context)
     // for each distinct name.
     // Only the selection's rows (those of the table) are asked.
     ScanTextIds calls(table.rows.size() / 2), names;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    const std::vector<std::uint32_t> callOf = NumberCalls(calls, table);
     MemoByIds<bool> callCounts(calls.size());
     struct NameFacts {
         wxString text;

@@ -464,8 +464,8 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
                      const ScanContext& context)
 {
     std::unordered_set<std::string> taken(keysElsewhere.begin(), keysElsewhere.end());
-    ScanVector<std::size_t> order;
-    ReserveScanVector(order, table.rows.size());
+    std::vector<std::size_t> order;
+    order.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         if (table.rows[r].selected && table.rows[r].value[ScanStatus].rfind(" ", 0) == 0)
             order.push_back(r);
@@ -483,7 +483,7 @@ void WqPointsAndKeys(ScanTable& table, const std::vector<std::string>& keysElsew
     // points and key once for each distinct ZL flag, branch, mode and band
     // (the serial before the branch changes neither).
     ScanTextIds calls(table.rows.size() / 2), slots;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    const std::vector<std::uint32_t> callOf = NumberCalls(calls, table);
     MemoByIds<bool> zlOfCall(calls.size());
     struct Slot {
         ScanText points;
@@ -536,8 +536,8 @@ void ScanWqCase(ScanTable& table, const ScanContext& context)
         std::uint32_t mode;
         std::int64_t hour;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     ScanTextIds modes;
     EachCountingContact(
         table,

@@ -508,8 +508,8 @@ void ScanZqCase(ScanTable& table, const ScanContext& context)
         std::uint32_t modeClass;
         std::int64_t minute;
     };
-    ScanVector<Item> items;
-    ReserveScanVector(items, table.rows.size());
+    std::vector<Item> items;
+    items.reserve(table.rows.size());
     // The class of each distinct mode is asked once.
     ScanTextIds modes;
     std::unordered_map<std::string, std::uint32_t> classes;

@@ -5,10 +5,4 @@
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
 
-#include <malloc.h>
-
-void GiveBackImportMemory(wxSQLite3Database& db)
-{
-    sqlite3_db_release_memory(HandleOf(db));
-    ::malloc_trim(0);
-}
+void GiveBackImportMemory(wxSQLite3Database& db) { sqlite3_db_release_memory(HandleOf(db)); }

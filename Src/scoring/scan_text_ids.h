@@ -134,17 +134,17 @@ private:
         }
     }
 
-    ScanVector<Slot> slots_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
-    ScanVector<std::string_view> texts_;   // by number
+    std::vector<std::string_view> texts_;   // by number
     ScanTexts copies_;                     // the texts that are not the table's
 };
 
 // The number of each row's call among the distinct calls of `table`, in
 // the order of its rows (ScanTextIds::InternEach), by row.
-inline ScanVector<std::uint32_t> NumberCalls(ScanTextIds& calls, const ScanTable& table)
+inline std::vector<std::uint32_t> NumberCalls(ScanTextIds& calls, const ScanTable& table)
 {
-    ScanVector<std::uint32_t> callOf(table.rows.size());
+    std::vector<std::uint32_t> callOf(table.rows.size());
     calls.InternEach(table.rows.size(), [&](std::size_t r) { return table.rows[r].callSign; }, callOf.data());
     return callOf;
 }
@@ -239,9 +239,9 @@ private:
         }
     }
 
-    ScanVector<std::uint32_t> slots_;
+    std::vector<std::uint32_t> slots_;
     std::size_t mask_ = 0;
-    ScanVector<Key> keys_;
+    std::vector<Key> keys_;
 };
 
 // What a case works out from a few inputs it has numbered (texts by
@@ -314,7 +314,7 @@ void EachCountingContact(ScanTable& table, Counts counts, Take take)
         bool counts = false;
     };
     ScanTextIds calls(table.rows.size() / 2), bases(table.rows.size() / 2), bands;
-    const ScanVector<std::uint32_t> callOf = NumberCalls(calls, table);
+    const std::vector<std::uint32_t> callOf = NumberCalls(calls, table);
     MemoByIds<CallFacts> factsOfCall(calls.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         ScanRow& row = table.rows[r];

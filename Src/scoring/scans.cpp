@@ -9,11 +9,9 @@
 #include "core/raw_statement.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
-#include "core/small_page.h"
 
 #include <wx/wxsqlite3.h>
 #include <sqlite3.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,9 +32,6 @@ const char* const ScanColumnNames[ScanColumnCount] = {"sql_Status", "sql_Points"
                                                       "sql_nPref",  "sql_Heading"};
 
 namespace {
-
-// The size of a large page of the processor.
-constexpr std::size_t LargePage = std::size_t(2) << 20;
 
 // A column value's stored bytes; a NULL has no data.
 std::string_view ValueBytes(sqlite3_value* value)
@@ -141,18 +136,6 @@ wxString TextOf(std::string_view bytes)
     return wxString(wide, bytes.size());
 }
 
-namespace {
-
-// The pass's large blocks as the upstream of a pool.
-class ScanBlockResource final : public std::pmr::memory_resource {
-    void* do_allocate(std::size_t bytes, std::size_t) override { return AllocateScanBlock(bytes); }
-    void do_deallocate(void* block, std::size_t bytes, std::size_t) noexcept override { FreeScanBlock(block, bytes); }
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-};
-ScanBlockResource ScanBlocks;
-
-}  // namespace
-
 ScanText ScanTexts::Keep(std::string_view bytes)
 {
     if (bytes.empty())
@@ -160,10 +143,8 @@ ScanText ScanTexts::Keep(std::string_view bytes)
     if (bytes.size() == 1)
         return ScanText::OfByte(bytes[0]);
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX - 8));
-    // Its first block is one large page: a pool grown from a small block
-    // left the pass over a long log holding a few megabytes more.
     if (!pool_)
-        pool_ = std::make_unique<std::pmr::monotonic_buffer_resource>(2 * 1024 * 1024, &ScanBlocks);
+        pool_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
     // Its length, then its bytes; packed without alignment.
     char* at = static_cast<char*>(pool_->allocate(sizeof size + size, 1));
     std::memcpy(at, &size, sizeof size);
@@ -234,86 +215,6 @@ std::array<std::string_view, ScanColumnCount> ScanTable::Stored(const ScanRow& r
 }
 
 wxString ScanTable::StoredText(const ScanRow& row, int column) const { return TextOf(Stored(row)[column]); }
-
-namespace {
-
-// The bytes of the mapping of a block of `bytes`: whole large pages, its
-// last one only where at least half of it is asked for (a block under one
-// large page takes one whole), so that a block over one takes less than half
-// a large page more than it asks for; 0 for a small block, which comes from
-// malloc.
-std::size_t MappedBytes(std::size_t bytes)
-{
-    if (bytes < LargePage / 8 || bytes > std::size_t(-1) / 2)
-        return 0;
-    std::size_t large = bytes / LargePage;
-    if (large == 0 || bytes % LargePage >= LargePage / 2)
-        ++large;
-    const std::size_t page = SmallPage();
-    return (std::max(bytes, large * LargePage) + page - 1) / page * page;
-}
-
-}  // namespace
-
-void* AllocateScanBlock(std::size_t bytes)
-{
-    const std::size_t mapped = MappedBytes(bytes);
-    if (mapped == 0) {
-        void* block = std::malloc(bytes ? bytes : 1);
-        if (!block)
-            throw std::bad_alloc();
-        return block;
-    }
-    // A mapping of its own, so that its memory goes back to the system when
-    // it is freed: malloc keeps the memory of a block it gave from its heap
-    // for the process (its threshold for mappings grows with the blocks
-    // freed), and a pass over a long log would then hold the memory of the
-    // pass before beside its own.  Mapped a large page longer and cut to
-    // start on one.
-    const std::size_t span = mapped + LargePage;
-    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto begin = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t block = (begin + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
-    if (block > begin)
-        munmap(raw, block - begin);
-    if (begin + span > block + mapped)
-        munmap(reinterpret_cast<void*>(block + mapped), begin + span - (block + mapped));
-    AdviseLargePages(reinterpret_cast<void*>(block), mapped / LargePage * LargePage, MemoryUse::FilledAsNeeded);
-    return reinterpret_cast<void*>(block);
-}
-
-void FreeScanBlock(void* block, std::size_t bytes) noexcept
-{
-    if (!block)
-        return;
-    if (const std::size_t mapped = MappedBytes(bytes))
-        munmap(block, mapped);
-    else
-        std::free(block);
-}
-
-void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use)
-{
-    if (!data || bytes < 64 * 1024)
-        return;
-    const std::uintptr_t page = SmallPage();
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const auto from = begin & ~(page - 1);
-    const auto to = (begin + bytes + page - 1) & ~(page - 1);
-    // Both are advice: a kernel that refuses them changes nothing but the
-    // time.  The kernel gives a large page where one fits wholly inside the
-    // range.
-    if (bytes >= LargePage)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    // The page tables of the whole block at once, not a page fault for each
-    // page as it is first written; the bytes stay as they are.
-    if (use == MemoryUse::FilledWhole)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#endif
-}
 
 namespace {
 
@@ -401,9 +302,8 @@ ScanTable LoadScanTable(wxSQLite3Database& db, const wxString& band, bool allBan
             count.Bind(1, bandText);
         if (count.Step()) {
             const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(count.Int(0), 0, 1 << 24));
-            ReserveScanVector(table.rows, rows);
+            table.rows.reserve(rows);
             table.stored.reserve(rows * (2 * ScanColumnCount + 4));
-            AdviseLargePages(table.stored.data(), table.stored.capacity(), MemoryUse::FilledWhole);
         }
     }
     RawStatement st(HandleOf(db), sql);
@@ -447,9 +347,9 @@ void ClearScanValues(ScanTable& table)
             row.value.fill(ScanText::OfByte(' '));
 }
 
-ScanVector<ScanRow> SetAsideNoCallRows(ScanTable& table)
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table)
 {
-    ScanVector<ScanRow> aside;
+    std::vector<ScanRow> aside;
     auto kept = table.rows.begin();
     for (auto it = table.rows.begin(); it != table.rows.end(); ++it) {
         if (it->selected && !IsPossibleCallSignUtf8(it->callSign)) {
@@ -465,12 +365,12 @@ ScanVector<ScanRow> SetAsideNoCallRows(ScanTable& table)
     return aside;
 }
 
-void RestoreRows(ScanTable& table, ScanVector<ScanRow>&& rows)
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows)
 {
     if (rows.empty())
         return;
     // Back in rowid order, as the table was read.
-    ScanVector<ScanRow> merged;
+    std::vector<ScanRow> merged;
     merged.reserve(table.rows.size() + rows.size());
     std::merge(std::make_move_iterator(table.rows.begin()), std::make_move_iterator(table.rows.end()),
                std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
@@ -504,7 +404,7 @@ struct ScanWrite {
     // The row with the row id, or null.
     const ScanRow* Find(std::int64_t rowId)
     {
-        const ScanVector<ScanRow>& rows = table->rows;
+        const std::vector<ScanRow>& rows = table->rows;
         if (at < rows.size() && rows[at].rowId != rowId && at + 1 < rows.size() && rows[at + 1].rowId == rowId)
             ++at;
         if (at >= rows.size() || rows[at].rowId != rowId) {
@@ -989,7 +889,7 @@ ScanOutcome ScanMults(const ContestDescriptor& described, const wxString& band, 
                         row.storedNotText &= ~(1u << c);
                     }
             }
-        ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         RunScanMults(described, table, withDb, modeSelection);
         RestoreRows(table, std::move(noCalls));
     });
@@ -1023,7 +923,7 @@ ScanOutcome RunScanDups(const ContestDescriptor& described, const wxString& band
     const ScanOutcome outcome =
         RunOnTable(described, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ClearScanValues(table);
-        ScanVector<ScanRow> noCalls = SetAsideNoCallRows(table);
+        std::vector<ScanRow> noCalls = SetAsideNoCallRows(table);
         done = total = 0;
         for (const ScanRow& row : table.rows)
             total += row.selected ? 1 : 0;

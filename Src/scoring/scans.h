@@ -26,7 +26,6 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,67 +180,10 @@ bool StationTimeBefore(Station stationA, const std::optional<std::int64_t>& time
     return rowA < rowB;
 }
 
-// Readies a block of the pass's memory: large pages where they fit and,
-// for a block the pass fills whole, its page tables made at once, so that
-// filling a table of the whole log takes a few system calls instead of a
-// page fault for every small page.  Only advice: the bytes are the same
-// either way.
-enum class MemoryUse { FilledWhole, FilledAsNeeded };
-void AdviseLargePages(const void* data, std::size_t bytes, MemoryUse use);
-// Memory for a large vector of the pass: from 256 KiB, a mapping of its own
-// aligned on a large page (2 MiB) and advised to take large pages, so that
-// filling it takes a page fault for every 2 MiB instead of one for every
-// small page; the last part of a block over one large page takes one only
-// when it is at least half as long.  Freed (FreeScanBlock with the same
-// size) it goes back to the system at once.  A smaller block comes from
-// malloc.
-void* AllocateScanBlock(std::size_t bytes);
-void FreeScanBlock(void* block, std::size_t bytes) noexcept;
-template <typename T>
-struct ScanAllocator {
-    static_assert(alignof(T) <= alignof(std::max_align_t), "malloc's alignment is enough");
-    using value_type = T;
-    ScanAllocator() = default;
-    template <typename U>
-    ScanAllocator(const ScanAllocator<U>&) noexcept
-    {
-    }
-    T* allocate(std::size_t count)
-    {
-        if (count > std::size_t(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T*>(AllocateScanBlock(count * sizeof(T)));
-    }
-    void deallocate(T* items, std::size_t count) noexcept { FreeScanBlock(items, count * sizeof(T)); }
-    template <typename U>
-    bool operator==(const ScanAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-    template <typename U>
-    bool operator!=(const ScanAllocator<U>&) const noexcept
-    {
-        return false;
-    }
-};
-// A vector of the pass that may hold an item for every contact.
-template <typename T>
-using ScanVector = std::vector<T, ScanAllocator<T>>;
-
-// Reserves `count` items in a vector the pass fills (about) whole, with its
-// memory readied.
-template <typename Vector>
-void ReserveScanVector(Vector& items, std::size_t count)
-{
-    items.reserve(count);
-    AdviseLargePages(items.data(), count * sizeof(typename Vector::value_type), MemoryUse::FilledWhole);
-}
-
 // Where the texts of a table live: blocks that never move, so that every
-// ScanText stays where it points while the store lives.  A monotonic pool
-// over the pass's large blocks (AllocateScanBlock): its first block is
-// small (a small log), each next one larger, so that the texts of a large
-// log take a few blocks.
+// ScanText stays where it points while the store lives.  A monotonic pool:
+// its first block is small (a small log), each next one larger, so that the
+// texts of a large log take a few blocks.
 class ScanTexts {
 public:
     ScanTexts() = default;
@@ -297,11 +239,11 @@ enum ScanField : unsigned {
 };
 
 struct ScanTable {
-    ScanVector<ScanRow> rows;
+    std::vector<ScanRow> rows;
     // The scoring columns of every row as read, row after row, each as one
     // byte of length (NullMark for a NULL, LongMark when four bytes of
     // length follow) and its bytes: a few bytes a row.
-    std::basic_string<char, std::char_traits<char>, ScanAllocator<char>> stored;
+    std::string stored;
     // The bytes of the rows' texts; a copy of the table shares them.
     std::shared_ptr<ScanTexts> texts = std::make_shared<ScanTexts>();
 
@@ -428,8 +370,8 @@ void ClearScanValues(ScanTable& table);
 // values as they are: a case scores the log as if they had never been
 // logged, as Log QSO would have refused them.  RestoreRows puts them back
 // to be written with the others.
-ScanVector<ScanRow> SetAsideNoCallRows(ScanTable& table);
-void RestoreRows(ScanTable& table, ScanVector<ScanRow>&& rows);
+std::vector<ScanRow> SetAsideNoCallRows(ScanTable& table);
+void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // Writes the selected rows whose values differ from what was read; returns
 // the number of rows written.  The comparison is exact: a column stored
 // empty, as NULL or as anything but text differs from a blank, so that

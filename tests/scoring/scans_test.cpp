@@ -9,7 +9,6 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -78,50 +77,6 @@ protected:
         return rs.NextRow() ? rs.GetAsString(0) : wxString(wxT("<none>"));
     }
 };
-
-// A vector of the pass keeps its items through growth from small blocks
-// into large ones, and a large block starts on a large page.
-TEST(ScanVectorMemory, KeepsItemsThroughGrowthAndAlignsLargeBlocks)
-{
-    ScanVector<std::uint64_t> items;
-    for (std::uint64_t i = 0; i < 300000; ++i)
-        items.push_back(i * 7);
-    for (std::uint64_t i = 0; i < items.size(); i += 997)
-        ASSERT_EQ(items[i], i * 7);
-    EXPECT_EQ(items.back(), 299999u * 7);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(items.data()) % (std::uintptr_t(2) << 20), 0u);
-
-    ScanVector<std::uint64_t> few{1, 2, 3};
-    ScanVector<std::uint64_t> copy = few;
-    EXPECT_EQ(copy, few);
-}
-
-// The memory of a large block goes back to the system when the block is
-// freed, also once malloc keeps blocks of that size for the process.
-TEST(ScanVectorMemory, ALargeBlockGoesBackToTheSystemWhenFreed)
-{
-    const auto residentKb = [] {
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("VmRSS:", 0) == 0)
-                return std::atol(line.c_str() + 6);
-        return -1L;
-    };
-    // A large block freed raises malloc's threshold for mappings above the
-    // size of the block below.
-    void* earlier = std::malloc(std::size_t(24) << 20);
-    ASSERT_NE(earlier, nullptr);
-    static_cast<volatile char*>(earlier)[0] = 1;
-    std::free(earlier);
-
-    const long before = residentKb();
-    {
-        ScanVector<char> block(std::size_t(8) << 20, 'x');
-        EXPECT_GE(residentKb() - before, 7 * 1024);
-    }
-    EXPECT_LT(residentKb() - before, 2 * 1024);
-}
 
 }  // namespace
 
