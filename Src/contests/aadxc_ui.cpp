@@ -24,16 +24,10 @@ public:
         ShowContestLogResult(screen, result, AaAgeLine(Config()), false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen&) override
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        PaintDxGrid(grid, AaGridRules(), texts::AaSummaryHeader, wxT("LgngPanel::DisplAAGrid"), entryStatus_);
+        PaintDxGrid(grid, screen, AaGridRules(), texts::AaSummaryHeader, wxT("LgngPanel::DisplAAGrid"));
     }
-
-private:
-    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
-    // call or the side rule, 0 counts.  Log QSO judges again inside its
-    // write.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

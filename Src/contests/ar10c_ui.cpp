@@ -44,7 +44,7 @@ public:
 
     void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        PaintDxGrid(grid, A1GridRules(), "", wxT("LgngPanel::DisplA1Grid"), entryStatus_);
+        entryStatus_ = PaintDxGrid(grid, screen, A1GridRules(), "", wxT("LgngPanel::DisplA1Grid"));
         if (!screen.callSign)
             return;
         wxString typed = screen.callSign->GetValue();

@@ -48,7 +48,7 @@ public:
             ArSourceName, __LINE__, [](wxSQLite3Database& db) { return ArWorkedCodesOf(db); }, [](ArWorkedCodes&) {});
         const ArTypedGrid typed(DxCountryPickOf(screen).text, codes);
         const bool wve = ArWveStation(Config());
-        PaintDxGrid(grid, typed.grid, ArSummaryHeader(Config()), wxT("LgngPanel::DisplIAGrid"), entryStatus_);
+        PaintDxGrid(grid, screen, typed.grid, ArSummaryHeader(Config()), wxT("LgngPanel::DisplIAGrid"));
         if (!wve && screen.summaryText)
             screen.summaryText->SetSize(195, 210);
 
@@ -71,12 +71,6 @@ public:
         if (screen.focusField)
             screen.focusField->SetFocus();
     }
-
-private:
-    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
-    // call or a contact that does not count, 0 counts.  Log QSO judges again
-    // inside its write.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

@@ -24,15 +24,10 @@ public:
         ShowContestLogResult(screen, result, WwZoneLine(Config()), false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen&) override
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        PaintDxGrid(grid, WwGridRules(), texts::WwSummaryHeader, wxT("LgngPanel::DisplWWGrid"), entryStatus_);
+        PaintDxGrid(grid, screen, WwGridRules(), texts::WwSummaryHeader, wxT("LgngPanel::DisplWWGrid"));
     }
-
-private:
-    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
-    // call, 0 counts.  Log QSO judges again inside its write.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

@@ -50,12 +50,10 @@ void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int
     CountryControlsCall = typedCall;
 }
 
-void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
-                 int& entryStatus)
+int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, const char* summaryHeader,
+                const wxString& painterName)
 {
-    EntryScreen* frame = MainScreen;
-    if (!frame)
-        return;
+    EntryScreen* frame = &screen;
     const TextWidth width = PrepareLogGrid(panel, *frame);
 
     DxGridInput input;
@@ -66,7 +64,6 @@ void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryH
     input.category = GetField(Config().cf_Category);
     input.country = DxCountryPickOf(*frame).text;
     const DxGridModel model = DxGrid(rules, input);
-    entryStatus = model.entryStatus;
 
     ShowGridModel(panel, *frame, model, width, painterName);
     // The notice follows the typed call; without one a notice left from it
@@ -93,4 +90,5 @@ void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryH
     }
     if (frame->focusField)
         frame->focusField->SetFocus();
+    return model.entryStatus;
 }

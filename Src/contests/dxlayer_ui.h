@@ -21,8 +21,9 @@ DxCountryPick DxCountryPickOf(const EntryScreen& frame);
 // for exactly that call.
 void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int y);
 
-// The grid member of a DX contest: the grid, the verdict on the typed call
-// (kept in `entryStatus`), "New MULTIPLIER", the summary box and the score
-// labels while no call is typed, the country controls while one is.
-void PaintDxGrid(GridHost& panel, const DxGridRules& rules, const char* summaryHeader, const wxString& painterName,
-                 int& entryStatus);
+// The grid of a DX contest: the grid, "New MULTIPLIER", the summary box and
+// the score labels while no call is typed, the country controls while one
+// is.  Returns the verdict on the typed call: 1 duplicate, -1 own call or
+// rule, 0 counts.
+int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, const char* summaryHeader,
+                const wxString& painterName);

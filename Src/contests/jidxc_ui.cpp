@@ -28,16 +28,11 @@ public:
         ShowContestLogResult(screen, result, WwZoneLine(Config()), false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen&) override
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        PaintDxGrid(grid, JaGridRules(), JaSummaryHeader(Config().cf_HostStn != 0), wxT("LgngPanel::DisplJAGrid"),
-                    entryStatus_);
+        PaintDxGrid(grid, screen, JaGridRules(), JaSummaryHeader(Config().cf_HostStn != 0),
+                    wxT("LgngPanel::DisplJAGrid"));
     }
-
-private:
-    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
-    // call, 0 counts.  Log QSO judges again inside its write.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

@@ -24,16 +24,10 @@ public:
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen&) override
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        PaintDxGrid(grid, SaGridRules(), texts::WpSummaryHeader, wxT("LgngPanel::DisplSAGrid"), entryStatus_);
+        PaintDxGrid(grid, screen, SaGridRules(), texts::WpSummaryHeader, wxT("LgngPanel::DisplSAGrid"));
     }
-
-private:
-    // The verdict of the last paint on the typed call: 1 duplicate, -1 own
-    // call or not Scandinavian, 0 counts.  Log QSO judges again inside its
-    // write.
-    int entryStatus_ = 0;
 };
 
 }  // namespace

@@ -23,29 +23,9 @@
 #include <memory>
 #include <vector>
 
-class wxButton;
-class wxCheckBox;
-class wxChoice;
-class wxGrid;
-class wxPanel;
-class wxRadioBox;
-class wxSpinButton;
-class wxStaticBox;
-class wxStaticText;
-class wxTextCtrl;
 class wxGridEvent;
 class wxSpinEvent;
-class wxWindow;
 class ContestPanel;
-
-// Built by the issues that own them.
-class msTextCtrl;
-class StatusBox;
-class FrequencyBox;
-class LgngChild;
-class VLogChild;
-class WrkdChild;
-class StatChild;
 enum class EntryField;  // shell/entry_rules.h
 
 
