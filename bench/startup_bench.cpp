@@ -192,6 +192,9 @@ int main(int argc, char** argv)
             // starts: the writing back of the file just made must not run
             // beside the timed starts.
             ::sync();
+            // A station starts on the log as the program left it at the end
+            // of its last run: one start, not timed, before the timed ones.
+            TimeToReady(display, quon, station);
             std::vector<double> quonReady, quonShown, bareReady, bareShown, quonPeak, barePeak;
             for (int i = 0; i < runs; ++i) {
                 const StartTimes b = TimeToReady(display, bare, empty, bareEnv);

@@ -6,6 +6,7 @@
 #include "core/db_identity.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
+#include "core/file_stamp.h"
 #include "core/number_text.h"
 #include "core/outside_file.h"
 #include "core/settings.h"
@@ -145,7 +146,7 @@ wxString SqliteWords(const wxSQLite3Exception& e)
 
 }  // namespace
 
-ContestDbInspection InspectContestDatabase(const wxString& path)
+ContestDbInspection InspectContestDatabase(const wxString& path, bool integrityKnown)
 {
     ContestDbInspection found;
     // SQLite's open of a pipe would wait for good.
@@ -181,7 +182,7 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
 
         // The first faults SQLite finds, a few lines at most.
         wxString faults;
-        {
+        if (!integrityKnown) {
             wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA quick_check(3);");
             while (rs.NextRow()) {
                 const wxString line = rs.GetAsString(0);
@@ -231,6 +232,32 @@ ContestDbInspection InspectContestDatabase(const wxString& path)
     return found;
 }
 
+wxString DatabaseFileStampText(const wxString& path)
+{
+    FileStamp stamp;
+    if (!StampOfFile(path.fn_str(), stamp))
+        return wxString();
+    return wxString::Format(wxT("%llu %llu %lld %lld.%09ld %lld.%09ld"),
+                            static_cast<unsigned long long>(stamp.device), static_cast<unsigned long long>(stamp.inode),
+                            static_cast<long long>(stamp.size), static_cast<long long>(stamp.modified.tv_sec),
+                            static_cast<long>(stamp.modified.tv_nsec), static_cast<long long>(stamp.changed.tv_sec),
+                            static_cast<long>(stamp.changed.tv_nsec));
+}
+
+wxString StampOfSoundDatabase(const wxString& path)
+{
+    const wxString before = DatabaseFileStampText(path);
+    if (before.empty())
+        return wxString();
+    try {
+        if (InspectContestDatabase(path).kind != ContestDbKind::Ours)
+            return wxString();
+    } catch (wxSQLite3Exception&) {
+        return wxString();  // busy: another station is at work in it
+    }
+    return DatabaseFileStampText(path) == before ? before : wxString();
+}
+
 namespace {
 
 // The inspection made ahead: its path and finding, written by its thread and
@@ -267,16 +294,19 @@ bool TakeInspectionAhead(const wxString& path, ContestDbInspection& found)
 
 }  // namespace
 
-void InspectContestDatabaseAhead(const wxString& path)
+void InspectContestDatabaseAhead(const wxString& path, const wxString& soundStamp)
 {
     ForgetInspectionAhead();
     if (path.empty())
         return;
     ahead.path = wxString(path.wc_str());  // a copy of its own for the thread
     ahead.running = true;
-    ahead.worker = std::thread([]() {
+    ahead.worker = std::thread([stamp = wxString(soundStamp.wc_str())]() {
         try {
-            ahead.found = InspectContestDatabase(ahead.path);
+            // The log as the program left it, sound: nothing has written
+            // into it since.
+            const bool leftSound = !stamp.empty() && DatabaseFileStampText(ahead.path) == stamp;
+            ahead.found = InspectContestDatabase(ahead.path, leftSound);
             ahead.made = true;
         } catch (...) {
             // Busy or worse: the check on the way inspects again and says so.

@@ -47,16 +47,31 @@ struct ContestDbInspection {
 // or a missing one whose folder this user cannot write (the journal and the
 // lock file are made there), is Unusable, as is anything but a regular file
 // in its place (which is never opened).
+// integrityKnown: the file is known sound (see StampOfSoundDatabase), and
+// the integrity check, which reads every page, is left out.
 // Throws wxSQLite3Exception only when the file is busy.
-ContestDbInspection InspectContestDatabase(const wxString& path);
+ContestDbInspection InspectContestDatabase(const wxString& path, bool integrityKnown = false);
+
+// The stamp of the file at `path` as a text (device, inode, size, last-write
+// and change times): a write into the file, or another file in its place,
+// gives another one.  Empty when there is no such file.
+wxString DatabaseFileStampText(const wxString& path);
+
+// The stamp text of the contest database at `path` when the inspection finds
+// it sound and ours and nothing wrote into it meanwhile; empty otherwise.
+// Made as the program leaves a log, kept with the settings and handed to the
+// next start's inspection: while the file's stamp is the same, nothing has
+// written into it, and the integrity check need not read it through again.
+wxString StampOfSoundDatabase(const wxString& path);
 
 // The same inspection made ahead, on a thread of its own, while the toolkit
 // starts: it reads the whole file, which takes a while for a long log.  The
 // DbCheck of the same path later takes a finding of a sound database of ours
 // from it instead of reading the file again; any other finding (or none) is
 // made again there, so that every message and its order stay as they were.
-// Nothing is written by it.
-void InspectContestDatabaseAhead(const wxString& path);
+// Nothing is written by it.  soundStamp: what StampOfSoundDatabase gave
+// for this log when the program last left it (may be empty).
+void InspectContestDatabaseAhead(const wxString& path, const wxString& soundStamp = wxString());
 
 // Waits for the inspection made ahead and forgets it (a start that ends, or
 // goes on without checking a database).

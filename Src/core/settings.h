@@ -19,6 +19,9 @@ inline constexpr SettingKey SelectConfigPath{"/Select/cfPath", ""};
 inline constexpr SettingKey GlobalCallSign{"/Global/CallSign", ""};
 inline constexpr SettingKey GlobalName{"/Global/Name", ""};
 inline constexpr SettingKey VersionCheck{"/Frame/verchk", "No"};
+// The stamp of the contest database as the program last left it, found
+// sound (empty: none known).
+inline constexpr SettingKey SoundLogStamp{"/Config/soundLog", ""};
 
 // The main window.
 inline constexpr SettingKey FrameWindow{"/Frame/window", "X 100 Y 100 W 850 H 650"};

@@ -5,6 +5,7 @@
 #include "core/dbchk.h"
 #include "core/dxccdb.h"
 #include "core/log_totals.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 
 StartWorkAhead::~StartWorkAhead() { Forget(); }
@@ -14,7 +15,7 @@ void StartWorkAhead::Begin(const Settings& settings)
     int contest = -1;
     const wxString database = StartupDatabasePath(settings, &contest);
     begun_ = true;
-    InspectContestDatabaseAhead(database);
+    InspectContestDatabaseAhead(database, settings.Read(Key::SoundLogStamp));
     // The first logging grid shows them.
     CountLogTotalsAhead(database, FirstGridGroupings(DescriptorOf(contest)));
     // The contest's set-up or its first grid reads the country database

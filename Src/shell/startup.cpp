@@ -127,6 +127,18 @@ void SaveConfigAtShutdown()
         }
     }
     ResetContestDb();
+    // The start checks the log before it works on it, and the integrity
+    // check reads the whole file: made now, as the program leaves a log of
+    // its own folder, it stands for the next start's while nothing writes
+    // into the file.  Another station's log is written by others meanwhile.
+    if (shell.AppConfig) {
+        const bool ownFolder = !shell.ContestFolder.empty() && shell.ContestFolder == shell.ConfigFolder;
+        const wxString stamp = ownFolder ? StampOfSoundDatabase(ContestDbPath()) : wxString();
+        if (stamp.empty())
+            shell.AppConfig->Delete(Key::SoundLogStamp);
+        else
+            shell.AppConfig->Write(Key::SoundLogStamp, stamp);
+    }
 }
 
 bool CopySettingsFile(const wxString& settingsPath)

@@ -209,6 +209,53 @@ TEST_F(StartupTest, ADatabaseLookedAtAheadIsJudgedAsWithout)
     }
 }
 
+// The program leaves its own folder's log with the stamp of the file found
+// sound then.  The next start leaves the integrity check out only while the
+// file still has that stamp: a log written into since (here: damaged) is
+// checked through, and another station's log, or a damaged one, leaves no
+// stamp.
+TEST_F(StartupTest, ALogLeftSoundIsCheckedThroughAgainOnlyOnceWrittenInto)
+{
+    MakeContestFolder(ContestDir(), SampleRecord("Locl"), "Locl");
+    const std::string path = ContestDir() + "/QuonLog.db3";
+    const wxString log = wxString::FromUTF8(path);
+    settings->Write(Key::ConfigPath, wxString::FromUTF8(ContestDir()));
+    ASSERT_EQ(LoadStartupConfiguration(*settings), StartEnd::None);
+    SaveConfigAtShutdown();
+    const wxString leftSound = settings->Read(Key::SoundLogStamp);
+    ASSERT_FALSE(leftSound.empty());
+    EXPECT_EQ(leftSound, DatabaseFileStampText(log));
+
+    const std::string sound = ReadFile(path);
+    WriteFile(path, WithPageOverwritten(sound, 2));
+    struct Case {
+        const char* name;
+        wxString stamp;
+        StartEnd end;
+    } const cases[] = {
+        {"the stamp left before the damage", leftSound, StartEnd::DatabaseRefused},
+        {"no stamp", wxString(), StartEnd::DatabaseRefused},
+        {"the stamp of the file as it is now, taken as left sound", DatabaseFileStampText(log), StartEnd::None},
+    };
+    for (const Case& c : cases) {
+        ResetContestDb();
+        InspectContestDatabaseAhead(log, c.stamp);
+        EXPECT_EQ(LoadStartupConfiguration(*settings), c.end) << c.name;
+        ForgetInspectionAhead();
+    }
+    ResetContestDb();
+    SaveConfigAtShutdown();
+    EXPECT_FALSE(settings->Exists(Key::SoundLogStamp)) << "a damaged log";
+
+    WriteFile(path, sound);
+    const std::string station = dir.file("station");
+    fs::create_directories(station);
+    Shell().ConfigFolder = wxString::FromUTF8(station);
+    Shell().ContestFolder = wxString::FromUTF8(ContestDir());
+    SaveConfigAtShutdown();
+    EXPECT_FALSE(settings->Exists(Key::SoundLogStamp)) << "another station's log";
+}
+
 // The work made ahead is the start's alone: once the start's own check is
 // over, a later check of the same database (a damaged one now) reads it
 // again instead of taking the finding made ahead.
