@@ -10,10 +10,29 @@
 // of each Log QSO, and the worst at 100,000 against the worst at 1,000 (the
 // baseline).  Goals: at most 100 ms, and 100,000 at most 1.5 times 1,000.
 //
+// Then the same with three stations on one log: this station is the master
+// of a shared log, and two other stations (processes of this program's core,
+// started from this file) store contacts into it through Log QSO's own path
+// and tell the others through the station network on loopback UDP, each one
+// contact every 1.5 s (2,400 an hour, several times an operator's best
+// rate), the second 0.75 s after the first.  Meanwhile this station logs its
+// own contacts, one every 3 s, its clock running with the real one.  Every
+// other station's contact makes this station refresh its log windows.
+// Prints per log size the median and worst of the longest gap of each own
+// Log QSO's 3 s, the 99th percentile of every heartbeat gap, and the ratio
+// of the worst gaps.  Same goals.
+//
 // Needs a display:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [contacts...]
-// contacts: 1,000 and 100,000 when not given.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations] [contacts...]
+// contacts: 1,000 and 100,000 when not given; --three-stations runs only the
+// second part.
+//
+// An other station alone (what the benchmark starts; no display needed):
+//   main_loop_bench --other-station folder station status-port update-port
+//                   first-ms every-ms for-ms clock-ms
 #include "bench_support.h"
+#include "contests/contest_frame.h"
+#include "contests/rdc.h"
 #include "core/clock.h"
 #include "core/config_record.h"
 #include "core/contact_store.h"
@@ -21,12 +40,15 @@
 #include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/dbmngr.h"
+#include "core/net_channel.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
+#include "core/station_network.h"
 #include "core/text_field.h"
 #include "shell/compact_theme_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
+#include "shell/station_network_ui.h"
 #include "windows/log_windows_ui.h"
 #include "windows/statist_ui.h"
 #include "windows/viewlog_ui.h"
@@ -34,6 +56,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 #include <wx/radiobox.h>
 #include <wx/timer.h>
 #include <wx/wxsqlite3.h>
@@ -41,23 +64,48 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The contest's clock: Sunday morning of the contest, moved on by hand.
+double MillisSince(SteadyClock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - since).count();
+}
+
+// The contest's clock: Sunday morning of the contest, moved on by hand, or
+// running with the real clock from the moment `Run` is called.
 class BenchClock : public Clock {
 public:
     BenchClock() { SetClock(this); }
     ~BenchClock() override { SetClock(nullptr); }
-    std::int64_t NowMillis() override { return now; }
+    std::int64_t NowMillis() override
+    {
+        return running_ ? now + static_cast<std::int64_t>(MillisSince(runningSince_)) : now;
+    }
+    void Run()
+    {
+        running_ = true;
+        runningSince_ = SteadyClock::now();
+    }
     std::int64_t now = 1786868400000LL;  // 2026-08-16 07:00:00 UTC
+
+private:
+    bool running_ = false;
+    SteadyClock::time_point runningSince_;
 };
 
 const char* const Bands[] = {" 80 m ", " 40 m ", " 20 m ", " 15 m ", " 10 m ", "  6 m ", "  2 m "};
@@ -100,14 +148,21 @@ void Generate(int contacts)
 
 // Runs the toolkit's event loop for `millis` ms and returns the longest time
 // it went without calling the 5 ms heartbeat; `meanwhile` runs as the
-// loop's first event.
-double LongestGap(int millis, const std::function<void()>& meanwhile)
+// loop's first event.  Every gap is added to `every` when given.
+double LongestGap(int millis, const std::function<void()>& meanwhile, std::vector<double>* every = nullptr)
 {
     wxEventLoop loop;
     wxEvtHandler handler;
     wxTimer heartbeat(&handler), end(&handler);
     SteadyClock::time_point last = SteadyClock::now();
     double longest = 0;
+    auto note = [&](SteadyClock::time_point now) {
+        const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+        longest = std::max(longest, gap);
+        if (every)
+            every->push_back(gap);
+        last = now;
+    };
     handler.Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
         const SteadyClock::time_point now = SteadyClock::now();
         if (&event.GetTimer() == &end) {
@@ -115,16 +170,14 @@ double LongestGap(int millis, const std::function<void()>& meanwhile)
             loop.Exit();
             return;
         }
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
+        note(now);
     });
     heartbeat.Start(5);
     end.StartOnce(millis);
     handler.CallAfter([&] {
         meanwhile();
         // The time the event itself took counts as a gap.
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(SteadyClock::now() - last).count());
-        last = SteadyClock::now();
+        note(SteadyClock::now());
     });
     loop.Run();
     return longest;
@@ -139,12 +192,176 @@ void Choose(wxRadioBox* box, const char* label)
         box->SetSelection(item);
 }
 
-struct Figures {
-    double median = 0, worst = 0;
-    std::size_t shownRows = 0;
+// The record of a Remembrance Day station of the benchmark.
+void SetStationRecord(const wxString& call, const wxString& dbType)
+{
+    ContestConfig& r = Config();
+    SetConfigDefaults(r);
+    SetField(r.cf_DbType, dbType);
+    SetField(r.cf_OwnCall, call);
+    SetField(r.cf_BaseCall, call);
+    SetField(r.cf_Contest, wxString::FromUTF8(ContestNames[1]));
+    SetField(r.cf_Category, wxT("Single Op All Band"));
+    SetField(r.cf_Band, wxT(" 40 m "));
+    SetField(r.cf_CurMode, wxT("SSB"));
+    r.cf_ContestNo = 1;
+}
+
+// The station network's two ports, shared by every station of a run; each
+// sends to the loopback broadcast address only.
+struct TeamPorts {
+    std::uint16_t status = 0, update = 0;
 };
 
-Figures RunLog(int contacts, int logged)
+void WriteTeamPorts(Settings& settings, const TeamPorts& ports)
+{
+    settings.Write(Key::NetStatusPort, wxString::Format(wxT("%u"), ports.status));
+    settings.Write(Key::NetUpdatePort, wxString::Format(wxT("%u"), ports.update));
+    settings.Write(Key::NetStatusDestinations, wxT("127.255.255.255"));
+    settings.Write(Key::NetUpdateDestinations, wxT("127.255.255.255"));
+}
+
+// A loopback UDP port that was free a moment ago.
+std::uint16_t FreeLoopbackPort()
+{
+    UdpChannelOptions options;
+    options.bindAddress = "127.0.0.1";
+    int error = 0;
+    const std::unique_ptr<UdpChannel> probe = UdpChannel::Open(options, &error);
+    return probe ? probe->ReceivePort() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// An other station: a process of its own on the shared log.
+
+struct OtherStationPlan {
+    std::string folder;
+    int station = 2;          // 2 or 3
+    TeamPorts ports;
+    int firstMs = 0;          // its first contact, after its start
+    int everyMs = 1500;       // then one contact every this many ms
+    int forMs = 0;            // it stops storing after this many ms
+    std::int64_t clockMs = 0; // its contest clock at its start
+};
+
+// Stores a contact every `everyMs` through Log QSO's path (checks, verdict,
+// insert under the shared log's lock) and runs its station network once
+// every 50 ms as the window's tick would: the update message goes out in
+// the second after a contact.  Ends by itself after `forMs` and one more
+// second for the last update.
+int RunOtherStation(const OtherStationPlan& plan)
+{
+    wxInitializer toolkitBase;
+    const wxString folder = wxString::FromUTF8(plan.folder.c_str());
+    const wxString call = wxString::Format(wxT("VK%dOT"), plan.station + 1);
+    BenchClock clock;
+    clock.now = plan.clockMs;
+    clock.Run();
+    ResetShellState();
+    Settings settings(folder + wxString::Format(wxT("/Quon4-station%d.ini"), plan.station));
+    WriteTeamPorts(settings, plan.ports);
+    ShellState& shell = Shell();
+    shell.AppConfig = &settings;
+    shell.ConfigFolder = folder;
+    shell.ContestFolder = folder;
+    SetStationRecord(call, wxT("Rmte"));
+    SetField(Config().cf_NetId, call);
+    Config().cf_NetStn = 1;
+    shell.ContestNumber = 1;
+    shell.ConfigLoaded = 1;
+    StationNet& network = StationNetwork();
+    network.OpenChannels();
+
+    StationView view;
+    view.selectorsShown = true;
+    view.bandLabel = plan.station == 2 ? wxT(" 40 m ") : wxT(" 80 m ");
+    view.modeLabel = plan.station == 2 ? wxT("CW ") : wxT("SSB");
+    const wxString report = plan.station == 2 ? wxT("599") : wxT("59");
+    std::int32_t qsoCounter = 0;
+    int stored = 0, refused = 0;
+    const SteadyClock::time_point start = SteadyClock::now();
+    for (int next = plan.firstMs; MillisSince(start) < plan.forMs + 1200;) {
+        if (next < plan.forMs && MillisSince(start) >= next) {
+            const int i = stored + refused;
+            EntryFields entry;
+            entry.callSign = wxString::Format(wxT("ZL%d%c%c%c"), 1 + i % 4, 'A' + plan.station, 'A' + i % 26,
+                                              'A' + (i / 26) % 26);
+            entry.exchSent = report;
+            entry.nmbRcvd = wxString::Format(wxT("%03d"), 1 + i % 999);
+            entry.band = view.bandLabel;
+            entry.mode = view.modeLabel;
+            const LogResult result = LogRD(entry);
+            if (result.stored)
+                ++stored;
+            else
+                ++refused;
+            if (result.countQso)
+                ++qsoCounter;
+            next += plan.everyMs;
+        }
+        network.OnTick(clock.NowMillis() / 1000, view, qsoCounter);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    network.Close();
+    ResetContestDb();
+    shell.AppConfig = nullptr;
+    if (refused > 0)
+        std::fprintf(stderr, "station %d: %d contacts refused\n", plan.station, refused);
+    return stored > 0 && refused == 0 ? 0 : 1;
+}
+
+// Starts this program as an other station; 0 when that failed.
+pid_t StartOtherStation(const OtherStationPlan& plan)
+{
+    std::vector<std::string> args = {"main_loop_bench",
+                                     "--other-station",
+                                     plan.folder,
+                                     std::to_string(plan.station),
+                                     std::to_string(plan.ports.status),
+                                     std::to_string(plan.ports.update),
+                                     std::to_string(plan.firstMs),
+                                     std::to_string(plan.everyMs),
+                                     std::to_string(plan.forMs),
+                                     std::to_string(plan.clockMs)};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+        return 0;
+    return pid;
+}
+
+// Waits up to `millis` for an other station to end by itself, then stops
+// it; true when it ended by itself with its contacts stored.
+bool AwaitOtherStation(pid_t pid, int millis)
+{
+    const SteadyClock::time_point start = SteadyClock::now();
+    int status = 0;
+    while (MillisSince(start) < millis) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// This station.
+
+struct Figures {
+    double median = 0, worst = 0;
+    double p99 = 0;  // of every heartbeat gap (three stations)
+    std::size_t shownRows = 0;
+    int refreshesFromOthers = 0;  // full refreshes for other stations' contacts
+    bool othersRan = true;
+};
+
+// With `team`, the run has the two other stations of a shared log.
+Figures RunLog(int contacts, int logged, bool team)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quon-main-loop-bench";
     std::filesystem::remove_all(folder);
@@ -154,20 +371,21 @@ Figures RunLog(int contacts, int logged)
     BenchClock clock;
     ResetShellState();
     auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
+    TeamPorts ports;
+    if (team) {
+        ports.status = FreeLoopbackPort();
+        ports.update = FreeLoopbackPort();
+        WriteTeamPorts(*settings, ports);
+    }
     ShellState& shell = Shell();
     shell.AppConfig = settings.get();
     shell.ConfigFolder = path;
     shell.ContestFolder = path;
-    ContestConfig& r = Config();
-    SetConfigDefaults(r);
-    SetField(r.cf_DbType, wxT("Locl"));
-    SetField(r.cf_OwnCall, wxT("VK2OWN"));
-    SetField(r.cf_BaseCall, wxT("VK2OWN"));
-    SetField(r.cf_Contest, wxString::FromUTF8(ContestNames[1]));
-    SetField(r.cf_Category, wxT("Single Op All Band"));
-    SetField(r.cf_Band, wxT(" 40 m "));
-    SetField(r.cf_CurMode, wxT("SSB"));
-    r.cf_ContestNo = 1;
+    SetStationRecord(wxT("VK2OWN"), team ? wxT("Mstr") : wxT("Locl"));
+    if (team) {
+        SetField(Config().cf_NetId, wxT("VK2OWN"));
+        Config().cf_NetStn = 1;
+    }
     shell.ContestNumber = 1;
     shell.ConfigLoaded = 1;
     OpenLogTable();
@@ -185,10 +403,31 @@ Figures RunLog(int contacts, int logged)
     LongestGap(3000, [] {});
     FinishLogWindowsRefresh();
 
-    std::vector<double> gaps;
+    // With the team, each own contact has 3 s of the loop, in which the
+    // other two stations store two contacts each.
+    const int windowMs = team ? 3000 : 1500;
+    std::vector<pid_t> others;
+    if (team) {
+        clock.Run();
+        for (int station : {2, 3}) {
+            OtherStationPlan plan;
+            plan.folder = folder.string();
+            plan.station = station;
+            plan.ports = ports;
+            plan.firstMs = station == 2 ? 200 : 950;
+            plan.everyMs = 1500;
+            plan.forMs = logged * windowMs;
+            plan.clockMs = clock.NowMillis();
+            others.push_back(StartOtherStation(plan));
+        }
+    }
+    const int refreshesBefore = OtherStationRefreshCount().count;
+
+    std::vector<double> gaps, everyGap;
     for (int i = 0; i < logged; ++i) {
-        clock.now += 20000;
-        const double gap = LongestGap(1500, [frame, i] {
+        if (!team)
+            clock.now += 20000;
+        const double gap = LongestGap(windowMs, [frame, i] {
             Choose(frame->bandBox, " 20 m ");
             Choose(frame->modeBox, "SSB");
             frame->EndRefusalMessages();
@@ -196,20 +435,28 @@ Figures RunLog(int contacts, int logged)
             frame->nmbRcvd->ChangeValue(wxString::Format(wxT("%03d"), 100 + i));
             wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
             frame->OnButtonSave(save);
-        });
+        }, team ? &everyGap : nullptr);
         gaps.push_back(gap);
     }
-    FinishLogWindowsRefresh();
     Figures figures;
+    for (pid_t pid : others)
+        figures.othersRan = (pid > 0 && AwaitOtherStation(pid, 10000)) && figures.othersRan;
+    figures.refreshesFromOthers = OtherStationRefreshCount().count - refreshesBefore;
+    FinishLogWindowsRefresh();
     if (frame->vlogChild && frame->vlogChild->panel)
         figures.shownRows = frame->vlogChild->panel->Shown().RowCount();
     std::sort(gaps.begin(), gaps.end());
     figures.median = gaps[gaps.size() / 2];
     figures.worst = gaps.back();
+    if (!everyGap.empty()) {
+        std::sort(everyGap.begin(), everyGap.end());
+        figures.p99 = everyGap[std::min(everyGap.size() - 1, everyGap.size() * 99 / 100)];
+    }
 
     frame->tickTimer.Stop();
     frame->Close(true);
     LongestGap(300, [] {});
+    StationNetwork().Close();
     ResetContestDb();
     shell.AppConfig = nullptr;
     settings.reset();
@@ -218,11 +465,34 @@ Figures RunLog(int contacts, int logged)
     return figures;
 }
 
+void PrintRatio(const char* lead, const std::vector<int>& sizes, const std::vector<Figures>& all)
+{
+    if (all.size() < 2)
+        return;
+    const double ratio = all.back().worst / all.front().worst;
+    std::printf("%sworst gap at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: ratio %.2f; goals: at most "
+                "100 ms %s, ratio at most 1.5 %s\n",
+                lead, sizes.back(), all.back().worst, sizes.front(), all.front().worst, ratio,
+                all.back().worst <= 100.0 ? "met" : "NOT met", ratio <= 1.5 ? "met" : "NOT met");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
+    if (argc == 10 && std::strcmp(argv[1], "--other-station") == 0) {
+        OtherStationPlan plan;
+        plan.folder = argv[2];
+        plan.station = std::atoi(argv[3]);
+        plan.ports.status = static_cast<std::uint16_t>(std::atoi(argv[4]));
+        plan.ports.update = static_cast<std::uint16_t>(std::atoi(argv[5]));
+        plan.firstMs = std::atoi(argv[6]);
+        plan.everyMs = std::max(100, std::atoi(argv[7]));
+        plan.forMs = std::min(600000, std::atoi(argv[8]));
+        plan.clockMs = std::atoll(argv[9]);
+        return RunOtherStation(plan);
+    }
     wxApp::SetInstance(new wxApp);
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv)) {
@@ -233,27 +503,40 @@ int main(int argc, char** argv)
     InstallCompactTheme();
     MakeSharedFonts();
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    bool teamOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--three-stations") == 0)
+            teamOnly = true;
+        else
+            sizes.push_back(std::max(1, std::atoi(argv[i])));
+    }
     if (sizes.empty())
         sizes = {1000, 100000};
     const int logged = 9;
     std::vector<Figures> all;
-    for (int contacts : sizes) {
-        const Figures f = RunLog(contacts, logged);
+    for (int contacts : teamOnly ? std::vector<int>() : sizes) {
+        const Figures f = RunLog(contacts, logged, false);
         all.push_back(f);
         std::printf("%7d contacts (all-log grid %zu rows): longest gap of the main loop at a Log QSO with the "
                     "three log windows open: median %6.1f ms, worst %6.1f ms (%d contacts; load average %s)\n",
                     contacts, f.shownRows, f.median, f.worst, logged, LoadAverage().c_str());
         std::fflush(stdout);
     }
-    if (all.size() >= 2) {
-        const double ratio = all.back().worst / all.front().worst;
-        std::printf("worst gap at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: ratio %.2f; goals: at most "
-                    "100 ms %s, ratio at most 1.5 %s\n",
-                    sizes.back(), all.back().worst, sizes.front(), all.front().worst, ratio,
-                    all.back().worst <= 100.0 ? "met" : "NOT met", ratio <= 1.5 ? "met" : "NOT met");
+    PrintRatio("", sizes, all);
+
+    std::vector<Figures> team;
+    for (int contacts : sizes) {
+        const Figures f = RunLog(contacts, logged, true);
+        team.push_back(f);
+        std::printf("%7d contacts, three stations on one log (all-log grid %zu rows, %d refreshes for the other "
+                    "stations' contacts%s): longest gap of the main loop in the 3 s of each own Log QSO: median "
+                    "%6.1f ms, worst %6.1f ms; 99th percentile of every gap %5.1f ms (%d contacts; load average "
+                    "%s)\n",
+                    contacts, f.shownRows, f.refreshesFromOthers, f.othersRan ? "" : "; AN OTHER STATION FAILED",
+                    f.median, f.worst, f.p99, logged, LoadAverage().c_str());
+        std::fflush(stdout);
     }
+    PrintRatio("three stations on one log: ", sizes, team);
     FreeSharedFonts();
     wxEntryCleanup();
     return 0;
