@@ -334,6 +334,7 @@ bool QuonApp::OnInit()
                                 wxSize(place.w, place.h), style);
     frame->SetIcon(QuonIcon());
     frame->Show();
+    startWork_.CountTotals();
     wxImage::AddHandler(new wxJPEGHandler);
     SetTopWindow(frame);
     top16Running = false;

@@ -16,8 +16,8 @@ void StartWorkAhead::Begin(const Settings& settings)
     const wxString database = StartupDatabasePath(settings, &contest);
     begun_ = true;
     InspectContestDatabaseAhead(database, settings.Read(Key::SoundLogStamp));
-    // The first logging grid shows them.
-    CountLogTotalsAhead(database, FirstGridGroupings(DescriptorOf(contest)));
+    database_ = database;
+    contest_ = contest;
     // The contest's set-up or its first grid reads the country database
     // through.
     if (StartReadsCountries(contest))
@@ -28,6 +28,13 @@ void StartWorkAhead::EndCheck()
 {
     if (begun_)
         ForgetInspectionAhead();
+}
+
+void StartWorkAhead::CountTotals()
+{
+    // The first logging grid shows them.
+    if (begun_)
+        CountLogTotalsAhead(database_, FirstGridGroupings(DescriptorOf(contest_)));
 }
 
 void StartWorkAhead::Forget()

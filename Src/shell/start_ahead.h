@@ -1,11 +1,15 @@
-// The start's work made ahead, on threads beside the toolkit's own start:
-// the check of the contest database, the counts of its first logging grid
-// and the read of the country database.  Each reads a long log or a large
-// file through, which takes about as long as the toolkit's start.  One owner
+// The start's work made ahead, on threads of their own: the check of the
+// contest database and the read of the country database beside the
+// toolkit's own start, and the counts of the first logging grid once the
+// main window is up (the window takes keys meanwhile; counted beside its
+// making, they would only slow it on a machine of few cores).  Each reads a
+// long log or a large file through.  One owner
 // sets them going and, on every way out (a toolkit that does not start, a
 // start that ends before the main window, the end of the run), waits for
 // what is still at work and forgets what was not taken up.
 #pragma once
+
+#include <wx/string.h>
 
 #include <future>
 
@@ -29,10 +33,16 @@ public:
     // check takes it.
     void EndCheck();
 
+    // The main window is up: the counts of its first logging grid begin
+    // (nothing when Begin was not called).
+    void CountTotals();
+
     // Waits for everything still at work and forgets what was not taken up.
     void Forget();
 
 private:
     bool begun_ = false;
+    wxString database_;
+    int contest_ = -1;
     std::future<void> countries_;  // the read of the country database
 };
