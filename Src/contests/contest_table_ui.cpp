@@ -1,20 +1,22 @@
 #include "contests/contest_table_ui.h"
 
-#include "contests/aadxc_ui.h"
+#include "contests/aadxc.h"
 #include "contests/alarac_ui.h"
 #include "contests/ar10c_ui.h"
 #include "contests/arrlc_ui.h"
-#include "contests/cqwpxc_ui.h"
-#include "contests/cqwwc_ui.h"
-#include "contests/iaruc_ui.h"
-#include "contests/jidxc_ui.h"
+#include "contests/contest_texts.h"
+#include "contests/cqwpxc.h"
+#include "contests/cqwwc.h"
+#include "contests/dxlayer_ui.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
 #include "contests/memlc_ui.h"
-#include "contests/odxc_ui.h"
+#include "contests/odxc.h"
 #include "contests/pocc_ui.h"
 #include "contests/qrphc_ui.h"
 #include "contests/qxsc_ui.h"
 #include "contests/rdc_ui.h"
-#include "contests/sacc_ui.h"
+#include "contests/sacc.h"
 #include "contests/spdxc_ui.h"
 #include "contests/stnlog_ui.h"
 #include "contests/ttlbc_ui.h"
@@ -23,9 +25,90 @@
 #include "contests/waroc_ui.h"
 #include "contests/wqfdc_ui.h"
 #include "contests/xwmc_ui.h"
-#include "contests/ybdxc_ui.h"
+#include "contests/ybdxc.h"
 #include "contests/zqfdc_ui.h"
 #include "core/ctables.h"
+#include "core/shell_state.h"
+
+namespace {
+
+// A contest's own set-up (the boxes and the information line) as the DX
+// panel takes it.
+template <typename ContestSetup>
+DxWindowSetup WindowSetupOf(const ContestSetup& made)
+{
+    return {made.setup, made.infoLine, wxString()};
+}
+
+// The DX contests whose panel is the shared DX panel with their own rules.
+
+std::unique_ptr<ContestPanel> MakeOdPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(OdSetupControls(record)); }, &LogOD, &OdGridRules,
+        [] { return texts::OdSummaryHeader; }, wxT("LgngPanel::DisplODGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeWwPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(WwSetupControls(record)); },
+        LogKeepingOwnLine(&LogWW, &WwZoneLine), &WwGridRules, [] { return texts::WwSummaryHeader; },
+        wxT("LgngPanel::DisplWWGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeWpPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(WpSetupControls(record)); }, &LogWP, &WpGridRules,
+        [] { return texts::WpSummaryHeader; }, wxT("LgngPanel::DisplWPGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeIaPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        // Headquarters abbreviations are typed in the received field.
+        [](ContestConfig& record) {
+            return DxWindowSetup{DxSetupControls(record, IaParams()), IaZoneLine(record), wxString(), true};
+        },
+        LogKeepingOwnLine(&LogIA, &IaZoneLine), &IaGridRules, [] { return texts::IaSummaryHeader; },
+        wxT("LgngPanel::DisplIAGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeJaPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) {
+            const JaSetup made = JaSetupControls(record);
+            return DxWindowSetup{made.setup, made.infoLine, made.rcvdTip};
+        },
+        LogKeepingOwnLine(&LogJA, &WwZoneLine), &JaGridRules,
+        [] { return JaSummaryHeader(Config().cf_HostStn != 0); }, wxT("LgngPanel::DisplJAGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeAaPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(AaSetupControls(record)); },
+        LogKeepingOwnLine(&LogAA, &AaAgeLine), &AaGridRules, [] { return texts::AaSummaryHeader; },
+        wxT("LgngPanel::DisplAAGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeYbPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(YbSetupControls(record)); }, &LogYB, &YbGridRules,
+        [] { return texts::YbSummaryHeader; }, wxT("LgngPanel::DisplIAGrid")});
+}
+
+std::unique_ptr<ContestPanel> MakeSaPanel()
+{
+    return std::make_unique<DxPanel>(DxPanelFacts{
+        [](ContestConfig& record) { return WindowSetupOf(SaSetupControls(record)); }, &LogSA, &SaGridRules,
+        [] { return texts::WpSummaryHeader; }, wxT("LgngPanel::DisplSAGrid")});
+}
+
+}  // namespace
 
 std::unique_ptr<ContestPanel> MakeContestPanel(int contestNumber)
 {

@@ -1,5 +1,6 @@
 // The DX contests' shared window side: the set-up of the boxes, the worked
-// country of the call being logged, and the grid painter.
+// country of the call being logged, the grid painter, and the panel made of
+// them.
 #include "contests/dxlayer_ui.h"
 
 #include "contests/contest_grid_ui.h"
@@ -15,6 +16,7 @@
 
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <utility>
 
 namespace {
 
@@ -91,4 +93,40 @@ int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, 
     if (frame->focusField)
         frame->focusField->SetFocus();
     return model.entryStatus;
+}
+
+DxLogQso LogKeepingOwnLine(LogResult (*logQso)(const EntryFields& entry, const DxCountryPick& country),
+                           wxString (*ownLine)(const ContestConfig& record))
+{
+    return [logQso, ownLine](const EntryFields& entry, const DxCountryPick& country, wxString* infoLine) {
+        const LogResult result = logQso(entry, country);
+        *infoLine = ownLine(Config());
+        return result;
+    };
+}
+
+DxPanel::DxPanel(DxPanelFacts facts) : facts_(std::move(facts)) {}
+
+void DxPanel::CreateCtrls(EntryScreen& screen)
+{
+    const DxWindowSetup setup = facts_.setUp(Config());
+    SetUpDxControls(screen, setup.setup, setup.infoLine);
+    if (!screen.nmbRcvd)
+        return;
+    if (!setup.rcvdTip.empty())
+        screen.nmbRcvd->SetToolTip(setup.rcvdTip);
+    if (setup.rcvdTakesLetters)
+        screen.nmbRcvd->digitsOnly = 0;
+}
+
+void DxPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
+{
+    wxString infoLine;
+    const LogResult result = facts_.logQso(ContestEntryFields(screen), DxCountryPickOf(screen), &infoLine);
+    ShowContestLogResult(screen, result, infoLine, false);
+}
+
+void DxPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
+{
+    PaintDxGrid(grid, screen, facts_.gridRules(), facts_.summaryHeader(), facts_.painterName);
 }

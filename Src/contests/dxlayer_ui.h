@@ -1,8 +1,12 @@
 // The DX contests on the windows: what their set-up, Log QSO and grid
-// members share (dxlayer.h holds the rules).
+// share, and the panel of the DX contests that are nothing but that
+// (dxlayer.h holds the rules).
 #pragma once
 
+#include "contests/contest_panel_ui.h"
 #include "contests/dxlayer.h"
+
+#include <functional>
 
 class GridHost;
 class EntryScreen;
@@ -27,3 +31,47 @@ void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int
 // rule, 0 counts.
 int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, const char* summaryHeader,
                 const wxString& painterName);
+
+// A DX contest's set-up as its window shows it: the band and mode boxes,
+// the information line, the hint of the received field (empty: the field
+// keeps its own) and whether letters are typed there.
+struct DxWindowSetup {
+    DxSetup setup;
+    wxString infoLine;
+    wxString rcvdTip;
+    bool rcvdTakesLetters = false;
+};
+
+// Log QSO of a DX contest: checks and stores the typed contact with the
+// worked country; `infoLine` gets the information line shown once stored.
+using DxLogQso = std::function<LogResult(const EntryFields& entry, const DxCountryPick& country, wxString* infoLine)>;
+
+// Log QSO of a contest whose information line keeps the own exchange:
+// `ownLine` of the record, read once `logQso` is done.
+DxLogQso LogKeepingOwnLine(LogResult (*logQso)(const EntryFields& entry, const DxCountryPick& country),
+                           wxString (*ownLine)(const ContestConfig& record));
+
+// What a DX contest brings to the shared DX panel.
+struct DxPanelFacts {
+    // Sets the record's band and mode; what the set-up shows.
+    std::function<DxWindowSetup(ContestConfig& record)> setUp;
+    DxLogQso logQso;
+    std::function<const DxGridRules&()> gridRules;
+    std::function<const char*()> summaryHeader;
+    // The painter's name in the grid's trace.
+    wxString painterName;
+};
+
+// The panel of a DX contest whose set-up, Log QSO and grid are the shared
+// DX steps with its own rules.
+class DxPanel : public ContestPanel {
+public:
+    explicit DxPanel(DxPanelFacts facts);
+
+    void CreateCtrls(EntryScreen& screen) override;
+    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
+
+private:
+    DxPanelFacts facts_;
+};

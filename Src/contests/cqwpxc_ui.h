@@ -1,8 +1,0 @@
-// The window part of CQ WPX: its entry controls, Log QSO and grid.
-#pragma once
-
-#include "contests/contest_panel_ui.h"
-
-#include <memory>
-
-std::unique_ptr<ContestPanel> MakeWpPanel();
