@@ -219,6 +219,8 @@ ContestDescriptor BuildAllAsianDx()
     d.cabrilloPowerList = CabrilloPowerList::Low100WhenAsiaSingle;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editDxExchange = EditDxExchange::Age;
+    d.editDxBands = EditDxBands::From80OffCw;
     d.configPage = ConfigPage::DxAsianSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };

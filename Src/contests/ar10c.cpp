@@ -349,6 +349,7 @@ ContestDescriptor BuildArrl10()
     d.editExchange = EditExchange::StateOrSerial;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editPickListFollowsCall = true;
+    d.editModeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     // Either side may work a DX station, whose serial has up to four digits.

@@ -467,6 +467,7 @@ ContestDescriptor BuildArrlDx()
     d.editNumbers = EditNumberRule::StateOrFour;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
     d.editEmptyFrequency = true;
+    d.editDxExchange = EditDxExchange::PowerOrStateProv;
     d.configPage = ConfigPage::DxUsaCanadaSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };

@@ -25,6 +25,8 @@ struct DxParams;
 struct DxBandTotals;
 class wxSQLite3Database;
 struct ContestConfig;
+struct EntryCheck;
+struct EntryFields;
 
 // Which station counts a contact fact that depends on the side of the
 // contest the operator is on.
@@ -278,8 +280,17 @@ struct ContestDescriptor {
     bool editPickListFollowsCall = false;
     EditNameTip editNameTip = EditNameTip::NameComment;
     EditLookup editLookup = EditLookup::None;
-    // The DX form's received exchange is a serial number.
-    bool editSerialExchange = false;
+    // The report-and-serial form judges an edit with the check Log QSO
+    // judges a contact with (null: the form is not the contest's).
+    EntryCheck (*editEntryCheck)(const EntryFields& entry) = nullptr;
+    // The DX form's received exchange and band choice.
+    EditDxExchange editDxExchange = EditDxExchange::None;
+    EditDxBands editDxBands = EditDxBands::Hf;
+    // A station that works both modes may change a contact's mode.
+    bool editModeChangesWhenMixed = false;
+    // The mode choice lists FM before AM.
+    bool editFmBeforeAm = false;
+    EditDistance editDistance = EditDistance::None;
     // A contact without a frequency is saved with an empty frequency text
     // rather than a blank.
     bool editEmptyFrequency = false;

@@ -173,6 +173,35 @@ enum class EditLookup {
     AddPrefix,  // adds the prefix to the country database (when it is there)
 };
 
+// What the DX form's received exchange is.  The form's labels and tips, the
+// sent exchange it shows, the zone of its country display, how a save reads
+// the exchange and the message on a bad one follow it.
+enum class EditDxExchange {
+    None,              // not the DX form
+    Serial,            // report and serial (the tip tells of 3 digits)
+    SerialFourDigits,  // report and serial (the tip tells of 4 digits)
+    CqZone,            // report and CQ zone
+    ZoneOrPrefecture,  // a host station's: CQ zone or prefecture; any other's: prefecture
+    ItuZone,           // report and ITU zone or society abbreviation
+    PowerOrStateProv,  // a W/VE station's: the power; any other's: a state or province from a pick list
+    Age,               // report and age
+};
+
+// The bands the DX form's band choice offers.
+enum class EditDxBands {
+    Hf,           // the six HF bands
+    From80,       // the five from 80 m
+    From80OffCw,  // the five from 80 m, the six while the station works CW
+};
+
+// The distance display of the editor's locator forms.
+enum class EditDistance {
+    None,
+    OwnLocator,     // from the station's activated locator
+    ChosenLocator,  // from the activated-locator choice: both locators of at least 6 characters
+    ChosenSixOnly,  // the same, both of exactly 6 characters
+};
+
 // The page of the configuration dialog a contest gets: the rows it asks for
 // and how the call sign, the category and the country choice act on them.
 enum class ConfigPage {

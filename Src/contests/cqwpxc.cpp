@@ -221,7 +221,7 @@ ContestDescriptor BuildCqWpx()
     d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editSerialExchange = true;
+    d.editDxExchange = EditDxExchange::SerialFourDigits;
     d.editEmptyFrequency = true;
     d.editRescoresAllBands = true;
     d.editLookupDropsMaritime = true;

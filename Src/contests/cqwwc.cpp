@@ -183,6 +183,7 @@ ContestDescriptor BuildCqWw()
     d.editNumbers = EditNumberRule::TwoBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
     d.editEmptyFrequency = true;
+    d.editDxExchange = EditDxExchange::CqZone;
     d.configPage = ConfigPage::DxTwoModesCqZone;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;

@@ -184,6 +184,8 @@ ContestDescriptor BuildIaruHf()
     d.cabrilloPowerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrilloAssistedBox = true;
     d.editNumbers = EditNumberRule::FourBoth;
+    d.editDxExchange = EditDxExchange::ItuZone;
+    d.editModeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxThreeModesItuZone;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     // A report and an ITU zone, or a headquarters station's society

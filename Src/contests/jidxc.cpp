@@ -176,6 +176,7 @@ ContestDescriptor BuildJapanDx()
     d.cabrilloPlainBandLabel = true;
     d.cabrilloPowerList = CabrilloPowerList::Low100WhenSingle;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.editDxExchange = EditDxExchange::ZoneOrPrefecture;
     d.configPage = ConfigPage::DxJapanHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     d.entry.received = ReceivedRule::ReportAndTwo;

@@ -140,7 +140,7 @@ ContestDescriptor BuildOceaniaDx()
     d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editSerialExchange = true;
+    d.editDxExchange = EditDxExchange::Serial;
     d.configPage = ConfigPage::DxTwoModes;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };

@@ -378,6 +378,7 @@ ContestDescriptor BuildQrpHours()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editRescoresAllBands = true;
+    d.editEntryCheck = QhCheckEntry;
     d.configPage = ConfigPage::LocationAndQrp;
     // A report and a serial of up to three digits typed together.
     d.entry.received = ReceivedRule::ReportAndThree;

@@ -102,7 +102,8 @@ ContestDescriptor BuildScandinavian()
 {
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
     d.editLookup = EditLookup::None;
-    d.editSerialExchange = true;
+    d.editDxExchange = EditDxExchange::Serial;
+    d.editDxBands = EditDxBands::From80;
     d.statHours = StatHoursOf<StatSAHours>;
     d.sendsSerials = true;
     d.bandChoiceFrom80 = true;

@@ -536,6 +536,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.logWindowTail = LogWindowTail::ProvinceCountry;
     d.editExchange = EditExchange::ProvinceExchange;
     d.editPickCodeLength = 1;
+    d.editModeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxPolishProvince;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
     // A report with a province letter, or a report and a serial of up to

@@ -644,6 +644,7 @@ ContestDescriptor BuildTransTasman()
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editLookup = EditLookup::AddName;
+    d.editEntryCheck = TtCheckEntry;
     d.configPage = ConfigPage::CategoryAndNet;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };

@@ -558,6 +558,8 @@ ContestDescriptor BuildVhfFieldDay()
     d.editNumbers = EditNumberRule::ThreeSent;
     d.editNameTip = EditNameTip::WorkedLocatorName;
     d.editLookup = EditLookup::AddName;
+    d.editFmBeforeAm = true;
+    d.editDistance = EditDistance::ChosenLocator;
     d.configPage = ConfigPage::HomePortableOrRover;
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;

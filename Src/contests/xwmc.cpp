@@ -346,6 +346,7 @@ ContestDescriptor BuildMemorialVhf()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.editExchange = EditExchange::LocatorsOrDistance;
+    d.editDistance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;
     // 1 January of the coming running; the contest lasts all January.

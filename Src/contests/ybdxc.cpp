@@ -159,7 +159,7 @@ ContestDescriptor BuildIndonesianDx()
     d.cabrilloPowerList = CabrilloPowerList::Low100UnlessMulti;
     d.cabrilloAssistedBox = true;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editSerialExchange = true;
+    d.editDxExchange = EditDxExchange::SerialFourDigits;
     d.editEmptyFrequency = true;
     d.editLookupDropsMaritime = true;
     d.configPage = ConfigPage::DxIndonesianHost;

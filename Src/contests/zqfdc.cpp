@@ -618,6 +618,7 @@ ContestDescriptor BuildFieldDay()
     d.editNumbers = EditNumberRule::SerialOrPortable;
     d.editNameTip = EditNameTip::LocationName;
     d.editLookup = EditLookup::AddName;
+    d.editDistance = EditDistance::OwnLocator;
     d.configPage = ConfigPage::HomeOrPortable;
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;

@@ -1,16 +1,11 @@
 #include "edit/edit.h"
 
-#include "contests/aadxc.h"
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/cqwpxc.h"
-#include "contests/cqwwc.h"
-#include "contests/iaruc.h"
-#include "contests/jidxc.h"
 #include "contests/lctr_contests.h"
-#include "contests/odxc.h"
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "contests/wqfdc.h"
@@ -18,17 +13,12 @@
 #include "contests/zqfdc.h"
 #include "contests/contest_frame.h"
 #include "contests/memlc.h"
-#include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
 #include "contests/spdxc.h"
-#include "contests/sacc.h"
-#include "contests/stnlog.h"
-#include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "contests/waroc.h"
 #include "contests/contest_texts.h"
-#include "contests/ybdxc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/cdist.h"
@@ -234,7 +224,7 @@ bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
-    const EntryCheck check = form.contest == TtContestNumber ? TtCheckEntry(entry) : QhCheckEntry(entry);
+    const EntryCheck check = DescriptorOf(form.contest).editEntryCheck(entry);
     if (!check.msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
     const RptSerial received(entry.nmbRcvd, form.mode, 3);
@@ -550,12 +540,14 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // CQ WW, CQ WPX and YB DX and a blank in the others.
 bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const bool serialDx = DescriptorOf(form.contest).editSerialExchange;
+    const ContestDescriptor& described = DescriptorOf(form.contest);
+    const EditDxExchange exchange = described.editDxExchange;
+    const bool serialDx = exchange == EditDxExchange::Serial || exchange == EditDxExchange::SerialFourDigits;
     const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd);
     // The number field must hold the zone or serial: the report alone is
     // not read as one.
     DxReceived received;
-    if (form.contest == ArContestNumber) {
+    if (exchange == EditDxExchange::PowerOrStateProv) {
         // The exchange the worked country asks for, as Log QSO reads it.
         received = ArCheckReceived(form.countryShown, typed, form.mode).received;
     } else if (!serialDx) {
@@ -568,19 +560,14 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     }
     if (TrimBoth(form.nmbRcvd).empty() || !received.ok)
         return Refuse(outcome,
-                      serialDx                                ? texts::EditInvalidRcvdSerial
-                      : form.contest == WwContestNumber       ? texts::EditInvalidRcvdZone
-                      : form.contest == ArContestNumber       ? (Config().cf_ArrlSide != 0 ? texts::EditArInvalidRcvd
-                                                                                           : texts::EditArInvalidRcvdState)
-                      : form.contest == AaContestNumber       ? texts::EditInvalidRcvdRpt
-                                                              : texts::EditInvalidRcvdExch,
+                      DxEditTextsOf(exchange, Config().cf_HostStn != 0, Config().cf_ArrlSide != 0).invalidRcvd,
                       EditField::NmbRcvd);
     // Split as Log QSO splits it, so that the re-score finds the same
     // country (a zone after the continent is dropped).
     const DxCountry country = DxSplitCountry(form.countryShown);
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    const bool emptyFreq = DescriptorOf(form.contest).editEmptyFrequency;
+    const bool emptyFreq = described.editEmptyFrequency;
     for (auto& column : columns)
         if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
             column.second = FrequencyText(kHz, wxString());
@@ -1127,7 +1114,7 @@ bool EditShowsDistance(int contest, const wxString& activated, const wxString& n
 {
     const std::size_t a = Trimmed(activated).length();
     const std::size_t w = GetLocator(Trimmed(name), 2).length();
-    if (contest == XwContestNumber)
+    if (DescriptorOf(contest).editDistance == EditDistance::ChosenSixOnly)
         return a == 6 && w == 6;
     return a >= 6 && w >= 6;
 }
@@ -1311,17 +1298,78 @@ const DxRules& DxEditRules(int contest)
 
 wxString DxEditSentText(int contest, const wxString& storedSent)
 {
-    if (contest == JaContestNumber)
-        return wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone));
-    if (contest == IaContestNumber)
-        return TrimBoth(GetField(Config().cf_ItuZone));
-    if (contest == ArContestNumber)
-        return ArSentNumber(Config());
     const int value = LeadingInteger(storedSent);
-    // The zone (CQ WW) or the age (All Asian DX), two digits spaced.
-    if (contest == WwContestNumber || contest == AaContestNumber)
+    switch (DescriptorOf(contest).editDxExchange) {
+    case EditDxExchange::ZoneOrPrefecture:
+        return wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone));
+    case EditDxExchange::ItuZone:
+        return TrimBoth(GetField(Config().cf_ItuZone));
+    case EditDxExchange::PowerOrStateProv:
+        return ArSentNumber(Config());
+    case EditDxExchange::CqZone:
+    case EditDxExchange::Age:
+        // Two digits spaced.
         return wxT("  ") + SpacedDigits(wxString::Format(wxT("%.02d"), value));
+    case EditDxExchange::None:
+    case EditDxExchange::Serial:
+    case EditDxExchange::SerialFourDigits:
+        break;
+    }
     return WpSerialText(value);
+}
+
+DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve)
+{
+    DxEditTexts form;
+    form.sentLabel = form.rcvdLabel = texts::EditRptNbr;
+    form.rcvdTip = texts::EditSerialTip;
+    form.invalidRcvd = texts::EditInvalidRcvdExch;
+    switch (exchange) {
+    case EditDxExchange::ZoneOrPrefecture:
+        form.sentLabel = host ? texts::EditRptPrf : texts::EditRptZon;
+        form.rcvdLabel = host ? texts::EditRptZon : texts::EditRptPrf;
+        form.sentTip = host ? texts::EditRptSentPrefectureTip : texts::EditRptSentZoneTip;
+        form.rcvdTip = host ? texts::EditZonePrefectureTip : texts::EditPrefectureTip;
+        form.rcvdWidth = 70;
+        form.zone = 1;
+        break;
+    case EditDxExchange::ItuZone:
+        form.sentLabel = form.rcvdLabel = texts::EditRptExch;
+        form.rcvdTip = texts::EditItuZoneTip;
+        form.rcvdDigitsOnly = false;
+        form.rcvdWidth = 70;
+        form.zone = 2;
+        break;
+    case EditDxExchange::PowerOrStateProv:
+        form.sentLabel = wve ? texts::EditRptStPv : texts::EditRptPwr;
+        form.rcvdLabel = wve ? texts::EditRptPower : texts::EditRptStateProv;
+        form.rcvdTip = wve ? texts::EditRcvdPowerTip : texts::EditRcvdStateProvTip;
+        form.rcvdDigitsOnly = wve;
+        form.invalidRcvd = wve ? texts::EditArInvalidRcvd : texts::EditArInvalidRcvdState;
+        break;
+    case EditDxExchange::CqZone:
+        form.sentLabel = form.rcvdLabel = texts::EditRptZone;
+        form.sentTip = texts::EditRptSentZoneTip;
+        form.invalidRcvd = texts::EditInvalidRcvdZone;
+        form.zone = 1;
+        break;
+    case EditDxExchange::Age:
+        form.sentLabel = form.rcvdLabel = texts::EditRptAge;
+        form.sentTip = texts::EditRptSentAgeTip;
+        form.rcvdTip = texts::EditAgeTip;
+        form.invalidRcvd = texts::EditInvalidRcvdRpt;
+        break;
+    case EditDxExchange::SerialFourDigits:
+        form.rcvdTip = texts::EditSerial4Tip;
+        form.invalidRcvd = texts::EditInvalidRcvdSerial;
+        break;
+    case EditDxExchange::Serial:
+        form.invalidRcvd = texts::EditInvalidRcvdSerial;
+        break;
+    case EditDxExchange::None:
+        break;
+    }
+    return form;
 }
 
 wxString DxEditLookupCall(int contest, const wxString& storedCall)

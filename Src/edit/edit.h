@@ -19,6 +19,7 @@
 #include <vector>
 
 struct DxRules;
+enum class EditDxExchange;
 
 // Results of the editor's modal loop.
 inline constexpr int EditSaved = 5100;
@@ -222,3 +223,18 @@ const DxRules& DxEditRules(int contest);
 // "/", "/MM" or "/AE" without that ending).
 wxString DxEditSentText(int contest, const wxString& storedSent);
 wxString DxEditLookupCall(int contest, const wxString& storedCall);
+// The DX form's exchange labels and tips, its received field, the zone its
+// country display shows (1 CQ, 2 ITU) and the message of a received
+// exchange that does not read, for a station of the host country (`host`)
+// or a W/VE station (`wve`).
+struct DxEditTexts {
+    const char* sentLabel = nullptr;
+    const char* rcvdLabel = nullptr;
+    const char* sentTip = nullptr;  // null: the common tip stays
+    const char* rcvdTip = nullptr;
+    bool rcvdDigitsOnly = true;
+    int rcvdWidth = 65;
+    int zone = 0;
+    const char* invalidRcvd = nullptr;
+};
+DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve);

@@ -1,32 +1,15 @@
 #include "edit/edit_ui.h"
 
-#include "contests/aadxc.h"
 #include "contests/alarac.h"
-#include "contests/arrlc.h"
 #include "contests/contest_table.h"
-#include "contests/ar10c.h"
-#include "contests/cqwpxc.h"
-#include "contests/cqwwc.h"
-#include "contests/iaruc.h"
-#include "contests/jidxc.h"
 #include "contests/lctr_contests.h"
-#include "contests/odxc.h"
-#include "contests/pocc.h"
-#include "contests/vufdc.h"
-#include "contests/wqfdc.h"
-#include "contests/xwmc.h"
 #include "contests/zqfdc.h"
 #include "contests/memlc.h"
 #include "contests/qrphc.h"
 #include "contests/qxsc.h"
 #include "contests/rdc.h"
-#include "contests/spdxc.h"
-#include "contests/sacc.h"
 #include "contests/stnlog.h"
-#include "contests/ttlbc.h"
 #include "contests/vkshir.h"
-#include "contests/waroc.h"
-#include "contests/ybdxc.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
@@ -229,7 +212,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         LayoutRD();
         break;
     case EditExchange::ReportAndSerial:
-        LayoutQH();
+        LayoutQH(described);
         break;
     case EditExchange::SerialAndLetters:
         LayoutQX();
@@ -239,7 +222,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case EditExchange::MemberName:
     case EditExchange::MemberNameSerial:
-        LayoutAL();
+        LayoutAL(described);
         break;
     case EditExchange::ReportsAndSerial:
         LayoutME();
@@ -249,7 +232,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case EditExchange::LocatorsAndSerial:
     case EditExchange::LocatorsOrDistance:
-        LayoutVU();
+        LayoutVU(described);
         break;
     case EditExchange::PortableSerial:
         LayoutPO();
@@ -261,13 +244,13 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         LayoutWQ();
         break;
     case EditExchange::DxExchange:
-        LayoutDX();
+        LayoutDX(described);
         break;
     case EditExchange::ProvinceExchange:
-        LayoutSP();
+        LayoutSP(described);
         break;
     case EditExchange::StateOrSerial:
-        LayoutA1();
+        LayoutA1(described);
         break;
     case EditExchange::None:
         return;
@@ -403,13 +386,13 @@ void EditDialog::LayoutRD()
     MakeReceivedField(texts::EditSerialTip, true);
 }
 
-void EditDialog::LayoutQH()
+void EditDialog::LayoutQH(const ContestDescriptor& described)
 {
-    const bool tt = Contest() == TtContestNumber;
-    bandChoice = tt ? MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Bands160To40, 3), loaded.band,
-                                 texts::EditOperationBandTip)
-                    : MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Bands80To40, 2), loaded.band,
-                                 texts::EditOperationBandTip);
+    // The bands the entry strip offers.
+    const EntryBoxes& boxes = described.entryBoxes;
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110),
+                            Labels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)), loaded.band,
+                            texts::EditOperationBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(QhModes, 3), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
     if (Shell().PostContestMode) {
@@ -462,10 +445,10 @@ void EditDialog::LayoutVS()
     MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
-void EditDialog::LayoutAL()
+void EditDialog::LayoutAL(const ContestDescriptor& described)
 {
-    const bool alara = Contest() == AlContestNumber;
-    if (alara) {
+    // The EchoLink band takes its own mode and no frequency.
+    if (described.entry.bandStepMode == BandStepMode::EchoLink) {
         bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(ALBandList, 6), loaded.band, texts::EditBandTip);
         loadedAlBand = loaded.band;
         if (loaded.band == T(ALBandList[5])) {
@@ -497,77 +480,45 @@ void EditDialog::LayoutME()
     MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
-void EditDialog::LayoutDX()
+void EditDialog::LayoutDX(const ContestDescriptor& described)
 {
     const int contest = Contest();
-    const bool ww = contest == WwContestNumber, ja = contest == JaContestNumber, ia = contest == IaContestNumber;
-    const bool ar = contest == ArContestNumber;
-    const bool aa = contest == AaContestNumber;
+    const EditDxExchange exchange = described.editDxExchange;
     const bool host = Config().cf_HostStn != 0;
     const bool wve = Config().cf_ArrlSide != 0;
-    // The Scandinavian Activity contest, and All Asian DX unless the mode is
-    // CW, are held on the five bands from 80 m.
-    const bool fromEighty = contest == SaContestNumber || (aa && GetField(Config().cf_CurMode) != wxT("CW "));
+    const bool fromEighty = described.editDxBands == EditDxBands::From80 ||
+                            (described.editDxBands == EditDxBands::From80OffCw &&
+                             GetField(Config().cf_CurMode) != wxT("CW "));
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
                             loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    // IARU HF worked in both modes may change the mode.
-    if (!ia || !WorkedInBothModes())
+    if (!described.editModeChangesWhenMixed || !WorkedInBothModes())
         modeChoice->Disable();
-    if (ja)
-        MakeLabels(host ? texts::EditRptPrf : texts::EditRptZon, host ? texts::EditRptZon : texts::EditRptPrf,
-                   texts::EditNameCmnt);
-    else if (ia)
-        MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
-    else if (ar)
-        MakeLabels(wve ? texts::EditRptStPv : texts::EditRptPwr, wve ? texts::EditRptPower : texts::EditRptStateProv,
-                   texts::EditNameCmnt);
-    else if (ww)
-        MakeLabels(texts::EditRptZone, texts::EditRptZone, texts::EditNameCmnt);
-    else if (aa)
-        MakeLabels(texts::EditRptAge, texts::EditRptAge, texts::EditNameCmnt);
-    else
-        MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
-    if (ww || (ja && !host))
-        rptSentField->SetToolTip(T(texts::EditRptSentZoneTip));
-    else if (ja)
-        rptSentField->SetToolTip(T(texts::EditRptSentPrefectureTip));
-    else if (aa)
-        rptSentField->SetToolTip(T(texts::EditRptSentAgeTip));
+    const DxEditTexts form = DxEditTextsOf(exchange, host, wve);
+    MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
+    if (form.sentTip)
+        rptSentField->SetToolTip(T(form.sentTip));
     MakeSentText(DxEditSentText(contest, loaded.nmbSent));
-    if (ja)
-        MakeReceivedField(host ? texts::EditZonePrefectureTip : texts::EditPrefectureTip, true, 70);
-    else if (ia)
-        MakeReceivedField(texts::EditItuZoneTip, false, 70);
-    else if (ar)
-        MakeReceivedField(wve ? texts::EditRcvdPowerTip : texts::EditRcvdStateProvTip, wve, 65);
-    else if (aa)
-        MakeReceivedField(texts::EditAgeTip, true);
-    else
-        MakeReceivedField(ww || contest == OdContestNumber || contest == SaContestNumber ? texts::EditSerialTip
-                                                                                         : texts::EditSerial4Tip,
-                          true);
-    // The zone the country display shows: CQ for CQ WW and JIDX, ITU for
-    // IARU HF.
-    const int zone = ww || ja ? 1 : ia ? 2 : 0;
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), zone,
+    MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
+    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), form.zone,
                        DxEditLookupCall(contest, loaded.callSign));
-    // ARRL International DX: a DX station picks the state or province.
-    if (ar && !wve) {
+    // A DX station picks the state or province.
+    if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
         const std::vector<wxString> items = Labels(StateProvList, 64);
         pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
         WidenChoiceToItems(pickList, 190);
     }
 }
 
-void EditDialog::LayoutSP()
+void EditDialog::LayoutSP(const ContestDescriptor& described)
 {
     const ContestConfig& r = Config();
     const bool inPoland = r.cf_SpStn != 0;
+    const bool modeChangeable = described.editModeChangesWhenMixed && WorkedInBothModes();
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
-                            WorkedInBothModes() ? texts::EditModeTip : nullptr);
-    if (!WorkedInBothModes())
+                            modeChangeable ? texts::EditModeTip : nullptr);
+    if (!modeChangeable)
         modeChoice->Disable();
     MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
@@ -616,13 +567,13 @@ void EditDialog::SelectSpProvince()
         }
 }
 
-void EditDialog::LayoutA1()
+void EditDialog::LayoutA1(const ContestDescriptor& described)
 {
     // One band; the mode changes only in a mixed-mode entry.
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
     bandChoice->Disable();
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!WorkedInBothModes())
+    if (!described.editModeChangesWhenMixed || !WorkedInBothModes())
         modeChoice->Disable();
     MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
@@ -682,11 +633,12 @@ void EditDialog::ShowDistance(const wxString& activated)
 void EditDialog::RefreshLocatorDistance()
 {
     const int contest = Contest();
-    if (contest == ZqContestNumber) {
+    const EditDistance distance = DescriptorOf(contest).editDistance;
+    if (distance == EditDistance::OwnLocator) {
         ShowDistance(ActivatedLocator(Config()));
         return;
     }
-    if (contest != VuContestNumber && contest != XwContestNumber)
+    if (distance == EditDistance::None)
         return;
     const wxString activated = ChoiceLabel(actvLctrChoice);
     if (EditShowsDistance(contest, activated, nameCmntField->GetValue())) {
@@ -697,13 +649,11 @@ void EditDialog::RefreshLocatorDistance()
     }
 }
 
-void EditDialog::LayoutVU()
+void EditDialog::LayoutVU(const ContestDescriptor& described)
 {
-    const bool vu = Contest() == VuContestNumber;
-    bandChoice = MakeChoice(vu ? static_cast<int>(IdEditBand) : static_cast<int>(wxID_ANY), wxPoint(20, 110), LocatorVhfBands(), loaded.band,
-                            texts::EditBandTip);
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), LocatorVhfBands(), loaded.band, texts::EditBandTip);
     std::vector<wxString> modes = LocatorVhfModes();
-    if (vu)
+    if (described.editFmBeforeAm)
         std::swap(modes[2], modes[3]);  // "FM " before "AM "
     modeChoice = MakeModeChoice(modes);
     MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
@@ -904,7 +854,8 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     const CallCountryRule rule = CallCountryRuleOf(contest);
     if (!rule.rebuild)
         return;
-    if (contest == WqContestNumber) {
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (described.editExchange == EditExchange::BranchExchange) {
         // A New Zealand call gets the branch list; any other loses it and
         // its branch.
         arCall call(Trimmed(callSignField->GetValue()));
@@ -920,7 +871,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         }
     }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
-    if (DescriptorOf(contest).editPickListFollowsCall)
+    if (described.editPickListFollowsCall)
         RebuildPickList();
     HoldEveryControl(this);
 }
@@ -955,7 +906,7 @@ void EditDialog::OnSPListChoice(wxCommandEvent&)
     const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
     if (code.empty() || !nmbRcvdField)
         return;
-    if (Contest() == 24) {
+    if (DescriptorOf(Contest()).editExchange == EditExchange::BranchExchange) {
         nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
         return;
     }
@@ -970,7 +921,7 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
-    if (Contest() == SpContestNumber) {
+    if (DescriptorOf(Contest()).editExchange == EditExchange::ProvinceExchange) {
         SelectSpProvince();
         return;
     }
@@ -1021,7 +972,7 @@ void EditDialog::OnMdnhdChoice(wxCommandEvent&) { RefreshLocatorDistance(); }
 void EditDialog::OnBandChoice(wxCommandEvent&)
 {
     bandChanged = 1;
-    if (Contest() != AlContestNumber || !modeChoice)
+    if (DescriptorOf(Contest()).entry.bandStepMode != BandStepMode::EchoLink || !modeChoice)
         return;
     const wxString echoLink = T(ALBandList[5]);
     const wxPoint at = modeChoice->GetPosition();

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <cstdint>
 
+struct ContestDescriptor;
 class wxButton;
 class wxChoice;
 class wxStaticText;
@@ -64,19 +65,19 @@ public:
 
     // Layout members, by contest.
     void LayoutRD();
-    void LayoutQH();
+    void LayoutQH(const ContestDescriptor& described);
     void LayoutQX();
     void LayoutVS();
-    void LayoutAL();
+    void LayoutAL(const ContestDescriptor& described);
     void LayoutME();
     void LayoutSL();
-    void LayoutVU();  // also the memorial VHF-UHF contest
+    void LayoutVU(const ContestDescriptor& described);  // also the memorial VHF-UHF contest
     void LayoutPO();
     void LayoutZQ();
     void LayoutWQ();
-    void LayoutA1();  // ARRL 10-Meter
-    void LayoutDX();  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
-    void LayoutSP();
+    void LayoutA1(const ContestDescriptor& described);  // ARRL 10-Meter
+    void LayoutDX(const ContestDescriptor& described);  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
+    void LayoutSP(const ContestDescriptor& described);
     // SP DX: the province list is open for a Polish contact, its stored province selected.
     void SelectSpProvince();
 

@@ -264,6 +264,50 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
     }
 }
 
+// Each of the editor's form facts is read by one form: set for a contest
+// with another form it does nothing, and a form without it would show
+// another contest's exchange or call no check at all.
+TEST(ContestTable, EditorFormFactsServeTheFormThatReadsThem)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        const ContestDescriptor& d = DescriptorOf(contest);
+        const EditExchange form = d.editExchange;
+        // The report-and-serial form judges with Log QSO's check and
+        // offers the bands of the entry strip.
+        EXPECT_EQ(d.editEntryCheck != nullptr, form == EditExchange::ReportAndSerial) << contest;
+        if (form == EditExchange::ReportAndSerial) {
+            EXPECT_GT(d.entryBoxes.bandCount, 0) << contest;
+        }
+        EXPECT_EQ(d.editDxExchange != EditDxExchange::None, form == EditExchange::DxExchange) << contest;
+        if (form != EditExchange::DxExchange) {
+            EXPECT_EQ(d.editDxBands, EditDxBands::Hf) << contest;
+        }
+        // The forms with the activated-locator choice measure the distance
+        // from it; any distance reads the worked locator from the name.
+        const bool locatorChoice =
+            form == EditExchange::LocatorsAndSerial || form == EditExchange::LocatorsOrDistance;
+        const bool fromChoice =
+            d.editDistance == EditDistance::ChosenLocator || d.editDistance == EditDistance::ChosenSixOnly;
+        EXPECT_EQ(fromChoice, locatorChoice) << contest;
+        if (d.editDistance != EditDistance::None) {
+            EXPECT_EQ(d.entry.name, NameRule::Locator) << contest;
+        }
+        if (d.editFmBeforeAm) {
+            EXPECT_TRUE(locatorChoice) << contest;
+        }
+        // The forms with a CW and SSB choice of the DX contests.
+        if (d.editModeChangesWhenMixed) {
+            EXPECT_TRUE(form == EditExchange::DxExchange || form == EditExchange::ProvinceExchange ||
+                        form == EditExchange::StateOrSerial)
+                << contest;
+        }
+        // The EchoLink band is offered by the member form.
+        if (d.entry.bandStepMode == BandStepMode::EchoLink) {
+            EXPECT_EQ(form, EditExchange::MemberName) << contest;
+        }
+    }
+}
+
 // The configuration page offers the CW/phone row exactly to the contests whose
 // proposed start date depends on the mode; a yearly date rule that read the
 // mode for any other contest would propose a date the page cannot choose.

@@ -4,9 +4,16 @@
 #include "edit/edit.h"
 
 #include "contests/aadxc.h"
+#include "contests/arrlc.h"
+#include "contests/contest_table.h"
 #include "contests/cqwpxc.h"
+#include "contests/iaruc.h"
+#include "contests/jidxc.h"
+#include "contests/odxc.h"
 #include "contests/sacc.h"
 #include "contests/cqwwc.h"
+#include "contests/ybdxc.h"
+#include "edit/edit_texts.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -233,6 +240,44 @@ TEST(EditFields, DxContestsSentTextAndLookupCall)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DxEditLookupCall(c.contest, wxString::FromUTF8(c.call)), wxString::FromUTF8(c.looked)) << c.call;
+}
+
+// Each DX contest's form names its received exchange in the label and the
+// tip, lets only digits into a numeric one, and shows the zone the exchange
+// is about beside the country.
+TEST(EditFields, DxFormNamesEachContestsReceivedExchange)
+{
+    struct Case {
+        int contest;
+        bool host, wve;
+        const char* rcvdLabel;
+        const char* sentTip;
+        const char* rcvdTip;
+        bool digitsOnly;
+        int zone;
+    } const cases[] = {
+        {WwContestNumber, false, false, texts::EditRptZone, texts::EditRptSentZoneTip, texts::EditSerialTip, true, 1},
+        {WpContestNumber, false, false, texts::EditRptNbr, nullptr, texts::EditSerial4Tip, true, 0},
+        {YbContestNumber, false, false, texts::EditRptNbr, nullptr, texts::EditSerial4Tip, true, 0},
+        {OdContestNumber, false, false, texts::EditRptNbr, nullptr, texts::EditSerialTip, true, 0},
+        {SaContestNumber, false, false, texts::EditRptNbr, nullptr, texts::EditSerialTip, true, 0},
+        {AaContestNumber, false, false, texts::EditRptAge, texts::EditRptSentAgeTip, texts::EditAgeTip, true, 0},
+        {IaContestNumber, false, false, texts::EditRptExch, nullptr, texts::EditItuZoneTip, false, 2},
+        {JaContestNumber, false, false, texts::EditRptPrf, texts::EditRptSentZoneTip, texts::EditPrefectureTip, true,
+         1},
+        {JaContestNumber, true, false, texts::EditRptZon, texts::EditRptSentPrefectureTip,
+         texts::EditZonePrefectureTip, true, 1},
+        {ArContestNumber, false, true, texts::EditRptPower, nullptr, texts::EditRcvdPowerTip, true, 0},
+        {ArContestNumber, false, false, texts::EditRptStateProv, nullptr, texts::EditRcvdStateProvTip, false, 0},
+    };
+    for (const Case& c : cases) {
+        const DxEditTexts form = DxEditTextsOf(DescriptorOf(c.contest).editDxExchange, c.host, c.wve);
+        EXPECT_STREQ(form.rcvdLabel, c.rcvdLabel) << c.contest << " host " << c.host;
+        EXPECT_STREQ(form.sentTip, c.sentTip) << c.contest << " host " << c.host;
+        EXPECT_STREQ(form.rcvdTip, c.rcvdTip) << c.contest << " host " << c.host << " wve " << c.wve;
+        EXPECT_EQ(form.rcvdDigitsOnly, c.digitsOnly) << c.contest << " wve " << c.wve;
+        EXPECT_EQ(form.zone, c.zone) << c.contest;
+    }
 }
 
 TEST(EditFields, CountryDisplayAndPickListRules)
