@@ -451,6 +451,8 @@ namespace {
 ContestDescriptor BuildArrlDx()
 {
     ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
+    d.name = "ARRL Intnl DX";
+    d.times = "00:00, 48h";
     d.statHours = StatARHours;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrilloName = "ARRL-DX-";

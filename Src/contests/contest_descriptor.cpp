@@ -2,6 +2,9 @@
 
 #include "core/config_record.h"
 
+#include <cstdlib>
+#include <cstring>
+
 bool SideHolds(StationSide side, const ContestConfig& record)
 {
     switch (side) {
@@ -15,4 +18,20 @@ bool SideHolds(StationSide side, const ContestConfig& record)
         break;
     }
     return true;
+}
+
+int ContestStartHour(const ContestDescriptor& contest)
+{
+    return static_cast<int>(std::strtol(contest.times, nullptr, 10));
+}
+
+int ContestLength(const ContestDescriptor& contest)
+{
+    const char* comma = std::strchr(contest.times, ',');
+    if (!comma)
+        return 0;
+    const char* p = comma + 1;
+    while (*p == ' ')
+        ++p;
+    return static_cast<int>(std::strtol(p, nullptr, 10));
 }

@@ -130,6 +130,14 @@ struct ReviewFacts {
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
+    // The name the program shows and the record stores, without the blanks
+    // that pad it to 25 characters (PaddedContestName pads it), and the
+    // other name a record written elsewhere may store for it (null: none).
+    const char* name = "";
+    const char* storedNameAlias = nullptr;
+    // The default UTC start and length, "HH:MM, Nh" (read by ContestStartHour
+    // and ContestLength).
+    const char* times = "00:00,  0h";
 
     // --- The shell --------------------------------------------------------
     LogQsoDispatch logQso = LogQsoDispatch::Nothing;
@@ -305,7 +313,7 @@ struct ContestDescriptor {
     wxString (*startDateInYear)(int year, bool cw) = nullptr;
     int startDateKeptDays = 60;
     // The period of a running that starts on `date` (null: the start time
-    // and the length of the contest's ContestTimes entry).
+    // and the length of the contest's times).
     ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
     // --- The entry fields, the other-contacts box and the title -------------
     // What the entry fields and the band and mode steps do with the
@@ -412,3 +420,8 @@ struct ContestDescriptor {
 
 // Whether a fact kept for `side` holds for the record's station.
 bool SideHolds(StationSide side, const ContestConfig& record);
+
+// Leading numbers of the contest's times: the start hour (before ':') and
+// the length (after the first comma, blanks skipped).
+int ContestStartHour(const ContestDescriptor& contest);
+int ContestLength(const ContestDescriptor& contest);
