@@ -20,6 +20,21 @@ bool SideHolds(StationSide side, const ContestConfig& record)
     return true;
 }
 
+bool OnReviewSide(ReviewSide side, const ContestConfig& record)
+{
+    switch (side) {
+    case ReviewSide::HostStation:
+        return record.cf_HostStn != 0;
+    case ReviewSide::ArrlSide:
+        return record.cf_ArrlSide != 0;
+    case ReviewSide::AsiaSide:
+        return record.cf_AsiaSide != 0;
+    case ReviewSide::None:
+        break;
+    }
+    return false;
+}
+
 int ContestStartHour(const ContestDescriptor& contest)
 {
     return static_cast<int>(std::strtol(contest.times, nullptr, 10));

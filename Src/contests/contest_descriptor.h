@@ -108,10 +108,21 @@ enum class OutputRefill {
     NoCursor,     // no kept row, no column
 };
 
+// The record flag by which a station gets the review grid's layout of its
+// side, where a contest has one layout for each side.
+enum class ReviewSide {
+    None,
+    HostStation,  // cf_HostStn non-zero: a station in the host country
+    ArrlSide,     // cf_ArrlSide non-zero: a station on the W/VE side
+    AsiaSide,     // cf_AsiaSide non-zero: a station in the region
+};
+
 // The review dialog's rules of a contest.
 struct ReviewFacts {
     ReviewFilterKind filter = ReviewFilterKind::Modes;
     ReviewOutput output = ReviewOutput::None;
+    // The review grid's layout is the one of the side the record's flag names.
+    ReviewSide layoutSide = ReviewSide::None;
     // After a change of the filter or of the order, the cursor goes to the
     // first row in the column it was in (false: no row keeps it).
     bool filterKeepsCursor = false;
@@ -420,6 +431,9 @@ struct ContestDescriptor {
 
 // Whether a fact kept for `side` holds for the record's station.
 bool SideHolds(StationSide side, const ContestConfig& record);
+// Whether the record's station is on the side of the review layout `side`
+// names (never for None).
+bool OnReviewSide(ReviewSide side, const ContestConfig& record);
 
 // Leading numbers of the contest's times: the start hour (before ':') and
 // the length (after the first comma, blanks skipped).
