@@ -16,6 +16,7 @@
 #include "core/asker.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/file_replace.h"
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
         const std::string folder = bench::OpenBenchLog("adif", Contest);
         if (folder.empty())
             return 1;
-        SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[Contest]));
+        SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(Contest)));
         Generate(contacts);
         const std::string dbPath(ContestDbPath().utf8_str());
         const wxString file = wxString::FromUTF8(folder) + wxT("/ADIFEXP.ADI");
@@ -152,7 +153,7 @@ int main(int argc, char** argv)
             bareSelect = std::min(bareSelect, bench::BareSelectAll(dbPath));
         AdifHeaderInfo header;
         header.programVersion = wxT("Quon (Ver 4.13.1)");
-        header.contestName = wxString::FromUTF8(ContestNames[Contest]);
+        header.contestName = wxString::FromUTF8(PaddedContestName(Contest));
         AdifExportResult exported;
         double exportMs = 1e9;
         for (int i = 0; i < 3; ++i)

@@ -311,7 +311,7 @@ struct BenchLog {
     BenchLog(const Importer& importer, const std::string& bytes)
         : folder(bench::OpenBenchLog("importmem", importer.contest, importer.ownCall))
     {
-        SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[importer.contest]));
+        SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(importer.contest)));
         SetField(Config().cf_StartDate, wxT("2026-10-10"));
         path = wxString::FromUTF8(folder) + wxT("/") + wxString::FromUTF8(importer.fileName);
         good = !folder.empty() && ReplaceFileWhole(path, bytes);

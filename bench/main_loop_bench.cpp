@@ -37,6 +37,7 @@
 #include "core/config_record.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/dbmngr.h"
@@ -200,7 +201,7 @@ void SetStationRecord(const wxString& call, const wxString& dbType)
     SetField(r.cf_DbType, dbType);
     SetField(r.cf_OwnCall, call);
     SetField(r.cf_BaseCall, call);
-    SetField(r.cf_Contest, wxString::FromUTF8(ContestNames[1]));
+    SetField(r.cf_Contest, wxString::FromUTF8(PaddedContestName(1)));
     SetField(r.cf_Category, wxT("Single Op All Band"));
     SetField(r.cf_Band, wxT(" 40 m "));
     SetField(r.cf_CurMode, wxT("SSB"));

@@ -19,6 +19,7 @@
 // runs: 5 when not given; contacts: 10,000 and 100,000; contests: their tags
 // (RD, WW, ..., SL for the station log), every contest when none is named.
 #include "bench_contests.h"
+#include "contests/contest_table.h"
 #include "bench_support.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
@@ -60,7 +61,7 @@ void MakeContestFolder(const std::string& folder, int contacts, const bench::Ben
     record.Clear();
     SetConfigDefaults(record);
     SetField(record.cf_Version, wxT("Ver3a"));
-    SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[contest.number]));
+    SetField(record.cf_Contest, wxString::FromUTF8(PaddedContestName(contest.number)));
     SetField(record.cf_DbType, wxT("Locl"));
     bench::ConfigureStation(contest);
     std::ofstream(folder + "/QuonLog.CF3", std::ios::binary)

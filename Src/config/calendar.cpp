@@ -2,7 +2,6 @@
 
 #include "contests/contest_table.h"
 #include "core/clock.h"
-#include "core/ctables.h"
 #include "core/globls.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -48,7 +47,7 @@ ContestPeriod ContestPeriodFor(int contestNo, const wxString& date)
         return contest.periodFrom(date);
 
     // "HH:MM, Lh": the start time S, its hour h and the length L in hours.
-    const std::string entry = contestNo >= 0 && contestNo < ContestCount ? ContestTimes[contestNo] : ContestTimes[0];
+    const std::string entry = contest.times;
     const std::size_t comma = entry.find(',');
     const std::string start = entry.substr(0, comma);
     const int length = comma == std::string::npos ? 0 : std::atoi(entry.c_str() + comma + 1);

@@ -1,6 +1,6 @@
 #include "config/config_lists.h"
 
-#include "core/ctables.h"
+#include "contests/contest_table.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ int ContestChoiceNumber(int row)
 int ContestNumberOf(const wxString& name)
 {
     for (int i = 0; i < ContestCount; ++i)
-        if (wxString::FromUTF8(ContestNames[i]).Contains(name))
+        if (wxString::FromUTF8(PaddedContestName(i)).Contains(name))
             return i;
     return ContestCount;
 }

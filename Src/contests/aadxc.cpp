@@ -205,6 +205,9 @@ namespace {
 ContestDescriptor BuildAllAsianDx()
 {
     ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
+    d.name = "All Asian DX";
+    d.times = "00:00, 48h";
+    d.review.layoutSide = ReviewSide::AsiaSide;
     d.statHours = StatWWHours;
     d.bandChoiceFrom80 = true;
     d.cabrilloName = "AADX-";

@@ -693,6 +693,8 @@ namespace {
 ContestDescriptor BuildAlara()
 {
     ContestDescriptor d = Logging(AlContestNumber, "AL");
+    d.name = "ALARA";
+    d.times = "06:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatALHours>;

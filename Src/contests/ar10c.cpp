@@ -333,6 +333,8 @@ namespace {
 ContestDescriptor BuildArrl10()
 {
     ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
+    d.name = "ARRL 10-Meter";
+    d.times = "00:00, 48h";
     d.statHours = StatARHours;
     d.sendsSerials = true;
     d.serialSide = StationSide::ArrlHome;

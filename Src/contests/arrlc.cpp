@@ -451,6 +451,9 @@ namespace {
 ContestDescriptor BuildArrlDx()
 {
     ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
+    d.name = "ARRL Intnl DX";
+    d.times = "00:00, 48h";
+    d.review.layoutSide = ReviewSide::ArrlSide;
     d.statHours = StatARHours;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrilloName = "ARRL-DX-";

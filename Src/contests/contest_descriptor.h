@@ -110,10 +110,21 @@ enum class OutputRefill {
     NoCursor,     // no kept row, no column
 };
 
+// The record flag by which a station gets the review grid's layout of its
+// side, where a contest has one layout for each side.
+enum class ReviewSide {
+    None,
+    HostStation,  // cf_HostStn non-zero: a station in the host country
+    ArrlSide,     // cf_ArrlSide non-zero: a station on the W/VE side
+    AsiaSide,     // cf_AsiaSide non-zero: a station in the region
+};
+
 // The review dialog's rules of a contest.
 struct ReviewFacts {
     ReviewFilterKind filter = ReviewFilterKind::Modes;
     ReviewOutput output = ReviewOutput::None;
+    // The review grid's layout is the one of the side the record's flag names.
+    ReviewSide layoutSide = ReviewSide::None;
     // After a change of the filter or of the order, the cursor goes to the
     // first row in the column it was in (false: no row keeps it).
     bool filterKeepsCursor = false;
@@ -132,6 +143,14 @@ struct ReviewFacts {
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
+    // The name the program shows and the record stores, without the blanks
+    // that pad it to 25 characters (PaddedContestName pads it), and the
+    // other name a record written elsewhere may store for it (null: none).
+    const char* name = "";
+    const char* storedNameAlias = nullptr;
+    // The default UTC start and length, "HH:MM, Nh" (read by ContestStartHour
+    // and ContestLength).
+    const char* times = "00:00,  0h";
 
     // --- The shell --------------------------------------------------------
     LogQsoDispatch logQso = LogQsoDispatch::Nothing;
@@ -316,7 +335,7 @@ struct ContestDescriptor {
     wxString (*startDateInYear)(int year, bool cw) = nullptr;
     int startDateKeptDays = 60;
     // The period of a running that starts on `date` (null: the start time
-    // and the length of the contest's ContestTimes entry).
+    // and the length of the contest's times).
     ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
     // --- The entry fields, the other-contacts box and the title -------------
     // What the entry fields and the band and mode steps do with the
@@ -423,3 +442,11 @@ struct ContestDescriptor {
 
 // Whether a fact kept for `side` holds for the record's station.
 bool SideHolds(StationSide side, const ContestConfig& record);
+// Whether the record's station is on the side of the review layout `side`
+// names (never for None).
+bool OnReviewSide(ReviewSide side, const ContestConfig& record);
+
+// Leading numbers of the contest's times: the start hour (before ':') and
+// the length (after the first comma, blanks skipped).
+int ContestStartHour(const ContestDescriptor& contest);
+int ContestLength(const ContestDescriptor& contest);

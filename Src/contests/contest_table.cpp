@@ -31,6 +31,9 @@
 #include "contests/zqfdc.h"
 #include "core/dates.h"
 
+#include <array>
+#include <string>
+
 namespace {
 
 // --- The numbers without contest rules ----------------------------------------
@@ -39,6 +42,8 @@ ContestDescriptor NoContest()  // 0: "(Select Contest)"
 {
     ContestDescriptor d;
     d.number = 0;
+    d.name = "(Select Contest)";
+    d.times = "00:00,  0h";
     d.sendsSerials = true;
     ScanByDxRules(d, DxNoRules);
     d.scanFields = DxScanFields;
@@ -50,6 +55,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
 {
     ContestDescriptor d;
     d.number = 19;
+    d.name = "Russian DX";
+    d.times = "12:00, 24h";
     d.sendsSerials = true;
     d.serialSide = StationSide::Russian;
     ScanByDxRules(d, DxMixedNoRules);
@@ -67,6 +74,8 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
 {
     ContestDescriptor d;
     d.number = 26;
+    d.name = "Oceanic Activity Nights";
+    d.times = "19:00,  4h";
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";
     ScanByDxRules(d, DxNoRules);
@@ -139,3 +148,33 @@ EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange)
         return OnVhfBands(described.entryBoxes);
     return described.entryBoxes;
 }
+
+const char* PaddedContestName(int contestNumber)
+{
+    static const std::array<std::string, ContestCount> padded = [] {
+        std::array<std::string, ContestCount> names;
+        for (int i = 0; i < ContestCount; ++i) {
+            names[i] = DescriptorOf(i).name;
+            if (names[i].size() < 25)
+                names[i].resize(25, ' ');
+        }
+        return names;
+    }();
+    return contestNumber >= 0 && contestNumber < ContestCount ? padded[contestNumber].c_str() : "";
+}
+
+int ContestNumberOfStoredName(const wxString& stored)
+{
+    for (int i = 0; i < ContestCount; ++i) {
+        const char* alias = DescriptorOf(i).storedNameAlias;
+        if (alias && stored == wxString::FromUTF8(alias))
+            return i;
+    }
+    const wxString key = stored.Left(10);
+    for (int i = 0; i < ContestCount; ++i)
+        if (wxString::FromUTF8(PaddedContestName(i)).Contains(key))
+            return i;
+    return -1;
+}
+
+ContestNaming RecordNaming() { return {ContestNumberOfStoredName, PaddedContestName}; }

@@ -209,6 +209,8 @@ namespace {
 ContestDescriptor BuildCqWpx()
 {
     ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
+    d.name = "CQ W/Wide WPX";
+    d.times = "00:00, 48h";
     d.sendsSerials = true;
     d.cabrilloName = "CQ-WPX-";
     d.claimedScore = WpScore;

@@ -170,6 +170,8 @@ namespace {
 ContestDescriptor BuildCqWw()
 {
     ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
+    d.name = "CQ WorldWide DX";
+    d.times = "00:00, 48h";
     d.cabrilloName = "CQ-WW-";
     d.claimedScore = WwScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});

@@ -172,6 +172,8 @@ namespace {
 ContestDescriptor BuildIaruHf()
 {
     ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
+    d.name = "IARU HF";
+    d.times = "12:00, 24h";
     d.entry.modeStep = ModeStepRule::Refresh;
     d.statHours = StatARHours;
     d.cabrilloName = "IARU-HF";

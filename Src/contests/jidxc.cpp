@@ -165,6 +165,9 @@ namespace {
 ContestDescriptor BuildJapanDx()
 {
     ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
+    d.name = "Japan Intnl DX";
+    d.times = "07:00, 30h";
+    d.review.layoutSide = ReviewSide::HostStation;
     d.statHours = StatHoursOf<StatJAHours>;
     d.bandChoiceFrom80 = true;
     d.cabrilloName = "JIDX-";

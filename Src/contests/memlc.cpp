@@ -605,6 +605,8 @@ namespace {
 ContestDescriptor BuildNzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.name = "NZART Memorial";
+    d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.statHours = StatHoursOf<StatMEHours>;
     d.cabrilloName = "MEMORIAL";

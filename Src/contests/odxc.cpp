@@ -124,6 +124,8 @@ namespace {
 ContestDescriptor BuildOceaniaDx()
 {
     ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
+    d.name = "Oceania DX";
+    d.times = "06:00, 24h";
     d.statHours = StatHoursOf<StatODHours>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;

@@ -407,6 +407,9 @@ namespace {
 ContestDescriptor BuildPortableChallenge()
 {
     ContestDescriptor d = Logging(PoContestNumber, "PO");
+    d.name = "Portable Opr Challenge";
+    d.storedNameAlias = "PORTABLE OPERATIONS CHALLENGE";
+    d.times = "00:00, 48h";
     d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatPOHours>;

@@ -356,6 +356,8 @@ namespace {
 ContestDescriptor BuildQrpHours()
 {
     ContestDescriptor d = Logging(QhContestNumber, "QH");
+    d.name = "QRP Hours";
+    d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatQHHours>;
     d.cabrilloName = "QRPHOURS";

@@ -350,6 +350,8 @@ namespace {
 ContestDescriptor BuildSprint()
 {
     ContestDescriptor d = Logging(QxContestNumber, "QX");
+    d.name = "Dorrimond Sprint";
+    d.times = "10:00,106m";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatQXHours>;

@@ -637,6 +637,8 @@ namespace {
 ContestDescriptor BuildRemembranceDay()
 {
     ContestDescriptor d = Logging(RdContestNumber, "RD");
+    d.name = "Remembrance Day";
+    d.times = "03:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.statHours = StatHoursOf<StatRDHours>;
     d.cabrilloName = "WIA-REMEMBRANCE";

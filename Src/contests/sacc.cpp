@@ -101,6 +101,8 @@ namespace {
 ContestDescriptor BuildScandinavian()
 {
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
+    d.name = "Scandinavian Activity";
+    d.times = "12:00, 24h";
     d.editLookup = EditLookup::None;
     d.editDxExchange = EditDxExchange::Serial;
     d.editDxBands = EditDxBands::From80;

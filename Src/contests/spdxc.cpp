@@ -524,6 +524,8 @@ namespace {
 ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchange's own
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
+    d.name = "Polish DX";
+    d.times = "15:00, 24h";
     d.editLookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
     d.statHours = StatHoursOf<StatSPHours>;

@@ -507,6 +507,8 @@ namespace {
 ContestDescriptor BuildStationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
+    d.name = "Station Log";
+    d.times = "00:00,  0h";
     d.entryBoxes = HfOrVhfBoxes(BandsHFWarc, " 40 m ", ModesFive);
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;

@@ -617,6 +617,8 @@ namespace {
 ContestDescriptor BuildTransTasman()
 {
     ContestDescriptor d = Logging(TtContestNumber, "TT");
+    d.name = "Trans Tasman Low Bands";
+    d.times = "08:00,  6h";
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatTTHours>;
     d.cabrilloName = "WIA-TRANS-TASMAN";

@@ -589,8 +589,8 @@ void StatVSHours(StatBins& bins, const wxString& choice)
     };
     CollectBins(rows, choice, rules, bins);
     StoreStatBand(choice);
-    const int start = ContestStartHour(VsContestNumber);
-    bins.SetPeriod(start, 0, 0, start + ContestLength(VsContestNumber));
+    const int start = ContestStartHour(ShiresDescriptor());
+    bins.SetPeriod(start, 0, 0, start + ContestLength(ShiresDescriptor()));
 }
 
 // ---------------------------------------------------------------------------
@@ -735,6 +735,8 @@ namespace {
 ContestDescriptor BuildShires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
+    d.name = "VK Shires";
+    d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
     d.statHours = StatHoursOf<StatVSHours>;
     d.cabrilloName = "VK-SHIRES";

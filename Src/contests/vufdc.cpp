@@ -531,6 +531,8 @@ namespace {
 ContestDescriptor BuildVhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
+    d.name = "Spr/Sum/Win VHF-UHF";
+    d.times = "01:00, 24h";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatVUHours>;

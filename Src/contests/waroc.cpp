@@ -571,6 +571,8 @@ namespace {
 ContestDescriptor BuildWaro()
 {
     ContestDescriptor d = Logging(WaContestNumber, "WA");
+    d.name = "WARO Ombridge";
+    d.times = "08:00, 26h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatWAHours;

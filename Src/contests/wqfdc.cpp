@@ -594,6 +594,8 @@ namespace {
 ContestDescriptor BuildMemorialFieldDay()
 {
     ContestDescriptor d = Logging(WqContestNumber, "WQ");
+    d.name = "Felsk Mem FD";
+    d.times = "02:00, 24h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
     d.statHours = StatWAHours;

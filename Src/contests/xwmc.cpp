@@ -325,6 +325,8 @@ namespace {
 ContestDescriptor BuildMemorialVhf()
 {
     ContestDescriptor d = Logging(XwContestNumber, "XW");
+    d.name = "Brenwick Mem VHF-UHF";
+    d.times = "00:00,  -1";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatXWHours>;

@@ -145,6 +145,8 @@ namespace {
 ContestDescriptor BuildIndonesianDx()
 {
     ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
+    d.name = "Indonesian DX";
+    d.times = "00:00, 24h";
     d.editLookup = EditLookup::None;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
     d.statHours = StatWWHours;

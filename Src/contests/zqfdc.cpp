@@ -594,6 +594,8 @@ namespace {
 ContestDescriptor BuildFieldDay()
 {
     ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
+    d.name = "Tarquell Field Day";
+    d.times = "01:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.ownOutputDialog = true;
     d.statHours = StatHoursOf<StatZQHours>;

@@ -5,7 +5,6 @@
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/core_texts.h"
-#include "core/ctables.h"
 #include "core/text_field.h"
 
 #include <wx/filename.h>
@@ -131,9 +130,6 @@ wxString ConfigFilePath(const wxString& folder)
 
 namespace {
 
-const char* const PortableChallengeLongName = "PORTABLE OPERATIONS CHALLENGE";
-const char* const PortableChallengeName = "Portable Opr Challenge   ";
-
 // The tag of the third record version, somewhere in the first field.
 bool HasRecordTag(const char* tag, std::size_t width)
 {
@@ -175,21 +171,9 @@ long ReadConfigRecordBytes(const wxString& configFolder, ContestConfig& record)
 
 bool IsTaggedRecord(const ContestConfig& record) { return HasRecordTag(record.cf_Version, sizeof record.cf_Version); }
 
-int ContestNumberOfStoredName(const wxString& stored)
-{
-    // The contest is found by the first ten characters of its stored name.
-    wxString name = stored;
-    if (name == wxString::FromUTF8(PortableChallengeLongName))
-        name = wxString::FromUTF8(PortableChallengeName);
-    const wxString key = name.Left(10);
-    for (int i = 0; i < ContestCount; ++i)
-        if (wxString::FromUTF8(ContestNames[i]).Contains(key))
-            return i;
-    return -1;
-}
-
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
-                                   std::int32_t& contestNumber, std::int32_t& configLoaded, Asker& asker)
+                                   std::int32_t& contestNumber, std::int32_t& configLoaded, Asker& asker,
+                                   const ContestNaming& naming)
 {
     if (configFolder.empty())
         return ConfigLoadOutcome::NoFile;
@@ -223,11 +207,11 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
     }
 
     const wxString stored = GetField(record.cf_Contest);
-    const int number = ContestNumberOfStoredName(stored);
+    const int number = naming.numberOfStoredName(stored);
     if (number >= 0) {
         contestNumber = number;
         record.cf_ContestNo = number;
-        SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[number]));
+        SetField(record.cf_Contest, wxString::FromUTF8(naming.storedName(number)));
         return ConfigLoadOutcome::Loaded;
     }
     wxString message = wxString::Format(wxT("The specified contest, <%s>, is unknown, \n"), stored);

@@ -121,17 +121,22 @@ static_assert(sizeof(ContestConfig) == ConfigRecordSize, "record size");
 // goes on as without a file.
 enum class ConfigLoadOutcome { NoFile, Loaded, Abort, Damaged };
 
-// Loads "QuonLog.CF3" from `configFolder` into `record` (which the caller has
-// zeroed).  Sets `contestNumber` and `configLoaded` as the shell keeps them.
-// A damaged file, a wrong tag or an unknown contest name is told through
-// `asker`; after a damaged file the record is zero again.
-// The number of the contest a record's stored name (cf_Contest) names: found
-// by its first ten characters; -1 when no contest has that name.
-int ContestNumberOfStoredName(const wxString& stored);
+// What the loader asks of the contest table: the number of the contest a
+// record's stored name (cf_Contest) names (-1: none), and the name a record
+// stores for a contest number.
+struct ContestNaming {
+    int (*numberOfStoredName)(const wxString& stored);
+    const char* (*storedName)(int contestNumber);
+};
 
+// Loads "QuonLog.CF3" from `configFolder` into `record` (which the caller has
+// zeroed).  Sets `contestNumber` and `configLoaded` as the shell keeps them;
+// the stored contest name is found, and written back as the record stores
+// it, through `naming`.  A damaged file, a wrong tag or an unknown contest
+// name is told through `asker`; after a damaged file the record is zero again.
 ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& record,
                                    std::int32_t& contestNumber, std::int32_t& configLoaded,
-                                   Asker& asker);
+                                   Asker& asker, const ContestNaming& naming);
 
 // Reads "QuonLog.CF3" of `configFolder` into `record`, a record's bytes at
 // most: the bytes read, -1 when there is no file to open.  Anything but a

@@ -6,14 +6,6 @@
 
 inline constexpr int ContestCount = 28;  // contest numbers 0..27
 
-extern const char* const ContestNames[ContestCount];  // padded to 25 characters
-extern const char* const ContestTimes[ContestCount];  // "HH:MM, Nh"
-
-// Leading numbers of a ContestTimes entry: the start hour (before ':') and the
-// length (after the first comma, blanks skipped).  0 for an unknown contest.
-int ContestStartHour(int contestNumber);
-int ContestLength(int contestNumber);
-
 // Band lists (labels are stored in contLog.sql_Band as they stand).
 extern const char* const BandsHF[6];
 extern const char* const BandsHF5[5];

@@ -421,8 +421,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     const int alsoImports = DescriptorOf(contest).adifAlsoImports;
     const bool vhfUhf = alsoImports != 0 && request.vhfUhfChosen;
     if (vhfUhf) {
-        other = T(ContestNames[alsoImports]);
-        other.Trim(true);
+        other = T(DescriptorOf(alsoImports).name);
     }
     if (contestId != own && contestId != other) {
         const wxString question = wxString::Format(T(texts::AdifOtherContest), Shown(contestId, 60)) +

@@ -192,9 +192,7 @@ wxString CabrilloContestName(int contestNo)
 {
     if (contestNo <= 0 || contestNo >= ContestCount)
         return texts::CabUnknownContest;
-    wxString name(ContestNames[contestNo]);
-    name.Trim(true);
-    return name;
+    return wxString(DescriptorOf(contestNo).name);
 }
 
 namespace {

@@ -559,7 +559,6 @@ std::vector<ReviewLayout> MakeLayouts()
     std::vector<ReviewLayout> layouts;
 
     ReviewLayout rd;
-    rd.contest = 1;
     rd.tag = "RD";
     rd.x = 15, rd.y = 15, rd.width = 710, rd.height = 450, rd.rowLabelWidth = 30;
     rd.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -573,7 +572,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(rd);
 
     ReviewLayout qh = rd;
-    qh.contest = 2;
     qh.tag = "QH";
     qh.columns[2] = Col(t::ColBand, 60);
     qh.columns[5] = Col(t::ColNmbrSent2, 70);
@@ -584,7 +582,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(qh);
 
     ReviewLayout tt;
-    tt.contest = 3;
     tt.tag = "TT";
     tt.x = 25, tt.y = 15, tt.width = 685, tt.height = 450, tt.rowLabelWidth = 30;
     tt.columns = {Col(t::ColDate, 60),     Col(t::ColTime, 50),     Col(t::ColFreqBand, 50), Col(t::ColMode, 50),
@@ -596,7 +593,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(tt);
 
     ReviewLayout qx;
-    qx.contest = 4;
     qx.tag = "QX";
     qx.x = 25, qx.y = 15, qx.width = 685, qx.height = 450, qx.rowLabelWidth = 30;
     qx.columns = {Col(t::ColDate, 60),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
@@ -609,7 +605,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(qx);
 
     ReviewLayout zq;
-    zq.contest = 5;
     zq.tag = "ZQ";
     zq.x = 15, zq.y = 15, zq.width = 710, zq.height = 450, zq.rowLabelWidth = 30;
     zq.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -622,7 +617,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(zq);
 
     ReviewLayout xw;
-    xw.contest = 6;
     xw.tag = "XW";
     xw.x = 15, xw.y = 15, xw.width = 710, xw.height = 450, xw.rowLabelWidth = 30;
     xw.columns = {Col(t::ColDate, 60),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
@@ -635,7 +629,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(xw);
 
     ReviewLayout vu = xw;
-    vu.contest = 7;
     vu.tag = "VU";
     vu.width = 750;
     vu.columns[2].width = 55;
@@ -647,7 +640,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(vu);
 
     ReviewLayout po = vu;
-    po.contest = 9;
     po.tag = "PO";
     po.columns[5].width = 65;
     po.columns[6].width = 65;
@@ -660,7 +652,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(po);
 
     ReviewLayout vs;
-    vs.contest = 8;
     vs.tag = "VS";
     vs.x = 15, vs.y = 15, vs.width = 765, vs.height = 450, vs.rowLabelWidth = 35;
     vs.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -674,12 +665,12 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(vs);
 
     ReviewLayout al;
-    al.contest = 11;
     al.tag = "AL";
     al.x = 25, al.y = 15, al.width = 685, al.height = 450, al.rowLabelWidth = 30;
     al.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
                   Col(t::ColMode, 60),      Col(t::ColCallSign, 90),  Col(t::ColNmbrSent, 70),
                   Col(t::ColNmbrRcvd, 70),  Col(t::ColPnts, 40),      Col(t::ColName, 150)};
+    al.splitPlace = {15, 15, 635, 450};
     al.shows = FrameFilterShows;
     al.cells = AlCells;
     al.wholeLogScore = AlWholeLog;
@@ -687,7 +678,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(al);
 
     ReviewLayout ww;
-    ww.contest = 12;
     ww.tag = "WW";
     ww.x = 25, ww.y = 15, ww.width = 685, ww.height = 450, ww.rowLabelWidth = 35;
     ww.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -702,7 +692,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(ww);
 
     ReviewLayout wp;
-    wp.contest = 13;
     wp.tag = "WP";
     wp.x = 25, wp.y = 15, wp.width = 685, wp.height = 450, wp.rowLabelWidth = 35;
     wp.columns = {Col(t::ColDate, 70),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
@@ -717,7 +706,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(wp);
 
     ReviewLayout yb = wp;
-    yb.contest = 21;
     yb.tag = "YB";
     yb.columns[8] = Col(t::ColNewPrefCtry, 80);
     yb.cells = YbCells;
@@ -726,7 +714,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(yb);
 
     ReviewLayout od;
-    od.contest = 10;
     od.tag = "OD";
     od.x = 25, od.y = 15, od.width = 685, od.height = 450, od.rowLabelWidth = 35;
     od.columns = {Col(t::ColDate, 70),       Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
@@ -741,14 +728,12 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(od);
 
     ReviewLayout sa = od;
-    sa.contest = 22;
     sa.tag = "SA";
     sa.cells = SaCells;
     sa.wholeLogScore = SaWholeLog;
     layouts.push_back(sa);
 
     ReviewLayout aa;
-    aa.contest = 20;
     aa.tag = "AA";
     aa.x = 25, aa.y = 15, aa.width = 685, aa.height = 450, aa.rowLabelWidth = 35;
     aa.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -770,7 +755,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(aaAsia);
 
     ReviewLayout ia;
-    ia.contest = 16;
     ia.tag = "IA";
     ia.x = 25, ia.y = 15, ia.width = 685, ia.height = 450, ia.rowLabelWidth = 35;
     ia.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -786,7 +770,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(ia);
 
     ReviewLayout ar;
-    ar.contest = 14;
     ar.tag = "AR";
     ar.x = 25, ar.y = 15, ar.width = 685, ar.height = 450, ar.rowLabelWidth = 35;
     ar.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -804,7 +787,6 @@ std::vector<ReviewLayout> MakeLayouts()
     arWve.columns[8] = Col(t::ColNewCountry, 80);
     layouts.push_back(arWve);
     ReviewLayout a1;
-    a1.contest = 15;
     a1.tag = "A1";
     a1.x = 25, a1.y = 15, a1.width = 685, a1.height = 450, a1.rowLabelWidth = 35;
     a1.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -819,7 +801,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(a1);
 
     ReviewLayout ja;
-    ja.contest = 17;
     ja.tag = "JA";
     ja.x = 25, ja.y = 15, ja.width = 685, ja.height = 450, ja.rowLabelWidth = 35;
     ja.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -842,7 +823,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(jaHost);
 
     ReviewLayout sp;
-    sp.contest = 18;
     sp.tag = "SP";
     sp.x = 25, sp.y = 15, sp.width = 685, sp.height = 450, sp.rowLabelWidth = 35;
     sp.columns = {Col(t::ColDate, 70),        Col(t::ColTime, 60),       Col(t::ColFreqBand, 60),
@@ -859,7 +839,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(sp);
 
     ReviewLayout me;
-    me.contest = 23;
     me.tag = "ME";
     me.x = 25, me.y = 15, me.width = 685, me.height = 450, me.rowLabelWidth = 35;
     me.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),        Col(t::ColFreqBand, 60),
@@ -873,7 +852,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(me);
 
     ReviewLayout wa;
-    wa.contest = 25;
     wa.tag = "WA";
     wa.x = 25, wa.y = 15, wa.width = 685, wa.height = 450, wa.rowLabelWidth = 30;
     wa.columns = {Col(t::ColDate, 60),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -885,7 +863,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(wa);
 
     ReviewLayout wq;
-    wq.contest = 24;
     wq.tag = "WQ";
     wq.x = 25, wq.y = 15, wq.width = 685, wq.height = 450, wq.rowLabelWidth = 35;
     wq.columns = {Col(t::ColDate, 70),      Col(t::ColTime, 60),      Col(t::ColFreqBand, 60),
@@ -899,7 +876,6 @@ std::vector<ReviewLayout> MakeLayouts()
     layouts.push_back(wq);
 
     ReviewLayout sl;
-    sl.contest = 27;
     sl.tag = "SL";
     sl.x = 25, sl.y = 15, sl.width = 685, sl.height = 450, sl.rowLabelWidth = 35;
     sl.columns = {Col(t::ColDate, 70),      Col(t::ColTimeOn, 60),   Col(t::ColTimeOff, 60),
@@ -909,6 +885,11 @@ std::vector<ReviewLayout> MakeLayouts()
     sl.shows = FrameFilterShows;
     sl.cells = SlCells;
     layouts.push_back(sl);
+
+    for (ReviewLayout& layout : layouts)
+        for (int contest = 0; contest < ContestCount; ++contest)
+            if (std::strcmp(DescriptorOf(contest).tag, layout.tag) == 0)
+                layout.contest = contest;
     return layouts;
 }
 
@@ -933,21 +914,22 @@ wxString DateText(const ReviewLayout& layout, const VLogRow& row)
 
 // ---------------------------------------------------------------------------
 
-const ReviewLayout* ReviewLayoutFor(int contest)
+const ReviewLayout* ReviewLayoutFor(const ContestDescriptor& contest)
 {
     static const std::vector<ReviewLayout> layouts = MakeLayouts();
-    const bool host = (contest == 17 && Config().cf_HostStn != 0) || (contest == 14 && Config().cf_ArrlSide != 0) ||
-                      (contest == 20 && Config().cf_AsiaSide != 0);
+    if (*contest.tag == '\0')
+        return nullptr;
+    const bool host = OnReviewSide(contest.review.layoutSide, Config());
     for (const ReviewLayout& layout : layouts)
-        if (layout.contest == contest && layout.hostLayout == host)
+        if (std::strcmp(layout.tag, contest.tag) == 0 && layout.hostLayout == host)
             return &layout;
     return nullptr;
 }
 
 ReviewPlace ReviewGridPlace(const ReviewLayout& layout, bool splitCategories)
 {
-    if (layout.contest == 11 && splitCategories)
-        return {15, 15, 635, 450};
+    if (splitCategories && layout.splitPlace.width > 0)
+        return layout.splitPlace;
     return {layout.x, layout.y, layout.width, layout.height};
 }
 

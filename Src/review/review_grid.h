@@ -21,6 +21,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 enum class CellAlign { Centre, Left, Right };
 
@@ -39,10 +40,20 @@ struct ReviewChoices {
 enum class ReviewDate { Iso, Compact };           // "YYYY-MM-DD", or "YYYYMMDD"
 enum class ReviewFreq { PositiveNumber, NonEmpty, NonEmptyTrimmed };
 
+// A place of the grid in the dialog.
+struct ReviewPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct ReviewLayout {
+    // The contest whose descriptor has the layout's tag: its number, found
+    // by the tag.
     int contest = 0;
     const char* tag = "";  // "RD", "QH", ...
     int x = 0, y = 0, width = 0, height = 0;
+    // Where the grid stands while the record splits the categories (width 0:
+    // at its own place).
+    ReviewPlace splitPlace;
     int rowLabelWidth = 30;
     std::vector<GridColumn> columns;
 
@@ -73,23 +84,18 @@ struct ReviewLayout {
 
     // Without a kept row, the fill scrolls to the newest row.
     bool lastRowWithoutKeep = false;
-    // The layout of a station in the host country (Japan International DX:
-    // cf_HostStn non-zero), on the W/VE side (ARRL International DX:
-    // cf_ArrlSide non-zero) or in the region (All Asian DX: cf_AsiaSide
-    // non-zero), where a contest has one layout for each side.
+    // The layout of the side the contest's review.layoutSide names (a
+    // station in the host country, on the W/VE side or in the region), where
+    // a contest has one layout for each side.
     bool hostLayout = false;
 };
 
-// The layout of a contest (Japan International DX, ARRL International DX
-// and All Asian DX: the layout of the side cf_HostStn, cf_ArrlSide or
-// cf_AsiaSide gives); null for a contest without a review grid.
-const ReviewLayout* ReviewLayoutFor(int contest);
+// The layout of the contest (of the record's side where the contest has
+// one layout for each side); null for a contest without a review grid.
+const ReviewLayout* ReviewLayoutFor(const ContestDescriptor& contest);
 
-// Where the grid stands in the dialog: the layout's place, except ALARA's
-// grid with split categories, at (15, 15), 635 x 450.
-struct ReviewPlace {
-    int x = 0, y = 0, width = 0, height = 0;
-};
+// Where the grid stands in the dialog: the layout's place, or its place
+// with split categories.
 ReviewPlace ReviewGridPlace(const ReviewLayout& layout, bool splitCategories);
 
 // The frame's contacts filter: "CW" shows modes beginning with 'C', "Ph"

@@ -172,7 +172,7 @@ ViewDialog::ViewDialog(wxWindow* parent)
 void ViewDialog::DoView()
 {
     contest_ = Shell().ContestNumber;
-    layout_ = ReviewLayoutFor(contest_);
+    layout_ = ReviewLayoutFor(DescriptorOf(contest_));
     const ContestConfig& record = Config();
     // The controls and the grid take the small face they were laid out for.
     SetFont(LogPanelFont());

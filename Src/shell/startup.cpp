@@ -43,7 +43,8 @@ StartEnd LoadStartupConfiguration(Settings& settings)
     record.Clear();
     shell.ConfigFolder = settings.Read(Key::ConfigPath);
 
-    switch (LoadConfigRecord(shell.ConfigFolder, record, shell.ContestNumber, shell.ConfigLoaded, CurrentAsker())) {
+    switch (LoadConfigRecord(shell.ConfigFolder, record, shell.ContestNumber, shell.ConfigLoaded, CurrentAsker(),
+                             RecordNaming())) {
     case ConfigLoadOutcome::NoFile:
     case ConfigLoadOutcome::Damaged:
         SetConfigDefaults(record);

@@ -1,6 +1,7 @@
 #include "config/call_class.h"
 #include "config/config_lists.h"
 #include "config/config_pages.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
@@ -53,7 +54,7 @@ protected:
     PageContext Context(int contest, const char* call, bool dxcc = true) const
     {
         PageContext ctx;
-        ctx.contestName = W(ContestNames[contest]);
+        ctx.contestName = W(PaddedContestName(contest));
         ctx.contestFolder = dir.wxPath();
         ctx.callText = W(call);
         ctx.dxccAvailable = dxcc;
@@ -68,7 +69,7 @@ protected:
         page = BuildPageModel(Context(contest, call, dxcc), r);
         CallSignInput in;
         in.contestNo = contest;
-        in.contestName = W(ContestNames[contest]);
+        in.contestName = W(PaddedContestName(contest));
         in.callText = W(call);
         in.dxccAvailable = dxcc;
         in.locationRow = locationRow;
@@ -194,7 +195,7 @@ TEST_F(Classification, ACallChangedWhileTypingMovesTheSide)
     ASSERT_EQ(r.cf_ArrlSide, 0);
     CallSignInput in;
     in.contestNo = 14;
-    in.contestName = W(ContestNames[14]);
+    in.contestName = W(PaddedContestName(14));
     in.callText = W("K1ABC");
     in.dxccAvailable = true;
     ApplyCallSign(page, in, countryText, r);
@@ -208,7 +209,7 @@ TEST_F(Classification, ACallChangedWhileTypingMovesTheSide)
     BuildAndClassify(15, "DL1ABC", r, page);
     EXPECT_FALSE(page.Has(CfgCtrl::StateText));
     in.contestNo = 15;
-    in.contestName = W(ContestNames[15]);
+    in.contestName = W(PaddedContestName(15));
     in.callText = W("KH6ABC");
     ApplyCallSign(page, in, countryText, r);
     EXPECT_EQ(page.Get(CfgCtrl::StateText).label, W("State:"));
@@ -223,7 +224,7 @@ TEST_F(Classification, ACallChangedWhileTypingMovesTheSide)
     r = Fresh();
     EXPECT_FALSE(*BuildAndClassify(22, "SM5ABC", r, page).saveEnabled);
     in.contestNo = 22;
-    in.contestName = W(ContestNames[22]);
+    in.contestName = W(PaddedContestName(22));
     in.callText = W("DL1ABC");
     EXPECT_TRUE(*ApplyCallSign(page, in, countryText, r).saveEnabled);
     EXPECT_FALSE(page.Has(CfgCtrl::PageNote));

@@ -3,6 +3,7 @@
 // into a folder of its own, and the main window takes the contest up.
 #include "config/confg_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
@@ -84,7 +85,7 @@ const Station Stations[] = {
 // page's own choices and fields.
 void FillPage(CnfgDialog& d, const Station& s)
 {
-    const int row = d.contestChoice->FindString(W(ContestNames[s.contest]), true);
+    const int row = d.contestChoice->FindString(W(PaddedContestName(s.contest)), true);
     ASSERT_NE(row, wxNOT_FOUND);
     Choose(d.contestChoice, row);
     Type(d.callSignText, W(s.call));
@@ -222,10 +223,10 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
         ContestConfig r;
         std::memcpy(static_cast<void*>(&r), record.data(), sizeof r);
         EXPECT_EQ(r.cf_ContestNo, s.contest);
-        EXPECT_EQ(GetField(r.cf_Contest), W(ContestNames[s.contest]));
+        EXPECT_EQ(GetField(r.cf_Contest), W(PaddedContestName(s.contest)));
 
         EXPECT_EQ(Shell().ContestNumber, s.contest);
-        const wxString name = W(ContestNames[s.contest]).Trim(true);
+        const wxString name = W(PaddedContestName(s.contest)).Trim(true);
         EXPECT_TRUE(frame->GetTitle().StartsWith(W(s.call) + wxT("  -  Contest:  ") + name + wxT("  -  ")))
             << frame->GetTitle();
     }

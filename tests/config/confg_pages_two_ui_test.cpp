@@ -5,6 +5,7 @@
 #include "config/confg_ui.h"
 #include "config/config_pages.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
@@ -39,7 +40,7 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-wxString NameOf(int contest) { return W(ContestNames[contest]); }
+wxString NameOf(int contest) { return W(PaddedContestName(contest)); }
 wxString LabelText(wxStaticText* label) { return label ? label->GetLabel() : W("<none>"); }
 
 class ConfigPagesTwoUi : public ::testing::Test {

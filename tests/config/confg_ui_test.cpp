@@ -3,6 +3,7 @@
 #include "config/confg_ui.h"
 #include "config/config_lists.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
@@ -41,7 +42,7 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
-wxString NameOf(int contest) { return W(ContestNames[contest]); }
+wxString NameOf(int contest) { return W(PaddedContestName(contest)); }
 
 wxString LabelText(wxStaticText* label) { return label ? label->GetLabel() : W("<none>"); }
 
@@ -550,7 +551,7 @@ TEST_F(ConfigDialogUi, ModeAndCategoryStayWhateverTheOrderOfTheKeys)
 {
     for (const int contest : {14, 12, 13, 10, 20}) {
         for (const bool modeFirst : {true, false}) {
-            SCOPED_TRACE(std::string(ContestNames[contest]) + (modeFirst ? ": mode first" : ": category first"));
+            SCOPED_TRACE(std::string(PaddedContestName(contest)) + (modeFirst ? ": mode first" : ": category first"));
             dialog.reset();
             PumpEvents(20);
             WriteRecord(contest, "VK3ABC", "(Select Category)");

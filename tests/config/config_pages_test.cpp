@@ -1,6 +1,7 @@
 #include "config/config_lists.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -19,7 +20,7 @@ namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
 
-wxString NameOf(int contest) { return wxString::FromUTF8(ContestNames[contest]); }
+wxString NameOf(int contest) { return wxString::FromUTF8(PaddedContestName(contest)); }
 
 PageContext Context(int contest, const char* call = "VK3ABC")
 {
@@ -515,7 +516,7 @@ TEST(ConfigPages, ChoicesKeptThroughARebuildOfTheDxPages)
 {
     for (const int contest : {10, 12, 13, 14, 20}) {
         for (const bool recordsContest : {true, false}) {
-            SCOPED_TRACE(std::string(ContestNames[contest]) + (recordsContest ? " (saved)" : " (new)"));
+            SCOPED_TRACE(std::string(PaddedContestName(contest)) + (recordsContest ? " (saved)" : " (new)"));
             ContestConfig r = DialogRecord();
             SetField(r.cf_Contest, recordsContest ? NameOf(contest) : NameOf(1));
             SetField(r.cf_Mode, wxT("PH"));

@@ -5,6 +5,7 @@
 #include "config/config_lists.h"
 #include "config/config_pages.h"
 #include "config/config_save.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
@@ -30,7 +31,7 @@ wxString W(const char* s) { return wxString::FromUTF8(s); }
 PageContext Context(int contest, const char* call = "VK3ABC")
 {
     PageContext ctx;
-    ctx.contestName = W(ContestNames[contest]);
+    ctx.contestName = W(PaddedContestName(contest));
     ctx.contestFolder = wxT("/tmp/contest");
     ctx.callText = W(call);
     ctx.today = CalendarDate{2024, 1, 10};
@@ -146,16 +147,16 @@ TEST(ConfigPagesTwo, StationTypeAndLocationHandlers)
 
     ContestConfig r = DialogRecord();
     PageModel page;
-    LocationChanged(page, W(ContestNames[14]), 2, r);
+    LocationChanged(page, W(PaddedContestName(14)), 2, r);
     EXPECT_EQ(r.cf_ArrlSide, 2);
-    LocationChanged(page, W(ContestNames[17]), 1, r);
+    LocationChanged(page, W(PaddedContestName(17)), 1, r);
     EXPECT_EQ(r.cf_HostStn, 1);
-    LocationChanged(page, W(ContestNames[18]), 1, r);
+    LocationChanged(page, W(PaddedContestName(18)), 1, r);
     EXPECT_EQ(r.cf_SpStn, 1);
     EXPECT_TRUE(page.Has(CfgCtrl::ProvinceChoice));
-    LocationChanged(page, W(ContestNames[18]), 0, r);
+    LocationChanged(page, W(PaddedContestName(18)), 0, r);
     EXPECT_FALSE(page.Has(CfgCtrl::ProvinceChoice));
-    LocationChanged(page, W(ContestNames[20]), 2, r);  // only rebuilds
+    LocationChanged(page, W(PaddedContestName(20)), 2, r);  // only rebuilds
     EXPECT_EQ(r.cf_AsiaSide, 0);
 }
 
@@ -242,7 +243,7 @@ protected:
     {
         SaveEntries e;
         e.contestFolder = folder;
-        e.contestName = W(ContestNames[contest]);
+        e.contestName = W(PaddedContestName(contest));
         e.contestNo = contest;
         e.callSign = W(call);
         e.category = page.Get(CfgCtrl::CategoryChoice).SelectedRow();

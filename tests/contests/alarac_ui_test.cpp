@@ -6,6 +6,7 @@
 #include "contest_window_ui.h"
 #include "contests/alarac.h"
 #include "contests/contest_texts.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
@@ -74,7 +75,7 @@ protected:
                 Click(d->browseButton);
                 return;
             }
-            const int row = d->contestChoice->FindString(W(ContestNames[AlContestNumber]), true);
+            const int row = d->contestChoice->FindString(W(PaddedContestName(AlContestNumber)), true);
             ASSERT_NE(row, wxNOT_FOUND);
             Choose(d->contestChoice, row);
             Type(d->callSignText, wxT("VK3ABC"));

@@ -1,6 +1,7 @@
 #include "contests/contest_table.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -384,4 +385,38 @@ TEST(ContestTable, ConfigurationAndAdifFactsBackEachOther)
         EXPECT_GE(d.cabrilloImportExchangeDigits, 0) << contest;
         EXPECT_LE(d.cabrilloImportExchangeDigits, 9) << contest;
     }
+}
+
+// Each contest's name, padded to 25 characters, is what the program shows
+// and the record stores; its first ten characters find the contest again.
+TEST(ContestTable, NamesArePaddedTo25)
+{
+    for (int i = 0; i < ContestCount; ++i) {
+        const std::string name = DescriptorOf(i).name;
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_NE(name.back(), ' ') << i;
+        EXPECT_EQ(std::strlen(PaddedContestName(i)), 25u) << i;
+        EXPECT_EQ(ContestNumberOfStoredName(wxString::FromUTF8(name.substr(0, 10))), i) << name;
+    }
+    EXPECT_STREQ(PaddedContestName(4), "Dorrimond Sprint         ");
+    EXPECT_STREQ(PaddedContestName(0), "(Select Contest)         ");
+    EXPECT_STREQ(PaddedContestName(27), "Station Log              ");
+}
+
+TEST(ContestTable, StartHourAndLengthReaders)
+{
+    struct Case {
+        int contest, hour, length;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {1, 3, 24},  {2, 28, 2},  {3, 8, 6},   {4, 10, 106}, {6, 0, -1},
+        {17, 7, 30}, {23, 8, 27}, {26, 19, 4}, {27, 0, 0},  {-1, 0, 0},   {28, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContestStartHour(DescriptorOf(c.contest)), c.hour) << c.contest;
+        EXPECT_EQ(ContestLength(DescriptorOf(c.contest)), c.length) << c.contest;
+    }
+    EXPECT_STREQ(DescriptorOf(2).times, "28:00, 2h");
+    EXPECT_STREQ(DescriptorOf(4).times, "10:00,106m");
+    EXPECT_STREQ(DescriptorOf(6).times, "00:00,  -1");
 }

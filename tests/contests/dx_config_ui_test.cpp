@@ -6,6 +6,7 @@
 #include "contests/contest_texts.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
@@ -147,7 +148,7 @@ TEST_P(DxConfiguredWindow, ConfiguredThroughTheDialogAndKeyedIn)
             Click(d->browseButton);
             return;
         }
-        const int row = d->contestChoice->FindString(W(ContestNames[s.contest]), true);
+        const int row = d->contestChoice->FindString(W(PaddedContestName(s.contest)), true);
         ASSERT_NE(row, wxNOT_FOUND);
         Choose(d->contestChoice, row);
         Type(d->callSignText, wxT("DL1ABC"));

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "support/test_support.h"
@@ -24,7 +25,7 @@ Loaded LoadFrom(const TempWorkDir& dir, ScriptedAsker& asker)
 {
     Loaded l{};
     l.record.Clear();
-    l.outcome = LoadConfigRecord(dir.wxPath(), l.record, l.contestNumber, l.configLoaded, asker);
+    l.outcome = LoadConfigRecord(dir.wxPath(), l.record, l.contestNumber, l.configLoaded, asker, RecordNaming());
     return l;
 }
 
@@ -97,9 +98,9 @@ TEST(ConfigRecord, MissingFolderOrFileIsNoFile)
     ContestConfig r;
     r.Clear();
     std::int32_t n = 0, loaded = 0;
-    EXPECT_EQ(LoadConfigRecord(wxString(), r, n, loaded, asker), ConfigLoadOutcome::NoFile);
+    EXPECT_EQ(LoadConfigRecord(wxString(), r, n, loaded, asker, RecordNaming()), ConfigLoadOutcome::NoFile);
     TempWorkDir dir;
-    EXPECT_EQ(LoadConfigRecord(dir.wxPath(), r, n, loaded, asker), ConfigLoadOutcome::NoFile);
+    EXPECT_EQ(LoadConfigRecord(dir.wxPath(), r, n, loaded, asker, RecordNaming()), ConfigLoadOutcome::NoFile);
     EXPECT_EQ(loaded, 0);
     EXPECT_TRUE(asker.asked.empty());
 }

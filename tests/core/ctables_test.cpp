@@ -18,8 +18,6 @@ struct NamedList {
 
 // Every table, so that a short initializer (a null entry) is caught.
 const std::vector<NamedList> AllLists = {
-    {"ContestNames", ContestNames, ContestCount},
-    {"ContestTimes", ContestTimes, ContestCount},
     {"BandsHF", BandsHF, 6},
     {"BandsHF5", BandsHF5, 5},
     {"BandsVHF", BandsVHF, 15},
@@ -62,33 +60,6 @@ TEST(CtablesTables, EveryEntryPresent)
     for (const NamedList& list : AllLists)
         for (int i = 0; i < list.size; ++i)
             EXPECT_NE(list.entries[i], nullptr) << list.name << "[" << i << "]";
-}
-
-TEST(CtablesContests, NamesArePaddedTo25)
-{
-    for (int i = 0; i < ContestCount; ++i)
-        EXPECT_EQ(std::strlen(ContestNames[i]), 25u) << i;
-    EXPECT_STREQ(ContestNames[4], "Dorrimond Sprint         ");
-    EXPECT_STREQ(ContestNames[0], "(Select Contest)         ");
-    EXPECT_STREQ(ContestNames[27], "Station Log              ");
-}
-
-TEST(CtablesContests, StartHourAndLengthReaders)
-{
-    struct Case {
-        int contest, hour, length;
-    };
-    const Case cases[] = {
-        {0, 0, 0},   {1, 3, 24},  {2, 28, 2},  {3, 8, 6},   {4, 10, 106}, {6, 0, -1},
-        {17, 7, 30}, {23, 8, 27}, {26, 19, 4}, {27, 0, 0},  {-1, 0, 0},   {28, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ContestStartHour(c.contest), c.hour) << c.contest;
-        EXPECT_EQ(ContestLength(c.contest), c.length) << c.contest;
-    }
-    EXPECT_STREQ(ContestTimes[2], "28:00, 2h");
-    EXPECT_STREQ(ContestTimes[4], "10:00,106m");
-    EXPECT_STREQ(ContestTimes[6], "00:00,  -1");
 }
 
 TEST(CtablesBands, ListsAreBuiltFromOneAnother)

@@ -3,6 +3,7 @@
 // is viewed, and an import with each matching choice.
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
@@ -58,7 +59,7 @@ protected:
     {
         Shell().ContestNumber = contest;
         Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
+        SetField(Config().cf_Contest, W(PaddedContestName(contest)));
     }
     int Rows()
     {

@@ -4,6 +4,7 @@
 // leaves the log as it was.
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/shell_state.h"
@@ -53,7 +54,7 @@ protected:
     {
         Shell().ContestNumber = contest;
         Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
+        SetField(Config().cf_Contest, W(PaddedContestName(contest)));
     }
     void Add(std::vector<ContactColumn> columns)
     {
@@ -78,7 +79,7 @@ protected:
     {
         AdifHeaderInfo info;
         info.programVersion = W("Quon (Ver 4.13.1)");
-        info.contestName = W(ContestNames[contest]);
+        info.contestName = W(PaddedContestName(contest));
         const wxString path = W(dir.file(name).c_str());
         EXPECT_TRUE(ExportAdifLog(path, contest, {true, W("")}, info).written);
         return dir.file(name);

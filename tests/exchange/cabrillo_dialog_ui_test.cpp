@@ -104,7 +104,7 @@ protected:
     {
         Shell().ContestNumber = contest;
         Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
+        SetField(Config().cf_Contest, W(PaddedContestName(contest)));
         SetField(Config().cf_Category, W(category));
         Config().cf_MultiOp = multiOp;
     }

@@ -4,6 +4,7 @@
 // test's own on 127.0.0.1.
 #include "core/browser_launcher.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/file_replace.h"
@@ -104,7 +105,7 @@ protected:
         Shell().ContestNumber = contest;
         Shell().ContestModeSel = modeSel;
         Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, W(ContestNames[contest]));
+        SetField(Config().cf_Contest, W(PaddedContestName(contest)));
     }
     wxString WriteLog(const char* name = "VK3ABC.LOG")
     {

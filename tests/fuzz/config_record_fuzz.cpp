@@ -1,4 +1,5 @@
 // The configuration record "QuonLog.CF3" as it is loaded at start-up.
+#include "contests/contest_table.h"
 #include "core/asker.h"
 #include "core/text_field.h"
 #include "fuzz_support.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memset(&record, 0, sizeof record);
     std::int32_t contest = 0, loaded = 0;
     SilentAsker asker;
-    if (LoadConfigRecord(wxString::FromUTF8(fuzzing::WorkFolder()), record, contest, loaded, asker) ==
+    if (LoadConfigRecord(wxString::FromUTF8(fuzzing::WorkFolder()), record, contest, loaded, asker, RecordNaming()) ==
         ConfigLoadOutcome::Loaded) {
         GetField(record.cf_Contest);
         GetField(record.cf_OwnCall);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
@@ -62,7 +63,7 @@ protected:
     {
         Shell().ContestNumber = contest;
         Config().cf_ContestNo = contest;
-        SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[contest]));
+        SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(contest)));
     }
     std::string File(const char* name) { return dir.file(name); }
 

@@ -70,7 +70,7 @@ ReviewChoices Filter(const char* filter, int order = 0)
 
 const ReviewLayout& Layout(int contest)
 {
-    const ReviewLayout* layout = ReviewLayoutFor(contest);
+    const ReviewLayout* layout = ReviewLayoutFor(DescriptorOf(contest));
     EXPECT_NE(layout, nullptr) << contest;
     static const ReviewLayout none;
     return layout ? *layout : none;
@@ -182,7 +182,7 @@ TEST(ReviewGrid, ColumnsOfEachContest)
 
     // Contests whose rules are not in the program have no grid.
     for (int contest : {0, 19, 26})
-        EXPECT_EQ(ReviewLayoutFor(contest), nullptr) << contest;
+        EXPECT_EQ(ReviewLayoutFor(DescriptorOf(contest)), nullptr) << contest;
     // The layout of the other side: labels and widths.
     const auto sideColumns = [](std::int32_t& side, int contest) {
         side = 1;
@@ -1028,7 +1028,7 @@ TEST(ReviewGrid, EveryContestWithAGridHasAReviewAndAnEditorLayout)
         for (int contest = -1; contest <= ContestCount; ++contest) {
             SCOPED_TRACE(testing::Message() << "contest " << contest << ", side " << side);
             const ContestDescriptor& d = DescriptorOf(contest);
-            const ReviewLayout* layout = ReviewLayoutFor(contest);
+            const ReviewLayout* layout = ReviewLayoutFor(DescriptorOf(contest));
             EXPECT_EQ(layout != nullptr, d.hasGrid);
             if (layout) {
                 EXPECT_EQ(layout->contest, contest);

@@ -95,7 +95,7 @@ protected:
                 for (const std::string& text : d.scoreTexts(use.db(), band, mode))
                     out.push_back(std::string(band.utf8_str()) + std::string(mode.utf8_str()) + ": " + text);
         }
-        if (const ReviewLayout* layout = ReviewLayoutFor(d.contest)) {
+        if (const ReviewLayout* layout = ReviewLayoutFor(DescriptorOf(d.contest))) {
             ReviewGrid grid;
             EXPECT_TRUE(LoadReviewGrid(*layout, ReviewChoices{}, grid));
             if (grid.hasClaimedScore)

@@ -3,6 +3,7 @@
 // page of the configuration dialog and the three log windows.  The layouts
 // are fixed pixel places, so a face or a theme of other sizes shows here.
 #include "config/confg_ui.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
@@ -112,7 +113,7 @@ TEST_F(ControlsFit, EveryPageOfTheConfigurationDialog)
     d.Show();
     PumpEvents(100);
     for (int contest = 1; contest < ContestCount; ++contest) {
-        const wxString title = wxString::FromUTF8(ContestNames[contest]);
+        const wxString title = wxString::FromUTF8(PaddedContestName(contest));
         if (d.contestChoice->FindString(title, true) == wxNOT_FOUND)
             continue;
         const std::string name = "configuration page of contest " + std::to_string(contest);

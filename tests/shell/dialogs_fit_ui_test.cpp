@@ -6,6 +6,7 @@
 // rig servers, the transverters and the aerial switching.
 #include "../contests/contest_window_ui.h"
 #include "../hardware/board_fixture.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "edit/edit_ui.h"
 #include "exchange/adif_dialog_ui.h"
@@ -104,7 +105,7 @@ protected:
     {
         wxToolTip::Enable(false);
         const DialogCase& c = GetParam();
-        SetUpContest(c.contest, ContestNames[c.contest], c.category, c.band, c.mode, "2026-11-07 08:00:00");
+        SetUpContest(c.contest, PaddedContestName(c.contest), c.category, c.band, c.mode, "2026-11-07 08:00:00");
         ContestConfig& r = Config();
         if (c.dxCall) {
             ASSERT_NO_FATAL_FAILURE(SetUpDxStation(c.dxCall, "Fed. Rep. of Germany", "Eu", "CW"));
@@ -219,7 +220,7 @@ protected:
     void SetUp() override
     {
         wxToolTip::Enable(false);
-        SetUpContest(1, ContestNames[1], "Single Op", " 40 m ", "SSB", "2026-11-07 08:00:00");
+        SetUpContest(1, PaddedContestName(1), "Single Op", " 40 m ", "SSB", "2026-11-07 08:00:00");
         Open();
         LogQso("2026-11-07 08:00:00", "VK3DEF", "59012", " 40 m ", "SSB", "Jim");
         log = dir.wxPath() + wxT("/VK2OWN.LOG");

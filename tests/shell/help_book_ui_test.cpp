@@ -7,6 +7,7 @@
 #include "config/config_more_texts.h"
 #include "config/config_pages.h"
 #include "config/config_texts.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/dxprfx_ui.h"
@@ -270,7 +271,7 @@ TEST(HelpBookFile, TellsNoFeatureIsMissing)
     for (int contest = 1; contest < ContestCount; ++contest) {
         if (contest == 19 || contest == 26)
             continue;  // listed by the tables, never offered
-        wxString title = W(ContestNames[contest]);
+        wxString title = W(PaddedContestName(contest));
         title.Trim();
         wxRegEx row(wxT("<a href=\"([^\"]*)\">") + title + wxT("</a>"), wxRE_ADVANCED);
         ASSERT_TRUE(row.Matches(contests->second)) << title << " has no link on the contests page";
@@ -326,7 +327,7 @@ protected:
     {
         ContestConfig& r = Config();
         SetField(r.cf_OwnCall, wxT("VK2UI"));
-        SetField(r.cf_Contest, W(ContestNames[1]));
+        SetField(r.cf_Contest, W(PaddedContestName(1)));
         SetField(r.cf_Category, wxT("Single Op"));
         SetField(r.cf_DbType, wxT("Locl"));
         r.cf_ContestNo = 1;
@@ -353,7 +354,7 @@ protected:
         ContestConfig r;
         SetDialogDefaults(r);
         SetField(r.cf_Version, wxT("Ver3a"));
-        SetField(r.cf_Contest, W(ContestNames[contest]));
+        SetField(r.cf_Contest, W(PaddedContestName(contest)));
         SetField(r.cf_CallSign, wxT("VK3ABC"));
         SetField(r.cf_DbType, wxT("Locl"));
         r.cf_ContestNo = contest;

@@ -225,7 +225,7 @@ protected:
     void TypeAnEntryWithAJunkCall()
     {
         const ContestAtHand& c = GetParam();
-        SetUpContest(c.contest, ContestNames[c.contest], c.category, c.band, c.mode, "2026-08-15 08:00:00");
+        SetUpContest(c.contest, PaddedContestName(c.contest), c.category, c.band, c.mode, "2026-08-15 08:00:00");
         std::string error;
         ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
         if (c.contest == SpContestNumber)
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(EveryContest, RefusalKeepsTheEntry, ::testing::ValuesIn
 // 3 points), not the defaults a reset would have put back.
 TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
 {
-    SetUpContest(AlContestNumber, ContestNames[AlContestNumber], "YL", " 40 m ", "SSB", "2026-04-04 06:00:00");
+    SetUpContest(AlContestNumber, PaddedContestName(AlContestNumber), "YL", " 40 m ", "SSB", "2026-04-04 06:00:00");
     std::string error;
     ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
     ScriptedAsker asker;

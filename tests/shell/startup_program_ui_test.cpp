@@ -4,6 +4,7 @@
 // QUON_TEST_AUTOCLOSE_MS writes its messages to standard error and closes
 // the window (and a configuration dialog) by itself.
 #include "core/config_record.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "support/test_support.h"
@@ -263,7 +264,7 @@ TEST(QuonStartEnds, FilesThatCannotBeUsedAreNamedOnce)
         std::map<std::string, std::string> env = AutoClose();
         const auto setContest = [&](int number) {
             ContestConfig record = RemembranceDayRecord("VK2STA", "Locl");
-            SetField(record.cf_Contest, wxString::FromUTF8(ContestNames[number]));
+            SetField(record.cf_Contest, wxString::FromUTF8(PaddedContestName(number)));
             record.cf_ContestNo = number;
             WriteFile(station.contest + "/QuonLog.CF3",
                       std::string(reinterpret_cast<const char*>(&record), sizeof record));

@@ -7,6 +7,7 @@
 #include "contests/pocc.h"
 #include "contests/vufdc.h"
 #include "core/config_record.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "support/program_session_ui.h"
@@ -35,7 +36,7 @@ struct StoredContact {
 ContestConfig StationRecord(int contest, const char* call, const char* category, const char* band, const char* mode)
 {
     ContestConfig record = RemembranceDayRecord(call, "Locl");
-    SetField(record.cf_Contest, W(ContestNames[contest]));
+    SetField(record.cf_Contest, W(PaddedContestName(contest)));
     record.cf_ContestNo = contest;
     SetField(record.cf_Category, W(category));
     SetField(record.cf_Band, W(band));

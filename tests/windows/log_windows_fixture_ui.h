@@ -4,6 +4,7 @@
 
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
+#include "contests/contest_table.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
 #include "core/settings.h"
@@ -77,7 +78,7 @@ protected:
         ContestConfig& r = Config();
         SetConfigDefaults(r);
         SetField(r.cf_OwnCall, wxT("VK2UI"));
-        SetField(r.cf_Contest, wxString::FromUTF8(ContestNames[contest]));
+        SetField(r.cf_Contest, wxString::FromUTF8(PaddedContestName(contest)));
         SetField(r.cf_DbType, wxT("Locl"));
         r.cf_ContestNo = contest;
         Shell().ContestNumber = contest;

@@ -145,7 +145,7 @@ TEST_F(VLogWindowTest, NoContestConfiguredShowsNoGrid)
 {
     FillLog();
     OpenFrame(1);
-    SetField(Config().cf_Contest, wxString::FromUTF8(ContestNames[0]));
+    SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(0)));
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(Panel()->grid == nullptr || !Panel()->grid->IsShown());
