@@ -105,7 +105,7 @@ void Run(int contest, const char* name, int contacts)
     if (folder.empty())
         return;
     Generate(contacts);
-    const ReviewLayout& layout = *ReviewLayoutFor(contest);
+    const ReviewLayout& layout = *ReviewLayoutFor(DescriptorOf(contest));
     const std::string path = folder + "/QuonLog.db3";
     sqlite3* bare = nullptr;
     sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READONLY, nullptr);

@@ -227,7 +227,7 @@ NextSerialFigures TimeNextSerialAtEsc(int contacts, int runs)
     const ContestConfig& record = Config();
     const auto lookUp = [&](bool perBand) {
         const std::optional<std::int32_t> found =
-            NextSerialFromLog(QhContestNumber, record, band, BandIndex(band), perBand, wxT("bench"));
+            NextSerialFromLog(DescriptorOf(QhContestNumber), record, band, BandIndex(band), perBand, wxT("bench"));
         if (!found || *found != next)
             std::printf("?? next serial %d, expected %d\n", found ? *found : -1, next);
     };
