@@ -38,7 +38,7 @@ namespace {
 
 // --- The numbers without contest rules ----------------------------------------
 
-ContestDescriptor NoContest()  // 0: "(Select Contest)"
+ContestDescriptor NoContest()
 {
     ContestDescriptor d;
     d.number = 0;
