@@ -11,7 +11,10 @@
 // beside a bulk INSERT of the same rows in one transaction.  The bare
 // statements run on connections of their own with the program's cache size.
 //
-//   build/bench/output_logs_bench [contacts ...]      (default 10000 100000)
+//   build/bench/output_logs_bench [contacts ...] [word ...]
+//
+// Contacts default to 10000 100000; words, when given, pick the writers
+// whose names hold one of them (case ignored), e.g. "POC" "eight".
 #include "bench_log.h"
 #include "core/file_replace.h"
 #include "outputs/alara_log.h"
@@ -29,6 +32,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -100,9 +104,35 @@ double BareInsert(const std::string& path, const std::vector<ContactRow>& rows)
                                   texts, 16, Start);
 }
 
+std::vector<std::string> PickedWords;
+
+// Whether the writer named `what` is to be timed.
+bool Wanted(const char* what)
+{
+    if (PickedWords.empty())
+        return true;
+    std::string name(what);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& word : PickedWords)
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 void Report(const char* what, double ms, double bare)
 {
     std::printf("%-40s %8.1f ms  bare %8.1f ms  ratio %5.2f  (target at most 3)\n", what, ms, bare, ms / bare);
+}
+
+double BareColumns(const char* columns);
+
+// Times the writer `op` named `what` (the best of three) beside the bare
+// read of `columns`, when it is wanted.
+void Measure(const char* what, const char* columns, const std::function<void()>& op)
+{
+    if (Wanted(what))
+        Report(what, Best(op), BareColumns(columns));
 }
 
 // The bare read of a writer's own columns: `columns` of every row in time
@@ -154,69 +184,69 @@ void Run(int contacts)
 
     PocForm poc;
     poc.callSign = wxT("VK3ABC");
-    Report("POC log", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, ReadPocRows(use.db())), &error);
-           }),
-           BareColumns(PocColumns));
+    Measure("POC log", PocColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, ReadPocRows(use.db())), &error);
+    });
 
     VuForm vu;
     vu.ownCall = wxT("VK3ABC");
-    Report("VHF-UHF field day, 24 hours", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/VK3ABC_C1.LOG"), VuLogBytes(vu, ReadVuRows(use.db())), &error);
-           }),
-           BareColumns(VuColumns));
+    Measure("VHF-UHF field day, 24 hours", VuColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/VK3ABC_C1.LOG"), VuLogBytes(vu, ReadVuRows(use.db())), &error);
+    });
     vu.eightHours = true;
-    Report("VHF-UHF field day, best eight hours", Best([&]() {
-               ContestDbUse use;
-               std::vector<VuRow> rows = ReadVuRows(use.db());
-               vu.periodStart = VuBestWindowStart(rows).value_or(0);
-               const auto scored = VuScorePeriod(rows, vu.periodStart, wxT("VK3ABC"));
-               rows = WithPeriodScores(std::move(rows), scored);
-               WriteOutputFile(dir + wxT("/VK3ABC_C2.LOG"), VuLogBytes(vu, rows), &error);
-           }),
-           BareColumns(VuColumns));
+    Measure("VHF-UHF field day, best eight hours", VuColumns, [&]() {
+        ContestDbUse use;
+        std::vector<VuRow> rows = ReadVuRows(use.db());
+        vu.periodStart = VuBestWindowStart(rows).value_or(0);
+        const auto scored = VuScorePeriod(rows, vu.periodStart, wxT("VK3ABC"));
+        rows = WithPeriodScores(std::move(rows), scored);
+        WriteOutputFile(dir + wxT("/VK3ABC_C2.LOG"), VuLogBytes(vu, rows), &error);
+    });
 
     ZqForm zq;
     zq.ownCall = wxT("VK3ABC");
     zq.section = wxString::FromUTF8(ZqSections[3]);
-    Report("Tarquell Field Day sheet and listing", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
-           }),
-           BareColumns(ZqColumns));
+    Measure("Tarquell Field Day sheet and listing", ZqColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
+    });
+    const bool importWanted = Wanted("field-day listing import");
+    if (importWanted && !Wanted("Tarquell Field Day sheet and listing")) {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
+    }
     std::string listing;
     ReadFileWhole(dir + wxT("/VK3ABC_LogToSubmit.TXT"), listing);
 
     AlForm alara;
     alara.ownCall = wxT("VK3ABC");
-    Report("ALARA log", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
-           }),
-           BareColumns(SerialColumns));
+    Measure("ALARA log", SerialColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
+    });
 
     QxForm sprint;
     sprint.ownCall = wxT("VK3ABC");
-    Report("80 m sprint log with page totals", Best([&]() {
-               ContestDbUse use;
-               const std::vector<SerialLogRow> rows = ReadSerialLogRows(use.db());
-               const QxOutputTally tally = QxTallyRows(rows);
-               sprint.category = QxOutputCategory(tally);
-               sprint.totalScore = tally.score;
-               WriteOutputFile(dir + wxT("/VK3ABC.TXT"), QxLogBytes(sprint, rows), &error);
-           }),
-           BareColumns(SerialColumns));
+    Measure("80 m sprint log with page totals", SerialColumns, [&]() {
+        ContestDbUse use;
+        const std::vector<SerialLogRow> rows = ReadSerialLogRows(use.db());
+        const QxOutputTally tally = QxTallyRows(rows);
+        sprint.category = QxOutputCategory(tally);
+        sprint.totalScore = tally.score;
+        WriteOutputFile(dir + wxT("/VK3ABC.TXT"), QxLogBytes(sprint, rows), &error);
+    });
     XwForm xw;
     xw.ownCall = wxT("VK3ABC");
     xw.locators = wxT("QF22AB");
-    Report("Memorial VHF-UHF section A log", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
-           }),
-           BareColumns(XwColumns));
+    Measure("Memorial VHF-UHF section A log", XwColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
+    });
     bench::CloseBenchLog(folder);
+    if (!importWanted)
+        return;
 
     // The listing into an empty log, and the bare insert into another.
     const std::string into = bench::OpenBenchLog("outputs-import", 5, "VK3ABC");
@@ -298,19 +328,17 @@ void RunNzart(int contacts)
     wq.zlStation = true;
     wq.branch = wxT("12");
     wq.ops.members = {wxT("Jo ZL1AA")};
-    Report("Felsk field day sheet and pages", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WqLogBytes(wq, ReadWqRows(use.db())), &error);
-           }),
-           BareColumns(WqColumns));
+    Measure("Felsk field day sheet and pages", WqColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WqLogBytes(wq, ReadWqRows(use.db())), &error);
+    });
 
     WaForm wa;
     wa.ownCall = wxT("ZL1ABC");
-    Report("WARO log", Best([&]() {
-               ContestDbUse use;
-               WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
-           }),
-           BareColumns(WaColumns));
+    Measure("WARO log", WaColumns, [&]() {
+        ContestDbUse use;
+        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
+    });
     bench::CloseBenchLog(folder);
 }
 
@@ -320,13 +348,22 @@ int main(int argc, char** argv)
 {
     wxInitializer init;
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        std::string arg(argv[i]);
+        if (!arg.empty() && std::isdigit(static_cast<unsigned char>(arg[0]))) {
+            sizes.push_back(std::atoi(arg.c_str()));
+            continue;
+        }
+        for (char& c : arg)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        PickedWords.push_back(arg);
+    }
     if (sizes.empty())
         sizes = {10000, 100000};
     for (int n : sizes) {
         Run(n);
-        RunNzart(n);
+        if (Wanted("Felsk field day sheet and pages") || Wanted("WARO log"))
+            RunNzart(n);
     }
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Settings;
@@ -198,6 +199,25 @@ public:
 
 private:
     RawStatement st_;
+};
+
+// A value worked out once for each distinct text it depends on: a log names
+// few bands and locators many times.
+template <class Value>
+class TextMemo {
+public:
+    // The value of `text`, made by `make(text)` the first time.
+    template <class Make>
+    const Value& Of(const std::string& text, Make make)
+    {
+        auto found = known_.find(text);
+        if (found == known_.end())
+            found = known_.emplace(text, make(text)).first;
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, Value> known_;
 };
 
 // UTF-8 text in Latin-1, as ToLatin1(wxString::FromUTF8(text)) gives it.

@@ -24,10 +24,22 @@ void AppendRight(OutputText& out, std::string_view text, std::size_t width)
     out.Append(text);
 }
 
-// The frequency column, six characters: the stored kHz value, else the POC
-// band's value, else the band's own frequency (its lower edge in kHz up to
-// 10 m, its designator above), else "XXXXX" as the Cabrillo log writes it.
-void FreqColumn(OutputText& out, const PocRow& row)
+// The frequency column of a band, six characters: the POC band's value, else
+// the band's own frequency (its lower edge in kHz up to 10 m, its designator
+// above), else "XXXXX" as the Cabrillo log writes it.
+std::string BandFreqColumn(const std::string& band)
+{
+    for (int i = 0; i < 5; ++i)
+        if (band == BandsHF5[i])
+            return PocBandFreqLabels[i];
+    const wxString value = BandFrequencyValue(FromLatin1(band));
+    const std::string text = value.empty() ? std::string("XXXXX") : ToLatin1(value);
+    return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text + ' ';
+}
+
+// The frequency column, six characters: the stored kHz value, else the
+// band's column.
+void FreqColumn(OutputText& out, const PocRow& row, TextMemo<std::string>& bandColumns)
 {
     const long khz = LeadingNumberIn(row.freq);
     if (khz > 0) {
@@ -35,14 +47,7 @@ void FreqColumn(OutputText& out, const PocRow& row)
         out.Append(' ');
         return;
     }
-    for (int i = 0; i < 5; ++i)
-        if (row.band == BandsHF5[i]) {
-            out.Append(PocBandFreqLabels[i]);
-            return;
-        }
-    const wxString value = BandFrequencyValue(FromLatin1(row.band));
-    AppendRight(out, value.empty() ? std::string("XXXXX") : ToLatin1(value), 5);
-    out.Append(' ');
+    out.Append(bandColumns.Of(row.band, BandFreqColumn));
 }
 
 // "%c %s ": the mark (fifth character, blank when missing) and the serial.
@@ -54,13 +59,14 @@ void SerialColumn(OutputText& out, const std::string& value)
     out.Append(' ');
 }
 
-void Locator4(OutputText& out, const std::string& text)
+// The first four characters upper-cased when they are a locator, else "----".
+std::string Locator4Column(const std::string& text)
 {
     std::string four = text.substr(0, 4);
     for (char& c : four)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    out.Append(IsLocator4(FromLatin1(four)) ? std::string_view(four) : std::string_view("----"));
+    return IsLocator4(FromLatin1(four)) ? four : std::string("----");
 }
 
 // "yyyy-mm-dd hhmm" of a stored time (seconds dropped).
@@ -103,19 +109,20 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
         return false;  // no QSO line at all
     const std::string own = ToLatin1(PadRight(OneLineText(callSign), 11));
     int count = 0, postContest = 0, inGroup = 0;
+    TextMemo<std::string> bandColumns, locators;
     for (const PocRow& row : rows) {
         out.Append("QSO: ");
-        FreqColumn(out, row);
+        FreqColumn(out, row, bandColumns);
         out.Append(CabrilloModeBytes(row.mode));
         DateAndTime(out, row.zDTime);
         out.Append(' ');
         out.Append(own);
         SerialColumn(out, row.nmbSent);
-        Locator4(out, row.aLctr);
+        out.Append(locators.Of(row.aLctr, Locator4Column));
         out.Append(' ');
         out.AppendPadded(row.callSign, 11);
         SerialColumn(out, row.nmbRcvd);
-        Locator4(out, row.name);
+        out.Append(locators.Of(row.name, Locator4Column));
         out.Append(' ');
         AppendRight(out, row.txPower, 4);
         out.LineBytes(" ");

@@ -55,21 +55,8 @@ std::optional<std::string> LocatorColumn(const std::string& text)
     return std::nullopt;
 }
 
-// The locator column of a text, worked out once per text: a log names few
-// locators many times.
-class LocatorColumns {
-public:
-    const std::optional<std::string>& Of(const std::string& text)
-    {
-        auto found = known_.find(text);
-        if (found == known_.end())
-            found = known_.emplace(text, LocatorColumn(text)).first;
-        return found->second;
-    }
-
-private:
-    std::unordered_map<std::string, std::optional<std::string>> known_;
-};
+// The locator column of a text, worked out once per text.
+using LocatorColumns = TextMemo<std::optional<std::string>>;
 
 void ExchangeColumn(OutputText& out, const std::string& report, const std::string& serial)
 {
@@ -103,12 +90,12 @@ void QsoLine(OutputText& out, const VuRow& row, const std::string& own, LocatorC
     out.Append(' ');
     out.Append(own);
     ExchangeColumn(out, row.rptSent, row.nmbSent);
-    const std::optional<std::string>& mine = locators.Of(row.aLctr);
+    const std::optional<std::string>& mine = locators.Of(row.aLctr, LocatorColumn);
     out.Append(mine ? std::string_view(*mine) : std::string_view("------"));
     out.Append(' ');
     out.AppendPadded(Utf8ToLatin1(row.callSign), 12);
     ExchangeColumn(out, row.rptRcvd, row.nmbRcvd);
-    const std::optional<std::string>& worked = locators.Of(row.name);
+    const std::optional<std::string>& worked = locators.Of(row.name, LocatorColumn);
     out.Append(worked ? std::string_view(*worked) : std::string_view("      "));
     out.LineBytes({});
 }

@@ -90,36 +90,51 @@ void ExchangeColumn(OutputText& out, const std::string& rpt, const std::string& 
     out.AppendPadded(TrimEndBytes(text), width);
 }
 
-std::vector<std::string> BandList(const std::vector<ZqRow>& rows)
+// One band of the log with its contacts in time order.
+struct ZqBand {
+    std::string band;
+    std::vector<const ZqRow*> rows;
+    long lowestMhz = 0;         // the lowest frequency of its contacts
+    std::size_t lowestAt = 0;   // the first contact on that frequency
+};
+
+// The log's bands, each once, in ascending frequency (where two share one,
+// the band first worked on it first), in one pass over the log.
+std::vector<ZqBand> BandsOf(const std::vector<ZqRow>& rows)
 {
-    std::vector<const ZqRow*> order;
-    order.reserve(rows.size());
-    for (const ZqRow& row : rows)
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ZqRow* a, const ZqRow* b) { return LeadingNumberIn(a->iBand) < LeadingNumberIn(b->iBand); });
-    std::vector<std::string> bands;
-    for (const ZqRow* row : order)
-        if (std::find(bands.begin(), bands.end(), row->band) == bands.end())
-            bands.push_back(row->band);
+    std::vector<ZqBand> bands;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ZqRow& row = rows[i];
+        const long mhz = LeadingNumberIn(row.iBand);
+        auto found = std::find_if(bands.begin(), bands.end(), [&](const ZqBand& b) { return b.band == row.band; });
+        if (found == bands.end()) {
+            found = bands.insert(bands.end(), ZqBand{row.band, {}, mhz, i});
+        } else if (mhz < found->lowestMhz) {
+            found->lowestMhz = mhz;
+            found->lowestAt = i;
+        }
+        found->rows.push_back(&row);
+    }
+    std::sort(bands.begin(), bands.end(), [](const ZqBand& a, const ZqBand& b) {
+        return a.lowestMhz != b.lowestMhz ? a.lowestMhz < b.lowestMhz : a.lowestAt < b.lowestAt;
+    });
     return bands;
 }
 
 // One band's pages; returns the number of its last page.
-int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows, const std::string& band, int page)
+int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows, const ZqBand& band, int page)
 {
     const std::string year = rows.front().zDTime.substr(0, 4);
     const std::string call = ToLatin1(form.ownCall);
     const std::string section = ToLatin1(form.section);
     const std::string title =
-        ToLatin1(ZqCategoryText(form.sixHour, form.portStn, form.multiOp) + wxT("  (")) + band + ")";
+        ToLatin1(ZqCategoryText(form.sixHour, form.portStn, form.multiOp) + wxT("  (")) + band.band + ")";
     const std::int64_t first = Seconds(rows.front());
     int lines = -5, group = 0;
     long contacts = 0, points = 0;
     bool within = true;
-    for (const ZqRow& row : rows) {
-        if (row.band != band)
-            continue;
+    for (const ZqRow* contact : band.rows) {
+        const ZqRow& row = *contact;
         if (++group == 5) {
             out.Append('\n');
             group = 0;
@@ -260,8 +275,8 @@ std::vector<wxString> ZqSectionLines(bool sixHour, const std::vector<ZqRow>& row
 std::vector<wxString> ZqBandList(const std::vector<ZqRow>& rows)
 {
     std::vector<wxString> bands;
-    for (const std::string& band : BandList(rows))
-        bands.push_back(FromLatin1(band));
+    for (const ZqBand& band : BandsOf(rows))
+        bands.push_back(FromLatin1(band.band));
     return bands;
 }
 
@@ -336,7 +351,7 @@ std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
     out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT("\n"));
     out.Raw(wxT("\n\n\n\tLog Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
     int page = 1;
-    for (const std::string& band : BandList(rows))
+    for (const ZqBand& band : BandsOf(rows))
         page = BandLog(out, form, rows, band, page);
     return out.Bytes();
 }

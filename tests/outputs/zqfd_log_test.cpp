@@ -169,6 +169,23 @@ TEST(ZqfdLog, GroupsPagesSixHourCutAndDistances)
     EXPECT_NE(bytes.find("Scoring: 1\t(Made: 1)"), std::string::npos);
 }
 
+TEST(ZqfdLog, BandsInAscendingFrequencyThenByFirstContactOnIt)
+{
+    // A band's place is its lowest frequency, even when that is not on its
+    // first contact; bands on one frequency keep the order they were first
+    // worked on it.
+    const std::vector<ZqRow> rows = {
+        Row("2026-10-10 01:00:00", "  2 m ", "144", "FM ", "VK2AA", "1"),
+        Row("2026-10-10 01:01:00", " 20 m ", "14", "CW ", "VK2BB", "1"),
+        Row("2026-10-10 01:02:00", " 15 m ", "", "CW ", "VK2CC", "1"),
+        Row("2026-10-10 01:03:00", " 10 m ", "", "CW ", "VK2DD", "1"),
+        Row("2026-10-10 01:04:00", " 20 m ", "14", "CW ", "VK2EE", "1"),
+        Row("2026-10-10 01:05:00", "  2 m ", "", "FM ", "VK2FF", "1"),
+    };
+    const std::vector<wxString> expected = {wxT(" 15 m "), wxT(" 10 m "), wxT("  2 m "), wxT(" 20 m ")};
+    EXPECT_EQ(ZqBandList(rows), expected);
+}
+
 TEST(ZqfdLog, OperatorsFileRoundTrip)
 {
     for (const char* text : {"VK3AA\nVK3BB", "VK3AA\nVK3BB\n", "VK3AA\nVK3BB\n\n\n"}) {
