@@ -140,6 +140,62 @@ struct ReviewFacts {
     OutputRefill outputRefill = OutputRefill::None;
 };
 
+// The Cabrillo log of a contest: the header's rules, the contact lines,
+// the Cabrillo dialog, and the import of a Cabrillo log.
+struct CabrilloFacts {
+    // The name on the CONTEST: line (null: the line names none), followed
+    // by the mode word when nameTakesMode.
+    const char* name = nullptr;
+    bool nameTakesMode = false;
+    // The score the header claims (null: none).
+    std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
+    // The single-band choice of the dialog: the contest's DX totals of each
+    // band (null: no choice); its list begins at 80 m when bandChoiceFrom80.
+    const DxParams& (*bandChoiceParams)() = nullptr;
+    int (*bandChoiceMultipliers)(const DxBandTotals&) = nullptr;
+    bool bandChoiceFrom80 = false;
+    CabrilloOperatorRule operatorRule = CabrilloOperatorRule::SingleWhenNamed;
+    CabrilloStationRule stationRule = CabrilloStationRule::ByCall;
+    CabrilloPowerRule powerRule = CabrilloPowerRule::Chosen;
+    CabrilloModeRule modeRule = CabrilloModeRule::ModeChoice;
+    // The CATEGORY-BAND: value whatever the form says (null: from the form).
+    const char* fixedBand = nullptr;
+    CabrilloTransmitterRule transmitterRule = CabrilloTransmitterRule::One;
+    // The CATEGORY-OVERLAY: values of a ticked rookie box and a ticked
+    // overlay box (null: no overlay for it).
+    const char* rookieOverlay = nullptr;
+    const char* overlay = nullptr;
+    // The header leaves out the empty OVERLAY and ASSISTED lines.
+    bool omitsEmptyCategories = false;
+    // A rookie gives the date first licensed (kept, and in the soapbox).
+    bool firstLicensed = false;
+    CabrilloStationBox stationBox = CabrilloStationBox::None;
+    CabrilloOverlayBoxes overlayBoxes = CabrilloOverlayBoxes::None;
+    // A multi-operator category lists the operators.
+    bool multiListsOperators = false;
+    CabrilloSingleScore singleScore = CabrilloSingleScore::Whole;
+    // Digital contacts are written CW and FM contacts PH.
+    bool cwAndPhoneOnly = false;
+    // Two four-hour blocks may be nominated; the contacts outside them are
+    // written X-QSO.
+    bool nominatedBlocks = false;
+    CabrilloQsoTail qsoTail = CabrilloQsoTail::None;
+    // The band choice's label names no category.
+    bool plainBandLabel = false;
+    CabrilloPowerList powerList = CabrilloPowerList::None;
+    // A single operator's power list follows the chosen band item.
+    bool powerFollowsBand = false;
+    // The dialog offers the assisted box; a ticked overlay box rules it out
+    // (and it the overlay) when overlayExcludesAssisted.
+    bool assistedBox = false;
+    bool overlayExcludesAssisted = false;
+    // The dialog offers no submit button.
+    bool noSubmit = false;
+    // The width, zero-padded, of a numeric received exchange read from a
+    // Cabrillo log (0: as read).
+    int importExchangeDigits = 0;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -211,18 +267,9 @@ struct ContestDescriptor {
     bool startDateByMode = false;
 
     // --- The Cabrillo log -------------------------------------------------
-    // The name on the CONTEST: line (null: the line names none), followed
-    // by the mode word when cabrilloNameTakesMode.
-    const char* cabrilloName = nullptr;
-    bool cabrilloNameTakesMode = false;
-    // The score the header claims (null: none).
-    std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
-    // The single-band choice of the Cabrillo dialog: the contest's DX
-    // totals of each band (null: no choice); its list begins at 80 m when
-    // bandChoiceFrom80.
-    const DxParams& (*bandChoiceParams)() = nullptr;
-    int (*bandChoiceMultipliers)(const DxBandTotals&) = nullptr;
-    bool bandChoiceFrom80 = false;
+    // Its header, its contact lines, the dialog that writes it and the
+    // import that reads one.
+    CabrilloFacts cabrillo;
 
     // --- The log window and the review grid ------------------------------
     // The log columns, beyond the common ones, that the log window's grid
@@ -247,45 +294,7 @@ struct ContestDescriptor {
     // The band choice the window offers.
     StatPanelKind statPanel = StatPanelKind::Hf;
 
-    // --- The Cabrillo header and dialog, and the contact editor ------------
-    CabrilloOperatorRule cabrilloOperator = CabrilloOperatorRule::SingleWhenNamed;
-    CabrilloStationRule cabrilloStation = CabrilloStationRule::ByCall;
-    CabrilloPowerRule cabrilloPower = CabrilloPowerRule::Chosen;
-    CabrilloModeRule cabrilloMode = CabrilloModeRule::ModeChoice;
-    // The CATEGORY-BAND: value whatever the form says (null: from the form).
-    const char* cabrilloFixedBand = nullptr;
-    CabrilloTransmitterRule cabrilloTransmitter = CabrilloTransmitterRule::One;
-    // The CATEGORY-OVERLAY: values of a ticked rookie box and a ticked
-    // overlay box (null: no overlay for it).
-    const char* cabrilloRookieOverlay = nullptr;
-    const char* cabrilloOverlay = nullptr;
-    // The header leaves out the empty OVERLAY and ASSISTED lines.
-    bool cabrilloOmitsEmptyCategories = false;
-    // A rookie gives the date first licensed (kept, and in the soapbox).
-    bool cabrilloFirstLicensed = false;
-    CabrilloStationBox cabrilloStationBox = CabrilloStationBox::None;
-    CabrilloOverlayBoxes cabrilloOverlayBoxes = CabrilloOverlayBoxes::None;
-    // A multi-operator category lists the operators.
-    bool cabrilloMultiListsOperators = false;
-    CabrilloSingleScore cabrilloSingleScore = CabrilloSingleScore::Whole;
-    // Digital contacts are written CW and FM contacts PH.
-    bool cabrilloCwAndPhoneOnly = false;
-    // Two four-hour blocks may be nominated; the contacts outside them are
-    // written X-QSO.
-    bool cabrilloNominatedBlocks = false;
-    CabrilloQsoTail cabrilloQsoTail = CabrilloQsoTail::None;
-    // The band choice's label names no category.
-    bool cabrilloPlainBandLabel = false;
-    CabrilloPowerList cabrilloPowerList = CabrilloPowerList::None;
-    // A single operator's power list follows the chosen band item.
-    bool cabrilloPowerFollowsBand = false;
-    // The dialog offers the assisted box; a ticked overlay box rules it out
-    // (and it the overlay) when cabrilloOverlayExcludesAssisted.
-    bool cabrilloAssistedBox = false;
-    bool cabrilloOverlayExcludesAssisted = false;
-    // The dialog offers no submit button.
-    bool cabrilloNoSubmit = false;
-
+    // --- The contact editor ------------------------------------------------
     EditExchange editExchange = EditExchange::None;
     // The line a save's database error is reported with (0: 3000 and the
     // contest number).
@@ -425,7 +434,7 @@ struct ContestDescriptor {
     bool contestRadarSwitch = false;
     MultiOperatorRule multiOperator = MultiOperatorRule::CheckBox;
     ParticipationCheck participation = ParticipationCheck::Anyone;
-    // --- The ADIF log and the Cabrillo import --------------------------------
+    // --- The ADIF log ---------------------------------------------------------
     // The ADIF records carry the own and the worked locators.
     bool adifLocators = false;
     // The ADIF records carry the transmitter power.
@@ -435,9 +444,6 @@ struct ContestDescriptor {
     int adifAlsoImports = 0;
     // An ADIF import adds the log's own locators to the activated ones.
     bool adifImportAddsActivatedLocators = false;
-    // The width, zero-padded, of a numeric received exchange read from a
-    // Cabrillo log (0: as read).
-    int cabrilloImportExchangeDigits = 0;
 };
 
 // Whether a fact kept for `side` holds for the record's station.

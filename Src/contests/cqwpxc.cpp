@@ -212,15 +212,15 @@ ContestDescriptor BuildCqWpx()
     d.name = "CQ W/Wide WPX";
     d.times = "00:00, 48h";
     d.sendsSerials = true;
-    d.cabrilloName = "CQ-WPX-";
-    d.claimedScore = WpScore;
+    d.cabrillo.name = "CQ-WPX-";
+    d.cabrillo.claimedScore = WpScore;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
-    d.cabrilloOverlay = "TB-WIRES";
-    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
-    d.cabrilloQsoTail = CabrilloQsoTail::TwoTxFlag;
-    d.cabrilloPowerList = CabrilloPowerList::Qrp100OrLow100;
+    d.cabrillo.overlay = "TB-WIRES";
+    d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
+    d.cabrillo.qsoTail = CabrilloQsoTail::TwoTxFlag;
+    d.cabrillo.powerList = CabrilloPowerList::Qrp100OrLow100;
     d.editNumbers = EditNumberRule::FourBoth;
     d.editCountryRefresh = EditCountryRefresh::Rebuild;
     d.editDxExchange = EditDxExchange::SerialFourDigits;
@@ -230,7 +230,7 @@ ContestDescriptor BuildCqWpx()
     d.configPage = ConfigPage::DxTwoModes;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
     d.entry.received = ReceivedRule::ReportAndFour;
-    d.cabrilloImportExchangeDigits = 4;
+    d.cabrillo.importExchangeDigits = 4;
     return d;
 }
 

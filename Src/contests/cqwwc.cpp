@@ -172,16 +172,16 @@ ContestDescriptor BuildCqWw()
     ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
     d.name = "CQ WorldWide DX";
     d.times = "00:00, 48h";
-    d.cabrilloName = "CQ-WW-";
-    d.claimedScore = WwScore;
+    d.cabrillo.name = "CQ-WW-";
+    d.cabrillo.claimedScore = WwScore;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::ZoneCountry;
-    d.cabrilloOverlay = "CLASSIC";
-    d.cabrilloOverlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
-    d.cabrilloOverlayExcludesAssisted = true;
-    d.cabrilloQsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
-    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.cabrillo.overlay = "CLASSIC";
+    d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
+    d.cabrillo.overlayExcludesAssisted = true;
+    d.cabrillo.qsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
+    d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
     d.editNumbers = EditNumberRule::TwoBoth;
     d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
     d.editEmptyFrequency = true;
@@ -189,7 +189,7 @@ ContestDescriptor BuildCqWw()
     d.configPage = ConfigPage::DxTwoModesCqZone;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;
-    d.cabrilloImportExchangeDigits = 2;
+    d.cabrillo.importExchangeDigits = 2;
     return d;
 }
 

@@ -29,9 +29,9 @@ ContestDescriptor TwoWeekendDx(int number, const char* tag, const DxRules& (*rul
 {
     ContestDescriptor d = DxContest(number, tag, rules);
     d.startDateByMode = true;
-    d.cabrilloNameTakesMode = true;
-    d.bandChoiceParams = params;
-    d.bandChoiceMultipliers = multipliers;
+    d.cabrillo.nameTakesMode = true;
+    d.cabrillo.bandChoiceParams = params;
+    d.cabrillo.bandChoiceMultipliers = multipliers;
     return d;
 }
 
@@ -40,11 +40,11 @@ ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)
 {
     ContestDescriptor d = TwoWeekendDx(number, tag, rules, params, multipliers);
     d.statHours = StatWWHours;
-    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
-    d.cabrilloTransmitter = CabrilloTransmitterRule::ByCategory;
-    d.cabrilloRookieOverlay = "ROOKIE";
-    d.cabrilloFirstLicensed = true;
-    d.cabrilloAssistedBox = true;
+    d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
+    d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;
+    d.cabrillo.rookieOverlay = "ROOKIE";
+    d.cabrillo.firstLicensed = true;
+    d.cabrillo.assistedBox = true;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateKeptDays = 30;
     d.titleCategory = TitleCategory::PowerAssisted;

@@ -360,8 +360,8 @@ ContestDescriptor BuildQrpHours()
     d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatQHHours>;
-    d.cabrilloName = "QRPHOURS";
-    d.claimedScore = QhScore;
+    d.cabrillo.name = "QRPHOURS";
+    d.cabrillo.claimedScore = QhScore;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = QhFirstGridGroupings;
@@ -373,10 +373,10 @@ ContestDescriptor BuildQrpHours()
     d.logWindowTail = LogWindowTail::Name100;
     d.review.filterKeepsCursor = true;
     d.review.orderKeepsCursor = true;
-    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
-    d.cabrilloStation = CabrilloStationRule::ByCategory;
-    d.cabrilloPower = CabrilloPowerRule::QrpWhenFlagged;
-    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
+    d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrillo.stationRule = CabrilloStationRule::ByCategory;
+    d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenFlagged;
+    d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editRescoresAllBands = true;

@@ -641,8 +641,8 @@ ContestDescriptor BuildRemembranceDay()
     d.times = "03:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.statHours = StatHoursOf<StatRDHours>;
-    d.cabrilloName = "WIA-REMEMBRANCE";
-    d.claimedScore = RdScore;
+    d.cabrillo.name = "WIA-REMEMBRANCE";
+    d.cabrillo.claimedScore = RdScore;
     d.prefixCheckLabel = "VK";
     d.repeatWindowMinutes = 180;
     d.scanCase = ScanRdCase;
@@ -654,13 +654,13 @@ ContestDescriptor BuildRemembranceDay()
     d.logWindowTail = LogWindowTail::Name100;
     d.review.filterKeepsCursor = true;
     d.review.orderKeepsCursor = true;
-    d.cabrilloPower = CabrilloPowerRule::QrpWhenSingleTicked;
-    d.cabrilloMode = CabrilloModeRule::SingleModeItem;
-    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
-    d.cabrilloStationBox = CabrilloStationBox::QrpOrUnlimited;
-    d.cabrilloSingleScore = CabrilloSingleScore::ModeItem;
-    d.cabrilloCwAndPhoneOnly = true;
-    d.cabrilloQsoTail = CabrilloQsoTail::Points;
+    d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenSingleTicked;
+    d.cabrillo.modeRule = CabrilloModeRule::SingleModeItem;
+    d.cabrillo.transmitterRule = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrillo.stationBox = CabrilloStationBox::QrpOrUnlimited;
+    d.cabrillo.singleScore = CabrilloSingleScore::ModeItem;
+    d.cabrillo.cwAndPhoneOnly = true;
+    d.cabrillo.qsoTail = CabrilloQsoTail::Points;
     d.editExchange = EditExchange::ReportAndEntry;
     d.editErrorLine = 2945;
     d.editNumbers = EditNumberRule::ThreeSentFourRcvd;
@@ -677,7 +677,7 @@ ContestDescriptor BuildRemembranceDay()
     d.logBandItems = LogBandItems::AllHfVhfOrSelected;
     d.multiOperator = MultiOperatorRule::MultiCategoryOrCheckBox;
     d.participation = ParticipationCheck::VkZlP2OrVkCall;
-    d.cabrilloImportExchangeDigits = 3;
+    d.cabrillo.importExchangeDigits = 3;
     return d;
 }
 

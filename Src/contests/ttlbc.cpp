@@ -621,8 +621,8 @@ ContestDescriptor BuildTransTasman()
     d.times = "08:00,  6h";
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.statHours = StatHoursOf<StatTTHours>;
-    d.cabrilloName = "WIA-TRANS-TASMAN";
-    d.claimedScore = TtScore;
+    d.cabrillo.name = "WIA-TRANS-TASMAN";
+    d.cabrillo.claimedScore = TtScore;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = TtFirstGridGroupings;
@@ -638,11 +638,11 @@ ContestDescriptor BuildTransTasman()
     d.minuteRefresh = {[](int h, int m) { return m <= 5 && h % 2 == 0; }, true, command_texts::RefreshMinute3};
     d.logWindowTail = LogWindowTail::PrefixToUnderscore;
     d.review.orderKeepsCursor = true;
-    d.cabrilloPower = CabrilloPowerRule::ChosenWhenSingle;
-    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
-    d.cabrilloTransmitter = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
-    d.cabrilloStationBox = CabrilloStationBox::MultiTransmitter;
-    d.cabrilloPowerList = CabrilloPowerList::Qrp100WhenSingle;
+    d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingle;
+    d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
+    d.cabrillo.transmitterRule = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
+    d.cabrillo.stationBox = CabrilloStationBox::MultiTransmitter;
+    d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
     d.editExchange = EditExchange::ReportAndSerial;
     d.editNumbers = EditNumberRule::ThreeBoth;
     d.editLookup = EditLookup::AddName;

@@ -739,8 +739,8 @@ ContestDescriptor BuildShires()
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
     d.statHours = StatHoursOf<StatVSHours>;
-    d.cabrilloName = "VK-SHIRES";
-    d.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
+    d.cabrillo.name = "VK-SHIRES";
+    d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = VsFirstGridGroupings;
     d.scanCase = ScanVsCase;
@@ -754,10 +754,10 @@ ContestDescriptor BuildShires()
     d.logWindowTail = LogWindowTail::ShireZone;
     d.review.filter = ReviewFilterKind::CwSsb;
     d.review.outputRefill = OutputRefill::FirstColumn;
-    d.cabrilloOperator = CabrilloOperatorRule::AlwaysSingle;
-    d.cabrilloPower = CabrilloPowerRule::AlwaysHigh;
-    d.cabrilloMode = CabrilloModeRule::AlwaysMixed;
-    d.cabrilloNominatedBlocks = true;
+    d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
+    d.cabrillo.powerRule = CabrilloPowerRule::AlwaysHigh;
+    d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
+    d.cabrillo.nominatedBlocks = true;
     d.editExchange = EditExchange::ShireOrCountry;
     d.editLookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;

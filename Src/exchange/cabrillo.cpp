@@ -68,7 +68,7 @@ const ContestDescriptor& Described(const CabrilloForm& form) { return Descriptor
 
 wxString OperatorLine(const CabrilloForm& form)
 {
-    switch (Described(form).cabrilloOperator) {
+    switch (Described(form).cabrillo.operatorRule) {
     case CabrilloOperatorRule::AlwaysSingle:
         return wxT("CATEGORY-OPERATOR: SINGLE-OP");
     case CabrilloOperatorRule::MultiWhenNamed:
@@ -81,7 +81,7 @@ wxString OperatorLine(const CabrilloForm& form)
 
 wxString StationLine(const CabrilloForm& form)
 {
-    if (Described(form).cabrilloStation == CabrilloStationRule::ByCategory)
+    if (Described(form).cabrillo.stationRule == CabrilloStationRule::ByCategory)
         return Has(form.category, "Portable") ? wxT("CATEGORY-STATION: PORTABLE") : wxT("CATEGORY-STATION: FIXED");
     const arCall call(form.callSign);
     if (call.isMobile)
@@ -106,7 +106,7 @@ wxString PowerWord(const CabrilloForm& form)
 wxString PowerLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-POWER: ");
-    switch (Described(form).cabrilloPower) {
+    switch (Described(form).cabrillo.powerRule) {
     case CabrilloPowerRule::QrpWhenSingleTicked:
         return prefix + (Single(form) && form.stationTicked ? wxT("QRP") : wxT("HIGH"));
     case CabrilloPowerRule::QrpWhenFlagged:
@@ -126,7 +126,7 @@ wxString PowerLine(const CabrilloForm& form)
 wxString ModeLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-MODE: ");
-    switch (Described(form).cabrilloMode) {
+    switch (Described(form).cabrillo.modeRule) {
     case CabrilloModeRule::SingleModeItem:
         if (Single(form)) {
             if (Has(form.modeItem, "CW"))
@@ -153,11 +153,11 @@ wxString BandLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-BAND: ");
     const ContestDescriptor& described = Described(form);
-    if (described.cabrilloFixedBand)
-        return prefix + wxString::FromUTF8(described.cabrilloFixedBand);
+    if (described.cabrillo.fixedBand)
+        return prefix + wxString::FromUTF8(described.cabrillo.fixedBand);
     if (CabrilloHasBandChoice(form.contest)) {
         // Some lists begin at 80 m.
-        const int i = form.bandIndex + (described.bandChoiceFrom80 ? 1 : 0);
+        const int i = form.bandIndex + (described.cabrillo.bandChoiceFrom80 ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
     }
     return prefix + wxT("ALL");
@@ -166,7 +166,7 @@ wxString BandLine(const CabrilloForm& form)
 std::optional<wxString> TransmitterLine(const CabrilloForm& form)
 {
     const wxString prefix = wxT("CATEGORY-TRANSMITTER: ");
-    switch (Described(form).cabrilloTransmitter) {
+    switch (Described(form).cabrillo.transmitterRule) {
     case CabrilloTransmitterRule::NoLine:
         return std::nullopt;
     case CabrilloTransmitterRule::UnlimitedWhenMultiTicked:
@@ -192,10 +192,10 @@ std::optional<wxString> OverlayLine(const CabrilloForm& form)
         return wxT("CATEGORY-OVERLAY: ") + wxString::FromUTF8(value);
     };
     if (form.hasRookie && form.rookieTicked)
-        return overlay(described.cabrilloRookieOverlay);
+        return overlay(described.cabrillo.rookieOverlay);
     if (form.hasOverlay && form.overlayTicked)
-        return overlay(described.cabrilloOverlay);
-    if (described.cabrilloOmitsEmptyCategories)
+        return overlay(described.cabrillo.overlay);
+    if (described.cabrillo.omitsEmptyCategories)
         return std::nullopt;
     return wxString(wxT("CATEGORY-OVERLAY:"));
 }
@@ -204,7 +204,7 @@ std::optional<wxString> AssistedLine(const CabrilloForm& form)
 {
     if (form.hasAssisted)
         return wxString(form.assistedTicked ? wxT("CATEGORY-ASSISTED: ASSISTED") : wxT("CATEGORY-ASSISTED: NON-ASSISTED"));
-    if (Described(form).cabrilloOmitsEmptyCategories)
+    if (Described(form).cabrillo.omitsEmptyCategories)
         return std::nullopt;
     return wxString(wxT("CATEGORY-ASSISTED:"));
 }
@@ -212,7 +212,7 @@ std::optional<wxString> AssistedLine(const CabrilloForm& form)
 std::int64_t ClaimedScore(const CabrilloForm& form)
 {
     if (Single(form)) {
-        switch (Described(form).cabrilloSingleScore) {
+        switch (Described(form).cabrillo.singleScore) {
         case CabrilloSingleScore::BandItem:
             return ScoreOfItem(form.bandItem);
         case CabrilloSingleScore::ModeItem:
@@ -250,7 +250,7 @@ CabrilloForm OneLineForm(const CabrilloForm& given)
 
 bool RookieLine(const CabrilloForm& form)
 {
-    return Described(form).cabrilloFirstLicensed && form.hasRookie && form.rookieTicked;
+    return Described(form).cabrillo.firstLicensed && form.hasRookie && form.rookieTicked;
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     if (form.power)
         SetField(record.cf_TxPower, *form.power);
     const ContestDescriptor& described = DescriptorOf(form.contest);
-    if (form.hasStationCheck && described.cabrilloStationBox != CabrilloStationBox::None)
+    if (form.hasStationCheck && described.cabrillo.stationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
     if (form.hasBandChoice && CabrilloHasBandChoice(form.contest))
         record.cf_CbrBand = form.bandIndex;
@@ -268,7 +268,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
     if (form.hasAssisted)
         record.cf_Assisted = form.assistedTicked ? 1 : 0;
-    if (described.cabrilloFirstLicensed)
+    if (described.cabrillo.firstLicensed)
         SetField(record.cf_FirstLcnsd, RookieLine(form) ? form.firstLicensed.Left(24) : wxString());
 }
 
@@ -319,8 +319,8 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
     const ContestDescriptor& described = DescriptorOf(form.contest);
-    wxString contestName = wxString::FromUTF8(described.cabrilloName ? described.cabrilloName : "");
-    if (described.cabrilloNameTakesMode)
+    wxString contestName = wxString::FromUTF8(described.cabrillo.name ? described.cabrillo.name : "");
+    if (described.cabrillo.nameTakesMode)
         contestName += ModeWord(form);
     lines.push_back(wxT("CONTEST: ") + contestName);
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
@@ -338,7 +338,7 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(ClaimedScore(form))));
     lines.push_back(wxT("EMAIL: ") + form.email);
     lines.push_back(wxT("CLUB: ") + form.club);
-    const bool operatorsList = form.multiOp != 0 || (described.cabrilloMultiListsOperators && Multi(form));
+    const bool operatorsList = form.multiOp != 0 || (described.cabrillo.multiListsOperators && Multi(form));
     lines.push_back(wxT("OPERATORS: ") + (operatorsList ? form.operators.Upper() : form.ownCall));
     lines.push_back(wxT("NAME: ") + form.name);
     for (const wxString& line : form.address)
@@ -415,7 +415,7 @@ wxString CabrilloModeLetters(const wxString& mode, int contest)
 {
     if (mode == wxT("CW "))
         return wxT("CW");
-    const bool cwAndPhoneOnly = DescriptorOf(contest).cabrilloCwAndPhoneOnly;
+    const bool cwAndPhoneOnly = DescriptorOf(contest).cabrillo.cwAndPhoneOnly;
     if (mode == wxT("DIG"))
         return cwAndPhoneOnly ? wxT("CW") : wxT("RY");
     if (mode == wxT("FM "))
@@ -462,7 +462,7 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     wxString line;
     line.reserve(128);
     const ContestDescriptor& described = DescriptorOf(context.contest);
-    if (described.cabrilloNominatedBlocks && qso.status.StartsWith(wxT("X")))
+    if (described.cabrillo.nominatedBlocks && qso.status.StartsWith(wxT("X")))
         line = wxT("X-QSO:");
     else
         line = wxT("QSO:");
@@ -480,7 +480,7 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
     AppendField(line, qso.callSign, 13);
     AppendField(line, qso.rptRcvd, 3);
     AppendField(line, qso.nmbRcvd, 5);
-    const CabrilloQsoTail tail = described.cabrilloQsoTail;
+    const CabrilloQsoTail tail = described.cabrillo.qsoTail;
     if (tail == CabrilloQsoTail::Points) {
         if (qso.points.length() < 2)
             line.append(2 - qso.points.length(), ' ');
@@ -738,16 +738,16 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
     return rows;
 }
 
-bool CabrilloHasBandChoice(int contest) { return DescriptorOf(contest).bandChoiceParams != nullptr; }
+bool CabrilloHasBandChoice(int contest) { return DescriptorOf(contest).cabrillo.bandChoiceParams != nullptr; }
 
 HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
 {
     HfBandTallies tallies;
     const ContestDescriptor& described = DescriptorOf(contest);
-    if (!described.bandChoiceParams)
+    if (!described.cabrillo.bandChoiceParams)
         return tallies;
-    const DxParams* params = &described.bandChoiceParams();
-    const DxMultipliers multipliers = described.bandChoiceMultipliers;
+    const DxParams* params = &described.cabrillo.bandChoiceParams();
+    const DxMultipliers multipliers = described.cabrillo.bandChoiceMultipliers;
     const DxTotals totals = DxTotalsOf(db, *params, wxString(), wxString());
     for (std::size_t i = 0; i < params->bands.size() && i < totals.bands.size(); ++i)
         for (std::size_t b = 0; b < tallies.points.size(); ++b)
@@ -761,7 +761,7 @@ HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
 BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies)
 {
     BandChoiceModel model;
-    if (DescriptorOf(contest).cabrilloPlainBandLabel)
+    if (DescriptorOf(contest).cabrillo.plainBandLabel)
         model.label = texts::CabCategoryPlain;
     else if (Has(category, "Single"))
         model.label = texts::CabCategorySingle;
@@ -774,7 +774,7 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBa
 
     const auto& points = tallies.points;
     const auto& mults = tallies.mults;
-    model.firstBand = DescriptorOf(contest).bandChoiceFrom80 ? 1 : 0;
+    model.firstBand = DescriptorOf(contest).cabrillo.bandChoiceFrom80 ? 1 : 0;
     std::int64_t best = 0;
     int bestIndex = -1;
     for (int b = model.firstBand; b < 6; ++b) {
@@ -839,7 +839,7 @@ std::vector<wxString> PowerItems(int contest, const wxString& category, int asia
         return out;
     };
     const bool single = Has(category, "Single Op") || Has(category, "Single-Op");
-    switch (DescriptorOf(contest).cabrilloPowerList) {
+    switch (DescriptorOf(contest).cabrillo.powerList) {
     case CabrilloPowerList::Qrp100WhenSingle:
         return single ? list(PowerQrp100) : list(PowerHigh);
     case CabrilloPowerList::Qrp100OrLow100:
@@ -931,7 +931,7 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
         // The dialog opens on no category: every mode and band, as the log
         // marks them.
         return SpdxScore(ReadTallyRows(db), wxT("All"), SpdxCategories[0]).Score();
-    if (const auto score = DescriptorOf(contest).claimedScore)
+    if (const auto score = DescriptorOf(contest).cabrillo.claimedScore)
         return score(db);
     return std::nullopt;
 }

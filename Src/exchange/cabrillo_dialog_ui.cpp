@@ -267,7 +267,7 @@ void CabrilloDialog::OverlayBoxes()
     const int contest = Shell().ContestNumber;
     const wxString category = Category();
     UseFont(Font11ArialBold);
-    const CabrilloOverlayBoxes boxes = DescriptorOf(contest).cabrilloOverlayBoxes;
+    const CabrilloOverlayBoxes boxes = DescriptorOf(contest).cabrillo.overlayBoxes;
     const bool tribander = boxes == CabrilloOverlayBoxes::RookieAndTribander;
     if ((boxes == CabrilloOverlayBoxes::RookieAndClassic || tribander) && Has(category, "Single Op")) {
         overlayCheck = new wxCheckBox(panel, IdOverlay, W(tribander ? texts::CabTribander : texts::CabClassic),
@@ -339,7 +339,7 @@ void CabrilloDialog::ScoreChoices()
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);
-    } else if (DescriptorOf(contest).cabrilloSingleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
+    } else if (DescriptorOf(contest).cabrillo.singleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
@@ -385,7 +385,7 @@ void CabrilloDialog::RightColumn()
     UseFont(Font11ArialBold);
     MakePowerRadio(PowerItems(contest, category, record.cf_AsiaSide));
     UseFont(Font11ArialBold);
-    const CabrilloStationBox stationBox = DescriptorOf(contest).cabrilloStationBox;
+    const CabrilloStationBox stationBox = DescriptorOf(contest).cabrillo.stationBox;
     if (stationBox == CabrilloStationBox::MultiTransmitter &&
         !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
         stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabMultiTx), wxPoint(450, 300));
@@ -404,7 +404,7 @@ void CabrilloDialog::RightColumn()
         }
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
+    if (DescriptorOf(contest).cabrillo.nominatedBlocks) {
         for (int i = 0; i < 6; ++i) {
             blockChecks[i] = new wxCheckBox(panel, IdBlock, W(ShireBlocks[i]), wxPoint(450, 220 + 30 * i));
             blockChecks[i]->SetValue((StoredShireBlocks() >> i) & 1);
@@ -417,11 +417,11 @@ void CabrilloDialog::RightColumn()
         wxCommandEvent none(wxEVT_CHECKBOX, wxID_ANY);
         OnCheckBlock(none);
     }
-    if (DescriptorOf(contest).cabrilloAssistedBox) {
+    if (DescriptorOf(contest).cabrillo.assistedBox) {
         UseFont(Font11ArialBold);
         assistedCheck = new wxCheckBox(panel, IdAssisted, W(texts::CabAssisted), wxPoint(450, 160));
         assistedCheck->SetToolTip(W(texts::CabAssistedTip));
-        if (DescriptorOf(contest).cabrilloOverlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
+        if (DescriptorOf(contest).cabrillo.overlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
             assistedCheck->Disable();
         else
             assistedCheck->SetValue(record.cf_Assisted != 0);
@@ -521,7 +521,7 @@ void CabrilloDialog::Buttons()
         importButton = new wxButton(panel, IdImport, W(texts::CabImport), wxPoint(450, 515), wxSize(150, 50));
         importButton->SetToolTip(W(texts::CabImportTip));
     }
-    if (!DescriptorOf(contest).cabrilloNoSubmit) {
+    if (!DescriptorOf(contest).cabrillo.noSubmit) {
         // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
@@ -628,7 +628,7 @@ void CabrilloDialog::OnCategoryChoice(wxCommandEvent& event)
         SpdxCategoryChanged();
         return;
     }
-    if (DescriptorOf(Shell().ContestNumber).cabrilloPowerFollowsBand && Has(Category(), "Single Op") && bandChoice)
+    if (DescriptorOf(Shell().ContestNumber).cabrillo.powerFollowsBand && Has(Category(), "Single Op") && bandChoice)
         MakePowerRadio(ArrlDxPowerItems(Selected(bandChoice)));
 }
 
@@ -691,7 +691,7 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
     const int contest = Shell().ContestNumber;
     const bool ticked = event.IsChecked();
     // The overlay and the assisted box rule each other out.
-    const bool overlayExcludesAssisted = DescriptorOf(contest).cabrilloOverlayExcludesAssisted;
+    const bool overlayExcludesAssisted = DescriptorOf(contest).cabrillo.overlayExcludesAssisted;
     switch (event.GetId()) {
     case IdAssisted:
         if (overlayExcludesAssisted && overlayCheck)
@@ -699,7 +699,7 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
         break;
     case IdRookie:
         if (ticked) {
-            if (DescriptorOf(contest).cabrilloFirstLicensed)
+            if (DescriptorOf(contest).cabrillo.firstLicensed)
                 MakeFirstLicensed();
             if (overlayCheck)
                 overlayCheck->Disable();
@@ -848,7 +848,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         addressText[static_cast<std::size_t>(line)]->SetFocus();
         return;
     }
-    if (DescriptorOf(contest).cabrilloNominatedBlocks) {
+    if (DescriptorOf(contest).cabrillo.nominatedBlocks) {
         int n = 0;
         for (wxCheckBox* box : blockChecks)
             n += box && box->GetValue() ? 1 : 0;

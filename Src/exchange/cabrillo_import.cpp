@@ -162,7 +162,7 @@ wxString Exchange(const std::string& token, int contest)
 {
     if (AllDigits(token) && token.size() <= 9) {
         const long value = std::stol(token);
-        const int digits = DescriptorOf(contest).cabrilloImportExchangeDigits;
+        const int digits = DescriptorOf(contest).cabrillo.importExchangeDigits;
         if (digits > 0) {
             const wxString text = wxString::Format(wxT("%ld"), value);
             const std::size_t width = static_cast<std::size_t>(digits);

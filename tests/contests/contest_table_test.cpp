@@ -231,22 +231,22 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {
         const ContestDescriptor& d = DescriptorOf(contest);
-        if (d.cabrilloOverlayExcludesAssisted) {
-            EXPECT_TRUE(d.cabrilloAssistedBox) << contest;
-            EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
+        if (d.cabrillo.overlayExcludesAssisted) {
+            EXPECT_TRUE(d.cabrillo.assistedBox) << contest;
+            EXPECT_NE(d.cabrillo.overlay, nullptr) << contest;
         }
-        if (d.cabrilloOverlayBoxes != CabrilloOverlayBoxes::None) {
-            EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
-            EXPECT_NE(d.cabrilloOverlay, nullptr) << contest;
+        if (d.cabrillo.overlayBoxes != CabrilloOverlayBoxes::None) {
+            EXPECT_NE(d.cabrillo.rookieOverlay, nullptr) << contest;
+            EXPECT_NE(d.cabrillo.overlay, nullptr) << contest;
         }
-        if (d.cabrilloFirstLicensed) {
-            EXPECT_NE(d.cabrilloRookieOverlay, nullptr) << contest;
+        if (d.cabrillo.firstLicensed) {
+            EXPECT_NE(d.cabrillo.rookieOverlay, nullptr) << contest;
         }
-        if (d.cabrilloPowerFollowsBand || d.cabrilloSingleScore == CabrilloSingleScore::BandItem) {
-            EXPECT_NE(d.bandChoiceParams, nullptr) << contest;
+        if (d.cabrillo.powerFollowsBand || d.cabrillo.singleScore == CabrilloSingleScore::BandItem) {
+            EXPECT_NE(d.cabrillo.bandChoiceParams, nullptr) << contest;
         }
         // A fixed band and the band choice never meet.
-        EXPECT_FALSE(d.cabrilloFixedBand && d.bandChoiceParams) << contest;
+        EXPECT_FALSE(d.cabrillo.fixedBand && d.cabrillo.bandChoiceParams) << contest;
         // The editor's rules serve a contest it has a form for.
         if (d.editExchange == EditExchange::None) {
             EXPECT_EQ(d.editLookup, EditLookup::None) << contest;
@@ -259,9 +259,9 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
     for (int outside : {-1, ContestCount}) {
         const ContestDescriptor& d = DescriptorOf(outside);
         EXPECT_EQ(d.editExchange, EditExchange::None);
-        EXPECT_EQ(d.cabrilloPowerList, CabrilloPowerList::None);
-        EXPECT_EQ(d.cabrilloTransmitter, CabrilloTransmitterRule::One);
-        EXPECT_FALSE(d.cabrilloNoSubmit);
+        EXPECT_EQ(d.cabrillo.powerList, CabrilloPowerList::None);
+        EXPECT_EQ(d.cabrillo.transmitterRule, CabrilloTransmitterRule::One);
+        EXPECT_FALSE(d.cabrillo.noSubmit);
     }
 }
 
@@ -382,8 +382,8 @@ TEST(ContestTable, ConfigurationAndAdifFactsBackEachOther)
             EXPECT_NE(d.adifAlsoImports, contest);
             EXPECT_TRUE(DescriptorOf(d.adifAlsoImports).adifLocators) << contest;
         }
-        EXPECT_GE(d.cabrilloImportExchangeDigits, 0) << contest;
-        EXPECT_LE(d.cabrilloImportExchangeDigits, 9) << contest;
+        EXPECT_GE(d.cabrillo.importExchangeDigits, 0) << contest;
+        EXPECT_LE(d.cabrillo.importExchangeDigits, 9) << contest;
     }
 }
 
