@@ -220,10 +220,10 @@ ContestDescriptor BuildAllAsianDx()
     d.cabrillo.overlay = "SOSV";
     d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::JuniorAndSenior;
     d.cabrillo.powerList = CabrilloPowerList::Low100WhenAsiaSingle;
-    d.editNumbers = EditNumberRule::ThreeBoth;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editDxExchange = EditDxExchange::Age;
-    d.editDxBands = EditDxBands::From80OffCw;
+    d.edit.numbers = EditNumberRule::ThreeBoth;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.edit.dxExchange = EditDxExchange::Age;
+    d.edit.dxBands = EditDxBands::From80OffCw;
     d.configPage = ConfigPage::DxAsianSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };

@@ -709,10 +709,10 @@ ContestDescriptor BuildAlara()
     d.review.output = ReviewOutput::TextLog;
     d.review.orderKeepsCursor = true;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.editExchange = EditExchange::MemberName;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editNameTip = EditNameTip::MemberName;
-    d.editLookup = EditLookup::AddPrefix;
+    d.edit.exchange = EditExchange::MemberName;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.edit.nameTip = EditNameTip::MemberName;
+    d.edit.lookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::CategoryOnly;
     d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
     d.startDateKeptDays = 30;

@@ -348,10 +348,10 @@ ContestDescriptor BuildArrl10()
     d.cabrillo.fixedBand = "10M";
     d.cabrillo.powerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrillo.assistedBox = true;
-    d.editExchange = EditExchange::StateOrSerial;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editPickListFollowsCall = true;
-    d.editModeChangesWhenMixed = true;
+    d.edit.exchange = EditExchange::StateOrSerial;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.edit.pickListFollowsCall = true;
+    d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     // Either side may work a DX station, whose serial has up to four digits.

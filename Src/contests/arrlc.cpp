@@ -467,10 +467,10 @@ ContestDescriptor BuildArrlDx()
     d.cabrillo.powerList = CabrilloPowerList::Qrp150OrLow150;
     d.cabrillo.powerFollowsBand = true;
     d.cabrillo.assistedBox = true;
-    d.editNumbers = EditNumberRule::StateOrFour;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editEmptyFrequency = true;
-    d.editDxExchange = EditDxExchange::PowerOrStateProv;
+    d.edit.numbers = EditNumberRule::StateOrFour;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.edit.emptyFrequency = true;
+    d.edit.dxExchange = EditDxExchange::PowerOrStateProv;
     d.configPage = ConfigPage::DxUsaCanadaSide;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };

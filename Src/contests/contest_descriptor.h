@@ -196,6 +196,44 @@ struct CabrilloFacts {
     int importExchangeDigits = 0;
 };
 
+// The contact editor's rules of a contest: the form it shows, the checks
+// of a save and what a save refreshes.
+struct EditFacts {
+    EditExchange exchange = EditExchange::None;
+    // The line a save's database error is reported with (0: 3000 and the
+    // contest number).
+    int errorLine = 0;
+    EditReportCheck reportCheck = EditReportCheck::NormaliseSent;
+    EditNumberRule numbers = EditNumberRule::None;
+    EditCountryRefresh countryRefresh = EditCountryRefresh::None;
+    // The characters of a pick-list entry the received field gets.
+    int pickCodeLength = 4;
+    // The pick list is built again for each new call.
+    bool pickListFollowsCall = false;
+    EditNameTip nameTip = EditNameTip::NameComment;
+    EditLookup lookup = EditLookup::None;
+    // The report-and-serial form judges an edit with the check Log QSO
+    // judges a contact with (null: the form is not the contest's).
+    EntryCheck (*entryCheck)(const EntryFields& entry) = nullptr;
+    // The DX form's received exchange and band choice.
+    EditDxExchange dxExchange = EditDxExchange::None;
+    EditDxBands dxBands = EditDxBands::Hf;
+    // A station that works both modes may change a contact's mode.
+    bool modeChangesWhenMixed = false;
+    // The mode choice lists FM before AM.
+    bool fmBeforeAm = false;
+    EditDistance distance = EditDistance::None;
+    // A contact without a frequency is saved with an empty frequency text
+    // rather than a blank.
+    bool emptyFrequency = false;
+    // A saved edit re-scores every band: a multiplier counts once in the
+    // whole contest.
+    bool rescoresAllBands = false;
+    // The lookup of a call with a "/MM" or "/AE" suffix (or a bare "/") takes
+    // the call before the slash.
+    bool lookupDropsMaritime = false;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -295,39 +333,8 @@ struct ContestDescriptor {
     StatPanelKind statPanel = StatPanelKind::Hf;
 
     // --- The contact editor ------------------------------------------------
-    EditExchange editExchange = EditExchange::None;
-    // The line a save's database error is reported with (0: 3000 and the
-    // contest number).
-    int editErrorLine = 0;
-    EditReportCheck editReportCheck = EditReportCheck::NormaliseSent;
-    EditNumberRule editNumbers = EditNumberRule::None;
-    EditCountryRefresh editCountryRefresh = EditCountryRefresh::None;
-    // The characters of a pick-list entry the received field gets.
-    int editPickCodeLength = 4;
-    // The pick list is built again for each new call.
-    bool editPickListFollowsCall = false;
-    EditNameTip editNameTip = EditNameTip::NameComment;
-    EditLookup editLookup = EditLookup::None;
-    // The report-and-serial form judges an edit with the check Log QSO
-    // judges a contact with (null: the form is not the contest's).
-    EntryCheck (*editEntryCheck)(const EntryFields& entry) = nullptr;
-    // The DX form's received exchange and band choice.
-    EditDxExchange editDxExchange = EditDxExchange::None;
-    EditDxBands editDxBands = EditDxBands::Hf;
-    // A station that works both modes may change a contact's mode.
-    bool editModeChangesWhenMixed = false;
-    // The mode choice lists FM before AM.
-    bool editFmBeforeAm = false;
-    EditDistance editDistance = EditDistance::None;
-    // A contact without a frequency is saved with an empty frequency text
-    // rather than a blank.
-    bool editEmptyFrequency = false;
-    // A saved edit re-scores every band: a multiplier counts once in the
-    // whole contest.
-    bool editRescoresAllBands = false;
-    // The lookup of a call with a "/MM" or "/AE" suffix (or a bare "/") takes
-    // the call before the slash.
-    bool editLookupDropsMaritime = false;
+    // Its forms, its checks and what a saved edit refreshes.
+    EditFacts edit;
     // --- The configuration dialog and the calendar --------------------------
     // The page of the configuration dialog.
     ConfigPage configPage = ConfigPage::ChooseContest;

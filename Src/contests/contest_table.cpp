@@ -84,7 +84,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.logBandCheckCount = 14;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::NameAndTwoBlank;
-    d.editReportCheck = EditReportCheck::RsBoth;
+    d.edit.reportCheck = EditReportCheck::RsBoth;
     d.workedListOffered = false;
     d.clearEmptiesInfoLine = true;
     d.exchangeIsReports = true;

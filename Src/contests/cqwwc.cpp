@@ -182,10 +182,10 @@ ContestDescriptor BuildCqWw()
     d.cabrillo.overlayExcludesAssisted = true;
     d.cabrillo.qsoTail = CabrilloQsoTail::TwoOrOneTxFlag;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.editNumbers = EditNumberRule::TwoBoth;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeepingZone;
-    d.editEmptyFrequency = true;
-    d.editDxExchange = EditDxExchange::CqZone;
+    d.edit.numbers = EditNumberRule::TwoBoth;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeepingZone;
+    d.edit.emptyFrequency = true;
+    d.edit.dxExchange = EditDxExchange::CqZone;
     d.configPage = ConfigPage::DxTwoModesCqZone;
     d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;

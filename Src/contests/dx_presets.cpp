@@ -18,8 +18,8 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     ScanByDxRules(d, rules);
     d.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
-    d.editExchange = EditExchange::DxExchange;
-    d.editLookup = EditLookup::AddPrefix;
+    d.edit.exchange = EditExchange::DxExchange;
+    d.edit.lookup = EditLookup::AddPrefix;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }

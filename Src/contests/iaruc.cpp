@@ -185,9 +185,9 @@ ContestDescriptor BuildIaruHf()
     d.cabrillo.modeRule = CabrilloModeRule::FormMode;
     d.cabrillo.powerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrillo.assistedBox = true;
-    d.editNumbers = EditNumberRule::FourBoth;
-    d.editDxExchange = EditDxExchange::ItuZone;
-    d.editModeChangesWhenMixed = true;
+    d.edit.numbers = EditNumberRule::FourBoth;
+    d.edit.dxExchange = EditDxExchange::ItuZone;
+    d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxThreeModesItuZone;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     // A report and an ITU zone, or a headquarters station's society

@@ -178,8 +178,8 @@ ContestDescriptor BuildJapanDx()
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
     d.cabrillo.plainBandLabel = true;
     d.cabrillo.powerList = CabrilloPowerList::Low100WhenSingle;
-    d.editCountryRefresh = EditCountryRefresh::RebuildKeeping;
-    d.editDxExchange = EditDxExchange::ZoneOrPrefecture;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
+    d.edit.dxExchange = EditDxExchange::ZoneOrPrefecture;
     d.configPage = ConfigPage::DxJapanHost;
     d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     d.entry.received = ReceivedRule::ReportAndTwo;

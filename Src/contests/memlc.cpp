@@ -629,7 +629,7 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.omitsEmptyCategories = true;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100;
     d.cabrillo.noSubmit = true;
-    d.editExchange = EditExchange::ReportsAndSerial;
+    d.edit.exchange = EditExchange::ReportsAndSerial;
     d.configPage = ConfigPage::ZlSections;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };

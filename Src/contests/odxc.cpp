@@ -140,9 +140,9 @@ ContestDescriptor BuildOceaniaDx()
     d.cabrillo.singleScore = CabrilloSingleScore::BandItem;
     d.cabrillo.qsoTail = CabrilloQsoTail::TwoTxFlag;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.editNumbers = EditNumberRule::FourBoth;
-    d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editDxExchange = EditDxExchange::Serial;
+    d.edit.numbers = EditNumberRule::FourBoth;
+    d.edit.countryRefresh = EditCountryRefresh::Rebuild;
+    d.edit.dxExchange = EditDxExchange::Serial;
     d.configPage = ConfigPage::DxTwoModes;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };

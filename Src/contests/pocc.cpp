@@ -426,9 +426,9 @@ ContestDescriptor BuildPortableChallenge()
     d.review.orderKeepsCursor = true;
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.editExchange = EditExchange::PortableSerial;
-    d.editReportCheck = EditReportCheck::None;
-    d.editNumbers = EditNumberRule::DigitFirst;
+    d.edit.exchange = EditExchange::PortableSerial;
+    d.edit.reportCheck = EditReportCheck::None;
+    d.edit.numbers = EditNumberRule::DigitFirst;
     d.configPage = ConfigPage::LocatorAndPower;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };

@@ -377,10 +377,10 @@ ContestDescriptor BuildQrpHours()
     d.cabrillo.stationRule = CabrilloStationRule::ByCategory;
     d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenFlagged;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
-    d.editExchange = EditExchange::ReportAndSerial;
-    d.editNumbers = EditNumberRule::ThreeBoth;
-    d.editRescoresAllBands = true;
-    d.editEntryCheck = QhCheckEntry;
+    d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.numbers = EditNumberRule::ThreeBoth;
+    d.edit.rescoresAllBands = true;
+    d.edit.entryCheck = QhCheckEntry;
     d.configPage = ConfigPage::LocationAndQrp;
     // A report and a serial of up to three digits typed together.
     d.entry.received = ReceivedRule::ReportAndThree;

@@ -365,8 +365,8 @@ ContestDescriptor BuildSprint()
     d.logWindowTail = LogWindowTail::Name100;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputReopens = false;
-    d.editExchange = EditExchange::SerialAndLetters;
-    d.editRescoresAllBands = true;
+    d.edit.exchange = EditExchange::SerialAndLetters;
+    d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
     d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;

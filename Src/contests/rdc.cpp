@@ -661,10 +661,10 @@ ContestDescriptor BuildRemembranceDay()
     d.cabrillo.singleScore = CabrilloSingleScore::ModeItem;
     d.cabrillo.cwAndPhoneOnly = true;
     d.cabrillo.qsoTail = CabrilloQsoTail::Points;
-    d.editExchange = EditExchange::ReportAndEntry;
-    d.editErrorLine = 2945;
-    d.editNumbers = EditNumberRule::ThreeSentFourRcvd;
-    d.editLookup = EditLookup::AddName;
+    d.edit.exchange = EditExchange::ReportAndEntry;
+    d.edit.errorLine = 2945;
+    d.edit.numbers = EditNumberRule::ThreeSentFourRcvd;
+    d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::CategoryNetAndYears;
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;

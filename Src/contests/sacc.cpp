@@ -103,9 +103,9 @@ ContestDescriptor BuildScandinavian()
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
     d.name = "Scandinavian Activity";
     d.times = "12:00, 24h";
-    d.editLookup = EditLookup::None;
-    d.editDxExchange = EditDxExchange::Serial;
-    d.editDxBands = EditDxBands::From80;
+    d.edit.lookup = EditLookup::None;
+    d.edit.dxExchange = EditDxExchange::Serial;
+    d.edit.dxBands = EditDxBands::From80;
     d.statHours = StatHoursOf<StatSAHours>;
     d.sendsSerials = true;
     d.cabrillo.bandChoiceFrom80 = true;

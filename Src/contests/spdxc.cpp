@@ -526,7 +526,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
     d.name = "Polish DX";
     d.times = "15:00, 24h";
-    d.editLookup = EditLookup::None;
+    d.edit.lookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
     d.statHours = StatHoursOf<StatSPHours>;
     d.sendsSerials = true;
@@ -536,9 +536,9 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::ProvinceCountry;
-    d.editExchange = EditExchange::ProvinceExchange;
-    d.editPickCodeLength = 1;
-    d.editModeChangesWhenMixed = true;
+    d.edit.exchange = EditExchange::ProvinceExchange;
+    d.edit.pickCodeLength = 1;
+    d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxPolishProvince;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
     // A report with a province letter, or a report and a serial of up to

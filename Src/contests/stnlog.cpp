@@ -519,9 +519,9 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.logBandCheckCount = 25;
     d.worked = {WorkedBuilder::StationLog, 0};
     d.statPanel = StatPanelKind::NoDisplay;
-    d.editExchange = EditExchange::StartAndEnd;
-    d.editErrorLine = 4198;
-    d.editReportCheck = EditReportCheck::RsBoth;
+    d.edit.exchange = EditExchange::StartAndEnd;
+    d.edit.errorLine = 4198;
+    d.edit.reportCheck = EditReportCheck::RsBoth;
     d.configPage = ConfigPage::NoCategory;
     d.entry.received = ReceivedRule::Untouched;
     d.entry.nameLength = 255;

@@ -643,10 +643,10 @@ ContestDescriptor BuildTransTasman()
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
     d.cabrillo.stationBox = CabrilloStationBox::MultiTransmitter;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.editExchange = EditExchange::ReportAndSerial;
-    d.editNumbers = EditNumberRule::ThreeBoth;
-    d.editLookup = EditLookup::AddName;
-    d.editEntryCheck = TtCheckEntry;
+    d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.numbers = EditNumberRule::ThreeBoth;
+    d.edit.lookup = EditLookup::AddName;
+    d.edit.entryCheck = TtCheckEntry;
     d.configPage = ConfigPage::CategoryAndNet;
     d.dbTypeRow = DbTypeRow::Offered;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };

@@ -758,8 +758,8 @@ ContestDescriptor BuildShires()
     d.cabrillo.powerRule = CabrilloPowerRule::AlwaysHigh;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.cabrillo.nominatedBlocks = true;
-    d.editExchange = EditExchange::ShireOrCountry;
-    d.editLookup = EditLookup::AddName;
+    d.edit.exchange = EditExchange::ShireOrCountry;
+    d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;
     d.dbTypeRow = DbTypeRow::TwoTransmitters;
     // The Saturday two days before the second Monday of June.

@@ -589,7 +589,7 @@ ContestDescriptor BuildWaro()
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindowTail = LogWindowTail::MultFlag;
     d.review = TwoPassTextLog();
-    d.editExchange = EditExchange::MemberNameSerial;
+    d.edit.exchange = EditExchange::MemberNameSerial;
     d.configPage = ConfigPage::ZlCategory;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
     d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };

@@ -612,9 +612,9 @@ ContestDescriptor BuildMemorialFieldDay()
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindowTail = LogWindowTail::Mult2;
     d.review = TwoPassTextLog();
-    d.editExchange = EditExchange::BranchExchange;
-    d.editCountryRefresh = EditCountryRefresh::RebuildZone;
-    d.editPickCodeLength = 3;
+    d.edit.exchange = EditExchange::BranchExchange;
+    d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
+    d.edit.pickCodeLength = 3;
     d.configPage = ConfigPage::ZlFieldStation;
     // The last Saturday of February.
     d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };

@@ -347,8 +347,8 @@ ContestDescriptor BuildMemorialVhf()
     d.review.filter = ReviewFilterKind::DigitalAnalogue;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.editExchange = EditExchange::LocatorsOrDistance;
-    d.editDistance = EditDistance::ChosenSixOnly;
+    d.edit.exchange = EditExchange::LocatorsOrDistance;
+    d.edit.distance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;
     // 1 January of the coming running; the contest lasts all January.

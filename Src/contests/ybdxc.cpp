@@ -147,7 +147,7 @@ ContestDescriptor BuildIndonesianDx()
     ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
     d.name = "Indonesian DX";
     d.times = "00:00, 24h";
-    d.editLookup = EditLookup::None;
+    d.edit.lookup = EditLookup::None;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
     d.statHours = StatWWHours;
     d.sendsSerials = true;
@@ -160,10 +160,10 @@ ContestDescriptor BuildIndonesianDx()
     d.cabrillo.multiListsOperators = true;
     d.cabrillo.powerList = CabrilloPowerList::Low100UnlessMulti;
     d.cabrillo.assistedBox = true;
-    d.editCountryRefresh = EditCountryRefresh::Rebuild;
-    d.editDxExchange = EditDxExchange::SerialFourDigits;
-    d.editEmptyFrequency = true;
-    d.editLookupDropsMaritime = true;
+    d.edit.countryRefresh = EditCountryRefresh::Rebuild;
+    d.edit.dxExchange = EditDxExchange::SerialFourDigits;
+    d.edit.emptyFrequency = true;
+    d.edit.lookupDropsMaritime = true;
     d.configPage = ConfigPage::DxIndonesianHost;
     d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
     // A report and a serial of up to four digits typed together.

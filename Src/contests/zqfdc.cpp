@@ -616,11 +616,11 @@ ContestDescriptor BuildFieldDay()
     d.logWindowTail = LogWindowTail::Distance;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.editExchange = EditExchange::SerialAndLocation;
-    d.editNumbers = EditNumberRule::SerialOrPortable;
-    d.editNameTip = EditNameTip::LocationName;
-    d.editLookup = EditLookup::AddName;
-    d.editDistance = EditDistance::OwnLocator;
+    d.edit.exchange = EditExchange::SerialAndLocation;
+    d.edit.numbers = EditNumberRule::SerialOrPortable;
+    d.edit.nameTip = EditNameTip::LocationName;
+    d.edit.lookup = EditLookup::AddName;
+    d.edit.distance = EditDistance::OwnLocator;
     d.configPage = ConfigPage::HomeOrPortable;
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;

@@ -224,7 +224,7 @@ bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
-    const EntryCheck check = DescriptorOf(form.contest).editEntryCheck(entry);
+    const EntryCheck check = DescriptorOf(form.contest).edit.entryCheck(entry);
     if (!check.msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
     const RptSerial received(entry.nmbRcvd, form.mode, 3);
@@ -541,7 +541,7 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const ContestDescriptor& described = DescriptorOf(form.contest);
-    const EditDxExchange exchange = described.editDxExchange;
+    const EditDxExchange exchange = described.edit.dxExchange;
     const bool serialDx = exchange == EditDxExchange::Serial || exchange == EditDxExchange::SerialFourDigits;
     const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd);
     // The number field must hold the zone or serial: the report alone is
@@ -567,7 +567,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     const DxCountry country = DxSplitCountry(form.countryShown);
 
     columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    const bool emptyFreq = described.editEmptyFrequency;
+    const bool emptyFreq = described.edit.emptyFrequency;
     for (auto& column : columns)
         if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
             column.second = FrequencyText(kHz, wxString());
@@ -667,7 +667,7 @@ using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
 // The contest's saver; null for a contest that has none here yet.
 Saver SaverOf(int contest)
 {
-    switch (DescriptorOf(contest).editExchange) {
+    switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndEntry:
         return SaveRD;
     case EditExchange::ReportAndSerial:
@@ -709,7 +709,7 @@ Saver SaverOf(int contest)
 // The source line a saver's database error is reported with.
 int SaverLine(int contest)
 {
-    const int line = DescriptorOf(contest).editErrorLine;
+    const int line = DescriptorOf(contest).edit.errorLine;
     return line != 0 ? line : 3000 + contest;
 }
 
@@ -755,7 +755,7 @@ bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
     if (!arCall(Trimmed(form.call)).IsValid())
         return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
 
-    const EditReportCheck reportCheck = DescriptorOf(form.contest).editReportCheck;
+    const EditReportCheck reportCheck = DescriptorOf(form.contest).edit.reportCheck;
     if (reportCheck == EditReportCheck::NormaliseSent && !ReportsSuitChangedMode(form, outcome))
         return false;
     switch (reportCheck) {
@@ -980,7 +980,7 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
         if (!wxString::FromUTF8(UsStateCodes).Contains(r.text) && !wxString::FromUTF8(CanadaProvCodes).Contains(r.text))
             r.bell = true;
     };
-    switch (DescriptorOf(contest).editNumbers) {
+    switch (DescriptorOf(contest).edit.numbers) {
     case EditNumberRule::ThreeSentFourRcvd:
         first(sent ? 3 : 4);
         break;
@@ -1037,7 +1037,7 @@ EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
 CallCountryRule CallCountryRuleOf(int contest)
 {
     CallCountryRule rule;
-    switch (DescriptorOf(contest).editCountryRefresh) {
+    switch (DescriptorOf(contest).edit.countryRefresh) {
     case EditCountryRefresh::Rebuild:
         rule.rebuild = true;
         break;
@@ -1086,7 +1086,7 @@ PickListKind PickListOf(const wxString& country, const wxString& usaName, const 
 
 wxString PickListCode(int contest, const wxString& entry)
 {
-    return Trimmed(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).editPickCodeLength)));
+    return Trimmed(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).edit.pickCodeLength)));
 }
 
 wxString WithBranch(const wxString& received, const wxString& code)
@@ -1114,7 +1114,7 @@ bool EditShowsDistance(int contest, const wxString& activated, const wxString& n
 {
     const std::size_t a = Trimmed(activated).length();
     const std::size_t w = GetLocator(Trimmed(name), 2).length();
-    if (DescriptorOf(contest).editDistance == EditDistance::ChosenSixOnly)
+    if (DescriptorOf(contest).edit.distance == EditDistance::ChosenSixOnly)
         return a == 6 && w == 6;
     return a >= 6 && w >= 6;
 }
@@ -1211,7 +1211,7 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
         return {};
     // CQ WPX counts a prefix once in the whole contest: an edit on one band
     // can move the mark on any other.
-    if (described.editRescoresAllBands)
+    if (described.edit.rescoresAllBands)
         return {wxT("All")};
     std::vector<wxString> bands;
     if (!loadedBand.empty())
@@ -1299,7 +1299,7 @@ const DxRules& DxEditRules(int contest)
 wxString DxEditSentText(int contest, const wxString& storedSent)
 {
     const int value = LeadingInteger(storedSent);
-    switch (DescriptorOf(contest).editDxExchange) {
+    switch (DescriptorOf(contest).edit.dxExchange) {
     case EditDxExchange::ZoneOrPrefecture:
         return wxString::Format(wxT("%d"), static_cast<int>(Config().cf_CqZone));
     case EditDxExchange::ItuZone:
@@ -1375,7 +1375,7 @@ DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve)
 wxString DxEditLookupCall(int contest, const wxString& storedCall)
 {
     const wxString call = Trimmed(storedCall);
-    if (!DescriptorOf(contest).editLookupDropsMaritime || !call.Contains(wxT("/")))
+    if (!DescriptorOf(contest).edit.lookupDropsMaritime || !call.Contains(wxT("/")))
         return call;
     const wxString after = Trimmed(call.AfterFirst(wxT('/')));
     if (after.empty() || after == wxT("MM") || after == wxT("AE"))

@@ -197,7 +197,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     rptRcvdField->digitsOnly = 1;
     nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(355, 230), wxSize(120, 25));
     const ContestDescriptor& described = DescriptorOf(contest);
-    nameCmntField->SetToolTip(T(NameTipText(described.editNameTip)));
+    nameCmntField->SetToolTip(T(NameTipText(described.edit.nameTip)));
 
     SetFont(windowFont);
     wxString freq = loaded.freq;
@@ -207,7 +207,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
 
     // The contest's layout; contests without one here leave the dialog
     // without date, time and buttons.
-    switch (described.editExchange) {
+    switch (described.edit.exchange) {
     case EditExchange::ReportAndEntry:
         LayoutRD();
         break;
@@ -294,11 +294,11 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     cancelButton->SetToolTip(T(texts::EditCancelTip));
     cancelButton->SetDefault();
 
-    if (described.editLookup == EditLookup::AddName) {
+    if (described.edit.lookup == EditLookup::AddName) {
         NameDB names(false);
         if (names.isOpen)
             lookupButton = new wxButton(this, IdEditAddName, T(texts::EditAddName), wxPoint(300, 20), wxSize(100, 40));
-    } else if (described.editLookup == EditLookup::AddPrefix) {
+    } else if (described.edit.lookup == EditLookup::AddPrefix) {
         DXCCDB countries(false, wxT("edit"));
         if (countries.IsAvailable())
             lookupButton =
@@ -483,16 +483,16 @@ void EditDialog::LayoutME()
 void EditDialog::LayoutDX(const ContestDescriptor& described)
 {
     const int contest = Contest();
-    const EditDxExchange exchange = described.editDxExchange;
+    const EditDxExchange exchange = described.edit.dxExchange;
     const bool host = Config().cf_HostStn != 0;
     const bool wve = Config().cf_ArrlSide != 0;
-    const bool fromEighty = described.editDxBands == EditDxBands::From80 ||
-                            (described.editDxBands == EditDxBands::From80OffCw &&
+    const bool fromEighty = described.edit.dxBands == EditDxBands::From80 ||
+                            (described.edit.dxBands == EditDxBands::From80OffCw &&
                              GetField(Config().cf_CurMode) != wxT("CW "));
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
                             loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.editModeChangesWhenMixed || !WorkedInBothModes())
+    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
         modeChoice->Disable();
     const DxEditTexts form = DxEditTextsOf(exchange, host, wve);
     MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
@@ -514,7 +514,7 @@ void EditDialog::LayoutSP(const ContestDescriptor& described)
 {
     const ContestConfig& r = Config();
     const bool inPoland = r.cf_SpStn != 0;
-    const bool modeChangeable = described.editModeChangesWhenMixed && WorkedInBothModes();
+    const bool modeChangeable = described.edit.modeChangesWhenMixed && WorkedInBothModes();
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
                             modeChangeable ? texts::EditModeTip : nullptr);
@@ -573,7 +573,7 @@ void EditDialog::LayoutA1(const ContestDescriptor& described)
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
     bandChoice->Disable();
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.editModeChangesWhenMixed || !WorkedInBothModes())
+    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
         modeChoice->Disable();
     MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
@@ -633,7 +633,7 @@ void EditDialog::ShowDistance(const wxString& activated)
 void EditDialog::RefreshLocatorDistance()
 {
     const int contest = Contest();
-    const EditDistance distance = DescriptorOf(contest).editDistance;
+    const EditDistance distance = DescriptorOf(contest).edit.distance;
     if (distance == EditDistance::OwnLocator) {
         ShowDistance(ActivatedLocator(Config()));
         return;
@@ -653,7 +653,7 @@ void EditDialog::LayoutVU(const ContestDescriptor& described)
 {
     bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), LocatorVhfBands(), loaded.band, texts::EditBandTip);
     std::vector<wxString> modes = LocatorVhfModes();
-    if (described.editFmBeforeAm)
+    if (described.edit.fmBeforeAm)
         std::swap(modes[2], modes[3]);  // "FM " before "AM "
     modeChoice = MakeModeChoice(modes);
     MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
@@ -855,7 +855,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     if (!rule.rebuild)
         return;
     const ContestDescriptor& described = DescriptorOf(contest);
-    if (described.editExchange == EditExchange::BranchExchange) {
+    if (described.edit.exchange == EditExchange::BranchExchange) {
         // A New Zealand call gets the branch list; any other loses it and
         // its branch.
         arCall call(Trimmed(callSignField->GetValue()));
@@ -871,7 +871,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         }
     }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
-    if (described.editPickListFollowsCall)
+    if (described.edit.pickListFollowsCall)
         RebuildPickList();
     HoldEveryControl(this);
 }
@@ -906,7 +906,7 @@ void EditDialog::OnSPListChoice(wxCommandEvent&)
     const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
     if (code.empty() || !nmbRcvdField)
         return;
-    if (DescriptorOf(Contest()).editExchange == EditExchange::BranchExchange) {
+    if (DescriptorOf(Contest()).edit.exchange == EditExchange::BranchExchange) {
         nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
         return;
     }
@@ -921,7 +921,7 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
-    if (DescriptorOf(Contest()).editExchange == EditExchange::ProvinceExchange) {
+    if (DescriptorOf(Contest()).edit.exchange == EditExchange::ProvinceExchange) {
         SelectSpProvince();
         return;
     }

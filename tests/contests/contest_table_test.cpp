@@ -248,17 +248,17 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
         // A fixed band and the band choice never meet.
         EXPECT_FALSE(d.cabrillo.fixedBand && d.cabrillo.bandChoiceParams) << contest;
         // The editor's rules serve a contest it has a form for.
-        if (d.editExchange == EditExchange::None) {
-            EXPECT_EQ(d.editLookup, EditLookup::None) << contest;
-            EXPECT_EQ(d.editNameTip, EditNameTip::NameComment) << contest;
+        if (d.edit.exchange == EditExchange::None) {
+            EXPECT_EQ(d.edit.lookup, EditLookup::None) << contest;
+            EXPECT_EQ(d.edit.nameTip, EditNameTip::NameComment) << contest;
         }
-        EXPECT_GE(d.editPickCodeLength, 1) << contest;
-        EXPECT_LE(d.editPickCodeLength, 4) << contest;
+        EXPECT_GE(d.edit.pickCodeLength, 1) << contest;
+        EXPECT_LE(d.edit.pickCodeLength, 4) << contest;
     }
     // The numbers outside offer no form and no Cabrillo choices.
     for (int outside : {-1, ContestCount}) {
         const ContestDescriptor& d = DescriptorOf(outside);
-        EXPECT_EQ(d.editExchange, EditExchange::None);
+        EXPECT_EQ(d.edit.exchange, EditExchange::None);
         EXPECT_EQ(d.cabrillo.powerList, CabrilloPowerList::None);
         EXPECT_EQ(d.cabrillo.transmitterRule, CabrilloTransmitterRule::One);
         EXPECT_FALSE(d.cabrillo.noSubmit);
@@ -272,32 +272,32 @@ TEST(ContestTable, EditorFormFactsServeTheFormThatReadsThem)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {
         const ContestDescriptor& d = DescriptorOf(contest);
-        const EditExchange form = d.editExchange;
+        const EditExchange form = d.edit.exchange;
         // The report-and-serial form judges with Log QSO's check and
         // offers the bands of the entry strip.
-        EXPECT_EQ(d.editEntryCheck != nullptr, form == EditExchange::ReportAndSerial) << contest;
+        EXPECT_EQ(d.edit.entryCheck != nullptr, form == EditExchange::ReportAndSerial) << contest;
         if (form == EditExchange::ReportAndSerial) {
             EXPECT_GT(d.entryBoxes.bandCount, 0) << contest;
         }
-        EXPECT_EQ(d.editDxExchange != EditDxExchange::None, form == EditExchange::DxExchange) << contest;
+        EXPECT_EQ(d.edit.dxExchange != EditDxExchange::None, form == EditExchange::DxExchange) << contest;
         if (form != EditExchange::DxExchange) {
-            EXPECT_EQ(d.editDxBands, EditDxBands::Hf) << contest;
+            EXPECT_EQ(d.edit.dxBands, EditDxBands::Hf) << contest;
         }
         // The forms with the activated-locator choice measure the distance
         // from it; any distance reads the worked locator from the name.
         const bool locatorChoice =
             form == EditExchange::LocatorsAndSerial || form == EditExchange::LocatorsOrDistance;
         const bool fromChoice =
-            d.editDistance == EditDistance::ChosenLocator || d.editDistance == EditDistance::ChosenSixOnly;
+            d.edit.distance == EditDistance::ChosenLocator || d.edit.distance == EditDistance::ChosenSixOnly;
         EXPECT_EQ(fromChoice, locatorChoice) << contest;
-        if (d.editDistance != EditDistance::None) {
+        if (d.edit.distance != EditDistance::None) {
             EXPECT_EQ(d.entry.name, NameRule::Locator) << contest;
         }
-        if (d.editFmBeforeAm) {
+        if (d.edit.fmBeforeAm) {
             EXPECT_TRUE(locatorChoice) << contest;
         }
         // The forms with a CW and SSB choice of the DX contests.
-        if (d.editModeChangesWhenMixed) {
+        if (d.edit.modeChangesWhenMixed) {
             EXPECT_TRUE(form == EditExchange::DxExchange || form == EditExchange::ProvinceExchange ||
                         form == EditExchange::StateOrSerial)
                 << contest;

@@ -271,7 +271,7 @@ TEST(EditFields, DxFormNamesEachContestsReceivedExchange)
         {ArContestNumber, false, false, texts::EditRptStateProv, nullptr, texts::EditRcvdStateProvTip, false, 0},
     };
     for (const Case& c : cases) {
-        const DxEditTexts form = DxEditTextsOf(DescriptorOf(c.contest).editDxExchange, c.host, c.wve);
+        const DxEditTexts form = DxEditTextsOf(DescriptorOf(c.contest).edit.dxExchange, c.host, c.wve);
         EXPECT_STREQ(form.rcvdLabel, c.rcvdLabel) << c.contest << " host " << c.host;
         EXPECT_STREQ(form.sentTip, c.sentTip) << c.contest << " host " << c.host;
         EXPECT_STREQ(form.rcvdTip, c.rcvdTip) << c.contest << " host " << c.host << " wve " << c.wve;
