@@ -702,8 +702,8 @@ ContestDescriptor BuildAlara()
     d.sendsSerials = true;
     d.firstGridGroupings = AlFirstGridGroupings;
     d.repeatWindowMinutes = 60;
-    d.scanCase = ScanAlCase;
-    d.scanFields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
+    d.scan.ownCase = ScanAlCase;
+    d.scan.fields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
     d.worked = {WorkedBuilder::Hf, 6};
     d.logWindowTail = LogWindowTail::Name150;
     d.review.output = ReviewOutput::TextLog;

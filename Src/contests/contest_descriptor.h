@@ -234,6 +234,32 @@ struct EditFacts {
     bool lookupDropsMaritime = false;
 };
 
+// The re-score's rules of a contest: the case that scores each contact
+// and the multiplier pass, either the shared DX ones over the contest's DX
+// rules or the contest's own.
+struct ScanFacts {
+    // A DX contest's rules, scanned by the shared DX case (null: none).
+    const DxRules& (*dxRules)() = nullptr;
+    // The shared DX case and multiplier pass that scan those rules.
+    void (*dxCase)(ScanTable&, const ScanContext&, const DxRules&) = nullptr;
+    void (*dxMultsPass)(ScanTable&, const ScanContext&, const DxRules&, const wxString& modeSelection) = nullptr;
+    // The DX multiplier pass runs on those rules; per mode for Polish DX.
+    bool dxMults = false;
+    bool dxMultsPerMode = false;
+    // A contest's own re-score case and multiplier pass (null: none).
+    void (*ownCase)(ScanTable&, const ScanContext&) = nullptr;
+    void (*ownMults)(ScanTable&, const ScanContext&) = nullptr;
+    // Questions and notices before the pass takes the database.
+    void (*prepare)() = nullptr;
+    // The wait line of a band-by-band scan dialog (null: the plain dialog).
+    const char* wait = nullptr;
+    // The message of an all-band pass limited to a period, with the hour and
+    // minute it starts (null: the plain message).
+    const char* periodMessage = nullptr;
+    // The columns the case reads (ScanField bits), the call aside.
+    unsigned fields = 0;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -274,26 +300,8 @@ struct ContestDescriptor {
     MinuteRefreshRule minuteRefresh;
 
     // --- The re-score -----------------------------------------------------
-    // A DX contest's rules, scanned by the shared DX case (null: none).
-    const DxRules& (*dxRules)() = nullptr;
-    // The shared DX case and multiplier pass that scan those rules.
-    void (*dxCase)(ScanTable&, const ScanContext&, const DxRules&) = nullptr;
-    void (*dxMultsPass)(ScanTable&, const ScanContext&, const DxRules&, const wxString& modeSelection) = nullptr;
-    // The DX multiplier pass runs on those rules; per mode for Polish DX.
-    bool dxMults = false;
-    bool dxMultsPerMode = false;
-    // A contest's own re-score case and multiplier pass (null: none).
-    void (*scanCase)(ScanTable&, const ScanContext&) = nullptr;
-    void (*scanMults)(ScanTable&, const ScanContext&) = nullptr;
-    // Questions and notices before the pass takes the database.
-    void (*prepareScan)() = nullptr;
-    // The wait line of a band-by-band scan dialog (null: the plain dialog).
-    const char* scanWait = nullptr;
-    // The message of an all-band pass limited to a period, with the hour and
-    // minute it starts (null: the plain message).
-    const char* scanPeriodMessage = nullptr;
-    // The columns the case reads (ScanField bits), the call aside.
-    unsigned scanFields = 0;
+    // Its case and multiplier pass, and the dialog it runs behind.
+    ScanFacts scan;
 
     // --- The outputs -------------------------------------------------------
     // The output is a dialog of the contest's own rather than the common

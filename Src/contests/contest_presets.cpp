@@ -35,7 +35,7 @@ ContestDescriptor Logging(int number, const char* tag)
     d.tag = tag;
     d.logQso = LogQsoDispatch::Member;
     d.hasGrid = true;
-    d.scanFields = DxScanFields;
+    d.scan.fields = DxScanFields;
     d.review.output = ReviewOutput::Cabrillo;
     return d;
 }

@@ -46,7 +46,7 @@ ContestDescriptor NoContest()
     d.times = "00:00,  0h";
     d.sendsSerials = true;
     ScanByDxRules(d, DxNoRules);
-    d.scanFields = DxScanFields;
+    d.scan.fields = DxScanFields;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;
 }
@@ -60,7 +60,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.sendsSerials = true;
     d.serialSide = StationSide::Russian;
     ScanByDxRules(d, DxMixedNoRules);
-    d.scanFields = DxScanFields;
+    d.scan.fields = DxScanFields;
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
@@ -79,7 +79,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";
     ScanByDxRules(d, DxNoRules);
-    d.scanFields = DxScanFields;
+    d.scan.fields = DxScanFields;
     d.logBandChecks = BandsVHF;
     d.logBandCheckCount = 14;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
@@ -136,7 +136,7 @@ const ContestDescriptor& DescriptorOf(int contestNumber)
     static const ContestDescriptor* const* const table = BuildTable();
     static const ContestDescriptor none = [] {
         ContestDescriptor d;
-        d.scanFields = DxScanFields;
+        d.scan.fields = DxScanFields;
         return d;
     }();
     return contestNumber >= 0 && contestNumber < ContestCount ? *table[contestNumber] : none;

@@ -5,9 +5,9 @@
 
 void ScanByDxRules(ContestDescriptor& d, const DxRules& (*rules)())
 {
-    d.dxRules = rules;
-    d.dxCase = ScanDxCase;
-    d.dxMultsPass = ScanDxMults;
+    d.scan.dxRules = rules;
+    d.scan.dxCase = ScanDxCase;
+    d.scan.dxMultsPass = ScanDxMults;
 }
 
 ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)())
@@ -16,7 +16,7 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     d.referenceDb = ReferenceDbRefresh::CountryDb;
     d.firstGridGroupings = DxFirstGridGroupings;
     ScanByDxRules(d, rules);
-    d.dxMults = true;
+    d.scan.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
     d.edit.exchange = EditExchange::DxExchange;
     d.edit.lookup = EditLookup::AddPrefix;

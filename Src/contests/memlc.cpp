@@ -614,8 +614,8 @@ ContestDescriptor BuildNzartMemorial()
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;
     d.firstGridGroupings = MeFirstGridGroupings;
-    d.scanCase = ScanMeCase;
-    d.scanFields = FieldCallSign | FieldMode | FieldZDTime;
+    d.scan.ownCase = ScanMeCase;
+    d.scan.fields = FieldCallSign | FieldMode | FieldZDTime;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref"});
     d.worked = {WorkedBuilder::OneBand, 2};

@@ -416,9 +416,9 @@ ContestDescriptor BuildPortableChallenge()
     d.referenceDb = ReferenceDbRefresh::CountryDb;
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(PoContestNumber); };
-    d.scanCase = ScanPoCase;
-    d.scanWait = texts::LcScanWait;
-    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
+    d.scan.ownCase = ScanPoCase;
+    d.scan.wait = texts::LcScanWait;
+    d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
                    FieldNmbRcvd;
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});

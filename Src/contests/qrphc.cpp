@@ -365,8 +365,8 @@ ContestDescriptor BuildQrpHours()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = QhFirstGridGroupings;
-    d.scanCase = ScanQhCase;
-    d.scanFields = CallBandModeTime;
+    d.scan.ownCase = ScanQhCase;
+    d.scan.fields = CallBandModeTime;
     d.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};

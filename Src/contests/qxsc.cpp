@@ -358,8 +358,8 @@ ContestDescriptor BuildSprint()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = QxFirstGridGroupings;
-    d.scanCase = ScanQxCase;
-    d.scanFields = FieldHomeSign | FieldMode | FieldZDTime;
+    d.scan.ownCase = ScanQxCase;
+    d.scan.fields = FieldHomeSign | FieldMode | FieldZDTime;
     d.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
     d.logWindowTail = LogWindowTail::Name100;

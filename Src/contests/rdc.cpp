@@ -645,8 +645,8 @@ ContestDescriptor BuildRemembranceDay()
     d.cabrillo.claimedScore = RdScore;
     d.prefixCheckLabel = "VK";
     d.repeatWindowMinutes = 180;
-    d.scanCase = ScanRdCase;
-    d.scanFields = CallBandModeTime;
+    d.scan.ownCase = ScanRdCase;
+    d.scan.fields = CallBandModeTime;
     d.logBandChecks = BandsAll;
     d.logBandCheckCount = 20;
     d.worked = {WorkedBuilder::AllBand, 8};

@@ -532,7 +532,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.sendsSerials = true;
     d.serialSide = StationSide::Polish;
     d.firstGridGroupings = SpFirstGridGroupings;
-    d.dxMultsPerMode = true;  // the only one scored one mode at a time
+    d.scan.dxMultsPerMode = true;  // the only one scored one mode at a time
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
     d.logWindowTail = LogWindowTail::ProvinceCountry;

@@ -626,9 +626,9 @@ ContestDescriptor BuildTransTasman()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = TtFirstGridGroupings;
-    d.scanCase = ScanTtCase;
-    d.scanWait = texts::TtScanWait;
-    d.scanFields = CallBandModeTime;
+    d.scan.ownCase = ScanTtCase;
+    d.scan.wait = texts::TtScanWait;
+    d.scan.fields = CallBandModeTime;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref"});
     d.logBandChecks = BandsAll;

@@ -743,10 +743,10 @@ ContestDescriptor BuildShires()
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = VsFirstGridGroupings;
-    d.scanCase = ScanVsCase;
-    d.prepareScan = PrepareVsScan;
-    d.scanWait = texts::TtScanWait;
-    d.scanFields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
+    d.scan.ownCase = ScanVsCase;
+    d.scan.prepare = PrepareVsScan;
+    d.scan.wait = texts::TtScanWait;
+    d.scan.fields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
     SetColumns(d.logWindowColumns, {"sql_nCtry", "sql_Multpl"});
     SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
     d.periodClock = PeriodClock::FourHourBlock;

@@ -541,10 +541,10 @@ ContestDescriptor BuildVhfFieldDay()
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(VuContestNumber); };
     d.repeatWindowMinutes = 180;
-    d.scanCase = ScanVuCase;
-    d.scanWait = texts::LcScanWait;
-    d.scanPeriodMessage = texts::VuScanPeriod;
-    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    d.scan.ownCase = ScanVuCase;
+    d.scan.wait = texts::LcScanWait;
+    d.scan.periodMessage = texts::VuScanPeriod;
+    d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
     SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
     d.logBandChecks = BandsVHF;

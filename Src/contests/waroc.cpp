@@ -580,8 +580,8 @@ ContestDescriptor BuildWaro()
     d.sendsSerials = true;
     d.firstGridGroupings = WaFirstGridGroupings;
     d.gridShowsCountry = true;
-    d.scanCase = ScanWaCase;
-    d.scanFields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
+    d.scan.ownCase = ScanWaCase;
+    d.scan.fields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref"});
     d.worked = {WorkedBuilder::OneBand, 1};

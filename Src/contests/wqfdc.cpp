@@ -602,9 +602,9 @@ ContestDescriptor BuildMemorialFieldDay()
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;
     d.firstGridGroupings = WqFirstGridGroupings;
-    d.scanCase = ScanWqCase;
-    d.scanMults = ScanWqMults;
-    d.scanFields = CallBandModeTime | FieldNmbRcvd;
+    d.scan.ownCase = ScanWqCase;
+    d.scan.ownMults = ScanWqMults;
+    d.scan.fields = CallBandModeTime | FieldNmbRcvd;
     SetColumns(d.logWindowColumns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_Multpl"});
     d.worked = {WorkedBuilder::Hf, 2};

@@ -333,9 +333,9 @@ ContestDescriptor BuildMemorialVhf()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(XwContestNumber); };
-    d.scanCase = ScanXwCase;
-    d.scanWait = texts::TtScanWait;
-    d.scanFields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
+    d.scan.ownCase = ScanXwCase;
+    d.scan.wait = texts::TtScanWait;
+    d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
     SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
     SetColumns(d.reviewColumns, {"sql_ALctr", "sql_Heading"});
     d.logBandChecks = BandsVHF;

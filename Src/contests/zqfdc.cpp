@@ -602,9 +602,9 @@ ContestDescriptor BuildFieldDay()
     d.referenceDb = ReferenceDbRefresh::NameDb;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
-    d.scanCase = ScanZqCase;
-    d.scanWait = texts::TtScanWait;
-    d.scanFields = CallBandModeTime | FieldName | FieldNmbRcvd;
+    d.scan.ownCase = ScanZqCase;
+    d.scan.wait = texts::TtScanWait;
+    d.scan.fields = CallBandModeTime | FieldName | FieldNmbRcvd;
     SetColumns(d.logWindowColumns, {"sql_Heading"});
     SetColumns(d.reviewColumns, {"sql_Heading"});
     d.logBandChecks = BandsAll;

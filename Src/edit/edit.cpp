@@ -1293,7 +1293,7 @@ bool WorkedInBothModes() { return TrimBoth(GetField(Config().cf_Mode)) == wxT("M
 const DxRules& DxEditRules(int contest)
 {
     const ContestDescriptor& described = DescriptorOf(contest);
-    return described.dxRules && described.dxMults ? described.dxRules() : WpRules();
+    return described.scan.dxRules && described.scan.dxMults ? described.scan.dxRules() : WpRules();
 }
 
 wxString DxEditSentText(int contest, const wxString& storedSent)

@@ -65,13 +65,13 @@ private:
 // The case of each contest, as its descriptor names it.
 void RunScanCase(const ContestDescriptor& described, ScanTable& table, const ScanContext& context)
 {
-    if (described.dxRules)
-        described.dxCase(table, context, described.dxRules());
-    else if (described.scanCase)
-        described.scanCase(table, context);
+    if (described.scan.dxRules)
+        described.scan.dxCase(table, context, described.scan.dxRules());
+    else if (described.scan.ownCase)
+        described.scan.ownCase(table, context);
     else
         return;
-    if (described.dxRules || described.scanMults)
+    if (described.scan.dxRules || described.scan.ownMults)
         RunScanMults(described, table, context, wxT("Mix"));
 }
 
@@ -81,7 +81,7 @@ namespace {
 // notices to the operator).
 void PrepareCase(const ContestDescriptor& described)
 {
-    if (const auto prepare = described.prepareScan)
+    if (const auto prepare = described.scan.prepare)
         prepare();
 }
 
@@ -91,7 +91,7 @@ void PrepareCase(const ContestDescriptor& described)
 ScanDialogText ScanDialogTexts(const ContestDescriptor& described, const wxString& band)
 {
     // The band-by-band contests say which bands are scanned.
-    const char* const wait = described.scanWait;
+    const char* const wait = described.scan.wait;
     if (!wait)
         return {wxString::FromUTF8(texts::ScanTitle), wxString::FromUTF8(texts::ScanMessage)};
     const wxString bands = band == wxT("All") ? wxString::FromUTF8(texts::TtScanAllBands)
@@ -101,7 +101,7 @@ ScanDialogText ScanDialogTexts(const ContestDescriptor& described, const wxStrin
 
 bool HasScanCase(const ContestDescriptor& described)
 {
-    return described.dxRules || described.scanCase;
+    return described.scan.dxRules || described.scan.ownCase;
 }
 
 // The fixed texts: "" and each byte, each after its length.
@@ -269,7 +269,7 @@ unsigned ScanFieldsOf(const ContestDescriptor& described)
 {
     // Every pass reads the call: one that can be no call sign is set aside
     // (SetAsideNoCallRows) whatever the contest.
-    return FieldCallSign | described.scanFields;
+    return FieldCallSign | described.scan.fields;
 }
 
 std::string ScanColumnList(unsigned fields)
@@ -757,17 +757,17 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
 void RunScanMults(const ContestDescriptor& described, ScanTable& table, const ScanContext& context,
                   const wxString& modeSelection)
 {
-    if (described.dxRules && described.dxMults)
+    if (described.scan.dxRules && described.scan.dxMults)
         // Only the Polish DX contest scores one mode at a time.
-        described.dxMultsPass(table, context, described.dxRules(),
-                              described.dxMultsPerMode ? modeSelection : wxString(wxT("Mix")));
-    else if (described.scanMults)
-        described.scanMults(table, context);
+        described.scan.dxMultsPass(table, context, described.scan.dxRules(),
+                              described.scan.dxMultsPerMode ? modeSelection : wxString(wxT("Mix")));
+    else if (described.scan.ownMults)
+        described.scan.ownMults(table, context);
 }
 
 bool HasScanMults(const ContestDescriptor& described)
 {
-    return (described.dxRules && described.dxMults) || described.scanMults;
+    return (described.scan.dxRules && described.scan.dxMults) || described.scan.ownMults;
 }
 
 namespace {
@@ -904,8 +904,8 @@ ScanOutcome RunScanDups(const ContestDescriptor& described, const wxString& band
         return ScanOutcome::NoCase;
     if (progress.begin) {
         ScanDialogText shown = ScanDialogTexts(described, band);
-        if (described.scanPeriodMessage && period.on && band == wxT("All") && period.start.IsValid())
-            shown.message = wxString::Format(wxString::FromUTF8(described.scanPeriodMessage),
+        if (described.scan.periodMessage && period.on && band == wxT("All") && period.start.IsValid())
+            shown.message = wxString::Format(wxString::FromUTF8(described.scan.periodMessage),
                                              period.start.GetHour(wxDateTime::UTC),
                                              period.start.GetMinute(wxDateTime::UTC));
         progress.begin(shown.title, shown.message);

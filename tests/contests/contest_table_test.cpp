@@ -21,14 +21,14 @@ TEST(ContestTable, EveryNumberHasItsOwnDescriptor)
             EXPECT_TRUE(tags.insert(tag).second) << contest << " repeats " << tag;
         }
         // A re-score case is the DX one or the contest's own, never both.
-        EXPECT_FALSE(described.dxRules && described.scanCase) << contest;
+        EXPECT_FALSE(described.scan.dxRules && described.scan.ownCase) << contest;
     }
     for (int outside : {-1, ContestCount, 1000}) {
         const ContestDescriptor& described = DescriptorOf(outside);
         EXPECT_EQ(described.number, -1);
         EXPECT_FALSE(described.hasGrid);
-        EXPECT_EQ(described.dxRules, nullptr);
-        EXPECT_EQ(described.scanCase, nullptr);
+        EXPECT_EQ(described.scan.dxRules, nullptr);
+        EXPECT_EQ(described.scan.ownCase, nullptr);
     }
 }
 
