@@ -24,14 +24,14 @@ wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& s
         return storedDate;
 
     const ContestDescriptor& contest = DescriptorOf(contestNo);
-    if (contest.startDateFromToday)
-        return contest.startDateFromToday(today);
-    if (!contest.startDateInYear)
+    if (contest.calendar.startFromToday)
+        return contest.calendar.startFromToday(today);
+    if (!contest.calendar.startInYear)
         return storedDate;
     const bool cw = mode == wxT("CW ");
-    const wxString date = contest.startDateInYear(today.year, cw);
-    if (DaysOfText(date) + contest.startDateKeptDays < DaysFromCivil(today.year, today.month, today.day))
-        return contest.startDateInYear(today.year + 1, cw);
+    const wxString date = contest.calendar.startInYear(today.year, cw);
+    if (DaysOfText(date) + contest.calendar.startKeptDays < DaysFromCivil(today.year, today.month, today.day))
+        return contest.calendar.startInYear(today.year + 1, cw);
     return date;
 }
 
@@ -43,8 +43,8 @@ wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& s
 ContestPeriod ContestPeriodFor(int contestNo, const wxString& date)
 {
     const ContestDescriptor& contest = DescriptorOf(contestNo);
-    if (contest.periodFrom)
-        return contest.periodFrom(date);
+    if (contest.calendar.periodFrom)
+        return contest.calendar.periodFrom(date);
 
     // "HH:MM, Lh": the start time S, its hour h and the length L in hours.
     const std::string entry = contest.times;

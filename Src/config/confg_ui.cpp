@@ -1186,7 +1186,7 @@ void CnfgDialog::OnText(wxCommandEvent& event)
 
 void CnfgDialog::OnRadioMode(wxCommandEvent&)
 {
-    if (!DescriptorOf(contestNo).startDateByMode)
+    if (!DescriptorOf(contestNo).calendar.startByMode)
         return;
     const wxString mode = modeRadio ? modeRadio->GetStringSelection() : wxString();
     const wxString stored = contestName == GetField(record->cf_Contest) && mode == GetField(record->cf_Mode)

@@ -714,8 +714,8 @@ ContestDescriptor BuildAlara()
     d.edit.nameTip = EditNameTip::MemberName;
     d.edit.lookup = EditLookup::AddPrefix;
     d.configPage = ConfigPage::CategoryOnly;
-    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
-    d.startDateKeptDays = 30;
+    d.calendar.startInYear = [](int year, bool) { return SaturdayBefore(year, 8, 31); };
+    d.calendar.startKeptDays = 30;
     d.entry.received = ReceivedRule::ReportAndThree;
     d.entry.name = NameRule::CategoryLetter;
     d.entry.callChangeEmptiesName = true;

@@ -353,7 +353,7 @@ ContestDescriptor BuildArrl10()
     d.edit.pickListFollowsCall = true;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     // Either side may work a DX station, whose serial has up to four digits.
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;

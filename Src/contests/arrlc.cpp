@@ -473,7 +473,7 @@ ContestDescriptor BuildArrlDx()
     d.edit.dxExchange = EditDxExchange::PowerOrStateProv;
     d.configPage = ConfigPage::DxUsaCanadaSide;
     d.dbTypeRow = DbTypeRow::Offered;
-    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
+    d.calendar.startInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 2, 3) : NthSaturday(year, 3, 1); };
     d.entry.received = ReceivedRule::ReportAndThreeOrFour;
     d.entry.receivedRefresh = ReceivedRefresh::ArrlHomeSide;
     d.slowFocusReturn = true;

@@ -260,6 +260,24 @@ struct ScanFacts {
     unsigned fields = 0;
 };
 
+// The calendar of a contest: the start date the configuration dialog
+// proposes and the period of a running.
+struct CalendarFacts {
+    // The start date the dialog proposes, from today's date alone (null: by
+    // startInYear).
+    wxString (*startFromToday)(const CalendarDate& today) = nullptr;
+    // The start date of the running in `year`, on the CW weekend when `cw`
+    // (null: no rule; the stored date stays).  A running's date is still
+    // proposed startKeptDays after it, for logging after the contest.
+    wxString (*startInYear)(int year, bool cw) = nullptr;
+    int startKeptDays = 60;
+    // The period of a running that starts on `date` (null: the start time
+    // and the length of the contest's times).
+    ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
+    // The start date depends on the mode (the CW and phone weekends differ).
+    bool startByMode = false;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -308,9 +326,6 @@ struct ContestDescriptor {
     // Cabrillo log dialog (what it writes, a text log or a Cabrillo log of
     // its own, is what review.output labels).
     bool ownOutputDialog = false;
-    // The start date the configuration proposes depends on the mode (the
-    // CW and phone weekends differ).
-    bool startDateByMode = false;
 
     // --- The Cabrillo log -------------------------------------------------
     // Its header, its contact lines, the dialog that writes it and the
@@ -350,17 +365,8 @@ struct ContestDescriptor {
     // The page offers the transverter set-up and the saved record keeps the
     // bearing port (the contests with VHF bands).
     bool vhfStationSetup = false;
-    // The start date the dialog proposes, from today's date alone (null: by
-    // startDateInYear).
-    wxString (*startDateFromToday)(const CalendarDate& today) = nullptr;
-    // The start date of the running in `year`, on the CW weekend when `cw`
-    // (null: no rule; the stored date stays).  A running's date is still
-    // proposed startDateKeptDays after it, for logging after the contest.
-    wxString (*startDateInYear)(int year, bool cw) = nullptr;
-    int startDateKeptDays = 60;
-    // The period of a running that starts on `date` (null: the start time
-    // and the length of the contest's times).
-    ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
+    // The start date the dialog proposes and the period of a running.
+    CalendarFacts calendar;
     // --- The entry fields, the other-contacts box and the title -------------
     // What the entry fields and the band and mode steps do with the
     // operator's edits and choices.

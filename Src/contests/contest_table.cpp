@@ -64,7 +64,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindowTail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
     return d;

@@ -228,7 +228,7 @@ ContestDescriptor BuildCqWpx()
     d.edit.rescoresAllBands = true;
     d.edit.lookupDropsMaritime = true;
     d.configPage = ConfigPage::DxTwoModes;
-    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
+    d.calendar.startInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 5, 31) : SaturdayBefore(year, 3, 31); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.cabrillo.importExchangeDigits = 4;
     return d;

@@ -187,7 +187,7 @@ ContestDescriptor BuildCqWw()
     d.edit.emptyFrequency = true;
     d.edit.dxExchange = EditDxExchange::CqZone;
     d.configPage = ConfigPage::DxTwoModesCqZone;
-    d.startDateInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
+    d.calendar.startInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.cabrillo.importExchangeDigits = 2;
     return d;

@@ -28,7 +28,7 @@ ContestDescriptor TwoWeekendDx(int number, const char* tag, const DxRules& (*rul
                                int (*multipliers)(const DxBandTotals&))
 {
     ContestDescriptor d = DxContest(number, tag, rules);
-    d.startDateByMode = true;
+    d.calendar.startByMode = true;
     d.cabrillo.nameTakesMode = true;
     d.cabrillo.bandChoiceParams = params;
     d.cabrillo.bandChoiceMultipliers = multipliers;
@@ -46,7 +46,7 @@ ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)
     d.cabrillo.firstLicensed = true;
     d.cabrillo.assistedBox = true;
     d.dbTypeRow = DbTypeRow::Offered;
-    d.startDateKeptDays = 30;
+    d.calendar.startKeptDays = 30;
     d.titleCategory = TitleCategory::PowerAssisted;
     d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;

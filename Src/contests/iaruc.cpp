@@ -189,7 +189,7 @@ ContestDescriptor BuildIaruHf()
     d.edit.dxExchange = EditDxExchange::ItuZone;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxThreeModesItuZone;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     // A report and an ITU zone, or a headquarters station's society
     // abbreviation, as long as the own one may be.
     d.entry.received = ReceivedRule::ReportAndEight;

@@ -181,7 +181,7 @@ ContestDescriptor BuildJapanDx()
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.dxExchange = EditDxExchange::ZoneOrPrefecture;
     d.configPage = ConfigPage::DxJapanHost;
-    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
+    d.calendar.startInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     d.entry.received = ReceivedRule::ReportAndTwo;
     return d;
 }

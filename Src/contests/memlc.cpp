@@ -631,8 +631,8 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.noSubmit = true;
     d.edit.exchange = EditExchange::ReportsAndSerial;
     d.configPage = ConfigPage::ZlSections;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
-    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
+    d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.twoParts = true;
     d.logBandItems = LogBandItems::LogOnly;

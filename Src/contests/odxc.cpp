@@ -145,7 +145,7 @@ ContestDescriptor BuildOceaniaDx()
     d.edit.dxExchange = EditDxExchange::Serial;
     d.configPage = ConfigPage::DxTwoModes;
     d.dbTypeRow = DbTypeRow::Offered;
-    d.startDateInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
+    d.calendar.startInYear = [](int year, bool cw) { return NthSaturday(year, 10, cw ? 2 : 1); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.otherContactSent = OtherSentShown::Text;
     d.titleCategory = TitleCategory::PowerAssisted;

@@ -431,7 +431,7 @@ ContestDescriptor BuildPortableChallenge()
     d.edit.numbers = EditNumberRule::DigitFirst;
     d.configPage = ConfigPage::LocatorAndPower;
     d.dbTypeRow = DbTypeRow::Offered;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
     d.entry.received = ReceivedRule::Points;
     d.entry.name = NameRule::Locator;
     d.entry.serialShown = SerialShown::PortableOrHome;

@@ -368,7 +368,7 @@ ContestDescriptor BuildSprint()
     d.edit.exchange = EditExchange::SerialAndLetters;
     d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
-    d.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
+    d.calendar.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
     d.statFollowsFrameBand = true;
     return d;

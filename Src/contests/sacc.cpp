@@ -119,7 +119,7 @@ ContestDescriptor BuildScandinavian()
     d.cabrillo.singleScore = CabrilloSingleScore::BandItem;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
     d.configPage = ConfigPage::DxTwoModesHost;
-    d.startDateInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
+    d.calendar.startInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 9, 3) : NthSaturday(year, 10, 2); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.titleCategory = TitleCategory::PowerAssisted;
     return d;

@@ -649,7 +649,7 @@ ContestDescriptor BuildTransTasman()
     d.edit.entryCheck = TtCheckEntry;
     d.configPage = ConfigPage::CategoryAndNet;
     d.dbTypeRow = DbTypeRow::Offered;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.lowBandsOnly = true;
     d.workedCanWorkDisabled = true;

@@ -763,7 +763,7 @@ ContestDescriptor BuildShires()
     d.configPage = ConfigPage::ShireOrDx;
     d.dbTypeRow = DbTypeRow::TwoTransmitters;
     // The Saturday two days before the second Monday of June.
-    d.startDateFromToday = [](const CalendarDate& today) {
+    d.calendar.startFromToday = [](const CalendarDate& today) {
         const int year = today.month >= 8 ? today.year + 1 : today.year;
         long day = DaysFromCivil(year, 6, 1);
         while (WeekdayOfDays(day) != 1)

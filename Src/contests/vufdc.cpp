@@ -566,10 +566,10 @@ ContestDescriptor BuildVhfFieldDay()
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;
     // The seasonal field days: the operator gives the date.
-    d.startDateFromToday = [](const CalendarDate&) { return wxString(); };
+    d.calendar.startFromToday = [](const CalendarDate&) { return wxString(); };
     // Summer time in south-eastern Australia moves the start to 01:00 UTC
     // from September to February, else it is 02:00; the contest lasts 24 h.
-    d.periodFrom = [](const wxString& date) {
+    d.calendar.periodFrom = [](const wxString& date) {
         const int month = MonthOfText(date);
         const wxString start = (month <= 2 || month >= 9) ? wxT("01:00") : wxT("02:00");
         return PeriodBetween(date, start, NextDate(date), start);

@@ -591,8 +591,8 @@ ContestDescriptor BuildWaro()
     d.review = TwoPassTextLog();
     d.edit.exchange = EditExchange::MemberNameSerial;
     d.configPage = ConfigPage::ZlCategory;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
-    d.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
+    d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };
     d.entry.received = ReceivedRule::ReportAndThree;
     d.entry.name = NameRule::CategoryLetter;
     d.entry.receivedEnterGoesToName = true;

@@ -617,9 +617,9 @@ ContestDescriptor BuildMemorialFieldDay()
     d.edit.pickCodeLength = 3;
     d.configPage = ConfigPage::ZlFieldStation;
     // The last Saturday of February.
-    d.startDateInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
-    d.startDateKeptDays = 30;
-    d.periodFrom = [](const wxString& date) {
+    d.calendar.startInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
+    d.calendar.startKeptDays = 30;
+    d.calendar.periodFrom = [](const wxString& date) {
         return PeriodWithPause(PeriodBetween(date, wxT("02:00"), NextDate(date), wxT("02:00")), date, wxT("11:00"),
                                date, wxT("17:00"));
     };

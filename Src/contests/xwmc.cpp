@@ -352,10 +352,10 @@ ContestDescriptor BuildMemorialVhf()
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;
     // 1 January of the coming running; the contest lasts all January.
-    d.startDateFromToday = [](const CalendarDate& today) {
+    d.calendar.startFromToday = [](const CalendarDate& today) {
         return FormatDate(today.month <= 2 ? today.year : today.year + 1, 1, 1);
     };
-    d.periodFrom = [](const wxString& date) {
+    d.calendar.periodFrom = [](const wxString& date) {
         const int year = YearOfText(date);
         return PeriodBetween(FormatDate(year, 1, 1), wxT("00:00"), FormatDate(year, 1, 31), wxT("24:00"));
     };

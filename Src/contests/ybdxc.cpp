@@ -165,7 +165,7 @@ ContestDescriptor BuildIndonesianDx()
     d.edit.emptyFrequency = true;
     d.edit.lookupDropsMaritime = true;
     d.configPage = ConfigPage::DxIndonesianHost;
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 1, 2); };
     // A report and a serial of up to four digits typed together.
     d.entry.received = ReceivedRule::ReportAndFour;
     return d;

@@ -625,7 +625,7 @@ ContestDescriptor BuildFieldDay()
     d.dbTypeRow = DbTypeRow::Offered;
     d.vhfStationSetup = true;
     // The 2009 running was one week earlier than usual.
-    d.startDateInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
+    d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, year == 2009 ? 2 : 3); };
     d.entry.received = ReceivedRule::NumberOrPortable;
     d.entry.receivedRefresh = ReceivedRefresh::FirstCharacter;
     d.entry.name = NameRule::Locator;

@@ -318,18 +318,18 @@ TEST(ContestTable, ConfigurationPageAndDateRules)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {
         const ContestDescriptor& described = DescriptorOf(contest);
-        EXPECT_FALSE(described.startDateFromToday && described.startDateInYear) << contest;
-        EXPECT_TRUE(described.startDateKeptDays == 30 || described.startDateKeptDays == 60) << contest;
-        if (described.startDateInYear) {
+        EXPECT_FALSE(described.calendar.startFromToday && described.calendar.startInYear) << contest;
+        EXPECT_TRUE(described.calendar.startKeptDays == 30 || described.calendar.startKeptDays == 60) << contest;
+        if (described.calendar.startInYear) {
             for (int year : {2009, 2024, 2100}) {
-                const wxString cw = described.startDateInYear(year, true);
-                const wxString phone = described.startDateInYear(year, false);
-                EXPECT_EQ(cw != phone, described.startDateByMode) << contest << " " << year;
+                const wxString cw = described.calendar.startInYear(year, true);
+                const wxString phone = described.calendar.startInYear(year, false);
+                EXPECT_EQ(cw != phone, described.calendar.startByMode) << contest << " " << year;
                 EXPECT_EQ(WeekdayNumber(cw), 7) << contest << " " << cw;
                 EXPECT_EQ(WeekdayNumber(phone), 7) << contest << " " << phone;
             }
         } else {
-            EXPECT_FALSE(described.startDateByMode) << contest;
+            EXPECT_FALSE(described.calendar.startByMode) << contest;
         }
         const bool noContest = contest == 0 || contest == 26 || contest < 0 || contest >= ContestCount;
         EXPECT_EQ(described.configPage == ConfigPage::ChooseContest, noContest) << contest;
