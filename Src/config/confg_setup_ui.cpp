@@ -87,7 +87,7 @@ bool QuonFrame::ConfigureFromButton()
     }
 
     // A new contest: the log windows of the old one close.
-    workedListButton->Enable(DescriptorOf(shell.ContestNumber).workedListOffered);
+    workedListButton->Enable(DescriptorOf(shell.ContestNumber).logWindows.workedListOffered);
     const bool vlog = shell.VLogOpen != 0, wrkd = shell.WrkdOpen != 0, stat = shell.StatOpen != 0;
     CloseLogWindows(*this);
     if (vlog)

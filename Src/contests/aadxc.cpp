@@ -208,13 +208,13 @@ ContestDescriptor BuildAllAsianDx()
     d.name = "All Asian DX";
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::AsiaSide;
-    d.statHours = StatWWHours;
+    d.logWindows.statHours = StatWWHours;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "AADX-";
     d.cabrillo.claimedScore = AaScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
-    d.logWindowTail = LogWindowTail::AsiaCountryOrPrefix;
+    d.logWindows.tail = LogWindowTail::AsiaCountryOrPrefix;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;
     d.cabrillo.rookieOverlay = "SOJR";
     d.cabrillo.overlay = "SOSV";

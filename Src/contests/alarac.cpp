@@ -697,15 +697,15 @@ ContestDescriptor BuildAlara()
     d.times = "06:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
-    d.statHours = StatHoursOf<StatALHours>;
+    d.logWindows.statHours = StatHoursOf<StatALHours>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = AlFirstGridGroupings;
     d.repeatWindowMinutes = 60;
     d.scan.ownCase = ScanAlCase;
     d.scan.fields = CallBandModeTime | FieldName | FieldRptRcvd | FieldNmbRcvd;
-    d.worked = {WorkedBuilder::Hf, 6};
-    d.logWindowTail = LogWindowTail::Name150;
+    d.logWindows.worked = {WorkedBuilder::Hf, 6};
+    d.logWindows.tail = LogWindowTail::Name150;
     d.review.output = ReviewOutput::TextLog;
     d.review.orderKeepsCursor = true;
     d.review.outputRefill = OutputRefill::NoCursor;
@@ -723,8 +723,8 @@ ContestDescriptor BuildAlara()
     d.entry.bandStepMode = BandStepMode::EchoLink;
     d.titleCategory = TitleCategory::Membership;
     d.clearPicksWorkedType = true;
-    d.statHeading = StatHeading::Points;
-    d.chartCountsPoints = true;
+    d.logWindows.statHeading = StatHeading::Points;
+    d.logWindows.chartCountsPoints = true;
     return d;
 }
 

@@ -335,14 +335,14 @@ ContestDescriptor BuildArrl10()
     ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
     d.name = "ARRL 10-Meter";
     d.times = "00:00, 48h";
-    d.statHours = StatARHours;
+    d.logWindows.statHours = StatARHours;
     d.sendsSerials = true;
     d.serialSide = StationSide::ArrlHome;
     d.cabrillo.name = "ARRL-10";
     d.cabrillo.claimedScore = A1Score;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::StateCountry;
+    d.logWindows.tail = LogWindowTail::StateCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.modeRule = CabrilloModeRule::FormMode;
     d.cabrillo.fixedBand = "10M";
@@ -358,7 +358,7 @@ ContestDescriptor BuildArrl10()
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::Arrl10;
     d.slowFocusReturn = true;
-    d.invalidMarksExchangeOnly = true;
+    d.logWindows.invalidMarksExchangeOnly = true;
     return d;
 }
 

@@ -454,13 +454,13 @@ ContestDescriptor BuildArrlDx()
     d.name = "ARRL Intnl DX";
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::ArrlSide;
-    d.statHours = StatARHours;
+    d.logWindows.statHours = StatARHours;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrillo.name = "ARRL-DX-";
     d.cabrillo.claimedScore = ArScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::StateProvince;
+    d.logWindows.tail = LogWindowTail::StateProvince;
     d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;
     d.cabrillo.qsoTail = CabrilloQsoTail::TwoTxFlag;

@@ -278,6 +278,59 @@ struct CalendarFacts {
     bool startByMode = false;
 };
 
+// The log window, the worked-stations window and the statistics window of a
+// contest (the Worked List button that opens the second on the main window).
+struct LogWindowFacts {
+    // --- The log window: the log columns, beyond the common ones, that its
+    // grid reads (unused entries null), and the columns after the points.
+    const char* columns[4] = {};
+    LogWindowTail tail = LogWindowTail::None;
+    // Its band check boxes: the first bandCheckCount entries of bandChecks.
+    const char* const* bandChecks = BandsAll;
+    int bandCheckCount = 6;
+    LogBandItems bandItems = LogBandItems::AllOrSelected;
+    // It can list the entry day's contacts only.
+    bool dayFilter = false;
+    // The exchange is the reports alone (the log window heads them RST).
+    bool exchangeIsReports = false;
+    // Points are kept in hundredths; the log window shows them whole.
+    bool pointsInHundredths = false;
+    // A new shire or zone multiplier marks the received exchange.
+    bool marksNewShireOrZone = false;
+    // An invalid contact marks the received exchange only, not the whole row.
+    bool invalidMarksExchangeOnly = false;
+    // The contest runs on the three low HF bands; the log and worked windows
+    // keep their band ticks under keys of their own.
+    bool lowBandsOnly = false;
+
+    // --- The worked-stations window: its list and marking style.
+    WorkedDispatch worked = {WorkedBuilder::Hf, 0};
+    // The Worked List button is offered.
+    bool workedListOffered = true;
+    // The can-work box is disabled.
+    bool workedCanWorkDisabled = false;
+    // The list numbers the bearings (the VHF lists always do).
+    bool workedBearingsNumbered = false;
+    // The window offers the export button.
+    bool workedExport = false;
+    // The list's marking checks the activated locator.
+    bool workedMarkChecksLocator = false;
+
+    // --- The statistics window: fills the hour bins of the chosen band or
+    // mode (null: none; the bins stay empty).
+    void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
+    // The band choice the window offers.
+    StatPanelKind statPanel = StatPanelKind::Hf;
+    StatHeading statHeading = StatHeading::Multipliers;
+    ChartUnderline chartUnderline = ChartUnderline::ContestHours;
+    // The chart's second bar counts points rather than multipliers.
+    bool chartCountsPoints = false;
+    // The statistics follow the main window's band, not the stored choice.
+    bool statFollowsFrameBand = false;
+    // A click on the chart's scale collects the statistics again.
+    bool statScaleRecollects = false;
+};
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -332,28 +385,16 @@ struct ContestDescriptor {
     // import that reads one.
     CabrilloFacts cabrillo;
 
-    // --- The log window and the review grid ------------------------------
-    // The log columns, beyond the common ones, that the log window's grid
-    // and the review grid read (unused entries null).
-    const char* logWindowColumns[4] = {};
+    // --- The log, worked-stations and statistics windows -------------------
+    // Their columns, band ticks, lists, marks and charts.
+    LogWindowFacts logWindows;
+
+    // --- The review grid ----------------------------------------------------
+    // The log columns, beyond the common ones, that the review grid reads
+    // (unused entries null).
     const char* reviewColumns[4] = {};
-    LogWindowTail logWindowTail = LogWindowTail::None;
     // The review dialog's filter, output button, kept cursor and output steps.
     ReviewFacts review;
-    // The band check boxes of the log window: the first logBandCheckCount entries
-    // of logBandChecks.
-    const char* const* logBandChecks = BandsAll;
-    int logBandCheckCount = 6;
-
-    // The list of the worked-stations window and its marking style.
-    WorkedDispatch worked = {WorkedBuilder::Hf, 0};
-
-    // --- The statistics window ----------------------------------------------
-    // Fills the hour bins of the chosen band or mode (null: none; the bins
-    // stay empty).
-    void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
-    // The band choice the window offers.
-    StatPanelKind statPanel = StatPanelKind::Hf;
 
     // --- The contact editor ------------------------------------------------
     // Its forms, its checks and what a saved edit refreshes.
@@ -377,8 +418,6 @@ struct ContestDescriptor {
     // What the main window's title shows after "Catg:".
     TitleCategory titleCategory = TitleCategory::Plain;
     // --- The shell's windows and the station hardware ---------------------
-    // The Worked List button is offered.
-    bool workedListOffered = true;
     // The entry strip has a fifth field, the transmitter power: the first
     // information line stands further left and the narrow layout's Recall
     // Last lower and smaller.
@@ -413,39 +452,9 @@ struct ContestDescriptor {
     bool antennaRelays = false;
     // A transverter mapping code also switches the band-range box.
     bool xvtrSwitchesRange = false;
-    // --- The log, worked-stations and statistics windows -------------------
+    // --- The station log -----------------------------------------------------
     // The log is a station's own log: each contact has a start and an end.
     bool stationLog = false;
-    LogBandItems logBandItems = LogBandItems::AllOrSelected;
-    // The log window can list the entry day's contacts only.
-    bool logDayFilter = false;
-    // The contest runs on the three low HF bands; the windows keep their
-    // band ticks under keys of their own.
-    bool lowBandsOnly = false;
-    // The exchange is the reports alone (the log window heads them RST).
-    bool exchangeIsReports = false;
-    // Points are kept in hundredths; the log window shows them whole.
-    bool pointsInHundredths = false;
-    // A new shire or zone multiplier marks the received exchange.
-    bool marksNewShireOrZone = false;
-    // An invalid contact marks the received exchange only, not the whole row.
-    bool invalidMarksExchangeOnly = false;
-    // The worked window's can-work box is disabled.
-    bool workedCanWorkDisabled = false;
-    // The worked list numbers the bearings (the VHF lists always do).
-    bool workedBearingsNumbered = false;
-    // The worked window offers the export button.
-    bool workedExport = false;
-    // The worked list's marking checks the activated locator.
-    bool workedMarkChecksLocator = false;
-    StatHeading statHeading = StatHeading::Multipliers;
-    ChartUnderline chartUnderline = ChartUnderline::ContestHours;
-    // The chart's second bar counts points rather than multipliers.
-    bool chartCountsPoints = false;
-    // The statistics follow the main window's band, not the stored choice.
-    bool statFollowsFrameBand = false;
-    // A click on the chart's scale collects the statistics again.
-    bool statScaleRecollects = false;
     // --- The configuration record -------------------------------------------
     // The activated locator is kept as its 4-character square.
     bool fourCharacterLocator = false;

@@ -61,8 +61,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.serialSide = StationSide::Russian;
     ScanByDxRules(d, DxMixedNoRules);
     d.scan.fields = DxScanFields;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    d.logWindowTail = LogWindowTail::OblastCountry;
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    d.logWindows.tail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
@@ -80,14 +80,14 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.prefixCheckLabel = "ZL";
     ScanByDxRules(d, DxNoRules);
     d.scan.fields = DxScanFields;
-    d.logBandChecks = BandsVHF;
-    d.logBandCheckCount = 14;
+    d.logWindows.bandChecks = BandsVHF;
+    d.logWindows.bandCheckCount = 14;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
-    d.logWindowTail = LogWindowTail::NameAndTwoBlank;
+    d.logWindows.tail = LogWindowTail::NameAndTwoBlank;
     d.edit.reportCheck = EditReportCheck::RsBoth;
-    d.workedListOffered = false;
+    d.logWindows.workedListOffered = false;
     d.clearEmptiesInfoLine = true;
-    d.exchangeIsReports = true;
+    d.logWindows.exchangeIsReports = true;
     return d;
 }
 

@@ -214,9 +214,9 @@ ContestDescriptor BuildCqWpx()
     d.sendsSerials = true;
     d.cabrillo.name = "CQ-WPX-";
     d.cabrillo.claimedScore = WpScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.logWindows.tail = LogWindowTail::PrefixToUnderscore;
     d.cabrillo.overlay = "TB-WIRES";
     d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;
     d.cabrillo.qsoTail = CabrilloQsoTail::TwoTxFlag;

@@ -174,9 +174,9 @@ ContestDescriptor BuildCqWw()
     d.times = "00:00, 48h";
     d.cabrillo.name = "CQ-WW-";
     d.cabrillo.claimedScore = WwScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.logWindows.tail = LogWindowTail::ZoneCountry;
     d.cabrillo.overlay = "CLASSIC";
     d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;
     d.cabrillo.overlayExcludesAssisted = true;

@@ -175,12 +175,12 @@ ContestDescriptor BuildIaruHf()
     d.name = "IARU HF";
     d.times = "12:00, 24h";
     d.entry.modeStep = ModeStepRule::Refresh;
-    d.statHours = StatARHours;
+    d.logWindows.statHours = StatARHours;
     d.cabrillo.name = "IARU-HF";
     d.cabrillo.claimedScore = IaScore;
-    SetColumns(d.logWindowColumns, {"sql_Contnt", "sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
-    d.logWindowTail = LogWindowTail::ContinentZone;
+    d.logWindows.tail = LogWindowTail::ContinentZone;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.modeRule = CabrilloModeRule::FormMode;
     d.cabrillo.powerList = CabrilloPowerList::Qrp150WhenSingle;

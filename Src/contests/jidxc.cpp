@@ -168,13 +168,13 @@ ContestDescriptor BuildJapanDx()
     d.name = "Japan Intnl DX";
     d.times = "07:00, 30h";
     d.review.layoutSide = ReviewSide::HostStation;
-    d.statHours = StatHoursOf<StatJAHours>;
+    d.logWindows.statHours = StatHoursOf<StatJAHours>;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "JIDX-";
     d.cabrillo.claimedScore = JaScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    d.logWindowTail = LogWindowTail::ZoneCountry;
+    d.logWindows.tail = LogWindowTail::ZoneCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
     d.cabrillo.plainBandLabel = true;
     d.cabrillo.powerList = CabrilloPowerList::Low100WhenSingle;

@@ -608,7 +608,7 @@ ContestDescriptor BuildNzartMemorial()
     d.name = "NZART Memorial";
     d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
-    d.statHours = StatHoursOf<StatMEHours>;
+    d.logWindows.statHours = StatHoursOf<StatMEHours>;
     d.cabrillo.name = "MEMORIAL";
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
     d.prefixCheckLabel = "ZL";
@@ -616,12 +616,12 @@ ContestDescriptor BuildNzartMemorial()
     d.firstGridGroupings = MeFirstGridGroupings;
     d.scan.ownCase = ScanMeCase;
     d.scan.fields = FieldCallSign | FieldMode | FieldZDTime;
-    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref"});
-    d.worked = {WorkedBuilder::OneBand, 2};
+    d.logWindows.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};
-    d.logWindowTail = LogWindowTail::PrefixToBlank;
+    d.logWindows.tail = LogWindowTail::PrefixToBlank;
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
     d.cabrillo.modeRule = CabrilloModeRule::CategoryMode;
     d.cabrillo.fixedBand = "80M";
@@ -635,7 +635,7 @@ ContestDescriptor BuildNzartMemorial()
     d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.twoParts = true;
-    d.logBandItems = LogBandItems::LogOnly;
+    d.logWindows.bandItems = LogBandItems::LogOnly;
     return d;
 }
 

@@ -126,14 +126,14 @@ ContestDescriptor BuildOceaniaDx()
     ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
     d.name = "Oceania DX";
     d.times = "06:00, 24h";
-    d.statHours = StatHoursOf<StatODHours>;
+    d.logWindows.statHours = StatHoursOf<StatODHours>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.cabrillo.name = "OCEANIA-DX-";
     d.cabrillo.claimedScore = OdScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::PrefixToUnderscore;
+    d.logWindows.tail = LogWindowTail::PrefixToUnderscore;
     d.review.orderKeepsCursor = true;
     d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingle;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;

@@ -412,7 +412,7 @@ ContestDescriptor BuildPortableChallenge()
     d.times = "00:00, 48h";
     d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
     d.ownOutputDialog = true;
-    d.statHours = StatHoursOf<StatPOHours>;
+    d.logWindows.statHours = StatHoursOf<StatPOHours>;
     d.referenceDb = ReferenceDbRefresh::CountryDb;
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(PoContestNumber); };
@@ -420,9 +420,9 @@ ContestDescriptor BuildPortableChallenge()
     d.scan.wait = texts::LcScanWait;
     d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
                    FieldNmbRcvd;
-    SetColumns(d.logWindowColumns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
+    SetColumns(d.logWindows.columns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
     SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
-    d.logWindowTail = LogWindowTail::LocatorPower;
+    d.logWindows.tail = LogWindowTail::LocatorPower;
     d.review.orderKeepsCursor = true;
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
@@ -445,10 +445,10 @@ ContestDescriptor BuildPortableChallenge()
     d.entryPowerField = true;
     d.activation = ActivationDisplay::LocatorChoice;
     d.periodFromFirstContact = true;
-    d.pointsInHundredths = true;
-    d.statHeading = StatHeading::OperatingPoints;
-    d.chartUnderline = ChartUnderline::ActiveHours;
-    d.chartCountsPoints = true;
+    d.logWindows.pointsInHundredths = true;
+    d.logWindows.statHeading = StatHeading::OperatingPoints;
+    d.logWindows.chartUnderline = ChartUnderline::ActiveHours;
+    d.logWindows.chartCountsPoints = true;
     d.fourCharacterLocator = true;
     d.adifLocators = true;
     d.adifTxPower = true;

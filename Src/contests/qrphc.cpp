@@ -359,7 +359,7 @@ ContestDescriptor BuildQrpHours()
     d.name = "QRP Hours";
     d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
-    d.statHours = StatHoursOf<StatQHHours>;
+    d.logWindows.statHours = StatHoursOf<StatQHHours>;
     d.cabrillo.name = "QRPHOURS";
     d.cabrillo.claimedScore = QhScore;
     d.prefixCheckLabel = "VK";
@@ -367,10 +367,10 @@ ContestDescriptor BuildQrpHours()
     d.firstGridGroupings = QhFirstGridGroupings;
     d.scan.ownCase = ScanQhCase;
     d.scan.fields = CallBandModeTime;
-    d.worked = {WorkedBuilder::OneBand, 2};
+    d.logWindows.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, true, command_texts::RefreshMinute2};
-    d.logWindowTail = LogWindowTail::Name100;
+    d.logWindows.tail = LogWindowTail::Name100;
     d.review.filterKeepsCursor = true;
     d.review.orderKeepsCursor = true;
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
@@ -384,8 +384,8 @@ ContestDescriptor BuildQrpHours()
     d.configPage = ConfigPage::LocationAndQrp;
     // A report and a serial of up to three digits typed together.
     d.entry.received = ReceivedRule::ReportAndThree;
-    d.logBandItems = LogBandItems::LogOnly;
-    d.chartCountsPoints = true;
+    d.logWindows.bandItems = LogBandItems::LogOnly;
+    d.logWindows.chartCountsPoints = true;
     return d;
 }
 

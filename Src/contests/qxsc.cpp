@@ -354,15 +354,15 @@ ContestDescriptor BuildSprint()
     d.times = "10:00,106m";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
-    d.statHours = StatHoursOf<StatQXHours>;
+    d.logWindows.statHours = StatHoursOf<StatQXHours>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = QxFirstGridGroupings;
     d.scan.ownCase = ScanQxCase;
     d.scan.fields = FieldHomeSign | FieldMode | FieldZDTime;
-    d.statPanel = StatPanelKind::OneBand;
+    d.logWindows.statPanel = StatPanelKind::OneBand;
     d.periodClock = PeriodClock::Sprint;
-    d.logWindowTail = LogWindowTail::Name100;
+    d.logWindows.tail = LogWindowTail::Name100;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputReopens = false;
     d.edit.exchange = EditExchange::SerialAndLetters;
@@ -370,7 +370,7 @@ ContestDescriptor BuildSprint()
     d.configPage = ConfigPage::MixedOnly;
     d.calendar.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
-    d.statFollowsFrameBand = true;
+    d.logWindows.statFollowsFrameBand = true;
     return d;
 }
 

@@ -106,14 +106,14 @@ ContestDescriptor BuildScandinavian()
     d.edit.lookup = EditLookup::None;
     d.edit.dxExchange = EditDxExchange::Serial;
     d.edit.dxBands = EditDxBands::From80;
-    d.statHours = StatHoursOf<StatSAHours>;
+    d.logWindows.statHours = StatHoursOf<StatSAHours>;
     d.sendsSerials = true;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "SAC-";
     d.cabrillo.claimedScore = SaScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::Mult7;
+    d.logWindows.tail = LogWindowTail::Mult7;
     d.review.orderKeepsCursor = true;
     d.cabrillo.multiListsOperators = true;
     d.cabrillo.singleScore = CabrilloSingleScore::BandItem;

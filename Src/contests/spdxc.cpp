@@ -528,14 +528,14 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.times = "15:00, 24h";
     d.edit.lookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
-    d.statHours = StatHoursOf<StatSPHours>;
+    d.logWindows.statHours = StatHoursOf<StatSPHours>;
     d.sendsSerials = true;
     d.serialSide = StationSide::Polish;
     d.firstGridGroupings = SpFirstGridGroupings;
     d.scan.dxMultsPerMode = true;  // the only one scored one mode at a time
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::ProvinceCountry;
+    d.logWindows.tail = LogWindowTail::ProvinceCountry;
     d.edit.exchange = EditExchange::ProvinceExchange;
     d.edit.pickCodeLength = 1;
     d.edit.modeChangesWhenMixed = true;

@@ -189,7 +189,7 @@ void StoreStatBand(const wxString& choice)
 
 void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins)
 {
-    if (const auto collect = described.statHours)
+    if (const auto collect = described.logWindows.statHours)
         collect(bins, choice, described.number);
     else
         // Contests whose collector is not there (or that have none) show

@@ -512,13 +512,13 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.entryBoxes = HfOrVhfBoxes(BandsHFWarc, " 40 m ", ModesFive);
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;
-    SetColumns(d.logWindowColumns, {"sql_bDTime"});
+    SetColumns(d.logWindows.columns, {"sql_bDTime"});
     SetColumns(d.reviewColumns, {"sql_bDTime"});
     d.review.output = ReviewOutput::None;
-    d.logBandChecks = BandsAllWarc;
-    d.logBandCheckCount = 25;
-    d.worked = {WorkedBuilder::StationLog, 0};
-    d.statPanel = StatPanelKind::NoDisplay;
+    d.logWindows.bandChecks = BandsAllWarc;
+    d.logWindows.bandCheckCount = 25;
+    d.logWindows.worked = {WorkedBuilder::StationLog, 0};
+    d.logWindows.statPanel = StatPanelKind::NoDisplay;
     d.edit.exchange = EditExchange::StartAndEnd;
     d.edit.errorLine = 4198;
     d.edit.reportCheck = EditReportCheck::RsBoth;
@@ -532,7 +532,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.titleCategory = TitleCategory::None;
     d.marksContactStart = true;
     d.stationLog = true;
-    d.logBandItems = LogBandItems::AllHfVhfOrSelected;
+    d.logWindows.bandItems = LogBandItems::AllHfVhfOrSelected;
     return d;
 }
 

@@ -738,7 +738,7 @@ ContestDescriptor BuildShires()
     d.name = "VK Shires";
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
-    d.statHours = StatHoursOf<StatVSHours>;
+    d.logWindows.statHours = StatHoursOf<StatVSHours>;
     d.cabrillo.name = "VK-SHIRES";
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
     d.prefixCheckLabel = "VK";
@@ -747,11 +747,11 @@ ContestDescriptor BuildShires()
     d.scan.prepare = PrepareVsScan;
     d.scan.wait = texts::TtScanWait;
     d.scan.fields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
-    SetColumns(d.logWindowColumns, {"sql_nCtry", "sql_Multpl"});
+    SetColumns(d.logWindows.columns, {"sql_nCtry", "sql_Multpl"});
     SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
-    d.logWindowTail = LogWindowTail::ShireZone;
+    d.logWindows.tail = LogWindowTail::ShireZone;
     d.review.filter = ReviewFilterKind::CwSsb;
     d.review.outputRefill = OutputRefill::FirstColumn;
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
@@ -776,7 +776,7 @@ ContestDescriptor BuildShires()
     d.entry.bandChangeReadsSerial = false;
     d.activation = ActivationDisplay::ShireChoice;
     d.clearWhitensEntry = true;
-    d.marksNewShireOrZone = true;
+    d.logWindows.marksNewShireOrZone = true;
     d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
     return d;
 }

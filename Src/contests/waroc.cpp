@@ -575,19 +575,19 @@ ContestDescriptor BuildWaro()
     d.times = "08:00, 26h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
-    d.statHours = StatWAHours;
+    d.logWindows.statHours = StatWAHours;
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;
     d.firstGridGroupings = WaFirstGridGroupings;
     d.gridShowsCountry = true;
     d.scan.ownCase = ScanWaCase;
     d.scan.fields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
-    SetColumns(d.logWindowColumns, {"sql_nPref"});
+    SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.reviewColumns, {"sql_nPref"});
-    d.worked = {WorkedBuilder::OneBand, 1};
+    d.logWindows.worked = {WorkedBuilder::OneBand, 1};
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
-    d.logWindowTail = LogWindowTail::MultFlag;
+    d.logWindows.tail = LogWindowTail::MultFlag;
     d.review = TwoPassTextLog();
     d.edit.exchange = EditExchange::MemberNameSerial;
     d.configPage = ConfigPage::ZlCategory;
@@ -597,7 +597,7 @@ ContestDescriptor BuildWaro()
     d.entry.name = NameRule::CategoryLetter;
     d.entry.receivedEnterGoesToName = true;
     d.twoParts = true;
-    d.logBandItems = LogBandItems::LogOnly;
+    d.logWindows.bandItems = LogBandItems::LogOnly;
     return d;
 }
 

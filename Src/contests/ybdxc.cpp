@@ -149,13 +149,13 @@ ContestDescriptor BuildIndonesianDx()
     d.times = "00:00, 24h";
     d.edit.lookup = EditLookup::None;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
-    d.statHours = StatWWHours;
+    d.logWindows.statHours = StatWWHours;
     d.sendsSerials = true;
     d.cabrillo.name = "YB-DX-CONTEST";
     d.cabrillo.claimedScore = YbScore;
-    SetColumns(d.logWindowColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
-    d.logWindowTail = LogWindowTail::PrefixCountry;
+    d.logWindows.tail = LogWindowTail::PrefixCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.multiListsOperators = true;
     d.cabrillo.powerList = CabrilloPowerList::Low100UnlessMulti;

@@ -35,7 +35,7 @@ bool IsSerialContest(int contest, const ContestConfig& record)
     return described.sendsSerials && SideHolds(described.serialSide, record);
 }
 
-bool WorkedListEnabled(int contest) { return DescriptorOf(contest).workedListOffered; }
+bool WorkedListEnabled(int contest) { return DescriptorOf(contest).logWindows.workedListOffered; }
 
 bool HasFifthField(int contest) { return DescriptorOf(contest).entryPowerField; }
 

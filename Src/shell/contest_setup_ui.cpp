@@ -76,7 +76,7 @@ void QuonFrame::PrepareContestControls()
     // A contest without a worked list or chart disables their buttons; the
     // next contest finds them as the frame made them.
     if (workedListButton)
-        workedListButton->Enable(DescriptorOf(shell.ContestNumber).workedListOffered);
+        workedListButton->Enable(DescriptorOf(shell.ContestNumber).logWindows.workedListOffered);
     if (statisticsButton)
         statisticsButton->Enable();
 

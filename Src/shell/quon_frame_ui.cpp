@@ -330,7 +330,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     statisticsButton = new wxButton(topPanel, IdStatisticsButton, wxT("Statistics"), wxPoint(170, 2), wxSize(70, 16));
     for (wxButton* b : {allLogButton, workedListButton, statisticsButton})
         b->SetFont(windowFont_);
-    if (!DescriptorOf(shell.ContestNumber).workedListOffered)
+    if (!DescriptorOf(shell.ContestNumber).logWindows.workedListOffered)
         workedListButton->Disable();
     bannerLabel = nullptr;
     masterDbLabel = nullptr;

@@ -72,7 +72,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
                              const wxString& frameBand)
 {
     StatPanelLayout layout;
-    const StatPanelKind kind = DescriptorOf(contest).statPanel;
+    const StatPanelKind kind = DescriptorOf(contest).logWindows.statPanel;
     if (kind == StatPanelKind::NoDisplay) {
         layout.kind = StatPanelKind::NoDisplay;
         layout.noDisplayText = Text(wintexts::StatNoDisplay);
@@ -120,7 +120,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
         break;
     default:
         layout.kind = StatPanelKind::Hf;
-        layout.heading = Text(StatHeadingText(DescriptorOf(contest).statHeading));
+        layout.heading = Text(StatHeadingText(DescriptorOf(contest).logWindows.statHeading));
         layout.bandBoxX = 30;
         layout.bandRows = 1;
         layout.bandItems = BandLabels(BandsHF, 0, 6);
@@ -135,12 +135,12 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
 
 wxString StatCollectorBand(int contest, const wxString& storedBand, const wxString& frameBand)
 {
-    return DescriptorOf(contest).statFollowsFrameBand ? frameBand : storedBand;
+    return DescriptorOf(contest).logWindows.statFollowsFrameBand ? frameBand : storedBand;
 }
 
 int StatChartMode(bool allScaleTicked) { return allScaleTicked ? ChartScaleAllBands : ChartScaleShownBands; }
 
-bool StatScaleClickRecollects(int contest) { return DescriptorOf(contest).statScaleRecollects; }
+bool StatScaleClickRecollects(int contest) { return DescriptorOf(contest).logWindows.statScaleRecollects; }
 
 // --- The chart ----------------------------------------------------------------
 
@@ -212,7 +212,7 @@ ChartScale ComputeChartScale(const ChartBin bins[StatBinCount], int chartMode)
 
 wxString ChartCaption(int contest)
 {
-    switch (DescriptorOf(contest).chartUnderline) {
+    switch (DescriptorOf(contest).logWindows.chartUnderline) {
     case ChartUnderline::Days:
         return Text(wintexts::ChartCaptionDays);
     case ChartUnderline::ActiveHours:
@@ -225,7 +225,7 @@ wxString ChartCaption(int contest)
 
 wxString ChartSecondBarTitle(int contest, std::int64_t pointsDivisor)
 {
-    const bool points = DescriptorOf(contest).chartCountsPoints;
+    const bool points = DescriptorOf(contest).logWindows.chartCountsPoints;
     const wxString title = Text(points ? wintexts::ChartPoints : wintexts::ChartMults);
     if (pointsDivisor > 1)
         return wxString::Format(wxT("%s/%lld"), title, static_cast<long long>(pointsDivisor));

@@ -42,7 +42,7 @@ wxString LocatorCase(const wxString& text, const std::string& newFlag)
     return StartsWith(newFlag, 'Y') ? text.Upper() : text.Lower();
 }
 
-bool IsSingleLogItem(int contest) { return DescriptorOf(contest).logBandItems == LogBandItems::LogOnly; }
+bool IsSingleLogItem(int contest) { return DescriptorOf(contest).logWindows.bandItems == LogBandItems::LogOnly; }
 
 bool IsStationLog(int contest) { return DescriptorOf(contest).stationLog; }
 
@@ -63,7 +63,7 @@ struct RowFilter {
 
     RowFilter(int contestNumber, const VLogChoices& choices)
         : contest(contestNumber),
-          dayOnly(DescriptorOf(contestNumber).logDayFilter && choices.dayOnly),
+          dayOnly(DescriptorOf(contestNumber).logWindows.dayFilter && choices.dayOnly),
           entryDate(Bytes(choices.entryDate)),
           modeKind(0),
           bandKind(Labels)
@@ -146,7 +146,7 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
     auto add = [&wanted](std::initializer_list<const char*> more) { wanted.insert(wanted.end(), more); };
     if (order == wxT("Call"))
         add({"sql_homeSign"});
-    for (const char* column : DescriptorOf(contest).logWindowColumns)
+    for (const char* column : DescriptorOf(contest).logWindows.columns)
         if (column != nullptr)
             wanted.push_back(column);
     std::vector<const char*> columns;
@@ -165,7 +165,7 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
 
 std::vector<wxString> VLogBandItems(int contest)
 {
-    if (DescriptorOf(contest).logBandItems == LogBandItems::AllHfVhfOrSelected)
+    if (DescriptorOf(contest).logWindows.bandItems == LogBandItems::AllHfVhfOrSelected)
         return {Text(wintexts::VLogAll), Text(wintexts::VLogHf), Text(wintexts::VLogVhf),
                 Text(wintexts::VLogSelected)};
     if (IsSingleLogItem(contest))
@@ -194,12 +194,12 @@ std::vector<wxString> VLogOrderItems()
 std::vector<wxString> VLogBandCheckLabels(int contest)
 {
     const ContestDescriptor& descriptor = DescriptorOf(contest);
-    return BandLabels(descriptor.logBandChecks, 0, descriptor.logBandCheckCount);
+    return BandLabels(descriptor.logWindows.bandChecks, 0, descriptor.logWindows.bandCheckCount);
 }
 
 const SettingKey& VLogBandMaskKey(int contest)
 {
-    return DescriptorOf(contest).lowBandsOnly ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
+    return DescriptorOf(contest).logWindows.lowBandsOnly ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
 }
 
 void VLogBandCheckPosition(int k, int height, int& x, int& y)
@@ -312,13 +312,13 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
         Column(t::ColFreqBand, 60),
         Column(t::ColMode, 55),
         Column(t::ColCallSign, 90, true),
-        Column(DescriptorOf(contest).exchangeIsReports ? t::ColRstSent : t::ColExchSent, 80),
-        Column(DescriptorOf(contest).exchangeIsReports ? t::ColRstRcvd : t::ColExchRcvd, 70),
+        Column(DescriptorOf(contest).logWindows.exchangeIsReports ? t::ColRstSent : t::ColExchSent, 80),
+        Column(DescriptorOf(contest).logWindows.exchangeIsReports ? t::ColRstRcvd : t::ColExchRcvd, 70),
         Column(t::ColPoints, 40),
     };
     auto add = [&columns](std::initializer_list<GridColumn> more) { columns.insert(columns.end(), more); };
 
-    switch (DescriptorOf(contest).logWindowTail) {
+    switch (DescriptorOf(contest).logWindows.tail) {
     case LogWindowTail::Name100:
         add({NameColumn(100)});
         break;
@@ -407,7 +407,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     cells.push_back(wxT("    ") + Trimmed(Shown(row.callSign)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptSent)) + Shown(row.nmbSent)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptRcvd)) + Shown(row.nmbRcvd)));
-    if (DescriptorOf(contest).pointsInHundredths)
+    if (DescriptorOf(contest).logWindows.pointsInHundredths)
         cells.push_back(wxString::Format(wxT("%lld"), (LeadingNumberIn(row.Points) + 50) / 100));
     else
         cells.push_back(Shown(row.Points));
@@ -429,7 +429,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     };
     auto received = [&]() { return UpTo(Shown(row.nmbRcvd), ' '); };
 
-    switch (DescriptorOf(contest).logWindowTail) {
+    switch (DescriptorOf(contest).logWindows.tail) {
     case LogWindowTail::Name100:
     case LogWindowTail::Name150:
         cells.push_back(name);
@@ -509,14 +509,15 @@ std::vector<CellLook> VLogLooks(int contest, const VLogRow& row)
         }
     };
 
-    if (DescriptorOf(contest).marksNewShireOrZone && (StartsWith(row.Multpl, 'S') || StartsWith(row.Multpl, 'Z')))
+    const LogWindowFacts& facts = DescriptorOf(contest).logWindows;
+    if (facts.marksNewShireOrZone && (StartsWith(row.Multpl, 'S') || StartsWith(row.Multpl, 'Z')))
         paint(6, 6, GridColour::Yellow);
 
     const char status = row.Status.empty() ? ' ' : row.Status[0];
     if (status == 'D') {
         paint(0, 6, GridColour::Red, GridColour::White);
     } else if (status == 'I') {
-        if (DescriptorOf(contest).invalidMarksExchangeOnly)
+        if (facts.invalidMarksExchangeOnly)
             paint(6, 6, GridColour::Yellow);
         else
             paint(0, 6, GridColour::Yellow);

@@ -61,7 +61,7 @@ std::vector<std::string> BuilderBands(WorkedBuilder builder, int contest)
     case WorkedBuilder::AllBand:
         return ByteLabels(BandsAll, 20);
     case WorkedBuilder::Hf:
-        return ByteLabels(BandsAll, DescriptorOf(contest).lowBandsOnly ? 3 : 6);
+        return ByteLabels(BandsAll, DescriptorOf(contest).logWindows.lowBandsOnly ? 3 : 6);
     case WorkedBuilder::Vhf:
         return ByteLabels(BandsVHF, 14);
     case WorkedBuilder::StationLog:
@@ -209,7 +209,7 @@ std::string BearingText(WorkedBuilder builder, int contest, int bandIndex, std::
     const std::size_t slash = heading.find('/');
     const std::string_view bearing =
         slash == std::string_view::npos ? std::string_view() : TrimRight(heading.substr(slash + 1));
-    const bool numbered = builder == WorkedBuilder::Vhf || DescriptorOf(contest).workedBearingsNumbered;
+    const bool numbered = builder == WorkedBuilder::Vhf || DescriptorOf(contest).logWindows.workedBearingsNumbered;
     if (!numbered)
         return std::string(bearing);
     if (bearing.empty())
@@ -288,7 +288,7 @@ bool WriteWhole(const wxString& folder, const wxString& name, const std::string&
 
 WorkedDispatch WorkedDispatchFor(int contest)
 {
-    return DescriptorOf(contest).worked;
+    return DescriptorOf(contest).logWindows.worked;
 }
 
 wxString MarkingLegend(int style)
@@ -329,21 +329,21 @@ WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
         layout.modeKey = &Key::WrkdModePhone;
         layout.modeBoxX = 210;
         layout.canWorkX = 150;
-        layout.exportButton = DescriptorOf(contest).workedExport;
+        layout.exportButton = DescriptorOf(contest).logWindows.workedExport;
         break;
     case WorkedBuilder::Hf:
         layout.bandBoxId = WrkdHfBandBoxId;
         layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
         layout.bandRestored = true;
         layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdDig});
-        layout.canWorkEnabled = !DescriptorOf(contest).workedCanWorkDisabled;
+        layout.canWorkEnabled = !DescriptorOf(contest).logWindows.workedCanWorkDisabled;
         break;
     case WorkedBuilder::Vhf:
         layout.bandBoxId = WrkdVhfBandBoxId;
         layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
         layout.bandRestored = true;
         layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdFm, t::WrkdDig});
-        layout.exportButton = DescriptorOf(contest).workedExport;
+        layout.exportButton = DescriptorOf(contest).logWindows.workedExport;
         break;
     case WorkedBuilder::OneBand:
         layout.bandBoxId = -1;
@@ -374,8 +374,8 @@ WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest)
         set.maskKey = &Key::WrkdBandMask;
         break;
     case WrkdHfBandBoxId:
-        set.labels = BandLabels(BandsAll, 0, DescriptorOf(contest).lowBandsOnly ? 3 : 6);
-        set.maskKey = DescriptorOf(contest).lowBandsOnly ? &Key::WrkdBandMaskLowBands : &Key::WrkdBandMaskHf;
+        set.labels = BandLabels(BandsAll, 0, DescriptorOf(contest).logWindows.lowBandsOnly ? 3 : 6);
+        set.maskKey = DescriptorOf(contest).logWindows.lowBandsOnly ? &Key::WrkdBandMaskLowBands : &Key::WrkdBandMaskHf;
         break;
     case WrkdVhfBandBoxId:
         set.labels = BandLabels(BandsVHF, 0, 14);
@@ -415,7 +415,7 @@ MarkClock MakeMarkClock(WorkedBuilder builder, int contest, int style, const wxS
     clock.hour = static_cast<int>(LeadingNumber(manualTime));
     clock.minute = static_cast<int>(LeadingNumber(manualTime.AfterFirst(':')));
     clock.digital = frameMode == wxT("DIG");
-    if (builder == WorkedBuilder::Vhf && DescriptorOf(contest).workedMarkChecksLocator && style == 7) {
+    if (builder == WorkedBuilder::Vhf && DescriptorOf(contest).logWindows.workedMarkChecksLocator && style == 7) {
         clock.checkLocator = true;
         clock.locator4 = Bytes(activeLocator.Left(4).Upper());
     }

@@ -117,18 +117,18 @@ TEST(ContestTable, LogWindowAndReviewColumns)
     };
     static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
     for (int contest = 0; contest < ContestCount; ++contest) {
-        EXPECT_EQ(Joined(DescriptorOf(contest).logWindowColumns), expected[contest].logWindow) << contest;
+        EXPECT_EQ(Joined(DescriptorOf(contest).logWindows.columns), expected[contest].logWindow) << contest;
         EXPECT_EQ(Joined(DescriptorOf(contest).reviewColumns), expected[contest].review) << contest;
     }
-    EXPECT_EQ(Joined(DescriptorOf(-1).logWindowColumns), "");
+    EXPECT_EQ(Joined(DescriptorOf(-1).logWindows.columns), "");
     EXPECT_EQ(Joined(DescriptorOf(ContestCount).reviewColumns), "");
 
     // The band boxes of the contests the log window test does not open.
     for (int contest : {5, 7}) {
-        EXPECT_EQ(DescriptorOf(contest).logBandCheckCount, contest == 5 ? 20 : 14) << contest;
-        EXPECT_EQ(DescriptorOf(contest).logBandChecks, contest == 5 ? BandsAll : BandsVHF) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logWindows.bandCheckCount, contest == 5 ? 20 : 14) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logWindows.bandChecks, contest == 5 ? BandsAll : BandsVHF) << contest;
     }
-    EXPECT_EQ(DescriptorOf(-1).logBandCheckCount, 6);
+    EXPECT_EQ(DescriptorOf(-1).logWindows.bandCheckCount, 6);
 }
 
 // The worked-stations test opens the contests with a list of their own; the
@@ -139,8 +139,8 @@ TEST(ContestTable, WorkedListOfTheOtherContests)
     for (int contest = -1; contest <= ContestCount; ++contest) {
         if (ownList.count(contest) != 0)
             continue;
-        EXPECT_EQ(DescriptorOf(contest).worked.builder, WorkedBuilder::Hf) << contest;
-        EXPECT_EQ(DescriptorOf(contest).worked.style, 0) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logWindows.worked.builder, WorkedBuilder::Hf) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logWindows.worked.style, 0) << contest;
     }
 }
 
@@ -158,7 +158,7 @@ TEST(ContestTable, StatisticsPanelOfEveryContest)
             expected = StatPanelKind::Vhf;
         else if (contest == 27)
             expected = StatPanelKind::NoDisplay;
-        EXPECT_EQ(DescriptorOf(contest).statPanel, expected) << contest;
+        EXPECT_EQ(DescriptorOf(contest).logWindows.statPanel, expected) << contest;
     }
 }
 
@@ -220,8 +220,8 @@ TEST(ContestTable, LogWindowTailOfEveryContest)
     };
     static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
     for (int contest = 0; contest < ContestCount; ++contest)
-        EXPECT_EQ(DescriptorOf(contest).logWindowTail, expected[contest]) << contest;
-    EXPECT_EQ(DescriptorOf(-1).logWindowTail, LogWindowTail::None);
+        EXPECT_EQ(DescriptorOf(contest).logWindows.tail, expected[contest]) << contest;
+    EXPECT_EQ(DescriptorOf(-1).logWindows.tail, LogWindowTail::None);
 }
 
 // The Cabrillo and editor facts that depend on one another: a dialog box or
@@ -353,7 +353,7 @@ TEST(ContestTable, ShellAndHardwareFacts)
     }
     for (int outside : {-1, ContestCount}) {
         const ContestDescriptor& d = DescriptorOf(outside);
-        EXPECT_TRUE(d.workedListOffered);
+        EXPECT_TRUE(d.logWindows.workedListOffered);
         EXPECT_EQ(d.activation, ActivationDisplay::None);
         EXPECT_EQ(d.canWorkAgain, CanWorkAgain::None);
         EXPECT_EQ(d.readyLogLook, ReadyLogLook::None);
@@ -369,7 +369,7 @@ TEST(ContestTable, ConfigurationAndAdifFactsBackEachOther)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {
         const ContestDescriptor& d = DescriptorOf(contest);
-        EXPECT_EQ(d.stationLog, d.worked.builder == WorkedBuilder::StationLog) << contest;
+        EXPECT_EQ(d.stationLog, d.logWindows.worked.builder == WorkedBuilder::StationLog) << contest;
         if (d.contestRadarSwitch) {
             EXPECT_TRUE(d.vhfStationSetup) << contest;
         }
