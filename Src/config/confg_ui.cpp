@@ -284,7 +284,7 @@ int CnfgDialog::DoCnfg(int previous)
 
     const int row = InitialContestRow(*record);
     contestChoice->SetSelection(row);
-    contestName = ContestChoiceList.Row(row);
+    contestName = ContestChoiceList().Row(row);
     contestNo = ContestNumberOf(contestName);
     RebuildPage();
 
@@ -375,7 +375,7 @@ void CnfgDialog::MakeCommonControls()
 
     MakeLabel(ctrlParent, T(ContestLabel), wxPoint(40, 105));
     contestChoice = new wxChoice(ctrlParent, IdCnfgContest, wxPoint(40, 125), wxSize(320, -1),
-                                 Rows(ContestChoiceList.Rows()));
+                                 Rows(ContestChoiceList().Rows()));
     ShowNamesUncut(*contestChoice);
     contestChoice->Enable(!contestFolder.empty());
 }
@@ -500,7 +500,7 @@ void CnfgDialog::BuildContestPage(wxCommandEvent&)
 
     // The contest choice is narrower once a contest is chosen.
     const CtrlModel& contest = page.Get(CfgCtrl::ContestChoice);
-    if (contestName != ContestChoiceList.Row(0))
+    if (contestName != ContestChoiceList().Row(0))
         contestChoice->SetSize(40, 125, ChosenContestWidth, wxDefaultCoord);
     contestChoice->SetSelection(contest.selected >= 0 ? contest.selected : 0);
     contestChoice->Enable(contest.enabled);

@@ -2,6 +2,9 @@
 
 #include "contests/contest_table.h"
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 template <std::size_t N>
@@ -10,22 +13,11 @@ constexpr PickList MakeList(const char* const (&rows)[N])
     return PickList{rows, static_cast<int>(N)};
 }
 
-const char* const ContestChoiceRows[] = {
-    "(Select Contest)         ", "Remembrance Day          ", "QRP Hours                ",
-    "Trans Tasman Low Bands   ", "Dorrimond Sprint         ", "Tarquell Field Day       ",
-    "Brenwick Mem VHF-UHF     ", "Spr/Sum/Win VHF-UHF      ", "VK Shires                ",
-    "Portable Opr Challenge   ", "Oceania DX               ", "ALARA                    ",
-    "CQ WorldWide DX          ", "CQ W/Wide WPX            ", "ARRL Intnl DX            ",
-    "ARRL 10-Meter            ", "IARU HF                  ", "Japan Intnl DX           ",
-    "Polish DX                ", "All Asian DX             ", "Indonesian DX            ",
-    "Scandinavian Activity    ", "NZART Memorial           ", "Felsk Mem FD             ",
-    "WARO Ombridge            ", "Station Log              ",
-};
+// The contest numbers in the order of the "Contest:" choice; its rows are
+// their names as the record stores them.
 const int ContestChoiceNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                     13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 27};
-static_assert(sizeof ContestChoiceRows / sizeof ContestChoiceRows[0] ==
-                  sizeof ContestChoiceNumbers / sizeof ContestChoiceNumbers[0],
-              "one number per row");
+constexpr int ContestChoiceCount = static_cast<int>(std::size(ContestChoiceNumbers));
 
 const char* const DbTypeRows[] = {"Locl", "Mstr", "Rmte"};
 const char* const ModeCwPhRows[] = {"CW ", "PH"};
@@ -77,7 +69,6 @@ const char* const FelskOtherSectionsA[] = {"All Band/All Mode"};
 
 }  // namespace
 
-const PickList ContestChoiceList = MakeList(ContestChoiceRows);
 const PickList DbTypeList = MakeList(DbTypeRows);
 const PickList ModeListCwPh = MakeList(ModeCwPhRows);
 const PickList ModeListCwSsbMix = MakeList(ModeCwSsbMixRows);
@@ -147,9 +138,21 @@ int PickList::Find(const wxString& text, bool ignoreCase) const
     return -1;
 }
 
+const PickList& ContestChoiceList()
+{
+    static const std::array<const char*, ContestChoiceCount> rows = [] {
+        std::array<const char*, ContestChoiceCount> names{};
+        for (int row = 0; row < ContestChoiceCount; ++row)
+            names[static_cast<std::size_t>(row)] = PaddedContestName(ContestChoiceNumbers[row]);
+        return names;
+    }();
+    static const PickList list{rows.data(), ContestChoiceCount};
+    return list;
+}
+
 int ContestChoiceNumber(int row)
 {
-    if (row < 0 || row >= ContestChoiceList.count)
+    if (row < 0 || row >= ContestChoiceCount)
         return 0;
     return ContestChoiceNumbers[row];
 }

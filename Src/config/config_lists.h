@@ -17,8 +17,9 @@ struct PickList {
     int Find(const wxString& text, bool ignoreCase = false) const;
 };
 
-// The "Contest:" choice: 26 rows; contests 19 and 26 cannot be chosen.
-extern const PickList ContestChoiceList;
+// The "Contest:" choice: 26 rows, the contests' padded names; contests 19
+// and 26 cannot be chosen.
+const PickList& ContestChoiceList();
 int ContestChoiceNumber(int row);  // contest number of a row; 0 outside the list
 
 extern const PickList DbTypeList;              // "Locl", "Mstr", "Rmte"

@@ -594,8 +594,8 @@ int InitialContestRow(const ContestConfig& record)
     if (name == wxT("PORTABLE OPERATIONS CHALLENGE"))
         name = wxT("Portable Opr Challenge   ");
     name = name.Left(10);
-    for (int row = 0; row < ContestChoiceList.count; ++row)
-        if (ContestChoiceList.Row(row).Contains(name))
+    for (int row = 0; row < ContestChoiceList().count; ++row)
+        if (ContestChoiceList().Row(row).Contains(name))
             return row;
     return 0;
 }
@@ -625,8 +625,8 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     // The contest choice: re-made narrower once a contest is chosen.
     CtrlModel& contest = page.Add(CfgCtrl::ContestChoice);
     contest.id = 6060;
-    contest.rows = ContestChoiceList.Rows();
-    contest.selected = ContestChoiceList.Find(ctx.contestName);
+    contest.rows = ContestChoiceList().Rows();
+    contest.selected = ContestChoiceList().Find(ctx.contestName);
     contest.enabled = !ctx.contestFolder.empty();
 
     page.Add(CfgCtrl::StartDate).text = GetField(r.cf_StartDate);

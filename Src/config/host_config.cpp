@@ -83,7 +83,7 @@ HostSetup LoadHostConfig(const wxString& hostFolder, ContestConfig& record)
     // indexes every contest table from here on.
     const int number = ContestNumberOf(row.contest);
     int choiceRow = -1;
-    for (int i = 1; i < ContestChoiceList.count; ++i)
+    for (int i = 1; i < ContestChoiceList().count; ++i)
         if (ContestChoiceNumber(i) == number && !row.contest.empty())
             choiceRow = i;
     if (choiceRow < 0) {
@@ -94,7 +94,7 @@ HostSetup LoadHostConfig(const wxString& hostFolder, ContestConfig& record)
 
     HostSetup out;
     out.ok = true;
-    out.contestName = ContestChoiceList.Row(choiceRow);
+    out.contestName = ContestChoiceList().Row(choiceRow);
     out.contestNo = number;
     out.callSign = row.callSign;
     out.locator = row.locator;

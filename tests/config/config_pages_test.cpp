@@ -464,11 +464,11 @@ TEST(ConfigPages, ContactsAreCountedReadOnly)
 
 TEST(ConfigPages, ContestChoiceRowsAndNumbers)
 {
-    ASSERT_EQ(ContestChoiceList.count, 26);
-    for (int row = 0; row < ContestChoiceList.count; ++row) {
+    ASSERT_EQ(ContestChoiceList().count, 26);
+    for (int row = 0; row < ContestChoiceList().count; ++row) {
         const int number = ContestChoiceNumber(row);
-        EXPECT_EQ(ContestChoiceList.Row(row), NameOf(number)) << row;
-        EXPECT_EQ(ContestNumberOf(ContestChoiceList.Row(row)), number) << row;
+        EXPECT_EQ(ContestChoiceList().Row(row), NameOf(number)) << row;
+        EXPECT_EQ(ContestNumberOf(ContestChoiceList().Row(row)), number) << row;
     }
     EXPECT_EQ(ContestChoiceNumber(19), 20);
     EXPECT_EQ(ContestChoiceNumber(25), 27);
