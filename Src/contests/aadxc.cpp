@@ -213,7 +213,7 @@ ContestDescriptor BuildAllAsianDx()
     d.cabrillo.name = "AADX-";
     d.cabrillo.claimedScore = AaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});
     d.logWindows.tail = LogWindowTail::AsiaCountryOrPrefix;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;
     d.cabrillo.rookieOverlay = "SOJR";

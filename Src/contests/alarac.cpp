@@ -709,6 +709,7 @@ ContestDescriptor BuildAlara()
     d.review.output = ReviewOutput::TextLog;
     d.review.orderKeepsCursor = true;
     d.review.outputRefill = OutputRefill::NoCursor;
+    d.review.editCategoryFollowsFilter = true;
     d.edit.exchange = EditExchange::MemberName;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.nameTip = EditNameTip::MemberName;

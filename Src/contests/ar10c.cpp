@@ -341,7 +341,7 @@ ContestDescriptor BuildArrl10()
     d.cabrillo.name = "ARRL-10";
     d.cabrillo.claimedScore = A1Score;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::StateCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.modeRule = CabrilloModeRule::FormMode;

@@ -459,7 +459,7 @@ ContestDescriptor BuildArrlDx()
     d.cabrillo.name = "ARRL-DX-";
     d.cabrillo.claimedScore = ArScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::StateProvince;
     d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;

@@ -121,6 +121,9 @@ enum class ReviewSide {
 
 // The review dialog's rules of a contest.
 struct ReviewFacts {
+    // The log columns, beyond the common ones, that the review grid reads
+    // (unused entries null).
+    const char* columns[4] = {};
     ReviewFilterKind filter = ReviewFilterKind::Modes;
     ReviewOutput output = ReviewOutput::None;
     // The review grid's layout is the one of the side the record's flag names.
@@ -138,6 +141,10 @@ struct ReviewFacts {
     bool outputStampsOpenTime = true;
     bool outputReopens = true;
     OutputRefill outputRefill = OutputRefill::None;
+    // Where the record splits the categories (cf_SplitCtgry), the contact
+    // editor is given the HF category while the filter is on its first
+    // item, else the VHF category (false: the category always).
+    bool editCategoryFollowsFilter = false;
 };
 
 // The Cabrillo log of a contest: the header's rules, the contact lines,
@@ -389,11 +396,9 @@ struct ContestDescriptor {
     // Their columns, band ticks, lists, marks and charts.
     LogWindowFacts logWindows;
 
-    // --- The review grid ----------------------------------------------------
-    // The log columns, beyond the common ones, that the review grid reads
-    // (unused entries null).
-    const char* reviewColumns[4] = {};
-    // The review dialog's filter, output button, kept cursor and output steps.
+    // --- The review dialog ---------------------------------------------------
+    // Its grid's columns, its filter, output button, kept cursor and output
+    // steps.
     ReviewFacts review;
 
     // --- The contact editor ------------------------------------------------

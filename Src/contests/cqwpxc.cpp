@@ -215,7 +215,7 @@ ContestDescriptor BuildCqWpx()
     d.cabrillo.name = "CQ-WPX-";
     d.cabrillo.claimedScore = WpScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::PrefixToUnderscore;
     d.cabrillo.overlay = "TB-WIRES";
     d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndTribander;

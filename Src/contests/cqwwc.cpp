@@ -175,7 +175,7 @@ ContestDescriptor BuildCqWw()
     d.cabrillo.name = "CQ-WW-";
     d.cabrillo.claimedScore = WwScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindows.tail = LogWindowTail::ZoneCountry;
     d.cabrillo.overlay = "CLASSIC";
     d.cabrillo.overlayBoxes = CabrilloOverlayBoxes::RookieAndClassic;

@@ -179,7 +179,7 @@ ContestDescriptor BuildIaruHf()
     d.cabrillo.name = "IARU-HF";
     d.cabrillo.claimedScore = IaScore;
     SetColumns(d.logWindows.columns, {"sql_Contnt", "sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});
     d.logWindows.tail = LogWindowTail::ContinentZone;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.modeRule = CabrilloModeRule::FormMode;

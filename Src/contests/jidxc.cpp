@@ -173,7 +173,7 @@ ContestDescriptor BuildJapanDx()
     d.cabrillo.name = "JIDX-";
     d.cabrillo.claimedScore = JaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry", "sql_Country"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindows.tail = LogWindowTail::ZoneCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::AlwaysSingle;
     d.cabrillo.plainBandLabel = true;

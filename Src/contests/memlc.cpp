@@ -617,7 +617,7 @@ ContestDescriptor BuildNzartMemorial()
     d.scan.ownCase = ScanMeCase;
     d.scan.fields = FieldCallSign | FieldMode | FieldZDTime;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref"});
+    SetColumns(d.review.columns, {"sql_nPref"});
     d.logWindows.worked = {WorkedBuilder::OneBand, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m == 0; }, false, command_texts::RefreshMinute23};

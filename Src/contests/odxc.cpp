@@ -132,7 +132,7 @@ ContestDescriptor BuildOceaniaDx()
     d.cabrillo.name = "OCEANIA-DX-";
     d.cabrillo.claimedScore = OdScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::PrefixToUnderscore;
     d.review.orderKeepsCursor = true;
     d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingle;

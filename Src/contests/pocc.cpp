@@ -421,7 +421,7 @@ ContestDescriptor BuildPortableChallenge()
     d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr | FieldTxPower | FieldNmbSent |
                    FieldNmbRcvd;
     SetColumns(d.logWindows.columns, {"sql_nWLctr", "sql_Heading", "sql_txPower"});
-    SetColumns(d.reviewColumns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
+    SetColumns(d.review.columns, {"sql_txPower", "sql_nWLctr", "sql_Heading"});
     d.logWindows.tail = LogWindowTail::LocatorPower;
     d.review.orderKeepsCursor = true;
     d.review.outputRescorePasses = 0;

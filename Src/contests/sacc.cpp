@@ -112,7 +112,7 @@ ContestDescriptor BuildScandinavian()
     d.cabrillo.name = "SAC-";
     d.cabrillo.claimedScore = SaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::Mult7;
     d.review.orderKeepsCursor = true;
     d.cabrillo.multiListsOperators = true;

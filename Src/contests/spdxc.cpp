@@ -534,7 +534,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.firstGridGroupings = SpFirstGridGroupings;
     d.scan.dxMultsPerMode = true;  // the only one scored one mode at a time
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::ProvinceCountry;
     d.edit.exchange = EditExchange::ProvinceExchange;
     d.edit.pickCodeLength = 1;

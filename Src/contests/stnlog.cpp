@@ -513,7 +513,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = SlFirstGridGroupings;
     SetColumns(d.logWindows.columns, {"sql_bDTime"});
-    SetColumns(d.reviewColumns, {"sql_bDTime"});
+    SetColumns(d.review.columns, {"sql_bDTime"});
     d.review.output = ReviewOutput::None;
     d.logWindows.bandChecks = BandsAllWarc;
     d.logWindows.bandCheckCount = 25;

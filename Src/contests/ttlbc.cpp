@@ -630,7 +630,7 @@ ContestDescriptor BuildTransTasman()
     d.scan.wait = texts::TtScanWait;
     d.scan.fields = CallBandModeTime;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref"});
+    SetColumns(d.review.columns, {"sql_nPref"});
     d.logWindows.bandChecks = BandsAll;
     d.logWindows.bandCheckCount = 3;
     d.logWindows.worked = {WorkedBuilder::Hf, 3};

@@ -748,7 +748,7 @@ ContestDescriptor BuildShires()
     d.scan.wait = texts::TtScanWait;
     d.scan.fields = CallBandModeTime | FieldNmbSent | FieldNmbRcvd;
     SetColumns(d.logWindows.columns, {"sql_nCtry", "sql_Multpl"});
-    SetColumns(d.reviewColumns, {"sql_nCtry", "sql_Multpl"});
+    SetColumns(d.review.columns, {"sql_nCtry", "sql_Multpl"});
     d.periodClock = PeriodClock::FourHourBlock;
     d.minuteRefresh = {[](int h, int m) { return m == 0 && h % 4 == 0; }, true, command_texts::RefreshMinute8};
     d.logWindows.tail = LogWindowTail::ShireZone;

@@ -546,7 +546,7 @@ ContestDescriptor BuildVhfFieldDay()
     d.scan.periodMessage = texts::VuScanPeriod;
     d.scan.fields = CallBandModeTime | FieldHomeSign | FieldName | FieldALctr;
     SetColumns(d.logWindows.columns, {"sql_nWLctr", "sql_Heading", "sql_ALctr", "sql_nALctr"});
-    SetColumns(d.reviewColumns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
+    SetColumns(d.review.columns, {"sql_ALctr", "sql_nALctr", "sql_nWLctr", "sql_Heading"});
     d.logWindows.bandChecks = BandsVHF;
     d.logWindows.bandCheckCount = 14;
     d.logWindows.worked = {WorkedBuilder::Vhf, 7};

@@ -583,12 +583,12 @@ ContestDescriptor BuildWaro()
     d.scan.ownCase = ScanWaCase;
     d.scan.fields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref"});
+    d.review = TwoPassTextLog();
+    SetColumns(d.review.columns, {"sql_nPref"});
     d.logWindows.worked = {WorkedBuilder::OneBand, 1};
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindows.tail = LogWindowTail::MultFlag;
-    d.review = TwoPassTextLog();
     d.edit.exchange = EditExchange::MemberNameSerial;
     d.configPage = ConfigPage::ZlCategory;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };

@@ -606,12 +606,12 @@ ContestDescriptor BuildMemorialFieldDay()
     d.scan.ownMults = ScanWqMults;
     d.scan.fields = CallBandModeTime | FieldNmbRcvd;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_Multpl"});
+    d.review = TwoPassTextLog();
+    SetColumns(d.review.columns, {"sql_nPref", "sql_Multpl"});
     d.logWindows.worked = {WorkedBuilder::Hf, 2};
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindows.tail = LogWindowTail::Mult2;
-    d.review = TwoPassTextLog();
     d.edit.exchange = EditExchange::BranchExchange;
     d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
     d.edit.pickCodeLength = 3;

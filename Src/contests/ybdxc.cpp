@@ -154,7 +154,7 @@ ContestDescriptor BuildIndonesianDx()
     d.cabrillo.name = "YB-DX-CONTEST";
     d.cabrillo.claimedScore = YbScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
-    SetColumns(d.reviewColumns, {"sql_nPref", "sql_nCtry"});
+    SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::PrefixCountry;
     d.cabrillo.operatorRule = CabrilloOperatorRule::MultiWhenNamed;
     d.cabrillo.multiListsOperators = true;

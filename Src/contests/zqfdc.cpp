@@ -606,7 +606,7 @@ ContestDescriptor BuildFieldDay()
     d.scan.wait = texts::TtScanWait;
     d.scan.fields = CallBandModeTime | FieldName | FieldNmbRcvd;
     SetColumns(d.logWindows.columns, {"sql_Heading"});
-    SetColumns(d.reviewColumns, {"sql_Heading"});
+    SetColumns(d.review.columns, {"sql_Heading"});
     d.logWindows.bandChecks = BandsAll;
     d.logWindows.bandCheckCount = 20;
     d.logWindows.worked = {WorkedBuilder::AllBand, 4};

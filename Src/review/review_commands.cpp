@@ -94,7 +94,7 @@ ReviewOutputSteps OutputStepsOf(int contest)
 
 wxString EditCategory(int contest, const ContestConfig& record, int filterSelection)
 {
-    if (contest == 11 && record.cf_SplitCtgry != 0)
+    if (DescriptorOf(contest).review.editCategoryFollowsFilter && record.cf_SplitCtgry != 0)
         return filterSelection == 0 ? GetField(record.cf_HfCtgry) : GetField(record.cf_VhfCtgry);
     return GetField(record.cf_Category);
 }

@@ -56,9 +56,9 @@ struct ReviewOutputSteps {
 };
 ReviewOutputSteps OutputStepsOf(int contest);
 
-// The category text the contact editor is given.  ALARA with split
-// categories: the HF category while the filter is on its first item, else
-// the VHF category.
+// The category text the contact editor is given: with split categories, in
+// a contest whose editor's category follows the filter, the HF category
+// while the filter is on its first item, else the VHF category.
 wxString EditCategory(int contest, const ContestConfig& record, int filterSelection);
 
 // Whether the station works on another station's database ("Rmte").

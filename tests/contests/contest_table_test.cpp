@@ -118,10 +118,10 @@ TEST(ContestTable, LogWindowAndReviewColumns)
     static_assert(sizeof expected / sizeof expected[0] == ContestCount, "one row per contest number");
     for (int contest = 0; contest < ContestCount; ++contest) {
         EXPECT_EQ(Joined(DescriptorOf(contest).logWindows.columns), expected[contest].logWindow) << contest;
-        EXPECT_EQ(Joined(DescriptorOf(contest).reviewColumns), expected[contest].review) << contest;
+        EXPECT_EQ(Joined(DescriptorOf(contest).review.columns), expected[contest].review) << contest;
     }
     EXPECT_EQ(Joined(DescriptorOf(-1).logWindows.columns), "");
-    EXPECT_EQ(Joined(DescriptorOf(ContestCount).reviewColumns), "");
+    EXPECT_EQ(Joined(DescriptorOf(ContestCount).review.columns), "");
 
     // The band boxes of the contests the log window test does not open.
     for (int contest : {5, 7}) {
