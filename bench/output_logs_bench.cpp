@@ -242,7 +242,7 @@ void Run(int contacts)
     xw.locators = wxT("QF22AB");
     Measure("Memorial VHF-UHF section A log", XwColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, use.db()), &error);
     });
     bench::CloseBenchLog(folder);
     if (!importWanted)
