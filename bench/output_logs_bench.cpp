@@ -186,7 +186,7 @@ void Run(int contacts)
     poc.callSign = wxT("VK3ABC");
     Measure("POC log", PocColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, ReadPocRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, use.db()), &error);
     });
 
     VuForm vu;
