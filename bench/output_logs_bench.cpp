@@ -337,7 +337,7 @@ void RunNzart(int contacts)
     wa.ownCall = wxT("ZL1ABC");
     Measure("WARO log", WaColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, use.db()), &error);
     });
     bench::CloseBenchLog(folder);
 }
