@@ -224,7 +224,7 @@ void Run(int contacts)
     alara.ownCall = wxT("VK3ABC");
     Measure("ALARA log", SerialColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, use.db()), &error);
     });
 
     QxForm sprint;
