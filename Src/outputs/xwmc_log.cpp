@@ -302,12 +302,12 @@ void XwLogWriter::Add(const XwRow& row)
     if (!XwInSection(form_.section, row.mode))
         return;
     if (XwCounts(row)) {
+        const long points = LeadingNumberAfterSpace(row.points);
         ++contacts_;
-        score_ += LeadingNumberAfterSpace(row.points);
+        score_ += points;
+        pagePoints_ += points;
     }
     LogRow(pages_, row);
-    if (XwCounts(row))
-        pagePoints_ += LeadingNumberAfterSpace(row.points);
     if (++group_ == 5) {
         pages_ += "\n";
         group_ = 0;
