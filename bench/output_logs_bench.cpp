@@ -186,7 +186,7 @@ void Run(int contacts)
     poc.callSign = wxT("VK3ABC");
     Measure("POC log", PocColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, ReadPocRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC.CBR"), PocLogBytes(poc, use.db()), &error);
     });
 
     VuForm vu;
@@ -224,7 +224,7 @@ void Run(int contacts)
     alara.ownCall = wxT("VK3ABC");
     Measure("ALARA log", SerialColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, ReadSerialLogRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/vk3abc.txt"), AlLogBytes(alara, use.db()), &error);
     });
 
     QxForm sprint;
@@ -242,7 +242,7 @@ void Run(int contacts)
     xw.locators = wxT("QF22AB");
     Measure("Memorial VHF-UHF section A log", XwColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, ReadXwRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC_A.TXT"), XwLogBytes(xw, use.db()), &error);
     });
     bench::CloseBenchLog(folder);
     if (!importWanted)
@@ -337,7 +337,7 @@ void RunNzart(int contacts)
     wa.ownCall = wxT("ZL1ABC");
     Measure("WARO log", WaColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, ReadWaRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/ZL1ABC.TXT"), WaLogBytes(wa, use.db()), &error);
     });
     bench::CloseBenchLog(folder);
 }

@@ -100,9 +100,6 @@ void ALPrintDialog::OnButtonCreate(wxCommandEvent&)
     // The organiser needs the entrant's name and an address to answer to.
     if (!CheckNameBox(nameText) || !CheckEmailBox(eMailText))
         return;
-    const std::optional<std::vector<SerialLogRow>> rows = PrepareEntrantLog(entrant, outputPath, SourceName);
-    if (!rows)
-        return;
     const ContestConfig& config = Config();
     const wxDateTime now(wxLongLong(CurrentClock().NowMillis()));
     AlForm log;
@@ -112,6 +109,8 @@ void ALPrintDialog::OnButtonCreate(wxCommandEvent&)
     log.claimedScore = claimedScore;
     log.today = now.Format(wxT("%d/%m/%Y"));
     log.timeNow = now.Format(wxT("%H:%M"));
-    if (WriteEntrantLog(this, outputPath, AlLogBytes(log, *rows), W(texts::AlViewTitle)))
+    const std::optional<std::string> bytes = PrepareEntrantLog(
+        entrant, outputPath, SourceName, [&log](wxSQLite3Database& db) { return AlLogBytes(log, db); });
+    if (bytes && WriteEntrantLog(this, outputPath, *bytes, W(texts::AlViewTitle)))
         FinishDialog(this, DialogRebuild);
 }

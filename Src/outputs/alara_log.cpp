@@ -107,36 +107,49 @@ std::string AlLogLine(const SerialLogRow& row)
     return line;
 }
 
-std::string AlLogBytes(const AlForm& given, const std::vector<SerialLogRow>& rows)
+AlLogWriter::AlLogWriter(const AlForm& given) : form_(given)
 {
-    if (rows.empty())
-        return std::string();
-    AlForm form = given;
-    form.header = OneLineHeader(given.header);
-    for (wxString* value : {&form.ownCall, &form.category, &form.today, &form.timeNow})
+    form_.header = OneLineHeader(given.header);
+    for (wxString* value : {&form_.ownCall, &form_.category, &form_.today, &form_.timeNow})
         *value = OneLineText(*value);
-    const OutputHeader& h = form.header;
-    std::string out;
-    out.reserve(1024 + rows.size() * 90);
-    out += "                " + rows.front().zDTime.substr(0, 4) + "  A L A R A  Contest\n\n";
-    AppendEntrantLines(out, form.ownCall, h, form.category);
-    out += "        Total Score:    " + std::to_string(form.claimedScore) + "\n\n\n";
-    out += "\n\tSigned:\t\t_____ " + ToLatin1(h.name) + " ____\t" + ToLatin1(form.today) + " " +
-           ToLatin1(form.timeNow) + "\n";
-    out += std::string("\n\n\n        Log Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n\n\n";
-    out += std::string(ColumnHead) + "\n";
-    out += std::string(ColumnUnits) + "\n\n";
-    int group = 0;
-    for (const SerialLogRow& row : rows) {
-        out += AlLogLine(row);
-        out += '\n';
-        if (++group == 5) {
-            out += '\n';
-            group = 0;
-        }
+}
+
+void AlLogWriter::Add(const SerialLogRow& row)
+{
+    if (out_.empty()) {
+        const OutputHeader& h = form_.header;
+        out_ += "                " + row.zDTime.substr(0, 4) + "  A L A R A  Contest\n\n";
+        AppendEntrantLines(out_, form_.ownCall, h, form_.category);
+        out_ += "        Total Score:    " + std::to_string(form_.claimedScore) + "\n\n\n";
+        out_ += "\n\tSigned:\t\t_____ " + ToLatin1(h.name) + " ____\t" + ToLatin1(form_.today) + " " +
+                ToLatin1(form_.timeNow) + "\n";
+        out_ += std::string("\n\n\n        Log Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n\n\n";
+        out_ += std::string(ColumnHead) + "\n";
+        out_ += std::string(ColumnUnits) + "\n\n";
     }
-    out += "\n\n        End of log.";
-    return out;
+    out_ += AlLogLine(row);
+    out_ += '\n';
+    if (++group_ == 5) {
+        out_ += '\n';
+        group_ = 0;
+    }
+}
+
+std::string AlLogWriter::Bytes() const { return out_.empty() ? std::string() : out_ + "\n\n        End of log."; }
+
+std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows)
+{
+    AlLogWriter writer(form);
+    for (const SerialLogRow& row : rows)
+        writer.Add(row);
+    return writer.Bytes();
+}
+
+std::string AlLogBytes(const AlForm& form, wxSQLite3Database& db)
+{
+    AlLogWriter writer(form);
+    ReadEachSerialLogRow(db, [&writer](const SerialLogRow& row) { writer.Add(row); });
+    return writer.Bytes();
 }
 
 wxString AlFileName(const wxString& ownCall)

@@ -50,20 +50,32 @@ EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxS
 
 OutputHeader EntrantHeader(const EntrantForm& form) { return TypedHeader(form.nameText, form.adrsText, form.eMailText); }
 
-std::vector<SerialLogRow> ReadEntrantLog(const char* sourceName, bool* cancelled)
+namespace {
+
+// Runs `read` on the log; a database error ends the program with
+// `sourceName`.  A cancelled wait for the database gives `cancelled` true.
+void ReadEntrantLogWith(const char* sourceName, bool* cancelled, const std::function<void(wxSQLite3Database&)>& read)
 {
     if (cancelled)
         *cancelled = false;
     try {
         ContestDbUse use;
-        return ReadSerialLogRows(use.db());
+        read(use.db());
     } catch (const ContestDbCancelled&) {
         if (cancelled)
             *cancelled = true;
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
     }
-    return {};
+}
+
+}  // namespace
+
+std::vector<SerialLogRow> ReadEntrantLog(const char* sourceName, bool* cancelled)
+{
+    std::vector<SerialLogRow> rows;
+    ReadEntrantLogWith(sourceName, cancelled, [&rows](wxSQLite3Database& db) { rows = ReadSerialLogRows(db); });
+    return rows;
 }
 
 bool StoreEntrant(const EntrantForm& form, const char* sourceName)
@@ -71,24 +83,26 @@ bool StoreEntrant(const EntrantForm& form, const char* sourceName)
     return StoreEntrantHeader(form.keyGroup, EntrantHeader(form), sourceName);
 }
 
-std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
-                                                           const char* sourceName)
+std::optional<std::string> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
+                                             const char* sourceName,
+                                             const std::function<std::string(wxSQLite3Database&)>& write)
 {
     if (outputPath.empty()) {
         TellOperator(texts::OutBadCall, texts::OutCreateCaption);
         return std::nullopt;
     }
     bool cancelled = false;
-    std::vector<SerialLogRow> rows = ReadEntrantLog(sourceName, &cancelled);
+    std::string bytes;
+    ReadEntrantLogWith(sourceName, &cancelled, [&bytes, &write](wxSQLite3Database& db) { bytes = write(db); });
     if (cancelled)
         return std::nullopt;
-    if (rows.empty()) {
+    if (bytes.empty()) {
         TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
         return std::nullopt;
     }
     if (!StoreEntrant(form, sourceName))
         return std::nullopt;
-    return rows;
+    return bytes;
 }
 
 bool WriteEntrantLog(wxWindow* parent, const wxString& outputPath, const std::string& bytes,

@@ -2,8 +2,8 @@
 // heading, the own call, the name, four address lines and the e-mail
 // address kept under the station's base call in the settings, the Create
 // File and Cancel buttons, and the steps of Create before the file is
-// written (the log read and checked for rows, the form stored in the
-// settings and in the Contest row).
+// written (the file made from the log and checked for contacts, the form
+// stored in the settings and in the Contest row).
 #pragma once
 
 #include "outputs/output_kit.h"
@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,13 @@ EntrantForm MakeEntrantForm(wxDialog* dialog, const wxString& heading, const wxS
 OutputHeader EntrantHeader(const EntrantForm& form);
 
 // The steps of Create File before the file is written: the path (empty
-// when the own call cannot name a file), the log read and checked for
-// rows, the form stored.  Nothing when Create stops there; the operator
+// when the own call cannot name a file), the file's bytes made by `write`
+// from the log and checked for contacts (`write` gives none for an empty
+// log), the form stored.  Nothing when Create stops there; the operator
 // has been told why unless the wait for the database was cancelled.
-std::optional<std::vector<SerialLogRow>> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
-                                                           const char* sourceName);
+std::optional<std::string> PrepareEntrantLog(const EntrantForm& form, const wxString& outputPath,
+                                             const char* sourceName,
+                                             const std::function<std::string(wxSQLite3Database&)>& write);
 
 // Writes the file whole and asks "View Output File?" (showing it under
 // `viewTitle` on Yes).  False, with the operator told the file and the

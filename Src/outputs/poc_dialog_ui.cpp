@@ -150,12 +150,18 @@ void POPrintDialog::OnButtonCreate(wxCommandEvent&)
     header.operators = operatorsText ? operatorsText->GetValue() : wxString();
     header.soapbox = commentsText->GetValue();
 
-    std::vector<PocRow> rows;
+    PocForm form;
+    form.header = header;
+    form.callSign = GetField(Config().cf_CallSign);
+    form.actvLctr = GetField(Config().cf_ActvLctr);
+    form.nmbrTx = Config().cf_NmbrTx;
+    form.claimedScore = claimedScore;
+    std::string bytes;
     try {
         ContestDbUse use;
         if (use.db().TableExists(wxT("contLog")))
-            rows = ReadPocRows(use.db());
-        if (rows.empty()) {
+            bytes = PocLogBytes(form, use.db());
+        if (bytes.empty()) {
             TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
             return;
         }
@@ -170,14 +176,7 @@ void POPrintDialog::OnButtonCreate(wxCommandEvent&)
         ReportException(e, wxT("pocp"), __LINE__);
         return;
     }
-
-    PocForm form;
-    form.header = header;
-    form.callSign = GetField(Config().cf_CallSign);
-    form.actvLctr = GetField(Config().cf_ActvLctr);
-    form.nmbrTx = Config().cf_NmbrTx;
-    form.claimedScore = claimedScore;
-    if (!WriteOutputAndAsk(this, outputPath, PocLogBytes(form, rows), texts::PocOutputCaption, W(texts::PocTitle),
+    if (!WriteOutputAndAsk(this, outputPath, bytes, texts::PocOutputCaption, W(texts::PocTitle),
                            texts::OutWrittenTail))
         return;
     FinishDialog(this, DialogRebuild);

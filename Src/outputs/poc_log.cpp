@@ -8,6 +8,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace {
@@ -85,62 +87,9 @@ void DateAndTime(OutputText& out, const std::string& zDTime)
     out.Append(w.substr(std::min<std::size_t>(14, w.size()), 2));
 }
 
-}  // namespace
-
-std::vector<PocRow> ReadPocRows(wxSQLite3Database& db)
+// The header lines, up to the QSO lines.
+void PocHead(OutputText& out, const PocForm& form)
 {
-    std::vector<PocRow> rows;
-    OutputRowReader rs(db,
-                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_Freq, sql_nmbSent, sql_nmbRcvd, sql_ALctr, "
-                       "sql_callSign, sql_Name, sql_txPower, sql_pcMode FROM contLog ORDER BY sql_zDTime;");
-    while (rs.Next()) {
-        PocRow& row = rows.emplace_back();
-        std::string* fields[] = {&row.zDTime, &row.band, &row.mode, &row.freq, &row.nmbSent, &row.nmbRcvd,
-                                 &row.aLctr, &row.callSign, &row.name, &row.txPower, &row.pcMode};
-        for (int i = 0; i < 11; ++i)
-            rs.Text(i, *fields[i]);
-    }
-    return rows;
-}
-
-bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<PocRow>& rows)
-{
-    if (rows.empty())
-        return false;  // no QSO line at all
-    const std::string own = ToLatin1(PadRight(OneLineText(callSign), 11));
-    int count = 0, postContest = 0, inGroup = 0;
-    TextMemo<std::string> bandColumns, locators;
-    for (const PocRow& row : rows) {
-        out.Append("QSO: ");
-        FreqColumn(out, row, bandColumns);
-        out.Append(CabrilloModeBytes(row.mode));
-        DateAndTime(out, row.zDTime);
-        out.Append(' ');
-        out.Append(own);
-        SerialColumn(out, row.nmbSent);
-        out.Append(locators.Of(row.aLctr, Locator4Column));
-        out.Append(' ');
-        out.AppendPadded(row.callSign, 11);
-        SerialColumn(out, row.nmbRcvd);
-        out.Append(locators.Of(row.name, Locator4Column));
-        out.Append(' ');
-        AppendRight(out, row.txPower, 4);
-        out.LineBytes(" ");
-        if (++inGroup == 5) {
-            out.LineBytes({});
-            inGroup = 0;
-        }
-        ++count;
-        if (!row.pcMode.empty())
-            ++postContest;
-    }
-    // At least half of the contacts, and at least one of them.
-    return postContest > 0 && postContest >= count / 2;
-}
-
-std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows)
-{
-    OutputText out;
     const OutputHeader h = OneLineHeader(form.header);
     out.Raw(wxT("START-OF-LOG: 3.0\n\n"));
     out.Raw(wxT("CONTEST: POC\n\n"));
@@ -158,8 +107,97 @@ std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows)
         out.Line(line);
     out.Raw(wxT("SOAPBOX:\n\n"));
     out.Raw(wxT("CREATED-BY: VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
-    const bool postContest = PocQsoLines(out, form.callSign, rows);
+}
+
+void PocEnd(OutputText& out, bool postContest)
+{
     out.Raw(postContest ? wxT("\nEND-OF-LOG::\n\n\n") : wxT("\nEND-OF-LOG:\n\n\n"));
+}
+
+}  // namespace
+
+void ReadEachPocRow(wxSQLite3Database& db, const std::function<void(const PocRow&)>& take)
+{
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_Freq, sql_nmbSent, sql_nmbRcvd, sql_ALctr, "
+                       "sql_callSign, sql_Name, sql_txPower, sql_pcMode FROM contLog ORDER BY sql_zDTime;");
+    PocRow row;
+    std::string* fields[] = {&row.zDTime, &row.band, &row.mode, &row.freq, &row.nmbSent, &row.nmbRcvd,
+                             &row.aLctr,  &row.callSign, &row.name, &row.txPower, &row.pcMode};
+    while (rs.Next()) {
+        for (int i = 0; i < 11; ++i)
+            rs.Text(i, *fields[i]);
+        take(row);
+    }
+}
+
+std::vector<PocRow> ReadPocRows(wxSQLite3Database& db)
+{
+    std::vector<PocRow> rows;
+    ReadEachPocRow(db, [&rows](const PocRow& row) { rows.push_back(row); });
+    return rows;
+}
+
+PocQsoWriter::PocQsoWriter(OutputText& out, const wxString& callSign)
+    : out_(out), own_(ToLatin1(PadRight(OneLineText(callSign), 11)))
+{
+}
+
+void PocQsoWriter::Add(const PocRow& row)
+{
+    out_.Append("QSO: ");
+    FreqColumn(out_, row, bandColumns_);
+    out_.Append(CabrilloModeBytes(row.mode));
+    DateAndTime(out_, row.zDTime);
+    out_.Append(' ');
+    out_.Append(own_);
+    SerialColumn(out_, row.nmbSent);
+    out_.Append(locators_.Of(row.aLctr, Locator4Column));
+    out_.Append(' ');
+    out_.AppendPadded(row.callSign, 11);
+    SerialColumn(out_, row.nmbRcvd);
+    out_.Append(locators_.Of(row.name, Locator4Column));
+    out_.Append(' ');
+    AppendRight(out_, row.txPower, 4);
+    out_.LineBytes(" ");
+    if (++inGroup_ == 5) {
+        out_.LineBytes({});
+        inGroup_ = 0;
+    }
+    ++count_;
+    if (!row.pcMode.empty())
+        ++postContest_;
+}
+
+bool PocQsoWriter::PostContest() const { return postContest_ > 0 && postContest_ >= count_ / 2; }
+
+bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<PocRow>& rows)
+{
+    if (rows.empty())
+        return false;  // no QSO line at all
+    PocQsoWriter lines(out, callSign);
+    for (const PocRow& row : rows)
+        lines.Add(row);
+    return lines.PostContest();
+}
+
+std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows)
+{
+    OutputText out;
+    PocHead(out, form);
+    PocEnd(out, PocQsoLines(out, form.callSign, rows));
+    return out.Bytes();
+}
+
+std::string PocLogBytes(const PocForm& form, wxSQLite3Database& db)
+{
+    OutputText out;
+    PocHead(out, form);
+    PocQsoWriter lines(out, form.callSign);
+    ReadEachPocRow(db, [&lines](const PocRow& row) { lines.Add(row); });
+    if (lines.Count() == 0)
+        return std::string();
+    PocEnd(out, lines.PostContest());
     return out.Bytes();
 }
 

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,28 @@ struct PocForm {
     std::int32_t claimedScore = 0;  // hundredths of a point
 };
 
+// Every contact in time order, each read into one record handed to `take`
+// (valid only during the call).
+void ReadEachPocRow(wxSQLite3Database& db, const std::function<void(const PocRow&)>& take);
 std::vector<PocRow> ReadPocRows(wxSQLite3Database& db);
+
+// The QSO lines written as the contacts come, in time order (groups of
+// five with an empty line after each).
+class PocQsoWriter {
+public:
+    PocQsoWriter(OutputText& out, const wxString& callSign);
+    void Add(const PocRow& row);
+    int Count() const { return count_; }
+    // At least half of the contacts were entered after the contest, and at
+    // least one of them.
+    bool PostContest() const;
+
+private:
+    OutputText& out_;
+    std::string own_;  // the own call padded to its column
+    TextMemo<std::string> bandColumns_, locators_;
+    int count_ = 0, postContest_ = 0, inGroup_ = 0;
+};
 
 // The QSO lines (groups of five with an empty line after each); true when
 // at least half of the contacts were entered after the contest.  An empty
@@ -35,6 +57,9 @@ bool PocQsoLines(OutputText& out, const wxString& callSign, const std::vector<Po
 
 // The whole file.
 std::string PocLogBytes(const PocForm& form, const std::vector<PocRow>& rows);
+// The same of the log's contacts, read row by row; empty when the log has
+// none.
+std::string PocLogBytes(const PocForm& form, wxSQLite3Database& db);
 
 // The file's name: the own call's part before "/" with ".CBR"; empty when
 // that part is not letters and digits.

@@ -92,15 +92,14 @@ void QXPrintDialog::OnButtonCreate(wxCommandEvent&)
     // The organiser needs the entrant's name and an address to answer to.
     if (!CheckNameBox(nameText) || !CheckEmailBox(eMailText))
         return;
-    const std::optional<std::vector<SerialLogRow>> rows = PrepareEntrantLog(entrant, outputPath, SourceName);
-    if (!rows)
-        return;
     QxForm log;
     log.header = EntrantHeader(entrant);
     log.ownCall = GetField(Config().cf_OwnCall);
     log.category = categoryChoice->GetStringSelection();
     log.totalScore = totalScore;
     log.today = wxDateTime(wxLongLong(CurrentClock().NowMillis())).Format(wxT("%d/%m/%Y"));
-    if (WriteEntrantLog(this, outputPath, QxLogBytes(log, *rows), W(texts::QxViewTitle)))
+    const std::optional<std::string> bytes = PrepareEntrantLog(
+        entrant, outputPath, SourceName, [&log](wxSQLite3Database& db) { return QxLogBytes(log, ReadSerialLogRows(db)); });
+    if (bytes && WriteEntrantLog(this, outputPath, *bytes, W(texts::QxViewTitle)))
         FinishDialog(this, DialogClosed);
 }

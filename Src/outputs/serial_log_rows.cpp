@@ -5,23 +5,30 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdlib>
+#include <functional>
+
+void ReadEachSerialLogRow(wxSQLite3Database& db, const std::function<void(const SerialLogRow&)>& take)
+{
+    if (!db.TableExists(wxT("contLog")))
+        return;
+    OutputRowReader rs(db,
+                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
+                       "sql_nmbRcvd, sql_Status, sql_Points, sql_Name FROM contLog ORDER BY sql_zDTime;");
+    SerialLogRow row;
+    std::string* fields[] = {&row.zDTime,  &row.band,    &row.mode,   &row.callSign, &row.rptSent, &row.nmbSent,
+                             &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.name};
+    while (rs.Next()) {
+        int column = 0;
+        for (std::string* field : fields)
+            rs.Bytes(column++, *field);
+        take(row);
+    }
+}
 
 std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db)
 {
     std::vector<SerialLogRow> rows;
-    if (!db.TableExists(wxT("contLog")))
-        return rows;
-    OutputRowReader rs(db,
-                       "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
-                       "sql_nmbRcvd, sql_Status, sql_Points, sql_Name FROM contLog ORDER BY sql_zDTime;");
-    while (rs.Next()) {
-        SerialLogRow& row = rows.emplace_back();
-        std::string* fields[] = {&row.zDTime,  &row.band,    &row.mode,   &row.callSign, &row.rptSent, &row.nmbSent,
-                                 &row.rptRcvd, &row.nmbRcvd, &row.status, &row.points,   &row.name};
-        int column = 0;
-        for (std::string* field : fields)
-            rs.Bytes(column++, *field);
-    }
+    ReadEachSerialLogRow(db, [&rows](const SerialLogRow& row) { rows.push_back(row); });
     return rows;
 }
 

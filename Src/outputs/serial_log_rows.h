@@ -6,6 +6,7 @@
 
 #include "outputs/output_kit.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct SerialLogRow {
     std::string zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, status, points, name;
 };
 
+// Every contact, ordered by sql_zDTime, each read into one record handed
+// to `take` (valid only during the call); none when the log has no table.
+void ReadEachSerialLogRow(wxSQLite3Database& db, const std::function<void(const SerialLogRow&)>& take);
 // Every contact, ordered by sql_zDTime; none when the log has no table.
 std::vector<SerialLogRow> ReadSerialLogRows(wxSQLite3Database& db);
 

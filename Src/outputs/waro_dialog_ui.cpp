@@ -105,17 +105,16 @@ void WAPrintDialog::OnButtonCreate(wxCommandEvent&)
     form.category = GetField(config.cf_Category);
     form.today = OutputToday();
 
-    std::vector<WaRow> rows;
-    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadWaRows(db); }, "warop"))
+    std::string bytes;
+    if (!ReadOutputLog([&form, &bytes](wxSQLite3Database& db) { bytes = WaLogBytes(form, db); }, "warop"))
         return;
-    if (rows.empty()) {
+    if (bytes.empty()) {
         TellOperator(texts::OutEmptyLogDatabase, texts::OutCreateCaption);
         return;
     }
     if (!StoreEntrantHeader(homeKeyGroup, form.header, "warop"))
         return;
-
-    if (!WriteOutputAndAsk(this, outputPath, WaLogBytes(form, rows), texts::VuOutputCaption, W(texts::WaViewTitle),
+    if (!WriteOutputAndAsk(this, outputPath, bytes, texts::VuOutputCaption, W(texts::WaViewTitle),
                            texts::WaWrittenTail))
         return;
     FinishDialog(this, DialogClosed);

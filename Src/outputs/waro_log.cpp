@@ -34,32 +34,42 @@ void AppendExchange(std::string& line, const std::string& report, const std::str
 
 }  // namespace
 
-std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
+void ReadEachWaRow(wxSQLite3Database& db, const std::function<void(const WaRow&)>& take)
 {
-    std::vector<WaRow> rows;
     OutputRowReader rs(db,
                        "SELECT sql_zDTime, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, "
                        "sql_Name, sql_nPref, sql_Points, sql_Status FROM contLog ORDER BY sql_zDTime;");
+    WaRow row;
+    std::string* fields[] = {&row.zDTime,  &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
+                             &row.nmbRcvd, &row.name, &row.nPref,    &row.points,  &row.status};
     while (rs.Next()) {
-        WaRow& row = rows.emplace_back();
-        std::string* fields[] = {&row.zDTime,  &row.mode, &row.callSign, &row.rptSent, &row.nmbSent, &row.rptRcvd,
-                                 &row.nmbRcvd, &row.name, &row.nPref,    &row.points,  &row.status};
         for (int i = 0; i < 11; ++i)
             rs.Text(i, *fields[i]);
+        take(row);
     }
+}
+
+std::vector<WaRow> ReadWaRows(wxSQLite3Database& db)
+{
+    std::vector<WaRow> rows;
+    ReadEachWaRow(db, [&rows](const WaRow& row) { rows.push_back(row); });
     return rows;
+}
+
+void WaLogTotals::Count(const WaRow& row)
+{
+    if (!IsBlank(row.status))
+        return;
+    points += LeadingNumberIn(row.points);
+    if (!IsBlank(row.nPref))
+        ++multipliers;
 }
 
 WaLogTotals WaCount(const std::vector<WaRow>& rows)
 {
     WaLogTotals totals;
-    for (const WaRow& row : rows) {
-        if (!IsBlank(row.status))
-            continue;
-        totals.points += LeadingNumberIn(row.points);
-        if (!IsBlank(row.nPref))
-            ++totals.multipliers;
-    }
+    for (const WaRow& row : rows)
+        totals.Count(row);
     return totals;
 }
 
@@ -106,73 +116,89 @@ void AppendWaLogLine(std::string& line, const WaRow& row)
 
 }  // namespace
 
-std::string WaLogBytes(const WaForm& given, const std::vector<WaRow>& rows)
+WaLogWriter::WaLogWriter(const WaForm& given) : form_(given)
+{
+    form_.header = OneLineHeader(given.header);
+    for (wxString* value : {&form_.ownCall, &form_.category, &form_.today})
+        *value = OneLineText(*value);
+}
+
+void WaLogWriter::Add(const WaRow& row)
+{
+    if (!anyRow_) {
+        anyRow_ = true;
+        year_ = FromLatin1(row.zDTime.substr(0, 4));
+    }
+    totals_.Count(row);
+    // The Julian day changes only with the date's text.
+    if (day_ == 0 || row.zDTime.compare(0, 10, date_) != 0) {
+        const int julian = DateToJulianDay(FromLatin1(row.zDTime.substr(0, 10)));
+        if (julian != day_) {
+            date_ = row.zDTime.substr(0, 10);
+            text_ += "\f\n        Log for  " + date_;
+            text_ += "\n\n" + std::string(ColumnHead) + "\n";
+            text_ += std::string(UnitsLine) + "\n\n";
+            day_ = julian;
+            lines_ = 6;
+            afterHead_ = true;
+        }
+    }
+    const int slot =
+        2 * static_cast<int>(LeadingIntAt(row.zDTime, 11, 2)) + (LeadingIntAt(row.zDTime, 14, 2) >= 30 ? 1 : 0);
+    if (slot != lastSlot_) {
+        lastSlot_ = slot;
+        if (!afterHead_)
+            text_ += '\n';
+    }
+    AppendWaLogLine(text_, row);
+    text_ += '\n';
+    if (++lines_ == 57) {
+        text_ += "\f\n        Log for  " + date_ + " (continued)";
+        text_ += std::string(ColumnHead) + "\n";
+        text_ += std::string(UnitsLine) + "\n\n";
+        lines_ = 6;
+        afterHead_ = true;
+    } else {
+        afterHead_ = false;
+    }
+}
+
+std::string WaLogWriter::Bytes() const
 {
     OutputText out;
-    if (rows.empty())
+    if (!anyRow_)
         return out.Bytes();
-    WaForm form = given;
-    form.header = OneLineHeader(given.header);
-    for (wxString* value : {&form.ownCall, &form.category, &form.today})
-        *value = OneLineText(*value);
-    const OutputHeader& h = form.header;
-    const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
-    out.Raw(wxT("                    ") + year + wxT("  NZART Ombridge Contest\n\n"));
+    const OutputHeader& h = form_.header;
+    out.Raw(wxT("                    ") + year_ + wxT("  NZART Ombridge Contest\n\n"));
     out.Raw(wxT("                        S U M M A R Y\n\n"));
-    out.Raw(wxT("        Callsign:       ") + form.ownCall + wxT("\n\n"));
+    out.Raw(wxT("        Callsign:       ") + form_.ownCall + wxT("\n\n"));
     out.Raw(wxT("        Name:           ") + h.name + wxT("\n\n"));
     out.Raw(wxT("        Address:        ") + h.address[0] + wxT("\n"));
     out.Raw(wxT("                        ") + h.address[1] + wxT("\n"));
     out.Raw(wxT("                        ") + h.address[2] + wxT("\n"));
     out.Raw(wxT("                        ") + h.address[3] + wxT("\n\n"));
     out.Raw(wxT("        e-Mail:         ") + h.email + wxT("\n\n"));
-    out.Raw(wxT("        Category:       ") + form.category + wxT("\n\n"));
-    const WaLogTotals totals = WaCount(rows);
+    out.Raw(wxT("        Category:       ") + form_.category + wxT("\n\n"));
     out.Raw(wxString::Format(wxT("        Total Points:    %ld    Multipliers:   %ld       Score:    %ld\n\n\n"),
-                             totals.points, totals.multipliers, totals.points * totals.multipliers));
+                             totals_.points, totals_.multipliers, totals_.points * totals_.multipliers));
     out.Raw(wxT("\n\n\tDeclaration:\tCERTIFIED THAT ALL CONTEST RULES WERE OBSERVED\n\n\n"));
-    out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT("\n"));
+    out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form_.today + wxT("\n"));
     out.Raw(wxT("\n\n\n        Log Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
-
-    int lines = 6;
-    int day = 0;
-    int lastSlot = 0;
-    bool afterHead = false;
-    std::string date;
-    std::string text;  // the rows, handed to `out` in one piece
-    for (const WaRow& row : rows) {
-        // The Julian day changes only with the date's text.
-        if (day == 0 || row.zDTime.compare(0, 10, date) != 0) {
-            const int julian = DateToJulianDay(FromLatin1(row.zDTime.substr(0, 10)));
-            if (julian != day) {
-                date = row.zDTime.substr(0, 10);
-                text += "\f\n        Log for  " + date;
-                text += "\n\n" + std::string(ColumnHead) + "\n";
-                text += std::string(UnitsLine) + "\n\n";
-                day = julian;
-                lines = 6;
-                afterHead = true;
-            }
-        }
-        const int slot = 2 * static_cast<int>(LeadingIntAt(row.zDTime, 11, 2)) +
-                         (LeadingIntAt(row.zDTime, 14, 2) >= 30 ? 1 : 0);
-        if (slot != lastSlot) {
-            lastSlot = slot;
-            if (!afterHead)
-                text += '\n';
-        }
-        AppendWaLogLine(text, row);
-        text += '\n';
-        if (++lines == 57) {
-            text += "\f\n        Log for  " + date + " (continued)";
-            text += std::string(ColumnHead) + "\n";
-            text += std::string(UnitsLine) + "\n\n";
-            lines = 6;
-            afterHead = true;
-        } else {
-            afterHead = false;
-        }
-    }
-    out.Append(text);
+    out.Append(text_);
     return out.Bytes();
+}
+
+std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
+{
+    WaLogWriter writer(form);
+    for (const WaRow& row : rows)
+        writer.Add(row);
+    return writer.Bytes();
+}
+
+std::string WaLogBytes(const WaForm& form, wxSQLite3Database& db)
+{
+    WaLogWriter writer(form);
+    ReadEachWaRow(db, [&writer](const WaRow& row) { writer.Add(row); });
+    return writer.Bytes();
 }

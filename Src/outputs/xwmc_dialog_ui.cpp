@@ -160,23 +160,22 @@ void XWPrintDialog::OnButtonCreate(wxCommandEvent&)
     OutputHeader header = TypedHeader(nameText, adrsText, eMailText);
     header.location = locationText->GetValue();
 
-    std::vector<XwRow> rows;
-    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadXwRows(db); }, "xwmp"))
-        return;
-    if (rows.empty()) {
-        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
-        return;
-    }
-    if (!StoreEntrantHeader([this, &header](Settings& s) { WriteXwHeader(s, homeKeyGroup, header); }, header, "xwmp"))
-        return;
-
     XwForm form;
     form.header = header;
     form.ownCall = GetField(Config().cf_OwnCall);
     form.locators = ReadActivatedLocators(Shell().ContestFolder);
     form.section = Section(sectionRadio);
     form.today = wxDateTime::Now().Format(wxT("%d/%m/%Y"));
-    if (!WriteOutputAndAsk(this, outputPath, XwLogBytes(form, rows), texts::VuOutputCaption, W(texts::XwViewTitle),
+    std::string bytes;
+    if (!ReadOutputLog([&form, &bytes](wxSQLite3Database& db) { bytes = XwLogBytes(form, db); }, "xwmp"))
+        return;
+    if (bytes.empty()) {
+        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
+        return;
+    }
+    if (!StoreEntrantHeader([this, &header](Settings& s) { WriteXwHeader(s, homeKeyGroup, header); }, header, "xwmp"))
+        return;
+    if (!WriteOutputAndAsk(this, outputPath, bytes, texts::VuOutputCaption, W(texts::XwViewTitle),
                            texts::OutWrittenTail))
         return;
     FinishDialog(this, DialogRebuild);

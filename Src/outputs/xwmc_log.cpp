@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -75,25 +76,6 @@ void Append(std::string& out, const char* format, long value)
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
 }
-
-// The day number of a contact's date, asked once per date (the rows come in
-// time order).
-class DayNumbers {
-public:
-    int operator()(const std::string& zDTime)
-    {
-        const std::string date = Mid(zDTime, 0, 10);
-        if (date != date_) {
-            date_ = date;
-            number_ = DateToDayNumber(wxString::FromAscii(date.c_str()));
-        }
-        return number_;
-    }
-
-private:
-    std::string date_ = "-";
-    int number_ = 0;
-};
 
 std::string SectionText(int section) { return section == 1 ? texts::XwSectionDigital : texts::XwSectionAnalog; }
 
@@ -207,21 +189,27 @@ void ScoringTable(std::string& out, int page, const XwForm& form, const std::str
 
 }  // namespace
 
-std::vector<XwRow> ReadXwRows(wxSQLite3Database& db)
+void ReadEachXwRow(wxSQLite3Database& db, const std::function<void(const XwRow&)>& take)
 {
-    std::vector<XwRow> rows;
     OutputRowReader rs(db,
                        "SELECT sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
                        "sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_ALctr, sql_Name FROM contLog ORDER BY "
                        "sql_zDTime;");
+    XwRow row;
+    std::string* fields[] = {&row.zDTime,  &row.band,    &row.mode,    &row.callSign, &row.rptSent,
+                             &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,   &row.status,
+                             &row.heading, &row.aLctr,   &row.name};
     while (rs.Next()) {
-        XwRow& row = rows.emplace_back();
-        std::string* fields[] = {&row.zDTime,  &row.band,   &row.mode,    &row.callSign, &row.rptSent,
-                                 &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,  &row.status,
-                                 &row.heading, &row.aLctr,  &row.name};
         for (int i = 0; i < 13; ++i)
             rs.Bytes(i, *fields[i]);
+        take(row);
     }
+}
+
+std::vector<XwRow> ReadXwRows(wxSQLite3Database& db)
+{
+    std::vector<XwRow> rows;
+    ReadEachXwRow(db, [&rows](const XwRow& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -243,26 +231,40 @@ int XwBandColumn(const std::string& band)
     return -1;
 }
 
+int XwDayTally::DayNumber(const std::string& zDTime)
+{
+    const std::string date = Mid(zDTime, 0, 10);
+    if (date != date_) {
+        date_ = date;
+        number_ = DateToDayNumber(wxString::FromAscii(date.c_str()));
+    }
+    return number_;
+}
+
+void XwDayTally::Add(const XwRow& row)
+{
+    if (!started_) {
+        firstDay_ = DayNumber(row.zDTime);
+        started_ = true;
+    }
+    if (!XwInSection(section_, row.mode) || !XwCounts(row))
+        return;
+    const int day = DayNumber(row.zDTime) - firstDay_;
+    if (day < 0 || day >= XwTableDays)
+        return;
+    const long points = LeadingNumberAfterSpace(row.points);
+    const int column = XwBandColumn(row.band);
+    if (column >= 0)
+        table_.cells[day][column] += points;
+    table_.totals[day] += points;
+}
+
 XwDayTable XwDays(int section, const std::vector<XwRow>& rows)
 {
-    XwDayTable table;
-    if (rows.empty())
-        return table;
-    DayNumbers dayNumber;
-    const int firstDay = dayNumber(rows.front().zDTime);
-    for (const XwRow& row : rows) {
-        if (!XwInSection(section, row.mode) || !XwCounts(row))
-            continue;
-        const int day = dayNumber(row.zDTime) - firstDay;
-        if (day < 0 || day >= XwTableDays)
-            continue;
-        const long points = LeadingNumberAfterSpace(row.points);
-        const int column = XwBandColumn(row.band);
-        if (column >= 0)
-            table.cells[day][column] += points;
-        table.totals[day] += points;
-    }
-    return table;
+    XwDayTally tally(section);
+    for (const XwRow& row : rows)
+        tally.Add(row);
+    return tally.Table();
 }
 
 std::vector<int> XwBestDays(const XwDayTable& table, int best)
@@ -279,30 +281,57 @@ std::vector<int> XwBestDays(const XwDayTable& table, int best)
     return chosen;
 }
 
-std::string XwLogBytes(const XwForm& given, const std::vector<XwRow>& rows)
+XwLogWriter::XwLogWriter(const XwForm& given) : form_(given), days_(given.section)
+{
+    form_.header = OneLineHeader(given.header);
+    for (wxString* value : {&form_.ownCall, &form_.locators, &form_.today})
+        *value = OneLineText(*value);
+    call_ = ToLatin1(form_.ownCall);
+    section_ = SectionText(form_.section);
+}
+
+void XwLogWriter::Add(const XwRow& row)
+{
+    if (!anyRow_) {
+        anyRow_ = true;
+        firstDate_ = Mid(row.zDTime, 0, 10);
+        year_ = Mid(row.zDTime, 0, 4);
+        LogHead(pages_, page_, year_, call_, section_, true);
+    }
+    days_.Add(row);
+    if (!XwInSection(form_.section, row.mode))
+        return;
+    if (XwCounts(row)) {
+        const long points = LeadingNumberAfterSpace(row.points);
+        ++contacts_;
+        score_ += points;
+        pagePoints_ += points;
+    }
+    LogRow(pages_, row);
+    if (++group_ == 5) {
+        pages_ += "\n";
+        group_ = 0;
+        ++lines_;
+    }
+    if (++lines_ >= 57) {
+        pages_ += "\n\f\n";
+        LogHead(pages_, ++page_, year_, call_, section_, false);
+        lines_ = 6;
+        group_ = 0;
+        pagePoints_ = 0;
+    }
+}
+
+std::string XwLogWriter::Bytes() const
 {
     std::string out;
-    if (rows.empty())
+    if (!anyRow_)
         return out;
-    XwForm form = given;
-    form.header = OneLineHeader(given.header);
-    for (wxString* value : {&form.ownCall, &form.locators, &form.today})
-        *value = OneLineText(*value);
-    out.reserve(rows.size() * 112 + 4096);
-    const OutputHeader& h = form.header;
-    const std::string year = Mid(rows.front().zDTime, 0, 4);
-    const std::string section = SectionText(form.section);
-    const std::string call = ToLatin1(form.ownCall);
+    out.reserve(pages_.size() + 8192);
+    const OutputHeader& h = form_.header;
     const std::string name = ToLatin1(h.name);
-    long contacts = 0, score = 0;
-    for (const XwRow& row : rows)
-        if (XwInSection(form.section, row.mode) && XwCounts(row)) {
-            ++contacts;
-            score += LeadingNumberAfterSpace(row.points);
-        }
-
-    out += "\t\t\t" + Title(year) + "\n\n\t\t\t\tSummary\n\n";
-    out += "\tCallsign:\t" + call + "\n\n";
+    out += "\t\t\t" + Title(year_) + "\n\n\t\t\t\tSummary\n\n";
+    out += "\tCallsign:\t" + call_ + "\n\n";
     out += "\tName:\t\t" + name + "\n\n";
     out += "\tAddress:\t" + ToLatin1(h.address[0]) + "\n";
     for (int i = 1; i < 4; ++i)
@@ -312,49 +341,41 @@ std::string XwLogBytes(const XwForm& given, const std::vector<XwRow>& rows)
     if (!TrimEnd(h.location).empty())
         out += "\n\tPortable Loctn:\t" + ToLatin1(TrimEnd(h.location)) + "\n";
     const std::string locators =
-        TrimEnd(form.locators).empty() ? std::string("Unknown") : ToLatin1(form.locators.Upper());
+        TrimEnd(form_.locators).empty() ? std::string("Unknown") : ToLatin1(form_.locators.Upper());
     out += "\n\tActvt Loctrs:\t" + locators + "\n";
-    out += "\n\tSection:\t" + section + "\n";
-    Append(out, "\n\tNo.of Contacts:\t%ld", contacts);
-    Append(out, "\n\n\tTotal Score:\t%ld", score);
+    out += "\n\tSection:\t" + section_ + "\n";
+    Append(out, "\n\tNo.of Contacts:\t%ld", contacts_);
+    Append(out, "\n\n\tTotal Score:\t%ld", score_);
     out += "\n\n\tDeclaration:\tThe station was operated in accordance with the\n"
            "\t\t\trules of the contest and in the spirit of fair\n"
            "\t\t\tand friendly competition.  I agree to accept the\n"
            "\t\t\tContest Manager's decision as final.\n\n";
-    out += "\n\tSigned:\t\t_____ " + name + " ____\t" + ToLatin1(form.today) + "\n";
+    out += "\n\tSigned:\t\t_____ " + name + " ____\t" + ToLatin1(form_.today) + "\n";
     out += std::string("\n\n\n\tLog Created By:  VK0QZX ") + texts::OutCreatedBy + "\n\n\f\n";
 
-    int page = 2;
-    LogHead(out, page, year, call, section, true);
-    int lines = 6, group = 0;
-    long pagePoints = 0;
-    for (const XwRow& row : rows) {
-        if (!XwInSection(form.section, row.mode))
-            continue;
-        LogRow(out, row);
-        if (XwCounts(row))
-            pagePoints += LeadingNumberAfterSpace(row.points);
-        if (++group == 5) {
-            out += "\n";
-            group = 0;
-            ++lines;
-        }
-        if (++lines >= 57) {
-            out += "\n\f\n";
-            LogHead(out, ++page, year, call, section, false);
-            lines = 6;
-            group = 0;
-            pagePoints = 0;
-        }
-    }
-    if (pagePoints > 0)
+    out += pages_;
+    if (pagePoints_ > 0)
         out += "\n\n\n\n";
-
-    const XwDayTable days = XwDays(form.section, rows);
-    const wxString firstDate = wxString::FromAscii(Mid(rows.front().zDTime, 0, 10).c_str());
-    ScoringTable(out, ++page, form, year, firstDate, days, 2);
-    ScoringTable(out, ++page, form, year, firstDate, days, 7);
+    const wxString firstDate = wxString::FromAscii(firstDate_.c_str());
+    int page = page_;
+    ScoringTable(out, ++page, form_, year_, firstDate, days_.Table(), 2);
+    ScoringTable(out, ++page, form_, year_, firstDate, days_.Table(), 7);
     return out;
+}
+
+std::string XwLogBytes(const XwForm& form, const std::vector<XwRow>& rows)
+{
+    XwLogWriter writer(form);
+    for (const XwRow& row : rows)
+        writer.Add(row);
+    return writer.Bytes();
+}
+
+std::string XwLogBytes(const XwForm& form, wxSQLite3Database& db)
+{
+    XwLogWriter writer(form);
+    ReadEachXwRow(db, [&writer](const XwRow& row) { writer.Add(row); });
+    return writer.Bytes();
 }
 
 wxString XwFileName(const wxString& ownCall, int section)

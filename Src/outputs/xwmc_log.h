@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct XwRow {
     std::string zDTime, band, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, aLctr,
         name;
 };
+// Every contact in time order, each read into one record handed to `take`
+// (valid only during the call).
+void ReadEachXwRow(wxSQLite3Database& db, const std::function<void(const XwRow&)>& take);
 // Every contact in time order.
 std::vector<XwRow> ReadXwRows(wxSQLite3Database& db);
 
@@ -42,6 +46,24 @@ struct XwDayTable {
     std::array<long, XwTableDays> totals{};
 };
 XwDayTable XwDays(int section, const std::vector<XwRow>& rows);
+// The same table made as the contacts come, in time order.
+class XwDayTally {
+public:
+    explicit XwDayTally(int section) : section_(section) {}
+    void Add(const XwRow& row);
+    const XwDayTable& Table() const { return table_; }
+
+private:
+    // The day number of a contact's date, worked out once per date.
+    int DayNumber(const std::string& zDTime);
+
+    int section_;
+    XwDayTable table_;
+    bool started_ = false;
+    int firstDay_ = 0;
+    std::string date_ = "-";
+    int number_ = 0;
+};
 // The days among the `best` highest day totals (equal totals: the earlier
 // day first) whose total is not 0, in calendar order.
 std::vector<int> XwBestDays(const XwDayTable& table, int best);
@@ -54,8 +76,30 @@ struct XwForm {
     wxString today;       // "dd/mm/yyyy"
 };
 
-// The whole file of the form's section.
+// The file of the form's section written as the contacts come, in time
+// order: the log pages as each row is added, the summary that counts them
+// put before the pages at the end, the scoring tables after them.
+class XwLogWriter {
+public:
+    explicit XwLogWriter(const XwForm& form);
+    void Add(const XwRow& row);
+    // The whole file; empty when no row was added.
+    std::string Bytes() const;
+
+private:
+    XwForm form_;  // each text on one line
+    std::string call_, section_, year_, firstDate_;
+    std::string pages_;
+    bool anyRow_ = false;
+    int page_ = 2, lines_ = 6, group_ = 0;
+    long pagePoints_ = 0, contacts_ = 0, score_ = 0;
+    XwDayTally days_;
+};
+
+// The whole file of the form's section; empty when there are no rows.
 std::string XwLogBytes(const XwForm& form, const std::vector<XwRow>& rows);
+// The same of the log's contacts, read row by row.
+std::string XwLogBytes(const XwForm& form, wxSQLite3Database& db);
 
 // "<call before '/'>_A.TXT" or "_B.TXT"; empty when the call is not letters
 // and digits.

@@ -1,6 +1,7 @@
 #include "outputs/alara_log.h"
 
 #include "serial_log_fixture.h"
+#include "support/hostile_values.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,22 @@ TEST(AlaraLog, FileNameIsTheCallInLowerCase)
     EXPECT_EQ(AlFileName(wxT("VK0ZQ/7")), wxT("vk0zq.txt"));
     EXPECT_EQ(AlFileName(wxT("VK3ABC  ")), wxT("vk3abc.txt"));
     EXPECT_EQ(AlFileName(wxT("../VK3")), wxT(""));
+}
+
+TEST(AlaraLog, FileWrittenRowByRowFromTheLog)
+{
+    testing_support::MemoryLog log;
+    EXPECT_EQ(AlLogBytes(Form(), log.db), "");
+    // The later contact has no name and counts: nothing of the earlier
+    // one's may reach its line.
+    log.Add({{"sql_zDTime", wxT("2026-08-01 08:05:00")}, {"sql_Band", wxT(" 40 m ")}, {"sql_Mode", wxT("SSB")},
+             {"sql_callSign", wxT("VK3ABC")}, {"sql_rptSent", wxT("59")}, {"sql_nmbSent", wxT("7")},
+             {"sql_rptRcvd", wxT("59")}, {"sql_nmbRcvd", wxT("12")}, {"sql_Status", wxT(" ")},
+             {"sql_Points", wxT("5")}, {"sql_Name", wxT("M: Bernadette Jones")}});
+    log.Add({{"sql_zDTime", wxT("2026-08-01 08:40:00")}, {"sql_Band", wxT("  2 m ")}, {"sql_Mode", wxT("FM ")},
+             {"sql_callSign", wxT("VK7AB")}, {"sql_rptSent", wxT("59")}, {"sql_nmbSent", wxT("10")},
+             {"sql_rptRcvd", wxT("59")}, {"sql_nmbRcvd", wxT("1")}, {"sql_Points", wxT("3")}});
+    const std::string file = AlLogBytes(Form(), log.db);
+    EXPECT_EQ(file, AlLogBytes(Form(), ReadSerialLogRows(log.db)));
+    EXPECT_EQ(file, Header + Lines[0] + "\n" + Lines[4] + "\n\n\n        End of log.") << file;
 }

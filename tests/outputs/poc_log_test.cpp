@@ -145,3 +145,23 @@ TEST(PocLog, TheLogIsAStrictCabrilloFile)
         faults += f + "\n";
     EXPECT_EQ(faults, "") << file;
 }
+
+TEST(PocLog, FileWrittenRowByRowFromTheLog)
+{
+    testing_support::MemoryLog log;
+    EXPECT_EQ(PocLogBytes(Form(), log.db), "");  // nothing to write
+    // The later contact has no power and was not entered after the contest:
+    // nothing of the earlier one's may reach its line.
+    log.Add({{"sql_zDTime", wxT("2020-06-13 01:02:59")}, {"sql_Band", wxT(" 80 m ")}, {"sql_Mode", wxT("SSB")},
+             {"sql_nmbSent", wxT("0001P")}, {"sql_nmbRcvd", wxT("0005Q")}, {"sql_ALctr", wxT("qf22ab")},
+             {"sql_callSign", wxT("VK2XYZ")}, {"sql_Name", wxT("qf33")}, {"sql_txPower", wxT("10")},
+             {"sql_pcMode", wxT("P")}});
+    log.Add({{"sql_zDTime", wxT("2020-06-13 01:40:00")}, {"sql_Band", wxT(" 80 m ")}, {"sql_Mode", wxT("CW ")},
+             {"sql_callSign", wxT("ZL1AA")}});
+    const std::string file = PocLogBytes(Form(), log.db);
+    EXPECT_EQ(file, PocLogBytes(Form(), ReadPocRows(log.db)));
+    const std::size_t second = file.find("ZL1AA");
+    ASSERT_NE(second, std::string::npos) << file;
+    EXPECT_EQ(file.find("10", second), std::string::npos) << file;
+    EXPECT_NE(file.find("\nEND-OF-LOG::\n"), std::string::npos) << file;  // one of two after the contest
+}

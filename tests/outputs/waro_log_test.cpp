@@ -1,5 +1,7 @@
 #include "outputs/waro_log.h"
 
+#include "support/hostile_values.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,4 +136,22 @@ TEST(WaroOutputLog, SummaryCountsOnlyContactsThatCount)
     EXPECT_EQ(totals.multipliers, 1);
     EXPECT_NE(WaLogBytes(Form(), rows).find("Total Points:    9    Multipliers:   1       Score:    9\n"),
               std::string::npos);
+}
+
+TEST(WaroOutputLog, FileWrittenRowByRowFromTheLog)
+{
+    testing_support::MemoryLog log;
+    EXPECT_EQ(WaLogBytes(Form(), log.db), "");
+    // The later contact has no branch mark and does not count: nothing of
+    // the earlier one's may reach its line or the totals.
+    log.Add({{"sql_zDTime", wxT("2026-03-01 08:00:00")}, {"sql_Mode", wxT("CW ")}, {"sql_callSign", wxT("ZL2AB")},
+             {"sql_Name", wxT("M: Jo")}, {"sql_nPref", wxT("ZL2AB 0")}, {"sql_Points", wxT("5")}});
+    log.Add({{"sql_zDTime", wxT("2026-03-01 08:40:00")}, {"sql_Mode", wxT("CW ")}, {"sql_callSign", wxT("K1AA")},
+             {"sql_Points", wxT("4")}, {"sql_Status", wxT("I")}});
+    const std::string file = WaLogBytes(Form(), log.db);
+    EXPECT_EQ(file, WaLogBytes(Form(), ReadWaRows(log.db)));
+    EXPECT_NE(file.find("Total Points:    5    Multipliers:   1       Score:    5\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("*ZL2AB*"), std::string::npos) << file;
+    EXPECT_NE(file.find(" K1AA "), std::string::npos) << file;
+    EXPECT_EQ(file.find("(Mbr)", file.find("K1AA")), std::string::npos) << file;
 }

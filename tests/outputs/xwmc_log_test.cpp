@@ -338,3 +338,24 @@ TEST_F(XwmcOutputRows, ReadInTimeOrderAsLatin1WithEmptyNulls)
     EXPECT_EQ(rows[1].heading, "");  // NULL
     EXPECT_EQ(rows[1].band, "  2 m ");
 }
+
+TEST_F(XwmcOutputRows, FileWrittenRowByRowFromTheLog)
+{
+    OpenLogTable();
+    FreeContestDb();
+    ContestDbUse use;
+    EXPECT_TRUE(XwLogBytes(Form(0), use.db()).empty());
+    // The later contact has no distance: nothing of the earlier one's may
+    // reach its line.
+    use.db().ExecuteUpdate(
+        "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_Points, sql_Status, sql_Heading, "
+        "sql_ALctr, sql_Name, sql_Seq) VALUES "
+        "('2026-01-10 01:00:00', '  2 m ', 'SSB', 'VK2AA', '12', ' ', '250/45', 'qf22ab', 'QF33cd hill', 1), "
+        "('2026-01-10 02:00:00', '  2 m ', 'SSB', 'VK2BB', '7', ' ', NULL, NULL, NULL, 2);");
+    const std::string file = XwLogBytes(Form(0), use.db());
+    EXPECT_EQ(file, XwLogBytes(Form(0), ReadXwRows(use.db())));
+    EXPECT_NE(file.find("VK2AA        0   000    0   000      12      250   QF22AB/qf33cd\n"), std::string::npos)
+        << file;
+    EXPECT_NE(file.find("VK2BB        0   000    0   000       7    \n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\tNo.of Contacts:\t2\n\n\tTotal Score:\t19\n"), std::string::npos);
+}
