@@ -367,10 +367,12 @@ struct Figures {
     bool othersRan = true;
 };
 
-// The folder of this station's log, made empty.
+// The folder of this station's log, made empty (one of this process's own:
+// other runs of the benchmark may be under way).
 std::filesystem::path EmptyBenchFolder()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quon-main-loop-bench";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quon-main-loop-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
