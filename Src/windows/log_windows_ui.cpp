@@ -166,8 +166,8 @@ void LogChild::OnQuit(wxCommandEvent&) { Close(true); }
 void LogChild::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    // A resize by dragging sends many sizes; the panel (which reads the log)
-    // is made once for the size the window has when they stop coming.
+    // A resize by dragging sends many sizes; the panel is made once for the
+    // size the window has when they stop coming.
     if (buildQueued_)
         return;
     buildQueued_ = true;
