@@ -23,9 +23,15 @@
 // of the worst gaps.  Same goals.
 //
 // Needs a display:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations] [contacts...]
+// Before both, the opening of a log window: each of the three windows opened
+// by its button three times (closed again after 1.5 s of the loop), then the
+// open All Log window made larger and smaller again three times.  Prints per
+// log size the worst longest gap of each, and the gap at 100,000 against the
+// same at 1,000 (the baseline).
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations|--open-windows] [contacts...]
 // contacts: 1,000 and 100,000 when not given; --three-stations runs only the
-// second part.
+// three stations' part, --open-windows only the opening.
 //
 // An other station alone (what the benchmark starts; no display needed):
 //   main_loop_bench --other-station folder station status-port update-port
@@ -361,12 +367,61 @@ struct Figures {
     bool othersRan = true;
 };
 
+// The folder of this station's log, made empty (one of this process's own:
+// other runs of the benchmark may be under way).
+std::filesystem::path EmptyBenchFolder()
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quon-main-loop-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// This station's folder, settings and record, and a Remembrance Day log of
+// `contacts` contacts in the folder.
+void PrepareStation(const wxString& path, Settings& settings, const wxString& dbType, int contacts)
+{
+    ShellState& shell = Shell();
+    shell.AppConfig = &settings;
+    shell.ConfigFolder = path;
+    shell.ContestFolder = path;
+    SetStationRecord(wxT("VK2OWN"), dbType);
+    shell.ContestNumber = 1;
+    shell.ConfigLoaded = 1;
+    OpenLogTable();
+    FreeContestDb();
+    Generate(contacts);
+}
+
+// The main window, shown, after a second of the loop.
+QuonFrame* ShowMainWindow()
+{
+    auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon"), wxPoint(0, 0), wxSize(1200, 900),
+                                wxDEFAULT_FRAME_STYLE);
+    frame->Show();
+    LongestGap(1000, [] {});
+    return frame;
+}
+
+// Closes the main window, ends the station and removes its folder.
+void EndStation(QuonFrame* frame, std::unique_ptr<Settings>& settings, const std::filesystem::path& folder)
+{
+    frame->tickTimer.Stop();
+    frame->Close(true);
+    LongestGap(300, [] {});
+    StationNetwork().Close();
+    ResetContestDb();
+    Shell().AppConfig = nullptr;
+    settings.reset();
+    ResetShellState();
+    std::filesystem::remove_all(folder);
+}
+
 // With `team`, the run has the two other stations of a shared log.
 Figures RunLog(int contacts, int logged, bool team)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quon-main-loop-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = EmptyBenchFolder();
     const wxString path = wxString::FromUTF8(folder.string());
 
     BenchClock clock;
@@ -378,25 +433,12 @@ Figures RunLog(int contacts, int logged, bool team)
         ports.update = FreeLoopbackPort();
         WriteTeamPorts(*settings, ports);
     }
-    ShellState& shell = Shell();
-    shell.AppConfig = settings.get();
-    shell.ConfigFolder = path;
-    shell.ContestFolder = path;
-    SetStationRecord(wxT("VK2OWN"), team ? wxT("Mstr") : wxT("Locl"));
+    PrepareStation(path, *settings, team ? wxT("Mstr") : wxT("Locl"), contacts);
     if (team) {
         SetField(Config().cf_NetId, wxT("VK2OWN"));
         Config().cf_NetStn = 1;
     }
-    shell.ContestNumber = 1;
-    shell.ConfigLoaded = 1;
-    OpenLogTable();
-    FreeContestDb();
-    Generate(contacts);
-
-    auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon"), wxPoint(0, 0), wxSize(1200, 900),
-                                wxDEFAULT_FRAME_STYLE);
-    frame->Show();
-    LongestGap(1000, [] {});
+    QuonFrame* frame = ShowMainWindow();
     wxCommandEvent press(wxEVT_BUTTON);
     frame->OnButtonStat(press);
     frame->OnButtonWrkd(press);
@@ -454,16 +496,94 @@ Figures RunLog(int contacts, int logged, bool team)
         figures.p99 = everyGap[std::min(everyGap.size() - 1, everyGap.size() * 99 / 100)];
     }
 
-    frame->tickTimer.Stop();
-    frame->Close(true);
-    LongestGap(300, [] {});
-    StationNetwork().Close();
-    ResetContestDb();
-    shell.AppConfig = nullptr;
-    settings.reset();
-    ResetShellState();
-    std::filesystem::remove_all(folder);
+    EndStation(frame, settings, folder);
     return figures;
+}
+
+// ---------------------------------------------------------------------------
+// Opening a log window.
+
+// The longest gaps of the main loop while a log window opens and gets its
+// rows, and while the open All Log window is made larger.
+struct OpeningFigures {
+    double worst[3] = {0, 0, 0};  // All Log, Worked List, Statistics: the worst of the openings
+    double resize = 0;           // the worst of the resizes
+    std::size_t shownRows = 0;   // of the All Log window, once read
+};
+
+const char* const WindowNames[] = {"All Log", "Worked List", "Statistics"};
+
+// Opens each log window by its button `rounds` times on a Remembrance Day
+// log of `contacts` contacts, closing it again after 1.5 s of the loop; then
+// opens the All Log window and makes it larger `rounds` times.
+OpeningFigures RunOpening(int contacts, int rounds)
+{
+    const std::filesystem::path folder = EmptyBenchFolder();
+    const wxString path = wxString::FromUTF8(folder.string());
+
+    BenchClock clock;
+    ResetShellState();
+    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
+    PrepareStation(path, *settings, wxT("Locl"), contacts);
+    QuonFrame* frame = ShowMainWindow();
+    const LogWindow windows[] = {LogWindow::VLog, LogWindow::Wrkd, LogWindow::Stat};
+    auto press = [frame](LogWindow which) {
+        wxCommandEvent event(wxEVT_BUTTON);
+        switch (which) {
+        case LogWindow::VLog:
+            frame->OnButtonVLog(event);
+            break;
+        case LogWindow::Wrkd:
+            frame->OnButtonWrkd(event);
+            break;
+        case LogWindow::Stat:
+            frame->OnButtonStat(event);
+            break;
+        }
+    };
+    OpeningFigures figures;
+    for (int round = 0; round < rounds; ++round)
+        for (int w = 0; w < 3; ++w) {
+            const double gap = LongestGap(1500, [&press, which = windows[w]] { press(which); });
+            figures.worst[w] = std::max(figures.worst[w], gap);
+            FinishLogWindowsRefresh();
+            if (LogChild* child = OpenLogWindow(*frame, windows[w]))
+                child->Close(true);
+            LongestGap(200, [] {});
+        }
+
+    press(LogWindow::VLog);
+    LongestGap(1500, [] {});
+    FinishLogWindowsRefresh();
+    for (int round = 0; round < rounds; ++round) {
+        const double gap = LongestGap(1500, [frame, round] {
+            if (frame->vlogChild)
+                frame->vlogChild->SetClientSize(frame->vlogChild->GetClientSize() + wxSize(0, round % 2 ? -40 : 40));
+        });
+        figures.resize = std::max(figures.resize, gap);
+    }
+    FinishLogWindowsRefresh();
+    if (frame->vlogChild && frame->vlogChild->panel)
+        figures.shownRows = frame->vlogChild->panel->Shown().RowCount();
+
+    EndStation(frame, settings, folder);
+    return figures;
+}
+
+void PrintOpeningRatios(const std::vector<int>& sizes, const std::vector<OpeningFigures>& all)
+{
+    if (all.size() < 2)
+        return;
+    const OpeningFigures& first = all.front();
+    const OpeningFigures& last = all.back();
+    for (int w = 0; w < 3; ++w)
+        std::printf("opening the %s window: worst gap at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: "
+                    "ratio %.2f\n",
+                    WindowNames[w], sizes.back(), last.worst[w], sizes.front(), first.worst[w],
+                    last.worst[w] / first.worst[w]);
+    std::printf("resizing the All Log window: worst gap at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: "
+                "ratio %.2f\n",
+                sizes.back(), last.resize, sizes.front(), first.resize, last.resize / first.resize);
 }
 
 void PrintRatio(const char* lead, const std::vector<int>& sizes, const std::vector<Figures>& all)
@@ -504,15 +624,37 @@ int main(int argc, char** argv)
     InstallCompactTheme();
     MakeSharedFonts();
     std::vector<int> sizes;
-    bool teamOnly = false;
+    bool teamOnly = false, openingOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--three-stations") == 0)
             teamOnly = true;
+        else if (std::strcmp(argv[i], "--open-windows") == 0)
+            openingOnly = true;
         else
             sizes.push_back(std::max(1, std::atoi(argv[i])));
     }
     if (sizes.empty())
         sizes = {1000, 100000};
+    if (openingOnly || !teamOnly) {
+        const int rounds = 3;
+        std::vector<OpeningFigures> opening;
+        for (int contacts : sizes) {
+            const OpeningFigures f = RunOpening(contacts, rounds);
+            opening.push_back(f);
+            std::printf("%7d contacts (all-log grid %zu rows): longest gap of the main loop while a log window "
+                        "opens, worst of %d: All Log %6.1f ms, Worked List %6.1f ms, Statistics %6.1f ms; while "
+                        "the All Log window is resized %6.1f ms (load average %s)\n",
+                        contacts, f.shownRows, rounds, f.worst[0], f.worst[1], f.worst[2], f.resize,
+                        LoadAverage().c_str());
+            std::fflush(stdout);
+        }
+        PrintOpeningRatios(sizes, opening);
+        if (openingOnly) {
+            FreeSharedFonts();
+            wxEntryCleanup();
+            return 0;
+        }
+    }
     const int logged = 9;
     std::vector<Figures> all;
     for (int contacts : teamOnly ? std::vector<int>() : sizes) {

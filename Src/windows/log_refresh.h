@@ -4,9 +4,10 @@
 // are built on other threads while the calling thread builds the grid and
 // then does what else the refresh needs.  All is done when the call returns.
 //
-// After a contact the main window has the whole refresh made off its thread
-// (ReadLogRefresh): the log read on a connection of its own, the models and
-// the statistics bins built there, so that the windows only take the result.
+// After a contact, and when a window opens or its choices change, the main
+// window has the read made off its thread (ReadLogRefresh): the log read on a
+// connection of its own, the models and the statistics bins built there, so
+// that the windows only take the result.
 #pragma once
 
 #include "contests/stat_bins.h"

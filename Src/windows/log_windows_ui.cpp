@@ -166,8 +166,8 @@ void LogChild::OnQuit(wxCommandEvent&) { Close(true); }
 void LogChild::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    // A resize by dragging sends many sizes; the panel (which reads the log)
-    // is made once for the size the window has when they stop coming.
+    // A resize by dragging sends many sizes; the panel is made once for the
+    // size the window has when they stop coming.
     if (buildQueued_)
         return;
     buildQueued_ = true;
@@ -313,9 +313,9 @@ void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
     wxWeakRef<VLogPanel> vlogPanel(open.vlog);
     wxWeakRef<WrkdPanel> wrkdPanel(open.wrkd);
     wxWeakRef<StatPanel> statPanel(open.stat);
-    auto rebuildStat = [&statPanel, &caller] {
-        if (statPanel)
-            statPanel->DoStat(0, 0, caller);
+    auto rebuildStat = [&statPanel] {
+        if (statPanel && statPanel->RemakeControls())
+            statPanel->canvas->Collect();
     };
 
     // The all-log grid and the worked list read the log once between them;
@@ -344,16 +344,18 @@ void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
         wrkdPanel->ShowList(std::move(models.worked));
 }
 
-// The full refresh after a contact, read and built off the main thread: the
-// windows take the models when they are made (a window that showed a model
-// of its own since, or was closed, takes nothing of it).  One at a time; a
-// refresh asked for meanwhile is made after it.
+void ReadWantedLogWindows(QuonFrame& frame);
+
+// The reads of the log windows, made off the main thread: the full refresh
+// after a contact, and a window's own read.  The windows take the models when
+// they are made (a window that showed a model of its own since, or was
+// closed, takes nothing of it).  One at a time; the reads asked for meanwhile
+// are made together after it.
 class LogWindowsReader {
 public:
     ~LogWindowsReader() { Forget(); }
 
     bool Busy() const { return worker_.joinable(); }
-    void Again() { again_ = true; }
 
     void Start(const LogRefreshRequest& request, VLogPanel* vlog, WrkdPanel* wrkd, StatPanel* stat,
                const wxString& caller)
@@ -365,7 +367,6 @@ public:
         vlogShown_ = vlog ? vlog->modelsShown : 0;
         wrkdShown_ = wrkd ? wrkd->listsShown : 0;
         caller_ = caller;
-        again_ = false;
         failed_ = false;
         done_ = false;
         const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
@@ -402,8 +403,8 @@ public:
             if (stat_)
                 stat_->ShowBins(models.statBins, request_.statBand);
         }
-        if (again_ && MainFrame)
-            RefreshLogWindows(*MainFrame, caller_);
+        if (MainFrame)
+            ReadWantedLogWindows(*MainFrame);
     }
 
     // Waits for the worker and drops what it made.
@@ -412,7 +413,6 @@ public:
         if (worker_.joinable())
             worker_.join();
         models_ = LogRefreshModels{};
-        again_ = false;
     }
 
 private:
@@ -421,7 +421,6 @@ private:
     LogRefreshModels models_;    // the worker's
     std::atomic<bool> done_{false};
     bool failed_ = false;
-    bool again_ = false;
     wxWeakRef<VLogPanel> vlog_;
     wxWeakRef<WrkdPanel> wrkd_;
     wxWeakRef<StatPanel> stat_;
@@ -431,6 +430,33 @@ private:
 
 LogWindowsReader Reader;
 
+// The windows whose read waits for the one under way.
+struct WantedReads {
+    bool vlog = false, wrkd = false, stat = false;
+    wxString caller;
+
+    bool Any() const { return vlog || wrkd || stat; }
+};
+
+WantedReads Wanted;
+
+// Starts the read of the windows wanted, unless one is under way (it starts
+// this one when it is done).
+void ReadWantedLogWindows(QuonFrame& frame)
+{
+    if (Reader.Busy() || !Wanted.Any())
+        return;
+    const WantedReads wanted = Wanted;
+    Wanted = WantedReads{};
+    const OpenLogPanels open = OpenPanelsOf(frame);
+    LogRefreshRequest request;
+    VLogPanel* vlog = wanted.vlog && open.vlog && open.vlog->AddToRefresh(request) ? open.vlog : nullptr;
+    WrkdPanel* wrkd = wanted.wrkd && open.wrkd && open.wrkd->AddToRefresh(request) ? open.wrkd : nullptr;
+    StatPanel* stat = wanted.stat && open.stat && open.stat->AddToRefresh(request) ? open.stat : nullptr;
+    if (vlog || wrkd || stat)
+        Reader.Start(request, vlog, wrkd, stat, wanted.caller);
+}
+
 }  // namespace
 
 void ShowLogWindowsRefreshWhenDone()
@@ -439,9 +465,38 @@ void ShowLogWindowsRefreshWhenDone()
         Reader.Finish();
 }
 
-void FinishLogWindowsRefresh() { Reader.Finish(); }
+void FinishLogWindowsRefresh()
+{
+    while (Reader.Busy())
+        Reader.Finish();
+}
 
-void ForgetLogWindowsRefresh() { Reader.Forget(); }
+void ForgetLogWindowsRefresh()
+{
+    Reader.Forget();
+    Wanted = WantedReads{};
+}
+
+bool LogWindowsReadPending() { return Reader.Busy() || Wanted.Any(); }
+
+void ReadLogWindow(LogWindow which, const wxString& caller)
+{
+    if (!MainFrame)
+        return;
+    switch (which) {
+    case LogWindow::VLog:
+        Wanted.vlog = true;
+        break;
+    case LogWindow::Wrkd:
+        Wanted.wrkd = true;
+        break;
+    case LogWindow::Stat:
+        Wanted.stat = true;
+        break;
+    }
+    Wanted.caller = caller;
+    ReadWantedLogWindows(*MainFrame);
+}
 
 void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
 {
@@ -450,30 +505,16 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
         return;
     }
     const OpenLogPanels open = OpenPanelsOf(frame);
-    VLogPanel* vlogPanel = open.vlog;
-    WrkdPanel* wrkdPanel = open.wrkd;
-    StatPanel* statPanel = open.stat;
-
     // A window that reads nothing (no contest configured, the station log's
-    // chart) is rebuilt at once.
-    LogRefreshRequest request;
-    const bool vlogReads = vlogPanel && vlogPanel->AddToRefresh(request);
-    const bool wrkdReads = wrkdPanel && wrkdPanel->AddToRefresh(request);
-    const bool statReads = statPanel && statPanel->AddToRefresh(request);
-    if (vlogPanel && !vlogReads)
-        vlogPanel->DoVLog(-1, true, caller);
-    if (wrkdPanel && !wrkdReads)
-        wrkdPanel->DoList(0, caller);
-    if (statPanel && !statReads)
-        statPanel->DoStat(0, 0, caller);
-    if (!vlogReads && !wrkdReads && !statReads)
-        return;
-    if (Reader.Busy()) {
-        Reader.Again();
-        return;
-    }
-    Reader.Start(request, vlogReads ? vlogPanel : nullptr, wrkdReads ? wrkdPanel : nullptr,
-                 statReads ? statPanel : nullptr, caller);
+    // chart) is rebuilt at once, and so are the chart's controls (the chart
+    // shows its bins until the new ones come); the others are read together.
+    if (open.vlog && !open.vlog->ReadsLog())
+        open.vlog->DoVLog(-1, true, caller);
+    Wanted.vlog = Wanted.vlog || (open.vlog && open.vlog->ReadsLog());
+    Wanted.wrkd = Wanted.wrkd || open.wrkd;
+    Wanted.stat = Wanted.stat || (open.stat && open.stat->RemakeControls());
+    Wanted.caller = caller;
+    ReadWantedLogWindows(frame);
 }
 
 void CloseLogWindows(QuonFrame& frame)

@@ -81,14 +81,25 @@ void ReopenLogWindows(QuonFrame& frame);
 // worked list and the statistics chart from one reading of the log.  The
 // log is read and the windows' models built off the main thread; each
 // window takes its model when it is made (an event of the main loop), so
-// nothing that grows with the log holds up the main window.
+// nothing that grows with the log holds up the main window.  A refresh asked
+// for while a read is under way is made after it.
 void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
 
-// Waits for the refresh under way (if any) and shows it in the windows.
+// A window's own read (it was opened, or its choices changed): the log read
+// and the window's model built off the main thread, as in the full refresh,
+// with the reads of other windows asked for meanwhile.  The window shows what
+// it showed (a new one its headings) until the model comes.
+void ReadLogWindow(LogWindow which, const wxString& caller);
+// True while a read of the log windows is under way or asked for.
+bool LogWindowsReadPending();
+
+// Waits for the reads under way and asked for (if any) and shows them in the
+// windows.
 void FinishLogWindowsRefresh();
 // The same, when its read is done (the event the reading thread posts).
 void ShowLogWindowsRefreshWhenDone();
-// Waits for the refresh under way and drops it (the windows close).
+// Waits for the read under way and drops it and those asked for (the windows
+// close).
 void ForgetLogWindowsRefresh();
 
 // Closes every open log window and notes it closed ("/Frame/vlogDispl" ...

@@ -78,10 +78,24 @@ StatChild::StatChild(wxWindow* parent, const wxString& title, const wxPoint& pos
 
 void StatChild::MakePanel(const wxSize& size)
 {
+    StatBins shown;
+    wxString shownBand;
+    const bool binsShown = panel && panel->BinsShown(shownBand);
+    if (binsShown)
+        shown = panel->canvas->bins;
     if (panel)
         panel->Destroy();
     panel = new StatPanel(this, wxPoint(0, 0), size);
-    panel->DoStat(0, 0, wxT("StatChild::OnSize"));
+    if (!panel->RemakeControls())
+        return;  // no chart
+    // The chart of a new size shows the bins it showed: they are not read
+    // again (unless a read is under way: it was for the panel that went).
+    if (binsShown) {
+        panel->ShowBins(shown, shownBand);
+        if (!LogWindowsReadPending())
+            return;
+    }
+    panel->ReadBins(wxT("StatChild::OnSize"));
 }
 
 // ---------------------------------------------------------------------------
@@ -98,10 +112,30 @@ StatPanel::StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
     // The child's size handler builds the controls right after.
 }
 
-void StatPanel::DoStat(int, int, const wxString&)
+void StatPanel::DoStat(int, int, const wxString& caller)
 {
-    if (MakeControls())
-        canvas->Collect();
+    if (RemakeControls())
+        ReadBins(caller);
+}
+
+void StatPanel::ReadBins(const wxString& caller)
+{
+    if (!canvas)
+        return;
+    if (LogWindowsCanRead()) {
+        ReadLogWindow(LogWindow::Stat, caller);
+        return;
+    }
+    // Without a contest folder there is no log to count.
+    canvas->bins.ZeroHours();
+    binsShown_ = false;
+    canvas->Refresh();
+}
+
+bool StatPanel::BinsShown(wxString& band) const
+{
+    band = binsBand_;
+    return canvas && binsShown_;
 }
 
 bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
@@ -117,19 +151,23 @@ bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
 
 void StatPanel::ShowBins(const StatBins& bins, const wxString& band)
 {
-    if (!MakeControls())
+    if (!canvas)
         return;
     const int contest = Shell().ContestNumber;
     if (band != StatCollectorBand(contest, StoredBand(), FrameBand())) {
-        canvas->Collect();
+        // Counted for a band chosen before: counted again for the band
+        // chosen now, once this read is shown.
+        CallAfter([this] { ReadBins(wxT("StatPanel::ShowBins")); });
         return;
     }
     canvas->bins = bins;
+    binsBand_ = band;
+    binsShown_ = true;
     StoreStatBand(band);
     canvas->Refresh();
 }
 
-bool StatPanel::MakeControls()
+bool StatPanel::RemakeControls()
 {
     const int contest = Shell().ContestNumber;
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
@@ -186,10 +224,14 @@ bool StatPanel::MakeControls()
         }
     }
 
+    // The new chart shows the bins of the one it replaces until new ones
+    // are counted.
+    const StatBins shown = canvas ? canvas->bins : StatBins{};
     DestroyControl(canvas);
     const int canvasHeight = std::min(layout.canvasHeight, chartFoot - 10 - layout.canvasY);
     canvas = new StatCanvas(this, wxPoint(layout.canvasX, layout.canvasY),
                             wxSize(std::max(layout.canvasWidth, 1), std::max(canvasHeight, 1)), wxHSCROLL | wxVSCROLL);
+    canvas->bins = shown;
     return true;
 }
 
@@ -202,8 +244,9 @@ wxString StatPanel::BandSelection() const
 
 void StatPanel::OnRadioBox(wxCommandEvent&)
 {
-    if (canvas)
-        canvas->Redraw(BandSelection());
+    // The band chosen is kept, and the chart counted for it.
+    StoreStatBand(BandSelection());
+    ReadBins(wxT("StatPanel::OnRadioBox"));
 }
 
 void StatPanel::OnCheckBox(wxCommandEvent&)
@@ -212,7 +255,7 @@ void StatPanel::OnCheckBox(wxCommandEvent&)
         return;
     canvas->chartMode = StatChartMode(scaleCheck->GetValue());
     if (StatScaleClickRecollects(Shell().ContestNumber))
-        canvas->Redraw(BandSelection());
+        ReadBins(wxT("StatPanel::OnCheckBox"));
     else
         canvas->Repaint();
 }

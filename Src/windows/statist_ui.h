@@ -35,16 +35,25 @@ class StatPanel : public wxPanel {
 public:
     StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
 
-    // Builds the controls and the chart of the current contest anew; the
-    // two numbers are the shell's (0, 0), `caller` names the caller.
+    // Builds the controls and the chart of the current contest anew, the
+    // chart counted off the main thread (it shows the bins it showed until
+    // the new ones come); the two numbers are the shell's (0, 0), `caller`
+    // names the caller.
     void DoStat(int first, int second, const wxString& caller);
+    // Makes the controls and the chart anew, the chart with the bins it
+    // showed; false when the window shows no chart.
+    bool RemakeControls();
 
-    // For the main window's refresh after a contact: the chart's part of it
-    // (false when the window shows no chart), and the same as DoStat with
-    // the bins that refresh collected (collected afresh when the band choice
-    // changed since).
+    // For the reads of the log windows: the chart's part of a read (false
+    // when the window shows no chart), and the bins it counted for `band`
+    // (counted again when the band choice changed since).
     bool AddToRefresh(LogRefreshRequest& request) const;
     void ShowBins(const StatBins& bins, const wxString& band);
+    // True when the chart shows the bins of a read, counted for `band`.
+    bool BinsShown(wxString& band) const;
+    // Asks for the chart's bins counted for the band chosen now (off the
+    // main thread).
+    void ReadBins(const wxString& caller);
 
     wxStaticText* heading = nullptr;
     wxRadioBox* bandBox = nullptr;
@@ -57,11 +66,10 @@ private:
     void OnRadioBox(wxCommandEvent& event);
     void OnCheckBox(wxCommandEvent& event);
     wxString BandSelection() const;
-    // Makes the controls and an empty chart; false when the window shows
-    // no chart.
-    bool MakeControls();
 
     std::vector<wxString> bandItems_;
+    bool binsShown_ = false;
+    wxString binsBand_;
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -70,12 +78,13 @@ class StatCanvas : public wxScrolledWindow {
 public:
     StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
 
-    // Collects the bins with `band` as the band selection, and paints.
+    // Collects the bins with `band` as the band selection here, on the
+    // calling thread, and paints.
     void Redraw(const wxString& band);
     // Paints the bins as they are.
     void Repaint();
-    // Collects the bins with the band selection of the settings ("/Stat/band";
-    // the 80 m sprint: the main window's band).
+    // Collects the bins here with the band selection of the settings
+    // ("/Stat/band"; the 80 m sprint: the main window's band).
     void Collect();
 
     void OnDraw(wxDC& dc) override;

@@ -98,9 +98,22 @@ VLogChild::VLogChild(wxWindow* parent, const wxString& title, const wxPoint& pos
 
 void VLogChild::MakePanel(const wxSize& size)
 {
-    if (panel)
+    VLogGrid shown;
+    if (panel) {
+        shown = panel->Shown();
         panel->Destroy();  // its destructor keeps the ticked band boxes
+    }
     panel = new VLogPanel(this, wxPoint(0, 0), size);
+    // The panel of a new size lists the same rows when its choices are those
+    // of the rows shown: they are laid out anew, not read again (unless a
+    // read is under way: it was for the panel that went).
+    if (shown.configured && shown.Contest() == Shell().ContestNumber && shown.Choices() == panel->Choices()) {
+        shown.LayOut(size.x, size.y);
+        panel->ShowModel(std::move(shown));
+        if (!LogWindowsReadPending())
+            return;
+    }
+    panel->DoVLog(-1, true, wxT("VLogPanel::VLogPanel"));
 }
 
 // ---------------------------------------------------------------------------
@@ -159,12 +172,8 @@ VLogPanel::VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
     listOrderBox->Move(orderX, stripTop_);
     checkTop_ = stripTop_ + std::max(50, modeBox->GetSize().y + 2);
 
-    if (bandItems_[static_cast<std::size_t>(bandBox->GetSelection())] == Text(wintexts::VLogSelected)) {
+    if (bandItems_[static_cast<std::size_t>(bandBox->GetSelection())] == Text(wintexts::VLogSelected))
         ShowBandChecks();
-        DoVLog(-1, true, wxT("VLogPanel::OnRadioBox 2"));
-    } else {
-        DoVLog(-1, true, wxT("VLogPanel::VLogPanel"));
-    }
 }
 
 VLogPanel::~VLogPanel()
@@ -284,17 +293,15 @@ const VLogGrid& VLogPanel::Shown() const
     return table_ ? table_->model : none;
 }
 
-void VLogPanel::DoVLog(int, bool, const wxString&)
+void VLogPanel::DoVLog(int, bool, const wxString& caller)
 {
-    const VLogContext context = CurrentContext();
-    if (!ReadsLog() || !LogWindowsCanRead()) {
-        ShowModel(BuildVLogGridFromLog(contest_, context, Choices(), size.x, size.y, LogSnapshot{}));
-        return;
-    }
-    VLogGrid model;
-    if (!LoadVLogGrid(contest_, context, Choices(), size.x, size.y, model))
-        return;  // the operator gave up waiting for the database: keep what is shown
-    ShowModel(std::move(model));
+    const bool reads = ReadsLog() && LogWindowsCanRead();
+    // Without rows: the grid of no contest, of no log, or the headings a new
+    // panel shows until its rows are read.
+    if (!reads || !grid)
+        ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
+    if (reads)
+        ReadLogWindow(LogWindow::VLog, caller);
 }
 
 void VLogPanel::ShowModel(VLogGrid model, wxArrayString* seqs)

@@ -35,9 +35,10 @@ public:
     VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~VLogPanel() override;
 
-    // Rebuilds the grid from the log with the panel's choices.  `row` and
-    // `rebuild` are the shell's arguments (-1, true); `caller` names the
-    // caller for tracing.
+    // Rebuilds the grid from the log with the panel's choices: the log is
+    // read off the main thread, and the grid shows what it showed until the
+    // new rows come.  `row` and `rebuild` are the shell's arguments (-1,
+    // true); `caller` names the caller for tracing.
     void DoVLog(int row, bool rebuild, const wxString& caller);
 
     // For the shell's full refresh: whether the grid reads the log at all (a

@@ -290,6 +290,12 @@ std::vector<const char*> VLogColumnsRead(int contest, const wxString& order)
     return columns;
 }
 
+bool VLogChoices::operator==(const VLogChoices& other) const
+{
+    return order == other.order && mode == other.mode && band == other.band && tickedBands == other.tickedBands &&
+           frameBand == other.frameBand && dayOnly == other.dayOnly && entryDate == other.entryDate;
+}
+
 bool VLogRowPasses(int contest, const VLogChoices& choices, const VLogRow& row)
 {
     return RowFilter(contest, choices).Passes(row.zDTime, row.Mode, row.Band, row.iBand);
@@ -639,6 +645,22 @@ std::vector<wxString> VLogGrid::Seqs() const
     return seqs;
 }
 
+void VLogGrid::LayOut(int panelWidth, int panelHeight)
+{
+    if (!configured)
+        return;
+    const bool stationLog = IsStationLog(contest_);
+    width = std::min(panelWidth - 5, stationLog ? 700 : 800);
+    height = panelHeight - 120;
+    VLogDateRule dates(VLogRowsPerScreen(panelHeight));
+    const int dateField = fields_[static_cast<std::size_t>(stationLog ? FieldBDTime : FieldZDTime)];
+    showDate_.clear();
+    showDate_.reserve(listed_.size());
+    for (std::uint32_t at : listed_)
+        showDate_.push_back(dates.Show(dateField < 0 ? std::string_view() : rows_->Get(at, dateField).substr(0, 10)));
+    cachedRow_ = static_cast<std::size_t>(-1);
+}
+
 struct VLogGridAccess {
     // The grid from the snapshot's rows at the positions of `order`.
     static VLogGrid Build(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
@@ -649,12 +671,11 @@ struct VLogGridAccess {
         if (!stationLog && context.contestName == Text(wintexts::NoContestName))
             return grid;
         grid.configured = true;
-        grid.width = std::min(panelWidth - 5, stationLog ? 700 : 800);
-        grid.height = panelHeight - 120;
         grid.columnLabelHeight = stationLog ? 40 : 30;
         grid.columns = VLogColumns(contest, context);
         grid.contest_ = contest;
         grid.context_ = context;
+        grid.choices_ = choices;
         grid.rows_ = log.rows;
         grid.fields_ = VLogRowFields(log);
 
@@ -664,15 +685,10 @@ struct VLogGridAccess {
             return field < 0 ? std::string_view() : rows.Get(at, field);
         };
         const RowFilter filter(contest, choices);
-        VLogDateRule dates(VLogRowsPerScreen(panelHeight));
-        const int dateField = stationLog ? FieldBDTime : FieldZDTime;
-        for (std::uint32_t at : order) {
-            if (!filter.Passes(text(at, FieldZDTime), text(at, FieldMode), text(at, FieldBand),
-                               text(at, FieldIBand)))
-                continue;
-            grid.listed_.push_back(at);
-            grid.showDate_.push_back(dates.Show(text(at, dateField).substr(0, 10)));
-        }
+        for (std::uint32_t at : order)
+            if (filter.Passes(text(at, FieldZDTime), text(at, FieldMode), text(at, FieldBand), text(at, FieldIBand)))
+                grid.listed_.push_back(at);
+        grid.LayOut(panelWidth, panelHeight);
         return grid;
     }
 };

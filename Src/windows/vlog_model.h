@@ -95,6 +95,9 @@ struct VLogChoices {
     wxString frameBand;                 // the main window's band (the "Log" box)
     bool dayOnly = false;               // contest 6: the main window's "Score" box on "Day"
     wxString entryDate;                 // the main window's entry date "yyyy-mm-dd"
+
+    bool operator==(const VLogChoices& other) const;
+    bool operator!=(const VLogChoices& other) const { return !(*this == other); }
 };
 
 // The columns a list order sorts by: "Call" by home call then time, "Band"
@@ -144,6 +147,13 @@ public:
     std::vector<GridColumn> columns;
 
     std::size_t RowCount() const { return listed_.size(); }
+    // The contest and the choices the rows were listed for.
+    int Contest() const { return contest_; }
+    const VLogChoices& Choices() const { return choices_; }
+    // Sizes the grid for a panel (width, height) and shows the dates the
+    // date rule shows at that height: the same rows on a panel of another
+    // size, without reading the log again.
+    void LayOut(int panelWidth, int panelHeight);
     // The texts of a row's cells, one per column (the date cell empty where
     // the date rule leaves it so).
     std::vector<wxString> Cells(std::size_t row) const;
@@ -161,6 +171,7 @@ private:
 
     int contest_ = 0;
     VLogContext context_;
+    VLogChoices choices_;
     std::shared_ptr<const TextRows> rows_;
     std::vector<int> fields_;             // snapshot field of each row member, -1 when not read
     std::vector<std::uint32_t> listed_;  // rows_ positions, in list order

@@ -522,12 +522,22 @@ std::vector<std::vector<wxString>> WorkedList::Rows() const
     return rows;
 }
 
+bool WorkedRequest::operator==(const WorkedRequest& other) const
+{
+    return contest == other.contest && builder == other.builder && style == other.style &&
+           bandChoice == other.bandChoice && modeChoice == other.modeChoice && tickedBands == other.tickedBands &&
+           frameBand == other.frameBand && frameMode == other.frameMode && manualDate == other.manualDate &&
+           manualTime == other.manualTime && activeLocator == other.activeLocator &&
+           canWorkTicked == other.canWorkTicked;
+}
+
 namespace {
 
 template <class Records>
 WorkedList BuildList(const WorkedRequest& request, const Records& records)
 {
     WorkedList list;
+    list.request = request;
     const WorkedBuilder builder = request.builder;
     // The station log has no verdicts: every contact counts.
     const bool byStatus = builder != WorkedBuilder::StationLog;

@@ -112,12 +112,16 @@ struct WorkedRequest {
     wxString manualDate, manualTime;    // the main window's entry date and time
     wxString activeLocator;             // cf_ActvLctr
     bool canWorkTicked = false;
+
+    bool operator==(const WorkedRequest& other) const;
+    bool operator!=(const WorkedRequest& other) const { return !(*this == other); }
 };
 
 // The list of one rebuild.  Its cells are made when asked for (the window's
 // grid table asks for the rows it shows).
 class WorkedList {
 public:
+    WorkedRequest request;        // what the list was built for
     wxString legend;              // empty: no legend shown
     bool canWorkShown = false;    // the "CanWrk" box exists
     bool canWorkEnabled = true;

@@ -84,9 +84,23 @@ WrkdChild::WrkdChild(wxWindow* parent, const wxString& title, const wxPoint& pos
 
 void WrkdChild::MakePanel(const wxSize& size)
 {
-    if (panel)
+    WorkedList shown;
+    bool listShown = false;
+    if (panel) {
+        listShown = panel->grid != nullptr;
+        shown = panel->Shown();
         panel->Destroy();  // its destructor keeps the ticked band boxes
+    }
     panel = new WrkdPanel(this, wxPoint(0, 0), size);
+    // The panel of a new size shows the list shown when it asks for the same
+    // list: laid out anew, not read again (unless a read is under way: it
+    // was for the panel that went).
+    if (listShown && shown.request == panel->Request()) {
+        panel->ShowList(std::move(shown));
+        if (!LogWindowsReadPending())
+            return;
+    }
+    panel->DoList(0, wxT("WrkdPanel::WrkdPanel"));
 }
 
 // ---------------------------------------------------------------------------
@@ -114,7 +128,7 @@ WrkdPanel::WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
 {
     SetFont(LogPanelFont());
     stripTop_ = size.y - 110;
-    DoList(0, wxT("WrkdPanel::WrkdPanel"));
+    MakeControls();
 }
 
 WrkdPanel::~WrkdPanel()
@@ -137,27 +151,26 @@ void WrkdPanel::DoList(int, const wxString& caller)
         ListSLWorked(caller);
         return;
     }
-    BuildFromLog();
+    BuildFromLog(caller);
 }
 
-void WrkdPanel::ListSLWorked(const wxString&)
+void WrkdPanel::ListSLWorked(const wxString& caller)
 {
     // The station log's list: its own bands, choices and columns, built by
     // the worked-list model like the others.
-    BuildFromLog();
+    BuildFromLog(caller);
 }
 
-void WrkdPanel::BuildFromLog()
+void WrkdPanel::BuildFromLog(const wxString& caller)
 {
     MakeControls();
-    if (!LogWindowsCanRead()) {
+    const bool reads = LogWindowsCanRead();
+    // Without rows: the list of no log, or the headings a new panel shows
+    // until its rows are read.
+    if (!reads || !grid)
         ShowList(BuildWorkedListFromLog(Request(), LogSnapshot{}));
-        return;
-    }
-    WorkedList list;
-    if (!LoadWorkedList(Request(), list))
-        return;  // the operator gave up waiting for the database: keep what is shown
-    ShowList(std::move(list));
+    if (reads)
+        ReadLogWindow(LogWindow::Wrkd, caller);
 }
 
 bool WrkdPanel::AddToRefresh(LogRefreshRequest& request)

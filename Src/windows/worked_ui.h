@@ -38,9 +38,10 @@ public:
     WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~WrkdPanel() override;
 
-    // Rebuilds the list of the current contest from the log.  `kind` is 0
-    // for construction and the shell's refresh, 1 for a change made in the
-    // panel; `caller` names the caller for tracing.
+    // Rebuilds the list of the current contest from the log, read off the
+    // main thread (the grid shows what it showed until the new list comes).
+    // `kind` is 0 for construction and the shell's refresh, 1 for a change
+    // made in the panel; `caller` names the caller for tracing.
     void DoList(int kind, const wxString& caller);
 
     // For the shell's full refresh: whether the list is built from the log
@@ -76,8 +77,8 @@ private:
     void RemoveBandChecks();
     unsigned long CheckMask() const;
     void ListSLWorked(const wxString& caller);
-    // Reads the log and shows the list of the current contest.
-    void BuildFromLog();
+    // Asks for the list of the current contest from the log.
+    void BuildFromLog(const wxString& caller);
 
     int contest_ = 0;
     WorkedDispatch dispatch_;

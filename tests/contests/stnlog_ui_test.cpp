@@ -9,6 +9,7 @@
 #include "contests/stnlog.h"
 #include "core/contact_store.h"
 #include "shell/logging_ui.h"
+#include "windows/log_windows_ui.h"
 #include "windows/worked_ui.h"
 
 #include <wx/button.h>
@@ -86,6 +87,7 @@ protected:
         event.SetInt(box->GetSelection());
         box->GetEventHandler()->ProcessEvent(event);
         Tick();
+        FinishLogWindowsRefresh();  // what a log window reads for the choice
     }
     // Every column of every row, NULL as "<null>".
     std::vector<std::vector<wxString>> Table(const char* columns)

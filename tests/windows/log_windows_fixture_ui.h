@@ -106,7 +106,7 @@ protected:
         frame->OnIdle(idle);
     }
     // Presses a log window's button on the main window and waits for its
-    // panel.
+    // panel and what it reads of the log.
     void Press(LogWindow which)
     {
         wxCommandEvent press(wxEVT_BUTTON);
@@ -123,6 +123,7 @@ protected:
         }
         for (int i = 0; i < 40 && !PanelsReady(); ++i)
             PumpEvents(25);
+        FinishLogWindowsRefresh();
     }
     bool PanelsReady() const
     {
@@ -138,8 +139,10 @@ protected:
         FinishLogWindowsRefresh();
     }
 
-    // Choose `item` of a radio box as the operator does (the box's event).
-    static void Choose(wxRadioBox* box, const wxString& item)
+    // Choose `item` of a radio box as the operator does (the box's event),
+    // and wait for what a log window reads of the log for it (unless told
+    // not to).
+    static void Choose(wxRadioBox* box, const wxString& item, bool waitForTheLog = true)
     {
         ASSERT_NE(box, nullptr);
         const int at = box->FindString(item);
@@ -149,8 +152,11 @@ protected:
         event.SetEventObject(box);
         event.SetInt(at);
         box->ProcessWindowEvent(event);
+        if (waitForTheLog)
+            FinishLogWindowsRefresh();
     }
-    // Ticks or clears a check box as the operator does.
+    // Ticks or clears a check box as the operator does, and waits for what a
+    // log window reads of the log for it.
     static void SetTicked(wxCheckBox* box, bool ticked)
     {
         ASSERT_NE(box, nullptr);
@@ -159,6 +165,7 @@ protected:
         event.SetEventObject(box);
         event.SetInt(ticked ? 1 : 0);
         box->ProcessWindowEvent(event);
+        FinishLogWindowsRefresh();
     }
 
     FixedClock clock{1723891200000LL};  // 2024-08-17 10:40:00 UTC

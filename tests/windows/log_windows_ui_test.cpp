@@ -135,6 +135,76 @@ TEST_F(LogWindowsTogether, ContactsStoredWhileTheLogIsReadAllReachTheWindows)
     EXPECT_EQ(bins.hours[11].qsos, 1);
 }
 
+TEST_F(LogWindowsTogether, AnOpenedWindowShowsItsHeadingsUntilItsRowsComeAndAResizeReadsNothing)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "SSB");
+    OpenFrame(1);
+    wxCommandEvent press(wxEVT_BUTTON);
+    frame->OnButtonVLog(press);
+    ASSERT_NE(frame->vlogChild, nullptr);
+    frame->vlogChild->BuildPanelNow();
+    ASSERT_NE(frame->vlogChild->panel, nullptr);
+    wxGrid* grid = frame->vlogChild->panel->grid;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetNumberCols(), 9);
+    EXPECT_EQ(grid->GetColLabelValue(4), wxT("Call\nSign"));
+    EXPECT_EQ(grid->GetNumberRows(), 0);
+    EXPECT_TRUE(LogWindowsReadPending());
+    // The rows come as an event of the main loop.
+    for (int i = 0; i < 400 && VLogRows() == 0; ++i)
+        PumpEvents(10);
+    EXPECT_EQ(VLogRows(), 2);
+    EXPECT_FALSE(LogWindowsReadPending());
+    Press(LogWindow::Wrkd);
+    ASSERT_EQ(WrkdRows(), 2);
+
+    // A contact stored without a refresh, then each window made taller: the
+    // rows they show are laid out anew, not read again.
+    Add("2024-08-17 10:35:00", "ZL1AA", " 20 m ", "SSB");
+    const int gridHeight = frame->vlogChild->panel->grid->GetSize().y;
+    for (LogChild* child : {static_cast<LogChild*>(frame->vlogChild), static_cast<LogChild*>(frame->wrkdChild)}) {
+        child->SetClientSize(child->GetClientSize() + wxSize(0, 60));
+        child->BuildPanelNow();
+        EXPECT_FALSE(LogWindowsReadPending()) << child->GetTitle();
+    }
+    ASSERT_EQ(frame->vlogChild->panel->size, frame->vlogChild->GetClientSize());
+    EXPECT_GT(frame->vlogChild->panel->grid->GetSize().y, gridHeight);
+    EXPECT_EQ(VLogRows(), 2);
+    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYZ"));
+    EXPECT_EQ(WrkdRows(), 2);
+    // A choice of the window's own reads the log again.
+    Choose(frame->vlogChild->panel->modeBox, wxT("All"));
+    EXPECT_EQ(VLogRows(), 3);
+}
+
+TEST_F(LogWindowsTogether, ChoicesMadeWhileTheLogIsReadAreReadAfterItAndAClosedWindowTakesNothing)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "CW ");
+    OpenFrame(1);
+    OpenAll();
+    StatPanel* stat = frame->statChild->panel;
+    SetTicked(stat->scaleCheck, true);
+    // Three choices in quick succession: the first starts a read, the other
+    // two wait for it; the all-log window closes meanwhile.
+    Choose(frame->vlogChild->panel->modeBox, wxT("All"), false);
+    Choose(frame->wrkdChild->panel->modeRadio, wxT("CW"), false);
+    Choose(stat->bandBox, wxT(" 20 m "), false);
+    EXPECT_TRUE(LogWindowsReadPending());
+    frame->vlogChild->Close(true);
+    PumpEvents(50);
+    FinishLogWindowsRefresh();
+    EXPECT_EQ(frame->vlogChild, nullptr);
+    EXPECT_FALSE(LogWindowsReadPending());
+    ASSERT_EQ(WrkdRows(), 1);
+    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(0, 0), wxT("    VK2XYZ"));
+    EXPECT_EQ(StatContacts(), 1);
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT(" 20 m "));
+    // A band chosen leaves the "All" Score Scale box as it was.
+    EXPECT_TRUE(stat->scaleCheck->GetValue());
+}
+
 TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
 {
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
@@ -199,6 +269,7 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     EXPECT_EQ(frame->vlogChild->panel->modeBox->GetStringSelection(), wxT("All"));
     ASSERT_NE(frame->wrkdChild->panel, nullptr);
     EXPECT_EQ(frame->wrkdChild->panel->modeRadio->GetStringSelection(), wxT("CW"));
+    FinishLogWindowsRefresh();  // the rows they read
     EXPECT_EQ(VLogRows(), 2);
 }
 

@@ -335,6 +335,42 @@ TEST(VlogModelGrid, DateShownOnChangeAndOncePerScreen)
     EXPECT_FALSE(rule.Show("2024-11-03"));
 }
 
+// A grid laid out for a panel of another size lists the same rows with the
+// dates and sizes a grid built for that size has, and keeps what it was
+// built for.
+TEST(VlogModelGrid, LaidOutAnewForAnotherPanelSize)
+{
+    std::vector<VLogRow> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(Row(i < 25 ? "2024-11-02 10:00:00" : "2024-11-03 01:00:00", " 20 m ", "    14",
+                           i % 3 ? "SSB" : "CW ", "VK3ABC"));
+    const LogSnapshot log = VLogRowsSnapshot(rows);
+    VLogChoices choices;
+    choices.mode = wxT("Phone");
+    VLogGrid grid = BuildVLogGridFromLog(11, Configured(), choices, 900, 300, log);
+    EXPECT_EQ(grid.Choices(), choices);
+    EXPECT_EQ(grid.Contest(), 11);
+    for (const auto& [width, height] : {std::pair{600, 500}, std::pair{1000, 260}, std::pair{900, 300}}) {
+        grid.LayOut(width, height);
+        const VLogGrid built = BuildVLogGridFromLog(11, Configured(), choices, width, height, log);
+        EXPECT_EQ(grid.width, built.width) << height;
+        EXPECT_EQ(grid.height, built.height) << height;
+        ASSERT_EQ(grid.RowCount(), built.RowCount());
+        for (std::size_t r = 0; r < grid.RowCount(); ++r)
+            EXPECT_EQ(grid.Cells(r), built.Cells(r)) << height << " row " << r;
+    }
+    // Sixteen phone rows of the first day, then four of the next: at 300
+    // pixels a screen is 7 rows and the date shows again after them, at 500
+    // it is 17 rows.
+    EXPECT_EQ(grid.Cell(7, 0), wxT("2024-11-02"));
+    grid.LayOut(600, 500);
+    EXPECT_EQ(grid.Cell(0, 0), wxT("2024-11-02"));
+    EXPECT_EQ(grid.Cell(7, 0), wxT(""));
+    EXPECT_EQ(grid.Cell(16, 0), wxT("2024-11-03"));
+    choices.order = wxT("Call");
+    EXPECT_NE(grid.Choices(), choices);
+}
+
 namespace {
 class VlogModelDb : public ContestFolderTest {
 protected:
