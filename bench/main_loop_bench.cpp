@@ -364,7 +364,9 @@ struct Figures {
 // With `team`, the run has the two other stations of a shared log.
 Figures RunLog(int contacts, int logged, bool team)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quon-main-loop-bench";
+    // A folder of this run's own: two runs at once must not share a log.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quon-main-loop-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const wxString path = wxString::FromUTF8(folder.string());

@@ -300,6 +300,10 @@ std::int64_t DataVersion(wxSQLite3Database& db)
 
 class TotalsAhead {
 public:
+    // A count made aside gives way to the program's own connection
+    // (ReadGivingWay): a commit would refuse it anyway.  The count at the
+    // start does not: the first grid waits for it.
+    explicit TotalsAhead(bool givesWay) : givesWay_(givesWay) {}
     ~TotalsAhead() { Forget(); }
 
     // `done` is called on the worker when the count is over.
@@ -385,10 +389,9 @@ private:
                 return;
             db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
             try {
-                // A count that a commit of the program's own overtakes is
-                // not taken: it stops at once and holds that commit up no
-                // longer.
-                const ReadGivingWay givingWay(db_);
+                std::optional<ReadGivingWay> givingWay;
+                if (givesWay_)
+                    givingWay.emplace(db_);
                 for (struct Count& count : counts_)
                     count.groups = SelectGroups(db_, count.sql);
                 dataVersion_ = DataVersion(db_);
@@ -423,14 +426,15 @@ private:
     wxString path_;
     std::vector<struct Count> counts_;  // fixed while the worker runs
     wxSQLite3Database db_;              // the worker's, asked again after it
+    const bool givesWay_;
     bool made_ = false;
     std::int64_t generation_ = 0;
     std::int64_t dataVersion_ = 0;
     FileIdentity file_;
 };
 
-TotalsAhead Ahead;
-TotalsAhead Aside;
+TotalsAhead Ahead(false);
+TotalsAhead Aside(true);
 
 // The log as the shared connection reads it: its opening, the commits of
 // other connections (its data_version) and of its own, the stale marks.  A
