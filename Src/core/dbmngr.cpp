@@ -154,6 +154,13 @@ struct LockWaiter {
     int fd = -1;
 };
 
+// Counted up when a commit of the shared connection begins.
+std::atomic<std::uint64_t> OwnCommitsBegun{0};
+// Counted up whenever the reads aside are to give way (ReadGivingWay).
+std::atomic<std::uint64_t> ReadsAsideStops{0};
+
+void StopReadsAside() { ++ReadsAsideStops; }
+
 enum class LockResult { Taken, Failed, Cancelled };
 
 // Takes the exclusive lock on `fd`.  On Cancelled the descriptor is no
@@ -164,6 +171,9 @@ LockResult WaitForLock(int fd, WaitNotice& notice)
         return LockResult::Taken;
     if (errno != EWOULDBLOCK && errno != EINTR)
         return LockResult::Failed;
+    // Another station holds it, maybe while its commit waits for a read of
+    // ours.
+    StopReadsAside();
     if (notice.Silent())
         return BlockingLock(fd) == 0 ? LockResult::Taken : LockResult::Failed;
 
@@ -288,9 +298,58 @@ bool ContestDbLockHeld() { return ContestDbLockHandle >= 0; }
 
 void SetContestDbWaitObserver(ContestDbWaitObserver observer) { WaitObserver = std::move(observer); }
 
+namespace {
+
+// Runs as a commit of the shared connection begins, before it waits for
+// the readers of the file.
+int NoteOwnCommit(void* handle)
+{
+    if (sqlite3_txn_state(static_cast<sqlite3*>(handle), "main") == SQLITE_TXN_WRITE) {
+        ++OwnCommitsBegun;  // a commit of the temporary schema alone waits for nobody
+        StopReadsAside();
+    }
+    return 0;
+}
+
+// SQLite's own busy wait (its steps, up to the busy timeout), after the
+// reads aside have given way.
+int WaitForTheLog(void*, int waitsSoFar)
+{
+    StopReadsAside();
+    static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int count = static_cast<int>(sizeof steps / sizeof steps[0]);
+    int waited = 0;
+    for (int i = 0; i < waitsSoFar; ++i)
+        waited += steps[std::min(i, count - 1)];
+    if (waited >= ContestDbBusyTimeoutMs)
+        return 0;
+    sqlite3_sleep(std::min(steps[std::min(waitsSoFar, count - 1)], ContestDbBusyTimeoutMs - waited));
+    return 1;
+}
+
+// Asked by SQLite every few hundred steps of a read giving way.
+int StopWhenGivingWay(void* read)
+{
+    return static_cast<const ReadGivingWay*>(read)->Stopped() ? 1 : 0;
+}
+
+}  // namespace
+
+ReadGivingWay::ReadGivingWay(wxSQLite3Database& db) : handle_(HandleOf(db)), stopsAtStart_(ReadsAsideStops.load())
+{
+    sqlite3_progress_handler(handle_, 200, StopWhenGivingWay, this);
+}
+
+ReadGivingWay::~ReadGivingWay() { sqlite3_progress_handler(handle_, 0, nullptr, nullptr); }
+
+bool ReadGivingWay::Stopped() const { return ReadsAsideStops.load() != stopsAtStart_; }
+
+std::uint64_t OwnCommitsSoFar() { return OwnCommitsBegun.load(); }
+
 void PrepareContestConnection(wxSQLite3Database& db)
 {
-    db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+    sqlite3_commit_hook(HandleOf(db), NoteOwnCommit, HandleOf(db));
+    sqlite3_busy_handler(HandleOf(db), WaitForTheLog, nullptr);
     db.ExecuteUpdate("PRAGMA synchronous = FULL;");
     db.ExecuteUpdate(wxString::Format(wxT("PRAGMA cache_size = -%d;"), ContestDbCacheKiB));
 }

@@ -183,6 +183,36 @@ private:
     wxSQLite3Database* db_ = nullptr;
 };
 
+// A read of the log on a connection of its own (the log windows' refresh, a
+// count of the kept groupings) that gives way to the program's shared
+// connection.  The log keeps a rollback journal, whose commit waits until
+// every reader of the file has ended: a long read there would hold up Log
+// QSO, and another station's commit waiting for it would hold up every read
+// of the shared connection (and the shared log's lock file) meanwhile.
+// While one lives, a commit of the shared connection, and every wait of it
+// for the log (SQLite's busy wait, the lock file), stops the read under way
+// on `db` (its statement fails as interrupted) and every one begun after
+// it; the reader learns so from Stopped and reads again afterwards.
+class ReadGivingWay {
+public:
+    explicit ReadGivingWay(wxSQLite3Database& db);
+    ~ReadGivingWay();
+    ReadGivingWay(const ReadGivingWay&) = delete;
+    ReadGivingWay& operator=(const ReadGivingWay&) = delete;
+
+    // Whether the read had to give way since it began.
+    bool Stopped() const;
+
+private:
+    sqlite3* handle_;
+    std::uint64_t stopsAtStart_;
+};
+
+// The commits of the program's shared connection begun so far (on any
+// thread): what another connection counted before a commit is no longer the
+// log when this has changed since.
+std::uint64_t OwnCommitsSoFar();
+
 // Settings every connection to a contest database gets: a busy timeout,
 // full durability with the rollback journal (which also works on a shared
 // network folder) and room for the pages it reads.

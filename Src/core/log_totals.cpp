@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -42,12 +43,13 @@ const char* const KeptPresentSql =
     "(SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'quon_kept_stamp');";
 
 // Whether a grouping was counted from the log as it is now: nobody else has
-// written, no stale mark since, and its triggers still follow the log table
-// (a table dropped takes its triggers with it).  A grouping dropped has no
-// data_version.
+// written and no stale mark since; and whether it still follows the
+// connection's writes: it is not dropped (a grouping dropped has no
+// data_version) and its triggers still follow the log table (a table
+// dropped takes its triggers with it).
 const char* const KeptFreshSql =
-    "SELECT s.data_version = (SELECT data_version FROM pragma_data_version) AND s.generation = ? "
-    "AND EXISTS (SELECT 1 FROM sqlite_temp_master WHERE type = 'trigger' AND name = ?) "
+    "SELECT s.data_version = (SELECT data_version FROM pragma_data_version) AND s.generation = ?, "
+    "s.data_version IS NOT NULL AND EXISTS (SELECT 1 FROM sqlite_temp_master WHERE type = 'trigger' AND name = ?) "
     "FROM temp.quon_kept_stamp s WHERE s.name = ?;";
 
 std::string KeptTable(const std::string& name) { return "quon_kept_" + name; }
@@ -208,8 +210,9 @@ void InSavepoint(wxSQLite3Database& db, const std::string& name, Work work)
 }
 
 // ---------------------------------------------------------------------------
-// The groupings counted ahead while the program starts, on a thread and a
-// connection of their own.
+// Groupings counted on a thread and a connection of their own: ahead while
+// the program starts, and aside while a window shows the groups last known
+// (LastKnownKeptGroups).
 //
 // A count is taken by the program's connection only when it is of the log
 // that connection reads: the same file, and no commit to it since the count
@@ -297,19 +300,28 @@ std::int64_t DataVersion(wxSQLite3Database& db)
 
 class TotalsAhead {
 public:
+    // A count made aside gives way to the program's own connection
+    // (ReadGivingWay): a commit would refuse it anyway.  The count at the
+    // start does not: the first grid waits for it.
+    explicit TotalsAhead(bool givesWay) : givesWay_(givesWay) {}
     ~TotalsAhead() { Forget(); }
 
-    void Start(const wxString& path, const std::vector<KeptGrouping>& groupings)
+    // `done` is called on the worker when the count is over.
+    void Start(const wxString& path, const std::vector<KeptGrouping>& groupings,
+               std::function<void()> done = nullptr)
     {
         Forget();
         std::lock_guard<std::mutex> lock(mutex_);
         path_ = wxString(path.wc_str());  // a copy of its own for the thread
         for (const KeptGrouping& grouping : groupings)
             counts_.push_back({GroupsSelectSql(grouping), {}});
+        generation_ = StaleGeneration.load();
         counting_ = true;
-        worker_ = std::thread([this]() {
+        worker_ = std::thread([this, done = std::move(done)]() {
             Count();
             counting_ = false;
+            if (done)
+                done();
         });
     }
 
@@ -332,9 +344,13 @@ public:
     }
 
     // Puts into `into` what was counted ahead of `grouping` when it is of
-    // the log `db` reads now (see above); waits for the count.  Each count
+    // the log `db` reads now (see above), and into `generation` the stale
+    // marks counted when the count began; waits for the count.  Each count
     // is used once, taken or not.  `db` is in a read of its own.
-    bool Take(wxSQLite3Database& db, bool noOwnWrite, const KeptGrouping& grouping, AheadGroups& into)
+    // `sameLog` tells instead of the counting connection's data_version
+    // whether the log is the one counted.
+    bool Take(wxSQLite3Database& db, bool noOwnWrite, const KeptGrouping& grouping, AheadGroups& into,
+              std::int64_t& generation, const std::function<bool()>& sameLog = nullptr)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (worker_.joinable())
@@ -343,9 +359,11 @@ public:
         for (auto count = counts_.begin(); count != counts_.end(); ++count) {
             if (count->sql != sql)
                 continue;
-            const bool taken = made_ && noOwnWrite && SameLog(db);
-            if (taken)
+            const bool taken = made_ && noOwnWrite && (sameLog ? sameLog() : SameLog(db));
+            if (taken) {
                 into = std::move(count->groups);
+                generation = generation_;
+            }
             counts_.erase(count);
             return taken;
         }
@@ -371,6 +389,9 @@ private:
                 return;
             db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
             try {
+                std::optional<ReadGivingWay> givingWay;
+                if (givesWay_)
+                    givingWay.emplace(db_);
                 for (struct Count& count : counts_)
                     count.groups = SelectGroups(db_, count.sql);
                 dataVersion_ = DataVersion(db_);
@@ -405,12 +426,53 @@ private:
     wxString path_;
     std::vector<struct Count> counts_;  // fixed while the worker runs
     wxSQLite3Database db_;              // the worker's, asked again after it
+    const bool givesWay_;
     bool made_ = false;
+    std::int64_t generation_ = 0;
     std::int64_t dataVersion_ = 0;
     FileIdentity file_;
 };
 
-TotalsAhead Ahead;
+TotalsAhead Ahead(false);
+TotalsAhead Aside(true);
+
+// The log as the shared connection reads it: its opening, the commits of
+// other connections (its data_version) and of its own, the stale marks.  A
+// count made on another connection after a read of the log is of the log
+// while this stays as that read saw it.  (Asking the counting connection,
+// as the count made ahead does, would wait for a lock that another
+// station's commit, waiting in turn for the reader asking, holds back.)
+struct AsideStamp {
+    std::uint64_t opening = 0;
+    unsigned int dataVersion = 0;
+    std::uint64_t ownCommits = 0;
+    std::int64_t generation = 0;
+
+    bool operator==(const AsideStamp& o) const
+    {
+        return opening == o.opening && dataVersion == o.dataVersion && ownCommits == o.ownCommits &&
+               generation == o.generation;
+    }
+};
+
+std::optional<AsideStamp> ReadAsideStamp(wxSQLite3Database& db)
+{
+    const std::optional<SharedConnectionState> state = SharedConnectionReading(db);
+    if (!state)
+        return std::nullopt;
+    return AsideStamp{state->opening, state->dataVersion, OwnCommitsSoFar(), StaleGeneration.load()};
+}
+
+// The groupings asked to be counted aside by the reads of the calling
+// thread's LastKnownKeptGroups, if one lives, and the log as the first of
+// those reads saw it.
+thread_local std::vector<KeptGrouping>* AskedAside = nullptr;
+thread_local std::optional<AsideStamp> AskedFrom;
+// The log the count made aside (or under way) began from.
+std::optional<AsideStamp> CountedAsideFrom;
+
+std::mutex CountedHandlerMutex;
+std::function<void()> CountedHandler;
 
 // Counts the grouping afresh (or takes its count made ahead) and sets up the
 // triggers that follow it, in one snapshot of the log.
@@ -437,18 +499,72 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
             "INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) " + GroupsSelectSql(grouping) + ";";
         RunScript(db, triggers);
         AheadGroups counted;
-        if (Ahead.Take(db, noOwnWrite, grouping, counted))
+        std::int64_t generation = StaleGeneration.load();
+        if (Ahead.Take(db, noOwnWrite, grouping, counted, generation))
             InsertGroups(db, grouping, counted);
         else
             RunScript(db, count);
         wxSQLite3Statement stamp = db.PrepareStatement(
             "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), ?, ?;");
         stamp.Bind(1, wxString::FromUTF8(grouping.name));
-        stamp.Bind(2, wxLongLong(StaleGeneration.load()));
+        stamp.Bind(2, wxLongLong(generation));
         stamp.Bind(3, wxString::FromUTF8(triggers + " " + count));
         stamp.ExecuteUpdate();
         stamp.Finalize();
     });
+}
+
+// Puts the groups counted aside of `grouping`, when they are of the log as
+// `db` reads it now, in place of the ones it kept.  Its triggers stay: the
+// count holds every commit of the connection's own (a commit after it
+// refuses it), and a write of its own under way takes nothing.
+bool TakeCountedAside(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    bool taken = false;
+    InSavepoint(db, "quon_kept_aside", [&]() {
+        AheadGroups counted;
+        std::int64_t generation = 0;
+        const auto sameLog = [&db]() {
+            // Reading the log takes the read lock for the rest of the savepoint.
+            return CountedAsideFrom && ReadAsideStamp(db) == CountedAsideFrom;
+        };
+        if (!Aside.Take(db, true, grouping, counted, generation, sameLog))
+            return;
+        db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + KeptTable(grouping) + " WHERE 1;"));
+        InsertGroups(db, grouping, counted);
+        wxSQLite3Statement stamp = db.PrepareStatement(
+            "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version), "
+            "generation = ? WHERE name = ?;");
+        stamp.Bind(1, wxLongLong(generation));
+        stamp.Bind(2, wxString::FromUTF8(grouping.name));
+        stamp.ExecuteUpdate();
+        stamp.Finalize();
+        taken = true;
+    });
+    return taken;
+}
+
+// Whether the groups `db` kept of `grouping`, left behind by another
+// connection's commit or a stale mark, are to be read as they are: under a
+// LastKnownKeptGroups of the shared connection, with no write of its own
+// under way.  They are then counted aside, or the count made aside is taken.
+bool ReadLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    if (!AskedAside)
+        return false;
+    const std::optional<AsideStamp> now = ReadAsideStamp(db);
+    if (!now)
+        return false;
+    if (Aside.Done() && TakeCountedAside(db, grouping))
+        return true;
+    if (!AskedFrom)
+        AskedFrom = now;
+    const auto asked = std::find_if(AskedAside->begin(), AskedAside->end(), [&grouping](const KeptGrouping& g) {
+        return GroupsSelectSql(g) == GroupsSelectSql(grouping);
+    });
+    if (asked == AskedAside->end())
+        AskedAside->push_back(grouping);
+    return true;
 }
 
 std::string OrderOfKeys(const KeptGrouping& grouping)
@@ -508,6 +624,44 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& 
 }
 
 void ForgetLogTotalsAhead() { Ahead.Forget(); }
+
+LastKnownKeptGroups::LastKnownKeptGroups()
+{
+    if (!AskedAside)
+        AskedAside = &asked_;
+}
+
+LastKnownKeptGroups::~LastKnownKeptGroups()
+{
+    if (AskedAside != &asked_)
+        return;
+    AskedAside = nullptr;
+    const std::optional<AsideStamp> from = AskedFrom;
+    AskedFrom.reset();
+    if (asked_.empty() || !from || !Aside.Done())
+        return;  // a count under way asks for a read when it is over
+    const wxString path = ContestDbPath();
+    if (path.empty() || KindOfDatabasePath(path) != DatabasePathKind::File)
+        return;
+    CountedAsideFrom = from;
+    Aside.Start(path, asked_, [] {
+        std::lock_guard<std::mutex> lock(CountedHandlerMutex);
+        if (CountedHandler)
+            CountedHandler();
+    });
+}
+
+void SetKeptGroupsCountedHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(CountedHandlerMutex);
+    CountedHandler = std::move(handler);
+}
+
+void WaitForKeptGroupsCountedAside()
+{
+    while (!Aside.Done())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 bool LogTotalsAheadDone() { return Ahead.Done(); }
 
@@ -609,7 +763,8 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
         st.Bind(1, wxLongLong(StaleGeneration.load()));
         st.Bind(2, wxString::FromUTF8(KeptTable(grouping) + "_insert"));
         st.Bind(3, wxString::FromUTF8(grouping.name));
-        kept = AskTwo(st).first;
+        const auto [fresh, following] = AskTwo(st);
+        kept = following && (fresh || ReadLastKnown(db, grouping));
     }
     if (!kept)
         KeepGroups(db, grouping);

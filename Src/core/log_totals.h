@@ -68,6 +68,35 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // and nothing is counted unless a regular file is at `path`.
 void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {});
 
+// While one lives on the calling thread, the reads of the shared
+// connection's kept groupings never count the whole log after another
+// connection's commit or a stale mark (the window that shows them must not
+// wait for that): such a read gives the groups last known on the connection
+// (still following its own writes), and the groupings so read are counted
+// at the end of the scope on a thread and a connection of their own, in one
+// read of the log.  A read after the count is done takes it when no commit
+// (of another connection or of the program's own) came since; else, and
+// after a stale mark since, it is counted again.  Where there is nothing
+// kept to show (the first count, a drop, a new log table) and with a write
+// of the connection's own under way, the read counts as without it.
+class LastKnownKeptGroups {
+public:
+    LastKnownKeptGroups();
+    ~LastKnownKeptGroups();
+    LastKnownKeptGroups(const LastKnownKeptGroups&) = delete;
+    LastKnownKeptGroups& operator=(const LastKnownKeptGroups&) = delete;
+
+private:
+    std::vector<KeptGrouping> asked_;
+};
+
+// Called, on the counting thread, when a count made aside is over (to have
+// the groups read again).
+void SetKeptGroupsCountedHandler(std::function<void()> handler);
+
+// Waits until no count made aside is under way.
+void WaitForKeptGroupsCountedAside();
+
 // Waits for the count made ahead and forgets it.
 void ForgetLogTotalsAhead();
 

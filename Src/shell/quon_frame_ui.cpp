@@ -202,6 +202,15 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ContestConfig& record = Config();
     MainFrame = this;
     MainScreen = this;
+    // The grid shows the totals it has while another station's contact is
+    // counted aside, and the count once it is there.
+    SetKeptGroupsCountedHandler([] {
+        if (wxTheApp)
+            wxTheApp->CallAfter([] {
+                if (MainFrame)
+                    MainFrame->RequestRefresh(false, wxT("kept totals counted"));
+            });
+    });
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenChildren.clear();
@@ -369,6 +378,7 @@ QuonFrame::~QuonFrame()
     tickTimer.Stop();
     setupTimer.Stop();
     totalsWaitTimer.Stop();
+    SetKeptGroupsCountedHandler(nullptr);
     ForgetLogWindowsRefresh();  // its windows go with this one
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
@@ -736,8 +746,12 @@ void QuonFrame::RedrawLoggingGrid()
         return;
     if (!skipLogFocus)
         LgngChild::MarkActive();
-    if (LgngPanel* panel = lgngChild->panel)
+    if (LgngPanel* panel = lgngChild->panel) {
+        // Never a count of the whole log here: after another station's
+        // contact the grid shows the totals it has until the count is made.
+        const LastKnownKeptGroups lastKnown;
         panel->DisplGrid(0, wxT("QuonFrame::ReInitGridDo"));
+    }
 }
 
 void QuonFrame::RedrawLogWindows()

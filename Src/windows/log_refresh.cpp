@@ -66,16 +66,27 @@ LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& r
     LogSnapshot log;
     std::vector<StatRow> statRows;
     // One read of the log (a throw leaves it to the connection's close).
-    db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
-    if (request.vlog || request.worked) {
-        const std::vector<const char*> columns = LogRefreshColumns(request);
-        for (const char* name : columns)
-            log.columns.push_back(name ? name : "");
-        log.rows = std::make_shared<TextRows>(ReadLogColumns(db, columns));
+    {
+        const ReadGivingWay givingWay(db);
+        try {
+            db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            if (request.vlog || request.worked) {
+                const std::vector<const char*> columns = LogRefreshColumns(request);
+                for (const char* name : columns)
+                    log.columns.push_back(name ? name : "");
+                log.rows = std::make_shared<TextRows>(ReadLogColumns(db, columns));
+            }
+            if (request.stat)
+                statRows = ReadStatRows(db);
+            db.Commit();
+        } catch (wxSQLite3Exception&) {
+            if (!givingWay.Stopped())
+                throw;
+            LogRefreshModels again;
+            again.readAgain = true;
+            return again;
+        }
     }
-    if (request.stat)
-        statRows = ReadStatRows(db);
-    db.Commit();
     db.Close();
     StatBins bins;
     LogRefreshModels models = BuildLogRefreshModels(request, log, [&] {

@@ -41,6 +41,9 @@ struct LogRefreshModels {
     wxArrayString vlogSeqs;  // the contact key of every grid row, in row order
     WorkedList worked;
     StatBins statBins;
+    // The read gave way to a commit of the program's own (ReadGivingWay):
+    // nothing was built, the refresh is to be read again.
+    bool readAgain = false;
 };
 
 // The columns the snapshot of `request` must hold.
@@ -59,4 +62,5 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
 // and, for the bins, the rows the collectors read; then builds the models
 // and collects the bins.  Throws wxSQLite3Exception (a log still locked by
 // another station's write when the busy timeout ends, a missing file).
+// The read gives way to the program's own commits (readAgain).
 LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request);

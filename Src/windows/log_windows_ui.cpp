@@ -392,7 +392,9 @@ public:
         worker_.join();
         LogRefreshModels models = std::move(models_);
         models_ = LogRefreshModels{};
-        if (failed_) {
+        if (models.readAgain) {
+            again_ = true;  // it gave way to a Log QSO: read after it
+        } else if (failed_) {
             if (MainFrame)
                 RefreshLogWindowsHere(*MainFrame, caller_);
         } else {

@@ -6,8 +6,12 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace testing_support;
@@ -610,4 +614,106 @@ TEST_F(KeptGroupsTest, CountedAgainForSomeGroupingsTheOthersAtTheirNextRead)
         EXPECT_FALSE(countedAgain(GroupingsKept[0].name));
     }
     ExpectKeptEqualsCount("a pass that counted some again");
+}
+
+namespace {
+
+std::int64_t ContactsOf(const LogTotals& totals)
+{
+    std::int64_t n = 0;
+    for (const LogTotalsGroup& g : totals)
+        n += g.contacts;
+    return n;
+}
+
+// What the window shows: the kept totals read as its redraw reads them.
+LogTotals ShownTotals()
+{
+    const LastKnownKeptGroups lastKnown;
+    ContestDbUse use;
+    return ReadLogTotals(use.db());
+}
+
+}  // namespace
+
+// After another connection's commit the shown totals are the last known ones
+// (with the connection's own writes), never a count on the reading thread;
+// the count made aside, once taken, is what a count from scratch gives.  A
+// count overtaken by a commit (another connection's or the connection's
+// own) is refused and made again.
+TEST_F(LogTotalsTest, ShownTotalsTakeACountMadeAsideAfterAnotherConnectionsCommit)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    Store(" 40 m ", "CW ", " ", "2");
+    ExpectKeptEqualsCount("the stores");
+    wxSQLite3Database other;
+    other.Open(ContestDbPath());
+    const char* const otherInsert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                                    "VALUES (' 20 m ', 'SSB', ' ', '5');";
+    const auto settled = [&](const char* after) {
+        WaitForKeptGroupsCountedAside();
+        const LogTotals shown = ShownTotals();
+        ContestDbUse use;
+        EXPECT_TRUE(shown == CountLogTotals(use.db())) << after;
+        return ContactsOf(shown);
+    };
+
+    other.ExecuteUpdate(otherInsert);
+    EXPECT_EQ(ContactsOf(ShownTotals()), 2) << "the last known totals";
+    // The connection's own store joins them meanwhile, and overtakes the
+    // count under way (if it was not done yet, it gives way to it).
+    Store(" 80 m ", "CW ", " ", "3");
+    EXPECT_EQ(ContactsOf(ShownTotals()), 3) << "the last known totals and the store";
+    EXPECT_EQ(settled("another connection's insert and the store"), 4);
+
+    // Overtaken by another connection's commit.
+    other.ExecuteUpdate(otherInsert);
+    ShownTotals();
+    WaitForKeptGroupsCountedAside();
+    other.ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_Band = ' 40 m ';");
+    ShownTotals();
+    settled("a count overtaken by another connection");
+    const LogTotals afterEdit = ShownTotals();
+    EXPECT_EQ(ContactsOf(afterEdit), 5);
+    EXPECT_TRUE(std::any_of(afterEdit.begin(), afterEdit.end(),
+                            [](const LogTotalsGroup& g) { return g.status == wxT("D"); }));
+
+    // Outside such a read the totals are counted at once, as ever.
+    other.ExecuteUpdate(otherInsert);
+    EXPECT_EQ(Contacts(), 6);
+    other.Close();
+}
+
+// A read giving way stops as soon as the program's connection commits (or
+// waits for the log), instead of holding the commit up until it ends.
+TEST_F(LogTotalsTest, AReadGivingWayLetsTheConnectionsCommitThrough)
+{
+    Store(" 20 m ", "SSB", " ", "1");
+    std::atomic<bool> reading{false}, stopped{false}, threw{false};
+    std::thread reader([&] {
+        wxSQLite3Database db;
+        db.Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        db.SetBusyTimeout(5000);
+        const ReadGivingWay givingWay(db);
+        db.Begin();
+        try {
+            db.ExecuteScalar("SELECT count(*) FROM contLog;");  // holds the file's read lock
+            reading = true;
+            // Minutes of reading, unless it gives way.
+            db.ExecuteScalar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000000000) "
+                             "SELECT count(*) FROM n;");
+        } catch (wxSQLite3Exception&) {
+            threw = true;
+        }
+        stopped = givingWay.Stopped();
+        reading = true;
+        db.Close();
+    });
+    while (!reading)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NO_THROW(Store(" 40 m ", "CW ", " ", "2"));
+    reader.join();
+    EXPECT_TRUE(threw);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(Contacts(), 2);
 }
