@@ -344,6 +344,16 @@ void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
         wrkdPanel->ShowList(std::move(models.worked));
 }
 
+// The windows whose read waits for the one under way.
+struct WantedReads {
+    bool vlog = false, wrkd = false, stat = false;
+    wxString caller;
+
+    bool Any() const { return vlog || wrkd || stat; }
+};
+
+WantedReads Wanted;
+
 void ReadWantedLogWindows(QuonFrame& frame);
 
 // The reads of the log windows, made off the main thread: the full refresh
@@ -393,7 +403,13 @@ public:
         LogRefreshModels models = std::move(models_);
         models_ = LogRefreshModels{};
         if (models.readAgain) {
-            again_ = true;  // it gave way to a Log QSO: read after it
+            // It gave way to a write of this program's: the same windows are
+            // read again after it.
+            if (!Wanted.Any())
+                Wanted.caller = caller_;
+            Wanted.vlog = Wanted.vlog || vlog_.get() != nullptr;
+            Wanted.wrkd = Wanted.wrkd || wrkd_.get() != nullptr;
+            Wanted.stat = Wanted.stat || stat_.get() != nullptr;
         } else if (failed_) {
             if (MainFrame)
                 RefreshLogWindowsHere(*MainFrame, caller_);
@@ -431,16 +447,6 @@ private:
 };
 
 LogWindowsReader Reader;
-
-// The windows whose read waits for the one under way.
-struct WantedReads {
-    bool vlog = false, wrkd = false, stat = false;
-    wxString caller;
-
-    bool Any() const { return vlog || wrkd || stat; }
-};
-
-WantedReads Wanted;
 
 // Starts the read of the windows wanted, unless one is under way (it starts
 // this one when it is done).

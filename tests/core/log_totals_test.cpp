@@ -650,7 +650,12 @@ TEST_F(LogTotalsTest, ShownTotalsTakeACountMadeAsideAfterAnotherConnectionsCommi
     other.Open(ContestDbPath());
     const char* const otherInsert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
                                     "VALUES (' 20 m ', 'SSB', ' ', '5');";
+    // Once nothing more is written, two redraws settle the totals: a count
+    // overtaken meanwhile is refused at the first and made again, and the
+    // second takes it.
     const auto settled = [&](const char* after) {
+        WaitForKeptGroupsCountedAside();
+        ShownTotals();
         WaitForKeptGroupsCountedAside();
         const LogTotals shown = ShownTotals();
         ContestDbUse use;
