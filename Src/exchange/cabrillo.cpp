@@ -411,11 +411,13 @@ wxString CabrilloFrequency(const wxString& freq, const wxString& band)
     return wxString(6 - value.length(), ' ') + value;
 }
 
-wxString CabrilloModeLetters(const wxString& mode, int contest)
+namespace {
+
+// The mode's letters, for a contest that takes only CW and phone or for any.
+const wxChar* ModeLetters(const wxString& mode, bool cwAndPhoneOnly)
 {
     if (mode == wxT("CW "))
         return wxT("CW");
-    const bool cwAndPhoneOnly = DescriptorOf(contest).cabrillo.cwAndPhoneOnly;
     if (mode == wxT("DIG"))
         return cwAndPhoneOnly ? wxT("CW") : wxT("RY");
     if (mode == wxT("FM "))
@@ -425,7 +427,21 @@ wxString CabrilloModeLetters(const wxString& mode, int contest)
     return wxT("PH");
 }
 
+}  // namespace
+
+wxString CabrilloModeLetters(const wxString& mode, int contest)
+{
+    return ModeLetters(mode, DescriptorOf(contest).cabrillo.cwAndPhoneOnly);
+}
+
 namespace {
+
+// `count` characters of `text` from `from` (fewer, or none, past its end).
+void AppendPart(wxString& line, const wxString& text, std::size_t from, std::size_t count)
+{
+    if (from < text.length())
+        line.append(text, from, count);
+}
 
 // " " and `value` padded on the right to `width` (never cut).
 void AppendField(wxString& line, const wxString& value, std::size_t width)
@@ -468,13 +484,17 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
         line = wxT("QSO:");
     line += CabrilloFrequency(qso.freq, qso.band);
     line += ' ';
-    line += CabrilloModeLetters(qso.mode, context.contest);
+    line += ModeLetters(qso.mode, described.cabrillo.cwAndPhoneOnly);
     line += ' ';
-    line += qso.zDTime.Left(10);
+    AppendPart(line, qso.zDTime, 0, 10);
     line += ' ';
-    line += qso.zDTime.Mid(11, 2);
-    line += qso.zDTime.Mid(14, 2);
-    AppendField(line, OneLineText(context.ownCall), 13);
+    AppendPart(line, qso.zDTime, 11, 2);
+    AppendPart(line, qso.zDTime, 14, 2);
+    const bool ownCallCalm = calm(context.ownCall);
+    wxString calmedOwnCall;  // made only when the own call needs it
+    if (!ownCallCalm)
+        calmedOwnCall = OneLineText(context.ownCall);
+    AppendField(line, ownCallCalm ? context.ownCall : calmedOwnCall, 13);
     AppendField(line, qso.rptSent, 3);
     AppendField(line, qso.nmbSent, 6);
     AppendField(line, qso.callSign, 13);
@@ -486,8 +506,10 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
             line.append(2 - qso.points.length(), ' ');
         line += qso.points;
     } else if (tail == CabrilloQsoTail::TwoTxFlag || tail == CabrilloQsoTail::TwoOrOneTxFlag) {
-        const bool twoTx = Has(context.category, "Two Tx");
-        if (twoTx || (tail == CabrilloQsoTail::TwoOrOneTxFlag && Has(context.category, "One Tx"))) {
+        // Asked of every line: wide texts, found without a conversion.
+        const bool twoTx = context.category.Find(wxT("Two Tx")) != wxNOT_FOUND;
+        if (twoTx ||
+            (tail == CabrilloQsoTail::TwoOrOneTxFlag && context.category.Find(wxT("One Tx")) != wxNOT_FOUND)) {
             bool other;
             if (context.dbType == wxT("Mstr"))
                 other = qso.host != context.hostName;
