@@ -1,5 +1,5 @@
-// The Cabrillo log of a generated log: writing the file (read the log, make
-// every line, write it whole) beside a bare SELECT of the columns it reads
+// The Cabrillo log of a generated log: writing the file (read the log once
+// for its lines and the contacts with an empty field, write it whole) beside a bare SELECT of the columns it reads
 // (with the program's cache size), and
 // importing that file into an empty log as the program does it
 // (ImportCabrilloFile: read and check every line, read the file again and
@@ -110,31 +110,29 @@ void Run(int contacts)
     double write = 1e9;
     for (int i = 0; i < 3; ++i)
         write = std::min(write, bench::Millis([&]() {
-            // As the dialog does it: the contacts with an empty field, then
-            // the file's bytes, each read from the log a contact at a time.
-            std::string bytes;
+            // As the dialog does it: the file's bytes and the contacts with
+            // an empty field from one read of the log, a contact at a time.
+            CabrilloFileRead read;
             {
                 ContestDbUse use;
-                if (!ContactsWithEmptyFields(use.db()).empty())
-                    std::printf("contacts with empty fields\n");
-                bytes = CabrilloFileBytes(form, use.db(), context);
+                read = ReadCabrilloFile(form, use.db(), context);
             }
+            if (!read.emptyFields.empty())
+                std::printf("contacts with empty fields\n");
             wxString error;
-            if (!WriteCabrilloBytes(file, bytes, &error))
+            if (!WriteCabrilloBytes(file, read.bytes, &error))
                 std::printf("write failed: %s\n", static_cast<const char*>(error.utf8_str()));
         }));
-    // Where the time goes: the check for empty fields, the file's bytes, writing.
-    double checkMs = 0, bytesMs = 0, writeMs = 0;
+    // Where the time goes: the read that makes the bytes, writing them.
+    double bytesMs = 0, writeMs = 0;
     {
-        std::string bytes;
+        CabrilloFileRead read;
         ContestDbUse use;
-        checkMs = bench::Millis([&]() { ContactsWithEmptyFields(use.db()); });
-        bytesMs = bench::Millis([&]() { bytes = CabrilloFileBytes(form, use.db(), context); });
-        writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, bytes, nullptr); });
+        bytesMs = bench::Millis([&]() { read = ReadCabrilloFile(form, use.db(), context); });
+        writeMs = bench::Millis([&]() { WriteCabrilloBytes(file, read.bytes, nullptr); });
     }
     std::printf("bare SELECT of the columns it reads  %8.1f ms\n", bare);
-    std::printf("  (of which the empty-field check %.1f ms, the bytes %.1f ms, the file %.1f ms)\n", checkMs, bytesMs,
-                writeMs);
+    std::printf("  (of which the read and the bytes %.1f ms, the file %.1f ms)\n", bytesMs, writeMs);
     std::printf("write the Cabrillo file              %8.1f ms  ratio %5.2f  (target at most 3)\n", write, write / bare);
 
     // The file outside the log's folder, as an operator's file is.

@@ -38,12 +38,6 @@ wxString FromLatin1(const std::string& bytes)
     return out;
 }
 
-bool IsLineBreaking(wxUniChar c)
-{
-    const wxUint32 v = c.GetValue();
-    return v < 0x20 || (v >= 0x7f && v <= 0x9f) || v == 0x2028 || v == 0x2029;
-}
-
 wxString OneLineText(const wxString& value)
 {
     wxString::const_iterator it = value.begin();

@@ -28,7 +28,11 @@ wxString FromLatin1(const std::string& bytes);
 // the Unicode line and paragraph separators) become blanks.
 
 // Whether `c` is a control character: C0, DEL, C1, U+2028 or U+2029.
-bool IsLineBreaking(wxUniChar c);
+inline bool IsLineBreaking(wxUniChar c)
+{
+    const wxUint32 v = c.GetValue();
+    return v < 0x20 || (v >= 0x7f && v <= 0x9f) || v == 0x2028 || v == 0x2029;
+}
 // `value` with each control character a blank.
 wxString OneLineText(const wxString& value);
 // The same in place on UTF-8 bytes (C0 and DEL bytes, and the encodings of

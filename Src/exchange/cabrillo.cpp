@@ -454,11 +454,16 @@ void AppendField(wxString& line, const wxString& value, std::size_t width)
 
 }  // namespace
 
-wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context)
+namespace {
+
+// The contact's line in `line`, whose room is kept from one line to the next.
+void MakeQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context, wxString& line)
 {
     // Every value on one line before the line is laid out (a copy is made
     // only for the rare contact that needs it).
-    const auto calm = [](const wxString& value) { return std::none_of(value.begin(), value.end(), IsLineBreaking); };
+    const auto calm = [](const wxString& value) {
+        return std::none_of(value.begin(), value.end(), [](const wxUniChar c) { return IsLineBreaking(c); });
+    };
     CabrilloQso calmed;
     const CabrilloQso* source = &given;
     const std::initializer_list<wxString CabrilloQso::*> fields = {
@@ -475,8 +480,6 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
             break;
         }
     const CabrilloQso& qso = *source;
-    wxString line;
-    line.reserve(128);
     const ContestDescriptor& described = DescriptorOf(context.contest);
     if (described.cabrillo.nominatedBlocks && qso.status.StartsWith(wxT("X")))
         line = wxT("X-QSO:");
@@ -518,6 +521,14 @@ wxString CabrilloQsoLine(const CabrilloQso& given, const CabrilloQsoContext& con
             line += other ? wxT(" 1") : wxT(" 0");
         }
     }
+}
+
+}  // namespace
+
+wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context)
+{
+    wxString line;
+    MakeQsoLine(qso, context, line);
     return line;
 }
 
@@ -553,8 +564,12 @@ void ForEachStoredQso(wxSQLite3Database& db, const std::function<void(const Cabr
 // or nothing.
 std::optional<wxString> EmptyFieldsEntry(const CabrilloQso& q)
 {
-    if (Trimmed(q.callSign).empty() || Trimmed(q.rptSent).empty() || Trimmed(q.nmbSent).empty() ||
-        Trimmed(q.rptRcvd).empty() || Trimmed(q.nmbRcvd).empty())
+    // Blank as Trimmed(text).empty() says, without a copy of each text.
+    const auto blank = [](const wxString& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](const wxUniChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    };
+    if (blank(q.callSign) || blank(q.rptSent) || blank(q.nmbSent) || blank(q.rptRcvd) || blank(q.nmbRcvd))
         return q.zDTime.Left(16) + wxT(" ") + Trimmed(q.callSign);
     return std::nullopt;
 }
@@ -584,54 +599,6 @@ std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qs
     return found;
 }
 
-namespace {
-
-// Whether a column reads empty once its trailing blanks are removed, as
-// Trimmed(GetAsString) would say, from its bytes.
-bool BlankColumn(wxSQLite3ResultSet& rs, int column)
-{
-    int length = 0;
-    const char* bytes = reinterpret_cast<const char*>(rs.GetBlob(column, length));
-    const std::size_t size = bytes && length > 0 ? ::strnlen(bytes, static_cast<std::size_t>(length)) : 0;
-    bool blank = true;
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80)  // read as the toolkit reads UTF-8 (a broken text reads empty)
-            return Trimmed(wxString::FromUTF8(bytes, size)).empty();
-        if (c != ' ' && (c < '\t' || c > '\r'))
-            blank = false;
-    }
-    return blank;
-}
-
-}  // namespace
-
-std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db)
-{
-    // Only the fields that are checked are read, and a contact's texts are
-    // made only when it is listed.
-    std::vector<wxString> found;
-    wxSQLite3Statement st = ContestDbStatement(
-        db, wxT("SELECT sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_zDTime FROM contLog "
-                "ORDER BY sql_zDTime, sql_rowId;"));
-    {
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        CabrilloQso q;
-        while (rs.NextRow()) {
-            bool any = false;
-            for (int column = 0; column < 5 && !any; ++column)
-                any = BlankColumn(rs, column);
-            if (!any)
-                continue;
-            ReadColumnText(rs, 0, q.callSign);
-            ReadColumnText(rs, 5, q.zDTime);
-            found.push_back(q.zDTime.Left(16) + wxT(" ") + Trimmed(q.callSign));
-        }
-    }
-    st.Reset();
-    return found;
-}
-
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                                     const CabrilloQsoContext& context)
 {
@@ -650,11 +617,15 @@ namespace {
 // written as a blank.
 void AppendLineBytes(std::string& bytes, const wxString& line)
 {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + line.length() + 2);
+    char* out = &bytes[at];
     for (const wxUniChar c : line) {
         const wxUint32 v = c.GetValue();
-        bytes += IsLineBreaking(c) ? ' ' : v < 256 ? static_cast<char>(v) : '?';
+        *out++ = IsLineBreaking(c) ? ' ' : v < 256 ? static_cast<char>(v) : '?';
     }
-    bytes += "\r\n";
+    *out++ = '\r';
+    *out = '\n';
 }
 
 }  // namespace
@@ -673,15 +644,25 @@ namespace {
 using QsoSink = std::function<void(const CabrilloQso&)>;
 
 // The file's bytes: the header, each contact's line as soon as `contacts`
-// hands the contact over, "END-OF-LOG:".
+// hands the contact over, "END-OF-LOG:"; and, when asked for, the contacts
+// with an empty field on the way.
 std::string FileBytes(const CabrilloForm& form, const CabrilloQsoContext& context, std::size_t expected,
-                      const std::function<void(const QsoSink&)>& contacts)
+                      const std::function<void(const QsoSink&)>& contacts,
+                      std::vector<wxString>* emptyFields = nullptr)
 {
     std::string bytes;
     bytes.reserve((expected + 40) * 100);
     for (const wxString& line : CabrilloHeader(form))
         AppendLineBytes(bytes, line);
-    contacts([&](const CabrilloQso& q) { AppendLineBytes(bytes, CabrilloQsoLine(q, context)); });
+    wxString line;
+    line.reserve(128);
+    contacts([&](const CabrilloQso& q) {
+        MakeQsoLine(q, context, line);
+        AppendLineBytes(bytes, line);
+        if (emptyFields)
+            if (std::optional<wxString> entry = EmptyFieldsEntry(q))
+                emptyFields->push_back(*entry);
+    });
     AppendLineBytes(bytes, EndOfLog);
     return bytes;
 }
@@ -697,9 +678,12 @@ std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<Cabril
     });
 }
 
-std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context)
+CabrilloFileRead ReadCabrilloFile(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context)
 {
-    return FileBytes(form, context, 0, [&db](const QsoSink& line) { ForEachStoredQso(db, line); });
+    CabrilloFileRead read;
+    read.bytes = FileBytes(
+        form, context, 0, [&db](const QsoSink& line) { ForEachStoredQso(db, line); }, &read.emptyFields);
+    return read;
 }
 
 wxString CabrilloFileName(const wxString& ownCall, int contest)

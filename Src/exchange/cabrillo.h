@@ -145,8 +145,6 @@ std::vector<CabrilloQso> ReadCabrilloQsos(wxSQLite3Database& db);
 // Contacts whose report or exchange is empty (a log checker splits the line
 // on its blanks), as short descriptions "yyyy-mm-dd hh:mm CALL".
 std::vector<wxString> ContactsWithEmptyFields(const std::vector<CabrilloQso>& qsos);
-// The same read straight from the log, one contact at a time.
-std::vector<wxString> ContactsWithEmptyFields(wxSQLite3Database& db);
 
 // The whole file: header, QSO lines, "END-OF-LOG:".
 std::vector<wxString> CabrilloLines(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
@@ -161,9 +159,15 @@ std::string CabrilloBytes(const std::vector<wxString>& lines);
 // list of every line on the way.
 std::string CabrilloFileBytes(const CabrilloForm& form, const std::vector<CabrilloQso>& qsos,
                               const CabrilloQsoContext& context);
-// The same for every contact of the log in time order, read one at a time:
-// the log is never held whole.
-std::string CabrilloFileBytes(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context);
+// The same for every contact of the log in time order, read one at a time
+// (the log is never held whole), and in the same read the contacts with an
+// empty field as ContactsWithEmptyFields lists them: what the operator is
+// asked about is what the file holds.
+struct CabrilloFileRead {
+    std::string bytes;
+    std::vector<wxString> emptyFields;
+};
+CabrilloFileRead ReadCabrilloFile(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context);
 
 // The log's file name: the own call up to its first "/", trailing blanks
 // removed, with ".LOG" (".CBR" for SP DX).  Empty when that call is not

@@ -878,25 +878,35 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     if (!StoreHeaderData())
         return;
 
-    // The log is read one contact at a time, here for the contacts with an
-    // empty field and below for the file's lines: it is never held whole.
-    std::vector<wxString> empty;
-    bool hasLog = false;
+    // The log is read once, one contact at a time (it is never held whole):
+    // the file's bytes and the contacts with an empty field come from the
+    // same read, so the file written is the one the operator was asked about.
+    CabrilloFileRead read;
+    CabrilloForm form;
     try {
         ContestDbUse use;
-        hasLog = use.db().TableExists(wxT("contLog"));
-        if (hasLog) {
-            empty = ContactsWithEmptyFields(use.db());
-            // Trans-Tasman's score from its rules now, not as the grid last left it.
-            if (contest == 3)
-                claimedScore = TtScore(use.db());
-        }
+        const bool hasLog = use.db().TableExists(wxT("contLog"));
+        // Trans-Tasman's score from its rules now, not as the grid last left it.
+        if (hasLog && contest == 3)
+            claimedScore = TtScore(use.db());
+        form = Form();
+        CabrilloQsoContext context;
+        context.contest = contest;
+        context.ownCall = form.ownCall;
+        context.category = form.category;
+        context.dbType = GetField(Config().cf_DbType);
+        context.hostName = wxGetHostName();
+        if (hasLog)
+            read = ReadCabrilloFile(form, use.db(), context);
+        else
+            read.bytes = CabrilloFileBytes(form, std::vector<CabrilloQso>(), context);
     } catch (const ContestDbCancelled&) {
         return;
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxT("cabrl"), __LINE__);
         return;
     }
+    const std::vector<wxString>& empty = read.emptyFields;
     if (!empty.empty()) {
         wxString list;
         for (std::size_t i = 0; i < empty.size() && i < 20; ++i)
@@ -908,31 +918,9 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
                  AskYesNo | AskNoDefault | AskIconQuestion) != Answer::Yes)
             return;
     }
-
-    const CabrilloForm form = Form();
     StoreFormInRecord(form, Config());
-    CabrilloQsoContext context;
-    context.contest = contest;
-    context.ownCall = form.ownCall;
-    context.category = form.category;
-    context.dbType = GetField(Config().cf_DbType);
-    context.hostName = wxGetHostName();
-    std::string bytes;
-    try {
-        if (hasLog) {
-            ContestDbUse use;
-            bytes = CabrilloFileBytes(form, use.db(), context);
-        } else {
-            bytes = CabrilloFileBytes(form, std::vector<CabrilloQso>(), context);
-        }
-    } catch (const ContestDbCancelled&) {
-        return;
-    } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxT("cabrl"), __LINE__);
-        return;
-    }
     wxString error;
-    if (!WriteCabrilloBytes(logPath, bytes, &error)) {
+    if (!WriteCabrilloBytes(logPath, read.bytes, &error)) {
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }

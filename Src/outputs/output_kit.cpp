@@ -152,7 +152,7 @@ void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> field
     int column = 0;
     for (wxString* field : fields) {
         ReadColumnText(rs, column++, *field);
-        if (std::any_of(field->begin(), field->end(), IsLineBreaking))
+        if (std::any_of(field->begin(), field->end(), [](const wxUniChar c) { return IsLineBreaking(c); }))
             *field = OneLineText(*field);
     }
 }

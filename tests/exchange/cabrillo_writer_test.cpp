@@ -476,13 +476,13 @@ TEST(CabrilloRead, FileAndEmptyFieldsStraightFromTheLog)
              {"sql_Mode", wxT("SSB")}, {"sql_rptSent", wxT("59")}, {"sql_nmbSent", wxT("  ")}});
     const std::vector<CabrilloQso> qsos = ReadCabrilloQsos(log.db);
     ASSERT_EQ(qsos.size(), 2u);
-    const std::vector<wxString> empty = ContactsWithEmptyFields(log.db);
-    EXPECT_EQ(empty, ContactsWithEmptyFields(qsos));
-    EXPECT_EQ(empty, std::vector<wxString>{wxT("2024-11-28 00:00 W1AW")});
     for (const int contest : {1, 12, CabSpdxContest}) {
         const CabrilloForm form = BaseForm(contest, "Single Op");
         const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
-        EXPECT_EQ(CabrilloFileBytes(form, log.db, ctx), CabrilloBytes(CabrilloLines(form, qsos, ctx))) << contest;
+        const CabrilloFileRead read = ReadCabrilloFile(form, log.db, ctx);
+        EXPECT_EQ(read.bytes, CabrilloBytes(CabrilloLines(form, qsos, ctx))) << contest;
+        EXPECT_EQ(read.emptyFields, ContactsWithEmptyFields(qsos)) << contest;
+        EXPECT_EQ(read.emptyFields, std::vector<wxString>{wxT("2024-11-28 00:00 W1AW")}) << contest;
     }
 }
 
@@ -513,7 +513,9 @@ TEST(CabrilloRead, EmptyFieldsAsTheTextsReadThem)
     log.db.ExecuteUpdate("UPDATE contLog SET sql_rptSent = 59, sql_nmbSent = 1, sql_rptRcvd = 57, sql_nmbRcvd = 2 "
                          "WHERE sql_callSign = 'W1AW';");
     log.Add({{"sql_zDTime", wxT("2024-11-28 00:02:00")}, {"sql_callSign", wxT("W2AW")}});
-    const std::vector<wxString> empty = ContactsWithEmptyFields(log.db);
+    const CabrilloForm form = BaseForm(12, "Single Op");
+    const CabrilloQsoContext ctx{12, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+    const std::vector<wxString> empty = ReadCabrilloFile(form, log.db, ctx).emptyFields;
     EXPECT_EQ(empty, ContactsWithEmptyFields(ReadCabrilloQsos(log.db)));
     EXPECT_EQ(empty.size(), 4u);  // the blanks, the broken text, the empty text and the row of NULLs
 }
