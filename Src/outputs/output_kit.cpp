@@ -147,16 +147,6 @@ void StoreContestEntrant(wxSQLite3Database& db, const OutputHeader& header)
     StoreContestHeader(db, row);
 }
 
-void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields)
-{
-    int column = 0;
-    for (wxString* field : fields) {
-        ReadColumnText(rs, column++, *field);
-        if (std::any_of(field->begin(), field->end(), [](const wxUniChar c) { return IsLineBreaking(c); }))
-            *field = OneLineText(*field);
-    }
-}
-
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row)
 {
     OutputHeader merged = settings;

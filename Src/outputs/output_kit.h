@@ -89,10 +89,6 @@ void StoreContestHeader(wxSQLite3Database& db, const OutputHeader& header);
 // soapbox always comes from the row.
 OutputHeader MergeStoredHeader(const OutputHeader& settings, const OutputHeader& row);
 
-// The columns of the result's current row as text, in order, into `fields`,
-// each on one line (OneLineText): the writers' rows.
-void ReadRowTexts(wxSQLite3ResultSet& rs, std::initializer_list<wxString*> fields);
-
 // ---------------------------------------------------------------------------
 // The file.
 
