@@ -527,20 +527,8 @@ OpeningFigures RunOpening(int contacts, int rounds)
     PrepareStation(path, *settings, wxT("Locl"), contacts);
     QuonFrame* frame = ShowMainWindow();
     const LogWindow windows[] = {LogWindow::VLog, LogWindow::Wrkd, LogWindow::Stat};
-    auto press = [frame](LogWindow which) {
-        wxCommandEvent event(wxEVT_BUTTON);
-        switch (which) {
-        case LogWindow::VLog:
-            frame->OnButtonVLog(event);
-            break;
-        case LogWindow::Wrkd:
-            frame->OnButtonWrkd(event);
-            break;
-        case LogWindow::Stat:
-            frame->OnButtonStat(event);
-            break;
-        }
-    };
+    // What the window's button does.
+    auto press = [frame](LogWindow which) { ToggleLogWindow(*frame, which); };
     OpeningFigures figures;
     for (int round = 0; round < rounds; ++round)
         for (int w = 0; w < 3; ++w) {

@@ -139,17 +139,12 @@ std::string AlLogWriter::Bytes() const { return out_.empty() ? std::string() : o
 
 std::string AlLogBytes(const AlForm& form, const std::vector<SerialLogRow>& rows)
 {
-    AlLogWriter writer(form);
-    for (const SerialLogRow& row : rows)
-        writer.Add(row);
-    return writer.Bytes();
+    return WrittenFromRows<AlLogWriter>(form, rows);
 }
 
 std::string AlLogBytes(const AlForm& form, wxSQLite3Database& db)
 {
-    AlLogWriter writer(form);
-    ReadEachSerialLogRow(db, [&writer](const SerialLogRow& row) { writer.Add(row); });
-    return writer.Bytes();
+    return WrittenFromLog<AlLogWriter>(form, db, ReadEachSerialLogRow);
 }
 
 wxString AlFileName(const wxString& ownCall)

@@ -197,6 +197,26 @@ private:
     RawStatement st_;
 };
 
+// The file a writer made as its rows come (constructed from the form, Add
+// for each row in order, Bytes for the file) makes of `rows`, and of the rows
+// `readEach(db, take)` reads from the log one at a time.
+template <class Writer, class Form, class Row>
+std::string WrittenFromRows(const Form& form, const std::vector<Row>& rows)
+{
+    Writer writer(form);
+    for (const Row& row : rows)
+        writer.Add(row);
+    return writer.Bytes();
+}
+
+template <class Writer, class Form, class ReadEach>
+std::string WrittenFromLog(const Form& form, wxSQLite3Database& db, ReadEach readEach)
+{
+    Writer writer(form);
+    readEach(db, [&writer](const auto& row) { writer.Add(row); });
+    return writer.Bytes();
+}
+
 // A value worked out once for each distinct text it depends on: a log names
 // few bands and locators many times.
 template <class Value>

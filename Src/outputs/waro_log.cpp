@@ -190,15 +190,10 @@ std::string WaLogWriter::Bytes() const
 
 std::string WaLogBytes(const WaForm& form, const std::vector<WaRow>& rows)
 {
-    WaLogWriter writer(form);
-    for (const WaRow& row : rows)
-        writer.Add(row);
-    return writer.Bytes();
+    return WrittenFromRows<WaLogWriter>(form, rows);
 }
 
 std::string WaLogBytes(const WaForm& form, wxSQLite3Database& db)
 {
-    WaLogWriter writer(form);
-    ReadEachWaRow(db, [&writer](const WaRow& row) { writer.Add(row); });
-    return writer.Bytes();
+    return WrittenFromLog<WaLogWriter>(form, db, ReadEachWaRow);
 }

@@ -365,17 +365,12 @@ std::string XwLogWriter::Bytes() const
 
 std::string XwLogBytes(const XwForm& form, const std::vector<XwRow>& rows)
 {
-    XwLogWriter writer(form);
-    for (const XwRow& row : rows)
-        writer.Add(row);
-    return writer.Bytes();
+    return WrittenFromRows<XwLogWriter>(form, rows);
 }
 
 std::string XwLogBytes(const XwForm& form, wxSQLite3Database& db)
 {
-    XwLogWriter writer(form);
-    ReadEachXwRow(db, [&writer](const XwRow& row) { writer.Add(row); });
-    return writer.Bytes();
+    return WrittenFromLog<XwLogWriter>(form, db, ReadEachXwRow);
 }
 
 wxString XwFileName(const wxString& ownCall, int section)

@@ -109,18 +109,7 @@ protected:
     // panel and what it reads of the log.
     void Press(LogWindow which)
     {
-        wxCommandEvent press(wxEVT_BUTTON);
-        switch (which) {
-        case LogWindow::VLog:
-            frame->OnButtonVLog(press);
-            break;
-        case LogWindow::Wrkd:
-            frame->OnButtonWrkd(press);
-            break;
-        case LogWindow::Stat:
-            frame->OnButtonStat(press);
-            break;
-        }
+        ToggleLogWindow(*frame, which);  // what the button does
         for (int i = 0; i < 40 && !PanelsReady(); ++i)
             PumpEvents(25);
         FinishLogWindowsRefresh();
