@@ -210,12 +210,12 @@ void Run(int contacts)
     zq.section = wxString::FromUTF8(ZqSections[3]);
     Measure("Tarquell Field Day sheet and listing", ZqColumns, [&]() {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, use.db()), &error);
     });
     const bool importWanted = Wanted("field-day listing import");
     if (importWanted && !Wanted("Tarquell Field Day sheet and listing")) {
         ContestDbUse use;
-        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, ReadZqRows(use.db())), &error);
+        WriteOutputFile(dir + wxT("/VK3ABC_LogToSubmit.TXT"), ZqLogBytes(zq, use.db()), &error);
     }
     std::string listing;
     ReadFileWhole(dir + wxT("/VK3ABC_LogToSubmit.TXT"), listing);

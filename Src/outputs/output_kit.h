@@ -110,6 +110,7 @@ public:
     void LineBytes(std::string_view bytes);
     void Append(std::string_view bytes) { text_ += bytes; }
     void Append(char c) { text_ += c; }
+    void Append(const OutputText& other) { text_ += other.text_; }
     // `bytes` padded with blanks on the right to `width` (a longer text whole).
     void AppendPadded(std::string_view bytes, std::size_t width);
     // Ends the page with a form feed and starts the next one (line count 0).

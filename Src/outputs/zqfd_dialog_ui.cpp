@@ -40,10 +40,13 @@ ZqImportDialog& Import()
     return import;
 }
 
-std::vector<ZqRow> ReadRows()
+ZqSectionTally ReadSectionTally()
 {
+    ZqSectionTally tally;
     ContestDbUse use;
-    return use.db().TableExists(wxT("contLog")) ? ReadZqRows(use.db()) : std::vector<ZqRow>();
+    if (use.db().TableExists(wxT("contLog")))
+        ReadEachZqRow(use.db(), [&tally](const ZqRow& row) { tally.Add(row); });
+    return tally;
 }
 
 wxString OperatorsPath() { return OutputFilePath(Shell().ContestFolder, W(texts::ZqOperatorsFile)); }
@@ -93,9 +96,9 @@ void ZQPrintDialog::DoZQPrint()
     loctnText = new wxTextCtrl(this, wxID_ANY, location, wxPoint(70, 280), wxSize(350, -1));
     loctnText->SetToolTip(wxT("Enter location of your portable station."));
 
-    std::vector<ZqRow> rows;
+    ZqSectionTally tally;
     try {
-        rows = ReadRows();
+        tally = ReadSectionTally();
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
         ReportException(e, wxT("zqfdp"), __LINE__);
@@ -103,7 +106,7 @@ void ZQPrintDialog::DoZQPrint()
     const wxString hours[2] = {wxT("24 Hrs"), wxT("6 Hrs")};
     hoursRadio = new wxRadioBox(this, IdHours, config.cf_PortStn ? wxT("Category - Portable") : wxT("Category - Home"),
                                 wxPoint(70, 310), wxDefaultSize, 2, hours, 1, wxRA_SPECIFY_ROWS);
-    sixHour = !ZqExceedsSixHours(rows);
+    sixHour = !tally.ExceedsSixHours();
     hoursRadio->SetSelection(sixHour ? 1 : 0);
     hoursRadio->Hide();
     MakeLabel(this, wxT("Section:"), wxPoint(300, 310), OutputBold13());
@@ -136,7 +139,7 @@ void ZQPrintDialog::DoZQPrint()
         submitButton->Hide();
         MakeLabel(this, W(texts::ZqNoLogToSubmit), wxPoint(140, 535), OutputBold11());
     }
-    sectionLines = ZqSectionLines(sixHour, rows);
+    sectionLines = tally.Lines(sixHour);
     sectionChoice = new wxChoice(this, wxID_ANY, wxPoint(300, 330), wxSize(250, -1));
     if (OutputBold13())
         sectionChoice->SetFont(*OutputBold13());
@@ -178,20 +181,6 @@ void ZQPrintDialog::OnButtonCreate(wxCommandEvent&)
     header.location = loctnText->GetValue();
     header.operators = operatorsText ? operatorsText->GetValue() : wxString();
 
-    std::vector<ZqRow> rows;
-    if (!ReadOutputLog([&rows](wxSQLite3Database& db) { rows = ReadZqRows(db); }, "zqfdp"))
-        return;
-    if (rows.empty()) {
-        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
-        return;
-    }
-    const auto writeSettings = [this, &header](Settings& s) {
-        WriteHeaderSettings(s, homeKeyGroup, header);
-        WriteGroupKey(s, homeKeyGroup, "Loctn", header.location);
-    };
-    if (!StoreEntrantHeader(writeSettings, header, "zqfdp"))
-        return;
-
     const ContestConfig& config = Config();
     ZqForm form;
     form.header = header;
@@ -203,8 +192,21 @@ void ZQPrintDialog::OnButtonCreate(wxCommandEvent&)
     const wxString line = sectionChoice->GetStringSelection();
     form.section = line.AfterFirst(' ').Trim(false);
     form.today = wxDateTime::Now().Format(wxT("%d/%m/%Y"));
+    std::string bytes;
+    if (!ReadOutputLog([&form, &bytes](wxSQLite3Database& db) { bytes = ZqLogBytes(form, db); }, "zqfdp"))
+        return;
+    if (bytes.empty()) {
+        TellOperator(texts::OutEmptyLog, texts::OutErrorCaption);
+        return;
+    }
+    const auto writeSettings = [this, &header](Settings& s) {
+        WriteHeaderSettings(s, homeKeyGroup, header);
+        WriteGroupKey(s, homeKeyGroup, "Loctn", header.location);
+    };
+    if (!StoreEntrantHeader(writeSettings, header, "zqfdp"))
+        return;
     wxString error;
-    if (!WriteOutputFile(outputPath, ZqLogBytes(form, rows), &error)) {
+    if (!WriteOutputFile(outputPath, bytes, &error)) {
         TellOperator(error, texts::OutCreateCaption);
         return;
     }

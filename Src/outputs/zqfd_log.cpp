@@ -90,137 +90,29 @@ void ExchangeColumn(OutputText& out, const std::string& rpt, const std::string& 
     out.AppendPadded(TrimEndBytes(text), width);
 }
 
-// One band of the log with its contacts in time order.
-struct ZqBand {
-    std::string band;
-    std::vector<const ZqRow*> rows;
-    long lowestMhz = 0;         // the lowest frequency of its contacts
-    std::size_t lowestAt = 0;   // the first contact on that frequency
-};
-
-// The log's bands, each once, in ascending frequency (where two share one,
-// the band first worked on it first), in one pass over the log.
-std::vector<ZqBand> BandsOf(const std::vector<ZqRow>& rows)
-{
-    std::vector<ZqBand> bands;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ZqRow& row = rows[i];
-        const long mhz = LeadingNumberIn(row.iBand);
-        auto found = std::find_if(bands.begin(), bands.end(), [&](const ZqBand& b) { return b.band == row.band; });
-        if (found == bands.end()) {
-            found = bands.insert(bands.end(), ZqBand{row.band, {}, mhz, i});
-        } else if (mhz < found->lowestMhz) {
-            found->lowestMhz = mhz;
-            found->lowestAt = i;
-        }
-        found->rows.push_back(&row);
-    }
-    std::sort(bands.begin(), bands.end(), [](const ZqBand& a, const ZqBand& b) {
-        return a.lowestMhz != b.lowestMhz ? a.lowestMhz < b.lowestMhz : a.lowestAt < b.lowestAt;
-    });
-    return bands;
-}
-
-// One band's pages; returns the number of its last page.
-int BandLog(OutputText& out, const ZqForm& form, const std::vector<ZqRow>& rows, const ZqBand& band, int page)
-{
-    const std::string year = rows.front().zDTime.substr(0, 4);
-    const std::string call = ToLatin1(form.ownCall);
-    const std::string section = ToLatin1(form.section);
-    const std::string title =
-        ToLatin1(ZqCategoryText(form.sixHour, form.portStn, form.multiOp) + wxT("  (")) + band.band + ")";
-    const std::int64_t first = Seconds(rows.front());
-    int lines = -5, group = 0;
-    long contacts = 0, points = 0;
-    bool within = true;
-    for (const ZqRow* contact : band.rows) {
-        const ZqRow& row = *contact;
-        if (++group == 5) {
-            out.Append('\n');
-            group = 0;
-            ++lines;
-        }
-        ++lines;
-        if (lines >= 60) {
-            ++page;
-            out.Append(Printed("\n          \t\t\t\t\t\t\tPage: %ld", page));
-            PageHead(out, year, call, title);
-            lines = 6;
-            group = 0;
-        } else if (lines < 0) {
-            PageHead(out, year, call, title);
-            lines = 6;
-            group = 0;
-        }
-        if (form.sixHour && within && !Within(row, first)) {
-            within = false;
-            lines += 3;
-            out.Append("\n        --------- End of SIX Hour Log ---------------\n\n");
-        }
-        out.Append("        ");
-        out.Append(std::string_view(row.zDTime).substr(std::min<std::size_t>(11, row.zDTime.size()), 5));
-        out.Append(BandLabel(row.band));
-        out.Append(ModeLabel(row.mode));
-        out.Append("   ");
-        out.AppendPadded(TrimEndBytes(row.callSign), 14);
-        ExchangeColumn(out, row.rptSent, row.nmbSent, 10);
-        ExchangeColumn(out, row.rptRcvd, row.nmbRcvd, 8);
-        const long iBand = LeadingNumberIn(row.iBand);
-        if (!within) {
-            out.Append("            ");
-        } else if (ZqOutOfSection(section, row.iBand, row.mode)) {
-            out.Append("------------");
-        } else {
-            const long p = LeadingNumberIn(row.points);
-            out.AppendPadded(Printed("%4ld", p), 6);
-            if (!row.status.empty() && row.status[0] == 'D')
-                out.Append("*Dup* ");
-            else if (!row.status.empty() && row.status[0] == 'I')
-                out.Append("*Inv* ");
-            else if (iBand > 30) {
-                const long h = LeadingNumberIn(row.heading);
-                const long n = h != 0 ? std::labs(h) : LeadingNumberIn(row.name);
-                out.Append(h < 0 ? '>' : ' ');
-                out.Append(Printed("%5ld", n));
-            } else {
-                out.Append("      ");
-            }
-            ++contacts;
-            points += p;
-        }
-        if (iBand > 30) {
-            const std::string locator = row.name.substr(0, row.name.find(' '));
-            if (IsLocator(FromLatin1(locator))) {
-                out.Append("   ");
-                out.Append(locator);
-            }
-        }
-        out.Append('\n');
-    }
-    if (lines + 1 < 60)
-        out.Append(std::string(static_cast<std::size_t>(60 - (lines + 1)), '\n'));
-    out.Raw(wxString::Format(wxT("\n          Band Totals:\tContacts: %ld\t\tPoints: %ld\t\tPage: %d\n"), contacts,
-                             points, page + 1));
-    return page + 1;
-}
-
 }  // namespace
 
-std::vector<ZqRow> ReadZqRows(wxSQLite3Database& db)
+void ReadEachZqRow(wxSQLite3Database& db, const std::function<void(const ZqRow&)>& take)
 {
-    std::vector<ZqRow> rows;
     OutputRowReader rs(
         db,
         "SELECT sql_zDTime, sql_Band, sql_iBand, sql_Mode, sql_callSign, sql_rptSent, sql_nmbSent, sql_rptRcvd, "
         "sql_nmbRcvd, sql_Points, sql_Status, sql_Heading, sql_Name FROM contLog ORDER BY sql_zDTime;");
+    ZqRow row;
+    std::string* fields[] = {&row.zDTime,  &row.band,    &row.iBand,   &row.mode,    &row.callSign,
+                             &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,
+                             &row.status,  &row.heading, &row.name};
     while (rs.Next()) {
-        ZqRow& row = rows.emplace_back();
-        std::string* fields[] = {&row.zDTime,  &row.band,    &row.iBand,   &row.mode,    &row.callSign,
-                                 &row.rptSent, &row.nmbSent, &row.rptRcvd, &row.nmbRcvd, &row.points,
-                                 &row.status,  &row.heading, &row.name};
         for (int i = 0; i < 13; ++i)
             rs.Text(i, *fields[i]);
+        take(row);
     }
+}
+
+std::vector<ZqRow> ReadZqRows(wxSQLite3Database& db)
+{
+    std::vector<ZqRow> rows;
+    ReadEachZqRow(db, [&rows](const ZqRow& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -265,18 +157,48 @@ long ZqSectionScore(const wxString& section, bool sixHour, const std::vector<ZqR
 
 std::vector<wxString> ZqSectionLines(bool sixHour, const std::vector<ZqRow>& rows)
 {
+    ZqSectionTally tally;
+    for (const ZqRow& row : rows)
+        tally.Add(row);
+    return tally.Lines(sixHour);
+}
+
+void ZqSectionTally::Add(const ZqRow& row)
+{
+    last_ = Seconds(row);
+    if (!any_) {
+        any_ = true;
+        first_ = last_;
+    }
+    within_ = within_ && last_ - first_ <= SixHours;
+    const long points = LeadingNumberIn(row.points);
+    for (int i = 0; i < 12; ++i)
+        if (!ZqOutOfSection(ZqSections[i], row.iBand, row.mode)) {
+            all_[i] += points;
+            if (within_)
+                sixHours_[i] += points;
+        }
+}
+
+bool ZqSectionTally::ExceedsSixHours() const { return !any_ || last_ - first_ > SixHours; }
+
+std::vector<wxString> ZqSectionTally::Lines(bool sixHour) const
+{
     std::vector<wxString> lines;
-    for (const char* section : ZqSections)
-        lines.push_back(wxString::Format(wxT("%.5ld  "), ZqSectionScore(W(section), sixHour, rows)) + W(section));
+    for (int i = 0; i < 12; ++i)
+        lines.push_back(wxString::Format(wxT("%.5ld  "), sixHour ? sixHours_[i] : all_[i]) + W(ZqSections[i]));
     std::sort(lines.begin(), lines.end(), [](const wxString& a, const wxString& b) { return a > b; });
     return lines;
 }
 
 std::vector<wxString> ZqBandList(const std::vector<ZqRow>& rows)
 {
+    ZqLogWriter writer{ZqForm()};
+    for (const ZqRow& row : rows)
+        writer.Add(row);
     std::vector<wxString> bands;
-    for (const ZqBand& band : BandsOf(rows))
-        bands.push_back(FromLatin1(band.band));
+    for (const std::string& band : writer.Bands())
+        bands.push_back(FromLatin1(band));
     return bands;
 }
 
@@ -290,31 +212,151 @@ wxString ZqCategoryText(bool sixHour, int portStn, int multiOp)
     return text;
 }
 
-std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
+ZqLogWriter::ZqLogWriter(const ZqForm& given) : form_(given)
 {
-    OutputText out;
-    if (rows.empty())
-        return out.Bytes();
-    ZqForm form = given;
-    form.header = OneLineHeader(given.header);
-    for (wxString* value : {&form.ownCall, &form.actvLctr, &form.section, &form.today})
+    form_.header = OneLineHeader(given.header);
+    form_.header.operators = given.header.operators;  // listed one a line
+    for (wxString* value : {&form_.ownCall, &form_.actvLctr, &form_.section, &form_.today})
         *value = OneLineText(*value);
-    const OutputHeader& h = form.header;
-    const wxString year = FromLatin1(rows.front().zDTime.substr(0, 4));
-    const wxString category = ZqCategoryText(form.sixHour, form.portStn, form.multiOp);
-    const std::string section = ToLatin1(form.section);
-    long made = 0, available = 0, scoring = 0, claimed = 0;
-    for (const ZqRow& row : rows) {
-        if (form.sixHour && !Within(row, Seconds(rows.front())))
-            break;
+    call_ = ToLatin1(form_.ownCall);
+    section_ = ToLatin1(form_.section);
+    category_ = ToLatin1(ZqCategoryText(form_.sixHour, form_.portStn, form_.multiOp));
+}
+
+ZqLogWriter::BandPages& ZqLogWriter::BandOf(const ZqRow& row, long mhz)
+{
+    if (lastBand_ < bands_.size() && bands_[lastBand_].band == row.band)
+        return bands_[lastBand_];
+    for (lastBand_ = 0; lastBand_ < bands_.size(); ++lastBand_)
+        if (bands_[lastBand_].band == row.band)
+            return bands_[lastBand_];
+    BandPages& band = bands_.emplace_back();
+    band.band = row.band;
+    band.lowestMhz = mhz;
+    band.lowestAt = added_;
+    return band;
+}
+
+void ZqLogWriter::Add(const ZqRow& row)
+{
+    if (added_ == 0) {
+        year_ = row.zDTime.substr(0, 4);
+        first_ = Seconds(row);
+    }
+    const long mhz = LeadingNumberIn(row.iBand);
+    if (summaryOpen_ && form_.sixHour && !Within(row, first_))
+        summaryOpen_ = false;
+    if (summaryOpen_) {
         const long p = LeadingNumberIn(row.points);
-        ++made;
-        available += p;
-        if (!ZqOutOfSection(section, row.iBand, row.mode)) {
-            ++scoring;
-            claimed += p;
+        ++made_;
+        available_ += p;
+        if (!ZqOutOfSection(section_, row.iBand, row.mode)) {
+            ++scoring_;
+            claimed_ += p;
         }
     }
+    BandPages& band = BandOf(row, mhz);
+    if (mhz < band.lowestMhz) {
+        band.lowestMhz = mhz;
+        band.lowestAt = added_;
+    }
+    AddToBand(band, row, mhz);
+    ++added_;
+}
+
+void ZqLogWriter::AddToBand(BandPages& band, const ZqRow& row, long iBand)
+{
+    const auto head = [&](OutputText& page) { PageHead(page, year_, call_, category_ + "  (" + band.band + ")"); };
+    if (band.pages.empty())
+        band.pages.emplace_back();
+    if (++band.group == 5) {
+        band.pages.back().Append('\n');
+        band.group = 0;
+        ++band.lines;
+    }
+    ++band.lines;
+    if (band.lines >= 60) {
+        head(band.pages.emplace_back());
+        band.lines = 6;
+        band.group = 0;
+    } else if (band.lines < 0) {
+        head(band.pages.back());
+        band.lines = 6;
+        band.group = 0;
+    }
+    OutputText& out = band.pages.back();
+    if (form_.sixHour && band.within && !Within(row, first_)) {
+        band.within = false;
+        band.lines += 3;
+        out.Append("\n        --------- End of SIX Hour Log ---------------\n\n");
+    }
+    out.Append("        ");
+    out.Append(std::string_view(row.zDTime).substr(std::min<std::size_t>(11, row.zDTime.size()), 5));
+    out.Append(BandLabel(row.band));
+    out.Append(ModeLabel(row.mode));
+    out.Append("   ");
+    out.AppendPadded(TrimEndBytes(row.callSign), 14);
+    ExchangeColumn(out, row.rptSent, row.nmbSent, 10);
+    ExchangeColumn(out, row.rptRcvd, row.nmbRcvd, 8);
+    if (!band.within) {
+        out.Append("            ");
+    } else if (ZqOutOfSection(section_, row.iBand, row.mode)) {
+        out.Append("------------");
+    } else {
+        const long p = LeadingNumberIn(row.points);
+        out.AppendPadded(Printed("%4ld", p), 6);
+        if (!row.status.empty() && row.status[0] == 'D')
+            out.Append("*Dup* ");
+        else if (!row.status.empty() && row.status[0] == 'I')
+            out.Append("*Inv* ");
+        else if (iBand > 30) {
+            const long h = LeadingNumberIn(row.heading);
+            const long n = h != 0 ? std::labs(h) : LeadingNumberIn(row.name);
+            out.Append(h < 0 ? '>' : ' ');
+            out.Append(Printed("%5ld", n));
+        } else {
+            out.Append("      ");
+        }
+        ++band.contacts;
+        band.points += p;
+    }
+    if (iBand > 30) {
+        const std::string locator = row.name.substr(0, row.name.find(' '));
+        if (IsLocator(FromLatin1(locator))) {
+            out.Append("   ");
+            out.Append(locator);
+        }
+    }
+    out.Append('\n');
+}
+
+std::vector<const ZqLogWriter::BandPages*> ZqLogWriter::BandsInOrder() const
+{
+    std::vector<const BandPages*> order;
+    for (const BandPages& band : bands_)
+        order.push_back(&band);
+    std::sort(order.begin(), order.end(), [](const BandPages* a, const BandPages* b) {
+        return a->lowestMhz != b->lowestMhz ? a->lowestMhz < b->lowestMhz : a->lowestAt < b->lowestAt;
+    });
+    return order;
+}
+
+std::vector<std::string> ZqLogWriter::Bands() const
+{
+    std::vector<std::string> names;
+    for (const BandPages* band : BandsInOrder())
+        names.push_back(band->band);
+    return names;
+}
+
+std::string ZqLogWriter::Bytes() const
+{
+    OutputText out;
+    if (added_ == 0)
+        return out.Bytes();
+    const ZqForm& form = form_;
+    const OutputHeader& h = form.header;
+    const wxString year = FromLatin1(year_);
     out.Raw(wxT("\t\t\tTarquell Field Day Contest ") + year + wxT("\n\n"));
     out.Raw(wxT("\t\t\t\tContest   Log\n\n"));
     out.Raw(wxT("\tCallsign:\t") + form.ownCall + wxT("\n\n"));
@@ -326,9 +368,9 @@ std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
         out.Raw(wxT("\n\te-Mail:\t\t") + TrimEnd(h.email) + wxT("\n"));
     out.Raw(wxT("\n\tPortable Loctn:\t") + TrimEnd(h.location) + wxT("\n"));
     out.Raw(wxT("\n\tActivtd Locatr:\t") + form.actvLctr + wxT("\n"));
-    out.Raw(wxT("\n\tCategory:\t") + category + wxT("\n"));
+    out.Raw(wxT("\n\tCategory:\t") + FromLatin1(category_) + wxT("\n"));
     // The operators box, one operator a line; blank lines at its end dropped.
-    std::vector<wxString> operators = TextLines(given.header.operators);
+    std::vector<wxString> operators = TextLines(h.operators);
     while (!operators.empty() && TrimEnd(operators.back()).empty())
         operators.pop_back();
     if (form.multiOp && !operators.empty()) {
@@ -342,18 +384,38 @@ std::string ZqLogBytes(const ZqForm& given, const std::vector<ZqRow>& rows)
         }
     }
     out.Raw(wxT("\n\tSection:\t") + form.section + wxT("\n"));
-    out.Raw(wxString::Format(wxT("\n\tNo.of Contacts:\tScoring: %ld\t(Made: %ld)"), scoring, made));
-    out.Raw(wxString::Format(wxT("\n\n\tScore:\t\tClaimed: %ld\t(Avlb: %ld)"), claimed, available));
+    out.Raw(wxString::Format(wxT("\n\tNo.of Contacts:\tScoring: %ld\t(Made: %ld)"), scoring_, made_));
+    out.Raw(wxString::Format(wxT("\n\n\tScore:\t\tClaimed: %ld\t(Avlb: %ld)"), claimed_, available_));
     out.Raw(wxT("\n\n\tDeclaration:\tI Hereby certify that this station was\n"
                 "\t\t\toperated in accordance with the rules and\n"
                 "\t\t\tspirit of the contest and that the contest\n"
                 "\t\t\tmanager's decision will be accepted as final.\n\n"));
     out.Raw(wxT("\n\tSigned:\t\t_____ ") + h.name + wxT(" ____\t") + form.today + wxT("\n"));
     out.Raw(wxT("\n\n\n\tLog Created By:  VK0QZX ") + W(texts::OutCreatedBy) + wxT("\n\n"));
-    int page = 1;
-    for (const ZqBand& band : BandsOf(rows))
-        page = BandLog(out, form, rows, band, page);
+    long page = 1;
+    for (const BandPages* band : BandsInOrder()) {
+        for (std::size_t k = 0; k < band->pages.size(); ++k) {
+            if (k > 0)
+                out.Append(Printed("\n          \t\t\t\t\t\t\tPage: %ld", page + static_cast<long>(k)));
+            out.Append(band->pages[k]);
+        }
+        if (band->lines + 1 < 60)
+            out.Append(std::string(static_cast<std::size_t>(60 - (band->lines + 1)), '\n'));
+        page += static_cast<long>(band->pages.size());
+        out.Raw(wxString::Format(wxT("\n          Band Totals:\tContacts: %ld\t\tPoints: %ld\t\tPage: %ld\n"),
+                                 band->contacts, band->points, page));
+    }
     return out.Bytes();
+}
+
+std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows)
+{
+    return WrittenFromRows<ZqLogWriter>(form, rows);
+}
+
+std::string ZqLogBytes(const ZqForm& form, wxSQLite3Database& db)
+{
+    return WrittenFromLog<ZqLogWriter>(form, db, ReadEachZqRow);
 }
 
 wxString ZqFileName(const wxString& ownCall) { return OwnCallFileName(ownCall, wxT("_LogToSubmit.TXT")); }

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ extern const char* const ZqBandLabels[21];
 struct ZqRow {
     std::string zDTime, band, iBand, mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd, points, status, heading, name;
 };
+// Every contact in time order, each read into one record handed to `take`
+// (valid only during the call).
+void ReadEachZqRow(wxSQLite3Database& db, const std::function<void(const ZqRow&)>& take);
 // Every contact in time order.
 std::vector<ZqRow> ReadZqRows(wxSQLite3Database& db);
 
@@ -35,6 +40,19 @@ bool ZqExceedsSixHours(const std::vector<ZqRow>& rows);
 long ZqSectionScore(const wxString& section, bool sixHour, const std::vector<ZqRow>& rows);
 // The section choice: "%.5d  <section>" lines, highest first.
 std::vector<wxString> ZqSectionLines(bool sixHour, const std::vector<ZqRow>& rows);
+// What the section choice needs, counted as the contacts come in time
+// order: ZqExceedsSixHours and ZqSectionLines of the rows added.
+class ZqSectionTally {
+public:
+    void Add(const ZqRow& row);
+    bool ExceedsSixHours() const;
+    std::vector<wxString> Lines(bool sixHour) const;
+
+private:
+    bool any_ = false, within_ = true;
+    std::int64_t first_ = 0, last_ = 0;
+    long all_[12] = {}, sixHours_[12] = {};  // each section's points
+};
 // The log's band labels, each once, in ascending frequency.
 std::vector<wxString> ZqBandList(const std::vector<ZqRow>& rows);
 // "24 Hour Portable Operation - Single Operator", "Six Hour - Home Station", ...
@@ -50,8 +68,50 @@ struct ZqForm {
     wxString today;        // "dd/mm/yyyy"
 };
 
+// The file written as the contacts come, in time order: each row goes onto
+// its band's pages at once and into the summary's counts; the summary, then
+// each band's pages (bands in ascending frequency, pages numbered on through
+// the bands) are put together at the end.
+class ZqLogWriter {
+public:
+    explicit ZqLogWriter(const ZqForm& form);
+    void Add(const ZqRow& row);
+    // The whole file; empty when no row was added.
+    std::string Bytes() const;
+    // The bands of the rows added, each once, in ascending frequency (where
+    // two share one, the band first worked on it first).
+    std::vector<std::string> Bands() const;
+
+private:
+    // One band's pages; every page after its first starts a new text, as
+    // its number follows from the bands before it.
+    struct BandPages {
+        std::string band;
+        long lowestMhz = 0;     // the lowest frequency of its contacts
+        long lowestAt = 0;      // the first contact on that frequency
+        std::vector<OutputText> pages;
+        int lines = -5, group = 0;
+        long contacts = 0, points = 0;
+        bool within = true;
+    };
+    BandPages& BandOf(const ZqRow& row, long mhz);
+    std::vector<const BandPages*> BandsInOrder() const;
+    void AddToBand(BandPages& band, const ZqRow& row, long mhz);
+
+    ZqForm form_;  // each text on one line
+    std::string call_, section_, year_, category_;
+    std::int64_t first_ = 0;
+    long added_ = 0;
+    long made_ = 0, available_ = 0, scoring_ = 0, claimed_ = 0;
+    bool summaryOpen_ = true;
+    std::vector<BandPages> bands_;
+    std::size_t lastBand_ = 0;
+};
+
 // The whole file: summary sheet, then each band's pages.
 std::string ZqLogBytes(const ZqForm& form, const std::vector<ZqRow>& rows);
+// The same of the log's contacts, read row by row.
+std::string ZqLogBytes(const ZqForm& form, wxSQLite3Database& db);
 
 // "<call before '/'>_LogToSubmit.TXT"; empty when the call is not letters and digits.
 wxString ZqFileName(const wxString& ownCall);

@@ -278,6 +278,8 @@ TEST_F(ZqfdImportTest, ListingWrittenFromTheLogImportsBackRowForRow)
     {
         ContestDbUse use;
         back = ReadZqRows(use.db());
+        // The file made as the rows are read is the one made of them all.
+        EXPECT_EQ(ZqLogBytes(SampleForm(), use.db()), ZqLogBytes(SampleForm(), back));
     }
     ASSERT_EQ(back.size(), log.size());
     for (std::size_t i = 0; i < log.size(); ++i) {

@@ -169,6 +169,26 @@ TEST(ZqfdLog, GroupsPagesSixHourCutAndDistances)
     EXPECT_NE(bytes.find("Scoring: 1\t(Made: 1)"), std::string::npos);
 }
 
+TEST(ZqfdLog, PagesNumberedOnThroughBandsWorkedInTurn)
+{
+    // Two bands worked in turn, each over two pages: the higher band's
+    // pages come after the whole of the lower one's, numbered on from it.
+    std::vector<ZqRow> rows;
+    for (int i = 0; i < 130; ++i)
+        rows.push_back(Row(wxString::Format("2026-10-10 %02d:%02d:00", 1 + i / 60, i % 60).utf8_str(),
+                           i % 2 ? " 20 m " : "  2 m ", i % 2 ? "14" : "144", "CW ", "VK2AA", i % 2 ? "1" : "3"));
+    const std::string bytes = ZqLogBytes(Form(), rows);
+    std::vector<std::string> marks;
+    for (std::size_t at = bytes.find("Page: "); at != std::string::npos; at = bytes.find("Page: ", at + 1))
+        marks.push_back(bytes.substr(at, bytes.find('\n', at) - at));
+    EXPECT_EQ(marks, (std::vector<std::string>{"Page: 2", "Page: 3", "Page: 4", "Page: 5"}));
+    const std::size_t twoMetres = bytes.find("( 20 m )"), twentyTotals = bytes.find("Points: 65\t\tPage: 3\n");
+    EXPECT_LT(twoMetres, twentyTotals);
+    EXPECT_LT(twentyTotals, bytes.find("(  2 m )"));
+    EXPECT_NE(bytes.find("Contacts: 65\t\tPoints: 195\t\tPage: 5\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Scoring: 130\t(Made: 130)\n\n\tScore:\t\tClaimed: 260"), std::string::npos);
+}
+
 TEST(ZqfdLog, BandsInAscendingFrequencyThenByFirstContactOnIt)
 {
     // A band's place is its lowest frequency, even when that is not on its
