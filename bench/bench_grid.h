@@ -1,6 +1,6 @@
 // What the grid benchmarks share: the bare reads of the rows a logging grid
-// shows (statements prepared once, before any clock starts, on a connection
-// of their own), the redraws timed beside them (an empty call right after a
+// shows (statements prepared once, before any clock starts, on the program's
+// own connection), the redraws timed beside them (an empty call right after a
 // store, calls as they are typed), the goals, the line that prints a pair
 // of figures with their ratio and goal, and the toolkit the cells are
 // measured in as the painters measure them.
@@ -47,16 +47,15 @@ inline std::size_t StepThrough(wxSQLite3Statement& st)
     return n;
 }
 
-// The bare reads of the open contest log, prepared once: the newest rows by
-// time (an empty call) and, for a typed call, the rows whose base call
-// begins with it (by the index of base calls) and those of exactly that
+// The bare reads of the open contest log, prepared once on the program's
+// own connection (whose page cache a store of its own keeps): the newest
+// rows by time (an empty call) and, for a typed call, the rows whose base
+// call begins with it (by the index of base calls) and those of exactly that
 // call.  `columns` are those the grid reads.
 class BareGridReads {
 public:
-    explicit BareGridReads(const char* columns = LoggedContactColumns())
+    explicit BareGridReads(const char* columns = LoggedContactColumns()) : db_(ContestDbUse().db())
     {
-        db_.Open(ContestDbPath());
-        PrepareContestConnection(db_);
         newest_ = Prepare(columns, "SELECT %s FROM contLog ORDER BY sql_zDTime DESC LIMIT ?;");
         beginning_ = Prepare(columns, "SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
                                       "ORDER BY sql_homeSign LIMIT ?;");
@@ -67,7 +66,6 @@ public:
         newest_.Finalize();
         beginning_.Finalize();
         station_.Finalize();
-        db_.Close();
     }
     BareGridReads(const BareGridReads&) = delete;
     BareGridReads& operator=(const BareGridReads&) = delete;
@@ -93,7 +91,7 @@ private:
         return db_.PrepareStatement(wxString::Format(wxString::FromUTF8(sql), wxString::FromUTF8(columns)));
     }
 
-    wxSQLite3Database db_;
+    wxSQLite3Database& db_;
     wxSQLite3Statement newest_, beginning_, station_;
 };
 

@@ -17,8 +17,8 @@
 // counted) and, for a contest with a re-score, a re-score of every band
 // that writes the log (the kept totals there, as after a redraw), then the
 // first redraw after it.
-// The bare reads are statements prepared once, before the timed loops, on a
-// connection of their own, that step through as many rows of the same
+// The bare reads are statements prepared once, before the timed loops, on
+// the program's own connection, that step through as many rows of the same
 // columns as the redraw shows: the newest rows by time for an empty call;
 // for a typed call, the rows whose base call begins with it (by the index
 // of base calls) and the rows of exactly that call.  Painting the window is

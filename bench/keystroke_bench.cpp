@@ -4,8 +4,10 @@
 // verdict on each partial call (the function its logging grid calls, on the
 // shared connection taken and given back), beside the bare prepared
 // statement that reads the same rows (the station's earlier contacts in the
-// contest's repeat scope), prepared once before the clock starts and only
-// bound and stepped for each keystroke.  Prints median and 99th percentile of
+// contest's repeat scope), prepared once on the program's own connection
+// before the clock starts and only bound and stepped for each keystroke.
+// The pass timed is the first: a contact is stored before each new call, as
+// by the Log QSO before it, and each call is new to the verdict.  Prints median and 99th percentile of
 // each, the goal (p99 at most 0.1 ms and at most 3x the bare statement) and
 // the ratio; then the country of each typed call (DXCCDB::LookupCountry,
 // goal p99 at most 0.02 ms) beside a bare prepared SELECT of the country
@@ -17,6 +19,8 @@
 #include "bench_support.h"
 #include "contests/contest_table.h"
 #include "contests/dxlayer.h"
+#include "core/contact_store.h"
+#include "core/ctables.h"
 #include "core/dxccdb.h"
 
 #include <wx/init.h>
@@ -230,10 +234,9 @@ void RunContest(const bench::BenchContest& c, int contacts)
     if (scope.mode)
         sql += " AND sql_Mode = ?";
     sql += ";";
-    wxSQLite3Database plain;
-    plain.Open(ContestDbPath());
-    PrepareContestConnection(plain);
-    sqlite3* handle = HandleOf(plain);
+    // On the program's own connection, as its verdict reads.
+    wxSQLite3Database& shared = ContestDbUse().db();
+    sqlite3* handle = HandleOf(shared);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(handle, sql.c_str(), -1, &st, nullptr);
     std::vector<std::string> bands, modes;
@@ -241,35 +244,51 @@ void RunContest(const bench::BenchContest& c, int contacts)
         bands.emplace_back(k.band.utf8_str());
         modes.emplace_back(k.mode.utf8_str());
     }
-    // Warm both once over.
-    for (int pass = 0; pass < 2; ++pass) {
-        const Stats program = bench::Measure(static_cast<int>(keys.size()), [&](int i) {
+    // The first pass: a contact is stored (untimed) before each new call, as
+    // by the Log QSO before it, so that each call is typed into a log the
+    // verdict has not seen.  Each keystroke's bare read follows its verdict.
+    std::vector<double> programUs, bareUs;
+    std::int64_t stored = lastMinute * 60;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k == 0 || !keys[k].typed.StartsWith(keys[k - 1].typed)) {
             ContestDbUse use;
-            Verdict(c.number, use.db(), keys[static_cast<std::size_t>(i)], lastMinute);
-        });
-        const Stats bare = bench::Measure(static_cast<int>(keys.size()), [&](int i) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            int p = 1;
-            sqlite3_bind_text(st, p++, keys[k].base.data(), static_cast<int>(keys[k].base.size()), SQLITE_STATIC);
-            if (scope.band)
-                sqlite3_bind_text(st, p++, bands[k].data(), static_cast<int>(bands[k].size()), SQLITE_STATIC);
-            if (scope.mode)
-                sqlite3_bind_text(st, p++, modes[k].data(), static_cast<int>(modes[k].size()), SQLITE_STATIC);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                sqlite3_column_text(st, 0);
-                sqlite3_column_text(st, 1);
-                sqlite3_column_text(st, 2);
-            }
-            sqlite3_reset(st);
-        });
-        if (pass == 1) {
-            std::printf("%-2s %-30s %6d contacts, %zu keystrokes | load %s\n", c.tag, c.name, contacts, keys.size(),
-                        bench::LoadAverage().c_str());
-            Report("verdict on a keystroke", program, bare, 100);
+            ContactRow r;
+            r.zDTime = MinuteText(stored / 60, static_cast<int>(stored % 60));
+            r.Band = keys[k].band;
+            r.iBand = BandToMHz(r.Band);
+            r.Mode = keys[k].mode;
+            r.callSign = r.homeSign = bench::StationCall(c, 900000 + static_cast<int>(k));
+            r.rptSent = r.rptRcvd = wxT("599");
+            InsertContact(use.db(), r, stored++);
         }
+        programUs.push_back(bench::Millis([&]() {
+                                ContestDbUse use;
+                                Verdict(c.number, use.db(), keys[k], lastMinute);
+                            }) *
+                            1000);
+        bareUs.push_back(bench::Millis([&]() {
+                             int p = 1;
+                             sqlite3_bind_text(st, p++, keys[k].base.data(), static_cast<int>(keys[k].base.size()),
+                                               SQLITE_STATIC);
+                             if (scope.band)
+                                 sqlite3_bind_text(st, p++, bands[k].data(), static_cast<int>(bands[k].size()),
+                                                   SQLITE_STATIC);
+                             if (scope.mode)
+                                 sqlite3_bind_text(st, p++, modes[k].data(), static_cast<int>(modes[k].size()),
+                                                   SQLITE_STATIC);
+                             while (sqlite3_step(st) == SQLITE_ROW) {
+                                 sqlite3_column_text(st, 0);
+                                 sqlite3_column_text(st, 1);
+                                 sqlite3_column_text(st, 2);
+                             }
+                             sqlite3_reset(st);
+                         }) *
+                         1000);
     }
+    std::printf("%-2s %-30s %6d contacts, %zu keystrokes | load %s\n", c.tag, c.name, contacts, keys.size(),
+                bench::LoadAverage().c_str());
+    Report("verdict on a keystroke", bench::Summarise(programUs), bench::Summarise(bareUs), 100);
     sqlite3_finalize(st);
-    plain.Close();
     std::fflush(stdout);
     bench::CloseBenchLog(folder);
 }

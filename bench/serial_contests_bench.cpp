@@ -1,7 +1,8 @@
 // QRP Hours and the 80 m sprint on generated 100,000-contact logs: the
 // logging grid's redraw for a typed call (the contest's own grid function on
 // the shared connection: queries, verdict, cells) beside the bare queries of
-// the same rows, and the re-score beside one bare SELECT of all rows.  Prints
+// the same rows (as many as the grid shows, on the program's own
+// connection), and the re-score beside one bare SELECT of all rows.  Prints
 // each time and the ratio.
 //
 // Then the next serial as Esc finds it (NextSerialFromLog on the shared
@@ -115,19 +116,17 @@ std::vector<wxString> TypedCalls()
     return typed;
 }
 
-// The rows a grid for a typed call reads, stepped through on a connection of
-// their own with the statements prepared once: `listing` bound with the typed
-// text and its prefix end (after the band when the listing is by band), then
-// every contact of the station.
+// The rows a grid for a typed call reads, stepped through on the program's
+// own connection with the statements prepared once: `listing` bound with the
+// typed text and its prefix end (after the band when the listing is by band)
+// and as many rows as the grid showed, then every contact of the station.
 class BareGridReads {
 public:
-    BareGridReads(const char* listing, bool byBand) : byBand_(byBand)
+    BareGridReads(const char* listing, bool byBand) : byBand_(byBand), db_(ContestDbUse().db())
     {
         const char* const columns =
             "sql_rowId, sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, sql_Points, "
             "sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Name, sql_Seq, sql_nPref, sql_nCtry";
-        db_.Open(ContestDbPath());
-        PrepareContestConnection(db_);
         listing_ = db_.PrepareStatement(wxString::Format(wxString::FromUTF8(listing), columns));
         station_ = db_.PrepareStatement(wxString::Format(
             wxT("SELECT %s FROM contLog WHERE sql_homeSign = ? ORDER BY sql_zDTime, sql_rowId;"), columns));
@@ -136,18 +135,18 @@ public:
     {
         listing_.Finalize();
         station_.Finalize();
-        db_.Close();
     }
     BareGridReads(const BareGridReads&) = delete;
     BareGridReads& operator=(const BareGridReads&) = delete;
 
-    void Read(const wxString& typed, const wxString& band)
+    void Read(const wxString& typed, const wxString& band, std::size_t rows)
     {
         int p = 1;
         if (byBand_)
             listing_.Bind(p++, band);
         listing_.Bind(p++, typed);
-        listing_.Bind(p, typed + wxUniChar(0x10FFFF));
+        listing_.Bind(p++, typed + wxUniChar(0x10FFFF));
+        listing_.Bind(p, static_cast<int>(rows));
         bench::StepAndReset(listing_);
         station_.Bind(1, typed);
         bench::StepAndReset(station_);
@@ -155,7 +154,7 @@ public:
 
 private:
     bool byBand_;
-    wxSQLite3Database db_;
+    wxSQLite3Database& db_;
     wxSQLite3Statement listing_, station_;
 };
 
@@ -270,19 +269,22 @@ int main(int argc, char** argv)
     Rescore("QRP Hours", QhContestNumber);
     {
         double cells = 0;
+        std::vector<std::size_t> shown(runs);
         const Stats redraw = Measure(runs, [&](int i) {
             QhGridInput in;
             in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
             in.band = i % 2 ? wxT(" 80 m ") : wxT(" 40 m ");
             in.mode = wxT("CW ");
             in.rowCount = 20;
-            cells += static_cast<double>(QhGrid(in).cells.size());
+            shown[static_cast<std::size_t>(i)] = QhGrid(in).cells.size();
+            cells += static_cast<double>(shown[static_cast<std::size_t>(i)]);
         });
         BareGridReads bare("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? AND sql_homeSign < ? "
-                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId LIMIT ?;",
                            true);
         const Stats plain = Measure(runs, [&](int i) {
-            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT(" 80 m ") : wxT(" 40 m "));
+            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], i % 2 ? wxT(" 80 m ") : wxT(" 40 m "),
+                      shown[static_cast<std::size_t>(i)]);
         });
         Report("QRP Hours", redraw, plain, cells / runs);
     }
@@ -295,18 +297,20 @@ int main(int argc, char** argv)
     Rescore("80 m sprint", QxContestNumber);
     {
         double cells = 0;
+        std::vector<std::size_t> shown(runs);
         const Stats redraw = Measure(runs, [&](int i) {
             QxGridInput in;
             in.callText = typed[static_cast<std::size_t>(i) % typed.size()];
             in.mode = i % 2 ? wxT("CW ") : wxT("SSB");
             in.rowCount = 20;
-            cells += static_cast<double>(QxGrid(in).cells.size());
+            shown[static_cast<std::size_t>(i)] = QxGrid(in).cells.size();
+            cells += static_cast<double>(shown[static_cast<std::size_t>(i)]);
         });
         BareGridReads bare("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? "
-                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;",
+                           "ORDER BY sql_homeSign, sql_zDTime, sql_rowId LIMIT ?;",
                            false);
         const Stats plain = Measure(runs, [&](int i) {
-            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], wxString());
+            bare.Read(typed[static_cast<std::size_t>(i) % typed.size()], wxString(), shown[static_cast<std::size_t>(i)]);
         });
         Report("80 m sprint", redraw, plain, cells / runs);
     }
