@@ -2,16 +2,20 @@
 
 #include "core/dbmngr.h"
 #include "core/number_text.h"
+#include "shell/held_input_ui.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
+
+#include <memory>
 
 namespace {
 
 LockWaitNotice* shownNotice = nullptr;
+// The operator's input while the notice is up.
+std::unique_ptr<HeldInput> heldInput;
 
 }  // namespace
 
@@ -46,6 +50,8 @@ void LockWaitNotice::OnClose(wxCloseEvent& event)
 bool ObserveContestDbWait(int waitedMs)
 {
     if (waitedMs < 0) {
+        // The keys typed meanwhile go to the windows once the action is done.
+        heldInput.reset();
         if (shownNotice) {
             shownNotice->Hide();
             shownNotice->Destroy();
@@ -57,11 +63,14 @@ bool ObserveContestDbWait(int waitedMs)
         return true;
     if (!shownNotice) {
         shownNotice = new LockWaitNotice(wxTheApp->GetTopWindow());
-        shownNotice->Show();
+        // The keyboard stays with the window the operator types in.
+        shownNotice->ShowWithoutActivating();
         shownNotice->Update();
+        heldInput = std::make_unique<HeldInput>(shownNotice);
     }
-    // Only the notice takes input while the action waits.
-    wxSafeYield(shownNotice, true);
+    // Only the notice takes clicks while the action waits; keys are kept.
+    if (heldInput)
+        heldInput->Serve();
     return !(shownNotice && shownNotice->Cancelled());
 }
 

@@ -29,9 +29,11 @@ private:
     bool cancelled_ = false;
 };
 
-// The contest database's wait observer: shows the notice on the first call,
-// keeps the windows alive while the station waits (only the notice takes
-// input), and closes the notice when the wait ends (-1).  False once the
+// The contest database's wait observer: shows the notice on the first call
+// (the keyboard stays where it was), keeps the windows alive while the
+// station waits (only the notice takes clicks; every key typed meanwhile is
+// kept, see HeldInput), and closes the notice when the wait ends (-1), when
+// the kept keys go on to the windows in the order typed.  False once the
 // operator pressed Cancel.
 bool ObserveContestDbWait(int waitedMs);
 
