@@ -34,6 +34,12 @@ trap show_times EXIT
 ./tools/install-deps.sh
 phase_done install
 
+# The layering rules of the sources' includes and the size of the joined
+# include knots (a few seconds): a change that breaks them stops the run
+# here, with what grew, before the build.
+python3 tools/architecture-check.py
+phase_done "architecture check"
+
 # The program, the reference data, the help book and the tests; no
 # benchmarks (CI runs none).  Optimised as always, with line tables for
 # debug information: every report still names its file and line, and the
