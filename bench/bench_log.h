@@ -154,16 +154,14 @@ inline void StepAndReset(wxSQLite3Statement& st)
 }
 
 // The two SELECTs of the grid for a typed call on its band (or on every
-// band), prepared once on a connection of their own: the contacts of the time
+// band), prepared once on the program's own connection: the contacts of the time
 // window of every station whose base call begins with the typed one, then
 // every contact of exactly that station.
 class BareTypedGridReads {
 public:
-    BareTypedGridReads()
+    BareTypedGridReads() : db_(ContestDbUse().db())
     {
         const wxString columns = wxString::FromUTF8(LoggedContactColumns());
-        db_.Open(ContestDbPath());
-        PrepareContestConnection(db_);
         const wxString window = wxT("SELECT %s FROM contLog WHERE %ssql_zDTime >= ? AND sql_zDTime <= ? "
                                     "AND sql_homeSign >= ? AND sql_homeSign < ? "
                                     "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;");
@@ -177,7 +175,6 @@ public:
         bandWindow_.Finalize();
         window_.Finalize();
         station_.Finalize();
-        db_.Close();
     }
     BareTypedGridReads(const BareTypedGridReads&) = delete;
     BareTypedGridReads& operator=(const BareTypedGridReads&) = delete;
@@ -199,7 +196,7 @@ public:
     }
 
 private:
-    wxSQLite3Database db_;
+    wxSQLite3Database& db_;
     wxSQLite3Statement bandWindow_, window_, station_;
 };
 

@@ -42,7 +42,6 @@
 #include "contests/dxlayer.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
-#include "contests/kept_grid_cells.h"
 #include "contests/memlc.h"
 #include "contests/odxc.h"
 #include "contests/pocc.h"
@@ -76,7 +75,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -122,10 +120,6 @@ Shown DxShown(const DxGridRules& rules, const Ask& a, const wxString& category)
     DxGridInput in = BaseInput<DxGridInput>(a);
     in.band = a.band;
     in.category = category;
-    // The cells kept from redraw to redraw, as the painter keeps them.
-    static std::map<const DxGridRules*, KeptGridCells> kept;
-    in.keptCells = &kept[&rules];
-    in.cellsFace = wxT("the painters' face");
     return ShownOf(DxGrid(rules, in));
 }
 

@@ -186,7 +186,6 @@ const DxGridRules& AaGridRules()
         DxGridRules g;
         g.rules = &RulesOf(phone);
         g.cell = AaGridCell;
-        g.cellsDependOn = [] { return AsiaSide() ? wxString(wxT("Asia")) : wxString(); };
         g.entryColours = ModeEntryColours;  // cyan in CW
         g.summary = AaSummary;
         g.score = AaScoreLabels;

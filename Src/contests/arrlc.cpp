@@ -399,7 +399,6 @@ const DxGridRules& ArGridRules()
         DxGridRules g;
         g.rules = &ArRules();
         g.cell = ArGridCell;
-        g.cellsDependOn = [] { return ArWveStation(Config()) ? wxString(wxT("W/VE")) : wxString(); };
         g.entryColours = [](const wxString&) { return Colours{}; };
         g.summary = [](const DxTotals& totals, const wxString& band, const TextWidth& width) {
             return ArSummary(totals, ArWorkedCodes{}, band, width);

@@ -3,7 +3,6 @@
 #include "contests/alarac.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
-#include "contests/kept_grid_cells.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -619,32 +618,11 @@ DxGridModel ReadDxGridOnce(wxSQLite3Database& db, const DxGridRules& g, const Dx
 
 }  // namespace
 
-namespace {
-
-// The cells of the contacts read, those of earlier redraws taken back when
-// the painter keeps them.
-void FinishDxGrid(DxGridModel& m, const DxGridRules& rules, const DxGridInput& input,
-                  const std::vector<LoggedContact>& shown)
-{
-    const auto make = [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); };
-    if (!input.keptCells) {
-        FinishGridCells(m, input, shown, make);
-        return;
-    }
-    wxString maker = input.cellsFace + (m.countryDb ? wxT("|countries") : wxT("|"));
-    if (rules.cellsDependOn)
-        maker += rules.cellsDependOn();
-    input.keptCells->StartRedraw(maker);
-    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return input.keptCells->CellOf(c, make); });
-}
-
-}  // namespace
-
 DxGridModel DxGrid(wxSQLite3Database& db, const DxGridRules& rules, const DxGridInput& input)
 {
     std::vector<LoggedContact> shown;
     DxGridModel m = ReadDxGrid(db, rules, input, shown);
-    FinishDxGrid(m, rules, input, shown);
+    FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
     return m;
 }
 
@@ -654,7 +632,9 @@ DxGridModel DxGrid(const DxGridRules& rules, const DxGridInput& input)
     return ReadGridModel<DxGridModel>(
         rules.rules->params->sourceName, __LINE__,
         [&](wxSQLite3Database& db) { return ReadDxGrid(db, rules, input, shown); },
-        [&](DxGridModel& m) { FinishDxGrid(m, rules, input, shown); });
+        [&](DxGridModel& m) {
+            FinishGridCells(m, input, shown, [&](const LoggedContact& c) { return rules.cell(c, input.width, m.countryDb); });
+        });
 }
 
 // ---------------------------------------------------------------------------

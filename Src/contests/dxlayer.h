@@ -44,7 +44,6 @@
 #include <vector>
 
 class wxSQLite3Database;
-class KeptGridCells;
 struct StatBins;
 struct ScanTable;
 struct ScanContext;
@@ -322,10 +321,6 @@ struct DxGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
-    // The painter's cells of earlier redraws, measured in `cellsFace`
-    // (the face `width` measures); none: every cell is made.
-    KeptGridCells* keptCells = nullptr;
-    wxString cellsFace;
 };
 
 struct DxGridModel {
@@ -353,10 +348,6 @@ struct DxGridRules {
     const DxRules* rules = nullptr;
     // The cell of a contact; `countryDb`: the country database is there.
     std::function<GridCell(const LoggedContact&, const TextWidth&, bool countryDb)> cell;
-    // What a cell depends on beside its contact, the face and the country
-    // database, as a text (a cell kept from an earlier redraw is made again
-    // when it changes); null: nothing.
-    std::function<wxString()> cellsDependOn;
     // Entry colours while nothing is wrong.
     std::function<Colours(const wxString& mode)> entryColours;
     // Null: the contest shows no summary box.

@@ -10,15 +10,12 @@
 #include "core/label_ui.h"
 #include "core/text_field.h"
 #include "contests/grid_host_ui.h"
-#include "contests/kept_grid_cells.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/entry_screen_ui.h"
-#include <wx/grid.h>
 #include <wx/panel.h>
 
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -68,10 +65,6 @@ int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, 
     input.rcvdText = frame->nmbRcvd ? frame->nmbRcvd->GetValue() : wxString();
     input.category = GetField(Config().cf_Category);
     input.country = DxCountryPickOf(*frame).text;
-    // The cells of each contest's grid are kept from redraw to redraw.
-    static std::unordered_map<const DxGridRules*, KeptGridCells> keptCells;
-    input.keptCells = &keptCells[&rules];
-    input.cellsFace = frame->logGrid->GetDefaultCellFont().GetNativeFontInfoDesc();
     const DxGridModel model = DxGrid(rules, input);
 
     ShowGridModel(panel, *frame, model, width, painterName);

@@ -7,13 +7,7 @@
 #include "core/arcall.h"
 #include "dx_fixture.h"
 #include "random_calls.h"
-#include "contests/contest_table.h"
-#include "contests/kept_grid_cells.h"
 #include "contests/stat_bins.h"
-#include "core/dbmngr.h"
-#include "scoring/scans.h"
-
-#include <wx/wxsqlite3.h>
 
 using namespace testing_support;
 
@@ -42,11 +36,8 @@ protected:
         input.mode = wxT("CW ");
         input.category = category;
         input.country = DxLookupCountry(call);
-        input.keptCells = kept;
-        input.cellsFace = wxT("face");
         return DxGrid(SaGridRules(), input);
     }
-    KeptGridCells* kept = nullptr;
 };
 
 }  // namespace
@@ -164,46 +155,6 @@ TEST_F(SaccTest, LoggedStatusesPointsAndKeys)
         EXPECT_EQ(p[i], points[i]) << i;
         EXPECT_EQ(k[i], keys[i]) << i;
     }
-}
-
-namespace {
-
-// A cell's colour as a number; -1 none.
-long Colour(const std::optional<RgbColour>& c) { return c ? c->red * 65536L + c->green * 256L + c->blue : -1; }
-
-}  // namespace
-
-// The painter keeps the cells from redraw to redraw: each redraw shows what
-// one made anew shows, after a store, an edit and a re-score alike.
-TEST_F(SaccTest, KeptCellsShowWhatCellsMadeAnewShow)
-{
-    KeptGridCells cells;
-    const auto same = [&](const wxString& call, const char* when) {
-        kept = &cells;
-        const DxGridModel withKept = Grid(call, wxT(" 20 m "));
-        kept = nullptr;
-        const DxGridModel anew = Grid(call, wxT(" 20 m "));
-        ASSERT_EQ(withKept.cells.size(), anew.cells.size()) << when;
-        for (std::size_t i = 0; i < anew.cells.size(); ++i) {
-            EXPECT_EQ(withKept.cells[i].text, anew.cells[i].text) << when << i;
-            EXPECT_EQ(Colour(withKept.cells[i].background), Colour(anew.cells[i].background)) << when << i;
-            EXPECT_EQ(Colour(withKept.cells[i].foreground), Colour(anew.cells[i].foreground)) << when << i;
-            EXPECT_EQ(withKept.cells[i].seq, anew.cells[i].seq) << when << i;
-        }
-    };
-    Log(wxT("SM5CC"), wxT(" 20 m "));
-    Log(wxT("LA1AB"), wxT(" 20 m "));
-    same(wxString(), "first");
-    Log(wxT("SM5CC"), wxT(" 20 m "));  // a repeat
-    same(wxString(), "after a store");
-    same(wxT("SM5"), "typed");
-    {
-        ContestDbUse use;
-        use.db().ExecuteUpdate("UPDATE contLog SET sql_Status = 'D', sql_callSign = 'SM5CD' WHERE sql_callSign = 'LA1AB';");
-    }
-    same(wxString(), "after an edit");
-    EXPECT_EQ(RunScanDups(DescriptorOf(SaContestNumber), wxT("All")), ScanOutcome::Rescored);
-    same(wxString(), "after a re-score");
 }
 
 TEST_F(SaccTest, GridWarningsAndNewMultiplier)
