@@ -22,6 +22,13 @@
 // Log QSO's 3 s, the 99th percentile of every heartbeat gap, and the ratio
 // of the worst gaps.  Same goals.
 //
+// Then the first key typed into the call field after a start (the log's kept
+// counts counted off the main thread as the program's start does, while the
+// main window comes up), and the key typed after it: the longest gap of the
+// loop from each key.  Prints per log size both, the first against the
+// later one (goal: at most 2 times), and the first key at 100,000 against
+// the same at 1,000.
+//
 // Needs a display:
 // Before both, the opening of a log window: each of the three windows opened
 // by its button three times (closed again after 1.5 s of the loop), then the
@@ -29,9 +36,10 @@
 // log size the worst longest gap of each, and the gap at 100,000 against the
 // same at 1,000 (the baseline).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations|--open-windows] [contacts...]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations|--open-windows|--first-key] [contacts...]
 // contacts: 1,000 and 100,000 when not given; --three-stations runs only the
-// three stations' part, --open-windows only the opening.
+// three stations' part, --open-windows only the opening, --first-key only
+// the first key.
 //
 // An other station alone (what the benchmark starts; no display needed):
 //   main_loop_bench --other-station folder station status-port update-port
@@ -47,6 +55,7 @@
 #include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/dbmngr.h"
+#include "core/log_totals.h"
 #include "core/net_channel.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -501,6 +510,38 @@ Figures RunLog(int contacts, int logged, bool team)
 }
 
 // ---------------------------------------------------------------------------
+// The first key after a start.
+
+struct KeyFigures {
+    double first = 0, later = 0;
+};
+
+KeyFigures RunFirstKey(int contacts)
+{
+    const std::filesystem::path folder = EmptyBenchFolder();
+    const wxString path = wxString::FromUTF8(folder.string());
+
+    BenchClock clock;
+    ResetShellState();
+    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
+    PrepareStation(path, *settings, wxT("Locl"), contacts);
+    // A start: a connection of its own, the kept counts counted ahead.
+    ResetContestDb();
+    CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
+    QuonFrame* frame = ShowMainWindow();
+    for (int waited = 0; waited < 10000 && !LogTotalsAheadDone(); waited += 200)
+        LongestGap(200, [] {});
+    Choose(frame->bandBox, " 20 m ");
+    Choose(frame->modeBox, "SSB");
+    LongestGap(500, [] {});
+    KeyFigures figures;
+    figures.first = LongestGap(800, [frame] { frame->callSign->AppendText(wxT("V")); });
+    figures.later = LongestGap(800, [frame] { frame->callSign->AppendText(wxT("K")); });
+    EndStation(frame, settings, folder);
+    return figures;
+}
+
+// ---------------------------------------------------------------------------
 // Opening a log window.
 
 // The longest gaps of the main loop while a log window opens and gets its
@@ -576,13 +617,21 @@ void PrintOpeningRatios(const std::vector<int>& sizes, const std::vector<Opening
 
 void PrintRatio(const char* lead, const std::vector<int>& sizes, const std::vector<Figures>& all)
 {
-    if (all.size() < 2)
+    if (all.empty())
         return;
+    bool bounded = true;
+    for (const Figures& f : all)
+        bounded = bounded && f.worst <= 100.0;
+    if (all.size() < 2) {
+        std::printf("%sworst gap %.1f ms; goal: at most 100 ms %s\n", lead, all.back().worst,
+                    bounded ? "met" : "NOT met");
+        return;
+    }
     const double ratio = all.back().worst / all.front().worst;
     std::printf("%sworst gap at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: ratio %.2f; goals: at most "
-                "100 ms %s, ratio at most 1.5 %s\n",
+                "100 ms at every size %s, ratio at most 1.5 %s\n",
                 lead, sizes.back(), all.back().worst, sizes.front(), all.front().worst, ratio,
-                all.back().worst <= 100.0 ? "met" : "NOT met", ratio <= 1.5 ? "met" : "NOT met");
+                bounded ? "met" : "NOT met", ratio <= 1.5 ? "met" : "NOT met");
 }
 
 }  // namespace
@@ -612,17 +661,40 @@ int main(int argc, char** argv)
     InstallCompactTheme();
     MakeSharedFonts();
     std::vector<int> sizes;
-    bool teamOnly = false, openingOnly = false;
+    bool teamOnly = false, openingOnly = false, firstKeyOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--three-stations") == 0)
             teamOnly = true;
         else if (std::strcmp(argv[i], "--open-windows") == 0)
             openingOnly = true;
+        else if (std::strcmp(argv[i], "--first-key") == 0)
+            firstKeyOnly = true;
         else
             sizes.push_back(std::max(1, std::atoi(argv[i])));
     }
     if (sizes.empty())
         sizes = {1000, 100000};
+    if (firstKeyOnly || (!teamOnly && !openingOnly)) {
+        std::vector<KeyFigures> keys;
+        for (int contacts : sizes) {
+            const KeyFigures f = RunFirstKey(contacts);
+            keys.push_back(f);
+            std::printf("%7d contacts: longest gap of the main loop at the first key typed after a start %6.1f ms, "
+                        "at the key after it (baseline) %6.1f ms: ratio %.2f; goal: at most 2 %s (load average %s)\n",
+                        contacts, f.first, f.later, f.first / f.later, f.first <= 2 * f.later ? "met" : "NOT met",
+                        LoadAverage().c_str());
+            std::fflush(stdout);
+        }
+        if (keys.size() > 1)
+            std::printf("first key after a start at %d contacts %.1f ms, baseline (%d contacts) %.1f ms: ratio %.2f\n",
+                        sizes.back(), keys.back().first, sizes.front(), keys.front().first,
+                        keys.back().first / keys.front().first);
+        if (firstKeyOnly) {
+            FreeSharedFonts();
+            wxEntryCleanup();
+            return 0;
+        }
+    }
     if (openingOnly || !teamOnly) {
         const int rounds = 3;
         std::vector<OpeningFigures> opening;

@@ -2,6 +2,7 @@
 
 #include "contests/contest_descriptor.h"
 #include "contests/contest_texts.h"
+#include "contests/typed_groupings.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dates.h"
@@ -724,10 +725,39 @@ const KeptGrouping& GridBandsGrouping()
     return listed;
 }
 
+const KeptGrouping& TypedPrefixGrouping(bool timed)
+{
+    // The contacts by band and the first two characters of the base call;
+    // the same of those that WholeLogRange takes.
+    static const KeptGrouping prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
+    static const KeptGrouping timedPrefixes{
+        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}, WholeLogCondition};
+    return timed ? timedPrefixes : prefixes;
+}
+
+const KeptGrouping& TypedDayPrefixGrouping()
+{
+    // The contacts by band, date, the first KeptDayPrefixLength characters
+    // of the base call and mode, of those whose time lies within the day of
+    // its own date: a time between "<date> 00:00:00" and "<date> 23:59:59"
+    // begins with the date.
+    static const KeptGrouping dayPrefixes{
+        "grid_day_prefix_modes",
+        {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)", "sql_Mode"},
+        {"1"},
+        "typeof(sql_zDTime) = 'text' AND sql_zDTime >= substr(sql_zDTime, 1, 10) || ' 00:00:00' "
+        "AND sql_zDTime <= substr(sql_zDTime, 1, 10) || ' 23:59:59'"};
+    return dayPrefixes;
+}
+
 std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described)
 {
-    // Remembrance Day and the field day read the log totals only.
-    return described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
+    // Remembrance Day and the field day read the log totals for the grid,
+    // and every contest the counts of a short typed call.
+    std::vector<KeptGrouping> groupings =
+        described.firstGridGroupings ? described.firstGridGroupings() : std::vector<KeptGrouping>();
+    groupings.push_back(TypedPrefixGrouping(false));
+    return groupings;
 }
 
 std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
@@ -998,11 +1028,6 @@ namespace {
 
 std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
 {
-    // The contacts by band and the first two characters of the base call;
-    // the same of those that WholeLogRange takes.
-    static const KeptGrouping prefixes{"grid_prefixes", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}};
-    static const KeptGrouping timedPrefixes{
-        "grid_prefixes_timed", {"sql_Band", "substr(sql_homeSign, 1, 2)"}, {"1"}, WholeLogCondition};
     // Only the groups of the band whose two characters begin with the prefix
     // are read.
     std::string condition = "substr(k1, 1, " + std::to_string(prefix.length()) + ") = ?";
@@ -1012,7 +1037,7 @@ std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const w
         values.insert(values.begin(), band);
     }
     std::size_t n = 0;
-    ReadKeptGroupsWhere(db, timed ? timedPrefixes : prefixes, condition, values, [&n](wxSQLite3ResultSet& rows) {
+    ReadKeptGroupsWhere(db, TypedPrefixGrouping(timed), condition, values, [&n](wxSQLite3ResultSet& rows) {
         n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
     });
     return n;
@@ -1021,16 +1046,6 @@ std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const w
 std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
                                const wxString& prefix, const std::optional<ModeMatch>& mode)
 {
-    // The contacts by band, date, the first KeptDayPrefixLength characters
-    // of the base call and mode, of those whose time lies within the day of
-    // its own date: a time between "<date> 00:00:00" and "<date> 23:59:59"
-    // begins with the date.
-    static const KeptGrouping dayPrefixes{
-        "grid_day_prefix_modes",
-        {"sql_Band", "substr(sql_zDTime, 1, 10)", "substr(sql_homeSign, 1, 3)", "sql_Mode"},
-        {"1"},
-        "typeof(sql_zDTime) = 'text' AND sql_zDTime >= substr(sql_zDTime, 1, 10) || ' 00:00:00' "
-        "AND sql_zDTime <= substr(sql_zDTime, 1, 10) || ' 23:59:59'"};
     std::string condition = "k0 = ? AND k1 = ? AND substr(k2, 1, " + std::to_string(prefix.length()) + ") = ?";
     std::vector<wxString> values{band, date, prefix};
     if (mode) {
@@ -1038,7 +1053,7 @@ std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, cons
         values.push_back(mode->mode);
     }
     std::size_t n = 0;
-    ReadKeptGroupsWhere(db, dayPrefixes, condition, values, [&n](wxSQLite3ResultSet& rows) {
+    ReadKeptGroupsWhere(db, TypedDayPrefixGrouping(), condition, values, [&n](wxSQLite3ResultSet& rows) {
         n += static_cast<std::size_t>(rows.GetInt64(4).GetValue());
     });
     return n;

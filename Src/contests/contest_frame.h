@@ -455,9 +455,9 @@ std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
 // The grouping KeptBandCount keeps: the rows of each band the whole-log
 // listing takes.
 const KeptGrouping& GridBandsGrouping();
-// The kept groupings the first logging grid of the contest described reads
-// (none for a contest whose grid reads the log totals only): counted ahead
-// at the start and again after a re-score.
+// The kept groupings the first logging grid of the contest described and a
+// short typed call read (TypedPrefixGrouping): counted ahead at the start
+// and again after a re-score.
 std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described);
 // The listing of every contact of the log in call or time order.
 ContactListing WholeLogListing(int tableOrder);

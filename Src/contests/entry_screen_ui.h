@@ -206,7 +206,6 @@ public:
     wxGrid* logGrid = nullptr;
     wxGrid* vlogGrid = nullptr;
     GridCellKeys logGridRows;
-    wxArrayString vlogGridRows;
     std::int32_t gridRowCount = 0;
     wxTextCtrl* summaryText = nullptr;
     wxTextCtrl* otherText = nullptr;

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "contests/contest_texts.h"
+#include "contests/typed_groupings.h"
 #include "contests/grid_read.h"
 #include "scoring/scans.h"
 #include "core/shell_state.h"
@@ -390,7 +391,9 @@ std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxStr
 
 }  // namespace
 
-std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest)
+namespace {
+
+std::vector<KeptGrouping> LocatorGridGroupings(int contest)
 {
     switch (contest) {
     case 6:
@@ -402,6 +405,17 @@ std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest)
     default:
         return {};
     }
+}
+
+}  // namespace
+
+std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest)
+{
+    // And the counts a short typed call reads over the log and over a day.
+    std::vector<KeptGrouping> groupings = LocatorGridGroupings(contest);
+    groupings.push_back(TypedPrefixGrouping(true));
+    groupings.push_back(TypedDayPrefixGrouping());
+    return groupings;
 }
 
 std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)

@@ -67,16 +67,22 @@ std::vector<StatRow> ReadStatRows(wxSQLite3Database& db)
     rows.reserve(static_cast<std::size_t>(std::max(0, db.ExecuteScalar("SELECT count(*) FROM contLog;"))));
     wxSQLite3ResultSet rs = db.ExecuteQuery(
         "SELECT sql_zDTime,sql_Status,sql_Band,sql_Points,sql_nPref,sql_nCtry FROM contLog ORDER BY sql_zDTime;");
-    while (rs.NextRow()) {
-        StatRow& r = rows.emplace_back();
-        r.zDTime = Bytes(rs, 0);
-        r.status = Bytes(rs, 1);
-        r.band = Bytes(rs, 2);
-        r.points = ClampedToInt(LeadingNumberAfterSpace(Bytes(rs, 3)));
-        r.nPref = Bytes(rs, 4);
-        r.nCtry = Bytes(rs, 5);
-    }
+    while (rs.NextRow())
+        rows.push_back(MakeStatRow(Bytes(rs, 0), Bytes(rs, 1), Bytes(rs, 2), Bytes(rs, 3), Bytes(rs, 4), Bytes(rs, 5)));
     return rows;
+}
+
+StatRow MakeStatRow(std::string_view zDTime, std::string_view status, std::string_view band, std::string_view points,
+                    std::string_view nPref, std::string_view nCtry)
+{
+    StatRow r;
+    r.zDTime = zDTime;
+    r.status = status;
+    r.band = band;
+    r.points = ClampedToInt(LeadingNumberAfterSpace(points));
+    r.nPref = nPref;
+    r.nCtry = nCtry;
+    return r;
 }
 
 namespace {

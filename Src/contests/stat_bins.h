@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxSQLite3Database;
@@ -55,6 +56,14 @@ struct StatRow {
     int points = 0;  // sql_Points read as a leading integer
     std::string nPref, nCtry;
 };
+
+// The row of a contact's stored texts (sql_Points read as a leading integer).
+StatRow MakeStatRow(std::string_view zDTime, std::string_view status, std::string_view band, std::string_view points,
+                    std::string_view nPref, std::string_view nCtry);
+
+// The columns a StatRow is made of, in MakeStatRow's order.
+inline constexpr const char* StatRowColumns[] = {"sql_zDTime", "sql_Status", "sql_Band",
+                                                 "sql_Points", "sql_nPref",  "sql_nCtry"};
 
 // The rows of contLog in time order (none when the table does not exist).
 std::vector<StatRow> ReadStatRows(wxSQLite3Database& db);

@@ -9,6 +9,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <string>
+
 namespace {
 
 const char* const InsertContestRow = "INSERT INTO Contest (                        cont_Quonver  )   VALUES (?);";
@@ -125,6 +127,23 @@ void CreateLookupIndexes(wxSQLite3Database& db)
         db.ExecuteUpdate("DROP INDEX IF EXISTS sql_Band_zDTime_Idx;");
 }
 
+void CreateLogChangeTracking(wxSQLite3Database& db)
+{
+    const std::string keep = std::to_string(KeptLogChanges);
+    const auto note = [&keep](const char* row) {
+        return std::string("INSERT INTO contLogChanges (rowId) VALUES (") + row +
+               ".sql_rowId); DELETE FROM contLogChanges WHERE change <= (SELECT max(change) FROM contLogChanges) - " +
+               keep + "; END;";
+    };
+    db.ExecuteUpdate("CREATE TABLE IF NOT EXISTS contLogChanges (change INTEGER PRIMARY KEY, rowId INTEGER NOT NULL);");
+    db.ExecuteUpdate(("CREATE TRIGGER IF NOT EXISTS contLogChanges_insert AFTER INSERT ON contLog BEGIN " + note("NEW"))
+                         .c_str());
+    db.ExecuteUpdate(("CREATE TRIGGER IF NOT EXISTS contLogChanges_update AFTER UPDATE ON contLog BEGIN " + note("NEW"))
+                         .c_str());
+    db.ExecuteUpdate(("CREATE TRIGGER IF NOT EXISTS contLogChanges_delete AFTER DELETE ON contLog BEGIN " + note("OLD"))
+                         .c_str());
+}
+
 wxSQLite3Database* OpenContestTable()
 {
     wxSQLite3Database* db = nullptr;
@@ -158,6 +177,7 @@ wxSQLite3Database* OpenLogTable()
                 for (const char* sql : LogIndexes)
                     db->ExecuteUpdate(sql);
                 CreateLookupIndexes(*db);
+                CreateLogChangeTracking(*db);
                 MarkNewDatabase(*db);
             }
             db->Commit();

@@ -19,6 +19,19 @@ wxSQLite3Database* OpenLogTable();
 // Made with the table, and by the upgrade of an older database.
 void CreateLookupIndexes(wxSQLite3Database& db);
 
+// The table of changed contacts: every insert, update and delete of a contLog
+// row adds its sql_rowId under a new change number (the triggers below keep
+// it, whichever program writes); the oldest are dropped past
+// KeptLogChanges.  Whoever remembers the last change number it saw reads
+// the rows changed since, not the whole log.  Made with the log table, and
+// added to an older log when it is opened: an older program reads the log
+// as before (its writes are followed too).
+inline constexpr const char* LogChangesTable = "contLogChanges";
+inline constexpr const char* LogChangesTriggers[] = {"contLogChanges_insert", "contLogChanges_update",
+                                                     "contLogChanges_delete"};
+inline constexpr int KeptLogChanges = 10000;
+void CreateLogChangeTracking(wxSQLite3Database& db);
+
 // The creation statements as stored in the schema.
 wxString ContestTableSql();
 wxString LogTableSql();

@@ -101,6 +101,14 @@ bool ColumnsKnown(wxSQLite3Database& db, const wxString& table, const wxArrayStr
     return true;
 }
 
+bool IsLogChangesTrigger(const wxString& name)
+{
+    for (const char* ours : LogChangesTriggers)
+        if (name == wxString::FromUTF8(ours))
+            return true;
+    return false;
+}
+
 // An unmarked database is ours when it holds our tables and nothing else
 // (SQLite's own tables and indexes aside), each with none but our columns.
 // A log table of an older revision of ours ("sql_1", no revision marker)
@@ -113,8 +121,10 @@ bool OnlyOurTables(wxSQLite3Database& db)
         const wxString name = rs.GetAsString(1);
         if (type == wxT("index"))
             continue;
+        if (type == wxT("trigger") && IsLogChangesTrigger(name))
+            continue;
         if (type != wxT("table"))
-            return false;  // views and triggers are none of ours
+            return false;  // views and other triggers are none of ours
         if (name.StartsWith(wxT("sqlite_")))
             continue;
         if (name == wxT("contLog")) {
@@ -126,7 +136,7 @@ bool OnlyOurTables(wxSQLite3Database& db)
         } else if (name == wxT("Contest")) {
             if (!ColumnsKnown(db, name, Ours().contest))
                 return false;
-        } else {
+        } else if (name != wxString::FromUTF8(LogChangesTable)) {
             return false;
         }
     }
@@ -429,8 +439,10 @@ DbCheck::DbCheck(const wxString& folderText, bool remote, wxString* contestName)
         if (!logText.empty() || found.kind == ContestDbKind::Unmarked) {
             wxSQLite3Database db;
             OpenForCheck(db, path, true);
-            if (!logText.empty())
+            if (!logText.empty()) {
                 CreateLookupIndexes(db);
+                CreateLogChangeTracking(db);
+            }
             // Ours from before the mark: it carries the mark from now on.
             if (found.kind == ContestDbKind::Unmarked)
                 MarkDbOurs(db);

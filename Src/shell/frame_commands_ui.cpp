@@ -32,6 +32,7 @@
 #include "core/serial_rules.h"
 #include "core/shell_state.h"
 #include "review/view_ui.h"
+#include "windows/viewlog_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -472,6 +473,18 @@ void QuonFrame::OnButtonStartQso(wxCommandEvent& event)
         focusField->SetFocus();
 }
 
+namespace {
+
+// The contact of a row of the all-log grid, read from the rows it shows.
+EditTarget AllLogEditTargetOf(const VLogChild* child, bool hasSelection, int row)
+{
+    static const VLogGrid none;
+    const VLogGrid& shown = child && child->panel ? child->panel->Shown() : none;
+    return AllLogEditTarget(shown.RowCount(), hasSelection, row, [&shown](std::size_t r) { return shown.Seq(r); });
+}
+
+}  // namespace
+
 void QuonFrame::OnGridDClick(wxGridEvent& event)
 {
     if (!EditAllowed(Config()))
@@ -482,7 +495,7 @@ void QuonFrame::OnGridDClick(wxGridEvent& event)
         target = LogGridEditTarget(logGridRows, event.GetRow(), event.GetCol(),
                                    logGrid ? logGrid->GetNumberRows() : 0);
     else if (grid == EditGrid::AllLogGrid)
-        target = AllLogEditTarget(vlogGridRows, true, event.GetRow());
+        target = AllLogEditTargetOf(vlogChild, true, event.GetRow());
     if (target.bell)
         wxBell();
     if (target.run)
@@ -501,7 +514,7 @@ void QuonFrame::OnButtonEdit(wxCommandEvent& event)
                                    logGrid->GetNumberRows());
     } else if (grid == EditGrid::AllLogGrid && vlogGrid) {
         const wxArrayInt rows = vlogGrid->GetSelectedRows();
-        target = AllLogEditTarget(vlogGridRows, !rows.empty(), rows.empty() ? -1 : rows[0]);
+        target = AllLogEditTargetOf(vlogChild, !rows.empty(), rows.empty() ? -1 : rows[0]);
     }
     if (target.bell)
         wxBell();

@@ -444,12 +444,13 @@ EditTarget LogGridEditTarget(const GridCellKeys& rows, int row, int column, int 
     return t;
 }
 
-EditTarget AllLogEditTarget(const wxArrayString& rows, bool hasSelection, int row)
+EditTarget AllLogEditTarget(std::size_t rowCount, bool hasSelection, int row,
+                            const std::function<wxString(std::size_t)>& keyOf)
 {
     EditTarget t;
-    if (rows.IsEmpty() || !hasSelection || row < 0 || row >= static_cast<int>(rows.GetCount()))
+    if (!hasSelection || row < 0 || static_cast<std::size_t>(row) >= rowCount)
         return t;
     t.run = true;
-    t.key = rows[static_cast<size_t>(row)];
+    t.key = keyOf(static_cast<std::size_t>(row));
     return t;
 }

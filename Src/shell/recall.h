@@ -18,6 +18,7 @@
 #include <wx/string.h>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 // ---------------------------------------------------------------------------
@@ -151,5 +152,6 @@ struct EditTarget {
 };
 // The logging grid lists `rows` column by column, `rowsPerColumn` to a column.
 EditTarget LogGridEditTarget(const GridCellKeys& rows, int row, int column, int rowsPerColumn);
-// The all-log grid: one entry (the sql_Seq) per grid row.
-EditTarget AllLogEditTarget(const wxArrayString& rows, bool hasSelection, int row);
+// The all-log grid of `rowCount` rows; `keyOf` gives a row's sql_Seq.
+EditTarget AllLogEditTarget(std::size_t rowCount, bool hasSelection, int row,
+                            const std::function<wxString(std::size_t)>& keyOf);

@@ -15,8 +15,6 @@
 #include "windows/vlog_model.h"
 #include "windows/worked_model.h"
 
-#include <wx/arrstr.h>
-
 #include <functional>
 
 struct LogRefreshRequest {
@@ -38,7 +36,6 @@ struct LogRefreshRequest {
 
 struct LogRefreshModels {
     VLogGrid vlog;
-    wxArrayString vlogSeqs;  // the contact key of every grid row, in row order
     WorkedList worked;
     StatBins statBins;
     // The read gave way to a commit of the program's own (ReadGivingWay):
@@ -49,18 +46,43 @@ struct LogRefreshModels {
 // The columns the snapshot of `request` must hold.
 std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request);
 
-// The contact keys of the grid's rows, in row order.
-wxArrayString GridSeqs(const VLogGrid& grid);
-
 // Builds the models asked for from `log`; `meanwhile` (may be empty) runs on
-// the calling thread while the worked list and the row keys are built.
+// the calling thread while the worked list is built.
 LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const LogSnapshot& log,
                                        const std::function<void()>& meanwhile);
 
+// What the reads of the log windows keep of the log from one read to the
+// next: the columns read of every contact, in sql_rowId order, and the last
+// change of the log's table of changes they hold.  Kept by one reading
+// thread at a time.
+struct KeptLog {
+    std::string path;
+    unsigned long long device = 0, inode = 0;
+    LogSnapshot log;
+    std::vector<std::int64_t> rowIds;  // of log.rows, ascending
+    std::int64_t lastChange = -1;      // -1: nothing kept (the next read is whole)
+    // How the last read went: whole, or the rows changed since the one before.
+    bool lastReadWhole = false;
+    std::size_t lastRowsRead = 0;
+};
+
+// The columns a read for `request` keeps: those of the models and of the
+// statistics rows.
+std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request);
+
+// Brings `kept` up to the log of `db` (in the read under way): the rows
+// changed since it was kept (added, changed, deleted), or the whole log when
+// nothing is kept, `columns` are not all kept, the log keeps no table of
+// changes or the changes since were dropped from it.  Throws
+// wxSQLite3Exception, leaving `kept` as it was.
+void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept);
+
 // Reads the contest database at `path` on a read-only connection of its own,
-// in one read of the log (any thread): the snapshot of the request's columns
-// and, for the bins, the rows the collectors read; then builds the models
-// and collects the bins.  Throws wxSQLite3Exception (a log still locked by
-// another station's write when the busy timeout ends, a missing file).
+// in one read of the log (any thread): the rows changed since `kept` was
+// read (the whole log the first time); then builds the models and collects
+// the bins from the rows kept.  Throws wxSQLite3Exception (a log still locked
+// by another station's write when the busy timeout ends, a missing file).
 // The read gives way to the program's own commits (readAgain).
+LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request, KeptLog& kept);
+// The same with nothing kept: a whole read.
 LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request);

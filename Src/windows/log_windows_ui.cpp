@@ -339,7 +339,7 @@ void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
     }
     LogRefreshModels models = BuildLogRefreshModels(request, log, rebuildStat);
     if (vlogReads && vlogPanel)
-        vlogPanel->ShowModel(std::move(models.vlog), &models.vlogSeqs);
+        vlogPanel->ShowModel(std::move(models.vlog));
     if (wrkdReads && wrkdPanel)
         wrkdPanel->ShowList(std::move(models.worked));
 }
@@ -357,7 +357,10 @@ WantedReads Wanted;
 void ReadWantedLogWindows(QuonFrame& frame);
 
 // The reads of the log windows, made off the main thread: the full refresh
-// after a contact, and a window's own read.  The windows take the models when
+// after a contact, and a window's own read.  The rows read are kept from one
+// read to the next, so that a read after a contact (this station's or
+// another's) reads only the rows changed since and holds the shared log no
+// longer than they take.  The windows take the models when
 // they are made (a window that showed a model of its own since, or was
 // closed, takes nothing of it).  One at a time; the reads asked for meanwhile
 // are made together after it.
@@ -382,7 +385,7 @@ public:
         const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
         worker_ = std::thread([this, path] {
             try {
-                models_ = ReadLogRefresh(path, request_);
+                models_ = ReadLogRefresh(path, request_, kept_);
             } catch (...) {
                 failed_ = true;  // read again on the main thread, which reports what went wrong
             }
@@ -393,6 +396,7 @@ public:
     }
 
     bool Done() const { return done_; }
+    LogWindowsRead LastRead() const { return lastRead_; }
 
     // Waits for the worker and shows what it made.
     void Finish()
@@ -414,8 +418,9 @@ public:
             if (MainFrame)
                 RefreshLogWindowsHere(*MainFrame, caller_);
         } else {
+            lastRead_ = {kept_.lastReadWhole, kept_.lastRowsRead};
             if (vlog_ && vlog_->modelsShown == vlogShown_)
-                vlog_->ShowModel(std::move(models.vlog), &models.vlogSeqs);
+                vlog_->ShowModel(std::move(models.vlog));
             if (wrkd_ && wrkd_->listsShown == wrkdShown_)
                 wrkd_->ShowList(std::move(models.worked));
             if (stat_)
@@ -425,18 +430,21 @@ public:
             ReadWantedLogWindows(*MainFrame);
     }
 
-    // Waits for the worker and drops what it made.
+    // Waits for the worker and drops what it made and kept.
     void Forget()
     {
         if (worker_.joinable())
             worker_.join();
         models_ = LogRefreshModels{};
+        kept_ = KeptLog{};
     }
 
 private:
     std::thread worker_;
     LogRefreshRequest request_;  // fixed while the worker runs
     LogRefreshModels models_;    // the worker's
+    KeptLog kept_;               // the worker's while it runs
+    LogWindowsRead lastRead_;
     std::atomic<bool> done_{false};
     bool failed_ = false;
     wxWeakRef<VLogPanel> vlog_;
@@ -486,6 +494,8 @@ void ForgetLogWindowsRefresh()
 }
 
 bool LogWindowsReadPending() { return Reader.Busy() || Wanted.Any(); }
+
+LogWindowsRead LastLogWindowsRead() { return Reader.LastRead(); }
 
 void ReadLogWindow(LogWindow which, const wxString& caller)
 {

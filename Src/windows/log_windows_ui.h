@@ -92,6 +92,13 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
 void ReadLogWindow(LogWindow which, const wxString& caller);
 // True while a read of the log windows is under way or asked for.
 bool LogWindowsReadPending();
+// How the last read of the log windows shown went: the whole log, or the
+// rows changed since the read before (`rowsRead` of them).
+struct LogWindowsRead {
+    bool whole = false;
+    std::size_t rowsRead = 0;
+};
+LogWindowsRead LastLogWindowsRead();
 
 // Waits for the reads under way and asked for (if any) and shows them in the
 // windows.

@@ -27,7 +27,10 @@ void TextRows::Add(const std::string_view* values)
         ++rows_;
 }
 
-TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns)
+namespace {
+
+TextRows ReadLogColumnsOf(wxSQLite3Database& db, const std::vector<const char*>& columns, const std::string& condition,
+                          std::vector<std::int64_t>* rowIds)
 {
     const int fields = static_cast<int>(columns.size());
     // A database without the contact table holds no contacts.
@@ -54,13 +57,17 @@ TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& c
         sql += columns[i];
         resultColumn[i] = next++;
     }
-    if (next == 0)
-        sql += "sql_rowId";
-    sql += " FROM contLog ORDER BY sql_rowId;";
+    sql += next ? "," : "";
+    sql += "sql_rowId FROM contLog";
+    if (!condition.empty())
+        sql += " WHERE " + condition;
+    sql += " ORDER BY sql_rowId;";
 
     TextRows rows(fields);
-    const int count = db.ExecuteScalar("SELECT count(*) FROM contLog;");
-    rows.Reserve(static_cast<std::size_t>(std::max(count, 0)), 8 * columns.size());
+    if (condition.empty()) {
+        const int count = db.ExecuteScalar("SELECT count(*) FROM contLog;");
+        rows.Reserve(static_cast<std::size_t>(std::max(count, 0)), 8 * columns.size());
+    }
     std::vector<std::string_view> values(columns.size());
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql.c_str());
     while (rs.NextRow()) {
@@ -75,8 +82,23 @@ TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& c
                 values[i] = std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
         }
         rows.Add(values.data());
+        if (rowIds)
+            rowIds->push_back(rs.GetInt64(next).GetValue());
     }
     return rows;
+}
+
+}  // namespace
+
+TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns)
+{
+    return ReadLogColumnsOf(db, columns, std::string(), nullptr);
+}
+
+TextRows ReadLogColumnsWhere(wxSQLite3Database& db, const std::vector<const char*>& columns,
+                             const std::string& condition, std::vector<std::int64_t>& rowIds)
+{
+    return ReadLogColumnsOf(db, columns, condition, &rowIds);
 }
 
 std::vector<std::uint32_t> OrderRows(const TextRows& rows, const std::vector<int>& keys)

@@ -45,6 +45,10 @@ private:
 // A column the table lacks, or named by a null, reads as empty text; a
 // database without contLog gives no rows.  Throws wxSQLite3Exception.
 TextRows ReadLogColumns(wxSQLite3Database& db, const std::vector<const char*>& columns);
+// The same of the rows `condition` takes (an SQL condition of ours, no
+// outside text), with the sql_rowId of each row read into `rowIds`.
+TextRows ReadLogColumnsWhere(wxSQLite3Database& db, const std::vector<const char*>& columns,
+                             const std::string& condition, std::vector<std::int64_t>& rowIds);
 
 // The log as read once for one refresh: the named columns of every contact.
 // A full refresh reads the columns all open log windows need (the union of

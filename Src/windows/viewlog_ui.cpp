@@ -132,10 +132,8 @@ VLogPanel::VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
       size(size_),
       contest_(Shell().ContestNumber)
 {
-    if (MainFrame) {
+    if (MainFrame)
         MainFrame->vlogGrid = nullptr;  // the grid went with the previous panel
-        MainFrame->vlogGridRows.Clear();
-    }
     SetFont(LogPanelFont());
     const int h = size.y;
 
@@ -180,10 +178,8 @@ VLogPanel::~VLogPanel()
 {
     if (!bandChecks.empty())
         WriteLogWindowBandMask(VLogBandMaskKey(contest_), CheckMask());
-    if (MainFrame && MainFrame->vlogGrid == grid) {
+    if (MainFrame && MainFrame->vlogGrid == grid)
         MainFrame->vlogGrid = nullptr;
-        MainFrame->vlogGridRows.Clear();
-    }
 }
 
 void VLogPanel::OnRadioBox(wxCommandEvent& event)
@@ -304,7 +300,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
         ReadLogWindow(LogWindow::VLog, caller);
 }
 
-void VLogPanel::ShowModel(VLogGrid model, wxArrayString* seqs)
+void VLogPanel::ShowModel(VLogGrid model)
 {
     ++modelsShown;
     if (!model.configured) {
@@ -316,8 +312,6 @@ void VLogPanel::ShowModel(VLogGrid model, wxArrayString* seqs)
             table_->model = VLogGrid{};
             ResizeGridTable(*grid, rows, columns, 0, 0);
         }
-        if (MainFrame)
-            MainFrame->vlogGridRows.Clear();
         return;
     }
     if (!grid) {
@@ -347,15 +341,8 @@ void VLogPanel::ShowModel(VLogGrid model, wxArrayString* seqs)
     grid->EndBatch();
     grid->Show();
 
-    if (MainFrame) {
+    if (MainFrame)
         MainFrame->vlogGrid = grid;
-        if (seqs && seqs->size() == shown.RowCount()) {
-            MainFrame->vlogGridRows.swap(*seqs);
-        } else {
-            wxArrayString made = GridSeqs(shown);
-            MainFrame->vlogGridRows.swap(made);
-        }
-    }
     if (shown.RowCount() > 0)
         grid->MakeCellVisible(static_cast<int>(shown.RowCount()) - 1, 1);
 }

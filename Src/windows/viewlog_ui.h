@@ -46,8 +46,7 @@ public:
     // reads nothing), and the grid the refresh built.
     bool ReadsLog() const;
     bool AddToRefresh(LogRefreshRequest& request) const;
-    // `seqs`: the grid's row keys when already made (else made here).
-    void ShowModel(VLogGrid model, wxArrayString* seqs = nullptr);
+    void ShowModel(VLogGrid model);
 
     // The choices as the controls hold them.
     VLogChoices Choices() const;

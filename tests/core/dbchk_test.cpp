@@ -331,6 +331,15 @@ TEST_F(Dbchk, OurDatabaseFromBeforeTheMarkGetsIt)
     DbCheck again(dir.wxPath(), false, nullptr);
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
+    // The upgrade adds the table of changed contacts and its triggers; an
+    // unmarked log holding them is still ours.
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(path));
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'contLogChanges%';"), 4);
+    db.ExecuteUpdate("PRAGMA application_id = 0;");
+    db.Close();
+    ASSERT_EQ(OwnerOf(path), DbOwner::Unmarked);
+    EXPECT_EQ(InspectContestDatabase(wxString::FromUTF8(path)).kind, ContestDbKind::Unmarked);
 }
 
 // An empty file, or a sound one without tables, is no database yet: it gets

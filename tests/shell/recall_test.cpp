@@ -488,9 +488,10 @@ TEST(RecallEdit, TheContactToEdit)
     }
     EXPECT_TRUE(LogGridEditTarget(GridCellKeys(), 0, 0, 2).bell);
 
-    const EditTarget all = AllLogEditTarget(rows, true, 1);
+    const auto keyOf = [&rows](std::size_t r) { return rows[r]; };
+    const EditTarget all = AllLogEditTarget(rows.size(), true, 1, keyOf);
     EXPECT_TRUE(all.run);
     EXPECT_EQ(all.key, W("1700000002:VK3CD"));
-    const EditTarget none = AllLogEditTarget(rows, false, 1);
+    const EditTarget none = AllLogEditTarget(rows.size(), false, 1, keyOf);
     EXPECT_FALSE(none.run || none.bell);  // no selection: nothing, no bell
 }

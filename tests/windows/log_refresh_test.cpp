@@ -96,7 +96,7 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     ASSERT_EQ(read.vlog.RowCount(), 4u);
     for (std::size_t r = 0; r < 4; ++r)
         EXPECT_EQ(read.vlog.Cells(r), here.vlog.Cells(r)) << r;
-    EXPECT_EQ(read.vlogSeqs, here.vlogSeqs);
+    EXPECT_EQ(read.vlog.Seqs(), here.vlog.Seqs());
     EXPECT_EQ(read.worked.Rows(), here.worked.Rows());
     for (int h = 0; h < StatBinCount; ++h) {
         const ChartBin& a = read.statBins.hours[h];
@@ -107,6 +107,122 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     }
     EXPECT_EQ(read.statBins.hours[9].qsos, 2);  // the two 20 m contacts of nine o'clock
     EXPECT_EQ(read.statBins.period.activeLast, bins.period.activeLast);
+}
+
+namespace {
+
+// The refresh of every window: grid, list and bins.
+LogRefreshRequest EveryWindow()
+{
+    LogRefreshRequest request;
+    request.vlog = true;
+    request.contest = 1;
+    request.context = VLogContext::FromConfig();
+    request.choices.mode = wxT("All");
+    request.choices.order = wxT("Call");
+    request.panelWidth = 800;
+    request.panelHeight = 500;
+    request.worked = true;
+    const WorkedDispatch dispatch = WorkedDispatchFor(1);
+    request.workedRequest.contest = 1;
+    request.workedRequest.builder = dispatch.builder;
+    request.workedRequest.style = dispatch.style;
+    request.stat = true;
+    request.statContest = 1;
+    request.statBand = wxT("All");
+    return request;
+}
+
+void ExpectSameModels(const LogRefreshModels& a, const LogRefreshModels& b)
+{
+    ASSERT_EQ(a.vlog.RowCount(), b.vlog.RowCount());
+    for (std::size_t r = 0; r < a.vlog.RowCount(); ++r)
+        EXPECT_EQ(a.vlog.Cells(r), b.vlog.Cells(r)) << r;
+    EXPECT_EQ(a.vlog.Seqs(), b.vlog.Seqs());
+    EXPECT_EQ(a.worked.Rows(), b.worked.Rows());
+    for (int h = 0; h < StatBinCount; ++h)
+        EXPECT_EQ(std::make_tuple(a.statBins.hours[h].qsos, a.statBins.hours[h].points, a.statBins.hours[h].runTotal),
+                  std::make_tuple(b.statBins.hours[h].qsos, b.statBins.hours[h].points, b.statBins.hours[h].runTotal))
+            << h;
+}
+
+}  // namespace
+
+TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
+    const LogRefreshRequest request = EveryWindow();
+    KeptLog kept;
+    ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_TRUE(kept.lastReadWhole);
+    EXPECT_EQ(kept.lastRowsRead, 3u);
+
+    // Another station's connection to the same file: a contact added, one
+    // edited, one deleted.
+    {
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        ContactRow row;
+        row.zDTime = wxT("2024-08-17 10:05:00");
+        row.callSign = row.homeSign = wxT("JA1XYZ");
+        row.Band = wxT(" 20 m ");
+        row.iBand = BandToMHz(row.Band);
+        row.Mode = wxT("SSB");
+        row.Status = wxT(" ");
+        row.Points = wxT("3");
+        InsertContact(other, row, ++seconds);
+        other.ExecuteUpdate("UPDATE contLog SET sql_callSign = 'VK2XYW', sql_homeSign = 'VK2XYW' "
+                            "WHERE sql_callSign = 'VK2XYZ';");
+        other.ExecuteUpdate("DELETE FROM contLog WHERE sql_callSign = 'VK3ABC';");
+        other.Close();
+    }
+    const LogRefreshModels changed = ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_FALSE(kept.lastReadWhole);
+    EXPECT_EQ(kept.lastRowsRead, 2u);  // the new row and the edited one
+    ExpectSameModels(changed, ReadLogRefresh(ContestDbPath(), request));
+    ASSERT_EQ(changed.vlog.RowCount(), 3u);
+    EXPECT_EQ(changed.vlog.Cell(1, 4), wxT("    VK2XYW"));
+    EXPECT_EQ(changed.statBins.hours[10].qsos, 1);
+    EXPECT_EQ(changed.statBins.hours[8].qsos, 0);
+
+    // Nothing changed: nothing read.
+    ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_FALSE(kept.lastReadWhole);
+    EXPECT_EQ(kept.lastRowsRead, 0u);
+}
+
+TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    const LogRefreshRequest request = EveryWindow();
+    KeptLog kept;
+    ReadLogRefresh(ContestDbPath(), request, kept);
+
+    // More changes than the log keeps: the oldest after the last read are gone.
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        for (int i = 0; i <= KeptLogChanges; ++i)
+            use.db().ExecuteUpdate("UPDATE contLog SET sql_Points = sql_Points;");
+        use.db().Commit();
+    }
+    ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_TRUE(kept.lastReadWhole);
+
+    // A log whose changes nobody follows (its triggers gone, as an older
+    // program's copy of the table would lose them) is read whole every time.
+    {
+        ContestDbUse use;
+        use.db().ExecuteUpdate("DROP TRIGGER contLogChanges_insert;");
+    }
+    Add("2024-08-17 09:15:00", "VK2XYZ", " 40 m ", " ", "1");
+    const LogRefreshModels whole = ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_TRUE(kept.lastReadWhole);
+    EXPECT_EQ(whole.vlog.RowCount(), 2u);
+    ReadLogRefresh(ContestDbPath(), request, kept);
+    EXPECT_TRUE(kept.lastReadWhole);
 }
 
 TEST_F(LogRefreshRead, AMissingLogIsAnErrorForTheMainThreadToReport)

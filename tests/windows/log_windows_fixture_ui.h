@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
+#include <wx/wxsqlite3.h>
 
 #include <clocale>
 #include <memory>
@@ -56,6 +57,28 @@ protected:
              const char* points = "2", const char* home = nullptr)
     {
         ContestDbUse use;
+        Store(use.db(), time, call, band, mode, status, points, home);
+    }
+    // The same stored by another station: a connection of its own to the
+    // log file.
+    void AddByAnotherStation(const char* time, const char* call, const char* band, const char* mode)
+    {
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        Store(other, time, call, band, mode, " ", "2", nullptr);
+        other.Close();
+    }
+    // A statement run by another station.
+    static void RunByAnotherStation(const char* sql)
+    {
+        wxSQLite3Database other;
+        other.Open(ContestDbPath());
+        other.ExecuteUpdate(sql);
+        other.Close();
+    }
+    void Store(wxSQLite3Database& db, const char* time, const char* call, const char* band, const char* mode,
+               const char* status, const char* points, const char* home)
+    {
         ContactRow row;
         row.zDTime = time;
         row.callSign = call;
@@ -69,7 +92,7 @@ protected:
         row.nmbSent = wxT("001");
         row.rptRcvd = wxT("59");
         row.nmbRcvd = wxT("012");
-        InsertContact(use.db(), row, ++seconds);
+        InsertContact(db, row, ++seconds);
     }
 
     // The main window of a loaded configuration of `contest`.

@@ -135,6 +135,50 @@ TEST_F(LogWindowsTogether, ContactsStoredWhileTheLogIsReadAllReachTheWindows)
     EXPECT_EQ(bins.hours[11].qsos, 1);
 }
 
+TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowThroughTheChangedRows)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "SSB");
+    Add("2024-08-17 09:25:00", "ZL1AA", " 20 m ", "SSB");
+    OpenFrame(1);
+    OpenAll();
+    ASSERT_TRUE(PanelsReady());
+    ASSERT_EQ(StatContacts(), 3);
+
+    // Another station, on a connection of its own to the same log: a
+    // contact stored, then the refresh its message brings.
+    AddByAnotherStation("2024-08-17 11:05:00", "JA1XYZ", " 20 m ", "SSB");
+    frame->RequestRefresh(true, wxT("LogWindowsTest"));
+    Tick();
+    WaitForContacts(4);
+    FinishLogWindowsRefresh();
+    EXPECT_FALSE(LastLogWindowsRead().whole);
+    EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);
+    ASSERT_EQ(VLogRows(), 4);
+    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
+    ASSERT_EQ(WrkdRows(), 4);
+    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(0, 0), wxT("    JA1XYZ"));
+    EXPECT_EQ(frame->statChild->panel->canvas->bins.hours[11].qsos, 1);
+
+    // An edit and a delete by that station.
+    RunByAnotherStation("UPDATE contLog SET sql_callSign = 'VK2XYW', sql_homeSign = 'VK2XYW', "
+                        "sql_zDTime = '2024-08-17 10:20:00' WHERE sql_callSign = 'VK2XYZ';");
+    RunByAnotherStation("DELETE FROM contLog WHERE sql_callSign = 'ZL1AA';");
+    frame->RequestRefresh(true, wxT("LogWindowsTest"));
+    Tick();
+    WaitForContacts(3);
+    FinishLogWindowsRefresh();
+    EXPECT_FALSE(LastLogWindowsRead().whole);
+    EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);  // the edited row; the deleted one is gone
+    ASSERT_EQ(VLogRows(), 3);
+    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYW"));
+    ASSERT_EQ(WrkdRows(), 3);
+    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(2, 0), wxT("    VK3ABC"));
+    const StatBins& bins = frame->statChild->panel->canvas->bins;
+    EXPECT_EQ(bins.hours[9].qsos, 0);
+    EXPECT_EQ(bins.hours[10].qsos, 1);
+}
+
 TEST_F(LogWindowsTogether, AnOpenedWindowShowsItsHeadingsUntilItsRowsComeAndAResizeReadsNothing)
 {
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB");

@@ -62,7 +62,6 @@ TEST_F(VLogWindowTest, ShowsTheLogWithTheContestsColumnsAndFilters)
     EXPECT_EQ(grid->GetCellValue(0, 1), wxT("08:15"));
     EXPECT_EQ(grid->GetCellValue(0, 5), wxT("59001"));
     EXPECT_EQ(grid->GetCellBackgroundColour(2, 0), wxColour(208, 237, 164));  // FM: light green
-    EXPECT_EQ(frame->vlogGridRows.size(), 3u);
 
     // Every mode: the duplicate shows red with white text, CW cyan.
     Choose(Panel()->modeBox, wxT("All"));
@@ -94,8 +93,6 @@ TEST_F(VLogWindowTest, ShowsTheLogWithTheContestsColumnsAndFilters)
     EXPECT_EQ(settings->Read(Key::VLogBandMask), wxT("13"));  // boxes 0, 2 and 3
     EXPECT_EQ(Calls(), (CallList{wxT("    O'BRIEN"), wxT("    VK2XYZ"), wxT("    VK2XYZ"), wxT("    VK3ABC"),
                               wxT("    ZL1AA")}));
-    // The edit command finds the contact of a row by its key.
-    EXPECT_EQ(frame->vlogGridRows[0], Panel()->Shown().Seq(0));
 }
 
 TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
@@ -149,5 +146,5 @@ TEST_F(VLogWindowTest, NoContestConfiguredShowsNoGrid)
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(Panel()->grid == nullptr || !Panel()->grid->IsShown());
-    EXPECT_TRUE(frame->vlogGridRows.empty());
+    EXPECT_EQ(Panel()->Shown().RowCount(), 0u);
 }
