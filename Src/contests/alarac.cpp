@@ -549,7 +549,7 @@ std::vector<SummaryLine> AlSummary(const AlCounts& counts, const wxString& curre
         line.text = band;
         for (const std::int64_t n : {static_cast<std::int64_t>(counts.cw[i]), static_cast<std::int64_t>(counts.phone[i]),
                                      static_cast<std::int64_t>(counts.voip[i]), counts.points[i]})
-            line.text += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(n)), 30, width);
+            line.text += SummaryColumn(n, 4, 30, width);
         lines.push_back(line);
     }
     return lines;

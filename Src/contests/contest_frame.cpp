@@ -1367,6 +1367,14 @@ wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& wid
     return out;
 }
 
+wxString SummaryColumn(std::int64_t count, int digits, int pixels, const TextWidth& width)
+{
+    wxString text = wxString::Format(wxT("%*lld"), digits, static_cast<long long>(count));
+    if (!text.StartsWith(wxT(" ")))
+        text.Prepend(wxT(" "));
+    return PadFrontToPixels(text, pixels, width);
+}
+
 wxString MarkCurrentLine(const wxString& line, const TextWidth& width)
 {
     const TextWidth& w = width ? width : TextWidth(CharacterWidth);

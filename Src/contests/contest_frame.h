@@ -635,6 +635,11 @@ private:
 };
 // Puts blanks in front until the text is at least `pixels` wide.
 wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& width);
+// A count of a summary's column: at least `digits` characters wide with
+// blanks in front, always with one blank before its first digit, and
+// brought to `pixels` (PadFrontToPixels).  A count wider than its column
+// (16100 contacts on a band) stays apart from the one before it.
+wxString SummaryColumn(std::int64_t count, int digits, int pixels, const TextWidth& width);
 // One line of a contest's summary box: the current band's line is blue on
 // green, the others black on white.
 struct SummaryLine {

@@ -507,8 +507,7 @@ std::vector<SummaryLine> DxSummaryLines(const DxParams& params, const std::vecto
         wxString line = label;
         const std::vector<int>& row = i < values.size() ? values[i] : std::vector<int>{};
         for (std::size_t c = 0; c < style.columnPixels.size(); ++c)
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), c < row.size() ? row[c] : 0), style.columnPixels[c],
-                                     w);
+            line += SummaryColumn(c < row.size() ? row[c] : 0, 4, style.columnPixels[c], w);
         lines.push_back({line, current});
     }
     return lines;

@@ -488,9 +488,9 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
     int currentLine = -1;
     for (int i = 0; i < RdSummaryBands; ++i) {
         wxString line = PadFrontToPixels(wxString::FromUTF8(BandsAll[i]), 45, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.total[i]), 30, width);
+        line += SummaryColumn(counts.total[i], 4, 30, width);
         for (const int* column : {counts.cw, counts.dig, counts.ssb, counts.fm})
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), column[i]), 20, width);
+            line += SummaryColumn(column[i], 4, 20, width);
         s.lines.push_back(SummaryLineOf(line, currentBand, width));
         if (s.lines.back().current)
             currentLine = i;

@@ -365,10 +365,10 @@ std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& cur
     std::vector<TtSummaryLine> lines;
     for (int i = 0; i < TtBandCount; ++i) {
         wxString line = PadFrontToPixels(T(Bands160To40[i]), 48, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.cw[i]), 30, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.ph[i]), 33, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), counts.dig[i]), 33, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%6d"), counts.mlt[i]), 33, width);
+        line += SummaryColumn(counts.cw[i], 4, 30, width);
+        line += SummaryColumn(counts.ph[i], 4, 33, width);
+        line += SummaryColumn(counts.dig[i], 4, 33, width);
+        line += SummaryColumn(counts.mlt[i], 6, 33, width);
         lines.push_back(SummaryLineOf(line, currentBand, width));
     }
     return lines;

@@ -417,7 +417,7 @@ std::vector<SummaryLine> VsSummary(const VsCounts& counts, const wxString& curre
         entry.current = currentBand == T(BandsHF[i]);
         wxString line = T(BandsHF[i]) + (entry.current ? wxT(">") : wxT(""));
         auto column = [&](int value) {
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), value), 33, width);
+            line += SummaryColumn(value, 4, 33, width);
         };
         // The band label is padded to 40 pixels before the columns.
         const TextWidth& w = width ? width : TextWidth(CharacterWidth);

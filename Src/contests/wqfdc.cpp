@@ -427,9 +427,9 @@ std::vector<SummaryLine> WqSummary(const WqCounts& counts, const wxString& curre
         wxString line = mark + label;
         const WqBandCounts& b = counts.bands[i];
         for (int n : {b.contacts, b.cw, b.phone})
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), n), 22, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(b.points)), 24, width);
-        line += PadFrontToPixels(wxString::Format(wxT("%4d"), b.multipliers), 24, width);
+            line += SummaryColumn(n, 4, 22, width);
+        line += SummaryColumn(b.points, 4, 24, width);
+        line += SummaryColumn(b.multipliers, 4, 24, width);
         lines.push_back({line, current});
     }
     return lines;

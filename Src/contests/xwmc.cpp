@@ -216,10 +216,10 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
                         wxString::Format(T(texts::XwScoreDigital), digitalQsos, static_cast<int>(digitalPoints))};
         for (std::size_t i = 0; i < analog.bands.size(); ++i) {
             wxString line = PadFrontToPixels(analog.bands[i], 48, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), analog.qsos[i]), 28, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(analog.points[i])), 28, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), digital.qsos[i]), 34, width);
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), static_cast<int>(digital.points[i])), 28, width);
+            line += SummaryColumn(analog.qsos[i], 4, 28, width);
+            line += SummaryColumn(analog.points[i], 4, 28, width);
+            line += SummaryColumn(digital.qsos[i], 4, 34, width);
+            line += SummaryColumn(digital.points[i], 4, 28, width);
             SummaryLine entry;
             if (line.Contains(input.band)) {
                 line = MarkCurrentLine(line, width);

@@ -435,9 +435,9 @@ std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxS
         auto at = [](const std::vector<int>& v, std::size_t k) { return k < v.size() ? v[k] : 0; };
         wxString line = PadFrontToPixels(bands[i], 48, width);
         for (const std::vector<int>* column : {&counts.contacts, &counts.cw, &counts.phone, &counts.dig})
-            line += PadFrontToPixels(wxString::Format(wxT("%4d"), at(*column, i)), 22, width);
+            line += SummaryColumn(at(*column, i), 4, 22, width);
         const std::int64_t points = i < counts.bandPoints.size() ? counts.bandPoints[i] : 0;
-        line += PadFrontToPixels(wxString::Format(wxT("%6d"), static_cast<int>(points)), 28, width);
+        line += SummaryColumn(points, 6, 28, width);
         SummaryLine entry;
         if (!currentBand.empty() && line.Contains(currentBand)) {
             line = wxT(">") + line.Mid(3);

@@ -81,12 +81,35 @@ bool IsLettersAndDigits(std::string_view part)
     return true;
 }
 
+// The suffix of a home call of the shape above: what follows the digits
+// after the prefix's first character ("ABC" of VK3ABC, 2E0ABC and K12ABC).
+std::string_view SuffixOf(std::string_view call)
+{
+    std::size_t i = 1;
+    while (i < call.size() && !IsAsciiDigit(call[i]))
+        ++i;
+    while (i < call.size() && IsAsciiDigit(call[i]))
+        ++i;
+    return call.substr(i);
+}
+
+// A suffix of up to four characters ends with a letter and may hold a digit
+// before it (VK3A1B); a longer one, a special event's, is letters only
+// (VK100WIA, VI2ANZAC).  Two calls run together ("VK123DL1AB",
+// "VK7WXZL1ZZ") have a longer suffix with a digit in it.
+bool IsSuffix(std::string_view suffix)
+{
+    if (suffix.empty() || !IsAsciiLetter(suffix.back()))
+        return false;
+    return suffix.size() <= 4 || std::all_of(suffix.begin(), suffix.end(), [](char c) { return IsAsciiLetter(c); });
+}
+
 // A home call as a station signs it: the shape above, letters and digits
 // only, and a suffix that ends with a letter (VK3ABC, 9M2XX, 4U1UN; not
 // VK123 or DL1).
 bool IsHomeCall(std::string_view part)
 {
-    return !part.empty() && IsLettersAndDigits(part) && IsAsciiLetter(part.back()) && HasCallShape(part);
+    return !part.empty() && IsLettersAndDigits(part) && HasCallShape(part) && IsSuffix(SuffixOf(part));
 }
 
 // A key of two or three characters is a member of a list when it occurs in

@@ -14,7 +14,9 @@
 // Whether a text can be a call sign at all: blanks around it aside, a home
 // call of the shape IsValid tests, made of letters and digits and ending
 // with a letter (a suffix ends with a letter: VK3ABC, 9M2XX, 4U1UN, but not
-// "VK123", "DL1", "12A3", "AB" or "123"), with at most a portable prefix
+// "VK123", "DL1", "12A3", "AB" or "123"; a suffix longer than four
+// characters is letters only: VK100WIA, but not two calls run together as
+// "VK123DL1AB"), with at most a portable prefix
 // before it ("DL/VK3ABC") and portable parts after it ("VK3ABC/P",
 // "VK3ABC/4", "W1ABC/VK2"), each of letters and digits.  Log QSO of every
 // contest refuses any other call, and the re-score marks a stored one as a

@@ -250,7 +250,11 @@ int ReceivedLimit(ReceivedRule rule, int modeSel, std::int32_t arrlSide)
     case ReceivedRule::ReportAndTwo:
         return report + 2;
     case ReceivedRule::ReportAndThree:
-        return report + 3;
+        // One key more than the exchange: a text that long is no exchange
+        // of the mode and stays for Log QSO to refuse, where a field cut to
+        // the exchange's length could read as another one (a three-digit
+        // report in phone, "579013", as report 57 and serial 901).
+        return report + 4;
     case ReceivedRule::ReportAndFour:
         return report + 4;
     case ReceivedRule::ReportAndEight:

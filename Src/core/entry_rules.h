@@ -21,7 +21,7 @@ enum class EntryField { None, CallSign, ExchSent, NmbRcvd, NameCmnt, FifthField 
 enum class ReceivedRule {
     Three,                 // at most 3 characters
     ReportAndTwo,          // the report and 2 characters
-    ReportAndThree,        // the report and 3 characters
+    ReportAndThree,        // the report and a serial of up to 3 digits, with room for one key more
     ReportAndFour,         // the report and 4 characters (a serial of up to four digits)
     ReportAndEight,        // the report and 8 characters (a society abbreviation)
     ReportAndThreeOrFour,  // report and 4 on the W/VE side (cf_ArrlSide not 0), else report and 3

@@ -157,9 +157,10 @@ SerialSave SaveSerialEntry(const wxString& entryText, const wxString& band)
         }
     }
 
+    // A quick Enter keeps the number: No is the default.
     if (n < last &&
         CurrentAsker().Ask(T(command_texts::SerialWarning), T(command_texts::SerialWarningCaption),
-                           AskYesNo | AskIconInformation) != Answer::Yes)
+                           AskYesNo | AskNoDefault | AskIconInformation) != Answer::Yes)
         return SerialSave::KeepOpen;
 
     record.cf_NextSerial = n;

@@ -18,13 +18,15 @@ using namespace testing_support;
 
 namespace {
 
-// Texts that name no station: no digit, no letter, or a suffix that is
-// missing or ends with a digit.
-const char* const NoCallSigns[] = {"A", "AB", "1", "12", "VK", "VK123", "DL1", "12A3", "QQQ", "123"};
+// Texts that name no station: no digit, no letter, a suffix that is
+// missing or ends with a digit, or two calls run together.
+const char* const NoCallSigns[] = {"A",    "AB",  "1",          "12",         "VK",      "VK123",   "DL1",
+                                   "12A3", "QQQ", "123",        "VK123DL1AB", "VK7WXZL1ZZ", "A1B2C3D", "VK1AB2CD"};
 // Call signs of many shapes, home and portable.
 const char* const CallSigns[] = {"VK3ABC", "ZL2AA",  "9M2XX",    "3D2AB",     "4X1AB",    "5W1SA",
                                  "9V1XX",  "2E0ABC", "E51AB",    "VK3ABC/P",  "VK3ABD/4", "DL/VK3ABE",
-                                 "4U1UN",  "T32AB",  "VP2MAA",   "W1ABC/VK2"};
+                                 "4U1UN",  "T32AB",  "VP2MAA",   "W1ABC/VK2", "VK3A1B",   "VK100WIA",
+                                 "VI2ANZAC"};
 
 class CallCheck : public EveryContestTest {
 protected:

@@ -167,7 +167,10 @@ TEST(ArcallShapeTest, PossibleCallSign)
         {"4X1AB", true},      {"5W1SA", true},      {"9V1XX", true},       {"2E0ABC", true},
         {"E51AB", true},      {"4U1UN", true},      {"T32AB", true},       {"VP2MAA", true},
         {"W1AW", true},       {"G4A", true},        {"VK9N", true},        {"vk2abc", true},
-        {" W1AW ", true},     {"VK3A1B", true},
+        {" W1AW ", true},     {"VK3A1B", true},     {"VK3AB1C", true},     {"J28XX", true},
+        {"9M6XX", true},      {"4X4AB", true},      {"VK9XX", true},       {"K12ABC", true},
+        // Special-event calls: a long suffix of letters.
+        {"VK100WIA", true},   {"VI2ANZAC", true},   {"GB100RSGB", true},   {"VK3ABCDEF", true},
         // Portable prefixes and portable parts, which may end with a digit.
         {"VK3ABC/P", true},   {"VK3ABC/4", true},   {"DL/VK3ABC", true},   {"VK2/W1ABC", true},
         {"W1ABC/VK2", true},  {"VK3ABC/P/QRP", true}, {"VK3ABC/MM", true}, {"DL/VK3ABC/P", true},
@@ -178,6 +181,10 @@ TEST(ArcallShapeTest, PossibleCallSign)
         {"12345A", false},    {"VK3AB1", false},    {"A", false},          {"1", false},
         {"12", false},        {"VK", false},        {"", false},           {"   ", false},
         {"VK1234A", false},   {"3ABC", false},
+        // Two calls run together: a suffix longer than four characters with
+        // a digit in it.
+        {"VK123DL1AB", false}, {"VK7WXZL1ZZ", false}, {"A1B2C3D", false},  {"VK1AB2CD", false},
+        {"VK3ABW1AW", false}, {"DL/VK123DL1AB", false}, {"VK7WXZL1ZZ/P", false},
         // Slashes around no call, empty parts, other characters.
         {"/P", false},        {"VK/P", false},      {"VK123/P", false},    {"DL1/P", false},
         {"/VK3ABC", false},   {"VK3ABC//P", false}, {"DL/VK123", false},   {"VK3-ABC", false},

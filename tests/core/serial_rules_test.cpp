@@ -191,7 +191,7 @@ TEST_F(SerialRules, SaveWarnsOnlyBelowTheLastNumberOfTheSequence)
             EXPECT_EQ(asker.asked[0].caption, W("Set Serial Number Warning!"));
             EXPECT_EQ(asker.asked[0].text, W("WARNING: The entered number is less than the last number used!!\n\n"
                                              "There will be duplicate sent numbers in your log.\n\nContinue?"));
-            EXPECT_EQ(asker.asked[0].style, AskYesNo | AskIconInformation);
+            EXPECT_EQ(asker.asked[0].style, AskYesNo | AskNoDefault | AskIconInformation);
         }
     }
     Config().cf_MultiOp = 1;

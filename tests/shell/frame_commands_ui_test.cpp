@@ -12,8 +12,10 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "shell/recall.h"
+#include "shell/message_asker_ui.h"
 #include "shell/serial_dialog_ui.h"
 #include "core/shell_state.h"
+#include "support/message_box_keys_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -350,6 +352,83 @@ TEST_F(FrameCommandsTest, SetSerialSetsTheNextSerial)
     EXPECT_EQ(Shell().NextSerial, 123);
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("1 2 3"));
     ScreenshotIfAsked(*frame, "frame_after_set_serial");
+}
+
+// Set Serial below the last number sent asks in the program's own message
+// box whether to go on, No by default: the operator types the number and
+// clicks Save, then presses Enter on the question, all as X events at a
+// person's pace, and the next serial stays as it was, the dialog open with
+// the number typed.
+TEST_F(FrameCommandsTest, EnterOnSetSerialsQuestionKeepsTheNextSerial)
+{
+    Open(2);
+    Insert("VK3CD", S(frame->bandBox->GetStringSelection()), "CW ", wxT("041"), "57012", "Bob");
+    Config().cf_NextSerial = 42;
+    Shell().NextSerial = 42;
+    MessageBoxAsker boxes;
+    SetAsker(&boxes);
+
+    constexpr int KeyPace = 250;
+    int step = 0;
+    std::unique_ptr<KeyIntoNextBox> answer;
+    bool questionAnswered = false;
+    wxString keptText;
+    std::int32_t keptSerial = 0;
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        SetSerialDialog* dialog = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
+                dialog = d;
+        if (!dialog || !dialog->serialEntry || !dialog->saveButton) {
+            driver.StartOnce(KeyPace);
+            return;
+        }
+        wxUIActionSimulator sim;
+        switch (step++) {
+        case 0: {
+            // Keys go to the window under the pointer when no window manager runs.
+            const wxRect r = dialog->serialEntry->GetScreenRect();
+            sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+            break;
+        }
+        case 1:
+            sim.Char('1');
+            break;
+        case 2:
+            sim.Char('2');
+            break;
+        case 3: {
+            const wxRect r = dialog->saveButton->GetScreenRect();
+            sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+            break;
+        }
+        case 4:
+            answer = std::make_unique<KeyIntoNextBox>(WXK_RETURN, dialog);
+            sim.MouseClick();
+            break;
+        default:
+            if (ShownModalDialog(dialog) && step < 100)
+                break;  // the question is still up
+            questionAnswered = answer->pressed;
+            keptText = dialog->serialEntry->GetValue();
+            keptSerial = Config().cf_NextSerial;
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        driver.StartOnce(KeyPace);
+    });
+    driver.StartOnce(300);
+    Click(IdSetSerialButton);
+    SetAsker(&asker);
+
+    EXPECT_TRUE(questionAnswered);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->boxText, W("Set Serial Number Warning!"));
+    EXPECT_EQ(keptText, W("12"));  // the dialog stayed open with the number
+    EXPECT_EQ(keptSerial, 42);
+    EXPECT_EQ(Config().cf_NextSerial, 42);
+    EXPECT_EQ(Shell().NextSerial, 42);
 }
 
 TEST_F(FrameCommandsTest, AutoLogQuestionLogsOnYesAndCancelArmsItAgain)
