@@ -249,7 +249,8 @@ wxString EntityNameOf(DXCCDB& db, const char* prefix, bool trimmed)
 wxString AddHomeCountry(PageModel& page, DXCCDB& db, const wxString& call, const wxString& current, int mode, int id,
                         int contest)
 {
-    const CountryControlsPlan plan = db.PlanCountryControls(call, current, contest, mode);
+    const CountryControlsPlan plan =
+        db.PlanCountryControls(call, current, DescriptorOf(contest).offersRussianAntarctic, mode);
     if (plan.shown == CountryControlsPlan::Shown::Nothing) {
         // The slots keep what they show.
         wxString kept = page.Has(CfgCtrl::CountryChoice) ? page.Get(CfgCtrl::CountryChoice).SelectedRow()

@@ -615,7 +615,7 @@ void SetDialogDefaults(ContestConfig& record)
     record.cf_BlnkSave = 1;
 }
 
-bool OffersAskSave(int contestNo) { return contestNo != 0 && contestNo != 9; }
+bool OffersAskSave(int contestNo) { return DescriptorOf(contestNo).offersAskSave; }
 
 PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
 {

@@ -108,7 +108,7 @@ int InitialContestRow(const ContestConfig& record);
 // The dialog's defaults for a folder without a record file.
 void SetDialogDefaults(ContestConfig& record);
 
-// Contest numbers whose dialog offers "AskSave".
+// Whether the contest's dialog offers "AskSave".
 bool OffersAskSave(int contestNo);
 
 class arCall;

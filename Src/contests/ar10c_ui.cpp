@@ -44,7 +44,7 @@ public:
 
     void PaintGrid(GridHost& grid, EntryScreen& screen) override
     {
-        entryStatus_ = PaintDxGrid(grid, screen, A1GridRules(), "", wxT("LgngPanel::DisplA1Grid"));
+        entryStatus_ = PaintDxGrid(grid, screen, A1GridRules(), "", wxT("A1Panel::PaintGrid"));
         if (!screen.callSign)
             return;
         wxString typed = screen.callSign->GetValue();

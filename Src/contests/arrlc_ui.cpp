@@ -48,7 +48,7 @@ public:
             ArSourceName, __LINE__, [](wxSQLite3Database& db) { return ArWorkedCodesOf(db); }, [](ArWorkedCodes&) {});
         const ArTypedGrid typed(DxCountryPickOf(screen).text, codes);
         const bool wve = ArWveStation(Config());
-        PaintDxGrid(grid, screen, typed.grid, ArSummaryHeader(Config()), wxT("LgngPanel::DisplIAGrid"));
+        PaintDxGrid(grid, screen, typed.grid, ArSummaryHeader(Config()), wxT("ArPanel::PaintGrid"));
         if (!wve && screen.summaryText)
             screen.summaryText->SetSize(195, 210);
 

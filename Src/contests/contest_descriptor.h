@@ -154,8 +154,14 @@ struct CabrilloFacts {
     // by the mode word when nameTakesMode.
     const char* name = nullptr;
     bool nameTakesMode = false;
+    // The CONTEST: value earlier versions of this program wrote for the
+    // contest (null: none); the import still takes it.
+    const char* earlierName = nullptr;
     // The score the header claims (null: none).
     std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
+    // The claimed score is counted again from the log when the file is
+    // written, rather than taken as the dialog showed it.
+    bool scoreCountedAtWrite = false;
     // The single-band choice of the dialog: the contest's DX totals of each
     // band (null: no choice); its list begins at 80 m when bandChoiceFrom80.
     const DxParams& (*bandChoiceParams)() = nullptr;
@@ -417,6 +423,9 @@ struct ContestDescriptor {
     // What the entry fields and the band and mode steps do with the
     // operator's edits and choices.
     EntryRules entry;
+    // The country candidates of a call keep the Russian Antarctic bases
+    // beside another entity (elsewhere they are dropped from two or more).
+    bool offersRussianAntarctic = false;
     // How the other-contacts box shows an earlier contact.
     OtherSentShown otherContactSent = OtherSentShown::Serial;
     OtherCommentShown otherContactComment = OtherCommentShown::Comment;
@@ -467,6 +476,9 @@ struct ContestDescriptor {
     bool vkStationByCall = false;
     // The page offers the switch of the contest radar.
     bool contestRadarSwitch = false;
+    // The dialog offers "AskSave": the question whether to log the contact
+    // typed, asked after some idle seconds.
+    bool offersAskSave = true;
     MultiOperatorRule multiOperator = MultiOperatorRule::CheckBox;
     ParticipationCheck participation = ParticipationCheck::Anyone;
     // --- The ADIF log ---------------------------------------------------------

@@ -44,6 +44,7 @@ ContestDescriptor NoContest()
     d.number = 0;
     d.name = "(Select Contest)";
     d.times = "00:00,  0h";
+    d.offersAskSave = false;
     d.sendsSerials = true;
     ScanByDxRules(d, DxNoRules);
     d.scan.fields = DxScanFields;
@@ -67,6 +68,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
+    d.offersRussianAntarctic = true;
     return d;
 }
 

@@ -46,7 +46,7 @@ std::unique_ptr<ContestPanel> MakeOdPanel()
 {
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(OdSetupControls(record)); }, &LogOD, &OdGridRules,
-        [] { return texts::OdSummaryHeader; }, wxT("LgngPanel::DisplODGrid")});
+        [] { return texts::OdSummaryHeader; }, wxT("DxPanel::PaintGrid OD")});
 }
 
 std::unique_ptr<ContestPanel> MakeWwPanel()
@@ -54,14 +54,14 @@ std::unique_ptr<ContestPanel> MakeWwPanel()
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(WwSetupControls(record)); },
         LogKeepingOwnLine(&LogWW, &WwZoneLine), &WwGridRules, [] { return texts::WwSummaryHeader; },
-        wxT("LgngPanel::DisplWWGrid")});
+        wxT("DxPanel::PaintGrid WW")});
 }
 
 std::unique_ptr<ContestPanel> MakeWpPanel()
 {
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(WpSetupControls(record)); }, &LogWP, &WpGridRules,
-        [] { return texts::WpSummaryHeader; }, wxT("LgngPanel::DisplWPGrid")});
+        [] { return texts::WpSummaryHeader; }, wxT("DxPanel::PaintGrid WP")});
 }
 
 std::unique_ptr<ContestPanel> MakeIaPanel()
@@ -72,7 +72,7 @@ std::unique_ptr<ContestPanel> MakeIaPanel()
             return DxWindowSetup{DxSetupControls(record, IaParams()), IaZoneLine(record), wxString(), true};
         },
         LogKeepingOwnLine(&LogIA, &IaZoneLine), &IaGridRules, [] { return texts::IaSummaryHeader; },
-        wxT("LgngPanel::DisplIAGrid")});
+        wxT("DxPanel::PaintGrid IA")});
 }
 
 std::unique_ptr<ContestPanel> MakeJaPanel()
@@ -83,7 +83,7 @@ std::unique_ptr<ContestPanel> MakeJaPanel()
             return DxWindowSetup{made.setup, made.infoLine, made.rcvdTip};
         },
         LogKeepingOwnLine(&LogJA, &WwZoneLine), &JaGridRules,
-        [] { return JaSummaryHeader(Config().cf_HostStn != 0); }, wxT("LgngPanel::DisplJAGrid")});
+        [] { return JaSummaryHeader(Config().cf_HostStn != 0); }, wxT("DxPanel::PaintGrid JA")});
 }
 
 std::unique_ptr<ContestPanel> MakeAaPanel()
@@ -91,21 +91,21 @@ std::unique_ptr<ContestPanel> MakeAaPanel()
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(AaSetupControls(record)); },
         LogKeepingOwnLine(&LogAA, &AaAgeLine), &AaGridRules, [] { return texts::AaSummaryHeader; },
-        wxT("LgngPanel::DisplAAGrid")});
+        wxT("DxPanel::PaintGrid AA")});
 }
 
 std::unique_ptr<ContestPanel> MakeYbPanel()
 {
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(YbSetupControls(record)); }, &LogYB, &YbGridRules,
-        [] { return texts::YbSummaryHeader; }, wxT("LgngPanel::DisplIAGrid")});
+        [] { return texts::YbSummaryHeader; }, wxT("DxPanel::PaintGrid YB")});
 }
 
 std::unique_ptr<ContestPanel> MakeSaPanel()
 {
     return std::make_unique<DxPanel>(DxPanelFacts{
         [](ContestConfig& record) { return WindowSetupOf(SaSetupControls(record)); }, &LogSA, &SaGridRules,
-        [] { return texts::WpSummaryHeader; }, wxT("LgngPanel::DisplSAGrid")});
+        [] { return texts::WpSummaryHeader; }, wxT("DxPanel::PaintGrid SA")});
 }
 
 }  // namespace

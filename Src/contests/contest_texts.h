@@ -338,7 +338,7 @@ inline constexpr const char* SpScoreProvinces = "Provinces:\n    %4d";
 inline constexpr const char* SpAllBandsMark = " Bands";
 inline constexpr const char* SpSingleBandCategory = "Single Band";
 // The name the painter gives the other-contacts box.
-inline constexpr const char* SpOtherContactsName = "LgngPanel::DisplODGrid";
+inline constexpr const char* SpOtherContactsName = "SpPanel::PaintGrid";
 
 // --- Japan International DX -----------------------------------------------
 inline constexpr const char* JaPrefixes =

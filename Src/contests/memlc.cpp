@@ -610,6 +610,7 @@ ContestDescriptor BuildNzartMemorial()
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.logWindows.statHours = StatHoursOf<StatMEHours>;
     d.cabrillo.name = "MEMORIAL";
+    d.cabrillo.earlierName = "Memorial";
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;

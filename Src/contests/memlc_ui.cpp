@@ -48,7 +48,7 @@ public:
         input.now = ContestContactClock();
         const MeGridModel model = MeGrid(input);
 
-        ShowGridModel(grid, screen, model, width, wxT("LgngPanel::DisplMEGrid"));
+        ShowGridModel(grid, screen, model, width, wxT("MePanel::PaintGrid"));
         if (screen.PainterMayWriteMessages() && model.callEntered && screen.msgLine1) {
             screen.msgText1 = model.message;
             SetLabelText(screen.msgLine1, model.message);

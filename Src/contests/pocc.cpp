@@ -409,6 +409,7 @@ ContestDescriptor BuildPortableChallenge()
     ContestDescriptor d = Logging(PoContestNumber, "PO");
     d.name = "Portable Opr Challenge";
     d.storedNameAlias = "PORTABLE OPERATIONS CHALLENGE";
+    d.offersAskSave = false;
     d.times = "00:00, 48h";
     d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
     d.ownOutputDialog = true;

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const PoPainterName = "LgngPanel::DisplVUGrid";
+const char* const PoPainterName = "PoPanel::PaintGrid";
 
 class PoPanel : public ContestPanel {
 public:

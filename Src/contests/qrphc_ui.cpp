@@ -51,7 +51,7 @@ public:
         input.band = entry.band;
         const QhGridModel model = QhGrid(input);
 
-        ShowGridModel(grid, screen, model, width, wxT("LgngPanel::DisplQHGrid"));
+        ShowGridModel(grid, screen, model, width, wxT("QhPanel::PaintGrid"));
         if (screen.PainterMayWriteMessages() && screen.msgLine1) {
             screen.msgText1 = model.message;
             SetLabelText(screen.msgLine1, model.message);

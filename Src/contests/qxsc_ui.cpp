@@ -45,7 +45,7 @@ public:
         SetGridEntry(input, GridEntryOf(screen), width);
         const QxGridModel model = QxGrid(input);
 
-        ShowGridModel(grid, screen, model, width, wxT("LgngPanel::DisplQXGrid"));
+        ShowGridModel(grid, screen, model, width, wxT("QxPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
         ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
         if (model.showScore)

@@ -46,7 +46,7 @@ wxRadioBox* MakeRdBandBox(wxWindow* parent, const RdSetup& setup)
     return box;
 }
 
-const char* const RdPainterName = "LgngPanel::DisplRDGrid";
+const char* const RdPainterName = "RdPanel::PaintGrid";
 
 class RdPanel : public ContestPanel {
 public:

@@ -526,6 +526,8 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
     d.name = "Polish DX";
     d.times = "15:00, 24h";
+    // Its log is a Cabrillo 2.0 file.
+    d.cabrillo.name = "SPDX";
     d.edit.lookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
     d.logWindows.statHours = StatHoursOf<StatSPHours>;

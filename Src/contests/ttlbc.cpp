@@ -622,6 +622,8 @@ ContestDescriptor BuildTransTasman()
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatTTHours>;
     d.cabrillo.name = "WIA-TRANS-TASMAN";
+    d.cabrillo.earlierName = "WIA-TRANS TASMAN";
+    d.cabrillo.scoreCountedAtWrite = true;
     d.cabrillo.claimedScore = TtScore;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const TtPainterName = "LgngPanel::DisplTTGrid";
+const char* const TtPainterName = "TtPanel::PaintGrid";
 
 class TtPanel : public ContestPanel {
 public:

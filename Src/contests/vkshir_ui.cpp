@@ -32,7 +32,7 @@
 
 namespace {
 
-const char* const VsPainterName = "LgngPanel::DisplVSGrid";
+const char* const VsPainterName = "VsPanel::PaintGrid";
 
 void Colour(wxWindow* field, const wxColour& colour)
 {

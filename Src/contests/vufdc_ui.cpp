@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const VuPainterName = "LgngPanel::DisplVUGrid";
+const char* const VuPainterName = "VuPanel::PaintGrid";
 
 class VuPanel : public ContestPanel {
 public:

@@ -92,7 +92,7 @@ public:
         input.now = ContestContactClock();
         const WaGridModel model = WaGrid(input);
 
-        ShowGridModel(grid, screen, model, width, wxT("LgngPanel::DisplWAGrid"));
+        ShowGridModel(grid, screen, model, width, wxT("WaPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
         ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
         if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {

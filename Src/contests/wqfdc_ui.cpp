@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const WqPainterName = "LgngPanel::DisplWQGrid";
+const char* const WqPainterName = "WqPanel::PaintGrid";
 
 class WqPanel : public ContestPanel {
 public:

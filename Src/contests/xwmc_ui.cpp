@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const XwPainterName = "LgngPanel::DisplXWGrid";
+const char* const XwPainterName = "XwPanel::PaintGrid";
 
 class XwPanel : public ContestPanel {
 public:

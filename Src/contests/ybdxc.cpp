@@ -152,6 +152,7 @@ ContestDescriptor BuildIndonesianDx()
     d.logWindows.statHours = StatWWHours;
     d.sendsSerials = true;
     d.cabrillo.name = "YB-DX-CONTEST";
+    d.cabrillo.earlierName = "YB DX CONTEST";
     d.cabrillo.claimedScore = YbScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});

@@ -30,7 +30,7 @@
 
 namespace {
 
-const char* const ZqPainterName = "LgngPanel::DisplZQGrid";
+const char* const ZqPainterName = "ZqPanel::PaintGrid";
 
 class ZqPanel : public ContestPanel {
 public:

@@ -752,7 +752,8 @@ wxString DXCCDB::LookupCountryNow(const wxString& call, int flags)
     return wxString();
 }
 
-CountryControlsPlan DXCCDB::PlanCountryControls(const wxString& call, const wxString& current, int contest, int mode)
+CountryControlsPlan DXCCDB::PlanCountryControls(const wxString& call, const wxString& current,
+                                                bool offersRussianAntarctic, int mode)
 {
     CountryControlsPlan plan;
     countryText = UpToLastParen(current);
@@ -782,9 +783,9 @@ CountryControlsPlan DXCCDB::PlanCountryControls(const wxString& call, const wxSt
         longest = std::max(longest, c.length());
     }
 
-    // Russian Antarctic bases share their prefix with Russia: outside
-    // contest 19 they are not offered beside another entity.
-    if (n >= 2 && contest != 19) {
+    // Russian Antarctic bases share their prefix with Russia: unless the
+    // contest asks for them they are not offered beside another entity.
+    if (n >= 2 && !offersRussianAntarctic) {
         for (int i = 0; i < n; ++i) {
             if (candidates[i].Left(18) == wxT("Russia [Antarctic]")) {
                 for (int j = i; j + 1 < MaxCandidates; ++j)

@@ -127,10 +127,11 @@ public:
     // candidates by its text up to its last ')'; `mode`'s units digit
     // chooses the zone (1 CQ, 2 ITU), a negative mode shows several
     // candidates as one text, 0..9 as a radio box, 10 or more as a choice.
-    // At most eight candidates are kept; outside contest 19 "Russia
-    // [Antarctic]" is dropped from two or more.  Sets `candidates` and
-    // `countryText`.
-    CountryControlsPlan PlanCountryControls(const wxString& call, const wxString& current, int contest, int mode);
+    // At most eight candidates are kept; unless `offersRussianAntarctic`
+    // "Russia [Antarctic]" is dropped from two or more.  Sets `candidates`
+    // and `countryText`.
+    CountryControlsPlan PlanCountryControls(const wxString& call, const wxString& current,
+                                            bool offersRussianAntarctic, int mode);
 
     // The record being imported.
     PrefixRecord record;

@@ -862,6 +862,11 @@ wxString FrequencyBandLabel(std::int64_t kHz)
         std::int64_t from, to;
         const char* band;
     };
+    // The segments an amateur station may transmit in, as the Australian
+    // band plan gives them: 80 m, 13 cm and 9 cm have gaps, and a frequency
+    // typed in a gap fits no band, so the editor refuses it.  The rig's band
+    // table (hardware/rig_convert.cpp) spans each band whole instead: it only
+    // picks the band a polled frequency selects.
     static const Range ranges[] = {
         {135, 138, "2000 m"},
         {472, 479, "630 m "},

@@ -4,6 +4,7 @@
 #include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/memlc.h"
+#include "contests/spdxc.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "core/arcall.h"
@@ -59,7 +60,9 @@ std::int64_t LeadingValue(const wxString& text)
     return any ? value : 0;
 }
 
-wxString ModeWord(const CabrilloForm& form) { return form.modeSel == 1 ? wxT("CW") : wxT("SSB"); }
+bool CwForm(const CabrilloForm& form) { return form.modeSel == 1; }
+wxString ModeWord(bool cw) { return cw ? wxT("CW") : wxT("SSB"); }
+wxString ModeWord(const CabrilloForm& form) { return ModeWord(CwForm(form)); }
 
 bool Single(const CabrilloForm& form) { return Has(form.category, "Single"); }
 bool Multi(const CabrilloForm& form) { return Has(form.category, "Multi"); }
@@ -319,10 +322,7 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
     const ContestDescriptor& described = DescriptorOf(form.contest);
-    wxString contestName = wxString::FromUTF8(described.cabrillo.name ? described.cabrillo.name : "");
-    if (described.cabrillo.nameTakesMode)
-        contestName += ModeWord(form);
-    lines.push_back(wxT("CONTEST: ") + contestName);
+    lines.push_back(wxT("CONTEST: ") + CabrilloContestValue(described.cabrillo, CwForm(form)));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
     lines.push_back(OperatorLine(form));
     lines.push_back(StationLine(form));
@@ -348,6 +348,14 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
         lines.push_back(wxT("SOAPBOX: Date first licensed: ") + form.firstLicensed.Left(24));
     AppendSoapbox(lines, form);
     return lines;
+}
+
+wxString CabrilloContestValue(const CabrilloFacts& cabrillo, bool cw)
+{
+    wxString value = wxString::FromUTF8(cabrillo.name ? cabrillo.name : "");
+    if (cabrillo.nameTakesMode)
+        value += ModeWord(cw);
+    return value;
 }
 
 wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks)
@@ -382,7 +390,7 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& given)
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 2.0"));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
-    lines.push_back(wxT("CONTEST: SPDX"));
+    lines.push_back(wxT("CONTEST: ") + CabrilloContestValue(DescriptorOf(form.contest).cabrillo, CwForm(form)));
     lines.push_back(wxT("CATEGORY: ") + SpdxCategoryValue(form.spdxCategory, form.bandTicks));
     lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(form.claimedScore)));
     lines.push_back(wxT("NAME: ") + form.name);
@@ -578,7 +586,7 @@ const wxChar* const EndOfLog = wxT("END-OF-LOG:");
 
 std::vector<wxString> CabrilloHeader(const CabrilloForm& form)
 {
-    return form.contest == CabSpdxContest ? Cabrillo2Header(form) : Cabrillo3Header(form);
+    return form.contest == SpContestNumber ? Cabrillo2Header(form) : Cabrillo3Header(form);
 }
 
 }  // namespace
@@ -697,7 +705,7 @@ wxString CabrilloFileName(const wxString& ownCall, int contest)
         if (!ok)
             return wxString();
     }
-    return call + (contest == CabSpdxContest ? wxT(".CBR") : wxT(".LOG"));
+    return call + (contest == SpContestNumber ? wxT(".CBR") : wxT(".LOG"));
 }
 
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
@@ -933,7 +941,7 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
 {
     if (!db.TableExists(wxT("contLog")))
         return std::int64_t{0};
-    if (contest == CabSpdxContest)
+    if (contest == SpContestNumber)
         // The dialog opens on no category: every mode and band, as the log
         // marks them.
         return SpdxScore(ReadTallyRows(db), wxT("All"), SpdxCategories[0]).Score();

@@ -18,9 +18,8 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct CabrilloFacts;
 struct ContestConfig;
-
-inline constexpr int CabSpdxContest = 18;
 
 // The constant lists of the dialog.
 extern const char* const PowerHigh[1];
@@ -75,6 +74,10 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record);
 std::vector<wxString> Cabrillo3Header(const CabrilloForm& form);
 // The same for the SP DX 2.0 log.
 std::vector<wxString> Cabrillo2Header(const CabrilloForm& form);
+// The value of the CONTEST: line: the contest's Cabrillo name ("" for
+// none), with the mode word, "CW" or "SSB", behind it when the name takes
+// one.
+wxString CabrilloContestValue(const CabrilloFacts& cabrillo, bool cw);
 // The SP DX CATEGORY value.
 wxString SpdxCategoryValue(const wxString& category, const std::array<bool, 6>& bandTicks);
 

@@ -1,7 +1,7 @@
 #include "exchange/cabrillo_dialog_ui.h"
 
 #include "contests/contest_table.h"
-#include "contests/ttlbc.h"
+#include "contests/spdxc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/clock.h"
@@ -346,7 +346,7 @@ void CabrilloDialog::ScoreChoices()
         modeChoice = MakeChoice(panel, wxID_ANY, wxPoint(450, 300), 150, model.items);
         modeChoice->SetSelection(model.selection);
         modeChoice->Disable();
-    } else if (contest == CabSpdxContest) {
+    } else if (contest == SpContestNumber) {
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(200, 40));
         logScoreLabel =
@@ -435,7 +435,7 @@ void CabrilloDialog::EntrantFields()
     UseFont(nullptr);
     // A DX station's location: "DX" until a stored one replaces it.
     const wxString location =
-        contest == CabSpdxContest ? wxString() : StartingLocation(wxString(), GetField(record.cf_CallSign));
+        contest == SpContestNumber ? wxString() : StartingLocation(wxString(), GetField(record.cf_CallSign));
     locationText = new wxTextCtrl(panel, wxID_ANY, location, wxPoint(450, 60), wxSize(50, -1));
     locationText->SetToolTip(W(texts::CabLocationTip));
     nameText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Name"), wxPoint(70, 100), wxSize(350, -1));
@@ -445,7 +445,7 @@ void CabrilloDialog::EntrantFields()
         addressText[i] = new wxTextCtrl(panel, wxID_ANY, ReadStation(keys[i]), wxPoint(70, 140 + 20 * i), wxSize(350, -1));
     emailText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Email"), wxPoint(70, 250), wxSize(350, -1));
     emailText->SetToolTip(W(texts::CabEmailTip));
-    if (contest != CabSpdxContest) {
+    if (contest != SpContestNumber) {
         clubText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Club"), wxPoint(70, 300), wxSize(350, -1));
         clubText->SetToolTip(W(texts::CabClubTip));
     }
@@ -476,7 +476,7 @@ void CabrilloDialog::ReadContestRow()
                     for (int i = 0; i < 4; ++i)
                         addressText[i]->ChangeValue(rs.GetAsString(1 + i));
                     emailText->ChangeValue(rs.GetAsString(5));
-                    if (contest != CabSpdxContest) {
+                    if (contest != SpContestNumber) {
                         clubText->ChangeValue(rs.GetAsString(6));
                         locationText->ChangeValue(
                             StartingLocation(rs.GetAsString(7), GetField(Config().cf_CallSign)));
@@ -665,7 +665,7 @@ void CabrilloDialog::SpdxCategoryChanged()
     const wxString category = Selected(spdxCategoryChoice);
     // The marks of the category's mode ("CW", "PHONE"; "MIXED" and "Select:"
     // all modes), then its tally.
-    ScanMults(DescriptorOf(CabSpdxContest), wxT("All"), category.AfterFirst(' '));
+    ScanMults(DescriptorOf(SpContestNumber), wxT("All"), category.AfterFirst(' '));
     ShowSpdxTallies(wxT("All"));
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
@@ -857,7 +857,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
             return;
         }
     }
-    if (contest == CabSpdxContest) {
+    if (contest == SpContestNumber) {
         const wxString category = Selected(spdxCategoryChoice);
         if (category.empty() || category == W(SpdxCategories[0])) {
             Tell(W(texts::CabNoCategory), texts::CabFileCaption);
@@ -886,9 +886,10 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
     try {
         ContestDbUse use;
         const bool hasLog = use.db().TableExists(wxT("contLog"));
-        // Trans-Tasman's score from its rules now, not as the grid last left it.
-        if (hasLog && contest == 3)
-            claimedScore = TtScore(use.db());
+        // A score counted again now, not as the grid last left it.
+        const CabrilloFacts& facts = DescriptorOf(contest).cabrillo;
+        if (hasLog && facts.scoreCountedAtWrite && facts.claimedScore)
+            claimedScore = facts.claimedScore(use.db());
         form = Form();
         CabrilloQsoContext context;
         context.contest = contest;
@@ -924,7 +925,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }
-    const wxString message = W(contest == CabSpdxContest ? texts::CabPrintedTo : texts::CabWrittenTo) + logPath +
+    const wxString message = W(contest == SpContestNumber ? texts::CabPrintedTo : texts::CabWrittenTo) + logPath +
                              W(texts::CabWrittenTail);
     if (Tell(message, texts::CabOutputCaption, AskYesNo | AskIconQuestion) == Answer::Yes) {
         wxCommandEvent view;
@@ -951,8 +952,8 @@ void CabrilloDialog::EndCabrillo(int code)
 {
     // The SP DX category passes leave the marks of one mode; the log is
     // left with the marks of all modes.
-    if (Shell().ContestNumber == CabSpdxContest)
-        ScanMults(DescriptorOf(CabSpdxContest), wxT("All"), wxT("Mix"));
+    if (Shell().ContestNumber == SpContestNumber)
+        ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Mix"));
     FinishDialog(this, code);
 }
 

@@ -29,18 +29,6 @@ struct ContestValue {
     const char* value;
     int contest;
 };
-// This program's own CONTEST values.
-const ContestValue OwnValues[] = {
-    {"WIA-REMEMBRANCE", 1}, {"QRPHOURS", 2},      {"WIA-TRANS TASMAN", 3}, {"VK SHIRES", 8},
-    {"OCEANIA-DX-CW", 10},  {"OCEANIA-DX-SSB", 10}, {"CQ-WW-CW", 12},      {"CQ-WW-SSB", 12},
-    {"CQ-WPX-CW", 13},      {"CQ-WPX-SSB", 13},   {"ARRL-DX-CW", 14},      {"ARRL-DX-SSB", 14},
-    {"ARRL-10", 15},        {"IARU-HF", 16},      {"JIDX-CW", 17},         {"JIDX-SSB", 17},
-    {"SPDX", 18},           {"AADX-CW", 20},      {"AADX-SSB", 20},        {"YB DX CONTEST", 21},
-    {"SAC-CW", 22},         {"SAC-SSB", 22},      {"MEMORIAL", 23},
-    {"WIA-TRANS-TASMAN", 3}, {"VK-SHIRES", 8},    {"YB-DX-CONTEST", 21},
-    // As earlier versions wrote them.
-    {"Memorial", 23},
-};
 // Other loggers' values: a value that is part of one of these names the
 // contest.
 const ContestValue OtherValues[] = {
@@ -178,10 +166,17 @@ int CabrilloContestNumber(const wxString& value)
 {
     if (value.empty())
         return 0;
+    // This program's own values: what the Cabrillo log of each contest
+    // writes, and what earlier versions wrote.
+    for (int contest = 1; contest < ContestCount; ++contest) {
+        const CabrilloFacts& cabrillo = DescriptorOf(contest).cabrillo;
+        if (!cabrillo.name)
+            continue;
+        if (value == CabrilloContestValue(cabrillo, true) || value == CabrilloContestValue(cabrillo, false) ||
+            (cabrillo.earlierName && value == wxString::FromUTF8(cabrillo.earlierName)))
+            return contest;
+    }
     const std::string v(value.utf8_str());
-    for (const ContestValue& own : OwnValues)
-        if (v == own.value)
-            return own.contest;
     for (const ContestValue& other : OtherValues)
         if (std::strstr(other.value, v.c_str()))
             return other.contest;

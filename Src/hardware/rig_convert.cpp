@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-// Labels are the BandsAllWarc entries of the same position.
+// Labels are the BandsAllWarc entries of the same position.  Each band is
+// one span from its lowest to its highest edge, so a rig tuned between two
+// segments of a band (80 m, 13 cm, 9 cm) still selects that band.  The
+// contact editor's table (edit/edit.cpp, FrequencyBandLabel) keeps the
+// segments apart instead: it refuses a stored frequency in a gap.
 const RigBand RigBands[RigBandCount] = {
     {135, 138, "2000 m"},
     {472, 479, "630 m "},

@@ -227,10 +227,8 @@ LgngPanel::~LgngPanel()
         MainFrame->logGrid = nullptr;
 }
 
-void LgngPanel::DisplGrid(int row, const wxString& debugName)
+void LgngPanel::DisplGrid()
 {
-    (void)row;        // every painter is called with -1 (no row singled out)
-    (void)debugName;  // names the refresh when tracing
     const int contest = Config().cf_ContestNo;
     if (PainterStandIn() && HasGridMember(contest)) {
         PainterStandIn()(*this);

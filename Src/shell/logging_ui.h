@@ -72,8 +72,8 @@ public:
     ~LgngPanel() override;
 
     // Redraws the grid of the current contest (the record's contest number
-    // picks the painter; the integer is not used).
-    void DisplGrid(int row, const wxString& debugName);
+    // picks the painter).
+    void DisplGrid();
 
     void ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName) override;
     wxString ShowOtherContacts(int y, const wxString& band, const wxString& call, int matchNumber,

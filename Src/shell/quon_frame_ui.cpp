@@ -750,7 +750,7 @@ void QuonFrame::RedrawLoggingGrid()
         // Never a count of the whole log here: after another station's
         // contact the grid shows the totals it has until the count is made.
         const LastKnownKeptGroups lastKnown;
-        panel->DisplGrid(0, wxT("QuonFrame::ReInitGridDo"));
+        panel->DisplGrid();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "config/config_pages.h"
 #include "config/config_texts.h"
 #include "contests/contest_table.h"
+#include "contests/pocc.h"
 #include "core/ctables.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -120,6 +121,14 @@ TEST(ConfigPages, ContestNumbersWithoutAPageShowPageZero)
     page = BuildPageModel(Context(19), r);
     EXPECT_EQ(page.page, -1);
     EXPECT_FALSE(page.Has(CfgCtrl::CategoryChoice));
+}
+
+// "AskSave" is offered for every contest but the Portable Operations
+// Challenge, and not before a contest is chosen.
+TEST(ConfigPages, AskSaveOfferedByEveryContestButOne)
+{
+    for (int contest = 0; contest < ContestCount; ++contest)
+        EXPECT_EQ(OffersAskSave(contest), contest != 0 && contest != PoContestNumber) << contest;
 }
 
 TEST(ConfigPages, RemembranceDayAndTransTasmanPage)

@@ -156,7 +156,7 @@ TEST(DxccdbDamagedTest, ToldOnceThenLikeAMissingFileAndNeverWritten)
             EXPECT_TRUE(db.CountryCandidates(wxT("VK3ABC"), 0, 8).empty());
             EXPECT_FALSE(db.IsKnownPrefix(wxT("VK")));
             EXPECT_FALSE(db.ImportPrefixes());
-            EXPECT_EQ(db.PlanCountryControls(wxT("VK3ABC"), wxEmptyString, 0, 1).shown,
+            EXPECT_EQ(db.PlanCountryControls(wxT("VK3ABC"), wxEmptyString, false, 1).shown,
                       CountryControlsPlan::Shown::Nothing);
         }
         // The call parser goes on as without the database: both sides look

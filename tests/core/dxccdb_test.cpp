@@ -1,5 +1,6 @@
 #include "core/dxccdb.h"
 
+#include "contests/contest_table.h"
 #include "core/arcall.h"
 #include "core/cty_import.h"
 #include "core/fatal_report.h"
@@ -421,7 +422,8 @@ TEST_F(DxccdbCandidatesTest, PlansTheControlsOfACall)
         SCOPED_TRACE(std::string(c.call) + " mode " + std::to_string(c.mode) + " contest " +
                      std::to_string(c.contest));
         const CountryControlsPlan plan =
-            db.PlanCountryControls(wxString::FromUTF8(c.call), wxString::FromUTF8(c.current), c.contest, c.mode);
+            db.PlanCountryControls(wxString::FromUTF8(c.call), wxString::FromUTF8(c.current),
+                                   DescriptorOf(c.contest).offersRussianAntarctic, c.mode);
         EXPECT_EQ(plan.label, c.mode >= 10 ? wxT("Home Country:") : wxT("Country of QSO:"));
         ASSERT_EQ(plan.shown, c.shown);
         if (c.shown == Shown::Text) {
@@ -444,11 +446,11 @@ TEST(DxccdbCandidatesMissingTest, WithoutTheDatabaseTheControlsStay)
 {
     TempWorkDir dir;
     DXCCDB db(false, wxT("test"));
-    const CountryControlsPlan plan = db.PlanCountryControls(wxT("VK3ABC"), wxT("Australia (Oc) 30"), 0, 1);
+    const CountryControlsPlan plan = db.PlanCountryControls(wxT("VK3ABC"), wxT("Australia (Oc) 30"), false, 1);
     EXPECT_EQ(plan.shown, Shown::Nothing);
     EXPECT_EQ(plan.label, wxT("Country of QSO:"));
     // The note of a station at sea needs no database.
-    EXPECT_EQ(db.PlanCountryControls(wxT("VK3ABC/MM"), wxEmptyString, 0, 1).text, wxT("Marine Mobile (Mb)"));
+    EXPECT_EQ(db.PlanCountryControls(wxT("VK3ABC/MM"), wxEmptyString, false, 1).text, wxT("Marine Mobile (Mb)"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Reading Cabrillo logs: the contest named by CONTEST, contacts and their
 // times, broken files (one fixture per fault) that store nothing, the
 // contest question, the keys, and our own files read back.
+#include "contests/contest_table.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/shell_state.h"
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,33 @@ TEST(CabrilloContest, ValuesNameTheContest)
         EXPECT_EQ(CabrilloContestNumber(wxString::FromUTF8(value)), contest) << value;
     EXPECT_EQ(S(CabrilloContestName(0)), "UNKNOWN");
     EXPECT_EQ(S(CabrilloContestName(12)), "CQ WorldWide DX");
+}
+
+// The Cabrillo log each contest writes through the common dialog, read
+// back, names that contest in either mode; no two contests write the same
+// value.
+TEST(CabrilloContest, EveryContestsOwnLogNamesItsContest)
+{
+    std::map<std::string, int> writers;
+    for (int contest = 1; contest < ContestCount; ++contest) {
+        const ContestDescriptor& described = DescriptorOf(contest);
+        if (described.review.output != ReviewOutput::Cabrillo || described.ownOutputDialog)
+            continue;
+        for (const int modeSel : {0, 1}) {
+            CabrilloForm form;
+            form.contest = contest;
+            form.modeSel = modeSel;
+            form.ownCall = form.callSign = wxT("VK3ABC");
+            const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+            const CabrilloReadResult read = ReadCabrillo(CabrilloBytes(CabrilloLines(form, {}, ctx)), contest);
+            ASSERT_TRUE(read.contestLine) << described.name;
+            EXPECT_EQ(read.contestNo, contest) << described.name << ": CONTEST: " << S(read.contestValue);
+            const auto [kept, added] = writers.emplace(S(read.contestValue), contest);
+            EXPECT_TRUE(added || kept->second == contest)
+                << S(read.contestValue) << " written by " << kept->second << " and " << contest;
+        }
+    }
+    EXPECT_EQ(writers.count("SPDX"), 1u);  // the Cabrillo 2.0 log as well
 }
 
 // One fixture per fault: the line and the reason are named, nothing is kept.

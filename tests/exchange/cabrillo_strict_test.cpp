@@ -2,6 +2,7 @@
 // lines of their own, passes the program's own reader and a strict check
 // written from the published Cabrillo 3.0 format; and the check itself
 // refuses what the format forbids.
+#include "contests/spdxc.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
 #include "cabrillo_fixture.h"
@@ -156,7 +157,7 @@ TEST(StrictCabrillo, EveryContestsFileWithHostileHeaderValues)
             EXPECT_TRUE(read.bad.empty()) << contest << "\n" << BadLinesText(read.bad);
             EXPECT_EQ(read.rows.size(), qsos.size()) << contest;
             // SP DX writes Cabrillo 2.0; every other contest passes the strict 3.0 check.
-            if (contest != CabSpdxContest) {
+            if (contest != SpContestNumber) {
                 EXPECT_EQ(Joined(StrictCabrillo3Faults(bytes)), "") << "contest " << contest << "\n" << bytes;
             }
             EXPECT_FALSE(testing_support::HasForeignControls(bytes, "\r\n")) << contest;

@@ -2,6 +2,7 @@
 // wrap, QSO lines byte for byte, the SP DX 2.0 log and the file on disk.
 #include "core/config_record.h"
 #include "core/text_field.h"
+#include "contests/spdxc.h"
 #include "exchange/cabrillo.h"
 #include "cabrillo_fixture.h"
 #include "support/hostile_values.h"
@@ -476,7 +477,7 @@ TEST(CabrilloRead, FileAndEmptyFieldsStraightFromTheLog)
              {"sql_Mode", wxT("SSB")}, {"sql_rptSent", wxT("59")}, {"sql_nmbSent", wxT("  ")}});
     const std::vector<CabrilloQso> qsos = ReadCabrilloQsos(log.db);
     ASSERT_EQ(qsos.size(), 2u);
-    for (const int contest : {1, 12, CabSpdxContest}) {
+    for (const int contest : {1, 12, SpContestNumber}) {
         const CabrilloForm form = BaseForm(contest, "Single Op");
         const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
         const CabrilloFileRead read = ReadCabrilloFile(form, log.db, ctx);
