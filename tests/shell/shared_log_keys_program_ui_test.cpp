@@ -327,10 +327,12 @@ public:
             server_ = std::make_unique<ChildProcess>(
                 std::vector<std::string>{"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, dir.path(),
                 std::map<std::string, std::string>{});
-            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 5000))
+            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 5000)) {
                 display_ = name;
-            else
+                number_ = number;
+            } else {
                 server_.reset();
+            }
         }
         if (display_.empty())
             return;
@@ -340,6 +342,19 @@ public:
                                   std::string::npos; },
                      10000))
             display_.clear();
+    }
+
+    // The window manager and the X server end (killed), and the server's
+    // lock and socket files, which a killed server leaves, go with them.
+    ~Desk()
+    {
+        windowManager_.reset();
+        server_.reset();
+        if (number_ >= 0) {
+            std::error_code ignored;
+            fs::remove("/tmp/.X" + std::to_string(number_) + "-lock", ignored);
+            fs::remove("/tmp/.X11-unix/X" + std::to_string(number_), ignored);
+        }
     }
 
     const std::string& Display() const { return display_; }
@@ -386,6 +401,7 @@ private:
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
     std::string display_;
+    int number_ = -1;
     std::string window_;
 };
 
