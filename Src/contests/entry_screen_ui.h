@@ -106,6 +106,9 @@ public:
     // A special key that `field` has just queued: one that moves the focus
     // or writes the entry fields is acted on at once.
     virtual void ServeEntryKey(const msTextCtrl* field) = 0;
+    // A key is being typed in `field`: a special key queued before it and
+    // left for the tick is acted on now, first.
+    virtual void ServeKeyTypedBefore(const msTextCtrl* field) = 0;
 
     // --- The strips and their controls ----------------------------------------
     wxPanel* topPanel = nullptr;

@@ -71,6 +71,8 @@ void msTextCtrl::SelectOffer()
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
+    if (MainScreen)
+        MainScreen->ServeKeyTypedBefore(this);
     const EntryScreen* frame = MainScreen;
     const bool spaceQueues =
         frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));

@@ -296,6 +296,8 @@ int ContestDbUseCount() { return ContestDbUseCount_.load(); }
 
 bool ContestDbLockHeld() { return ContestDbLockHandle >= 0; }
 
+bool ContestDbWaiting() { return TakeWaiting; }
+
 void SetContestDbWaitObserver(ContestDbWaitObserver observer) { WaitObserver = std::move(observer); }
 
 namespace {

@@ -108,6 +108,9 @@ wxString ContestFolderFile(const wxString& name);
 // The lock is kept while uses are held on a networked database.
 bool ContestDbLockHeld();
 
+// A take is waiting for another station's lock (the wait observer runs).
+bool ContestDbWaiting();
+
 // A take that waited for another station's lock and was cancelled by the
 // operator: nothing was taken, no use was counted, and the action must
 // write nothing.

@@ -52,6 +52,8 @@ bool KeyActsAtOnce(int code)
            (code >= keycode::F2 && code <= keycode::F8);
 }
 
+bool KeyWaitsForTheTick(int queued) { return queued != 0 && !KeyActsAtOnce(queued); }
+
 EntryField TabTarget(EntryField focused, bool hasExchSent, bool hasFifthField)
 {
     switch (focused) {

@@ -1,9 +1,11 @@
 // Special keys of the entry fields.  A field does not act on Tab, Esc, the
 // arrows or the function keys itself: it queues the key code in the shell's
-// one-slot PendingKey (last key wins) and the action decided here is carried
-// out, at once for the keys that move the focus or write the entry fields,
-// by the next tick for the others.  The contest saves queue 343..347 after
-// an error to move the focus to the field at fault.
+// one-slot PendingKey and the action decided here is carried out, at once
+// for the keys that move the focus or write the entry fields, by the next
+// tick for the others; a key typed before that tick has the queued one
+// acted on first, so that no key is lost and the keys act in the order
+// typed.  The contest saves queue 343..347 after an error to move the focus
+// to the field at fault.
 #pragma once
 
 #include "core/entry_rules.h"
@@ -67,8 +69,9 @@ std::int32_t AutoLogRearm(std::int32_t askSave, std::int32_t countdown);
 
 // One key typed in an entry field, as the field handles it: re-arms the
 // shell's AutoLogCountdown from the record's cf_AskSave, stores a queued key
-// in PendingKey (a later key replaces one not yet taken) and tells the field
-// whether to pass the key on or to ring the bell.
+// in PendingKey (replacing what is there: the field has the key left for the
+// tick acted on first, see KeyWaitsForTheTick) and tells the field whether
+// to pass the key on or to ring the bell.
 KeyVerdict TakeEntryKey(int keyCode, bool digitsOnly, bool spaceQueues);
 
 // Whether a queued key is acted on as soon as it is typed: Tab, Space, Esc
@@ -76,6 +79,13 @@ KeyVerdict TakeEntryKey(int keyCode, bool digitsOnly, bool spaceQueues);
 // next must find them done (at a person's pace it comes before the next
 // tick).  The others (F1, F9 to F12, the arrows) are left for the tick.
 bool KeyActsAtOnce(int code);
+
+// Whether `queued` (PendingKey as a key is typed in an entry field of the
+// main window) is a key that waits for the tick: it is acted on before the
+// new key, which would otherwise replace it or overtake it (a Down typed
+// before Enter moves the band before the contact is logged, as typed; two
+// keys typed while the program was busy both act).
+bool KeyWaitsForTheTick(int queued);
 
 // What the entry looks like when the queued key is taken.
 struct KeyContext {

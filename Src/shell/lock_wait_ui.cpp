@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 #include <memory>
 
 namespace {
@@ -63,7 +65,9 @@ bool ObserveContestDbWait(int waitedMs)
         return true;
     if (!shownNotice) {
         shownNotice = new LockWaitNotice(wxTheApp->GetTopWindow());
-        // The keyboard stays with the window the operator types in.
+        // The keyboard stays with the window the operator types in, also
+        // when the notice is clicked.
+        gtk_window_set_accept_focus(GTK_WINDOW(shownNotice->GetHandle()), FALSE);
         shownNotice->ShowWithoutActivating();
         shownNotice->Update();
         heldInput = std::make_unique<HeldInput>(shownNotice);

@@ -105,15 +105,28 @@ msTextCtrl* QuonFrame::EntryFieldOf(EntryField field) const
     return nullptr;
 }
 
+namespace {
+
+const EntryField EntryOrder[] = {EntryField::CallSign, EntryField::ExchSent, EntryField::NmbRcvd,
+                                 EntryField::NameCmnt, EntryField::FifthField};
+
+}  // namespace
+
 EntryField QuonFrame::FocusedEntryField() const
 {
-    const EntryField order[] = {EntryField::CallSign, EntryField::ExchSent, EntryField::NmbRcvd,
-                                EntryField::NameCmnt, EntryField::FifthField};
-    for (EntryField f : order) {
+    for (EntryField f : EntryOrder) {
         const msTextCtrl* field = EntryFieldOf(f);
         if (field && field->hasFocus)
             return f;
     }
+    return EntryField::None;
+}
+
+EntryField QuonFrame::EntryFieldNamed(const msTextCtrl* control) const
+{
+    for (EntryField f : EntryOrder)
+        if (control && EntryFieldOf(f) == control)
+            return f;
     return EntryField::None;
 }
 
@@ -449,24 +462,38 @@ void QuonFrame::OnButtonClear(wxCommandEvent&)
 
 void QuonFrame::ServeEntryKey(const msTextCtrl* field)
 {
-    if (!field || (field != callSign && field != exchSent && field != nmbRcvd && field != nameCmnt &&
-                   field != fifthField))
+    const EntryField typedIn = EntryFieldNamed(field);
+    if (typedIn == EntryField::None)
         return;  // the fields of dialogs queue their keys for the tick
-    ServePendingKeyAtOnce();
+    ServePendingKeyAtOnce(typedIn);
 }
 
-void QuonFrame::ServePendingKeyAtOnce()
+void QuonFrame::ServeKeyTypedBefore(const msTextCtrl* field)
+{
+    const EntryField typedIn = EntryFieldNamed(field);
+    ShellState& shell = Shell();
+    if (typedIn == EntryField::None || !KeyWaitsForTheTick(shell.PendingKey))
+        return;
+    DispatchPendingKey(typedIn);
+    shell.PendingKey = 0;
+}
+
+void QuonFrame::ServePendingKeyAtOnce() { ServePendingKeyAtOnce(EntryField::None); }
+
+void QuonFrame::ServePendingKeyAtOnce(EntryField typedIn)
 {
     ShellState& shell = Shell();
     if (!KeyActsAtOnce(shell.PendingKey))
         return;
     // As the tick does it: the handler still finds the key queued, and the
     // key is cleared after it, whatever it did.
-    DispatchPendingKey();
+    DispatchPendingKey(typedIn);
     shell.PendingKey = 0;
 }
 
-void QuonFrame::DispatchPendingKey()
+void QuonFrame::DispatchPendingKey() { DispatchPendingKey(EntryField::None); }
+
+void QuonFrame::DispatchPendingKey(EntryField typedIn)
 {
     ShellState& shell = Shell();
     const int code = shell.PendingKey;
@@ -474,7 +501,11 @@ void QuonFrame::DispatchPendingKey()
         return;
 
     KeyContext context;
-    context.focused = FocusedEntryField();
+    // The field the key was typed in has the keyboard, also while its
+    // window is not the active one (the keys kept during a wait come back
+    // before the window manager gives the main window the keyboard again,
+    // and the fields learn of their focus only then).
+    context.focused = typedIn != EntryField::None ? typedIn : FocusedEntryField();
     context.hasExchSent = exchSent != nullptr;
     context.hasFifthField = fifthField != nullptr;
     context.postContestMode = shell.PostContestMode != 0;

@@ -619,9 +619,13 @@ void QuonFrame::ReInitDTime()
         TransverterStep();
     }
 
-    // Every tick: the special key queued by the entry fields (log_qso_ui.cpp).
-    DispatchPendingKey();
-    shell.PendingKey = 0;
+    // Every tick: the special key queued by the entry fields (log_qso_ui.cpp);
+    // a tick run while an action waits for the shared log leaves it for
+    // after the action, as the keys typed meanwhile are.
+    if (!ContestDbWaiting()) {
+        DispatchPendingKey();
+        shell.PendingKey = 0;
+    }
 
     // Focus tracking.
     TrackEntryFocus();

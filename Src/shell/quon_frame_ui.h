@@ -111,6 +111,7 @@ public:
     // or writes the entry fields is acted on at once, so that the next key
     // typed lands where the operator sent it; the others wait for the tick.
     void ServeEntryKey(const msTextCtrl* field) override;
+    void ServeKeyTypedBefore(const msTextCtrl* field) override;
     // The operator's edits of the entry fields (program writes do nothing).
     void OnCallSign(wxCommandEvent& event);
     // The call field's text as Log QSO logs it: with the "VK"/"ZL" box
@@ -240,12 +241,16 @@ private:
     // The contest's Log<XX>Qso member, chosen by the contest number; true
     // when it stored the contact.
     bool LogContestQso(wxCommandEvent& event);
-    // Acts on the special key queued in PendingKey (every tick).
+    // Acts on the special key queued in PendingKey (every tick; at once for
+    // a key that `typedIn` queued).
     void DispatchPendingKey();
-    // The entry field of a walk or key step, and the field whose focus flag
-    // is set (None when no entry field has the focus).
+    void DispatchPendingKey(EntryField typedIn);
+    // The entry field of a walk or key step, the field whose focus flag is
+    // set (None when no entry field has the focus), and the entry field that
+    // `control` is (None when it is none of them).
     msTextCtrl* EntryFieldOf(EntryField field) const;
     EntryField FocusedEntryField() const;
+    EntryField EntryFieldNamed(const msTextCtrl* control) const;
     // Gives `field` the focus and makes it focusField; a text the program
     // offered in it and the operator has not touched is selected, so that
     // the first key typed replaces it.
@@ -253,8 +258,9 @@ private:
     // focusField follows the entry field that has the focus (none keeps it).
     void TrackEntryFocus();
     // The queued key acted on now, and PendingKey cleared, when it is one
-    // that acts at once.
+    // that acts at once; `typedIn` is the field it was typed in, if any.
     void ServePendingKeyAtOnce();
+    void ServePendingKeyAtOnce(EntryField typedIn);
 
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip

@@ -87,9 +87,14 @@ TEST(SpecialKeysQueue, KeysThatMoveTheFocusOrWriteTheFieldsActAtOnce)
     using namespace keycode;
     for (const int code : {Tab, Space, Esc, F2, F3, F4, F5, F6, F7, F8})
         EXPECT_TRUE(KeyActsAtOnce(code)) << code;
-    // Help, backup, the worked type and the band wait for the tick.
+    // Help, backup, the worked type and the band wait for the tick; a key
+    // typed before it has them acted on first.
     for (const int code : {0, F1, F9, F10, F11, F12, Up, Down})
         EXPECT_FALSE(KeyActsAtOnce(code)) << code;
+    for (const int code : {F1, F9, F10, F11, F12, Up, Down})
+        EXPECT_TRUE(KeyWaitsForTheTick(code)) << code;
+    for (const int code : {0, Tab, Space, Esc, F2, F5, FocusName})
+        EXPECT_FALSE(KeyWaitsForTheTick(code)) << code;
 }
 
 TEST(SpecialKeysDispatch, TabWalk)

@@ -433,6 +433,27 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
     EXPECT_EQ(Selected(frame->bandBox), wxT(" 40 m "));
     PressAndTick(WXK_UP);
     EXPECT_EQ(Selected(frame->bandBox), wxT(" 80 m "));
+    // A band key still queued when the next key comes acts first: the
+    // next key neither replaces nor overtakes it.
+    Press(WXK_DOWN);
+    Press(WXK_F8);
+    EXPECT_EQ(Selected(frame->bandBox), wxT(" 40 m "));
+    EXPECT_TRUE(frame->nameCmnt->hasFocus);
+    Tick();
+    EXPECT_EQ(Selected(frame->bandBox), wxT(" 40 m "));
+    Press(WXK_UP);
+    Type("x");
+    EXPECT_EQ(Selected(frame->bandBox), wxT(" 80 m "));
+    EXPECT_EQ(frame->nameCmnt->GetValue(), wxT("x"));
+    frame->nameCmnt->ChangeValue(wxEmptyString);
+    // Tab goes on from the field it was typed in also while the fields have
+    // not been told of their focus (keys kept during a wait come back before
+    // the window manager gives the main window the keyboard again).
+    FocusOn(frame->callSign);
+    for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt})
+        field->hasFocus = 0;
+    Press(WXK_TAB);
+    EXPECT_EQ(frame->focusField, frame->exchSent);
     // The sent report takes digits and editing keys only.
     FocusOn(frame->exchSent);
     frame->exchSent->SetInsertionPoint(0);

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -155,7 +156,8 @@ struct TeamPorts {
 };
 
 std::unique_ptr<ChildProcess> StartStation(TempWorkDir& dir, const std::string& master, const char* id, bool remote,
-                                           const char* band, const TeamPorts& ports, const std::string& frameKeys)
+                                           const char* band, const TeamPorts& ports, const std::string& frameKeys,
+                                           const std::string& display = std::string())
 {
     const std::string work = dir.file(std::string("work") + id);
     fs::create_directories(work);
@@ -172,8 +174,10 @@ std::unique_ptr<ChildProcess> StartStation(TempWorkDir& dir, const std::string& 
                                 "\nStatusDest=127.255.255.255\nUpdatePort=" + std::to_string(ports.update) +
                                 "\nUpdateDest=127.255.255.255\n";
     WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + configFolder + "\n" + network + frameKeys);
-    return std::make_unique<ChildProcess>(std::vector<std::string>{BuildPath("quon")}, work,
-                                          std::map<std::string, std::string>{{"QUON_TEST_AUTOCLOSE_MS", "600000"}});
+    std::map<std::string, std::string> env{{"QUON_TEST_AUTOCLOSE_MS", "600000"}};
+    if (!display.empty())
+        env["DISPLAY"] = display;
+    return std::make_unique<ChildProcess>(std::vector<std::string>{BuildPath("quon")}, work, env);
 }
 
 // The master's folder: its record and an empty shared log.
@@ -246,6 +250,34 @@ TEST_F(HeldLogTest, KeysTypedWhileAnotherStationHoldsTheLogLandInTheirFields)
     EXPECT_EQ(StoredContacts(Log()), expected);
 }
 
+// The operator clicks into the notice while it waits (the notice takes the
+// keyboard) and types on: the next call, Tab and the received field's first
+// digit go to the fields they were typed for once the wait is over, though
+// the main window gets the keyboard back only after them.
+TEST_F(HeldLogTest, KeysTypedAfterAClickIntoTheNoticeGoToTheEntryFields)
+{
+    TypeAtPace("VK3ABC\t\t59001\tANN", 250);
+    SleepMs(400);
+    {
+        LockHolder holder(LockFile());
+        ASSERT_TRUE(holder.Held());
+        TypeAtPace("\n", 250);
+        const std::string notice = FindWindow(lockwaittexts::Caption);
+        ASSERT_FALSE(notice.empty()) << "no wait notice";
+        // A click on the notice's text, above its Cancel button.
+        const ScreenRect r = ClientRectOf(notice);
+        XdoTool({"mousemove", "--sync", std::to_string(r.x + r.w / 2), std::to_string(r.y + 20)});
+        XdoTool({"click", "1"});
+        TypeAtPace("VK4XYZ\t\t5", 250);
+        holder.Release();
+    }
+    TypeAtPace("9002\tBOB\n", 250);
+    const std::vector<std::string> expected = {"VK3ABC 59001 ANN", "VK4XYZ 59002 BOB"};
+    EXPECT_TRUE(WaitFor([&] { return StoredContacts(Log()).size() >= 2; }, 10000));
+    CloseStation(station_);
+    EXPECT_EQ(StoredContacts(Log()), expected);
+}
+
 // The operator cancels the wait: the Log QSO stores nothing, and the keys
 // typed meanwhile and after it (Esc, which clears the entry, and the next
 // call) arrive in order.
@@ -275,3 +307,169 @@ TEST_F(HeldLogTest, CancelledWaitStoresNothingAndTheKeysTypedMeanwhileArrive)
     EXPECT_EQ(StoredContacts(Log()), expected);
 }
 
+
+namespace {
+
+// One operator's desk of a team: an X server of its own with a window
+// manager, so that each station's operator types real X key events into
+// his own program at the same time as the others.
+class Desk {
+public:
+    explicit Desk(TempWorkDir& dir)
+    {
+        // A display number nobody uses: tried until one starts.
+        for (int tries = 0; tries < 40 && display_.empty(); ++tries) {
+            const int number = 300 + static_cast<int>((::getpid() * 7 + tries * 13) % 600);
+            const std::string name = ":" + std::to_string(number);
+            if (FileExists("/tmp/.X" + std::to_string(number) + "-lock") ||
+                FileExists("/tmp/.X11-unix/X" + std::to_string(number)))
+                continue;
+            server_ = std::make_unique<ChildProcess>(
+                std::vector<std::string>{"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, dir.path(),
+                std::map<std::string, std::string>{});
+            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 5000)) {
+                display_ = name;
+                number_ = number;
+            } else {
+                server_.reset();
+            }
+        }
+        if (display_.empty())
+            return;
+        windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
+                                                        dir.path(), std::map<std::string, std::string>{{"DISPLAY", display_}});
+        if (!WaitFor([&] { return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000).find("window id") !=
+                                  std::string::npos; },
+                     10000))
+            display_.clear();
+    }
+
+    // The window manager and the X server end (killed), and the server's
+    // lock and socket files, which a killed server leaves, go with them.
+    ~Desk()
+    {
+        windowManager_.reset();
+        server_.reset();
+        if (number_ >= 0) {
+            std::error_code ignored;
+            fs::remove("/tmp/.X" + std::to_string(number_) + "-lock", ignored);
+            fs::remove("/tmp/.X11-unix/X" + std::to_string(number_), ignored);
+        }
+    }
+
+    const std::string& Display() const { return display_; }
+
+    // Runs `argv` on this desk's display; its standard output.
+    std::string Run(const std::vector<std::string>& argv, int ms) const { return Run(argv, ms, display_); }
+
+    // The program's main window, brought to the front; false when none came.
+    bool FindMainWindow()
+    {
+        WaitFor([&] { return !Run({"xdotool", "search", "--name", "Contest:  Remembrance Day"}, 5000).empty(); },
+                20000);
+        const std::string found = Run({"xdotool", "search", "--name", "Contest:  Remembrance Day"}, 5000);
+        window_ = found.substr(0, found.find('\n'));
+        if (window_.empty())
+            return false;
+        SleepMs(1500);
+        Run({"xdotool", "windowactivate", "--sync", window_}, 10000);
+        SleepMs(1000);
+        return true;
+    }
+
+    void Type(const std::string& text, int delay) const
+    {
+        Run({"xdotool", "type", "--delay", std::to_string(delay), text}, 600000);
+    }
+
+    // Closes the program with Alt+F4, as its operator does.
+    ChildResult Close(ChildProcess& program) const
+    {
+        Run({"xdotool", "windowactivate", "--sync", window_}, 10000);
+        Run({"xdotool", "key", "alt+F4"}, 10000);
+        return program.Wait(30000);
+    }
+
+private:
+    static std::string Run(const std::vector<std::string>& argv, int ms, const std::string& display)
+    {
+        std::vector<std::string> withDisplay{"env", "DISPLAY=" + display};
+        withDisplay.insert(withDisplay.end(), argv.begin(), argv.end());
+        return RunAndCapture(withDisplay, ms);
+    }
+
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> windowManager_;
+    std::string display_;
+    int number_ = -1;
+    std::string window_;
+};
+
+}  // namespace
+
+// Three stations of a team on one log, each at its own desk with its All
+// Log, Worked List and Statistics windows open, their operators typing
+// their contacts at the same time at 250 ms a key: every contact of every
+// station is stored as typed.
+TEST(SharedLogTeam, ThreeStationsTypingAtOnceStoreEveryContactAsTyped)
+{
+    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v /usr/bin/Xvfb xdpyinfo xprop"}, 5000).empty())
+        << "Xvfb, xdpyinfo and xprop are needed (tools/install-deps.sh installs them)";
+    TempWorkDir dir;
+    const std::string master = MakeMasterFolder(dir, " 40 m ");
+    const TeamPorts ports;
+    const char* ids[] = {"MSTR", "RMT1", "RMT2"};
+    const char* bands[] = {" 40 m ", " 80 m ", " 20 m "};
+    const std::string windows = "[Frame]\nstatDispl=Yes\nwrkdDispl=Yes\nvlogDispl=Yes\n";
+    struct Contact {
+        const char *call, *received, *name;
+    };
+    const std::vector<std::vector<Contact>> typed = {
+        {{"VK3AAA", "59001", "ANN"}, {"VK3AAB", "58002", "BOB"}, {"VK3AAC", "57003", "CATH"}},
+        {{"VK4BBA", "59011", "DON"}, {"VK4BBB", "56012", "EVE"}, {"VK4BBC", "59013", "FRED"}},
+        {{"VK6ZXIA", "58328", "GUS"}, {"VK5ZXB", "59022", "HAL"}, {"VK7CCC", "55023", "IAN"}},
+    };
+
+    std::vector<std::unique_ptr<Desk>> desks;
+    std::vector<std::unique_ptr<ChildProcess>> programs;
+    for (int i = 0; i < 3; ++i) {
+        desks.push_back(std::make_unique<Desk>(dir));
+        ASSERT_FALSE(desks.back()->Display().empty()) << "no X server and window manager for station " << ids[i];
+        programs.push_back(StartStation(dir, master, ids[i], i > 0, bands[i], ports, windows, desks.back()->Display()));
+        ASSERT_TRUE(programs.back()->Started());
+    }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(desks[static_cast<std::size_t>(i)]->FindMainWindow()) << "no main window of " << ids[i];
+
+    // The three operators type at once, each a little out of step with the
+    // others.
+    std::vector<std::thread> operators;
+    for (std::size_t i = 0; i < 3; ++i) {
+        operators.emplace_back([&, i] {
+            SleepMs(static_cast<int>(i) * 300);
+            for (const Contact& c : typed[i]) {
+                desks[i]->Type(std::string(c.call) + "\t\t" + c.received + "\t" + c.name + "\n", 250);
+                SleepMs(600);
+            }
+        });
+    }
+    for (std::thread& t : operators)
+        t.join();
+
+    const std::string log = master + "/QuonLog.db3";
+    EXPECT_TRUE(WaitFor([&] { return StoredContacts(log).size() >= 9; }, 20000));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ChildResult end = desks[i]->Close(*programs[i]);
+        EXPECT_TRUE(end.exited) << ids[i] << end.errors;
+        EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << ids[i] << end.errors;
+    }
+    std::vector<std::string> expected;
+    for (const auto& station : typed)
+        for (const Contact& c : station)
+            expected.push_back(std::string(c.call) + " " + c.received + " " + c.name);
+    std::vector<std::string> stored = StoredContacts(log);
+    std::sort(expected.begin(), expected.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, expected);
+}
