@@ -403,6 +403,17 @@ void PrepareStation(const wxString& path, Settings& settings, const wxString& db
     Generate(contacts);
 }
 
+// A station alone on its log of `contacts` contacts in `folder`: its
+// settings.
+std::unique_ptr<Settings> PrepareLocalStation(const std::filesystem::path& folder, int contacts)
+{
+    const wxString path = wxString::FromUTF8(folder.string());
+    ResetShellState();
+    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
+    PrepareStation(path, *settings, wxT("Locl"), contacts);
+    return settings;
+}
+
 // The main window, shown, after a second of the loop.
 QuonFrame* ShowMainWindow()
 {
@@ -519,12 +530,8 @@ struct KeyFigures {
 KeyFigures RunFirstKey(int contacts)
 {
     const std::filesystem::path folder = EmptyBenchFolder();
-    const wxString path = wxString::FromUTF8(folder.string());
-
     BenchClock clock;
-    ResetShellState();
-    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
-    PrepareStation(path, *settings, wxT("Locl"), contacts);
+    std::unique_ptr<Settings> settings = PrepareLocalStation(folder, contacts);
     // A start: a connection of its own, the kept counts counted ahead.
     ResetContestDb();
     CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
@@ -560,12 +567,8 @@ const char* const WindowNames[] = {"All Log", "Worked List", "Statistics"};
 OpeningFigures RunOpening(int contacts, int rounds)
 {
     const std::filesystem::path folder = EmptyBenchFolder();
-    const wxString path = wxString::FromUTF8(folder.string());
-
     BenchClock clock;
-    ResetShellState();
-    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
-    PrepareStation(path, *settings, wxT("Locl"), contacts);
+    std::unique_ptr<Settings> settings = PrepareLocalStation(folder, contacts);
     QuonFrame* frame = ShowMainWindow();
     const LogWindow windows[] = {LogWindow::VLog, LogWindow::Wrkd, LogWindow::Stat};
     // What the window's button does.

@@ -56,61 +56,6 @@ protected:
     std::int64_t seconds = 1723881600;
 };
 
-TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
-{
-    // Stored out of time order, a duplicate among them, two hours and two
-    // bands.
-    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
-    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
-    Add("2024-08-17 09:40:00", "VK3ABC", " 40 m ", "D", "0");
-    Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
-
-    LogRefreshRequest request;
-    request.vlog = true;
-    request.contest = 1;
-    request.context = VLogContext::FromConfig();
-    request.choices.mode = wxT("All");
-    request.choices.order = wxT("Call");
-    request.panelWidth = 800;
-    request.panelHeight = 500;
-    request.worked = true;
-    const WorkedDispatch dispatch = WorkedDispatchFor(1);
-    request.workedRequest.contest = 1;
-    request.workedRequest.builder = dispatch.builder;
-    request.workedRequest.style = dispatch.style;
-    request.stat = true;
-    request.statContest = 1;
-    request.statBand = wxT(" 20 m ");
-    settings->Write(Key::StatBand, wxT("All"));
-
-    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), request);
-    // The band choice is the window's to store, not the reading thread's.
-    EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
-
-    LogSnapshot log;
-    ASSERT_TRUE(LoadLogSnapshot(LogRefreshColumns(request), wxT("test"), log));
-    const LogRefreshModels here = BuildLogRefreshModels(request, log, nullptr);
-    StatBins bins;
-    CollectContestStats(DescriptorOf(1), request.statBand, bins);
-
-    ASSERT_EQ(read.vlog.RowCount(), 4u);
-    for (std::size_t r = 0; r < 4; ++r)
-        EXPECT_EQ(read.vlog.Cells(r), here.vlog.Cells(r)) << r;
-    EXPECT_EQ(read.vlog.Seqs(), here.vlog.Seqs());
-    EXPECT_EQ(read.worked.Rows(), here.worked.Rows());
-    for (int h = 0; h < StatBinCount; ++h) {
-        const ChartBin& a = read.statBins.hours[h];
-        const ChartBin& b = bins.hours[h];
-        EXPECT_EQ(std::make_tuple(a.qsos, a.points, a.runPoints, a.runTotal),
-                  std::make_tuple(b.qsos, b.points, b.runPoints, b.runTotal))
-            << h;
-    }
-    EXPECT_EQ(read.statBins.hours[9].qsos, 2);  // the two 20 m contacts of nine o'clock
-    EXPECT_EQ(read.statBins.period.activeLast, bins.period.activeLast);
-}
-
-namespace {
-
 // The refresh of every window: grid, list and bins.
 LogRefreshRequest EveryWindow()
 {
@@ -146,7 +91,44 @@ void ExpectSameModels(const LogRefreshModels& a, const LogRefreshModels& b)
             << h;
 }
 
-}  // namespace
+TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
+{
+    // Stored out of time order, a duplicate among them, two hours and two
+    // bands.
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:40:00", "VK3ABC", " 40 m ", "D", "0");
+    Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
+
+    LogRefreshRequest request = EveryWindow();
+    request.statBand = wxT(" 20 m ");
+    settings->Write(Key::StatBand, wxT("All"));
+
+    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), request);
+    // The band choice is the window's to store, not the reading thread's.
+    EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
+
+    LogSnapshot log;
+    ASSERT_TRUE(LoadLogSnapshot(LogRefreshColumns(request), wxT("test"), log));
+    const LogRefreshModels here = BuildLogRefreshModels(request, log, nullptr);
+    StatBins bins;
+    CollectContestStats(DescriptorOf(1), request.statBand, bins);
+
+    ASSERT_EQ(read.vlog.RowCount(), 4u);
+    for (std::size_t r = 0; r < 4; ++r)
+        EXPECT_EQ(read.vlog.Cells(r), here.vlog.Cells(r)) << r;
+    EXPECT_EQ(read.vlog.Seqs(), here.vlog.Seqs());
+    EXPECT_EQ(read.worked.Rows(), here.worked.Rows());
+    for (int h = 0; h < StatBinCount; ++h) {
+        const ChartBin& a = read.statBins.hours[h];
+        const ChartBin& b = bins.hours[h];
+        EXPECT_EQ(std::make_tuple(a.qsos, a.points, a.runPoints, a.runTotal),
+                  std::make_tuple(b.qsos, b.points, b.runPoints, b.runTotal))
+            << h;
+    }
+    EXPECT_EQ(read.statBins.hours[9].qsos, 2);  // the two 20 m contacts of nine o'clock
+    EXPECT_EQ(read.statBins.period.activeLast, bins.period.activeLast);
+}
 
 TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
 {
