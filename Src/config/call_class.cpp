@@ -425,7 +425,8 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         const bool zl = hasWpx && parsed.IsZl();
         const bool pacific = parsed.IsVkZlPacific();
         r.cf_ZlStn = zl ? 1 : 0;
-        if (kind == ConfigPage::ZlSections && in.contestName == wxT("NZART Memorial           ")) {
+        // The sections when the name chosen is the contest's own.
+        if (kind == ConfigPage::ZlSections && in.contestName == wxString::FromUTF8(PaddedContestName(in.contestNo))) {
             if (zl) {
                 const int row = RowIgnoringCase(MemorialSections, GetField(r.cf_Category));
                 Choice(page, CfgCtrl::CategoryChoice, 0, MemorialSections, row >= 1 ? row : 0);

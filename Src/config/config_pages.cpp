@@ -22,18 +22,9 @@
 
 namespace {
 
-const wxChar* const NoContestName = wxT("(Select Contest)         ");
 const wxChar* const RemoteType = wxT("Rmte");
 
 bool Contains(const wxString& text, const wxChar* part) { return text.Find(part) != wxNOT_FOUND; }
-
-bool OneOf(const wxString& name, std::initializer_list<const wxChar*> names)
-{
-    for (const wxChar* n : names)
-        if (name == n)
-            return true;
-    return false;
-}
 
 wxString Decimal(int value) { return wxString::Format(wxT("%d"), value); }
 
@@ -603,7 +594,7 @@ int InitialContestRow(const ContestConfig& record)
 void SetDialogDefaults(ContestConfig& record)
 {
     record.Clear();
-    SetField(record.cf_Contest, NoContestName);
+    SetField(record.cf_Contest, wxString::FromUTF8(PaddedContestName(0)));
     SetField(record.cf_Category, wxT("(Select Category)"));
     SetField(record.cf_Mode, wxT("SSB"));
     SetField(record.cf_CallSign, wxString());
@@ -614,6 +605,20 @@ void SetDialogDefaults(ContestConfig& record)
     record.cf_PrefixChk = -1;
     record.cf_BlnkSave = 1;
 }
+
+namespace {
+
+// The descriptor of the contest whose padded name `name` is, exactly (null
+// for none).
+const ContestDescriptor* DescriptorNamed(const wxString& name)
+{
+    for (int contest = 0; contest < ContestCount; ++contest)
+        if (name == wxString::FromUTF8(PaddedContestName(contest)))
+            return &DescriptorOf(contest);
+    return nullptr;
+}
+
+}  // namespace
 
 bool OffersAskSave(int contestNo) { return DescriptorOf(contestNo).offersAskSave; }
 
@@ -683,13 +688,11 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
 
     // Tail: the proposed start date.
     const wxString name = ctx.contestName;
-    if (!OneOf(name, {wxT("Station Log              "), wxT("Spr/Sum/Win VHF-UHF      ")}) &&
-        page.Has(CfgCtrl::StartDate)) {
+    const ContestDescriptor* named = DescriptorNamed(name);
+    if (!(named && named->calendar.dialogKeepsStoredStart) && page.Has(CfgCtrl::StartDate)) {
         const wxString mode = page.Has(CfgCtrl::ModeRadio) ? page.Get(CfgCtrl::ModeRadio).SelectedRow() : wxString();
-        const bool twoModeDx = OneOf(name, {wxT("ARRL Intnl DX            "), wxT("Japan Intnl DX           "),
-                                            wxT("Oceania DX               "), wxT("CQ WorldWide DX          "),
-                                            wxT("CQ W/Wide WPX            "), wxT("All Asian DX             ")});
-        const wxString stored = name == GetField(r.cf_Contest) && (!twoModeDx || mode == GetField(r.cf_Mode))
+        const bool perMode = named && named->calendar.storedStartPerMode;
+        const wxString stored = name == GetField(r.cf_Contest) && (!perMode || mode == GetField(r.cf_Mode))
                                     ? GetField(r.cf_StartDate)
                                     : wxString();
         page.controls[CfgCtrl::StartDate].text = DefaultStartDate(page.contestNo, mode, stored, ctx.today);
@@ -713,10 +716,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     // choose their own row.
     if (page.Has(CfgCtrl::CategoryChoice)) {
         CtrlModel& category = page.controls[CfgCtrl::CategoryChoice];
-        if (!OneOf(name, {wxT("Oceania DX               "), wxT("VK Shires                "),
-                          wxT("Polish DX                "), wxT("Oceanic Activity Nights  "),
-                          wxT("NZART Memorial           "), wxT("Remembrance Day          "),
-                          wxT("Station Log              "), wxT("Felsk Mem FD             ")})) {
+        if (!(named && named->pageChoosesCategory)) {
             int row = -1;
             for (std::size_t i = 0; i < category.rows.size(); ++i)
                 if (category.rows[i].IsSameAs(GetField(r.cf_Category), false)) {
@@ -751,13 +751,11 @@ void ApplyLoggedContactsLock(PageModel& page, const wxString& contestName, const
     disable(CfgCtrl::ContestChoice);
     disable(CfgCtrl::DbTypeRadio);
     disable(CfgCtrl::Exchange);
-    if (!OneOf(contestName, {wxT("ARRL Intnl DX            "), wxT("CQ WorldWide DX          "),
-                             wxT("CQ W/Wide WPX            "), wxT("Oceania DX               "),
-                             wxT("Japan Intnl DX           "), wxT("All Asian DX             "),
-                             wxT("Russian DX               "), wxT("Scandinavian Activity    ")}))
+    const ContestDescriptor* named = DescriptorNamed(contestName);
+    if (!(named && named->categoryOpenWithContacts))
         disable(CfgCtrl::CategoryChoice);
     disable(CfgCtrl::Shire);
-    if (OneOf(contestName, {wxT("Russian DX               "), wxT("Polish DX                ")}))
+    if (named && named->callSignLockedWithContacts)
         page.Add(CfgCtrl::CallSign).enabled = false;
     for (CfgCtrl c : {CfgCtrl::LocationRadio, CfgCtrl::MultiOp, CfgCtrl::ModeRadio, CfgCtrl::Locator, CfgCtrl::NmbrTx})
         disable(c);
@@ -825,13 +823,20 @@ bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxStrin
 
 void LocationChanged(PageModel& page, const wxString& contestName, int row, ContestConfig& r)
 {
-    if (contestName == wxT("ARRL Intnl DX            ")) {
+    const ContestDescriptor* named = DescriptorNamed(contestName);
+    switch (named ? named->locationRow : LocationRow::Nothing) {
+    case LocationRow::ArrlSide:
         r.cf_ArrlSide = row;
-    } else if (contestName == wxT("Japan Intnl DX           ")) {
+        break;
+    case LocationRow::HostStation:
         r.cf_HostStn = row;
-    } else if (contestName == wxT("Polish DX                ")) {
+        break;
+    case LocationRow::PolishStation:
         r.cf_SpStn = row;
         BuildProvinceChoice(page, r);
+        break;
+    case LocationRow::Nothing:
+        break;
     }
 }
 

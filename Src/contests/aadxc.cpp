@@ -206,6 +206,8 @@ ContestDescriptor BuildAllAsianDx()
 {
     ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
     d.name = "All Asian DX";
+    d.calendar.storedStartPerMode = true;
+    d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::AsiaSide;
     d.logWindows.statHours = StatWWHours;

@@ -452,6 +452,9 @@ ContestDescriptor BuildArrlDx()
 {
     ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
     d.name = "ARRL Intnl DX";
+    d.calendar.storedStartPerMode = true;
+    d.categoryOpenWithContacts = true;
+    d.locationRow = LocationRow::ArrlSide;
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::ArrlSide;
     d.logWindows.statHours = StatARHours;

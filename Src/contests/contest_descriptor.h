@@ -284,6 +284,12 @@ struct CalendarFacts {
     // proposed startKeptDays after it, for logging after the contest.
     wxString (*startInYear)(int year, bool cw) = nullptr;
     int startKeptDays = 60;
+    // The configuration dialog leaves the stored start date as it is and
+    // proposes none.
+    bool dialogKeepsStoredStart = false;
+    // The dialog takes the stored start date again only for the mode it was
+    // stored with.
+    bool storedStartPerMode = false;
     // The period of a running that starts on `date` (null: the start time
     // and the length of the contest's times).
     ContestPeriod (*periodFrom)(const wxString& date) = nullptr;
@@ -343,6 +349,9 @@ struct LogWindowFacts {
     // A click on the chart's scale collects the statistics again.
     bool statScaleRecollects = false;
 };
+
+// What the configuration page's location choice sets in the record.
+enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
 struct ContestDescriptor {
     int number = -1;
@@ -414,6 +423,14 @@ struct ContestDescriptor {
     // The page of the configuration dialog.
     ConfigPage configPage = ConfigPage::ChooseContest;
     DbTypeRow dbTypeRow = DbTypeRow::None;
+    // The page chooses its category row itself (the stored category is not
+    // selected again).
+    bool pageChoosesCategory = false;
+    // Once contacts are logged the category may still be changed, and the
+    // call sign may not.
+    bool categoryOpenWithContacts = false;
+    bool callSignLockedWithContacts = false;
+    LocationRow locationRow = LocationRow::Nothing;
     // The page offers the transverter set-up and the saved record keeps the
     // bearing port (the contests with VHF bands).
     bool vhfStationSetup = false;

@@ -57,6 +57,8 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     ContestDescriptor d;
     d.number = 19;
     d.name = "Russian DX";
+    d.categoryOpenWithContacts = true;
+    d.callSignLockedWithContacts = true;
     d.times = "12:00, 24h";
     d.sendsSerials = true;
     d.serialSide = StationSide::Russian;
@@ -77,6 +79,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     ContestDescriptor d;
     d.number = 26;
     d.name = "Oceanic Activity Nights";
+    d.pageChoosesCategory = true;
     d.times = "19:00,  4h";
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";

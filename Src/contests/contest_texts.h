@@ -195,7 +195,6 @@ inline constexpr const char* AlCategoryLineMember = "Mbr";
 inline constexpr const char* AlCategoryLineNonMember = "Non";
 
 // --- VK Shires -----------------------------------------------------------------
-inline constexpr const char* VsContestName = "VK Shires                ";
 inline constexpr const char* VsErrInvalidSent = "ERR: Invalid/NO Sent Report!";
 inline constexpr const char* VsErrNoExchange = "ERR: Invalid/NO Sent Exchange!";
 inline constexpr const char* VsWarnNoPoints = "ONLY VK1->8 contacts earn points!";

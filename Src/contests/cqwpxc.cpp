@@ -210,6 +210,8 @@ ContestDescriptor BuildCqWpx()
 {
     ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
     d.name = "CQ W/Wide WPX";
+    d.calendar.storedStartPerMode = true;
+    d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";
     d.sendsSerials = true;
     d.cabrillo.name = "CQ-WPX-";

@@ -171,6 +171,8 @@ ContestDescriptor BuildCqWw()
 {
     ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
     d.name = "CQ WorldWide DX";
+    d.calendar.storedStartPerMode = true;
+    d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";
     d.cabrillo.name = "CQ-WW-";
     d.cabrillo.claimedScore = WwScore;

@@ -166,6 +166,9 @@ ContestDescriptor BuildJapanDx()
 {
     ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
     d.name = "Japan Intnl DX";
+    d.calendar.storedStartPerMode = true;
+    d.categoryOpenWithContacts = true;
+    d.locationRow = LocationRow::HostStation;
     d.times = "07:00, 30h";
     d.review.layoutSide = ReviewSide::HostStation;
     d.logWindows.statHours = StatHoursOf<StatJAHours>;

@@ -606,6 +606,7 @@ ContestDescriptor BuildNzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
     d.name = "NZART Memorial";
+    d.pageChoosesCategory = true;
     d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.logWindows.statHours = StatHoursOf<StatMEHours>;

@@ -125,6 +125,9 @@ ContestDescriptor BuildOceaniaDx()
 {
     ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
     d.name = "Oceania DX";
+    d.calendar.storedStartPerMode = true;
+    d.pageChoosesCategory = true;
+    d.categoryOpenWithContacts = true;
     d.times = "06:00, 24h";
     d.logWindows.statHours = StatHoursOf<StatODHours>;
     d.prefixCheckLabel = "VK";

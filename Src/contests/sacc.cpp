@@ -102,6 +102,7 @@ ContestDescriptor BuildScandinavian()
 {
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
     d.name = "Scandinavian Activity";
+    d.categoryOpenWithContacts = true;
     d.times = "12:00, 24h";
     d.edit.lookup = EditLookup::None;
     d.edit.dxExchange = EditDxExchange::Serial;

@@ -525,6 +525,9 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
     d.name = "Polish DX";
+    d.pageChoosesCategory = true;
+    d.callSignLockedWithContacts = true;
+    d.locationRow = LocationRow::PolishStation;
     d.times = "15:00, 24h";
     // Its log is a Cabrillo 2.0 file.
     d.cabrillo.name = "SPDX";

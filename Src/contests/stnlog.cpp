@@ -508,6 +508,8 @@ ContestDescriptor BuildStationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
     d.name = "Station Log";
+    d.pageChoosesCategory = true;
+    d.calendar.dialogKeepsStoredStart = true;
     d.times = "00:00,  0h";
     d.entryBoxes = HfOrVhfBoxes(BandsHFWarc, " 40 m ", ModesFive);
     d.prefixCheckLabel = "VK";

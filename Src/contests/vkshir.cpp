@@ -736,6 +736,7 @@ ContestDescriptor BuildShires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
     d.name = "VK Shires";
+    d.pageChoosesCategory = true;
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
     d.logWindows.statHours = StatHoursOf<StatVSHours>;

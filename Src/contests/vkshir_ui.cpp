@@ -4,6 +4,7 @@
 // vkshir.cpp.
 #include "contests/vkshir_ui.h"
 #include "contests/contest_grid_ui.h"
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
@@ -75,7 +76,7 @@ void PickWorkedShire(EntryScreen& screen)
     {
         GetShireDialog picker(screen.Window(), Shell().ContestFolder);
         picker.DoGetShire(ShireModeWorked, wxString(), screen.callSign ? screen.callSign->GetValue() : wxString(),
-                          T(texts::VsContestName), &chosen);
+                          wxString::FromUTF8(PaddedContestName(VsContestNumber)), &chosen);
         result = picker.ShowModal();
     }
     if (result == DialogRebuild && screen.nmbRcvd) {

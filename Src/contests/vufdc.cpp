@@ -532,6 +532,7 @@ ContestDescriptor BuildVhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
     d.name = "Spr/Sum/Win VHF-UHF";
+    d.calendar.dialogKeepsStoredStart = true;
     d.times = "01:00, 24h";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;

@@ -13,6 +13,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <utility>
 
 using namespace testing_support;
@@ -129,6 +131,35 @@ TEST(ConfigPages, AskSaveOfferedByEveryContestButOne)
 {
     for (int contest = 0; contest < ContestCount; ++contest)
         EXPECT_EQ(OffersAskSave(contest), contest != 0 && contest != PoContestNumber) << contest;
+}
+
+// The configuration dialog's facts of each contest, as the descriptors give
+// them: a contest left out of one list changes what its page does.
+TEST(ConfigPages, ContestFactsOfThePages)
+{
+    const auto having = [](auto fact) {
+        std::set<std::string> names;
+        for (int contest = 0; contest < ContestCount; ++contest)
+            if (fact(DescriptorOf(contest)))
+                names.insert(DescriptorOf(contest).name);
+        return names;
+    };
+    using Names = std::set<std::string>;
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.calendar.dialogKeepsStoredStart; }),
+              (Names{"Station Log", "Spr/Sum/Win VHF-UHF"}));
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.calendar.storedStartPerMode; }),
+              (Names{"ARRL Intnl DX", "Japan Intnl DX", "Oceania DX", "CQ WorldWide DX", "CQ W/Wide WPX",
+                     "All Asian DX"}));
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.pageChoosesCategory; }),
+              (Names{"Oceania DX", "VK Shires", "Polish DX", "Oceanic Activity Nights", "NZART Memorial",
+                     "Remembrance Day", "Station Log", "Felsk Mem FD"}));
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.categoryOpenWithContacts; }),
+              (Names{"ARRL Intnl DX", "CQ WorldWide DX", "CQ W/Wide WPX", "Oceania DX", "Japan Intnl DX",
+                     "All Asian DX", "Russian DX", "Scandinavian Activity"}));
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.callSignLockedWithContacts; }),
+              (Names{"Russian DX", "Polish DX"}));
+    EXPECT_EQ(having([](const ContestDescriptor& d) { return d.locationRow != LocationRow::Nothing; }),
+              (Names{"ARRL Intnl DX", "Japan Intnl DX", "Polish DX"}));
 }
 
 TEST(ConfigPages, RemembranceDayAndTransTasmanPage)

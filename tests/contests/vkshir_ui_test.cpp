@@ -4,6 +4,7 @@
 // warnings, the shire button, the score labels and the summary; and the same
 // for a DX station.  A shire list is made in the working folder.
 #include "contest_window_ui.h"
+#include "contests/contest_table.h"
 #include "contests/contest_texts.h"
 #include "contests/vkshir.h"
 #include "core/shire_picker_ui.h"
@@ -32,7 +33,8 @@ class VsWindowTest : public ContestWindowTest {
 protected:
     void SetUpStation(bool vk)
     {
-        SetUpContest(VsContestNumber, texts::VsContestName, "Single Op", " 20 m ", "SSB", "2026-06-06 04:10:00");
+        SetUpContest(VsContestNumber, PaddedContestName(VsContestNumber), "Single Op", " 20 m ", "SSB",
+                     "2026-06-06 04:10:00");
         ResetShireDbNotice();
         ContestConfig& r = Config();
         r.cf_VkStn = vk ? 1 : 0;
@@ -299,7 +301,8 @@ TEST_F(VsWindowTest, SelectWorkedShirePutsThePickedCodeInTheReceivedField)
 // goes into a message box.
 TEST_F(VsWindowTest, AMissingShireListIsToldAtTheSetUpNotWhileACallIsTyped)
 {
-    SetUpContest(VsContestNumber, texts::VsContestName, "Single Op", " 20 m ", "SSB", "2026-06-06 04:10:00");
+    SetUpContest(VsContestNumber, PaddedContestName(VsContestNumber), "Single Op", " 20 m ", "SSB",
+                 "2026-06-06 04:10:00");
     ResetShireDbNotice();
     Config().cf_VkStn = 1;
     Open();
