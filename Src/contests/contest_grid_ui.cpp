@@ -594,8 +594,10 @@ void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, c
         const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
         frame.summaryHeader =
             MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
+        // A line never wraps: the counts of a large log make it longer than
+        // the box, and the box scrolls sideways to show them.
         frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
-                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxHSCROLL);
         frame.summaryText->SetFont(face);
         FitToWholeLines(frame.summaryText);
     }
