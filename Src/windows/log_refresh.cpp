@@ -58,11 +58,11 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
     return models;
 }
 
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request)
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request)
 {
     wxSQLite3Database db;
-    db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
-    db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+    OpenLogAside(db, path, file);
     LogSnapshot log;
     std::vector<StatRow> statRows;
     // One read of the log (a throw leaves it to the connection's close).

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "contests/stat_bins.h"
+#include "core/dbmngr.h"
 #include "windows/text_rows.h"
 #include "windows/vlog_model.h"
 #include "windows/worked_model.h"
@@ -18,6 +19,7 @@
 #include <wx/arrstr.h>
 
 #include <functional>
+#include <optional>
 
 struct LogRefreshRequest {
     // The all-log grid (when `vlog`).
@@ -57,10 +59,13 @@ wxArrayString GridSeqs(const VLogGrid& grid);
 LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const LogSnapshot& log,
                                        const std::function<void()>& meanwhile);
 
-// Reads the contest database at `path` on a read-only connection of its own,
-// in one read of the log (any thread): the snapshot of the request's columns
-// and, for the bins, the rows the collectors read; then builds the models
-// and collects the bins.  Throws wxSQLite3Exception (a log still locked by
-// another station's write when the busy timeout ends, a missing file).
-// The read gives way to the program's own commits (readAgain).
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request);
+// Reads the contest database at `path`, when it is still `file`
+// (OpenLogAside), on a read-only connection of its own, in one read of the
+// log (any thread): the snapshot of the request's columns and, for the
+// bins, the rows the collectors read; then builds the models and collects
+// the bins.  Throws ContestLogGone (another file or none at `path`) and
+// wxSQLite3Exception (a log still locked by another station's write when
+// the busy timeout ends).  The read gives way to the program's own commits
+// (readAgain).
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request);

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace testing_support;
@@ -83,7 +86,7 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     request.statBand = wxT(" 20 m ");
     settings->Write(Key::StatBand, wxT("All"));
 
-    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), request);
+    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request);
     // The band choice is the window's to store, not the reading thread's.
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
@@ -109,12 +112,29 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     EXPECT_EQ(read.statBins.period.activeLast, bins.period.activeLast);
 }
 
-TEST_F(LogRefreshRead, AMissingLogIsAnErrorForTheMainThreadToReport)
+// Anything but the log the read was asked for, in its place or not, is
+// never opened (a pipe would hold the reader for good): the log is gone, for
+// the main thread to tell.
+TEST_F(LogRefreshRead, OnlyTheLogAskedForIsRead)
 {
     LogRefreshRequest request;
     request.stat = true;
     request.statContest = 1;
-    EXPECT_THROW(ReadLogRefresh(dir.wxPath() + wxT("/none/QuonLog.db3"), request), wxSQLite3Exception);
+    const wxString log = ContestDbPath();
+    const std::optional<LogFileIdentity> file = RegularFileAt(log);
+    ASSERT_TRUE(file);
+    EXPECT_THROW(ReadLogRefresh(dir.wxPath() + wxT("/none/QuonLog.db3"), file, request), ContestLogGone);
+    EXPECT_THROW(ReadLogRefresh(log, std::nullopt, request), ContestLogGone);
+
+    const std::string path(log.utf8_str());
+    ASSERT_EQ(std::rename(path.c_str(), (path + ".away").c_str()), 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(ReadLogRefresh(log, file, request), ContestLogGone);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    { std::ofstream(path) << "not a log\n"; }
+    EXPECT_THROW(ReadLogRefresh(log, file, request), ContestLogGone);
+    ASSERT_EQ(std::rename((path + ".away").c_str(), path.c_str()), 0);  // back again
+    EXPECT_NO_THROW(ReadLogRefresh(log, file, request));
 }
 
 }  // namespace
