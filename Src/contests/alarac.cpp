@@ -6,6 +6,7 @@
 #include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
@@ -384,7 +385,7 @@ AlLogResult LogAL(const EntryFields& entry, const wxString& workedType, const wx
     steps.resetsSent = true;
     r.log = LogContact(AlaraDescriptor(), entry, steps);
     if (r.log.stored) {
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         r.serialText = SerialDisplayText(AlaraDescriptor(), shell.NextSerial, 0);
         r.sentYellow = false;
         r.rcvdYellow = false;

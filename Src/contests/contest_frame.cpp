@@ -4,6 +4,8 @@
 #include "contests/contest_texts.h"
 #include "contests/typed_groupings.h"
 #include "core/arcall.h"
+#include "core/asker.h"
+#include "core/command_rule_texts.h"
 #include "core/ctables.h"
 #include "core/dates.h"
 #include "core/dbmngr.h"
@@ -210,12 +212,18 @@ LogResult LogContact(const ContestDescriptor& described, const EntryFields& entr
     if (steps.build)
         steps.build(entry, row);
 
+    const bool sendsSerial = described.sendsSerials && SideHolds(described.serialSide, Config());
+    bool serialsUsedUp = false;
     for (;;) {
         ContactRow attempt = row;
         try {
             ContestDbUse use;
-            r.rowId = InsertContact(use.db(), attempt, CurrentClock().NowSeconds(), steps.judge);
-            row = attempt;
+            serialsUsedUp = sendsSerial && SerialsUsedUp(use.db(), described.entry, Config(), row.Band,
+                                                         LeadingInteger(row.nmbSent));
+            if (!serialsUsedUp) {
+                r.rowId = InsertContact(use.db(), attempt, CurrentClock().NowSeconds(), steps.judge);
+                row = attempt;
+            }
             break;
         } catch (const ContestDbCancelled&) {
             return r;  // the operator stopped waiting: nothing stored, the entry stays
@@ -225,10 +233,16 @@ LogResult LogContact(const ContestDescriptor& described, const EntryFields& entr
             ReportException(e, wxString::FromUTF8(steps.sourceName), __LINE__);
         }
     }
+    if (serialsUsedUp) {
+        // Told after the log was given back: nothing stored, the entry stays.
+        CurrentAsker().Ask(wxString::FromUTF8(command_texts::SerialsUsedUp),
+                           wxString::FromUTF8(command_texts::SerialsUsedUpCaption), AskOk | AskIconExclamation);
+        return r;
+    }
 
     r.stored = true;
     r.row = row;
-    if (described.sendsSerials && SideHolds(described.serialSide, Config()))
+    if (sendsSerial)
         NoteSentSerial(row.Band, LeadingInteger(row.nmbSent));
     r.countQso = steps.countsQso;
     r.clearCall = true;

@@ -3,6 +3,7 @@
 #include "contests/alarac.h"
 #include "contests/contest_texts.h"
 #include "contests/grid_read.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -379,7 +380,7 @@ LogResult LogDx(const ContestDescriptor& described, const DxRules& rules, const 
     LogResult result = LogContact(described, entry, steps);
     if (result.stored && DxSendsSerial(*rules.params, Config())) {
         ShellState& shell = Shell();
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         if (serialText)
             *serialText = SerialDisplayText(described, shell.NextSerial, 0);
     }
@@ -828,19 +829,20 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         if (!row.selected)
             continue;
         ScanText& status = row.value[ScanStatus];
-        if (OwnRow(row, ownBase)) {
-            status = "I";
-            context.Pulse();
-            continue;
-        }
+        // The country as Log QSO stores it (the own call's too).
         if (fill && Blank(row.country)) {
             const wxString found = Trimmed(countries.LookupCountry(Text(row.callSign), -1));
             if (!found.empty()) {
-                const AlCountry split = AlSplitCountry(found);
+                const DxCountry split = DxSplitCountry(found);
                 row.country = table.Keep(Bytes(split.country));
                 row.contnt = table.Keep(Bytes(split.continent));
                 row.countryFilled = true;
             }
+        }
+        if (OwnRow(row, ownBase)) {
+            status = "I";
+            context.Pulse();
+            continue;
         }
         if (judged) {
             if (const char mark = RuleMark(rules, contact.Fill(row), station)) {

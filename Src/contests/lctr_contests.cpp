@@ -1,5 +1,6 @@
 #include "contests/lctr_contests.h"
 
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/cdist.h"
 #include "core/dbmngr.h"
@@ -450,7 +451,7 @@ wxString GridWorkedLocator(const wxString& name, const wxString& nWLctr)
 void AdvanceSerial(const ContestDescriptor& described, std::int32_t portStn, wxString* serialText)
 {
     ShellState& shell = Shell();
-    ++shell.NextSerial;
+    shell.NextSerial = SerialAfter(shell.NextSerial);
     if (serialText)
         *serialText = SerialDisplayText(described, shell.NextSerial, portStn);
 }

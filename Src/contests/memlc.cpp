@@ -7,6 +7,7 @@
 #include "contests/grid_read.h"
 #include "contests/minute_refresh_texts.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -349,7 +350,7 @@ LogResult LogME(const EntryFields& entry, wxString* serialText)
         }
     }
     ShellState& shell = Shell();
-    ++shell.NextSerial;
+    shell.NextSerial = SerialAfter(shell.NextSerial);
     if (serialText)
         *serialText = SerialDisplayText(NzartMemorialDescriptor(), shell.NextSerial, 0);
     return result;

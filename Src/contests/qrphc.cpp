@@ -7,6 +7,7 @@
 #include "contests/grid_read.h"
 #include "contests/minute_refresh_texts.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -163,7 +164,7 @@ LogResult LogQH(const EntryFields& entry, wxString* serialText)
     LogResult result = LogContact(QrpHoursDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         if (serialText)
             *serialText = SerialDisplayText(QrpHoursDescriptor(), shell.NextSerial, 0);
     }

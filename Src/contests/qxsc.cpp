@@ -6,6 +6,7 @@
 #include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -177,7 +178,7 @@ LogResult LogQX(const EntryFields& entry, wxString* serialText)
     LogResult result = LogContact(SprintDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         if (serialText)
             *serialText = SerialDisplayText(SprintDescriptor(), shell.NextSerial, 0);
     }

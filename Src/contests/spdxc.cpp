@@ -6,6 +6,7 @@
 #include "contests/dx_presets.h"
 #include "contests/grid_read.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/asker.h"
 #include "core/ctables.h"
 #include "core/entry_keys.h"
@@ -302,7 +303,7 @@ SpLogResult LogSP(const EntryFields& entry, const DxCountryPick& pick)
     if (r.log.stored) {
         // A station in Poland keeps its province in the label.
         if (!side.inPoland)
-            ++Shell().NextSerial;
+            Shell().NextSerial = SerialAfter(Shell().NextSerial);
         r.serialText = side.inPoland ? GetField(Config().cf_SpPrvnc) : SpSerialText(Shell().NextSerial);
     }
     return r;

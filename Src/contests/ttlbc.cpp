@@ -9,6 +9,7 @@
 #include "contests/entry_dispatch.h"
 #include "contests/grid_read.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -328,7 +329,7 @@ LogResult LogTT(const EntryFields& entry, wxString* serialText)
         result.setSent = true;
         result.sentText = ReportForMode(entry.mode).report;
         ShellState& shell = Shell();
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         if (serialText)
             *serialText = SerialDisplayText(TransTasmanDescriptor(), shell.NextSerial, 0);
     }

@@ -7,6 +7,7 @@
 #include "contests/minute_refresh_texts.h"
 #include "contests/rdc.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
@@ -266,7 +267,7 @@ LogResult LogWA(const EntryFields& entry, const wxString& category, wxString* se
     LogResult result = LogContact(WaroDescriptor(), entry, steps);
     if (result.stored) {
         ShellState& shell = Shell();
-        ++shell.NextSerial;
+        shell.NextSerial = SerialAfter(shell.NextSerial);
         if (serialText)
             *serialText = WaSerialText(shell.NextSerial);
         if (outsideUnannounced) {

@@ -7,6 +7,7 @@
 #include "contests/minute_refresh_texts.h"
 #include "contests/rdc.h"
 #include "contests/stat_bins.h"
+#include "core/serial_rules.h"
 #include "core/arcall.h"
 #include "core/cdist.h"
 #include "core/ctables.h"
@@ -99,7 +100,7 @@ void CheckFieldDayCallAndSent(const EntryFields& entry, EntryCheck& check)
 
 void AdvanceFieldDaySerial(bool portable, wxString* serialText)
 {
-    ++Shell().NextSerial;
+    Shell().NextSerial = SerialAfter(Shell().NextSerial);
     if (serialText)
         *serialText = FieldDaySerialText(Shell().NextSerial, portable);
 }

@@ -12,6 +12,13 @@ inline constexpr const char* SerialWarning =
     "There will be duplicate sent numbers in your log.\n\nContinue?";
 inline constexpr const char* SerialWarningCaption = "Set Serial Number Warning!";
 
+// A contact refused because its sequence has sent its last number.
+inline constexpr const char* SerialsUsedUp =
+    "The serial number 2147483647 has already been sent: it is the last one.\n\n"
+    "This contact is not logged. Set a serial number (it will be sent again) "
+    "or log the contact in a new contest folder.";
+inline constexpr const char* SerialsUsedUpCaption = "Serial Numbers Used Up";
+
 // Band and mode labels.
 inline constexpr const char* EchoLinkBand = " E/Lnk";
 inline constexpr const char* VoipMode = "VoIP";

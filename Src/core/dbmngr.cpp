@@ -159,7 +159,11 @@ std::atomic<std::uint64_t> OwnCommitsBegun{0};
 // Counted up whenever the reads aside are to give way (ReadGivingWay).
 std::atomic<std::uint64_t> ReadsAsideStops{0};
 
+}  // namespace
+
 void StopReadsAside() { ++ReadsAsideStops; }
+
+namespace {
 
 enum class LockResult { Taken, Failed, Cancelled };
 
@@ -337,12 +341,17 @@ int StopWhenGivingWay(void* read)
 
 }  // namespace
 
-ReadGivingWay::ReadGivingWay(wxSQLite3Database& db) : handle_(HandleOf(db)), stopsAtStart_(ReadsAsideStops.load())
+ReadGivingWay::ReadGivingWay(wxSQLite3Database& db)
+    : db_(db), handle_(HandleOf(db)), stopsAtStart_(ReadsAsideStops.load())
 {
     sqlite3_progress_handler(handle_, 200, StopWhenGivingWay, this);
 }
 
-ReadGivingWay::~ReadGivingWay() { sqlite3_progress_handler(handle_, 0, nullptr, nullptr); }
+ReadGivingWay::~ReadGivingWay()
+{
+    if (db_.IsOpen() && HandleOf(db_) == handle_)
+        sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+}
 
 bool ReadGivingWay::Stopped() const { return ReadsAsideStops.load() != stopsAtStart_; }
 
@@ -356,7 +365,72 @@ void PrepareContestConnection(wxSQLite3Database& db)
     db.ExecuteUpdate(wxString::Format(wxT("PRAGMA cache_size = -%d;"), ContestDbCacheKiB));
 }
 
+std::optional<LogFileIdentity> RegularFileAt(const wxString& path)
+{
+    struct stat st {};
+    if (::stat(std::string(path.fn_str()).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return LogFileIdentity{st.st_dev, st.st_ino};
+}
+
 namespace {
+
+// The log this run opened in the contest folder, if it did.
+std::optional<LogFileIdentity> LogOpenedHere()
+{
+    if (Opened.folder.empty() || Opened.folder != Shell().ContestFolder || Opened.pid != ::getpid() ||
+        (Opened.dev == 0 && Opened.ino == 0))
+        return std::nullopt;
+    return LogFileIdentity{Opened.dev, Opened.ino};
+}
+
+}  // namespace
+
+std::optional<LogFileIdentity> LogFileToReadAside()
+{
+    if (Shell().ContestFolder.empty())
+        return std::nullopt;
+    if (const std::optional<LogFileIdentity> opened = LogOpenedHere())
+        return opened;
+    return RegularFileAt(ContestDbPath());
+}
+
+void OpenLogAside(wxSQLite3Database& db, const wxString& path, const std::optional<LogFileIdentity>& file)
+{
+    if (!file || RegularFileAt(path) != file)
+        throw ContestLogGone();
+    db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
+    // Replaced between the look and the open: SQLite may hold another file.
+    if (RegularFileAt(path) != file) {
+        db.Close();
+        throw ContestLogGone();
+    }
+    db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+}
+
+namespace {
+
+// Whether the regular file at `path` begins as an SQLite database does (an
+// empty file is an empty database to SQLite).  Only for a file that is not
+// the log the program reads (the close of a descriptor of the log would give
+// up the locks its connections hold).
+bool BeginsAsDatabase(const wxString& path)
+{
+    static const char header[] = "SQLite format 3";  // and its NUL: 16 bytes
+    const int fd = ::open(std::string(path.fn_str()).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char start[sizeof header] = {};
+    struct stat st {};
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        do
+            got = ::pread(fd, start, sizeof start, 0);
+        while (got < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    return got == 0 || (got == static_cast<ssize_t>(sizeof start) && std::memcmp(start, header, sizeof start) == 0);
+}
 
 bool SameFile(const OpenedFile& opened)
 {
@@ -471,6 +545,10 @@ wxSQLite3Database* GetContestDb()
         const bool runsLog = shell.LogOpenedFolder == shell.ContestFolder;
         const DatabasePathKind kind = KindOfDatabasePath(ContestDbPath());
         if (runsLog && kind != DatabasePathKind::File)
+            GiveUpGoneLog();
+        // Another file in the log's place that is no database (a text file)
+        // is not the log either: nothing is written into it.
+        if (runsLog && RegularFileAt(ContestDbPath()) != LogOpenedHere() && !BeginsAsDatabase(ContestDbPath()))
             GiveUpGoneLog();
         if (kind == DatabasePathKind::NotAFile)
             throw wxSQLite3Exception(SQLITE_CANTOPEN, wxString::FromUTF8(texts::DatabaseNotAFile));

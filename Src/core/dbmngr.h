@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 class wxSQLite3Database;
 struct sqlite3;
@@ -195,7 +196,8 @@ private:
 // While one lives, a commit of the shared connection, and every wait of it
 // for the log (SQLite's busy wait, the lock file), stops the read under way
 // on `db` (its statement fails as interrupted) and every one begun after
-// it; the reader learns so from Stopped and reads again afterwards.
+// it; the reader learns so from Stopped and reads again afterwards.  Its
+// end leaves a connection closed meanwhile alone (the handler went with it).
 class ReadGivingWay {
 public:
     explicit ReadGivingWay(wxSQLite3Database& db);
@@ -207,9 +209,42 @@ public:
     bool Stopped() const;
 
 private:
+    wxSQLite3Database& db_;
     sqlite3* handle_;
     std::uint64_t stopsAtStart_;
 };
+
+// Which file a path names: the same path may come to name another file.
+struct LogFileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const LogFileIdentity& o) const { return device == o.device && inode == o.inode; }
+    bool operator!=(const LogFileIdentity& o) const { return !(*this == o); }
+};
+
+// The regular file at `path`; nothing when there is none (missing, or a
+// pipe, a folder, a device in its place).  Looks at the path only: the file
+// is not opened.
+std::optional<LogFileIdentity> RegularFileAt(const wxString& path);
+
+// The log file a read aside may open (asked on the thread of the shared
+// connection): the one the shared connection opened in the contest folder,
+// or, while this run has opened none there, the regular file at the log's
+// path; nothing when neither is there.
+std::optional<LogFileIdentity> LogFileToReadAside();
+
+// Opens `db` read-only on the log at `path` for a read aside (any thread),
+// and only on `file`: when the path names anything else (or nothing) before
+// or after the open, nothing stays open and ContestLogGone is thrown (the
+// operator is told by the shared connection's next take).  A pipe put in
+// the log's place is never opened (SQLite's open of it would wait for a
+// writer for good).
+void OpenLogAside(wxSQLite3Database& db, const wxString& path, const std::optional<LogFileIdentity>& file);
+
+// Every read giving way that lives now stops, as at a commit of the shared
+// connection (any thread).
+void StopReadsAside();
 
 // The commits of the program's shared connection begun so far (on any
 // thread): what another connection counted before a commit is no longer the

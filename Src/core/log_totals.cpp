@@ -1,7 +1,6 @@
 #include "core/log_totals.h"
 
 #include "core/dbmngr.h"
-#include "core/outside_file.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -277,22 +276,6 @@ void InsertGroups(wxSQLite3Database& db, const KeptGrouping& grouping, const Ahe
     st.Finalize();
 }
 
-// The file at `path`: the same path may come to name another file.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-
-    bool operator==(const FileIdentity& o) const { return device == o.device && inode == o.inode; }
-};
-
-std::optional<FileIdentity> IdentityOf(const wxString& path)
-{
-    struct stat st {};
-    if (::stat(std::string(path.fn_str()).c_str(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino};
-}
-
 std::int64_t DataVersion(wxSQLite3Database& db)
 {
     return db.ExecuteScalar("PRAGMA main.data_version;");
@@ -307,12 +290,14 @@ public:
     ~TotalsAhead() { Forget(); }
 
     // `done` is called on the worker when the count is over.
-    void Start(const wxString& path, const std::vector<KeptGrouping>& groupings,
+    // Only `file` is opened at `path` (OpenLogAside).
+    void Start(const wxString& path, const LogFileIdentity& file, const std::vector<KeptGrouping>& groupings,
                std::function<void()> done = nullptr)
     {
         Forget();
         std::lock_guard<std::mutex> lock(mutex_);
         path_ = wxString(path.wc_str());  // a copy of its own for the thread
+        opens_ = file;
         for (const KeptGrouping& grouping : groupings)
             counts_.push_back({GroupsSelectSql(grouping), {}});
         generation_ = StaleGeneration.load();
@@ -380,8 +365,7 @@ private:
     void Count()
     {
         try {
-            db_.Open(path_, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
-            db_.SetBusyTimeout(ContestDbBusyTimeoutMs);
+            OpenLogAside(db_, path_, opens_);
             // One pass reads each page once: a page cache of a few pages
             // spares the memory of a large one.
             db_.ExecuteUpdate("PRAGMA cache_size = -128;");
@@ -395,7 +379,7 @@ private:
                 for (struct Count& count : counts_)
                     count.groups = SelectGroups(db_, count.sql);
                 dataVersion_ = DataVersion(db_);
-                const std::optional<FileIdentity> file = IdentityOf(path_);
+                const std::optional<LogFileIdentity> file = RegularFileAt(path_);
                 made_ = file.has_value();
                 if (file)
                     file_ = *file;
@@ -414,7 +398,7 @@ private:
             // Reading the log takes the read lock for the rest of the
             // caller's transaction.
             db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
-            return DataVersion(db_) == dataVersion_ && IdentityOf(ContestDbPath()) == file_;
+            return DataVersion(db_) == dataVersion_ && RegularFileAt(ContestDbPath()) == file_;
         } catch (...) {
             return false;
         }
@@ -424,14 +408,20 @@ private:
     std::thread worker_;
     std::atomic<bool> counting_{false};
     wxString path_;
+    LogFileIdentity opens_;
     std::vector<struct Count> counts_;  // fixed while the worker runs
     wxSQLite3Database db_;              // the worker's, asked again after it
     const bool givesWay_;
     bool made_ = false;
     std::int64_t generation_ = 0;
     std::int64_t dataVersion_ = 0;
-    FileIdentity file_;
+    LogFileIdentity file_;
 };
+
+// Made before the counts, so that they outlive the count made aside, whose
+// worker calls the handler.
+std::mutex CountedHandlerMutex;
+std::function<void()> CountedHandler;
 
 TotalsAhead Ahead(false);
 TotalsAhead Aside(true);
@@ -470,9 +460,6 @@ thread_local std::vector<KeptGrouping>* AskedAside = nullptr;
 thread_local std::optional<AsideStamp> AskedFrom;
 // The log the count made aside (or under way) began from.
 std::optional<AsideStamp> CountedAsideFrom;
-
-std::mutex CountedHandlerMutex;
-std::function<void()> CountedHandler;
 
 // Counts the grouping afresh (or takes its count made ahead) and sets up the
 // triggers that follow it, in one snapshot of the log.
@@ -614,13 +601,15 @@ LogTotals CountLogTotals(wxSQLite3Database& db)
 void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& groupings)
 {
     Ahead.Forget();
-    // Only a log that is there is counted: SQLite's open of a pipe would
-    // wait for good, and the start joins the count.
-    if (path.empty() || KindOfDatabasePath(path) != DatabasePathKind::File)
+    // Only a log that is there is counted, and only the file there now:
+    // SQLite's open of a pipe would wait for good, and the start joins the
+    // count.
+    const std::optional<LogFileIdentity> file = path.empty() ? std::nullopt : RegularFileAt(path);
+    if (!file)
         return;
     std::vector<KeptGrouping> all = {LogTotalsGrouping};
     all.insert(all.end(), groupings.begin(), groupings.end());
-    Ahead.Start(path, all);
+    Ahead.Start(path, *file, all);
 }
 
 void ForgetLogTotalsAhead() { Ahead.Forget(); }
@@ -640,11 +629,11 @@ LastKnownKeptGroups::~LastKnownKeptGroups()
     AskedFrom.reset();
     if (asked_.empty() || !from || !Aside.Done())
         return;  // a count under way asks for a read when it is over
-    const wxString path = ContestDbPath();
-    if (path.empty() || KindOfDatabasePath(path) != DatabasePathKind::File)
+    const std::optional<LogFileIdentity> file = LogFileToReadAside();
+    if (!file)
         return;
     CountedAsideFrom = from;
-    Aside.Start(path, asked_, [] {
+    Aside.Start(ContestDbPath(), *file, asked_, [] {
         std::lock_guard<std::mutex> lock(CountedHandlerMutex);
         if (CountedHandler)
             CountedHandler();
@@ -657,6 +646,13 @@ void SetKeptGroupsCountedHandler(std::function<void()> handler)
     CountedHandler = std::move(handler);
 }
 
+void EndKeptGroupsCountedAside()
+{
+    StopReadsAside();  // a count under way gives way at once
+    Aside.Forget();
+    SetKeptGroupsCountedHandler(nullptr);
+}
+
 void WaitForKeptGroupsCountedAside()
 {
     while (!Aside.Done())
@@ -664,6 +660,8 @@ void WaitForKeptGroupsCountedAside()
 }
 
 bool LogTotalsAheadDone() { return Ahead.Done(); }
+
+bool KeptGroupsCountedAsideDone() { return Aside.Done(); }
 
 std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db)
 {

@@ -97,6 +97,13 @@ void SetKeptGroupsCountedHandler(std::function<void()> handler);
 // Waits until no count made aside is under way.
 void WaitForKeptGroupsCountedAside();
 
+// Whether no count made aside is under way.
+bool KeptGroupsCountedAsideDone();
+
+// At the close of the window that set the handler: a count made aside
+// under way stops (it gives way) and is forgotten, then the handler goes.
+void EndKeptGroupsCountedAside();
+
 // Waits for the count made ahead and forgets it.
 void ForgetLogTotalsAhead();
 

@@ -64,10 +64,12 @@ std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString
     st.Reset();
     if (!highest)
         return std::nullopt;
-    if (*highest > INT32_MAX)
-        return INT32_MAX - 1;
+    if (*highest > LastSerial)
+        return LastSerial;
     return static_cast<std::int32_t>(highest->GetValue());
 }
+
+std::int32_t SerialAfter(std::int32_t sent) { return sent < LastSerial ? sent + 1 : LastSerial; }
 
 namespace {
 
@@ -103,6 +105,20 @@ void NoteSentSerial(const wxString& band, std::int32_t serial)
     sent.highest = std::max(sent.highest, serial);
 }
 
+bool SerialsUsedUp(wxSQLite3Database& db, const EntryRules& rules, const ContestConfig& record, const wxString& band,
+                   std::int32_t serial)
+{
+    if (serial < LastSerial)
+        return false;
+    const bool perBand = SerialSequencePerBand(rules, record);
+    const SentSerials& sent = SentSerialsOfOpenLog();
+    const auto noted = sent.perBand.find(band);
+    if ((perBand ? noted != sent.perBand.end() && noted->second >= LastSerial : sent.highest >= LastSerial))
+        return true;
+    const std::optional<std::int32_t> last = LastSentSerial(db, perBand ? &band : nullptr);
+    return last && *last >= LastSerial;
+}
+
 std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const ContestConfig& record, const wxString& band,
                                               int bandIndex, bool perBand, const wxString& sourceName)
 {
@@ -121,7 +137,7 @@ std::optional<std::int32_t> NextSerialFromLog(const EntryRules& rules, const Con
             }
             if (last)
                 highest = std::max(highest, *last);
-            return (highest > 0 || last ? highest : EmptyBandSerial(rules, record, bandIndex)) + 1;
+            return SerialAfter(highest > 0 || last ? highest : EmptyBandSerial(rules, record, bandIndex));
         } catch (const ContestDbCancelled&) {
             return std::nullopt;
         } catch (const wxSQLite3Exception& e) {

@@ -8,6 +8,7 @@
 #include "core/entry_rules.h"
 
 #include <wx/string.h>
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -29,9 +30,24 @@ bool SerialSequencePerBand(const EntryRules& rules, const ContestConfig& record)
 std::int32_t EmptyBandSerial(const EntryRules& rules, const ContestConfig& record, int bandIndex);
 
 // The highest leading number of sql_nmbSent (on `band` when it is given,
-// else in the whole log), whatever the contact times; nothing when there is
-// no such contact or no contLog table.  Throws wxSQLite3Exception.
+// else in the whole log), whatever the contact times, LastSerial for a
+// number past it; nothing when there is no such contact or no contLog
+// table.  Throws wxSQLite3Exception.
 std::optional<std::int32_t> LastSentSerial(wxSQLite3Database& db, const wxString* band);
+
+// The highest number a station sends: its sequence holds there (it never
+// turns negative).
+inline constexpr std::int32_t LastSerial = INT32_MAX;
+
+// The number sent after `sent`: one more, held at LastSerial.
+std::int32_t SerialAfter(std::int32_t sent);
+
+// Whether `serial`, about to be sent on `band`, is LastSerial and LastSerial
+// was sent already in its sequence (stored in the log, or noted since the
+// log was opened): the contact is refused, as a number is never sent twice.
+// Throws wxSQLite3Exception.
+bool SerialsUsedUp(wxSQLite3Database& db, const EntryRules& rules, const ContestConfig& record, const wxString& band,
+                   std::int32_t serial);
 
 // A contact of the open log was stored with `serial` on `band`: a number
 // once sent is never sent again, even when its contact is deleted.  The

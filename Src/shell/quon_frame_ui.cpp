@@ -378,7 +378,7 @@ QuonFrame::~QuonFrame()
     tickTimer.Stop();
     setupTimer.Stop();
     totalsWaitTimer.Stop();
-    SetKeptGroupsCountedHandler(nullptr);
+    EndKeptGroupsCountedAside();  // the count ends before its handler goes
     ForgetLogWindowsRefresh();  // its windows go with this one
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();

@@ -217,27 +217,28 @@ void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& column
     kept.lastChange = last ? *last : -1;
 }
 
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request)
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request)
 {
     KeptLog nothingKept;
-    return ReadLogRefresh(path, request, nothingKept);
+    return ReadLogRefresh(path, file, request, nothingKept);
 }
 
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request, KeptLog& kept)
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request, KeptLog& kept)
 {
     // Rows kept of another file (a new contest, a log put in its place) are
     // of no use.
-    const std::string file(path.utf8_str());
+    const std::string filePath(path.utf8_str());
     struct stat now {};
-    if (::stat(file.c_str(), &now) != 0 || !SameFile(kept, file, now))
+    if (::stat(filePath.c_str(), &now) != 0 || !SameFile(kept, filePath, now))
         kept = KeptLog{};
-    kept.path = file;
+    kept.path = filePath;
     kept.device = static_cast<unsigned long long>(now.st_dev);
     kept.inode = static_cast<unsigned long long>(now.st_ino);
 
     wxSQLite3Database db;
-    db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
-    db.SetBusyTimeout(ContestDbBusyTimeoutMs);
+    OpenLogAside(db, path, file);
     // One read of the log (a throw leaves it to the connection's close).
     {
         const ReadGivingWay givingWay(db);

@@ -11,11 +11,13 @@
 #pragma once
 
 #include "contests/stat_bins.h"
+#include "core/dbmngr.h"
 #include "windows/text_rows.h"
 #include "windows/vlog_model.h"
 #include "windows/worked_model.h"
 
 #include <functional>
+#include <optional>
 
 struct LogRefreshRequest {
     // The all-log grid (when `vlog`).
@@ -77,12 +79,16 @@ std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request);
 // wxSQLite3Exception, leaving `kept` as it was.
 void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept);
 
-// Reads the contest database at `path` on a read-only connection of its own,
-// in one read of the log (any thread): the rows changed since `kept` was
-// read (the whole log the first time); then builds the models and collects
-// the bins from the rows kept.  Throws wxSQLite3Exception (a log still locked
-// by another station's write when the busy timeout ends, a missing file).
-// The read gives way to the program's own commits (readAgain).
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request, KeptLog& kept);
+// Reads the contest database at `path`, when it is still `file`
+// (OpenLogAside), on a read-only connection of its own, in one read of the
+// log (any thread): the rows changed since `kept` was read (the whole log the
+// first time); then builds the models and collects the bins from the rows
+// kept.  Throws ContestLogGone (another file or none at `path`) and
+// wxSQLite3Exception (a log still locked by another station's write when the
+// busy timeout ends).  The read gives way to the program's own commits
+// (readAgain).
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request, KeptLog& kept);
 // The same with nothing kept: a whole read.
-LogRefreshModels ReadLogRefresh(const wxString& path, const LogRefreshRequest& request);
+LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
+                                const LogRefreshRequest& request);

@@ -383,9 +383,10 @@ public:
         failed_ = false;
         done_ = false;
         const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
-        worker_ = std::thread([this, path] {
+        const std::optional<LogFileIdentity> file = LogFileToReadAside();
+        worker_ = std::thread([this, path, file] {
             try {
-                models_ = ReadLogRefresh(path, request_, kept_);
+                models_ = ReadLogRefresh(path, file, request_, kept_);
             } catch (...) {
                 failed_ = true;  // read again on the main thread, which reports what went wrong
             }

@@ -70,6 +70,7 @@ TEST_P(Arrl10Property, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(r.stored) << call << " " << rcvd << ": " << r.msgLine1 << r.msgLine2;
     }
     ExpectRescoreKeeps(A1Params());
+    ExpectAdifRoundTripKeeps(A1Params());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrl10Seeds, Arrl10Property, ::testing::Values(3u, 15u, 2026u));

@@ -334,6 +334,7 @@ TEST_P(ArrlProperty, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(r.stored) << call << " " << rcvd << ": " << r.msgLine1 << r.msgLine2;
     }
     ExpectRescoreKeeps(ArParams());
+    ExpectAdifRoundTripKeeps(ArParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrlSeeds, ArrlProperty,

@@ -2,6 +2,8 @@
 // prefix once per contest, and the serial sent.
 #include "contests/cqwpxc.h"
 
+#include "core/command_rule_texts.h"
+#include "core/serial_rules.h"
 #include "dx_fixture.h"
 
 using namespace testing_support;
@@ -99,6 +101,31 @@ TEST_F(CqwpxTest, PrefixOncePerContestAndSerialsAdvance)
     EXPECT_EQ(sent[0], wxT("0999"));
     EXPECT_EQ(sent[1], wxT("1000"));
     EXPECT_EQ(rcvd[0], wxT("0123"));
+}
+
+// The last number is sent once: the sequence holds there, never turns
+// negative, and a contact that would send it again is refused, told, and
+// stores nothing.
+TEST_F(CqwpxTest, SerialsHoldAtTheirLimitAndAreNeverSentTwice)
+{
+    ScriptedAsker asker;
+    Shell().NextSerial = LastSerial - 1;
+    wxString serial;
+    ASSERT_TRUE(Log(wxT("DL1ABC"), wxT(" 20 m "), &serial).stored);
+    EXPECT_EQ(serial, wxT("2147483647"));
+    ASSERT_TRUE(Log(wxT("DL1XYZ"), wxT(" 20 m "), &serial).stored);
+    EXPECT_EQ(Shell().NextSerial, LastSerial);
+    EXPECT_TRUE(asker.asked.empty());
+
+    EXPECT_FALSE(Log(wxT("JA1ABC"), wxT(" 40 m ")).stored);
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].text, wxString::FromUTF8(command_texts::SerialsUsedUp));
+    EXPECT_EQ(asker.asked[0].caption, wxString::FromUTF8(command_texts::SerialsUsedUpCaption));
+    EXPECT_EQ(Shell().NextSerial, LastSerial);
+    const auto sent = Column("sql_nmbSent");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], wxT("2147483646"));
+    EXPECT_EQ(sent[1], wxT("2147483647"));
 }
 
 TEST_F(CqwpxTest, SerialLabelOfTheSetUp)

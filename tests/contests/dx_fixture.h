@@ -9,8 +9,14 @@
 #include "contests/dxlayer.h"
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
+#include "exchange/adif_import.h"
+#include "exchange/adif_writer.h"
 #include "scoring/scans.h"
 #include "support/test_support.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -82,6 +88,71 @@ protected:
         EXPECT_EQ(ScoredRows(), live);
         ASSERT_EQ(ScanMults(DescriptorOf(params.contest), wxT("All"), wxT("Mix")), ScanOutcome::Rescored);
         EXPECT_EQ(ScoredRows(), live);
+    }
+
+    // Every stored column of every row as text, in time order, but those an
+    // import makes anew (its key, its mark) or ADIF does not carry (the
+    // time the contact began, the station's host).
+    std::vector<std::map<std::string, std::string>> StoredRows()
+    {
+        ContestDbUse use;
+        std::vector<std::map<std::string, std::string>> rows;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT * FROM contLog ORDER BY sql_zDTime, sql_rowId;");
+        while (rs.NextRow()) {
+            std::map<std::string, std::string> row;
+            for (int c = 0; c < rs.GetColumnCount(); ++c) {
+                const std::string name(rs.GetColumnName(c).utf8_str());
+                if (name != "sql_rowId" && name != "sql_Seq" && name != "sql_Imp" && name != "sql_bDTime" &&
+                    name != "sql_Host")
+                    row[name] = std::string(rs.GetAsString(c).utf8_str());
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // The log's ADIF export read into an empty log (and re-scored there, as
+    // an import is) gives back every row as Log QSO stored it, and the score.
+    // ADIF carries no country: the import looks it up from the call, and
+    // stores it as Log QSO does; a country picked among candidates (no
+    // lookup of the call gives it) stays empty.
+    void ExpectAdifRoundTripKeeps(const DxParams& params)
+    {
+        const auto score = [&params] {
+            ContestDbUse use;
+            return DxTotalsOf(use.db(), params, wxT("All Bands"), wxT(" 20 m ")).Score(true);
+        };
+        const auto live = StoredRows();
+        const std::int64_t liveScore = score();
+        ASSERT_GT(live.size(), 10u);
+        AdifHeaderInfo info;
+        info.contestName = wxString::FromUTF8(PaddedContestName(params.contest));
+        const wxString path = wxString::FromUTF8(this->dir.file("EXPORT.ADI").c_str());
+        ASSERT_TRUE(ExportAdifLog(path, params.contest, {true, wxString()}, info).written);
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+        }
+        SetField(Config().cf_Contest, info.contestName);  // the export's own contest
+        ScriptedAsker asker;
+        AdifImportRequest request;
+        request.path = path;
+        request.match = AdifMatch::Import;
+        ASSERT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Imported);
+        const auto imported = StoredRows();
+        ASSERT_EQ(imported.size(), live.size());
+        bool allLookedUp = true;
+        for (std::size_t r = 0; r < live.size(); ++r) {
+            const bool lookedUp = !imported[r].at("sql_Country").empty();
+            allLookedUp = allLookedUp && lookedUp;
+            for (const auto& [column, value] : live[r]) {
+                if (lookedUp || (column != "sql_Country" && column != "sql_Contnt")) {
+                    EXPECT_EQ(imported[r].at(column), value) << column << " of row " << r;
+                }
+            }
+        }
+        if (allLookedUp) {
+            EXPECT_EQ(score(), liveScore);
+        }
     }
 };
 

@@ -171,9 +171,10 @@ TEST_F(DxLayerLog, NumbersWithoutRulesMarkRepeatsAndOwnCallOnly)
         EXPECT_EQ(Trimmed("sql_Status"), c.status) << c.contest;
         EXPECT_EQ(Trimmed("sql_Points"), std::vector<std::string>(5, "")) << c.contest;
         EXPECT_EQ(Trimmed("sql_nPref"), std::vector<std::string>(5, "")) << c.contest;
-        // 19 fills no country; 0 and 26 do, but not for the own call.
+        // 19 fills no country; 0 and 26 do, the own call's too (as Log QSO
+        // stores it).
         EXPECT_EQ(Trimmed("sql_Country")[2], c.contest == 19 ? "" : "Japan") << c.contest;
-        EXPECT_EQ(Trimmed("sql_Country")[3], "") << c.contest;
+        EXPECT_EQ(Trimmed("sql_Country")[3], c.contest == 19 ? "" : "Fed. Rep. of Germany") << c.contest;
     }
 }
 
@@ -185,10 +186,9 @@ TEST_F(DxLayerLog, RescoreFillsMissingCountriesAndScores)
     Insert("2026-11-28 10:03:00", "W1AW/MM", " 20 m ", "CW ", "", "", "", "8");
     Insert("2026-11-28 10:04:00", "DL2AB", " 20 m ", "CW ", "", "Somewhere", "Eu", "14");  // kept as stored
     ASSERT_EQ(RunScanDups(DescriptorOf(WwContestNumber), wxT("All")), ScanOutcome::Rescored);
-    // The stored name keeps its blank before the continent.
-    EXPECT_EQ(Column("sql_Country"),
-              (std::vector<wxString>{wxT("Japan "), wxT("Cote d'Ivoire "), wxT(""), wxT("Marine Mobile "),
-                                     wxT("Somewhere")}));
+    // The name as Log QSO stores it: without the blank before the continent.
+    EXPECT_EQ(Column("sql_Country"), (std::vector<wxString>{wxT("Japan"), wxT("Cote d'Ivoire"), wxT(""),
+                                                            wxT("Marine Mobile"), wxT("Somewhere")}));
     EXPECT_EQ(Column("sql_Contnt"), (std::vector<wxString>{wxT("As"), wxT("Af"), wxT(""), wxT("Mb"), wxT("Eu")}));
     EXPECT_EQ(Trimmed("sql_Points"), (std::vector<std::string>{"3", "3", "0", "0", "1"}));
     EXPECT_EQ(Trimmed("sql_nPref"), (std::vector<std::string>{"25", "35", "05", "08", "14"}));

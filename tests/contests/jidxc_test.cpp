@@ -186,6 +186,7 @@ TEST_P(JidxProperty, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(r.stored) << call;
     }
     ExpectRescoreKeeps(JaParams());
+    ExpectAdifRoundTripKeeps(JaParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(JaSeeds, JidxProperty,

@@ -241,6 +241,7 @@ TEST_P(SaccProperty, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(LogSA(e, Looked(call)).stored) << call;
     }
     ExpectRescoreKeeps(SaParams());
+    ExpectAdifRoundTripKeeps(SaParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(SaSeeds, SaccProperty, ::testing::Values(3u, 22u, 2026u));

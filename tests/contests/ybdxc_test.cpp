@@ -220,6 +220,7 @@ TEST_P(YbdxProperty, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(LogYB(e, Looked(call)).stored) << call;
     }
     ExpectRescoreKeeps(YbParams());
+    ExpectAdifRoundTripKeeps(YbParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(YbSeeds, YbdxProperty, ::testing::Values(1u, 21u, 2027u));

@@ -699,20 +699,28 @@ TEST_F(LogTotalsTest, AReadGivingWayLetsTheConnectionsCommitThrough)
         wxSQLite3Database db;
         db.Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
         db.SetBusyTimeout(5000);
-        const ReadGivingWay givingWay(db);
-        db.Begin();
-        try {
-            db.ExecuteScalar("SELECT count(*) FROM contLog;");  // holds the file's read lock
+        {
+            const ReadGivingWay givingWay(db);
+            db.Begin();
+            try {
+                db.ExecuteScalar("SELECT count(*) FROM contLog;");  // holds the file's read lock
+                reading = true;
+                // Minutes of reading, unless it gives way.
+                db.ExecuteScalar(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000000000) "
+                    "SELECT count(*) FROM n;");
+            } catch (wxSQLite3Exception&) {
+                threw = true;
+            }
+            stopped = givingWay.Stopped();
             reading = true;
-            // Minutes of reading, unless it gives way.
-            db.ExecuteScalar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000000000) "
-                             "SELECT count(*) FROM n;");
-        } catch (wxSQLite3Exception&) {
-            threw = true;
         }
-        stopped = givingWay.Stopped();
-        reading = true;
-        db.Close();
+        db.Close();  // after the read's end
+        // A read giving way that ends after its connection leaves it alone.
+        wxSQLite3Database closedFirst;
+        closedFirst.Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        const ReadGivingWay outlived(closedFirst);
+        closedFirst.Close();
     });
     while (!reading)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -161,6 +161,34 @@ TEST_F(SerialRules, NumberOfADeletedContactIsNotSentAgain)
     EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, false, W("quon")), 13);
 }
 
+// A sequence at its last number holds there (never negative): a number past
+// it in the log reads as the last, and the last once sent is used up.
+TEST_F(SerialRules, TheLastNumberHoldsAndIsUsedUpOnceSent)
+{
+    Shell().ContestNumber = 2;
+    EXPECT_EQ(SerialAfter(41), 42);
+    EXPECT_EQ(SerialAfter(LastSerial - 1), LastSerial);
+    EXPECT_EQ(SerialAfter(LastSerial), LastSerial);
+    ContestConfig record{};
+    const wxString band20 = W(" 20 m "), band40 = W(" 40 m ");
+    ContestDbUse use;
+    EXPECT_FALSE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band20, LastSerial));
+    Log("2024-11-09 10:00:00", " 20 m ", "2147483647");
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band20, 2, false, W("quon")), LastSerial);
+    EXPECT_TRUE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band20, LastSerial));
+    EXPECT_FALSE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band20, LastSerial - 1));
+    EXPECT_TRUE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band40, LastSerial));  // one sequence
+    record.cf_MultiOp = 1;                                                               // one per band
+    EXPECT_FALSE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band40, LastSerial));
+    record.cf_MultiOp = 0;
+
+    Log("2024-11-09 10:05:00", " 40 m ", "3000000000");
+    EXPECT_EQ(*LastSentSerial(use.db(), &band40), LastSerial);
+    EXPECT_EQ(*NextSerialFromLog(DescriptorOf(2), record, band40, 1, true, W("quon")), LastSerial);
+    record.cf_MultiOp = 1;
+    EXPECT_TRUE(SerialsUsedUp(use.db(), DescriptorOf(2).entry, record, band40, LastSerial));
+}
+
 TEST_F(SerialRules, SaveWarnsOnlyBelowTheLastNumberOfTheSequence)
 {
     Log("2024-11-09 10:00:00", " 20 m ", "015");

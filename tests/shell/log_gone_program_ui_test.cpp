@@ -2,7 +2,8 @@
 // put in its place, on a station with a log of its own and on a remote
 // station of a shared folder.  The program goes on, makes no log, tells the
 // operator where the log was, keeps the typed contact in the entry fields,
-// and stores it once the log is back.
+// and stores it once the log is back; with log windows open, a pipe or a
+// text file in the log's place neither holds the program nor ends it.
 #include "core/config_record.h"
 #include "core/text_field.h"
 #include "support/program_session_ui.h"
@@ -159,6 +160,79 @@ TEST(LogGoneProgram, TheProgramGoesOnKeepsTheContactAndStoresItWhenTheLogIsBack)
                   2u)
             << end.errors;
         const std::vector<std::string> expected = {"VK2AAA 59001 ANN", "VK3BBB 58002 BOB", "VK4CCC 57003 CATH"};
+        EXPECT_EQ(StoredContacts(log), expected);
+    }
+}
+
+// With log windows open, which read the log on a thread of their own: a pipe
+// put in the log's place holds no reader, so the program still ends at its
+// close; an ordinary file in its place is no log either: nothing is written
+// into it, and the program goes on.
+TEST(LogGoneProgram, APipeOrATextFileInTheLogsPlaceWithLogWindowsOpen)
+{
+    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+        << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    TempWorkDir dir;
+    const std::string contest = dir.file("contest");
+    const std::string work = dir.file("station");
+    fs::create_directories(work);
+    ContestConfig record = RemembranceDayRecord("VK2LOG", "Locl");
+    SetField(record.cf_Category, wxT("Single Op"));
+    SetField(record.cf_CurMode, wxT("SSB"));
+    SetField(record.cf_Band, wxT(" 40 m "));
+    MakeContestFolder(contest, record, "Locl");
+    WriteFile(work + "/Quon4.ini",
+              "[Config]\ncfPath=" + contest + "\n[Frame]\nvlogDispl=Yes\nwrkdDispl=Yes\nstatDispl=Yes\n");
+    const std::string log = contest + "/QuonLog.db3";
+    const std::string aside = contest + "/aside.db3";
+    const std::string told = "[Quon Contest Log] The contest log is not there any more!!\n\nPath: " + log + "\n\n";
+
+    std::unique_ptr<ChildProcess> windowManager;
+    ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";
+    {
+        SCOPED_TRACE("a pipe");
+        ChildProcess quon({BuildPath("quon")}, work, {{"QUON_TEST_AUTOCLOSE_MS", "240000"}});
+        ASSERT_TRUE(quon.Started());
+        const std::string window = MainWindowInFront("Contest:  Remembrance Day");
+        ASSERT_FALSE(window.empty()) << "no main window";
+        TypeContact({"VK2AAA", "59001", "ANN"});
+        ASSERT_EQ(StoredContacts(log).size(), 1u);
+
+        ASSERT_EQ(::rename(log.c_str(), aside.c_str()), 0);
+        ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+        TypeContact({"VK3BBB", "58002", "BOB"});
+        LogAgain();
+        const ChildResult end = CloseByAltF4(quon, window);  // the pipe still there
+        ASSERT_TRUE(end.exited) << end.errors;
+        EXPECT_EQ(end.status, 0) << end.errors;
+        EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+        EXPECT_EQ(end.errors.find("Exception in File"), std::string::npos) << end.errors;
+        EXPECT_EQ(Occurrences(end.errors, told), 1u) << end.errors;
+        ASSERT_EQ(::unlink(log.c_str()), 0);
+        ASSERT_EQ(::rename(aside.c_str(), log.c_str()), 0);
+        EXPECT_EQ(StoredContacts(log).size(), 1u);
+    }
+    {
+        SCOPED_TRACE("a text file");
+        ChildProcess quon({BuildPath("quon")}, work, {{"QUON_TEST_AUTOCLOSE_MS", "240000"}});
+        ASSERT_TRUE(quon.Started());
+        const std::string window = MainWindowInFront("Contest:  Remembrance Day");
+        ASSERT_FALSE(window.empty()) << "no main window";
+        const std::string text = "Not a contest log, just a note.\n";
+        ASSERT_EQ(::rename(log.c_str(), aside.c_str()), 0);
+        WriteFile(log, text);
+        TypeContact({"VK4CCC", "57003", "CATH"});
+        LogAgain();
+        EXPECT_EQ(ReadFile(log), text) << "written into the file in the log's place";
+        ASSERT_EQ(::rename(aside.c_str(), log.c_str()), 0);  // the log is back
+        LogAgain();  // the fields kept the contact
+        const ChildResult end = CloseByAltF4(quon, window);
+        ASSERT_TRUE(end.exited) << end.errors;
+        EXPECT_EQ(end.status, 0) << end.errors;
+        EXPECT_EQ(end.errors.find("Gtk-"), std::string::npos) << end.errors;
+        EXPECT_EQ(end.errors.find("Exception in File"), std::string::npos) << end.errors;
+        EXPECT_EQ(Occurrences(end.errors, told), 1u) << end.errors;
+        const std::vector<std::string> expected = {"VK2AAA 59001 ANN", "VK4CCC 57003 CATH"};
         EXPECT_EQ(StoredContacts(log), expected);
     }
 }

@@ -1,6 +1,9 @@
 #include "contests/contest_table.h"
 #include "contests/contest_table_ui.h"
+#include "core/contest_schema.h"
+#include "core/dbmngr.h"
 #include "core/fonts_ui.h"
+#include "core/log_totals.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/frame_layout.h"
@@ -15,6 +18,9 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
+#include <wx/wxsqlite3.h>
+
+#include <chrono>
 #include <clocale>
 
 using namespace testing_support;
@@ -232,6 +238,44 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
 
 // The frame hosts, the contest paints: every contest with a logging grid has
 // a panel of its own, the others none.
+// The main window closed while the totals are counted aside after another
+// station's contact: the close ends the count (it gives way at once) before
+// the handler that redraws the grid goes.
+TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
+{
+    Shell().ContestFolder = dir.wxPath();
+    SetField(Config().cf_DbType, wxT("Locl"));
+    OpenLogTable();
+    FreeContestDb();
+    wxSQLite3Database other;
+    other.Open(ContestDbPath());
+    // A log long enough that its count takes a while.
+    other.ExecuteUpdate("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+                        "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                        "SELECT ' 20 m ', 'SSB', ' ', '1' FROM n;");
+    Open(1);
+    const auto shownTotals = [] {
+        const LastKnownKeptGroups lastKnown;
+        ContestDbUse use;
+        return ReadLogTotals(use.db());
+    };
+    shownTotals();  // the first read counts them here
+    other.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
+                        "VALUES (' 40 m ', 'CW ', ' ', '2');");
+    shownTotals();  // the last known ones; the count goes aside
+    ASSERT_FALSE(KeptGroupsCountedAsideDone()) << "no count made aside";
+
+    const auto closing = std::chrono::steady_clock::now();
+    frame->tickTimer.Stop();
+    frame->Destroy();
+    frame = nullptr;
+    PumpEvents(50);  // the frame goes
+    EXPECT_TRUE(KeptGroupsCountedAsideDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+    other.Close();
+    ResetContestDb();
+}
+
 TEST(ContestPanels, EveryContestWithAGridHasAPanel)
 {
     for (int contest = -1; contest <= ContestCount; ++contest)

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace testing_support;
@@ -104,7 +107,7 @@ TEST_F(LogRefreshRead, OffTheMainThreadTheSameAsOnIt)
     request.statBand = wxT(" 20 m ");
     settings->Write(Key::StatBand, wxT("All"));
 
-    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), request);
+    const LogRefreshModels read = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request);
     // The band choice is the window's to store, not the reading thread's.
     EXPECT_EQ(settings->Read(Key::StatBand), wxT("All"));
 
@@ -137,7 +140,7 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
     Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
     const LogRefreshRequest request = EveryWindow();
     KeptLog kept;
-    ReadLogRefresh(ContestDbPath(), request, kept);
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_TRUE(kept.lastReadWhole);
     EXPECT_EQ(kept.lastRowsRead, 3u);
 
@@ -160,17 +163,17 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
         other.ExecuteUpdate("DELETE FROM contLog WHERE sql_callSign = 'VK3ABC';");
         other.Close();
     }
-    const LogRefreshModels changed = ReadLogRefresh(ContestDbPath(), request, kept);
+    const LogRefreshModels changed = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_FALSE(kept.lastReadWhole);
     EXPECT_EQ(kept.lastRowsRead, 2u);  // the new row and the edited one
-    ExpectSameModels(changed, ReadLogRefresh(ContestDbPath(), request));
+    ExpectSameModels(changed, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request));
     ASSERT_EQ(changed.vlog.RowCount(), 3u);
     EXPECT_EQ(changed.vlog.Cell(1, 4), wxT("    VK2XYW"));
     EXPECT_EQ(changed.statBins.hours[10].qsos, 1);
     EXPECT_EQ(changed.statBins.hours[8].qsos, 0);
 
     // Nothing changed: nothing read.
-    ReadLogRefresh(ContestDbPath(), request, kept);
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_FALSE(kept.lastReadWhole);
     EXPECT_EQ(kept.lastRowsRead, 0u);
 }
@@ -180,7 +183,7 @@ TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
     const LogRefreshRequest request = EveryWindow();
     KeptLog kept;
-    ReadLogRefresh(ContestDbPath(), request, kept);
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
 
     // More changes than the log keeps: the oldest after the last read are gone.
     {
@@ -190,7 +193,7 @@ TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
             use.db().ExecuteUpdate("UPDATE contLog SET sql_Points = sql_Points;");
         use.db().Commit();
     }
-    ReadLogRefresh(ContestDbPath(), request, kept);
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_TRUE(kept.lastReadWhole);
 
     // A log whose changes nobody follows (its triggers gone, as an older
@@ -200,19 +203,36 @@ TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
         use.db().ExecuteUpdate("DROP TRIGGER contLogChanges_insert;");
     }
     Add("2024-08-17 09:15:00", "VK2XYZ", " 40 m ", " ", "1");
-    const LogRefreshModels whole = ReadLogRefresh(ContestDbPath(), request, kept);
+    const LogRefreshModels whole = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_TRUE(kept.lastReadWhole);
     EXPECT_EQ(whole.vlog.RowCount(), 2u);
-    ReadLogRefresh(ContestDbPath(), request, kept);
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_TRUE(kept.lastReadWhole);
 }
 
-TEST_F(LogRefreshRead, AMissingLogIsAnErrorForTheMainThreadToReport)
+// Anything but the log the read was asked for, in its place or not, is
+// never opened (a pipe would hold the reader for good): the log is gone, for
+// the main thread to tell.
+TEST_F(LogRefreshRead, OnlyTheLogAskedForIsRead)
 {
     LogRefreshRequest request;
     request.stat = true;
     request.statContest = 1;
-    EXPECT_THROW(ReadLogRefresh(dir.wxPath() + wxT("/none/QuonLog.db3"), request), wxSQLite3Exception);
+    const wxString log = ContestDbPath();
+    const std::optional<LogFileIdentity> file = RegularFileAt(log);
+    ASSERT_TRUE(file);
+    EXPECT_THROW(ReadLogRefresh(dir.wxPath() + wxT("/none/QuonLog.db3"), file, request), ContestLogGone);
+    EXPECT_THROW(ReadLogRefresh(log, std::nullopt, request), ContestLogGone);
+
+    const std::string path(log.utf8_str());
+    ASSERT_EQ(std::rename(path.c_str(), (path + ".away").c_str()), 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(ReadLogRefresh(log, file, request), ContestLogGone);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    { std::ofstream(path) << "not a log\n"; }
+    EXPECT_THROW(ReadLogRefresh(log, file, request), ContestLogGone);
+    ASSERT_EQ(std::rename((path + ".away").c_str(), path.c_str()), 0);  // back again
+    EXPECT_NO_THROW(ReadLogRefresh(log, file, request));
 }
 
 }  // namespace
