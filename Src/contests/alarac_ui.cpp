@@ -145,9 +145,9 @@ public:
         const AlGridModel model = AlGrid(input);
         const wxString storedName = ShowGridModel(grid, screen, model, width, T(AlPainterName));
         // The station's stored name (with its letter) comes back into the name
-        // field, unless the operator is typing there.
+        // field, unless the operator is typing there or typed a name there.
         if (!model.otherContacts.empty() && screen.nameCmnt && screen.focusField != screen.nameCmnt) {
-            screen.nameCmnt->Offer(storedName);
+            screen.nameCmnt->OfferUnlessTyped(storedName);
         }
 
         const bool hadStatusBox = screen.statusBox != nullptr;

@@ -131,7 +131,7 @@ void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel
 {
     const wxString name = ShowGridModel(panel, frame, model, width, painterName);
     if (model.callEntered && !name.empty() && frame.nameCmnt && frame.focusField != frame.nameCmnt) {
-        frame.nameCmnt->Offer(name);
+        frame.nameCmnt->OfferUnlessTyped(name);
     }
     ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
     if (model.writeWarning && frame.PainterMayWriteMessages()) {
@@ -139,14 +139,12 @@ void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel
         if (frame.msgLine1)
             SetLabelText(frame.msgLine1, model.warning);
     }
+    // The score stays on the screen while a call is typed; it is written
+    // again when the call field is empty.
     if (model.showScore) {
         ShowScoreLabels(frame, model.scoreTexts, 10, scoreTop, scoreStep);
         DestroyContestControl(frame.noticeLabel);
         DestroyContestControl(frame.countryCtrls[2]);
-    } else {
-        DestroyContestControl(frame.scoreLabel1);
-        DestroyContestControl(frame.scoreLabel2);
-        DestroyContestControl(frame.scoreLabel3);
     }
     if (netStatus) {
         panel.ShowNetStatus(160, StationNetwork().StatusList().Lines(), painterName);

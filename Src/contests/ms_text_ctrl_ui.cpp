@@ -62,6 +62,18 @@ void msTextCtrl::Offer(const wxString& text)
         SelectAll();
 }
 
+bool msTextCtrl::HoldsTypedText() const
+{
+    const wxString shown = GetValue();
+    return !shown.empty() && shown != offered_;
+}
+
+void msTextCtrl::OfferUnlessTyped(const wxString& text)
+{
+    if (!HoldsTypedText())
+        Offer(text);
+}
+
 void msTextCtrl::SelectOffer()
 {
     if (!offered_.empty() && GetValue() == offered_)

@@ -28,6 +28,12 @@ public:
     // event, the whole text selected, so that the first key typed replaces
     // it and Enter or the walk keys accept it.
     void Offer(const wxString& text);
+    // The same, where an earlier offer or nothing stands in the field: a text
+    // the operator typed there is kept.
+    void OfferUnlessTyped(const wxString& text);
+    // Whether the field holds a text other than the program's last offer
+    // (the operator's own).
+    bool HoldsTypedText() const;
     // Selects the offered text again while it stands untouched in the field
     // (the toolkit drops a field's selection when another one is selected).
     void SelectOffer();

@@ -197,7 +197,7 @@ void RdPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
 
     if (screen.callSign && screen.nameCmnt && !screen.callSign->hasFocus && input.callText.Contains(wxT("/")) &&
         !Trimmed(nameFromOthers).empty()) {
-        screen.nameCmnt->Offer(nameFromOthers);
+        screen.nameCmnt->OfferUnlessTyped(nameFromOthers);
     }
 
     if (model.showScore)

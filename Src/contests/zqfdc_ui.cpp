@@ -100,7 +100,7 @@ public:
 
         const wxString offered = ShowGridModel(grid, screen, model, width, T(ZqPainterName));
         if (model.offerLocator && screen.nameCmnt && screen.focusField != screen.nameCmnt && !offered.empty()) {
-            screen.nameCmnt->Offer(offered);
+            screen.nameCmnt->OfferUnlessTyped(offered);
         }
 
         const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));

@@ -19,6 +19,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 
 enum { IdAboutOk = 6000, IdCheckVersion = 6001, IdSilentCheck = 6002 };
@@ -40,6 +42,10 @@ wxHyperlinkCtrl* Link(wxWindow* parent, const wxString& label, const wxString& u
     auto* link = new wxHyperlinkCtrl(parent, wxID_ANY, label, url, wxPoint(x, y));
     link->SetFont(font);
     link->SetSize(DrawnTextWidth(parent, label, font) + 12, -1);
+    // A link opens on a click only: it never takes the keyboard, so Enter
+    // goes to the box's buttons.
+    if (GtkWidget* widget = static_cast<GtkWidget*>(link->GetHandle()))
+        gtk_widget_set_can_focus(widget, FALSE);
     return link;
 }
 
@@ -111,6 +117,9 @@ void AboutDialog::DoAbout()
     okButton = new wxButton(panel, IdAboutOk, wxT("OK"), wxPoint(260, 350), wxSize(80, 30));
     okButton->SetFont(*Font12Bold);
     okButton->SetToolTip(wxT("Press to close About display."));
+    // Enter closes the box.
+    okButton->SetDefault();
+    okButton->SetFocus();
     checkButton = new wxButton(panel, IdCheckVersion, wxT("Check for New Version"), wxPoint(400, 350),
                                wxSize(-1, 30));
     checkButton->SetFont(dialogFont);

@@ -17,6 +17,7 @@
 #include <vector>
 #include <wx/eventfilter.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 bool IsOnScreen(wxWindow* window)
@@ -224,6 +225,8 @@ namespace {
 std::vector<wxDialog*> openDialogs;
 // Their sizes when they were shown.
 std::map<wxDialog*, wxSize> dialogSizes;
+// The control that had the keyboard when each dialog opened.
+std::map<wxDialog*, wxWeakRef<wxWindow>> focusBefore;
 
 bool DialogOpen() { return !openDialogs.empty(); }
 
@@ -347,11 +350,39 @@ public:
     }
 };
 
+// The newest dialog takes the keyboard back, in the control that had it, or
+// else in the one it had last or its first control: its keys (Esc among
+// them) work at once, without a click.  When the dialog over it closes, and
+// when it comes back in front after the operator went to a log window.
+void GiveKeyboardBack(wxDialog* dialog, const wxWeakRef<wxWindow>& focus)
+{
+    dialog->CallAfter([dialog, focus] {
+        if (openDialogs.empty() || openDialogs.back() != dialog || !dialog->IsShown())
+            return;
+        wxWindow* now = wxWindow::FindFocus();
+        GtkWidget* widget = static_cast<GtkWidget*>(dialog->GetHandle());
+        const bool lost = !now || wxGetTopLevelParent(now) != dialog ||
+                          (widget && GTK_IS_WINDOW(widget) && !gtk_window_get_focus(GTK_WINDOW(widget)));
+        wxWindow* control = focus.get();
+        if (control && wxGetTopLevelParent(control) == dialog && control->IsShownOnScreen() && control->IsEnabled())
+            control->SetFocus();
+        else if (lost)
+            dialog->SetFocus();
+    });
+}
+
+gboolean KeyboardBackOnFocusIn(GtkWidget*, GdkEvent*, gpointer data)
+{
+    GiveKeyboardBack(static_cast<wxDialog*>(data), wxWeakRef<wxWindow>());
+    return FALSE;
+}
+
 class DialogWatch : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
         openDialogs.push_back(dialog);
+        focusBefore[dialog] = wxWindow::FindFocus();
         if (dialog) {
             dialogSizes[dialog] = dialog->GetSize();
             CentreOnMainWindow(dialog, dialog->GetSize());
@@ -359,8 +390,13 @@ protected:
         // Dialogs of the toolkit that make their window only when shown
         // (message boxes) are put in front by the toolkit itself.
         if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
-            if (GTK_IS_WINDOW(widget))
+            if (GTK_IS_WINDOW(widget)) {
                 g_signal_connect(widget, "map-event", G_CALLBACK(PresentOnMap), dialog);
+                g_signal_connect(widget, "focus-in-event", G_CALLBACK(KeyboardBackOnFocusIn), dialog);
+                // While it is open the window manager keeps it above the
+                // log windows, also when the operator clicks one of them.
+                gtk_window_set_keep_above(GTK_WINDOW(widget), TRUE);
+            }
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override
@@ -369,8 +405,18 @@ protected:
         if (at != openDialogs.end())
             openDialogs.erase(at);
         dialogSizes.erase(dialog);
-        if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr)
+        if (GtkWidget* widget = dialog ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr) {
             g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PresentOnMap), dialog);
+            g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(KeyboardBackOnFocusIn), dialog);
+            if (GTK_IS_WINDOW(widget))
+                gtk_window_set_keep_above(GTK_WINDOW(widget), FALSE);
+        }
+        const auto before = focusBefore.find(dialog);
+        wxWeakRef<wxWindow> focus = before != focusBefore.end() ? before->second : wxWeakRef<wxWindow>();
+        if (before != focusBefore.end())
+            focusBefore.erase(before);
+        if (DialogOpen())
+            GiveKeyboardBack(openDialogs.back(), focus);
     }
 };
 

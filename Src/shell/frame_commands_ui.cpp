@@ -41,6 +41,7 @@
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/spinbutt.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -600,23 +601,39 @@ void QuonFrame::RunPendingBackup()
 
 namespace {
 
+// The manual clock's date and time texts, with its spinners beside them
+// in the clock box.
+void ShowManualClock(QuonFrame& f, const wxString& date, const wxString& time)
+{
+    DestroyControl(f.dateLabel);
+    DestroyControl(f.timeLabel);
+    f.dateLabel = MakeLabel(f.entryPanel, date, wxPoint(0, 45), Font13Bold);
+    f.timeLabel = MakeLabel(f.entryPanel, time, wxPoint(0, 70), Font13Bold);
+    const wxRect box = f.dateTimeBox ? f.dateTimeBox->GetRect() : wxRect(115, 20, 150, 80);
+    const int spinWidth = f.dateSpin ? f.dateSpin->GetSize().x : 0;
+    const ManualClockPlaces p =
+        PlaceManualClock(box.x, box.width, spinWidth, f.dateLabel->GetSize().x, f.timeLabel->GetSize().x);
+    f.dateLabel->Move(p.dateTextX, 45);
+    f.timeLabel->Move(p.timeTextX, 70);
+    if (f.dateSpin)
+        f.dateSpin->Move(p.dateSpinX, 45);
+    if (f.hourSpin)
+        f.hourSpin->Move(p.hourSpinX, 70);
+    if (f.minuteSpin)
+        f.minuteSpin->Move(p.minuteSpinX, 70);
+}
+
 void ShowSpinStep(QuonFrame& f, const SpinStep& step)
 {
-    if (step.timeChanged) {
-        DestroyControl(f.timeLabel);
-        f.timeLabel = MakeLabel(
-            f.entryPanel, step.timeLabel,
-            wxPoint(CentredClockX(DrawnTextWidth(f.entryPanel, step.timeLabel, *Font13Bold)), 70), Font13Bold);
+    if (step.timeChanged)
         f.manualTime = step.manualTime;
-    }
     if (step.dateChanged) {
-        DestroyControl(f.dateLabel);
-        f.dateLabel = MakeLabel(
-            f.entryPanel, step.manualDate,
-            wxPoint(CentredClockX(DrawnTextWidth(f.entryPanel, step.manualDate, *Font13Bold)), 45), Font13Bold);
         f.manualDate = step.manualDate;
         f.shownDay = step.shownDay;
     }
+    if (step.timeChanged || step.dateChanged)
+        ShowManualClock(f, step.dateChanged ? step.manualDate : (f.dateLabel ? f.dateLabel->GetLabel() : wxString()),
+                        step.timeChanged ? step.timeLabel : (f.timeLabel ? f.timeLabel->GetLabel() : wxString()));
     if (!step.refresh.empty())
         f.RequestRefresh(true, step.refresh);
 }
@@ -762,15 +779,8 @@ void QuonFrame::RunPeriodicDuty(int step)
         }
         manualDate = start.manualDate;
         shownDay = start.shownDay;
-        DestroyControl(dateLabel);
-        dateLabel = MakeLabel(
-            entryPanel, start.dateLabel,
-            wxPoint(CentredClockX(DrawnTextWidth(entryPanel, start.dateLabel, *Font13Bold)), 45), Font13Bold);
         manualTime = start.manualTime;
-        DestroyControl(timeLabel);
-        timeLabel = MakeLabel(entryPanel, start.manualTime,
-                              wxPoint(CentredClockX(DrawnTextWidth(entryPanel, start.manualTime, *Font13Bold)), 70),
-                              Font13Bold);
+        ShowManualClock(*this, start.dateLabel, start.manualTime);
         DestroyControl(ContestClockLabel);
         DestroyControl(PeriodClockLabel);
         ReInitGridDo();

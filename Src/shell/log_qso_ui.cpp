@@ -286,7 +286,9 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
     EmptyLabel(msgLine1);
     const FieldEdit edit = FilterCallSign(callSign->GetValue(), callSign->GetInsertionPoint());
     const bool rangeBox = bandRangeBox != nullptr;
-    if (nameCmnt &&
+    // An offered name goes with the call it was offered for; a name the
+    // operator typed stays (a mended call keeps it).
+    if (nameCmnt && !nameCmnt->HoldsTypedText() &&
         CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
         nameCmnt->ChangeValue(wxEmptyString);
     WriteField(callSign, edit);

@@ -7,6 +7,8 @@
 #include "core/number_text.h"
 #include "core/shell_state.h"
 
+#include <algorithm>
+
 namespace {
 
 int MonthLength(int year, int month) { return DaysInMonth(year, month); }
@@ -103,6 +105,22 @@ wxDateTime ManualDateTime(const wxString& date, const wxString& time)
     t.minute = static_cast<std::uint16_t>(minute);
     t.second = static_cast<std::uint16_t>(second);
     return DateTimeOfUtc(t);
+}
+
+ManualClockPlaces PlaceManualClock(int boxLeft, int boxWidth, int spinWidth, int dateTextWidth, int timeTextWidth)
+{
+    constexpr int Gap = 4;
+    constexpr int Border = 3;
+    auto rowStart = [boxLeft, boxWidth](int rowWidth) {
+        return std::max(boxLeft + Border, boxLeft + (boxWidth - rowWidth) / 2);
+    };
+    ManualClockPlaces p;
+    p.dateSpinX = rowStart(spinWidth + Gap + dateTextWidth);
+    p.dateTextX = p.dateSpinX + spinWidth + Gap;
+    p.hourSpinX = rowStart(spinWidth + Gap + timeTextWidth + Gap + spinWidth);
+    p.timeTextX = p.hourSpinX + spinWidth + Gap;
+    p.minuteSpinX = p.timeTextX + timeTextWidth + Gap;
+    return p;
 }
 
 SpinStep ApplySpin(ShellState& shell, int spinId, bool up)

@@ -23,8 +23,18 @@ inline constexpr int DateSpinId = 6412;
 inline constexpr int HourSpinId = 6413;
 inline constexpr int MinuteSpinId = 6414;
 
+// Where the manual clock's spinners and texts stand across the clock box
+// (left edge `boxLeft`, width `boxWidth`): the date spinner left of the
+// date, the hour spinner left of the time and the minute spinner right of
+// it, each row centred in the box, nothing over anything else.
+struct ManualClockPlaces {
+    int dateSpinX = 0, dateTextX = 0;
+    int hourSpinX = 0, timeTextX = 0, minuteSpinX = 0;
+};
+ManualClockPlaces PlaceManualClock(int boxLeft, int boxWidth, int spinWidth, int dateTextWidth, int timeTextWidth);
+
 struct SpinStep {
-    // The time label (recreated at y = 70, centred on x = 190, Font13Bold)
+    // The time label (recreated at y = 70, placed by PlaceManualClock, Font13Bold)
     // shows `timeLabel` ("HH:MM"); QuonFrame::manualTime becomes
     // `manualTime` (the same with ":00").
     bool timeChanged = false;

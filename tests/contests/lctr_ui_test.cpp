@@ -185,6 +185,24 @@ TEST_F(LctrWindowTest, VhfUhfFieldDayHomeStationLogsByLocator)
     EXPECT_EQ(frame->logGrid->GetColLabelValue(0), W(texts::VuGridHeader));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(1, 0), Red);
     Shot("vufdc_summary");
+
+    // The score stays on the screen while a call is typed at a person's pace.
+    const wxString qsos = frame->scoreLabel1->GetLabel(), score = frame->scoreLabel3->GetLabel();
+    frame->Raise();  // over the logging window a picture raised
+    frame->tickTimer.Start(250);
+    FocusField(frame->callSign);
+    for (const char* key : {"v", "k", "4"}) {
+        TypeKeysAtPace(key);
+        PumpEvents(250);
+        ASSERT_NE(frame->scoreLabel1, nullptr) << "after " << key;
+        ASSERT_NE(frame->scoreLabel3, nullptr) << "after " << key;
+        EXPECT_TRUE(frame->scoreLabel1->IsShown());
+        EXPECT_EQ(frame->scoreLabel1->GetLabel(), qsos);
+        EXPECT_EQ(frame->scoreLabel3->GetLabel(), score);
+    }
+    frame->tickTimer.Stop();
+    EXPECT_EQ(frame->callSign->GetValue(), W("VK4"));
+    Shot("vufdc_score_while_typing");
 }
 
 TEST_F(LctrWindowTest, VhfUhfManualFrequencySurvivesARestart)

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/hyperlink.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 using namespace testing_support;
 
@@ -132,4 +135,34 @@ TEST_F(AboutTest, AShortVersionFileIsAReadError)
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, wxT("Read error from server!"));
     EXPECT_EQ(asker.asked[0].caption, wxT("Version Check!"));
+}
+
+// Enter typed through the X server closes the box: the OK button is the
+// default and has the keyboard, and the e-mail link never takes it (the
+// links open on a click only).
+TEST_F(AboutTest, EnterClosesTheBoxWithoutOpeningALink)
+{
+    AboutDialog about(nullptr);
+    about.DoAbout();
+    int linksOpened = 0;
+    about.Bind(wxEVT_HYPERLINK, [&linksOpened](wxHyperlinkEvent&) { ++linksOpened; });
+    bool stillOpen = false;
+    wxTimer keys;
+    int step = 0;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++step;
+        if (step == 1) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(about.GetScreenPosition() + wxPoint(300, 480));  // keys go where the pointer is
+            sim.Char(WXK_RETURN);
+        } else if (step == 12 && about.IsModal()) {
+            stillOpen = true;
+            about.EndModal(wxID_CANCEL);
+        }
+    });
+    keys.Start(250);
+    about.ShowModal();
+    keys.Stop();
+    EXPECT_FALSE(stillOpen) << "Enter left the About box open";
+    EXPECT_EQ(linksOpened, 0) << "Enter opened a link";
 }

@@ -1,8 +1,9 @@
 // The built program under a window manager, with its log windows open,
 // used with the mouse and real X key events at a person's pace: while a
 // dialog is open the main window takes no command, the dialog stands in
-// front of every log window, and it opens centred on the main window every
-// time it opens.
+// front of every log window (also one the operator clicks), it opens
+// centred on the main window every time it opens, and once a dialog over it
+// closes it has the keyboard again (Esc closes it).
 #include "core/config_record.h"
 #include "core/frame_layout.h"
 #include "core/text_field.h"
@@ -102,6 +103,56 @@ void ExpectInFrontOfLogWindows(const std::string& dialog, const char* what)
     }
 }
 
+// A point of `child`'s client area that `dialog` does not cover, relative
+// to the child's client area; false when the dialog covers it all.
+bool UncoveredPoint(const std::string& child, const std::string& dialog, int& x, int& y)
+{
+    const ScreenRect c = ClientRectOf(child);
+    const ScreenRect d = FrameRectOf(dialog);
+    for (int py = c.y + 10; py < c.y + c.h - 5; py += 15)
+        for (int px = c.x + 10; px < c.x + c.w - 5; px += 15)
+            if (px < d.x || px >= d.x + d.w || py < d.y || py >= d.y + d.h) {
+                x = px - c.x;
+                y = py - c.y;
+                return true;
+            }
+    return false;
+}
+
+// Every shown log window asked to the front (as the window manager may put
+// one) and clicked where `dialog` leaves it free, in its client area and
+// on its title bar (away from the window menu's icon), as an operator
+// reaching for the log while the dialog waits: the dialog stays in front of
+// them all.
+void ClickLogWindowsBehind(const std::string& dialog, const char* what)
+{
+    for (const char* title : LogWindowTitles) {
+        for (const std::string& child : VisibleWindowsNamed(title)) {
+            int x = 0, y = 0;
+            if (!UncoveredPoint(child, dialog, x, y))
+                continue;
+            XdoTool({"windowraise", child});
+            SleepMs(300);
+            XdoTool({"mousemove", "--window", child, std::to_string(x), std::to_string(y), "click", "1"});
+            SleepMs(500);
+            ExpectInFrontOfLogWindows(dialog, (std::string(what) + " after a click on " + title).c_str());
+            const ScreenRect frame = FrameRectOf(child);
+            const ScreenRect client = ClientRectOf(child);
+            const ScreenRect d = FrameRectOf(dialog);
+            for (int px = frame.x + 40; px < frame.x + frame.w - 80; px += 20) {
+                const int py = frame.y + (client.y - frame.y) / 2;
+                if (px >= d.x && px < d.x + d.w && py >= d.y && py < d.y + d.h)
+                    continue;
+                XdoTool({"mousemove", std::to_string(px), std::to_string(py), "click", "1"});
+                SleepMs(500);
+                ExpectInFrontOfLogWindows(dialog,
+                                          (std::string(what) + " after a click on the title of " + title).c_str());
+                break;
+            }
+        }
+    }
+}
+
 void CloseWithEsc(const std::string& dialog, const char* name)
 {
     XdoTool({"windowactivate", "--sync", dialog});
@@ -156,6 +207,7 @@ TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFr
         ExpectCentredOn(view, window, "View Log", opening);
         ExpectInFrontOfLogWindows(view, "View Log");
         if (opening == 1) {
+            ClickLogWindowsBehind(view, "View Log");
             // The main window's buttons do nothing while View Log is open:
             // Config opens no configuration, Statistics closes no window.
             ClickLeftStrip(window, ConfigButton);
@@ -188,6 +240,20 @@ TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFr
             SleepMs(1500);
             ExpectInFrontOfLogWindows(view, "View Log after the editor");
         }
+        if (opening == 3) {
+            // The output dialog over View Log, closed with Esc: the next Esc
+            // closes View Log, with no click to give it the keyboard.
+            XdoTool({"mousemove", "--window", view, "567", "495", "click", "1"});
+            const std::string output = WaitForWindow("Cabrillo File Output");
+            ASSERT_FALSE(output.empty()) << "no Cabrillo dialog";
+            SleepMs(1000);
+            XdoTool({"key", "Escape"});
+            EXPECT_TRUE(WaitUntilGone("Cabrillo File Output")) << "Esc did not close the Cabrillo dialog";
+            SleepMs(KeyPace);
+            XdoTool({"key", "Escape"});
+            EXPECT_TRUE(WaitUntilGone("View Contest Log")) << "View Log stays open after Esc";
+            continue;
+        }
         CloseWithEsc(view, "View Contest Log");
     }
 
@@ -199,6 +265,8 @@ TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFr
         SleepMs(1000);
         ExpectCentredOn(config, window, "the configuration", opening);
         ExpectInFrontOfLogWindows(config, "the configuration");
+        if (opening == 1)
+            ClickLogWindowsBehind(config, "the configuration");
         CloseWithEsc(config, "Contest Configuration");
     }
 

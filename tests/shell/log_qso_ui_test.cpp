@@ -297,8 +297,7 @@ TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
     PumpEvents(500);
     ASSERT_TRUE(Rows().empty());
 
-    // A new call empties the name field (a name belongs to its call): the
-    // name is typed again.
+    // A new call, and the name typed again.
     RetypeAtPace(frame->callSign, "vk3xyz");
     RetypeAtPace(frame->nameCmnt, "Ted");
     ClickAtPace(frame->logQsoButton);
@@ -312,4 +311,40 @@ TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
     // Stored: the entry is made ready for the next contact.
     EXPECT_EQ(frame->workedTypeBox->GetStringSelection(), W("M"));
     EXPECT_EQ(frame->exchSent->GetValue(), W("59"));
+}
+
+// ALARA: a call refused with the name typed, then the call mended to a
+// station in the log: the name typed stays (the station's stored name is
+// offered only where nothing or an earlier offer stands) and is stored.
+TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
+{
+    SetUpContest(AlContestNumber, PaddedContestName(AlContestNumber), "YL", " 40 m ", "SSB", "2026-04-04 06:00:00");
+    std::string error;
+    ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
+    ScriptedAsker asker;
+    Open();
+    LogQso("2026-04-04 06:00:00", "VK3AB", "58011", " 20 m ", "SSB", "M: Ann");
+    ASSERT_EQ(Rows().size(), 1u) << Line1() << " / " << Line2();
+    Select(frame->bandBox, " 40 m ");
+    Enter("");
+    frame->tickTimer.Start(250);
+    RetypeAtPace(frame->callSign, "ab");
+    RetypeAtPace(frame->nmbRcvd, "58012");
+    RetypeAtPace(frame->nameCmnt, "Ted");
+    ClickAtPace(frame->logQsoButton);
+    PumpEvents(500);
+    ASSERT_EQ(Rows().size(), 1u);
+
+    FocusField(frame->callSign);
+    frame->callSign->SetInsertionPoint(0);
+    TypeKeysAtPace("vk3");
+    PumpEvents(500);
+    EXPECT_EQ(frame->callSign->GetValue(), W("VK3AB"));
+    EXPECT_EQ(frame->nameCmnt->GetValue(), W("Ted"));
+    ClickAtPace(frame->logQsoButton);
+    PumpEvents(500);
+    const std::vector<StoredRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u) << Line1() << " / " << Line2();
+    EXPECT_EQ(rows[1].call, W("VK3AB"));
+    EXPECT_TRUE(rows[1].name.EndsWith(W("Ted"))) << rows[1].name;
 }

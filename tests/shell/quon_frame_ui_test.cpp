@@ -10,12 +10,14 @@
 #include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 
 #include <wx/wxsqlite3.h>
@@ -292,4 +294,29 @@ TEST(FrameActivation, EveryActivationChoiceHasItsMember)
         const std::unique_ptr<ContestPanel> panel = MakeContestPanel(contest);
         EXPECT_EQ(panel && panel->HasActivationChoice(), choice) << contest;
     }
+}
+
+// Post-Contest Entry: the date and time spin buttons stand beside the date
+// and time texts of the clock box, never over them.
+TEST_F(FrameTest, PostContestClockSpinButtonsLeaveTheTextsWhole)
+{
+    FixedClock clock(1772874304000LL);  // 2026-03-07 09:05:04 UTC
+    Open(1);
+    frame->Show();
+    PumpEvents(300);
+    Shell().PostContestMode = 1;
+    frame->RunPeriodicDuty(21);
+    PumpEvents(300);
+    ASSERT_NE(frame->dateLabel, nullptr);
+    ASSERT_NE(frame->timeLabel, nullptr);
+    wxWindow* spins[] = {frame->dateSpin, frame->hourSpin, frame->minuteSpin};
+    for (wxWindow* spin : spins) {
+        ASSERT_NE(spin, nullptr);
+        for (wxWindow* text : {static_cast<wxWindow*>(frame->dateLabel), static_cast<wxWindow*>(frame->timeLabel)})
+            EXPECT_FALSE(spin->GetRect().Intersects(text->GetRect()))
+                << "spin at " << spin->GetRect().x << "," << spin->GetRect().y << " " << spin->GetRect().width << "x"
+                << spin->GetRect().height << " over \"" << text->GetLabel() << "\" at " << text->GetRect().x << ","
+                << text->GetRect().y << " " << text->GetRect().width << "x" << text->GetRect().height;
+    }
+    ScreenshotIfAsked(*frame, "post_contest_clock");
 }
