@@ -102,16 +102,20 @@ struct AutoLogState {
 AutoLogState autoLog;
 
 // The n-th call of this station, shaped as a call sign: the prefix "VK", a
-// digit, then the letters and digits of its id and three letters counting
-// up (the id keeps the stations' calls apart).
+// digit, then a suffix of letters only (a long suffix holds no digit): the
+// letters of its id, each digit of it as the letter of its place ("1" as
+// "B"), and three letters counting up (the id keeps the stations' calls
+// apart).
 wxString AutoLogCall(long n)
 {
     const wxString id = StationIdText(GetField(Config().cf_NetId), GetField(Config().cf_OwnCall)).Upper();
     wxString call = wxT("VK");
     call += wxUniChar('0' + (n / 17576) % 10);
     for (wxUniChar c : id)
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        if (c >= 'A' && c <= 'Z')
             call += c;
+        else if (c >= '0' && c <= '9')
+            call += wxUniChar('A' + (c - '0'));
     call += wxUniChar('A' + (n / 676) % 26);
     call += wxUniChar('A' + (n / 26) % 26);
     call += wxUniChar('A' + n % 26);

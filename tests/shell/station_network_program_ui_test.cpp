@@ -414,7 +414,12 @@ TEST(StationNetworkProgram, StationsListEachOtherRedrawOnUpdatesAndShareTheLog)
         for (int i = 0; i < Loggers; ++i) {
             wxSQLite3Statement st = db.PrepareStatement(
                 "SELECT count(DISTINCT sql_callSign) FROM contLog WHERE substr(sql_callSign,4,4) = ?;");
-            st.Bind(1, wxString::FromUTF8(ids[i]));
+            // The calls carry the station's id, a digit of it as a letter.
+            std::string idInCall = ids[i];
+            for (char& c : idInCall)
+                if (c >= '0' && c <= '9')
+                    c = static_cast<char>('A' + (c - '0'));
+            st.Bind(1, wxString::FromUTF8(idInCall));
             wxSQLite3ResultSet rows = st.ExecuteQuery();
             ASSERT_TRUE(rows.NextRow());
             EXPECT_EQ(rows.GetInt(0), PerStation) << ids[i];
