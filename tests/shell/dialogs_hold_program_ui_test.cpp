@@ -166,7 +166,7 @@ void CloseWithEsc(const std::string& dialog, const char* name)
 
 TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFront)
 {
-    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+    ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     const std::string contest = dir.file("contest");

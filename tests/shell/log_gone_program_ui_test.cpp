@@ -84,7 +84,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
 
 TEST(LogGoneProgram, TheProgramGoesOnKeepsTheContactAndStoresItWhenTheLogIsBack)
 {
-    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+    ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     for (const bool remote : {false, true}) {
         SCOPED_TRACE(remote ? "remote station" : "local station");
@@ -170,7 +170,7 @@ TEST(LogGoneProgram, TheProgramGoesOnKeepsTheContactAndStoresItWhenTheLogIsBack)
 // into it, and the program goes on.
 TEST(LogGoneProgram, APipeOrATextFileInTheLogsPlaceWithLogWindowsOpen)
 {
-    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+    ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     const std::string contest = dir.file("contest");

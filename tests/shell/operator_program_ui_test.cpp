@@ -53,7 +53,7 @@ struct Typed {
 
 TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
 {
-    ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty())
+    ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     const std::string contest = dir.file("contest");

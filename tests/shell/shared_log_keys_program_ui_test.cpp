@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ToolsPresent() { return !RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty(); }
 
 ContestConfig TeamRecord(const char* netId, const char* dbType, const std::string& hostFolder, const char* band)
 {
@@ -202,7 +201,7 @@ class HeldLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+        ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
         master_ = MakeMasterFolder(dir_, " 40 m ");
         ASSERT_TRUE(StartWindowManager(windowManager_, dir_.path())) << "the window manager did not start";
         station_.program = StartStation(dir_, master_, "MSTR", false, " 40 m ", ports_, "");
@@ -413,7 +412,7 @@ private:
 // station is stored as typed.
 TEST(SharedLogTeam, ThreeStationsTypingAtOnceStoreEveryContactAsTyped)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     ASSERT_FALSE(RunAndCapture({"sh", "-c", "command -v /usr/bin/Xvfb xdpyinfo xprop"}, 5000).empty())
         << "Xvfb, xdpyinfo and xprop are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;

@@ -115,7 +115,6 @@ private:
     bool started_ = false;
 };
 
-bool ToolsPresent() { return !RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty(); }
 
 }  // namespace
 
@@ -127,7 +126,7 @@ bool ToolsPresent() { return !RunAndCapture({"sh", "-c", "command -v xdotool ope
 // them all less than once in a thousand runs.
 TEST(TypingPace, TabBetweenFieldsAtTwoHundredMsEveryKeyInItsField)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     ContestConfig record = StationRecord(1, "VK2KEY", "Single Op", " 40 m ", "SSB");
     ProgramSession session(dir, record);
@@ -194,7 +193,7 @@ std::vector<StoredContact> TypeOverTheOffer(ProgramSession& session, const std::
 // the square it is in now over it.
 TEST(TypingPace, RefilledLocatorIsReplacedByTheOneTyped)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     ContestConfig record = StationRecord(7, "VK2OWN", "Single Op", "  2 m ", "SSB");
     record.cf_PortStn = 0;
@@ -218,7 +217,7 @@ TEST(TypingPace, RefilledLocatorIsReplacedByTheOneTyped)
 // stored alone.
 TEST(TypingPace, RefilledNameIsReplacedInAlaraAndWaro)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     {
         TempWorkDir dir;
         ProgramSession session(dir, StationRecord(11, "VK3ABC", "OM", " 40 m ", "SSB"));
@@ -245,7 +244,7 @@ TEST(TypingPace, RefilledNameIsReplacedInAlaraAndWaro)
 // station ("Q").  The log stores the rule's "P".
 TEST(TypingPace, PortableChallengeTakesAMobileAsPortable)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     ContestConfig record = StationRecord(PoContestNumber, "VK2OWN", "Single Op", " 20 m ", "SSB");
     record.cf_PortStn = 1;
@@ -281,7 +280,7 @@ TEST(TypingPace, PortableChallengeTakesAMobileAsPortable)
 // begins with a digit is logged as typed.
 TEST(TypingPace, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
 {
-    ASSERT_TRUE(ToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
     ContestConfig record = StationRecord(1, "VK2KEY", "Single Op", " 40 m ", "SSB");
     record.cf_PrefixChk = 1;

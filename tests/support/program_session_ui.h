@@ -29,6 +29,12 @@ inline void MakeStationFolder(const std::string& folder)
     MakeContestFolder(folder, record, "Locl");
 }
 
+// Whether the tools that type like an operator and manage the windows are here.
+inline bool DesktopToolsPresent()
+{
+    return !RunAndCapture({"sh", "-c", "command -v xdotool openbox"}, 5000).empty();
+}
+
 inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 inline std::string XdoTool(const std::vector<std::string>& args, int ms = 60000)
