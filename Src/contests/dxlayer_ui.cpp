@@ -105,6 +105,29 @@ DxLogQso LogKeepingOwnLine(LogResult (*logQso)(const EntryFields& entry, const D
     };
 }
 
+namespace {
+
+// A received field that takes letters shows a report with a society's
+// abbreviation whole ("59NZART"): it grows to the right, and the field after
+// it starts that much later, keeping its right end (its label and hint
+// stay put).
+void WidenReceivedForLetters(EntryScreen& screen)
+{
+    msTextCtrl* field = screen.nmbRcvd;
+    const wxSize size = field->GetSize();
+    const int needed = DrawnTextWidth(field, wxT("59NZART"), field->GetFont()) + 12;
+    const int growth = needed - size.GetWidth();
+    if (growth <= 0)
+        return;
+    field->SetSize(size.GetWidth() + growth, size.GetHeight());
+    if (screen.nameCmnt) {
+        const wxRect next = screen.nameCmnt->GetRect();
+        screen.nameCmnt->SetSize(next.x + growth, next.y, next.width - growth, next.height);
+    }
+}
+
+}  // namespace
+
 DxPanel::DxPanel(DxPanelFacts facts) : facts_(std::move(facts)) {}
 
 void DxPanel::CreateCtrls(EntryScreen& screen)
@@ -115,8 +138,10 @@ void DxPanel::CreateCtrls(EntryScreen& screen)
         return;
     if (!setup.rcvdTip.empty())
         screen.nmbRcvd->SetToolTip(setup.rcvdTip);
-    if (setup.rcvdTakesLetters)
+    if (setup.rcvdTakesLetters) {
         screen.nmbRcvd->digitsOnly = 0;
+        WidenReceivedForLetters(screen);
+    }
 }
 
 void DxPanel::LogQso(EntryScreen& screen, wxCommandEvent&)

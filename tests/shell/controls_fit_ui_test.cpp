@@ -4,6 +4,7 @@
 // are fixed pixel places, so a face or a theme of other sizes shows here.
 #include "config/confg_ui.h"
 #include "contests/contest_table.h"
+#include "contests/iaruc.h"
 #include "core/ctables.h"
 #include "core/label_ui.h"
 #include "shell/logging_ui.h"
@@ -49,6 +50,9 @@ protected:
         if (entries) {
             check.Expect(entries->callSign, wxT("VK3/VK2ABC"));
             check.Expect(entries->exchSent, wxT("599"));
+            // A headquarters station sends its society's abbreviation.
+            if (Config().cf_ContestNo == IaContestNumber)
+                check.Expect(entries->nmbRcvd, wxT("59NZART"));
         }
         check.Walk(window);
         check.Report();
@@ -67,10 +71,12 @@ TEST_F(ControlsFit, MainAndLoggingWindowsOfEveryContest)
         FullRefresh();
         Type(frame->callSign, wxT("VK3"));  // the logging window and the right panel show the match
         Tick();
+        if (contest == IaContestNumber)
+            frame->nmbRcvd->ChangeValue(wxT("59NZART"));
         PumpEvents(150);
         Check(name + " main window", frame, frame);
         Check(name + " logging window", frame->lgngChild);
-        if (contest == 1 || contest == 7 || contest == 13) {
+        if (contest == 1 || contest == 7 || contest == 13 || contest == IaContestNumber) {
             ShotOf(*frame, "fit_main_" + std::to_string(contest));
             if (frame->lgngChild)
                 ShotOf(*frame->lgngChild, "fit_logging_" + std::to_string(contest));
