@@ -326,7 +326,8 @@ public:
             server_ = std::make_unique<ChildProcess>(
                 std::vector<std::string>{"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, dir.path(),
                 std::map<std::string, std::string>{});
-            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 5000)) {
+            // A busy two-core machine may take seconds to start a server.
+            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 20000)) {
                 display_ = name;
                 number_ = number;
             } else {
@@ -339,7 +340,7 @@ public:
                                                         dir.path(), std::map<std::string, std::string>{{"DISPLAY", display_}});
         if (!WaitFor([&] { return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000).find("window id") !=
                                   std::string::npos; },
-                     10000))
+                     30000))
             display_.clear();
     }
 
