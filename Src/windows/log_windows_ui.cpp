@@ -314,7 +314,7 @@ void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
     wxWeakRef<WrkdPanel> wrkdPanel(open.wrkd);
     wxWeakRef<StatPanel> statPanel(open.stat);
     auto rebuildStat = [&statPanel] {
-        if (statPanel && statPanel->RemakeControls())
+        if (statPanel && statPanel->UpdateControls())
             statPanel->canvas->Collect();
     };
 
@@ -525,13 +525,14 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
     }
     const OpenLogPanels open = OpenPanelsOf(frame);
     // A window that reads nothing (no contest configured, the station log's
-    // chart) is rebuilt at once, and so are the chart's controls (the chart
-    // shows its bins until the new ones come); the others are read together.
+    // chart) is rebuilt at once, and the chart's controls follow the main
+    // window where they must (the chart shows its bins until the new ones
+    // come); the others are read together.
     if (open.vlog && !open.vlog->ReadsLog())
         open.vlog->DoVLog(-1, true, caller);
     Wanted.vlog = Wanted.vlog || (open.vlog && open.vlog->ReadsLog());
     Wanted.wrkd = Wanted.wrkd || open.wrkd;
-    Wanted.stat = Wanted.stat || (open.stat && open.stat->RemakeControls());
+    Wanted.stat = Wanted.stat || (open.stat && open.stat->UpdateControls());
     Wanted.caller = caller;
     ReadWantedLogWindows(frame);
 }

@@ -16,6 +16,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -51,6 +52,27 @@ void DestroyControl(T*& control)
     }
 }
 
+// Whether two layouts make the same controls (the band selected aside).
+bool SameControls(const StatPanelLayout& a, const StatPanelLayout& b)
+{
+    const auto shape = [](const StatPanelLayout& l) {
+        return std::tie(l.kind, l.heading, l.headingY, l.bandBoxTitle, l.bandBoxId, l.bandBoxX, l.bandBoxY, l.bandRows,
+                        l.bandItems, l.scaleCheck, l.scaleCheckX, l.scaleCheckY, l.canvasX, l.canvasY, l.canvasWidth,
+                        l.canvasHeight, l.noDisplayText, l.noDisplayX, l.noDisplayY);
+    };
+    return shape(a) == shape(b);
+}
+
+bool SameBins(const StatBins& a, const StatBins& b)
+{
+    for (int h = 0; h < StatBinCount; ++h)
+        if (std::tie(a.hours[h].qsos, a.hours[h].points, a.hours[h].runPoints, a.hours[h].runTotal) !=
+            std::tie(b.hours[h].qsos, b.hours[h].points, b.hours[h].runPoints, b.hours[h].runTotal))
+            return false;
+    return std::tie(a.period.activeFirst, a.period.pauseFirst, a.period.pauseLast, a.period.activeLast) ==
+           std::tie(b.period.activeFirst, b.period.pauseFirst, b.period.pauseLast, b.period.activeLast);
+}
+
 const wxPen& PenOf(ChartPen pen)
 {
     static const wxPen dashed(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH);
@@ -83,11 +105,14 @@ void StatChild::MakePanel(const wxSize& size)
     const bool binsShown = panel && panel->BinsShown(shownBand);
     if (binsShown)
         shown = panel->canvas->bins;
+    // The panel of a new size keeps the scale the operator chose.
+    const bool allScale = panel && panel->AllScaleTicked();
     if (panel)
         panel->Destroy();
     panel = new StatPanel(this, wxPoint(0, 0), size);
     if (!panel->RemakeControls())
         return;  // no chart
+    panel->TickAllScale(allScale);
     // The chart of a new size shows the bins it showed: they are not read
     // again (unless a read is under way: it was for the panel that went).
     if (binsShown) {
@@ -160,17 +185,45 @@ void StatPanel::ShowBins(const StatBins& bins, const wxString& band)
         CallAfter([this] { ReadBins(wxT("StatPanel::ShowBins")); });
         return;
     }
+    // The chart is drawn again only when its bins changed.
+    const bool changed = !binsShown_ || !SameBins(canvas->bins, bins);
     canvas->bins = bins;
     binsBand_ = band;
     binsShown_ = true;
     StoreStatBand(band);
-    canvas->Refresh();
+    if (changed)
+        canvas->Refresh();
+}
+
+bool StatPanel::AllScaleTicked() const { return scaleCheck && scaleCheck->GetValue(); }
+
+void StatPanel::TickAllScale(bool ticked)
+{
+    if (!scaleCheck || !canvas)
+        return;
+    scaleCheck->SetValue(ticked);
+    canvas->chartMode = StatChartMode(ticked);
+}
+
+bool StatPanel::UpdateControls()
+{
+    const int contest = Shell().ContestNumber;
+    const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
+    if (!canvas || !bandBox || !SameControls(layout, made_))
+        return RemakeControls();
+    // The controls stand as they are, with what the operator chose in them;
+    // only the band the settings hold now is selected.
+    const int band = std::clamp(layout.selectedBand, 0, static_cast<int>(bandBox->GetCount()) - 1);
+    if (bandBox->GetSelection() != band)
+        bandBox->SetSelection(band);
+    return true;
 }
 
 bool StatPanel::RemakeControls()
 {
     const int contest = Shell().ContestNumber;
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
+    made_ = layout;
     if (layout.kind == StatPanelKind::NoDisplay) {
         if (Font11ArialBold)
             SetFont(*Font11ArialBold);
@@ -207,6 +260,8 @@ bool StatPanel::RemakeControls()
     const int bandTop = std::min(layout.bandBoxY, size.y - 2 - bandBox->GetSize().y);
     bandBox->Move(layout.bandBoxX, bandTop);
 
+    // The operator's tick of the "All" Score Scale box stays.
+    const bool allScale = AllScaleTicked();
     DestroyControl(scaleCheck);
     // The "All" Score Scale box stands right of the band box; in a window
     // too narrow for both side by side, above it, and the chart ends above
@@ -232,6 +287,7 @@ bool StatPanel::RemakeControls()
     canvas = new StatCanvas(this, wxPoint(layout.canvasX, layout.canvasY),
                             wxSize(std::max(layout.canvasWidth, 1), std::max(canvasHeight, 1)), wxHSCROLL | wxVSCROLL);
     canvas->bins = shown;
+    TickAllScale(allScale);
     return true;
 }
 
@@ -295,7 +351,10 @@ ChartFit StatCanvas::Fit() const
 
 ChartPicture StatCanvas::Picture()
 {
-    return BuildChartPicture(bins.hours, bins.period, chartMode, Shell().ContestNumber, Fit().layoutHeight);
+    // Drawn from a copy: the bins stay as counted (the picture fills the
+    // score's gaps).
+    StatBins drawn = bins;
+    return BuildChartPicture(drawn.hours, drawn.period, chartMode, Shell().ContestNumber, Fit().layoutHeight);
 }
 
 void StatCanvas::OnDraw(wxDC& dc)

@@ -41,8 +41,18 @@ public:
     // names the caller.
     void DoStat(int first, int second, const wxString& caller);
     // Makes the controls and the chart anew, the chart with the bins it
-    // showed; false when the window shows no chart.
+    // showed and the scale the operator chose; false when the window shows
+    // no chart.
     bool RemakeControls();
+    // The same where the contest's panel is no longer the one the controls
+    // were made for; else the controls stay as they stand, with what the
+    // operator chose in them, and only the band the settings hold now is
+    // selected.  False when the window shows no chart.
+    bool UpdateControls();
+    // The "All" Score Scale box: ticked, and ticked or cleared (the chart
+    // scaled with it) without a click.
+    bool AllScaleTicked() const;
+    void TickAllScale(bool ticked);
 
     // For the reads of the log windows: the chart's part of a read (false
     // when the window shows no chart), and the bins it counted for `band`
@@ -68,6 +78,7 @@ private:
     wxString BandSelection() const;
 
     std::vector<wxString> bandItems_;
+    StatPanelLayout made_;  // the layout the controls were made for
     bool binsShown_ = false;
     wxString binsBand_;
 

@@ -2,6 +2,7 @@
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>
+#include <wx/radiobox.h>
 #include <wx/stattext.h>
 
 using namespace testing_support;
@@ -65,13 +66,58 @@ TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
     SetTicked(Panel()->scaleCheck, true);
     EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
 
-    // A full refresh builds the panel anew: the box unticked, the band kept.
+    // A full refresh keeps the box ticked and the band chosen.
     FullRefresh();
-    EXPECT_FALSE(Panel()->scaleCheck->GetValue());
-    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleShownBands);
+    EXPECT_TRUE(Panel()->scaleCheck->GetValue());
+    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
     EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT(" 20 m "));
     EXPECT_EQ(Contacts(), 1);
     ScreenshotIfAsked(*frame->statChild, "statistics_window");
+}
+
+// A contact of another station reaches the chart through the rows changed
+// since its last read; the controls stay the ones the operator set, the
+// "All" box ticked, also when the window is resized.
+TEST_F(StatWindowTest, AnotherStationsContactKeepsTheOperatorsChoices)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", "SSB", " ", "2");
+    Add("2024-08-17 10:00:00", "ZL1AA", " 20 m ", "SSB", " ", "3");
+    OpenFrame(1);
+    Press(LogWindow::Stat);
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(Panel()->scaleCheck, nullptr);
+    SetTicked(Panel()->scaleCheck, true);
+    const wxCheckBox* scaleCheck = Panel()->scaleCheck;
+    const wxRadioBox* bandBox = Panel()->bandBox;
+    const StatCanvas* canvas = Panel()->canvas;
+
+    AddByAnotherStation("2024-08-17 11:05:00", "JA1XYZ", " 20 m ", "SSB");
+    frame->RequestRefresh(true, wxT("StatWindowTest"));
+    Tick();
+    for (int i = 0; i < 400 && Contacts() != 3; ++i)
+        PumpEvents(10);
+    FinishLogWindowsRefresh();
+    EXPECT_FALSE(LastLogWindowsRead().whole);
+    EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);
+    EXPECT_EQ(Panel()->canvas->bins.hours[11].qsos, 1);
+    EXPECT_EQ(Contacts(), 3);
+    EXPECT_EQ(Panel()->scaleCheck, scaleCheck);
+    EXPECT_EQ(Panel()->bandBox, bandBox);
+    EXPECT_EQ(Panel()->canvas, canvas);
+    EXPECT_TRUE(Panel()->scaleCheck->GetValue());
+    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
+    EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT("All"));
+
+    frame->statChild->SetClientSize(Panel()->size.x - 60, Panel()->size.y);
+    const wxSize before = Panel()->size;
+    for (int i = 0; i < 40 && (!Panel() || Panel()->size == before); ++i)
+        PumpEvents(25);
+    FinishLogWindowsRefresh();
+    ASSERT_NE(Panel()->size, before);
+    ASSERT_NE(Panel()->scaleCheck, nullptr);
+    EXPECT_TRUE(Panel()->scaleCheck->GetValue());
+    EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
+    EXPECT_EQ(Contacts(), 3);
 }
 
 TEST_F(StatWindowTest, StationLogHasNoChart)
