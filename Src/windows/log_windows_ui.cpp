@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -384,7 +385,10 @@ public:
         done_ = false;
         const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
         const std::optional<LogFileIdentity> file = LogFileToReadAside();
-        worker_ = std::thread([this, path, file] {
+        worker_ = std::thread([this, path, file, replaced = std::exchange(replaced_, LogRefreshModels{})]() mutable {
+            // The models the windows no longer show are freed here, off the
+            // main thread.
+            replaced = LogRefreshModels{};
             try {
                 models_ = ReadLogRefresh(path, file, request_, kept_);
             } catch (...) {
@@ -420,13 +424,17 @@ public:
                 RefreshLogWindowsHere(*MainFrame, caller_);
         } else {
             lastRead_ = {kept_.lastReadWhole, kept_.lastRowsRead};
+            // A window takes its model and gives back the one it showed.
             if (vlog_ && vlog_->modelsShown == vlogShown_)
-                vlog_->ShowModel(std::move(models.vlog));
+                models.vlog = vlog_->ShowModel(std::move(models.vlog));
             if (wrkd_ && wrkd_->listsShown == wrkdShown_)
-                wrkd_->ShowList(std::move(models.worked));
+                models.worked = wrkd_->ShowList(std::move(models.worked));
             if (stat_)
                 stat_->ShowBins(models.statBins, request_.statBand);
         }
+        // What no window shows now is freed by the next read's worker: its
+        // freeing grows with the log.
+        replaced_ = std::move(models);
         if (MainFrame)
             ReadWantedLogWindows(*MainFrame);
     }
@@ -437,6 +445,7 @@ public:
         if (worker_.joinable())
             worker_.join();
         models_ = LogRefreshModels{};
+        replaced_ = LogRefreshModels{};
         kept_ = KeptLog{};
     }
 
@@ -444,6 +453,7 @@ private:
     std::thread worker_;
     LogRefreshRequest request_;  // fixed while the worker runs
     LogRefreshModels models_;    // the worker's
+    LogRefreshModels replaced_;  // no longer shown: the next worker frees them
     KeptLog kept_;               // the worker's while it runs
     LogWindowsRead lastRead_;
     std::atomic<bool> done_{false};

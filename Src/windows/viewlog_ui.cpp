@@ -300,7 +300,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
         ReadLogWindow(LogWindow::VLog, caller);
 }
 
-void VLogPanel::ShowModel(VLogGrid model)
+VLogGrid VLogPanel::ShowModel(VLogGrid model)
 {
     ++modelsShown;
     if (!model.configured) {
@@ -309,10 +309,10 @@ void VLogPanel::ShowModel(VLogGrid model)
             grid->Hide();
         if (table_) {
             const int rows = table_->GetNumberRows(), columns = table_->GetNumberCols();
-            table_->model = VLogGrid{};
+            std::swap(table_->model, model);
             ResizeGridTable(*grid, rows, columns, 0, 0);
         }
-        return;
+        return model;
     }
     if (!grid) {
         grid = new wxGrid(this, VLogGridId, wxPoint(model.x, model.y), wxSize(model.width, model.height),
@@ -327,7 +327,7 @@ void VLogPanel::ShowModel(VLogGrid model)
         grid->DisableDragRowSize();
     }
     const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
-    table_->model = std::move(model);
+    std::swap(table_->model, model);
     const VLogGrid& shown = table_->model;
     ResizeGridTable(*grid, oldRows, oldColumns, table_->GetNumberRows(), table_->GetNumberCols());
 
@@ -345,4 +345,5 @@ void VLogPanel::ShowModel(VLogGrid model)
         MainFrame->vlogGrid = grid;
     if (shown.RowCount() > 0)
         grid->MakeCellVisible(static_cast<int>(shown.RowCount()) - 1, 1);
+    return model;
 }

@@ -43,10 +43,11 @@ public:
 
     // For the shell's full refresh: whether the grid reads the log at all (a
     // contest is configured); the grid's part of the refresh (false when it
-    // reads nothing), and the grid the refresh built.
+    // reads nothing), and the grid the refresh built (the grid it replaces
+    // is given back, for the caller to free where it likes).
     bool ReadsLog() const;
     bool AddToRefresh(LogRefreshRequest& request) const;
-    void ShowModel(VLogGrid model);
+    VLogGrid ShowModel(VLogGrid model);
 
     // The choices as the controls hold them.
     VLogChoices Choices() const;

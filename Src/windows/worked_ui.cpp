@@ -288,7 +288,7 @@ WorkedRequest WrkdPanel::Request() const
     return q;
 }
 
-void WrkdPanel::ShowList(WorkedList list)
+WorkedList WrkdPanel::ShowList(WorkedList list)
 {
     ++listsShown;
     const int h = size.y;
@@ -312,7 +312,7 @@ void WrkdPanel::ShowList(WorkedList list)
         grid->DisableDragRowSize();
     }
     const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
-    table_->list = std::move(list);
+    std::swap(table_->list, list);
     const int rows = table_->GetNumberRows(), columns = table_->GetNumberCols();
     ResizeGridTable(*grid, oldRows, oldColumns, rows, columns);
 
@@ -349,6 +349,7 @@ void WrkdPanel::ShowList(WorkedList list)
     }
     WriteLogWindowSetting(Key::WrkdBand, Selected(bandRadio, layout_.bandItems));
     WriteLogWindowSetting(Key::WrkdModePhone, Selected(modeRadio, layout_.modeItems));  // "/Wrkd/rbmode"
+    return list;
 }
 
 void WrkdPanel::OnRadioBox(wxCommandEvent& event)

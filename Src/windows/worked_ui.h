@@ -47,10 +47,11 @@ public:
     // For the shell's full refresh: whether the list is built from the log
     // by the worked-list model (not the station log's); the list's part of
     // the refresh (false when it reads nothing), and the list the refresh
-    // built.
+    // built (the list it replaces is given back, for the caller to free
+    // where it likes).
     bool ReadsLog() const;
     bool AddToRefresh(LogRefreshRequest& request);
-    void ShowList(WorkedList list);
+    WorkedList ShowList(WorkedList list);
 
     // The request the controls and the main window make now.
     WorkedRequest Request() const;
