@@ -321,6 +321,18 @@ QuonFrame* ShowMainWindow()
     return frame;
 }
 
+// The main window as the program's start brings it up: on a connection of
+// its own, the log's kept counts counted ahead meanwhile off the main thread.
+QuonFrame* StartMainWindow()
+{
+    ResetContestDb();
+    CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
+    QuonFrame* frame = ShowMainWindow();
+    for (int waited = 0; waited < 10000 && !LogTotalsAheadDone(); waited += 200)
+        LongestGap(200, [] {});
+    return frame;
+}
+
 // The All Log, Worked List and Statistics windows opened by their buttons,
 // then three seconds of the loop and their first read finished.
 void OpenTheLogWindows(QuonFrame* frame)
@@ -486,6 +498,20 @@ TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int 
         handler.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             const SteadyClock::time_point now = SteadyClock::now();
             gaps.emplace_back(now, std::chrono::duration<double, std::milli>(now - last).count());
+            {
+                static double lastRun = 0, lastWait = 0;
+                double run = 0, wait = 0;
+                if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+                    if (std::fscanf(f, "%lf %lf", &run, &wait) != 2) run = wait = 0;
+                    std::fclose(f);
+                }
+                if (std::getenv("QUON_BENCH_GAPS") && gaps.back().second > 40)
+                    std::fprintf(stderr, "GAP station %d end %.3f ms %.1f cpu %.1f runqueue %.1f pid %d\n", station,
+                                 std::chrono::duration<double>(now.time_since_epoch()).count(), gaps.back().second,
+                                 (run - lastRun) / 1e6, (wait - lastWait) / 1e6, (int)getpid());
+                lastRun = run;
+                lastWait = wait;
+            }
             last = now;
             callEmpty = frame->callSign && frame->callSign->IsEmpty();
             if (done) {
@@ -589,7 +615,7 @@ int RunStation(const StationPlan& plan)
     shell.ContestNumber = 1;
     shell.ConfigLoaded = 1;
 
-    QuonFrame* frame = ShowMainWindow();
+    QuonFrame* frame = StartMainWindow();
     OpenTheLogWindows(frame);
     XKeyboard keyboard;
     const bool focused = FocusCallField(frame, keyboard);
@@ -815,7 +841,7 @@ TeamFigures RunTeam(int contacts, int typed)
         plans.push_back(plan);
         others.push_back(StartStation(plan, displays[static_cast<std::size_t>(station - 2)]));
     }
-    QuonFrame* frame = ShowMainWindow();
+    QuonFrame* frame = StartMainWindow();
     OpenTheLogWindows(frame);
     XKeyboard keyboard;
     const bool focused = FocusCallField(frame, keyboard);
@@ -870,12 +896,7 @@ KeyFigures RunFirstKey(int contacts)
     const std::filesystem::path folder = EmptyBenchFolder();
     BenchClock clock;
     std::unique_ptr<Settings> settings = PrepareLocalStation(folder, contacts);
-    // A start: a connection of its own, the kept counts counted ahead.
-    ResetContestDb();
-    CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
-    QuonFrame* frame = ShowMainWindow();
-    for (int waited = 0; waited < 10000 && !LogTotalsAheadDone(); waited += 200)
-        LongestGap(200, [] {});
+    QuonFrame* frame = StartMainWindow();
     Choose(frame->bandBox, " 20 m ");
     Choose(frame->modeBox, "SSB");
     LongestGap(500, [] {});
