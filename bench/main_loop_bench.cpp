@@ -10,17 +10,23 @@
 // of each Log QSO, and the worst at 100,000 against the worst at 1,000 (the
 // baseline).  Goals: at most 100 ms, and 100,000 at most 1.5 times 1,000.
 //
-// Then the same with three stations on one log: this station is the master
-// of a shared log, and two other stations (processes of this program's core,
-// started from this file) store contacts into it through Log QSO's own path
-// and tell the others through the station network on loopback UDP, each one
-// contact every 1.5 s (2,400 an hour, several times an operator's best
-// rate), the second 0.75 s after the first.  Meanwhile this station logs its
-// own contacts, one every 3 s, its clock running with the real one.  Every
-// other station's contact makes this station refresh its log windows.
-// Prints per log size the median and worst of the longest gap of each own
-// Log QSO's 3 s, the 99th percentile of every heartbeat gap, and the ratio
-// of the worst gaps.  Same goals.
+// Then three stations on one log, each the program's main window with the
+// three log windows open, in a process of its own on an X display of its
+// own: this station is the master of a shared log, the two others
+// (this program started again) its remote stations, telling each other of
+// their contacts through the station network on loopback UDP, their
+// contest clocks running with the real one.  At each station an operator
+// types contacts into the entry fields at 250 ms a key, with key events of
+// the X server sent from a thread of his own (call, Tab, Tab, received
+// report and number, Tab, name, Enter; a second's pause after each), the
+// three operators at the same time, each 0.3 s after the one before.  Each
+// station measures its own loop with the heartbeat; the other two answer in
+// a file.  Prints per log size and station the median and worst of the
+// longest gap of each contact (from its first key to the next contact's),
+// the 99th percentile of every heartbeat gap, and the contacts the log
+// holds exactly as typed; per station the worst at 100,000 against the
+// worst at 1,000.  Goals: at most 100 ms at every size and station, 100,000
+// at most 1.5 times 1,000, no contact lost or stored otherwise.
 //
 // Then the first key typed into the call field after a start (the log's kept
 // counts counted off the main thread as the program's start does, while the
@@ -39,11 +45,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/main_loop_bench [--three-stations|--open-windows|--first-key] [contacts...]
 // contacts: 1,000 and 100,000 when not given; --three-stations runs only the
 // three stations' part, --open-windows only the opening, --first-key only
-// the first key.
+// the first key.  The other two stations run on the X displays named by
+// QUON_BENCH_DISPLAYS (":76 :77"), else on X servers (Xvfb) the benchmark
+// starts and ends.
 //
-// An other station alone (what the benchmark starts; no display needed):
-//   main_loop_bench --other-station folder station status-port update-port
-//                   first-ms every-ms for-ms clock-ms
+// An other station (what the benchmark starts, on a display of its own):
+//   main_loop_bench --station master-folder station status-port update-port
+//                   contacts clock-ms
 #include "bench_support.h"
 #include "contests/contest_frame.h"
 #include "contests/rdc.h"
@@ -69,6 +77,7 @@
 #include "windows/statist_ui.h"
 #include "windows/viewlog_ui.h"
 #include "windows/worked_ui.h"
+#include "x_keyboard.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -78,6 +87,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -85,8 +95,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -248,124 +261,6 @@ std::uint16_t FreeLoopbackPort()
 }
 
 // ---------------------------------------------------------------------------
-// An other station: a process of its own on the shared log.
-
-struct OtherStationPlan {
-    std::string folder;
-    int station = 2;          // 2 or 3
-    TeamPorts ports;
-    int firstMs = 0;          // its first contact, after its start
-    int everyMs = 1500;       // then one contact every this many ms
-    int forMs = 0;            // it stops storing after this many ms
-    std::int64_t clockMs = 0; // its contest clock at its start
-};
-
-// Stores a contact every `everyMs` through Log QSO's path (checks, verdict,
-// insert under the shared log's lock) and runs its station network once
-// every 50 ms as the window's tick would: the update message goes out in
-// the second after a contact.  Ends by itself after `forMs` and one more
-// second for the last update.
-int RunOtherStation(const OtherStationPlan& plan)
-{
-    wxInitializer toolkitBase;
-    const wxString folder = wxString::FromUTF8(plan.folder.c_str());
-    const wxString call = wxString::Format(wxT("VK%dOT"), plan.station + 1);
-    BenchClock clock;
-    clock.now = plan.clockMs;
-    clock.Run();
-    ResetShellState();
-    Settings settings(folder + wxString::Format(wxT("/Quon4-station%d.ini"), plan.station));
-    WriteTeamPorts(settings, plan.ports);
-    ShellState& shell = Shell();
-    shell.AppConfig = &settings;
-    shell.ConfigFolder = folder;
-    shell.ContestFolder = folder;
-    SetStationRecord(call, wxT("Rmte"));
-    SetField(Config().cf_NetId, call);
-    Config().cf_NetStn = 1;
-    shell.ContestNumber = 1;
-    shell.ConfigLoaded = 1;
-    StationNet& network = StationNetwork();
-    network.OpenChannels();
-
-    StationView view;
-    view.selectorsShown = true;
-    view.bandLabel = plan.station == 2 ? wxT(" 40 m ") : wxT(" 80 m ");
-    view.modeLabel = plan.station == 2 ? wxT("CW ") : wxT("SSB");
-    const wxString report = plan.station == 2 ? wxT("599") : wxT("59");
-    std::int32_t qsoCounter = 0;
-    int stored = 0, refused = 0;
-    const SteadyClock::time_point start = SteadyClock::now();
-    for (int next = plan.firstMs; MillisSince(start) < plan.forMs + 1200;) {
-        if (next < plan.forMs && MillisSince(start) >= next) {
-            const int i = stored + refused;
-            EntryFields entry;
-            entry.callSign = wxString::Format(wxT("ZL%d%c%c%c"), 1 + i % 4, 'A' + plan.station, 'A' + i % 26,
-                                              'A' + (i / 26) % 26);
-            entry.exchSent = report;
-            entry.nmbRcvd = wxString::Format(wxT("%03d"), 1 + i % 999);
-            entry.band = view.bandLabel;
-            entry.mode = view.modeLabel;
-            const LogResult result = LogRD(entry);
-            if (result.stored)
-                ++stored;
-            else
-                ++refused;
-            if (result.countQso)
-                ++qsoCounter;
-            next += plan.everyMs;
-        }
-        network.OnTick(clock.NowMillis() / 1000, view, qsoCounter);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    network.Close();
-    ResetContestDb();
-    shell.AppConfig = nullptr;
-    if (refused > 0)
-        std::fprintf(stderr, "station %d: %d contacts refused\n", plan.station, refused);
-    return stored > 0 && refused == 0 ? 0 : 1;
-}
-
-// Starts this program as an other station; 0 when that failed.
-pid_t StartOtherStation(const OtherStationPlan& plan)
-{
-    std::vector<std::string> args = {"main_loop_bench",
-                                     "--other-station",
-                                     plan.folder,
-                                     std::to_string(plan.station),
-                                     std::to_string(plan.ports.status),
-                                     std::to_string(plan.ports.update),
-                                     std::to_string(plan.firstMs),
-                                     std::to_string(plan.everyMs),
-                                     std::to_string(plan.forMs),
-                                     std::to_string(plan.clockMs)};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        return 0;
-    return pid;
-}
-
-// Waits up to `millis` for an other station to end by itself, then stops
-// it; true when it ended by itself with its contacts stored.
-bool AwaitOtherStation(pid_t pid, int millis)
-{
-    const SteadyClock::time_point start = SteadyClock::now();
-    int status = 0;
-    while (MillisSince(start) < millis) {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return false;
-}
-
-// ---------------------------------------------------------------------------
 // This station.
 
 struct Figures {
@@ -373,7 +268,9 @@ struct Figures {
     double p99 = 0;  // of every heartbeat gap (three stations)
     std::size_t shownRows = 0;
     int refreshesFromOthers = 0;  // full refreshes for other stations' contacts
-    bool othersRan = true;
+    int typed = 0, storedAsTyped = 0;  // contacts (three stations)
+    int cleared = 0;  // entries left after Enter that the operator cleared (three stations)
+    bool ran = true;  // the station came up and typed its contacts
 };
 
 // The folder of this station's log, made empty (one of this process's own:
@@ -424,6 +321,36 @@ QuonFrame* ShowMainWindow()
     return frame;
 }
 
+// The main window as the program's start brings it up: on a connection of
+// its own, the log's kept counts counted ahead meanwhile off the main thread.
+QuonFrame* StartMainWindow()
+{
+    ResetContestDb();
+    CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
+    QuonFrame* frame = ShowMainWindow();
+    for (int waited = 0; waited < 10000 && !LogTotalsAheadDone(); waited += 200)
+        LongestGap(200, [] {});
+    return frame;
+}
+
+// The All Log, Worked List and Statistics windows opened by their buttons,
+// then three seconds of the loop and their first read finished.
+void OpenTheLogWindows(QuonFrame* frame)
+{
+    wxCommandEvent press(wxEVT_BUTTON);
+    frame->OnButtonStat(press);
+    frame->OnButtonWrkd(press);
+    frame->OnButtonVLog(press);
+    LongestGap(3000, [] {});
+    FinishLogWindowsRefresh();
+}
+
+// The rows of the open All Log window.
+std::size_t ShownRows(QuonFrame* frame)
+{
+    return frame->vlogChild && frame->vlogChild->panel ? frame->vlogChild->panel->Shown().RowCount() : 0;
+}
+
 // Closes the main window, ends the station and removes its folder.
 void EndStation(QuonFrame* frame, std::unique_ptr<Settings>& settings, const std::filesystem::path& folder)
 {
@@ -438,59 +365,20 @@ void EndStation(QuonFrame* frame, std::unique_ptr<Settings>& settings, const std
     std::filesystem::remove_all(folder);
 }
 
-// With `team`, the run has the two other stations of a shared log.
-Figures RunLog(int contacts, int logged, bool team)
+// This station alone on its log: `logged` contacts through Log QSO, each
+// followed by 1.5 s of the loop.
+Figures RunLog(int contacts, int logged)
 {
     const std::filesystem::path folder = EmptyBenchFolder();
-    const wxString path = wxString::FromUTF8(folder.string());
-
     BenchClock clock;
-    ResetShellState();
-    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
-    TeamPorts ports;
-    if (team) {
-        ports.status = FreeLoopbackPort();
-        ports.update = FreeLoopbackPort();
-        WriteTeamPorts(*settings, ports);
-    }
-    PrepareStation(path, *settings, team ? wxT("Mstr") : wxT("Locl"), contacts);
-    if (team) {
-        SetField(Config().cf_NetId, wxT("VK2OWN"));
-        Config().cf_NetStn = 1;
-    }
+    std::unique_ptr<Settings> settings = PrepareLocalStation(folder, contacts);
     QuonFrame* frame = ShowMainWindow();
-    wxCommandEvent press(wxEVT_BUTTON);
-    frame->OnButtonStat(press);
-    frame->OnButtonWrkd(press);
-    frame->OnButtonVLog(press);
-    LongestGap(3000, [] {});
-    FinishLogWindowsRefresh();
+    OpenTheLogWindows(frame);
 
-    // With the team, each own contact has 3 s of the loop, in which the
-    // other two stations store two contacts each.
-    const int windowMs = team ? 3000 : 1500;
-    std::vector<pid_t> others;
-    if (team) {
-        clock.Run();
-        for (int station : {2, 3}) {
-            OtherStationPlan plan;
-            plan.folder = folder.string();
-            plan.station = station;
-            plan.ports = ports;
-            plan.firstMs = station == 2 ? 200 : 950;
-            plan.everyMs = 1500;
-            plan.forMs = logged * windowMs;
-            plan.clockMs = clock.NowMillis();
-            others.push_back(StartOtherStation(plan));
-        }
-    }
-    const int refreshesBefore = OtherStationRefreshCount().count;
-
-    std::vector<double> gaps, everyGap;
+    std::vector<double> gaps;
     for (int i = 0; i < logged; ++i) {
-        if (!team)
-            clock.now += 20000;
-        const double gap = LongestGap(windowMs, [frame, i] {
+        clock.now += 20000;
+        const double gap = LongestGap(1500, [frame, i] {
             Choose(frame->bandBox, " 20 m ");
             Choose(frame->modeBox, "SSB");
             frame->EndRefusalMessages();
@@ -498,26 +386,502 @@ Figures RunLog(int contacts, int logged, bool team)
             frame->nmbRcvd->ChangeValue(wxString::Format(wxT("%03d"), 100 + i));
             wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
             frame->OnButtonSave(save);
-        }, team ? &everyGap : nullptr);
+        });
         gaps.push_back(gap);
     }
     Figures figures;
-    for (pid_t pid : others)
-        figures.othersRan = (pid > 0 && AwaitOtherStation(pid, 10000)) && figures.othersRan;
-    figures.refreshesFromOthers = OtherStationRefreshCount().count - refreshesBefore;
     FinishLogWindowsRefresh();
-    if (frame->vlogChild && frame->vlogChild->panel)
-        figures.shownRows = frame->vlogChild->panel->Shown().RowCount();
+    figures.shownRows = ShownRows(frame);
     std::sort(gaps.begin(), gaps.end());
     figures.median = gaps[gaps.size() / 2];
     figures.worst = gaps.back();
-    if (!everyGap.empty()) {
-        std::sort(everyGap.begin(), everyGap.end());
-        figures.p99 = everyGap[std::min(everyGap.size() - 1, everyGap.size() * 99 / 100)];
-    }
-
     EndStation(frame, settings, folder);
     return figures;
+}
+
+// ---------------------------------------------------------------------------
+// Three stations on one log, each the program's main window in a process of
+// its own, its operator typing into its entry fields.
+
+constexpr int StationCount = 3;
+constexpr int KeyPaceMs = 250;
+
+// This station (1) is the master; 2 and 3 are the other stations.
+wxString StationCall(int station)
+{
+    return station == 1 ? wxString(wxT("VK2OWN")) : wxString::Format(wxT("VK%dOT"), station + 1);
+}
+
+const char* const StationBands[StationCount] = {" 40 m ", " 80 m ", " 20 m "};
+
+// What the operator of `station` types as its `i`-th contact.
+struct TypedContact {
+    wxString call, received, name;
+    // As the log holds it: "call received name".
+    std::string Stored() const { return std::string((call + wxT(" ") + received + wxT(" ") + name).utf8_str()); }
+};
+
+TypedContact ContactOf(int station, int i)
+{
+    static const char* const names[] = {"ANN", "BOB", "CATH", "DON", "EVE", "FRED", "GUS", "HAL", "IAN"};
+    TypedContact c;
+    c.call = wxString::Format(wxT("ZL%dT%c%c"), station, 'A' + (i / 26) % 26, 'A' + i % 26);
+    c.received = wxString::Format(wxT("59%03d"), 1 + i % 999);
+    c.name = wxString::FromUTF8(names[i % 9]);
+    return c;
+}
+
+// The keys of a contact as its operator types them: the call, Tab past the
+// sent report, the received report and number, Tab, the name, Enter.
+std::string KeysOf(const TypedContact& c)
+{
+    return std::string((c.call + wxT("\t\t") + c.received + wxT("\t") + c.name + wxT("\n")).utf8_str());
+}
+
+// The call field given the keyboard, the pointer over it.
+bool FocusCallField(QuonFrame* frame, XKeyboard& keyboard)
+{
+    if (!frame->callSign || !keyboard.IsOpen())
+        return false;
+    const wxPoint at = frame->callSign->GetScreenPosition() + wxPoint(5, 5);
+    keyboard.FocusWindowAt(at.x, at.y);
+    frame->callSign->SetFocus();
+    for (int waited = 0; waited < 5000 && !frame->callSign->hasFocus; waited += 50)
+        LongestGap(50, [] {});
+    return frame->callSign->hasFocus != 0;
+}
+
+// What a station's loop did while its operator typed.
+struct TypingGaps {
+    std::vector<double> contacts;  // the longest gap from each contact's first key to the next one's
+    std::vector<double> every;     // every heartbeat gap
+    int cleared = 0;               // entries the operator found left over and cleared with Esc
+};
+
+// The operator of `station` types `contacts` contacts into the main window
+// with key events of the X server, from a thread of his own at 250 ms a
+// key, and pauses a second after each.  Before a contact he waits (up to
+// 3 s) for the call field to be empty; an entry still left then, he
+// clears with Esc.  Meanwhile the loop runs with the heartbeat.
+TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int contacts)
+{
+    TypingGaps typing;
+    std::atomic<bool> callEmpty{frame->callSign && frame->callSign->IsEmpty()};
+    std::atomic<bool> done{false};
+    std::vector<SteadyClock::time_point> starts(static_cast<std::size_t>(contacts));
+    auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    std::thread typist([&] {
+        for (int i = 0; i < contacts; ++i) {
+            for (int waited = 0; waited < 3000 && !callEmpty; waited += 50)
+                pause(50);
+            if (!callEmpty) {
+                keyboard.Press('\x1b');
+                ++typing.cleared;
+                pause(KeyPaceMs);
+            }
+            starts[static_cast<std::size_t>(i)] = SteadyClock::now();
+            for (char key : KeysOf(ContactOf(station, i))) {
+                keyboard.Press(key);
+                pause(KeyPaceMs);
+            }
+            pause(1000);
+        }
+        done = true;
+    });
+
+    std::vector<std::pair<SteadyClock::time_point, double>> gaps;
+    {
+        wxEventLoop loop;
+        wxEvtHandler handler;
+        wxTimer heartbeat(&handler);
+        SteadyClock::time_point last = SteadyClock::now();
+        handler.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const SteadyClock::time_point now = SteadyClock::now();
+            gaps.emplace_back(now, std::chrono::duration<double, std::milli>(now - last).count());
+            {
+                static double lastRun = 0, lastWait = 0;
+                double run = 0, wait = 0;
+                if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+                    if (std::fscanf(f, "%lf %lf", &run, &wait) != 2) run = wait = 0;
+                    std::fclose(f);
+                }
+                if (std::getenv("QUON_BENCH_GAPS") && gaps.back().second > 40)
+                    std::fprintf(stderr, "GAP station %d end %.3f ms %.1f cpu %.1f runqueue %.1f pid %d\n", station,
+                                 std::chrono::duration<double>(now.time_since_epoch()).count(), gaps.back().second,
+                                 (run - lastRun) / 1e6, (wait - lastWait) / 1e6, (int)getpid());
+                lastRun = run;
+                lastWait = wait;
+            }
+            last = now;
+            callEmpty = frame->callSign && frame->callSign->IsEmpty();
+            if (done) {
+                heartbeat.Stop();
+                loop.Exit();
+            }
+        });
+        heartbeat.Start(5);
+        loop.Run();
+    }
+    typist.join();
+
+    typing.contacts.assign(starts.size(), 0);
+    for (const auto& [at, gap] : gaps) {
+        typing.every.push_back(gap);
+        // The contact typed when the gap ended.
+        const std::size_t contact = static_cast<std::size_t>(
+            std::upper_bound(starts.begin(), starts.end(), at) - starts.begin());
+        if (contact > 0)
+            typing.contacts[contact - 1] = std::max(typing.contacts[contact - 1], gap);
+    }
+    return typing;
+}
+
+double Percentile99(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+// The median and the worst of each contact's longest gap.
+void SetContactGaps(Figures& figures, std::vector<double> gaps)
+{
+    if (gaps.empty()) {
+        figures.ran = false;
+        return;
+    }
+    std::sort(gaps.begin(), gaps.end());
+    figures.median = gaps[gaps.size() / 2];
+    figures.worst = gaps.back();
+}
+
+// An other station's run: what it is told and the files it answers in.
+struct StationPlan {
+    std::string folder;  // the master's
+    int station = 2;
+    TeamPorts ports;
+    int contacts = 0;
+    std::int64_t clockMs = 0;  // its contest clock at its start
+    // <folder>/station<n>.ready once its windows have read the log, then
+    // <folder>/station<n>.report when it is done; it types once
+    // <folder>/go is there.
+    std::string Ready() const { return folder + "/station" + std::to_string(station) + ".ready"; }
+    std::string Report() const { return folder + "/station" + std::to_string(station) + ".report"; }
+    std::string Go() const { return folder + "/go"; }
+};
+
+// Writes `text` to `path` whole (through a file of another name).
+void WriteWhole(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+// An other station: a remote station of the master's log, with a folder of
+// its own for its record and settings, its main window and the three log
+// windows open, typing its contacts once told to.  Answers with
+//   contact <ms>    the longest gap of each contact
+//   p99 <ms>        the 99th percentile of every gap
+//   cleared <n>     entries left after Enter that its operator cleared
+//   refreshes <n>   its refreshes for the other stations' contacts
+//   rows <n>        the rows of its All Log window at the end
+int RunStation(const StationPlan& plan)
+{
+    const wxString master = wxString::FromUTF8(plan.folder.c_str());
+    const std::filesystem::path own = std::filesystem::path(plan.folder) / ("station" + std::to_string(plan.station));
+    std::filesystem::create_directories(own);
+    const wxString ownPath = wxString::FromUTF8(own.string());
+    BenchClock clock;
+    clock.now = plan.clockMs;
+    clock.Run();
+    ResetShellState();
+    auto settings = std::make_unique<Settings>(ownPath + wxT("/Quon4.ini"));
+    WriteTeamPorts(*settings, plan.ports);
+    ShellState& shell = Shell();
+    shell.AppConfig = settings.get();
+    shell.ConfigFolder = ownPath;
+    shell.ContestFolder = master;
+    const wxString call = StationCall(plan.station);
+    SetStationRecord(call, wxT("Rmte"));
+    SetField(Config().cf_HostFolder, master);
+    SetField(Config().cf_Band, wxString::FromUTF8(StationBands[plan.station - 1]));
+    SetField(Config().cf_NetId, call);
+    Config().cf_NetStn = 1;
+    shell.ContestNumber = 1;
+    shell.ConfigLoaded = 1;
+
+    QuonFrame* frame = StartMainWindow();
+    OpenTheLogWindows(frame);
+    XKeyboard keyboard;
+    const bool focused = FocusCallField(frame, keyboard);
+    WriteWhole(plan.Ready(), focused ? "ready\n" : "no focus\n");
+    bool told = false;
+    for (int waited = 0; waited < 600000 && focused && !told; waited += 100) {
+        LongestGap(100, [] {});
+        told = std::filesystem::exists(plan.Go());
+    }
+    std::string report;
+    if (told) {
+        const int refreshesBefore = OtherStationRefreshCount().count;
+        // Each operator a little out of step with the others.
+        LongestGap(300 * (plan.station - 1), [] {});
+        const TypingGaps typing = TypeContacts(frame, keyboard, plan.station, plan.contacts);
+        FinishLogWindowsRefresh();
+        for (double gap : typing.contacts)
+            report += "contact " + std::to_string(gap) + "\n";
+        report += "p99 " + std::to_string(Percentile99(typing.every)) + "\n";
+        report += "cleared " + std::to_string(typing.cleared) + "\n";
+        report += "refreshes " + std::to_string(OtherStationRefreshCount().count - refreshesBefore) + "\n";
+        report += "rows " + std::to_string(ShownRows(frame)) + "\n";
+    }
+    EndStation(frame, settings, own);
+    WriteWhole(plan.Report(), report);
+    return told ? 0 : 1;
+}
+
+// The X displays the other stations run on, one each: those named by
+// QUON_BENCH_DISPLAYS (":76 :77"), else X servers started here (their
+// process ids in `servers`).
+std::vector<std::string> OtherStationDisplays(std::vector<pid_t>& servers)
+{
+    std::vector<std::string> displays;
+    if (const char* named = std::getenv("QUON_BENCH_DISPLAYS")) {
+        std::istringstream in(named);
+        for (std::string d; in >> d;)
+            displays.push_back(d);
+    }
+    while (displays.size() < StationCount - 1) {
+        // The server picks a free display and writes its number when it is ready.
+        int ends[2];
+        if (::pipe(ends) != 0)
+            break;
+        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                         "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const bool started = posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
+        ::close(ends[1]);
+        std::string number;
+        char c = 0;
+        while (started && ::read(ends[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(ends[0]);
+        if (!started)
+            break;
+        servers.push_back(pid);
+        if (number.empty())
+            break;
+        displays.push_back(":" + number);
+    }
+    return displays;
+}
+
+// Starts this program as an other station on `display`; 0 when that failed.
+pid_t StartStation(const StationPlan& plan, const std::string& display)
+{
+    std::vector<std::string> args = {"main_loop_bench",
+                                     "--station",
+                                     plan.folder,
+                                     std::to_string(plan.station),
+                                     std::to_string(plan.ports.status),
+                                     std::to_string(plan.ports.update),
+                                     std::to_string(plan.contacts),
+                                     std::to_string(plan.clockMs)};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"DISPLAY=" + display};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0)
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return 0;
+    return pid;
+}
+
+// Runs the loop until `done` or `millis` have passed; true when done.
+bool LoopUntil(const std::function<bool()>& done, int millis)
+{
+    for (int waited = 0; waited < millis; waited += 100) {
+        if (done())
+            return true;
+        LongestGap(100, [] {});
+    }
+    return done();
+}
+
+// Waits up to `millis` for an other station to end by itself, then stops
+// it; true when it ended by itself with its contacts typed.
+bool AwaitStation(pid_t pid, int millis)
+{
+    int status = 0;
+    bool ended = false;
+    LoopUntil([&] { return ended = ended || ::waitpid(pid, &status, WNOHANG) == pid; }, millis);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An other station's figures from its report.
+void ReadStationReport(const StationPlan& plan, Figures& figures)
+{
+    std::ifstream in(plan.Report());
+    std::vector<double> gaps;
+    for (std::string word; in >> word;) {
+        if (word == "contact") {
+            double gap = 0;
+            in >> gap;
+            gaps.push_back(gap);
+        } else if (word == "p99") {
+            in >> figures.p99;
+        } else if (word == "refreshes") {
+            in >> figures.refreshesFromOthers;
+        } else if (word == "cleared") {
+            in >> figures.cleared;
+        } else if (word == "rows") {
+            in >> figures.shownRows;
+        }
+    }
+    const bool ran = figures.ran;
+    SetContactGaps(figures, gaps);
+    figures.ran = figures.ran && ran;
+}
+
+// Counts the contacts each station typed that the log holds as typed (once)
+// among the rows after the first `contacts`; the rows that are none of
+// them are returned.
+int CountStoredAsTyped(const wxString& log, int contacts, std::vector<Figures>& stations)
+{
+    wxSQLite3Database db;
+    db.Open(log, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    db.SetBusyTimeout(10000);
+    wxSQLite3Statement st = db.PrepareStatement(
+        "SELECT sql_callSign, sql_rptRcvd, sql_nmbRcvd, sql_Name FROM contLog WHERE rowid > ?;");
+    st.Bind(1, contacts);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    std::vector<std::string> stored;
+    auto text = [&rs](int column) { return std::string(wxString(rs.GetAsString(column)).Trim(true).utf8_str()); };
+    while (rs.NextRow())
+        stored.push_back(text(0) + " " + text(1) + text(2) + " " + text(3));
+    rs.Finalize();
+    st.Finalize();
+    db.Close();
+    // What went wrong is told on standard error.
+    for (int s = 0; s < StationCount; ++s) {
+        Figures& f = stations[static_cast<std::size_t>(s)];
+        f.storedAsTyped = 0;
+        for (int i = 0; i < f.typed; ++i) {
+            const std::string contact = ContactOf(s + 1, i).Stored();
+            const auto found = std::remove(stored.begin(), stored.end(), contact);
+            const long times = std::distance(found, stored.end());
+            stored.erase(found, stored.end());
+            if (times == 1)
+                ++f.storedAsTyped;
+            else
+                std::fprintf(stderr, "station %d typed \"%s\": stored %ld times\n", s + 1, contact.c_str(), times);
+        }
+    }
+    for (const std::string& row : stored)
+        std::fprintf(stderr, "stored but not typed: \"%s\"\n", row.c_str());
+    return static_cast<int>(stored.size());
+}
+
+struct TeamFigures {
+    std::vector<Figures> stations = std::vector<Figures>(StationCount);
+    int storedOtherwise = 0;  // rows that are no typed contact
+};
+
+// The master's log of `contacts` contacts and three stations on it, each
+// typing `typed` contacts at the same time.
+TeamFigures RunTeam(int contacts, int typed)
+{
+    TeamFigures team;
+    const std::filesystem::path folder = EmptyBenchFolder();
+    const wxString path = wxString::FromUTF8(folder.string());
+    BenchClock clock;
+    ResetShellState();
+    auto settings = std::make_unique<Settings>(path + wxT("/Quon4.ini"));
+    TeamPorts ports;
+    ports.status = FreeLoopbackPort();
+    ports.update = FreeLoopbackPort();
+    WriteTeamPorts(*settings, ports);
+    PrepareStation(path, *settings, wxT("Mstr"), contacts);
+    SetField(Config().cf_NetId, StationCall(1));
+    Config().cf_NetStn = 1;
+    clock.Run();
+
+    std::vector<pid_t> servers;
+    const std::vector<std::string> displays = OtherStationDisplays(servers);
+    std::vector<StationPlan> plans;
+    std::vector<pid_t> others;
+    for (int station = 2; station <= StationCount && displays.size() == StationCount - 1; ++station) {
+        StationPlan plan;
+        plan.folder = folder.string();
+        plan.station = station;
+        plan.ports = ports;
+        plan.contacts = typed;
+        plan.clockMs = clock.NowMillis();
+        plans.push_back(plan);
+        others.push_back(StartStation(plan, displays[static_cast<std::size_t>(station - 2)]));
+    }
+    QuonFrame* frame = StartMainWindow();
+    OpenTheLogWindows(frame);
+    XKeyboard keyboard;
+    const bool focused = FocusCallField(frame, keyboard);
+    const bool othersReady = !plans.empty() && LoopUntil([&] {
+        for (const StationPlan& plan : plans)
+            if (!std::filesystem::exists(plan.Ready()))
+                return false;
+        return true;
+    }, 300000);
+
+    for (Figures& f : team.stations)
+        f.typed = typed;
+    Figures& own = team.stations[0];
+    if (focused && othersReady) {
+        WriteWhole(plans.front().Go(), "go\n");
+        const int refreshesBefore = OtherStationRefreshCount().count;
+        const TypingGaps typing = TypeContacts(frame, keyboard, 1, typed);
+        SetContactGaps(own, typing.contacts);
+        own.p99 = Percentile99(typing.every);
+        own.cleared = typing.cleared;
+        own.refreshesFromOthers = OtherStationRefreshCount().count - refreshesBefore;
+    } else {
+        own.ran = false;
+    }
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Figures& f = team.stations[i + 1];
+        f.ran = others[i] > 0 && AwaitStation(others[i], 120000);
+        ReadStationReport(plans[i], f);
+    }
+    for (std::size_t i = others.size() + 1; i < StationCount; ++i)
+        team.stations[i].ran = false;
+    FinishLogWindowsRefresh();
+    own.shownRows = ShownRows(frame);
+    team.storedOtherwise = CountStoredAsTyped(ContestDbPath(), contacts, team.stations);
+    for (pid_t server : servers) {
+        ::kill(server, SIGTERM);
+        ::waitpid(server, nullptr, 0);
+    }
+    EndStation(frame, settings, folder);
+    return team;
 }
 
 // ---------------------------------------------------------------------------
@@ -532,12 +896,7 @@ KeyFigures RunFirstKey(int contacts)
     const std::filesystem::path folder = EmptyBenchFolder();
     BenchClock clock;
     std::unique_ptr<Settings> settings = PrepareLocalStation(folder, contacts);
-    // A start: a connection of its own, the kept counts counted ahead.
-    ResetContestDb();
-    CountLogTotalsAhead(ContestDbPath(), FirstGridGroupings(DescriptorOf(1)));
-    QuonFrame* frame = ShowMainWindow();
-    for (int waited = 0; waited < 10000 && !LogTotalsAheadDone(); waited += 200)
-        LongestGap(200, [] {});
+    QuonFrame* frame = StartMainWindow();
     Choose(frame->bandBox, " 20 m ");
     Choose(frame->modeBox, "SSB");
     LongestGap(500, [] {});
@@ -624,7 +983,7 @@ void PrintRatio(const char* lead, const std::vector<int>& sizes, const std::vect
         return;
     bool bounded = true;
     for (const Figures& f : all)
-        bounded = bounded && f.worst <= 100.0;
+        bounded = bounded && f.ran && f.worst <= 100.0;
     if (all.size() < 2) {
         std::printf("%sworst gap %.1f ms; goal: at most 100 ms %s\n", lead, all.back().worst,
                     bounded ? "met" : "NOT met");
@@ -642,18 +1001,6 @@ void PrintRatio(const char* lead, const std::vector<int>& sizes, const std::vect
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
-    if (argc == 10 && std::strcmp(argv[1], "--other-station") == 0) {
-        OtherStationPlan plan;
-        plan.folder = argv[2];
-        plan.station = std::atoi(argv[3]);
-        plan.ports.status = static_cast<std::uint16_t>(std::atoi(argv[4]));
-        plan.ports.update = static_cast<std::uint16_t>(std::atoi(argv[5]));
-        plan.firstMs = std::atoi(argv[6]);
-        plan.everyMs = std::max(100, std::atoi(argv[7]));
-        plan.forMs = std::min(600000, std::atoi(argv[8]));
-        plan.clockMs = std::atoll(argv[9]);
-        return RunOtherStation(plan);
-    }
     wxApp::SetInstance(new wxApp);
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv)) {
@@ -663,6 +1010,19 @@ int main(int argc, char** argv)
     // What the program sets up before its main window.
     InstallCompactTheme();
     MakeSharedFonts();
+    if (argc == 8 && std::strcmp(argv[1], "--station") == 0) {
+        StationPlan plan;
+        plan.folder = argv[2];
+        plan.station = std::clamp(std::atoi(argv[3]), 2, StationCount);
+        plan.ports.status = static_cast<std::uint16_t>(std::atoi(argv[4]));
+        plan.ports.update = static_cast<std::uint16_t>(std::atoi(argv[5]));
+        plan.contacts = std::clamp(std::atoi(argv[6]), 1, 100);
+        plan.clockMs = std::atoll(argv[7]);
+        const int result = RunStation(plan);
+        FreeSharedFonts();
+        wxEntryCleanup();
+        return result;
+    }
     std::vector<int> sizes;
     bool teamOnly = false, openingOnly = false, firstKeyOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -721,7 +1081,7 @@ int main(int argc, char** argv)
     const int logged = 9;
     std::vector<Figures> all;
     for (int contacts : teamOnly ? std::vector<int>() : sizes) {
-        const Figures f = RunLog(contacts, logged, false);
+        const Figures f = RunLog(contacts, logged);
         all.push_back(f);
         std::printf("%7d contacts (all-log grid %zu rows): longest gap of the main loop at a Log QSO with the "
                     "three log windows open: median %6.1f ms, worst %6.1f ms (%d contacts; load average %s)\n",
@@ -730,19 +1090,34 @@ int main(int argc, char** argv)
     }
     PrintRatio("", sizes, all);
 
-    std::vector<Figures> team;
+    // Each station types its contacts at 250 ms a key, about 5 s each.
+    std::vector<std::vector<Figures>> stations(StationCount);
     for (int contacts : sizes) {
-        const Figures f = RunLog(contacts, logged, true);
-        team.push_back(f);
-        std::printf("%7d contacts, three stations on one log (all-log grid %zu rows, %d refreshes for the other "
-                    "stations' contacts%s): longest gap of the main loop in the 3 s of each own Log QSO: median "
-                    "%6.1f ms, worst %6.1f ms; 99th percentile of every gap %5.1f ms (%d contacts; load average "
-                    "%s)\n",
-                    contacts, f.shownRows, f.refreshesFromOthers, f.othersRan ? "" : "; AN OTHER STATION FAILED",
-                    f.median, f.worst, f.p99, logged, LoadAverage().c_str());
+        const TeamFigures team = RunTeam(contacts, logged);
+        int typed = 0, storedAsTyped = 0;
+        for (int s = 0; s < StationCount; ++s) {
+            const Figures& f = team.stations[static_cast<std::size_t>(s)];
+            stations[static_cast<std::size_t>(s)].push_back(f);
+            typed += f.typed;
+            storedAsTyped += f.storedAsTyped;
+            std::printf("%7d contacts, three stations on one log, station %d (%s; all-log grid %zu rows, %d "
+                        "refreshes for the other stations' contacts%s): longest gap of the main loop while it types "
+                        "a contact: median %6.1f ms, worst %6.1f ms; 99th percentile of every gap %5.1f ms; stored "
+                        "as typed %d of %d, entries left after Enter %d (load average %s)\n",
+                        contacts, s + 1, s == 0 ? "the master" : "remote", f.shownRows, f.refreshesFromOthers,
+                        f.ran ? "" : "; IT FAILED", f.median, f.worst, f.p99, f.storedAsTyped, f.typed, f.cleared,
+                        LoadAverage().c_str());
+        }
+        std::printf("%7d contacts, three stations on one log: %d contacts typed, %d stored as typed, %d lost, %d "
+                    "rows stored with other fields than typed; goal: none lost or changed %s\n",
+                    contacts, typed, storedAsTyped, typed - storedAsTyped, team.storedOtherwise,
+                    storedAsTyped == typed && team.storedOtherwise == 0 ? "met" : "NOT met");
         std::fflush(stdout);
     }
-    PrintRatio("three stations on one log: ", sizes, team);
+    for (int s = 0; s < StationCount; ++s) {
+        const std::string lead = "three stations on one log, station " + std::to_string(s + 1) + ": ";
+        PrintRatio(lead.c_str(), sizes, stations[static_cast<std::size_t>(s)]);
+    }
     FreeSharedFonts();
     wxEntryCleanup();
     return 0;
