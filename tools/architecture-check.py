@@ -8,6 +8,8 @@ Fails (status 1) when
   - a file of contests/ includes a file of shell/ or windows/;
   - a file of windows/ includes the main frame (shell/quon_frame_ui.h) and
     is not on the list below of the files that still do;
+  - a file outside shell/ defines a member of the main frame (QuonFrame) and
+    is not on the list below of the files that still do;
   - the joined include knot grows: more components in the largest knot, or
     more components in knots altogether, than the figures below.
 
@@ -36,6 +38,14 @@ WINDOWS_INCLUDING_FRAME = {
     "windows/worked_ui.cpp",
 }
 FRAME_HEADER = "shell/quon_frame_ui.h"
+
+# The files outside shell/ that still define members of the main frame (the
+# buttons of the log windows, the Config button).  None may be added.
+FRAME_MEMBERS_OUTSIDE_SHELL = {
+    "config/confg_setup_ui.cpp",
+    "windows/log_windows_ui.cpp",
+}
+FRAME_CLASS = "QuonFrame"
 
 # The joined include knots as they are: the largest has this many
 # components, and all of them together this many.
@@ -202,6 +212,17 @@ def main():
             notes.append(f"{path} no longer includes the main frame: take it off WINDOWS_INCLUDING_FRAME")
         elif path not in includes:
             notes.append(f"{path} is gone: take it off WINDOWS_INCLUDING_FRAME")
+
+    defines_frame_members = {
+        path for path in files if path.endswith(".cpp") and any(
+            (m := MEMBER_DEFINED.match(line)) and m.group(1) == FRAME_CLASS for line in lines[path])
+    }
+    for path in sorted(defines_frame_members):
+        if folder(path) != "shell" and path not in FRAME_MEMBERS_OUTSIDE_SHELL:
+            failures.append(f"a member of the main frame is defined outside shell/: {path}")
+    for path in sorted(FRAME_MEMBERS_OUTSIDE_SHELL):
+        if path not in defines_frame_members:
+            notes.append(f"{path} defines no member of the main frame: take it off FRAME_MEMBERS_OUTSIDE_SHELL")
 
     component = components_of(files, lines)
     edges = {}

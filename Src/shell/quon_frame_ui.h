@@ -178,7 +178,7 @@ public:
     int TickRuns() const { return tickRuns_; }
     int RedrawCount() const { return redrawCount_; }
 
-    // --- Rig control (Src/hardware/rig_panel_ui.cpp) ------------------------
+    // --- Rig control (Src/shell/rig_panel_ui.cpp) ---------------------------
     // Every tick: the "Radio" panel while the rig link runs (built on the
     // first tick after it starts) with the poll of the selected rig, else
     // the "Table Order" box.
@@ -190,7 +190,7 @@ public:
     // Start-up: the rig link starts again when the record asks for it.
     void RestartRigLink();
 
-    // --- Station hardware (Src/hardware/hw_frame_ui.cpp) ---------------------
+    // --- Station hardware (Src/shell/station_hardware_ui.cpp) ---------------
     // Start-up: the aerial relay, transverter mapping and the rotator port.
     void StartStationHardware();
     // Shut-down: aerial horizontal, transverter outputs 0, libraries unloaded.
