@@ -6,6 +6,7 @@
 Fails (status 1) when
   - a file of core/ includes a file of another folder;
   - a file of contests/ includes a file of shell/ or windows/;
+  - a file of hardware/ or config/ includes a file of shell/ or windows/;
   - a file of windows/ includes the main frame (shell/quon_frame_ui.h) and
     is not on the list below of the files that still do;
   - a file outside shell/ defines a member of the main frame (QuonFrame) and
@@ -40,9 +41,8 @@ WINDOWS_INCLUDING_FRAME = {
 FRAME_HEADER = "shell/quon_frame_ui.h"
 
 # The files outside shell/ that still define members of the main frame (the
-# buttons of the log windows, the Config button).  None may be added.
+# buttons of the log windows).  None may be added.
 FRAME_MEMBERS_OUTSIDE_SHELL = {
-    "config/confg_setup_ui.cpp",
     "windows/log_windows_ui.cpp",
 }
 FRAME_CLASS = "QuonFrame"
@@ -204,6 +204,8 @@ def main():
                 failures.append(f"core/ includes only core/: {where}")
             if folder(path) == "contests" and folder(target) in ("shell", "windows"):
                 failures.append(f"contests/ includes nothing of shell/ or windows/: {where}")
+            if folder(path) in ("hardware", "config") and folder(target) in ("shell", "windows"):
+                failures.append(f"{folder(path)}/ includes nothing of shell/ or windows/: {where}")
             if folder(path) == "windows" and target == FRAME_HEADER and path not in WINDOWS_INCLUDING_FRAME:
                 failures.append(f"a log window newly includes the main frame: {where}")
 

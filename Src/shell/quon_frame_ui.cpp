@@ -63,7 +63,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_MENU(IdAboutButton, QuonFrame::OnButtonAbout)  // Ctrl+A
     EVT_BUTTON(IdHelpButton, QuonFrame::OnButtonHelp)
     EVT_BUTTON(IdPocHelpButton, QuonFrame::OnButtonHelp)
-    EVT_BUTTON(IdConfigButton, QuonFrame::OnButtonCnfg)  // Src/config/confg_setup_ui.cpp
+    EVT_BUTTON(IdConfigButton, QuonFrame::OnButtonCnfg)  // Src/shell/config_setup_ui.cpp
     // --- Log windows (Src/windows/log_windows_ui.cpp); Ctrl+F5/F6/F7 too ---
     EVT_BUTTON(IdAllLogButton, QuonFrame::OnButtonVLog)
     EVT_MENU(IdAllLogButton, QuonFrame::OnButtonVLog)

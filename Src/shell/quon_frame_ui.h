@@ -61,7 +61,7 @@ public:
     void ContestSetup(wxTimerEvent& event);
     // "Config": the configuration dialog, then the set-up of what was saved.
     void OnButtonCnfg(wxCommandEvent& event);
-    // The configuration dialog of the set-up (Src/config/confg_setup_ui.cpp).
+    // The configuration dialog of the set-up (Src/shell/config_setup_ui.cpp).
     // False when the set-up stops there: no configuration at start (the
     // window closes), or the dialog was cancelled.
     bool ConfigureWithoutRecord();
