@@ -30,26 +30,19 @@ import os
 import re
 import sys
 
-# The log windows that still include the main frame (for the band, mode and
-# date boxes and the logging grid).  None may be added.
-WINDOWS_INCLUDING_FRAME = {
-    "windows/log_windows_ui.cpp",
-    "windows/statist_ui.cpp",
-    "windows/viewlog_ui.cpp",
-    "windows/worked_ui.cpp",
-}
+# The log windows that still include the main frame.  None may be added: the
+# windows reach the main window through their host (windows/log_window_host_ui.h).
+WINDOWS_INCLUDING_FRAME = set()
 FRAME_HEADER = "shell/quon_frame_ui.h"
 
-# The files outside shell/ that still define members of the main frame (the
-# buttons of the log windows).  None may be added.
-FRAME_MEMBERS_OUTSIDE_SHELL = {
-    "windows/log_windows_ui.cpp",
-}
+# The files outside shell/ that still define members of the main frame.  None
+# may be added.
+FRAME_MEMBERS_OUTSIDE_SHELL = set()
 FRAME_CLASS = "QuonFrame"
 
 # The joined include knots as they are: the largest has this many
 # components, and all of them together this many.
-LARGEST_KNOT_COMPONENTS = 9
+LARGEST_KNOT_COMPONENTS = 7
 KNOT_COMPONENTS_IN_ALL = 20
 
 # Of a knot that grew, this many of the includes that tie it are shown.
