@@ -6,7 +6,10 @@
 Fails (status 1) when
   - a file of core/ includes a file of another folder;
   - a file of contests/ includes a file of shell/ or windows/;
+  - a file of hardware/ or config/ includes a file of shell/ or windows/;
   - a file of windows/ includes the main frame (shell/quon_frame_ui.h) and
+    is not on the list below of the files that still do;
+  - a file outside shell/ defines a member of the main frame (QuonFrame) and
     is not on the list below of the files that still do;
   - the joined include knot grows: more components in the largest knot, or
     more components in knots altogether, than the figures below.
@@ -27,19 +30,19 @@ import os
 import re
 import sys
 
-# The log windows that still include the main frame (for the band, mode and
-# date boxes and the logging grid).  None may be added.
-WINDOWS_INCLUDING_FRAME = {
-    "windows/log_windows_ui.cpp",
-    "windows/statist_ui.cpp",
-    "windows/viewlog_ui.cpp",
-    "windows/worked_ui.cpp",
-}
+# The log windows that still include the main frame.  None may be added: the
+# windows reach the main window through their host (windows/log_window_host_ui.h).
+WINDOWS_INCLUDING_FRAME = set()
 FRAME_HEADER = "shell/quon_frame_ui.h"
+
+# The files outside shell/ that still define members of the main frame.  None
+# may be added.
+FRAME_MEMBERS_OUTSIDE_SHELL = set()
+FRAME_CLASS = "QuonFrame"
 
 # The joined include knots as they are: the largest has this many
 # components, and all of them together this many.
-LARGEST_KNOT_COMPONENTS = 9
+LARGEST_KNOT_COMPONENTS = 7
 KNOT_COMPONENTS_IN_ALL = 20
 
 # Of a knot that grew, this many of the includes that tie it are shown.
@@ -194,6 +197,8 @@ def main():
                 failures.append(f"core/ includes only core/: {where}")
             if folder(path) == "contests" and folder(target) in ("shell", "windows"):
                 failures.append(f"contests/ includes nothing of shell/ or windows/: {where}")
+            if folder(path) in ("hardware", "config") and folder(target) in ("shell", "windows"):
+                failures.append(f"{folder(path)}/ includes nothing of shell/ or windows/: {where}")
             if folder(path) == "windows" and target == FRAME_HEADER and path not in WINDOWS_INCLUDING_FRAME:
                 failures.append(f"a log window newly includes the main frame: {where}")
 
@@ -202,6 +207,17 @@ def main():
             notes.append(f"{path} no longer includes the main frame: take it off WINDOWS_INCLUDING_FRAME")
         elif path not in includes:
             notes.append(f"{path} is gone: take it off WINDOWS_INCLUDING_FRAME")
+
+    defines_frame_members = {
+        path for path in files if path.endswith(".cpp") and any(
+            (m := MEMBER_DEFINED.match(line)) and m.group(1) == FRAME_CLASS for line in lines[path])
+    }
+    for path in sorted(defines_frame_members):
+        if folder(path) != "shell" and path not in FRAME_MEMBERS_OUTSIDE_SHELL:
+            failures.append(f"a member of the main frame is defined outside shell/: {path}")
+    for path in sorted(FRAME_MEMBERS_OUTSIDE_SHELL):
+        if path not in defines_frame_members:
+            notes.append(f"{path} defines no member of the main frame: take it off FRAME_MEMBERS_OUTSIDE_SHELL")
 
     component = components_of(files, lines)
     edges = {}

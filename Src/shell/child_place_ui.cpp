@@ -1,7 +1,7 @@
 #include "shell/child_place_ui.h"
 
+#include "contests/entry_screen_ui.h"
 #include "core/frame_layout.h"
-#include "shell/quon_frame_ui.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -27,6 +27,8 @@ bool IsOnScreen(wxWindow* window)
     GtkWidget* widget = window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
     return widget && window->IsShownOnScreen() && gtk_widget_get_mapped(widget);
 }
+
+std::vector<wxWindow*> OpenChildren;
 
 namespace {
 
@@ -182,16 +184,17 @@ void TakeFrameKeys(wxWindow* child)
     keys[1].Set(wxACCEL_CTRL, WXK_F6, IdWorkedListButton);
     keys[2].Set(wxACCEL_CTRL, WXK_F7, IdStatisticsButton);
     child->SetAcceleratorTable(wxAcceleratorTable(3, keys));
-    // The command goes to the main window, whose handler opens, focuses or
-    // closes the log window as its buttons do.
+    // The command goes to the main window (the child's owner), whose handler
+    // opens, focuses or closes the log window as its buttons do.
     child->Bind(
         wxEVT_MENU,
-        [](wxCommandEvent& event) {
-            if (!MainFrame)
+        [child](wxCommandEvent& event) {
+            wxWindow* main = child->GetParent();
+            if (!main)
                 return;
             wxCommandEvent command(wxEVT_MENU, event.GetId());
-            command.SetEventObject(MainFrame);
-            MainFrame->GetEventHandler()->ProcessEvent(command);
+            command.SetEventObject(main);
+            main->GetEventHandler()->ProcessEvent(command);
         },
         IdAllLogButton, IdStatisticsButton);
 }
@@ -221,6 +224,8 @@ void PutChildrenAtTheirPlaces()
 
 namespace {
 
+// The main window: dialogs open in its middle, and it waits while one is open.
+wxWeakRef<wxTopLevelWindow> MainWindow;
 // The modal dialogs on the screen, the newest (the one in front) last.
 std::vector<wxDialog*> openDialogs;
 // Their sizes when they were shown.
@@ -267,7 +272,7 @@ void PresentNow(GtkWidget* widget)
 // (Before the main window is shown a dialog keeps its own place.)
 void CentreOnMainWindow(wxDialog* dialog, const wxSize& size)
 {
-    QuonFrame* main = MainFrame;
+    wxTopLevelWindow* main = MainWindow.get();
     if (!dialog || !main || !main->IsShown() || main->IsIconized())
         return;
     // A message box of the toolkit has no window before it is shown; the
@@ -314,7 +319,7 @@ bool WaitsForTheDialog(wxWindow* window)
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     if (!top || !DialogOpen() || top == openDialogs.back())
         return false;
-    if (top == MainFrame || std::find(OpenChildren.begin(), OpenChildren.end(), top) != OpenChildren.end())
+    if (top == MainWindow.get() || std::find(OpenChildren.begin(), OpenChildren.end(), top) != OpenChildren.end())
         return true;
     return std::find(openDialogs.begin(), openDialogs.end(), top) != openDialogs.end();
 }
@@ -422,8 +427,9 @@ protected:
 
 }  // namespace
 
-void WatchModalDialogs()
+void WatchModalDialogs(wxTopLevelWindow* mainWindow)
 {
+    MainWindow = mainWindow;
     static DialogWatch* watch = nullptr;
     if (!watch) {
         watch = new DialogWatch;

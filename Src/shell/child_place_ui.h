@@ -6,7 +6,13 @@
 
 #include <wx/gdicmn.h>
 
+#include <vector>
+
+class wxTopLevelWindow;
 class wxWindow;
+
+// The main window's child windows that exist.
+extern std::vector<wxWindow*> OpenChildren;
 
 // Whether `window` is on the screen (mapped by the X server), so that its
 // screen position can be read.
@@ -98,8 +104,9 @@ void RaiseChildren();
 
 // Counts the program's modal dialogs (every one passes the toolkit's modal
 // hook) and puts each in front of every window, with the keyboard, when it
-// comes on the screen.  Started once, when the main window is made.
-void WatchModalDialogs();
+// comes on the screen, in the middle of `mainWindow`, which waits while a
+// dialog is open.  Started when the main window is made.
+void WatchModalDialogs(wxTopLevelWindow* mainWindow);
 // Whether a modal dialog is open: no child window is raised then, and the
 // keyboard stays in the dialog.
 bool ModalDialogShown();

@@ -51,7 +51,6 @@
 #include <unistd.h>
 
 QuonFrame* MainFrame = nullptr;
-std::vector<wxWindow*> OpenChildren;
 wxColour ConfigButtonColour;
 wxColour BackupButtonColour;
 
@@ -63,7 +62,7 @@ wxBEGIN_EVENT_TABLE(QuonFrame, wxFrame)
     EVT_MENU(IdAboutButton, QuonFrame::OnButtonAbout)  // Ctrl+A
     EVT_BUTTON(IdHelpButton, QuonFrame::OnButtonHelp)
     EVT_BUTTON(IdPocHelpButton, QuonFrame::OnButtonHelp)
-    EVT_BUTTON(IdConfigButton, QuonFrame::OnButtonCnfg)  // Src/config/confg_setup_ui.cpp
+    EVT_BUTTON(IdConfigButton, QuonFrame::OnButtonCnfg)  // Src/shell/config_setup_ui.cpp
     // --- Log windows (Src/windows/log_windows_ui.cpp); Ctrl+F5/F6/F7 too ---
     EVT_BUTTON(IdAllLogButton, QuonFrame::OnButtonVLog)
     EVT_MENU(IdAllLogButton, QuonFrame::OnButtonVLog)
@@ -214,7 +213,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenChildren.clear();
-    WatchModalDialogs();
+    WatchModalDialogs(this);
 
     wxAcceleratorEntry keys[4];
     keys[0].Set(wxACCEL_CTRL, WXK_F5, IdAllLogButton);
@@ -380,6 +379,7 @@ QuonFrame::~QuonFrame()
     totalsWaitTimer.Stop();
     EndKeptGroupsCountedAside();  // the count ends before its handler goes
     ForgetLogWindowsRefresh();  // its windows go with this one
+    DetachLogWindows(*this);
     RestorePendingRecall();  // a recalled contact goes back into the log
     SaveConfigAtShutdown();
     if (Settings* settings = AppSettings())

@@ -5,13 +5,15 @@
 //
 // It is the entry screen the contests' panels work on (contests/
 // entry_screen_ui.h): the controls are members of that, and the frame holds
-// the panel of the contest set up.
+// the panel of the contest set up.  It hosts the log windows
+// (windows/log_window_host_ui.h).
 #pragma once
 
 #include "contests/entry_screen_ui.h"
 #include "core/help_controller_ui.h"
 #include "shell/periodic.h"
 #include "shell/recall.h"
+#include "windows/log_window_host_ui.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -35,7 +37,7 @@ enum class EntryField;  // shell/entry_rules.h
 // call field takes keys (the start-up benchmark's finish line).
 inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
 
-class QuonFrame : public wxFrame, public EntryScreen {
+class QuonFrame : public wxFrame, public EntryScreen, public LogWindowHost {
 public:
     QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
@@ -49,10 +51,22 @@ public:
     void OnButtonAbout(wxCommandEvent& event);
     void OnButtonHelp(wxCommandEvent& event);
     // All Log, Worked List and Statistics: open, focus or close the log
-    // window (defined with the log windows, Src/windows/log_windows_ui.cpp).
+    // window (Src/shell/frame_log_windows_ui.cpp, with the host's side of the
+    // log windows).
     void OnButtonVLog(wxCommandEvent& event);
     void OnButtonWrkd(wxCommandEvent& event);
     void OnButtonStat(wxCommandEvent& event);
+
+    // --- Host of the log windows (Src/shell/frame_log_windows_ui.cpp) -----
+    wxWindow* LogWindowsOwner() override { return this; }
+    LogWindowEntry EntryForLogWindows() const override;
+    LogChild* KeptLogWindow(LogWindow which) const override;
+    void KeepLogWindow(LogWindow which, LogChild* window) override;
+    void ShowLogWindowOpen(LogWindow which, const wxColour& colour) override;
+    void ShowLogWindowClosed(LogWindow which) override;
+    wxGrid* AllLogGrid() const override { return vlogGrid; }
+    void KeepAllLogGrid(wxGrid* grid) override { vlogGrid = grid; }
+    void AllLogGridDoubleClicked(wxGridEvent& event) override;
 
     // --- Contest set-up ----------------------------------------------------
     // Turns the frame into the entry screen of the current contest.  Runs at
@@ -61,7 +75,7 @@ public:
     void ContestSetup(wxTimerEvent& event);
     // "Config": the configuration dialog, then the set-up of what was saved.
     void OnButtonCnfg(wxCommandEvent& event);
-    // The configuration dialog of the set-up (Src/config/confg_setup_ui.cpp).
+    // The configuration dialog of the set-up (Src/shell/config_setup_ui.cpp).
     // False when the set-up stops there: no configuration at start (the
     // window closes), or the dialog was cancelled.
     bool ConfigureWithoutRecord();
@@ -178,7 +192,7 @@ public:
     int TickRuns() const { return tickRuns_; }
     int RedrawCount() const { return redrawCount_; }
 
-    // --- Rig control (Src/hardware/rig_panel_ui.cpp) ------------------------
+    // --- Rig control (Src/shell/rig_panel_ui.cpp) ---------------------------
     // Every tick: the "Radio" panel while the rig link runs (built on the
     // first tick after it starts) with the poll of the selected rig, else
     // the "Table Order" box.
@@ -190,7 +204,7 @@ public:
     // Start-up: the rig link starts again when the record asks for it.
     void RestartRigLink();
 
-    // --- Station hardware (Src/hardware/hw_frame_ui.cpp) ---------------------
+    // --- Station hardware (Src/shell/station_hardware_ui.cpp) ---------------
     // Start-up: the aerial relay, transverter mapping and the rotator port.
     void StartStationHardware();
     // Shut-down: aerial horizontal, transverter outputs 0, libraries unloaded.
@@ -287,6 +301,5 @@ extern QuonFrame* MainFrame;
 // read.  The main window reads it at the second run of its periodic routine,
 // once the first grid is drawn (QuonFrame::ReadHelpBook).
 bool AddHelpBook();
-extern std::vector<wxWindow*> OpenChildren;  // child windows that exist
 extern wxColour ConfigButtonColour;
 extern wxColour BackupButtonColour;

@@ -3,7 +3,6 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "shell/child_place_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/log_choices.h"
 #include "windows/log_refresh.h"
@@ -63,43 +62,6 @@ std::int32_t& ActiveFlag(LogWindow which)
     return shell.StatActive;
 }
 
-wxButton* ButtonOf(QuonFrame& frame, LogWindow which)
-{
-    switch (which) {
-    case LogWindow::VLog:
-        return frame.allLogButton;
-    case LogWindow::Wrkd:
-        return frame.workedListButton;
-    case LogWindow::Stat:
-        break;
-    }
-    return frame.statisticsButton;
-}
-
-// The frame's member that holds the window.
-LogChild* ChildOf(QuonFrame& frame, LogWindow which)
-{
-    switch (which) {
-    case LogWindow::VLog:
-        return frame.vlogChild;
-    case LogWindow::Wrkd:
-        return frame.wrkdChild;
-    case LogWindow::Stat:
-        break;
-    }
-    return frame.statChild;
-}
-
-void ForgetChild(QuonFrame& frame, const LogChild* child)
-{
-    if (frame.vlogChild == child)
-        frame.vlogChild = nullptr;
-    if (frame.wrkdChild == child)
-        frame.wrkdChild = nullptr;
-    if (frame.statChild == child)
-        frame.statChild = nullptr;
-}
-
 // The main window's log area as its size was last laid out
 // ("/Frame/activeSize"); saved places are judged against it.
 WindowRect LogArea()
@@ -127,17 +89,20 @@ wxBEGIN_EVENT_TABLE(LogChild, wxFrame)
     EVT_CLOSE(LogChild::OnClose)
 wxEND_EVENT_TABLE()
 
-LogChild::LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, FitInLogArea(parent, place, size).client.GetPosition(), wxDefaultSize,
+LogChild::LogChild(LogWindowHost& host, LogWindow which, const wxString& title, const wxPoint& place,
+                   const wxSize& size)
+    : wxFrame(host.LogWindowsOwner(), wxID_ANY, title,
+              FitInLogArea(host.LogWindowsOwner(), place, size).client.GetPosition(), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT |
                   wxFRAME_NO_TASKBAR,
               wxT("frame")),
       PlacedChild(this, place, size),
+      host_(&host),
       which_(which)
 {
     // Places and sizes are those of the client area (see PlaceByClientArea).
     PlaceByClientArea(this);
-    SetClientSize(FitInLogArea(parent, place, size).client.GetSize());
+    SetClientSize(FitInLogArea(host.LogWindowsOwner(), place, size).client.GetSize());
     TakeFrameKeys(this);
     RaiseWhenShown(this);
     OpenChildren.push_back(this);
@@ -158,8 +123,8 @@ LogChild::~LogChild()
     const wxSize size = GetClientSize();
     WriteLogWindowSetting(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
     OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
-    if (MainFrame)
-        ForgetChild(*MainFrame, this);
+    if (host_ && host_->KeptLogWindow(which_) == this)
+        host_->KeepLogWindow(which_, nullptr);
 }
 
 void LogChild::OnQuit(wxCommandEvent&) { Close(true); }
@@ -203,10 +168,8 @@ void LogChild::OnClose(wxCloseEvent& event)
     NotePlace();
     OpenFlag(which_) = 0;
     ActiveFlag(which_) = 0;
-    if (MainFrame) {
-        if (wxButton* button = ButtonOf(*MainFrame, which_))
-            button->SetBackgroundColour(MainFrame->buttonColour);
-    }
+    if (host_)
+        host_->ShowLogWindowClosed(which_);
     event.Skip();  // the frame is destroyed
 }
 
@@ -215,15 +178,15 @@ void LogChild::OnClose(wxCloseEvent& event)
 
 bool LogWindowsCanRead() { return !Shell().ContestFolder.empty(); }
 
-LogChild* OpenLogWindow(QuonFrame& frame, LogWindow which)
+LogChild* OpenLogWindow(LogWindowHost& host, LogWindow which)
 {
     // A window being closed keeps its place in OpenChildren until it is
     // gone, but its open flag is already cleared.
-    LogChild* child = ChildOf(frame, which);
+    LogChild* child = host.KeptLogWindow(which);
     return OpenFlag(which) && IsOpen(child) ? child : nullptr;
 }
 
-void ToggleLogWindow(QuonFrame& frame, LogWindow which)
+void ToggleLogWindow(LogWindowHost& host, LogWindow which)
 {
     std::int32_t& open = OpenFlag(which);
     const LogWindowParams& params = LogWindowParamsFor(which);
@@ -234,26 +197,26 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which)
         LogChild* child = nullptr;
         switch (which) {
         case LogWindow::VLog:
-            child = frame.vlogChild = new VLogChild(&frame, Text(params.title), pos, size);
+            child = new VLogChild(host, Text(params.title), pos, size);
             break;
         case LogWindow::Wrkd:
-            child = frame.wrkdChild = new WrkdChild(&frame, Text(params.title), pos, size);
+            child = new WrkdChild(host, Text(params.title), pos, size);
             break;
         case LogWindow::Stat:
-            child = frame.statChild = new StatChild(&frame, Text(params.title), pos, size);
+            child = new StatChild(host, Text(params.title), pos, size);
             break;
         }
+        host.KeepLogWindow(which, child);
         child->SetIcon(ChartIcon());
         // Opened by the operator, the window comes up active; reopened at
         // start, it is shown once the main window is (LogChild::Settle).
-        if (frame.IsShownOnScreen())
+        if (host.LogWindowsOwner()->IsShownOnScreen())
             child->Show();
         open = 1;
-        if (wxButton* button = ButtonOf(frame, which))
-            button->SetBackgroundColour(wxColour(Text(params.buttonColour)));
+        host.ShowLogWindowOpen(which, wxColour(Text(params.buttonColour)));
         return;
     }
-    LogChild* child = OpenLogWindow(frame, which);
+    LogChild* child = OpenLogWindow(host, which);
     if (!child)
         return;
     if (ActiveFlag(which)) {
@@ -266,7 +229,7 @@ void ToggleLogWindow(QuonFrame& frame, LogWindow which)
     }
 }
 
-void ReopenLogWindows(QuonFrame& frame)
+void ReopenLogWindows(LogWindowHost& host)
 {
     Settings* settings = AppSettings();
     if (!settings)
@@ -279,7 +242,7 @@ void ReopenLogWindows(QuonFrame& frame)
                  {&Key::VLogDisplayed, LogWindow::VLog}};
     for (const auto& o : order)
         if (settings->Read(*o.key) == wxT("Yes") && !OpenFlag(o.which))
-            ToggleLogWindow(frame, o.which);
+            ToggleLogWindow(host, o.which);
 }
 
 namespace {
@@ -291,14 +254,14 @@ struct OpenLogPanels {
     StatPanel* stat = nullptr;
 };
 
-OpenLogPanels OpenPanelsOf(QuonFrame& frame)
+OpenLogPanels OpenPanelsOf(LogWindowHost& host)
 {
     OpenLogPanels panels;
-    if (auto* vlog = static_cast<VLogChild*>(OpenLogWindow(frame, LogWindow::VLog)))
+    if (auto* vlog = static_cast<VLogChild*>(OpenLogWindow(host, LogWindow::VLog)))
         panels.vlog = vlog->panel;
-    if (auto* wrkd = static_cast<WrkdChild*>(OpenLogWindow(frame, LogWindow::Wrkd)))
+    if (auto* wrkd = static_cast<WrkdChild*>(OpenLogWindow(host, LogWindow::Wrkd)))
         panels.wrkd = wrkd->panel;
-    if (auto* stat = static_cast<StatChild*>(OpenLogWindow(frame, LogWindow::Stat)))
+    if (auto* stat = static_cast<StatChild*>(OpenLogWindow(host, LogWindow::Stat)))
         panels.stat = stat->panel;
     return panels;
 }
@@ -306,11 +269,11 @@ OpenLogPanels OpenPanelsOf(QuonFrame& frame)
 // The full refresh on the main thread: the log read through the shared
 // connection (waiting for another station's lock as every read does), the
 // grid built here while the list is built on another thread.
-void RefreshLogWindowsHere(QuonFrame& frame, const wxString& caller)
+void RefreshLogWindowsHere(LogWindowHost& host, const wxString& caller)
 {
     // Waiting for another station's database lock lets events run, which
     // may close a window: the panels are held by weak references.
-    const OpenLogPanels open = OpenPanelsOf(frame);
+    const OpenLogPanels open = OpenPanelsOf(host);
     wxWeakRef<VLogPanel> vlogPanel(open.vlog);
     wxWeakRef<WrkdPanel> wrkdPanel(open.wrkd);
     wxWeakRef<StatPanel> statPanel(open.stat);
@@ -355,7 +318,7 @@ struct WantedReads {
 
 WantedReads Wanted;
 
-void ReadWantedLogWindows(QuonFrame& frame);
+void ReadWantedLogWindows(LogWindowHost& host);
 
 // The reads of the log windows, made off the main thread: the full refresh
 // after a contact, and a window's own read.  The rows read are kept from one
@@ -371,9 +334,10 @@ public:
 
     bool Busy() const { return worker_.joinable(); }
 
-    void Start(const LogRefreshRequest& request, VLogPanel* vlog, WrkdPanel* wrkd, StatPanel* stat,
-               const wxString& caller)
+    void Start(LogWindowHost& host, const LogRefreshRequest& request, VLogPanel* vlog, WrkdPanel* wrkd,
+               StatPanel* stat, const wxString& caller)
     {
+        host_ = &host;
         request_ = request;
         vlog_ = vlog;
         wrkd_ = wrkd;
@@ -420,8 +384,8 @@ public:
             Wanted.wrkd = Wanted.wrkd || wrkd_.get() != nullptr;
             Wanted.stat = Wanted.stat || stat_.get() != nullptr;
         } else if (failed_) {
-            if (MainFrame)
-                RefreshLogWindowsHere(*MainFrame, caller_);
+            if (host_)
+                RefreshLogWindowsHere(*host_, caller_);
         } else {
             lastRead_ = {kept_.lastReadWhole, kept_.lastRowsRead};
             // A window takes its model and gives back the one it showed.
@@ -435,8 +399,8 @@ public:
         // What no window shows now is freed by the next read's worker: its
         // freeing grows with the log.
         replaced_ = std::move(models);
-        if (MainFrame)
-            ReadWantedLogWindows(*MainFrame);
+        if (host_)
+            ReadWantedLogWindows(*host_);
     }
 
     // Waits for the worker and drops what it made and kept.
@@ -447,10 +411,12 @@ public:
         models_ = LogRefreshModels{};
         replaced_ = LogRefreshModels{};
         kept_ = KeptLog{};
+        host_ = nullptr;
     }
 
 private:
     std::thread worker_;
+    LogWindowHost* host_ = nullptr;  // of the windows read
     LogRefreshRequest request_;  // fixed while the worker runs
     LogRefreshModels models_;    // the worker's
     LogRefreshModels replaced_;  // no longer shown: the next worker frees them
@@ -469,19 +435,19 @@ LogWindowsReader Reader;
 
 // Starts the read of the windows wanted, unless one is under way (it starts
 // this one when it is done).
-void ReadWantedLogWindows(QuonFrame& frame)
+void ReadWantedLogWindows(LogWindowHost& host)
 {
     if (Reader.Busy() || !Wanted.Any())
         return;
     const WantedReads wanted = Wanted;
     Wanted = WantedReads{};
-    const OpenLogPanels open = OpenPanelsOf(frame);
+    const OpenLogPanels open = OpenPanelsOf(host);
     LogRefreshRequest request;
     VLogPanel* vlog = wanted.vlog && open.vlog && open.vlog->AddToRefresh(request) ? open.vlog : nullptr;
     WrkdPanel* wrkd = wanted.wrkd && open.wrkd && open.wrkd->AddToRefresh(request) ? open.wrkd : nullptr;
     StatPanel* stat = wanted.stat && open.stat && open.stat->AddToRefresh(request) ? open.stat : nullptr;
     if (vlog || wrkd || stat)
-        Reader.Start(request, vlog, wrkd, stat, wanted.caller);
+        Reader.Start(host, request, vlog, wrkd, stat, wanted.caller);
 }
 
 }  // namespace
@@ -508,11 +474,12 @@ bool LogWindowsReadPending() { return Reader.Busy() || Wanted.Any(); }
 
 LogWindowsRead LastLogWindowsRead() { return Reader.LastRead(); }
 
-void ReadLogWindow(LogWindow which, const wxString& caller)
+void ReadLogWindow(LogChild& window, const wxString& caller)
 {
-    if (!MainFrame)
+    LogWindowHost* host = window.Host();
+    if (!host)
         return;
-    switch (which) {
+    switch (window.Which()) {
     case LogWindow::VLog:
         Wanted.vlog = true;
         break;
@@ -524,16 +491,16 @@ void ReadLogWindow(LogWindow which, const wxString& caller)
         break;
     }
     Wanted.caller = caller;
-    ReadWantedLogWindows(*MainFrame);
+    ReadWantedLogWindows(*host);
 }
 
-void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
+void RefreshLogWindows(LogWindowHost& host, const wxString& caller)
 {
     if (!LogWindowsCanRead()) {
-        RefreshLogWindowsHere(frame, caller);  // nothing to read
+        RefreshLogWindowsHere(host, caller);  // nothing to read
         return;
     }
-    const OpenLogPanels open = OpenPanelsOf(frame);
+    const OpenLogPanels open = OpenPanelsOf(host);
     // A window that reads nothing (no contest configured, the station log's
     // chart) is rebuilt at once, and the chart's controls follow the main
     // window where they must (the chart shows its bins until the new ones
@@ -544,10 +511,10 @@ void RefreshLogWindows(QuonFrame& frame, const wxString& caller)
     Wanted.wrkd = Wanted.wrkd || open.wrkd;
     Wanted.stat = Wanted.stat || (open.stat && open.stat->UpdateControls());
     Wanted.caller = caller;
-    ReadWantedLogWindows(frame);
+    ReadWantedLogWindows(host);
 }
 
-void CloseLogWindows(QuonFrame& frame)
+void CloseLogWindows(LogWindowHost& host)
 {
     ForgetLogWindowsRefresh();
     const struct {
@@ -559,13 +526,20 @@ void CloseLogWindows(QuonFrame& frame)
     for (const auto& w : windows) {
         if (!OpenFlag(w.which))
             continue;
-        if (LogChild* child = OpenLogWindow(frame, w.which)) {
+        if (LogChild* child = OpenLogWindow(host, w.which)) {
             wxCommandEvent quit;
             child->OnQuit(quit);
         }
         OpenFlag(w.which) = 0;
         WriteLogWindowSetting(*w.displayed, wxT("No"));
     }
+}
+
+void DetachLogWindows(LogWindowHost& host)
+{
+    for (LogWindow which : {LogWindow::VLog, LogWindow::Wrkd, LogWindow::Stat})
+        if (LogChild* child = host.KeptLogWindow(which))
+            child->ForgetHost();
 }
 
 // ---------------------------------------------------------------------------
@@ -680,13 +654,3 @@ wxIcon ChartIcon()
     icon.CopyFromBitmap(picture);
     return icon;
 }
-
-// ---------------------------------------------------------------------------
-// The main window's buttons (members of the main window, kept with the log
-// windows they open)
-
-void QuonFrame::OnButtonVLog(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::VLog); }
-
-void QuonFrame::OnButtonWrkd(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::Wrkd); }
-
-void QuonFrame::OnButtonStat(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::Stat); }

@@ -7,6 +7,7 @@
 
 #include "core/grid_table_ui.h"
 #include "shell/child_place_ui.h"
+#include "windows/log_window_host_ui.h"
 #include "windows/log_windows.h"
 #include "windows/vlog_model.h"
 
@@ -19,7 +20,6 @@
 #include <tuple>
 #include <vector>
 
-class QuonFrame;
 struct SettingKey;
 class wxButton;
 class wxGrid;
@@ -28,9 +28,13 @@ class wxGridCellAttr;
 class LogChild : public wxFrame, public PlacedChild {
 public:
     // `place` is counted from the top-left corner of the main window's log
-    // area.
-    LogChild(wxWindow* parent, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size);
+    // area; the window belongs to `host`'s window.
+    LogChild(LogWindowHost& host, LogWindow which, const wxString& title, const wxPoint& place, const wxSize& size);
     ~LogChild() override;
+
+    // The host (null once it has gone: DetachLogWindows).
+    LogWindowHost* Host() const { return host_; }
+    void ForgetHost() { host_ = nullptr; }
 
     // Closes the window, forced; the one close operation of all three windows.
     void OnQuit(wxCommandEvent& event);
@@ -53,6 +57,7 @@ private:
     // in the log area and in front of the main window.
     void Settle();
 
+    LogWindowHost* host_;
     LogWindow which_;
     wxSize panelSize_{-1, -1};
     bool buildQueued_ = false;
@@ -66,16 +71,16 @@ bool LogWindowsCanRead();
 
 // The log window `which` when it is open (its open flag set and in
 // OpenChildren), else null.
-LogChild* OpenLogWindow(QuonFrame& frame, LogWindow which);
+LogChild* OpenLogWindow(LogWindowHost& host, LogWindow which);
 
 // The main window's button of a log window: opens the window when it is
 // closed, closes it when it was the active log window, and gives it the
 // focus otherwise.
-void ToggleLogWindow(QuonFrame& frame, LogWindow which);
+void ToggleLogWindow(LogWindowHost& host, LogWindow which);
 
 // At start: opens the windows that were open at the last end
 // ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl", in this order).
-void ReopenLogWindows(QuonFrame& frame);
+void ReopenLogWindows(LogWindowHost& host);
 
 // The full refresh: rebuilds every open log window, the all-log grid, the
 // worked list and the statistics chart from one reading of the log.  The
@@ -83,13 +88,13 @@ void ReopenLogWindows(QuonFrame& frame);
 // window takes its model when it is made (an event of the main loop), so
 // nothing that grows with the log holds up the main window.  A refresh asked
 // for while a read is under way is made after it.
-void RefreshLogWindows(QuonFrame& frame, const wxString& caller);
+void RefreshLogWindows(LogWindowHost& host, const wxString& caller);
 
 // A window's own read (it was opened, or its choices changed): the log read
 // and the window's model built off the main thread, as in the full refresh,
 // with the reads of other windows asked for meanwhile.  The window shows what
 // it showed (a new one its headings) until the model comes.
-void ReadLogWindow(LogWindow which, const wxString& caller);
+void ReadLogWindow(LogChild& window, const wxString& caller);
 // True while a read of the log windows is under way or asked for.
 bool LogWindowsReadPending();
 // How the last read of the log windows shown went: the whole log, or the
@@ -111,7 +116,9 @@ void ForgetLogWindowsRefresh();
 
 // Closes every open log window and notes it closed ("/Frame/vlogDispl" ...
 // "No"): a new contest is being set up.
-void CloseLogWindows(QuonFrame& frame);
+void CloseLogWindows(LogWindowHost& host);
+// The host is going: its log windows go with it and ask nothing more of it.
+void DetachLogWindows(LogWindowHost& host);
 
 // --- The windows' settings -----------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/log_refresh.h"
 #include "windows/windows_texts.h"
@@ -26,13 +25,6 @@ wxString StoredBand()
 {
     Settings* settings = AppSettings();
     return settings ? settings->Read(Key::StatBand) : wxString::FromUTF8(Key::StatBand.defaultValue);
-}
-
-wxString FrameBand()
-{
-    if (MainFrame && MainFrame->bandBox && MainFrame->bandBox->GetSelection() != wxNOT_FOUND)
-        return MainFrame->bandBox->GetStringSelection();
-    return wxString();
 }
 
 wxArrayString ArrayOf(const std::vector<wxString>& items)
@@ -93,8 +85,8 @@ const wxPen& PenOf(ChartPen pen)
 // ---------------------------------------------------------------------------
 // The window
 
-StatChild::StatChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(parent, LogWindow::Stat, title, pos, size)
+StatChild::StatChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : LogChild(host, LogWindow::Stat, title, pos, size)
 {
 }
 
@@ -131,10 +123,16 @@ wxBEGIN_EVENT_TABLE(StatPanel, wxPanel)
     EVT_CHECKBOX(StatScaleCheckId, StatPanel::OnCheckBox)
 wxEND_EVENT_TABLE()
 
-StatPanel::StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
-    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")), size(size_)
+StatPanel::StatPanel(LogChild* window, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(window, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")), size(size_), window_(window)
 {
     // The child's size handler builds the controls right after.
+}
+
+wxString StatPanel::FrameBand() const
+{
+    const LogWindowHost* host = window_->Host();
+    return host ? host->EntryForLogWindows().band : wxString();
 }
 
 void StatPanel::DoStat(int, int, const wxString& caller)
@@ -148,7 +146,7 @@ void StatPanel::ReadBins(const wxString& caller)
     if (!canvas)
         return;
     if (LogWindowsCanRead()) {
-        ReadLogWindow(LogWindow::Stat, caller);
+        ReadLogWindow(*window_, caller);
         return;
     }
     // Without a contest folder there is no log to count.
@@ -319,8 +317,8 @@ void StatPanel::OnCheckBox(wxCommandEvent&)
 // ---------------------------------------------------------------------------
 // The chart
 
-StatCanvas::StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-    : wxScrolledWindow(parent, wxID_ANY, pos, size, style, wxT("panel")), canvasSize(size)
+StatCanvas::StatCanvas(StatPanel* panel, const wxPoint& pos, const wxSize& size, long style)
+    : wxScrolledWindow(panel, wxID_ANY, pos, size, style, wxT("panel")), canvasSize(size), panel_(panel)
 {
     SetBackgroundColour(*wxWHITE);
 }
@@ -328,7 +326,7 @@ StatCanvas::StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size,
 void StatCanvas::Collect()
 {
     const int contest = Shell().ContestNumber;
-    Redraw(StatCollectorBand(contest, StoredBand(), FrameBand()));
+    Redraw(StatCollectorBand(contest, StoredBand(), panel_->FrameBand()));
 }
 
 void StatCanvas::Redraw(const wxString& band)

@@ -22,7 +22,7 @@ struct LogRefreshRequest;
 
 class StatChild : public LogChild {
 public:
-    StatChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+    StatChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
 
     StatPanel* panel = nullptr;  // null until the first size
 
@@ -33,7 +33,8 @@ protected:
 
 class StatPanel : public wxPanel {
 public:
-    StatPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    // `window`: the log window the panel fills.
+    StatPanel(LogChild* window, const wxPoint& pos, const wxSize& size);
 
     // Builds the controls and the chart of the current contest anew, the
     // chart counted off the main thread (it shows the bins it showed until
@@ -64,6 +65,8 @@ public:
     // Asks for the chart's bins counted for the band chosen now (off the
     // main thread).
     void ReadBins(const wxString& caller);
+    // The band chosen in the entry ("" when none is).
+    wxString FrameBand() const;
 
     wxStaticText* heading = nullptr;
     wxRadioBox* bandBox = nullptr;
@@ -77,6 +80,7 @@ private:
     void OnCheckBox(wxCommandEvent& event);
     wxString BandSelection() const;
 
+    LogChild* window_;  // the window the panel fills
     std::vector<wxString> bandItems_;
     StatPanelLayout made_;  // the layout the controls were made for
     bool binsShown_ = false;
@@ -87,7 +91,8 @@ private:
 
 class StatCanvas : public wxScrolledWindow {
 public:
-    StatCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
+    // `panel`: the panel the canvas is on.
+    StatCanvas(StatPanel* panel, const wxPoint& pos, const wxSize& size, long style);
 
     // Collects the bins with `band` as the band selection here, on the
     // calling thread, and paints.
@@ -108,4 +113,7 @@ public:
     StatBins bins;
     std::int32_t chartMode = ChartScaleShownBands;
     wxSize canvasSize;
+
+private:
+    const StatPanel* panel_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/dxccdb.h"
 #include "core/settings.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/log_choices.h"
 #include "windows/log_refresh.h"
@@ -91,9 +90,17 @@ private:
 // ---------------------------------------------------------------------------
 // The window
 
-VLogChild::VLogChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(parent, LogWindow::VLog, title, pos, size)
+VLogChild::VLogChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : LogChild(host, LogWindow::VLog, title, pos, size)
 {
+}
+
+VLogChild::~VLogChild()
+{
+    // The host's all-log grid goes with the panel.
+    LogWindowHost* host = Host();
+    if (host && panel && host->AllLogGrid() == panel->grid)
+        host->KeepAllLogGrid(nullptr);
 }
 
 void VLogChild::MakePanel(const wxSize& size)
@@ -127,13 +134,14 @@ wxBEGIN_EVENT_TABLE(VLogPanel, wxPanel)
     EVT_GRID_CMD_CELL_LEFT_DCLICK(VLogGridId, VLogPanel::OnGridDClick)
 wxEND_EVENT_TABLE()
 
-VLogPanel::VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
-    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
+VLogPanel::VLogPanel(LogChild* window, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(window, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
       size(size_),
+      window_(window),
       contest_(Shell().ContestNumber)
 {
-    if (MainFrame)
-        MainFrame->vlogGrid = nullptr;  // the grid went with the previous panel
+    if (LogWindowHost* host = window_->Host())
+        host->KeepAllLogGrid(nullptr);  // the grid went with the previous panel
     SetFont(LogPanelFont());
     const int h = size.y;
 
@@ -178,8 +186,6 @@ VLogPanel::~VLogPanel()
 {
     if (!bandChecks.empty())
         WriteLogWindowBandMask(VLogBandMaskKey(contest_), CheckMask());
-    if (MainFrame && MainFrame->vlogGrid == grid)
-        MainFrame->vlogGrid = nullptr;
 }
 
 void VLogPanel::OnRadioBox(wxCommandEvent& event)
@@ -206,8 +212,8 @@ void VLogPanel::OnGridDClick(wxGridEvent& event)
 {
     // The window is a frame of its own, so the grid's events stop here; the
     // main window opens the contact of a double-clicked row (grid 6411).
-    if (MainFrame)
-        MainFrame->GetEventHandler()->ProcessEvent(event);
+    if (LogWindowHost* host = window_->Host())
+        host->AllLogGridDoubleClicked(event);
 }
 
 void VLogPanel::ShowBandChecks()
@@ -256,11 +262,11 @@ VLogChoices VLogPanel::Choices() const
     for (std::size_t k = 0; k < bandChecks.size() && k < checkLabels_.size(); ++k)
         if (bandChecks[k]->GetValue())
             choices.tickedBands.push_back(checkLabels_[k]);
-    if (MainFrame) {
-        if (MainFrame->bandBox && MainFrame->bandBox->GetSelection() != wxNOT_FOUND)
-            choices.frameBand = MainFrame->bandBox->GetStringSelection();
-        choices.dayOnly = contest_ == 6 && MainFrame->bandRangeBox && MainFrame->bandRangeBox->GetSelection() == 1;
-        choices.entryDate = MainFrame->manualDate;
+    if (const LogWindowHost* host = window_->Host()) {
+        const LogWindowEntry entry = host->EntryForLogWindows();
+        choices.frameBand = entry.band;
+        choices.dayOnly = contest_ == 6 && entry.bandRange == 1;
+        choices.entryDate = entry.manualDate;
     }
     return choices;
 }
@@ -297,7 +303,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
     if (!reads || !grid)
         ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
     if (reads)
-        ReadLogWindow(LogWindow::VLog, caller);
+        ReadLogWindow(*window_, caller);
 }
 
 VLogGrid VLogPanel::ShowModel(VLogGrid model)
@@ -341,8 +347,8 @@ VLogGrid VLogPanel::ShowModel(VLogGrid model)
     grid->EndBatch();
     grid->Show();
 
-    if (MainFrame)
-        MainFrame->vlogGrid = grid;
+    if (LogWindowHost* host = window_->Host())
+        host->KeepAllLogGrid(grid);
     if (shown.RowCount() > 0)
         grid->MakeCellVisible(static_cast<int>(shown.RowCount()) - 1, 1);
     return model;

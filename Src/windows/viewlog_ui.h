@@ -21,7 +21,8 @@ struct LogRefreshRequest;
 
 class VLogChild : public LogChild {
 public:
-    VLogChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+    VLogChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
+    ~VLogChild() override;
 
     VLogPanel* panel = nullptr;  // null until the first size
 
@@ -32,7 +33,8 @@ protected:
 
 class VLogPanel : public wxPanel {
 public:
-    VLogPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    // `window`: the log window the panel fills.
+    VLogPanel(LogChild* window, const wxPoint& pos, const wxSize& size);
     ~VLogPanel() override;
 
     // Rebuilds the grid from the log with the panel's choices: the log is
@@ -71,6 +73,7 @@ private:
     void RemoveBandChecks();
     unsigned long CheckMask() const;
 
+    LogChild* window_;  // the window the panel fills
     int contest_ = 0;
     int stripTop_ = 0;   // top of the strip of boxes along the bottom
     int checkTop_ = 0;   // top of the first row of band check boxes

@@ -3,7 +3,6 @@
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "windows/log_choices.h"
 #include "windows/log_refresh.h"
@@ -77,8 +76,8 @@ private:
 // ---------------------------------------------------------------------------
 // The window
 
-WrkdChild::WrkdChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(parent, LogWindow::Wrkd, title, pos, size)
+WrkdChild::WrkdChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : LogChild(host, LogWindow::Wrkd, title, pos, size)
 {
 }
 
@@ -117,10 +116,11 @@ wxBEGIN_EVENT_TABLE(WrkdPanel, wxPanel)
     EVT_BUTTON(WrkdExportId, WrkdPanel::OnButtonExport)
 wxEND_EVENT_TABLE()
 
-WrkdPanel::WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
-    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
+WrkdPanel::WrkdPanel(LogChild* window, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(window, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
       size(size_),
       panel(this),
+      window_(window),
       contest_(Shell().ContestNumber),
       dispatch_(WorkedDispatchFor(contest_)),
       layout_(WorkedPanelFor(dispatch_.builder, contest_)),
@@ -170,7 +170,7 @@ void WrkdPanel::BuildFromLog(const wxString& caller)
     if (!reads || !grid)
         ShowList(BuildWorkedListFromLog(Request(), LogSnapshot{}));
     if (reads)
-        ReadLogWindow(LogWindow::Wrkd, caller);
+        ReadLogWindow(*window_, caller);
 }
 
 bool WrkdPanel::AddToRefresh(LogRefreshRequest& request)
@@ -275,13 +275,12 @@ WorkedRequest WrkdPanel::Request() const
     for (std::size_t k = 0; k < bandChecks.size() && k < checkSet_.labels.size(); ++k)
         if (bandChecks[k]->GetValue())
             q.tickedBands.push_back(checkSet_.labels[k]);
-    if (MainFrame) {
-        if (MainFrame->bandBox && MainFrame->bandBox->GetSelection() != wxNOT_FOUND)
-            q.frameBand = MainFrame->bandBox->GetStringSelection();
-        if (MainFrame->modeBox && MainFrame->modeBox->GetSelection() != wxNOT_FOUND)
-            q.frameMode = MainFrame->modeBox->GetStringSelection();
-        q.manualDate = MainFrame->manualDate;
-        q.manualTime = MainFrame->manualTime;
+    if (const LogWindowHost* host = window_->Host()) {
+        const LogWindowEntry entry = host->EntryForLogWindows();
+        q.frameBand = entry.band;
+        q.frameMode = entry.mode;
+        q.manualDate = entry.manualDate;
+        q.manualTime = entry.manualTime;
     }
     q.activeLocator = GetField(Config().cf_ActvLctr);
     q.canWorkTicked = canWorkCheck && canWorkCheck->IsEnabled() && canWorkCheck->GetValue();

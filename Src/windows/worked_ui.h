@@ -24,7 +24,7 @@ struct LogRefreshRequest;
 
 class WrkdChild : public LogChild {
 public:
-    WrkdChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+    WrkdChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
 
     WrkdPanel* panel = nullptr;  // null until the first size
 
@@ -35,7 +35,8 @@ protected:
 
 class WrkdPanel : public wxPanel {
 public:
-    WrkdPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    // `window`: the log window the panel fills.
+    WrkdPanel(LogChild* window, const wxPoint& pos, const wxSize& size);
     ~WrkdPanel() override;
 
     // Rebuilds the list of the current contest from the log, read off the
@@ -81,6 +82,7 @@ private:
     // Asks for the list of the current contest from the log.
     void BuildFromLog(const wxString& caller);
 
+    LogChild* window_;  // the window the panel fills
     int contest_ = 0;
     WorkedDispatch dispatch_;
     WorkedPanelLayout layout_;
