@@ -104,6 +104,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -612,6 +613,8 @@ void WriteWhole(const std::string& path, const std::string& text)
 //   rows <n>        the rows of its All Log window at the end
 int RunStation(const StationPlan& plan)
 {
+    // A benchmark that is stopped takes its stations with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const wxString master = wxString::FromUTF8(plan.folder.c_str());
     const std::filesystem::path own = std::filesystem::path(plan.folder) / ("station" + std::to_string(plan.station));
     std::filesystem::create_directories(own);
