@@ -47,7 +47,10 @@
 // three stations' part, --open-windows only the opening, --first-key only
 // the first key.  The other two stations run on the X displays named by
 // QUON_BENCH_DISPLAYS (":76 :77"), else on X servers (Xvfb) the benchmark
-// starts and ends.
+// starts and ends.  With QUON_BENCH_GAPS set, each station tells on
+// standard error every gap over 40 ms while its operator types, and how
+// much of it its main thread spent on a core and waiting for one (the rest
+// it slept: a lock, the X server, the disk).
 //
 // An other station (what the benchmark starts, on a display of its own):
 //   main_loop_bench --station master-folder station status-port update-port
@@ -98,8 +101,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -451,6 +456,23 @@ bool FocusCallField(QuonFrame* frame, XKeyboard& keyboard)
     return frame->callSign->hasFocus != 0;
 }
 
+// The time the calling thread has spent on a core and waiting for one
+// (/proc/thread-self/schedstat): the rest of a gap it spent asleep (a lock,
+// the X server, the disk).
+struct ThreadTimes {
+    double onCoreMs = 0, waitingMs = 0;
+};
+
+ThreadTimes MainThreadTimes()
+{
+    ThreadTimes times;
+    std::ifstream in("/proc/thread-self/schedstat");
+    double onCoreNs = 0, waitingNs = 0;
+    if (in >> onCoreNs >> waitingNs)
+        times = {onCoreNs / 1e6, waitingNs / 1e6};
+    return times;
+}
+
 // What a station's loop did while its operator typed.
 struct TypingGaps {
     std::vector<double> contacts;  // the longest gap from each contact's first key to the next one's
@@ -490,6 +512,8 @@ TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int 
     });
 
     std::vector<std::pair<SteadyClock::time_point, double>> gaps;
+    const bool tellGaps = std::getenv("QUON_BENCH_GAPS") != nullptr;
+    ThreadTimes before = MainThreadTimes();
     {
         wxEventLoop loop;
         wxEvtHandler handler;
@@ -498,19 +522,16 @@ TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int 
         handler.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             const SteadyClock::time_point now = SteadyClock::now();
             gaps.emplace_back(now, std::chrono::duration<double, std::milli>(now - last).count());
-            {
-                static double lastRun = 0, lastWait = 0;
-                double run = 0, wait = 0;
-                if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
-                    if (std::fscanf(f, "%lf %lf", &run, &wait) != 2) run = wait = 0;
-                    std::fclose(f);
-                }
-                if (std::getenv("QUON_BENCH_GAPS") && gaps.back().second > 40)
-                    std::fprintf(stderr, "GAP station %d end %.3f ms %.1f cpu %.1f runqueue %.1f pid %d\n", station,
-                                 std::chrono::duration<double>(now.time_since_epoch()).count(), gaps.back().second,
-                                 (run - lastRun) / 1e6, (wait - lastWait) / 1e6, (int)getpid());
-                lastRun = run;
-                lastWait = wait;
+            if (tellGaps) {
+                const ThreadTimes times = MainThreadTimes();
+                if (gaps.back().second > 40)
+                    std::fprintf(stderr,
+                                 "station %d (process %d): gap of %.1f ms ending at %.3f s: %.1f ms on a core, %.1f ms "
+                                 "waiting for one\n",
+                                 station, static_cast<int>(::getpid()), gaps.back().second,
+                                 std::chrono::duration<double>(now.time_since_epoch()).count(),
+                                 times.onCoreMs - before.onCoreMs, times.waitingMs - before.waitingMs);
+                before = times;
             }
             last = now;
             callEmpty = frame->callSign && frame->callSign->IsEmpty();
@@ -592,6 +613,8 @@ void WriteWhole(const std::string& path, const std::string& text)
 //   rows <n>        the rows of its All Log window at the end
 int RunStation(const StationPlan& plan)
 {
+    // A benchmark that is stopped takes its stations with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const wxString master = wxString::FromUTF8(plan.folder.c_str());
     const std::filesystem::path own = std::filesystem::path(plan.folder) / ("station" + std::to_string(plan.station));
     std::filesystem::create_directories(own);
@@ -666,8 +689,14 @@ std::vector<std::string> OtherStationDisplays(std::vector<pid_t>& servers)
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        // What the server says while it looks for a free display is of no use here.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        const bool started = posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
+        const bool started = posix_spawnp(&pid, "Xvfb", &quiet, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
         ::close(ends[1]);
         std::string number;
         char c = 0;
