@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   libwxgtk3.2-dev libgtk-3-dev libwxsqlite3-3.2-dev libsqlite3-dev sqlite3
-  libcurl4-openssl-dev libssl-dev openssl libx11-dev
+  libcurl4-openssl-dev libssl-dev openssl libx11-dev libxtst-dev
   libgtest-dev libgmock-dev
   hamradio-files
   libhamlib-utils
