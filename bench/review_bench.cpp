@@ -64,14 +64,17 @@ void Generate(int contacts)
 }
 
 // The fill's part on the window's thread: the score, then the grid made
-// aside taken in place of the one shown, and one screen of its cells.
-void TakeFill(const ReviewLayout& layout, const char* filter, ReviewFill& made, ReviewGrid& shown)
+// aside taken in place of the one shown (which the next fill's thread
+// frees), and one screen of its cells.
+void TakeFill(const ReviewLayout& layout, const char* filter, ReviewFill& made, ReviewGrid& shown,
+              std::vector<ReviewGrid>& retired)
 {
     ReviewChoices choices;
     choices.filter = wxString::FromUTF8(filter);
     std::int64_t score = 0;
     if (!ReadReviewScore(layout, choices, score))
         std::printf("?");
+    retired.push_back(std::move(shown));  // freed by the next fill's thread
     shown = std::move(made.grid);
     for (std::size_t r = 0; r < 21 && r < shown.RowCount(); ++r)
         shown.Cells(r);
@@ -139,14 +142,15 @@ void Run(int contest, const char* name, int contacts)
         // Warm the caches of both; the score is kept from then on, as after
         // the program's start.
         ReviewFill made = ReadAside(layout, filter);
-        TakeFill(layout, filter, made, shown);
+        std::vector<ReviewGrid> retired;
+        TakeFill(layout, filter, made, shown, retired);
         BareSelect(bare, layout, where);
         std::vector<ReviewFill> fills;
         const bench::Stats aside = bench::Measure(runs, [&](int) { fills.push_back(ReadAside(layout, filter)); });
         const bench::Stats aloneBare = bench::Measure(runs, [&](int) { BareSelect(bare, layout, where); });
         std::size_t next = 0;
         const bench::Stats window =
-            bench::Measure(runs, [&](int) { TakeFill(layout, filter, fills[next++ % fills.size()], shown); });
+            bench::Measure(runs, [&](int) { TakeFill(layout, filter, fills[next++ % fills.size()], shown, retired); });
         const std::string key = std::string(name) + filter;
         if (!FirstSize.count(key))
             FirstSize[key] = window;

@@ -271,7 +271,7 @@ void ViewDialog::StartFill(Keep keep)
     const std::optional<LogFileIdentity> file = LogFileToReadAside();
     const ReviewLayout* layout = layout_;
     const unsigned number = ++fillNumber_;
-    filling_ = std::thread([this, path, file, layout, choices, score, number] {
+    filling_ = std::thread([this, path, file, layout, choices, score, number, retired = std::move(retired_)] {
         try {
             made_ = ReadReviewFill(path, file, *layout, choices, score);
         } catch (...) {
@@ -324,6 +324,7 @@ void ViewDialog::FinishFill()
 void ViewDialog::ShowModel(ReviewGrid model, const std::vector<wxString>& longest, Keep keep)
 {
     const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
+    retired_ = std::move(table_->model);  // its rows are freed on another thread
     table_->model = std::move(model);
     const ReviewGrid& shown = table_->model;
     ResizeGridTable(*grid, oldRows, oldColumns, table_->GetNumberRows(), table_->GetNumberCols());

@@ -96,6 +96,7 @@ private:
     bool fillFailed_ = false;
     std::optional<Keep> nextFill_;  // asked for while one is under way
     std::unique_ptr<wxBusyCursor> busy_;  // while a fill is under way
+    ReviewGrid retired_;  // the model shown before the grid's, freed by the next fill's thread
 
     wxDECLARE_EVENT_TABLE();
 };
