@@ -1,10 +1,17 @@
-// The review grid on generated Remembrance Day and ALARA logs of 10,000
-// and 100,000 contacts: the first fill (the log read in time order, the
-// rows the filter shows, the row keys, the claimed score and the cells of
-// one screen) and a filter change to "Ph", each beside a bare SELECT of the
-// same columns of the rows shown, in the same order, stepped through every
-// row and column on a connection of its own.  Prints median and 99th
-// percentile of each and the ratio of the medians.  Target: at most 3x.
+// The review window's fill on generated Remembrance Day and ALARA logs of
+// 1,000 and 100,000 contacts, in its two parts:
+// - the window's thread: the claimed score through the shared connection
+//   and the grid taken as made (one screen of cells drawn); it must not grow
+//   with the log: shown beside the same at the first size;
+// - the read aside (any thread): the log read in time order on a connection
+//   of its own, the rows the filter shows, the row keys, the claimed score,
+//   the longest text of each column, beside a bare SELECT of the same
+//   columns of the rows shown, in the same order, stepped through every row
+//   and column on a connection of its own.
+// Each for the first fill ("All") and a filter change to "Ph".  Prints
+// median and 99th percentile of each and the ratio.  Targets: the window's
+// part at most 1.5x the first size's, the read aside at most 3x the bare
+// SELECT.
 //
 //   build/bench/review_bench [contacts...]
 #include "bench_log.h"
@@ -17,7 +24,9 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,18 +63,31 @@ void Generate(int contacts)
     db.Commit();
 }
 
-// The fill as the dialog does it: the grid, its row keys and one screen.
-void Fill(const ReviewLayout& layout, const char* filter)
+// The fill's part on the window's thread: the score, then the grid made
+// aside taken in place of the one shown (which the next fill's thread
+// frees), and one screen of its cells.
+void TakeFill(const ReviewLayout& layout, const char* filter, ReviewFill& made, ReviewGrid& shown,
+              std::vector<ReviewGrid>& retired)
 {
     ReviewChoices choices;
     choices.filter = wxString::FromUTF8(filter);
-    ReviewGrid grid;
-    LoadReviewGrid(layout, choices, grid);
-    const wxArrayString seqs = grid.Seqs();
-    for (std::size_t r = 0; r < 21 && r < grid.RowCount(); ++r)
-        grid.Cells(r);
-    if (seqs.size() != grid.RowCount())
+    std::int64_t score = 0;
+    if (!ReadReviewScore(layout, choices, score))
         std::printf("?");
+    retired.push_back(std::move(shown));  // freed by the next fill's thread
+    shown = std::move(made.grid);
+    for (std::size_t r = 0; r < 21 && r < shown.RowCount(); ++r)
+        shown.Cells(r);
+}
+
+// The fill's read aside, as the window's worker makes it.
+ReviewFill ReadAside(const ReviewLayout& layout, const char* filter)
+{
+    ReviewChoices choices;
+    choices.filter = wxString::FromUTF8(filter);
+    std::int64_t score = 0;
+    ReadReviewScore(layout, choices, score);
+    return ReadReviewFill(ContestDbPath(), LogFileToReadAside(), layout, choices, score);
 }
 
 // The same columns of the rows shown, in time order, on a bare connection.
@@ -92,12 +114,15 @@ void BareSelect(sqlite3* db, const ReviewLayout& layout, const char* where)
         std::printf("?");
 }
 
-void Print(const char* what, const bench::Stats& ours, const bench::Stats& bare)
+void Print(const char* what, const bench::Stats& ours, const char* baseName, const bench::Stats& base)
 {
-    std::printf("  %-28s %9.1f ms (p99 %9.1f)   bare SELECT %8.1f ms (p99 %8.1f)   ratio %5.2f\n", what,
-                ours.median / 1000, ours.p99 / 1000, bare.median / 1000, bare.p99 / 1000,
-                bare.median > 0 ? ours.median / bare.median : 0);
+    std::printf("  %-26s %9.2f ms (p99 %9.2f)   %s %8.2f ms (p99 %8.2f)   ratio %5.2f\n", what, ours.median / 1000,
+                ours.p99 / 1000, baseName, base.median / 1000, base.p99 / 1000,
+                base.median > 0 ? ours.median / base.median : 0);
 }
+
+// The window's part at the first size, by contest and filter.
+std::map<std::string, bench::Stats> FirstSize;
 
 void Run(int contest, const char* name, int contacts)
 {
@@ -110,17 +135,31 @@ void Run(int contest, const char* name, int contacts)
     sqlite3* bare = nullptr;
     sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READONLY, nullptr);
     const int runs = contacts > 50000 ? 7 : 21;
-    Fill(layout, "All");  // warm the caches of both
-    BareSelect(bare, layout, "");
-    const bench::Stats fill = bench::Measure(runs, [&](int) { Fill(layout, "All"); });
-    const bench::Stats fillBare = bench::Measure(runs, [&](int) { BareSelect(bare, layout, ""); });
-    const bench::Stats filter = bench::Measure(runs, [&](int) { Fill(layout, "Ph"); });
-    const bench::Stats filterBare = bench::Measure(
-        runs, [&](int) { BareSelect(bare, layout, "WHERE substr(sql_Mode,1,1) NOT IN ('C','D')"); });
-    sqlite3_close(bare);
     std::printf("%s, %d contacts:\n", name, contacts);
-    Print("grid fill (All)", fill, fillBare);
-    Print("filter change (Ph)", filter, filterBare);
+    for (const char* filter : {"All", "Ph"}) {
+        const char* where = filter[0] == 'A' ? "" : "WHERE substr(sql_Mode,1,1) NOT IN ('C','D')";
+        ReviewGrid shown;
+        // Warm the caches of both; the score is kept from then on, as after
+        // the program's start.
+        ReviewFill made = ReadAside(layout, filter);
+        std::vector<ReviewGrid> retired;
+        TakeFill(layout, filter, made, shown, retired);
+        BareSelect(bare, layout, where);
+        std::vector<ReviewFill> fills;
+        const bench::Stats aside = bench::Measure(runs, [&](int) { fills.push_back(ReadAside(layout, filter)); });
+        const bench::Stats aloneBare = bench::Measure(runs, [&](int) { BareSelect(bare, layout, where); });
+        std::size_t next = 0;
+        const bench::Stats window =
+            bench::Measure(runs, [&](int) { TakeFill(layout, filter, fills[next++ % fills.size()], shown, retired); });
+        const std::string key = std::string(name) + filter;
+        if (!FirstSize.count(key))
+            FirstSize[key] = window;
+        const std::string what = std::string("window's thread (") + filter + ")";
+        Print(what.c_str(), window, "first size ", FirstSize[key]);
+        const std::string read = std::string("read aside (") + filter + ")";
+        Print(read.c_str(), aside, "bare SELECT", aloneBare);
+    }
+    sqlite3_close(bare);
     bench::CloseBenchLog(folder);
 }
 
@@ -134,6 +173,7 @@ int main(int argc, char** argv)
         Run(1, "Remembrance Day", contacts);
         Run(11, "ALARA", contacts);
     }
-    std::printf("Target: at most 3x the bare SELECT.\n");
+    std::printf("Targets: the window's thread at most 1.5x the first size's; the read aside at most 3x the bare "
+                "SELECT.\n");
     return 0;
 }

@@ -115,9 +115,7 @@ std::int64_t QhScore(wxSQLite3Database& db)
     // The points of the counted contacts, kept with the log.
     static const KeptGrouping points{
         "qh_points", {}, {"CAST(sql_Points AS INTEGER)"}, "rtrim(ifnull(sql_Status,'')) = ''"};
-    std::int64_t score = 0;
-    ReadKeptGroups(db, points, [&score](wxSQLite3ResultSet& rows) { score = rows.GetInt64(0).GetValue(); });
-    return score;
+    return ReadKeptSum(db, points);
 }
 
 // ---------------------------------------------------------------------------

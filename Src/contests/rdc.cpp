@@ -192,9 +192,9 @@ std::int64_t RdScore(wxSQLite3Database& db)
 {
     if (!LogTableExists(db))
         return 0;
-    wxSQLite3ResultSet rows =
-        db.ExecuteQuery("SELECT sum(CAST(sql_Points AS INTEGER)) FROM contLog WHERE substr(sql_Status,1,1) = ' ';");
-    return rows.NextRow() ? rows.GetInt64(0).GetValue() : 0;
+    // The points of the counted contacts, kept with the log.
+    static const KeptGrouping points{"rd_points", {}, {"CAST(sql_Points AS INTEGER)"}, "substr(sql_Status,1,1) = ' '"};
+    return ReadKeptSum(db, points);
 }
 
 // ---------------------------------------------------------------------------

@@ -439,6 +439,7 @@ ScandinavianAnswers& ScandinavianAnswersKept()
 // Enough for the calls of a log of 100,000 contacts (some 15 MB); past it
 // the answers start again.
 constexpr std::size_t MaxScandinavianAnswers = 1 << 17;
+std::mutex EntityNamesLock;
 wxString UsaEntityName;
 wxString GermanyEntityName;
 
@@ -899,7 +900,15 @@ bool IsScandinavian(const wxString& call, wxString* entity)
 
 wxString ShortCountryName(const wxString& name)
 {
-    if (UsaEntityName.empty()) {
+    // Looked up once, outside the lock: the review's fill asks from another
+    // thread too.
+    wxString usa, germany;
+    {
+        std::lock_guard<std::mutex> hold(EntityNamesLock);
+        usa = UsaEntityName;
+        germany = GermanyEntityName;
+    }
+    if (usa.empty()) {
         DXCCDB db(false, wxT("MapName"));
         if (db.IsAvailable()) {
             auto entityName = [&db](const char* prefix) {
@@ -909,16 +918,19 @@ wxString ShortCountryName(const wxString& name)
                     text = text.Left(paren);
                 return text.Trim(true);
             };
-            UsaEntityName = entityName("K");
-            GermanyEntityName = entityName("DL");
+            usa = entityName("K");
+            germany = entityName("DL");
+            std::lock_guard<std::mutex> hold(EntityNamesLock);
+            UsaEntityName = usa;
+            GermanyEntityName = germany;
         }
     }
     wxString text = name;
     text.Trim(true);
     if (!text.empty()) {
-        if (text == UsaEntityName)
+        if (text == usa)
             return wxT("U.S.A");
-        if (text == GermanyEntityName)
+        if (text == germany)
             return wxT("Germany");
     }
     return text;
@@ -928,6 +940,7 @@ void ResetCountryNameCaches()
 {
     ScandinavianSet().clear();
     ScandinavianAnswersKept().Forget();
+    std::lock_guard<std::mutex> hold(EntityNamesLock);
     UsaEntityName.clear();
     GermanyEntityName.clear();
 }

@@ -776,6 +776,13 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
     EachGroup(st, group);
 }
 
+std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    std::int64_t sum = 0;
+    ReadKeptGroups(db, grouping, [&sum](wxSQLite3ResultSet& rows) { sum = rows.GetInt64(0).GetValue(); });
+    return sum;
+}
+
 void CountGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
                  const std::function<void(wxSQLite3ResultSet&)>& group)
 {

@@ -183,6 +183,8 @@ void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
 // `keysCondition` takes, with `values` bound to its parameters in turn.
 void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& keysCondition,
                          const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group);
+// The first sum of a grouping without keys (0 when no row is taken).
+std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping);
 
 // The same counted from the log itself, nothing kept (the check of the kept
 // grouping).

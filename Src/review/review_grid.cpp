@@ -1096,19 +1096,46 @@ ReviewGrid BuildReviewGridFromRows(const ReviewLayout& layout, const ReviewChoic
     return ReviewGridAccess::Build(layout, choices, log, order, wholeLogScore);
 }
 
+std::vector<wxString> LongestColumnTexts(const ReviewGrid& grid)
+{
+    std::vector<wxString> longest(grid.ColumnCount());
+    for (std::size_t r = 0; r < grid.RowCount(); ++r) {
+        const std::vector<ReviewCell> cells = grid.Cells(r);
+        for (std::size_t c = 0; c < cells.size() && c < longest.size(); ++c)
+            if (cells[c].text.length() > longest[c].length())
+                longest[c] = cells[c].text;
+    }
+    return longest;
+}
+
+namespace {
+
+// Whether the claimed score is the contest's own score of the whole log
+// rather than what the shown rows add.
+bool ScoresWholeLog(const ReviewLayout& layout, const ReviewChoices& choices)
+{
+    const bool wholeLog = choices.filter == Text(t::AllItem) || !layout.shownPoints;
+    return layout.wholeLogScore && wholeLog;
+}
+
+LogSnapshot SnapshotOf(const std::vector<const char*>& columns, TextRows rows)
+{
+    LogSnapshot log;
+    log.rows = std::make_shared<TextRows>(std::move(rows));
+    for (const char* name : columns)
+        log.columns.push_back(name);
+    return log;
+}
+
+}  // namespace
+
 bool LoadReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, ReviewGrid& grid)
 {
     try {
         ContestDbUse use;
         const std::vector<const char*> columns = ReviewColumnsRead(layout, choices.order);
-        LogSnapshot log;
-        log.rows = std::make_shared<TextRows>(ReadLogColumns(use.db(), columns));
-        for (const char* name : columns)
-            log.columns.push_back(name);
-        // The contest's own score of the whole log, unless the shown rows
-        // make the claimed score.
-        const bool wholeLog = choices.filter == Text(t::AllItem) || !layout.shownPoints;
-        const std::int64_t score = layout.wholeLogScore && wholeLog ? layout.wholeLogScore(use.db()) : 0;
+        const LogSnapshot log = SnapshotOf(columns, ReadLogColumns(use.db(), columns));
+        const std::int64_t score = ScoresWholeLog(layout, choices) ? layout.wholeLogScore(use.db()) : 0;
         grid = BuildReviewGrid(layout, choices, log, score);
     } catch (const ContestDbCancelled&) {
         return false;
@@ -1116,6 +1143,47 @@ bool LoadReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, Re
         ReportException(e, wxT("view"), __LINE__);
     }
     return true;
+}
+
+bool ReadReviewScore(const ReviewLayout& layout, const ReviewChoices& choices, std::int64_t& wholeLogScore)
+{
+    wholeLogScore = 0;
+    if (!ScoresWholeLog(layout, choices))
+        return true;
+    try {
+        ContestDbUse use;
+        wholeLogScore = layout.wholeLogScore(use.db());
+    } catch (const ContestDbCancelled&) {
+        return false;
+    } catch (const wxSQLite3Exception& e) {
+        ReportException(e, wxT("view"), __LINE__);
+    }
+    return true;
+}
+
+ReviewFill ReadReviewFill(const wxString& path, const std::optional<LogFileIdentity>& file,
+                          const ReviewLayout& layout, const ReviewChoices& choices, std::int64_t wholeLogScore)
+{
+    ReviewFill fill;
+    const std::vector<const char*> columns = ReviewColumnsRead(layout, choices.order);
+    wxSQLite3Database db;
+    OpenLogAside(db, path, file);
+    TextRows rows;
+    {
+        const ReadGivingWay givingWay(db);
+        try {
+            rows = ReadLogColumns(db, columns);
+        } catch (wxSQLite3Exception&) {
+            if (!givingWay.Stopped())
+                throw;
+            fill.readAgain = true;
+            return fill;
+        }
+    }
+    db.Close();
+    fill.grid = BuildReviewGrid(layout, choices, SnapshotOf(columns, std::move(rows)), wholeLogScore);
+    fill.longest = LongestColumnTexts(fill.grid);
+    return fill;
 }
 
 int ClaimedScoreValue(std::int64_t score)

@@ -9,6 +9,7 @@
 // cells of a row are made when the grid draws it.
 #pragma once
 
+#include "core/dbmngr.h"
 #include "windows/text_rows.h"
 #include "windows/vlog_model.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -151,10 +153,35 @@ ReviewGrid BuildReviewGrid(const ReviewLayout& layout, const ReviewChoices& choi
 ReviewGrid BuildReviewGridFromRows(const ReviewLayout& layout, const ReviewChoices& choices,
                                    const std::vector<VLogRow>& rows, std::int64_t wholeLogScore);
 
+// The longest text (by length) of each column over every row of `grid`: what
+// the window's columns are made wide enough for.
+std::vector<wxString> LongestColumnTexts(const ReviewGrid& grid);
+
 // Reads the log and its score in one use of the shared database and builds
 // the grid.  False when the operator gave up waiting for another station's
 // lock.  A database error ends the program through the fatal report.
 bool LoadReviewGrid(const ReviewLayout& layout, const ReviewChoices& choices, ReviewGrid& grid);
+
+// The fill of the window in two parts, so that nothing that grows with the
+// log is done on the window's thread.  First, through the shared database,
+// the contest's own score of the whole log where the claimed score is that
+// (0 where the shown rows make it): false when the operator gave up waiting
+// for another station's lock; a database error ends the program through the
+// fatal report.
+bool ReadReviewScore(const ReviewLayout& layout, const ReviewChoices& choices, std::int64_t& wholeLogScore);
+
+// Then, on any thread, the log at `path` (when it is still `file`) read on a
+// read-only connection of its own, the grid built with that score and the
+// longest text of each column measured.  The read gives way to the program's
+// own commits (readAgain: nothing made, read again).  Throws ContestLogGone
+// (another file or none at `path`) and wxSQLite3Exception.
+struct ReviewFill {
+    ReviewGrid grid;
+    std::vector<wxString> longest;  // LongestColumnTexts of the grid
+    bool readAgain = false;
+};
+ReviewFill ReadReviewFill(const wxString& path, const std::optional<LogFileIdentity>& file,
+                          const ReviewLayout& layout, const ReviewChoices& choices, std::int64_t wholeLogScore);
 
 // The claimed score as the output dialogs take it (32 bits, clamped).
 int ClaimedScoreValue(std::int64_t score);

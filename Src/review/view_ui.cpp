@@ -3,6 +3,7 @@
 #include "contests/contest_table.h"
 #include "core/clock.h"
 #include "core/dialog_end_ui.h"
+#include "core/dxccdb.h"
 #include "core/shell_state.h"
 #include "review/fileview_ui.h"
 #include "review/review_commands.h"
@@ -68,18 +69,10 @@ ReviewHooks::OutputDialog OutputDialogOf(int contest)
 // longest text (a long call, a name) needs more in the grid's faces: no
 // text is cut, and where the columns grow wider than the grid, it scrolls
 // sideways.
-void FitColumns(wxGrid& grid, const ReviewGrid& shown)
+void FitColumns(wxGrid& grid, const std::vector<GridColumn>& columns, const std::vector<wxString>& longest)
 {
     constexpr int LabelMargin = 6;  // the grid draws a label inside a 2-pixel border
     constexpr int CellMargin = 4;   // and a cell's text 1 pixel in, beside the lines
-    const std::vector<GridColumn>& columns = shown.layout->columns;
-    std::vector<wxString> longest(columns.size());
-    for (std::size_t r = 0; r < shown.RowCount(); ++r) {
-        const std::vector<ReviewCell> cells = shown.Cells(r);
-        for (std::size_t c = 0; c < cells.size() && c < longest.size(); ++c)
-            if (cells[c].text.length() > longest[c].length())
-                longest[c] = cells[c].text;
-    }
     wxClientDC dc(&grid);
     grid.BeginBatch();
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -89,7 +82,7 @@ void FitColumns(wxGrid& grid, const ReviewGrid& shown)
         dc.GetMultiLineTextExtent(columns[c].label, &labelWidth, &labelHeight);
         width = std::max(width, labelWidth + LabelMargin);
         dc.SetFont(grid.GetDefaultCellFont());
-        const wxString text = wxString(longest[c]).Trim();
+        const wxString text = c < longest.size() ? wxString(longest[c]).Trim() : wxString();
         if (!text.empty())
             width = std::max(width, dc.GetTextExtent(text).x + CellMargin);
         if (grid.GetColSize(static_cast<int>(c)) != width)
@@ -193,11 +186,12 @@ void ViewDialog::DoView()
     notesButton = new wxButton(this, ReviewNotesId, Text(t::NotesButton), wxPoint(620, 475), wxSize(70, 40));
     closeButton = new wxButton(this, ReviewCloseId, Text(t::CloseButton), wxPoint(695, 475), wxSize(75, 40));
 
-    wxBusyCursor busy;
     const ReviewOutput output = ReviewOutputOf(contest_);
     if (layout_ && output != ReviewOutput::None)
         outputButton = new wxButton(this, ReviewOutputId, ReviewOutputLabel(output), wxPoint(520, 475),
                                     wxSize(95, 40));
+    if (layout_)
+        CreateGrid();
     FillGrid(-1, 0);
     if (outputButton)
         outputButton->Enable(OutputAllowed());
@@ -218,53 +212,135 @@ const ReviewGrid& ViewDialog::Shown() const
     return table_ ? table_->model : none;
 }
 
+ViewDialog::~ViewDialog()
+{
+    if (filling_.joinable())
+        filling_.join();  // what it made goes with the dialog
+}
+
+void ViewDialog::CreateGrid()
+{
+    const ReviewPlace place = ReviewGridPlace(*layout_, Config().cf_SplitCtgry != 0);
+    grid = new wxGrid(this, wxID_ANY, wxPoint(place.x, place.y), wxSize(place.width, place.height), wxWANTS_CHARS,
+                      wxT("grid"));
+    table_ = new ReviewTable;
+    table_->model.layout = layout_;
+    grid->SetTable(table_, true, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRowSize(21, false);
+    grid->SetRowLabelSize(layout_->rowLabelWidth);
+    grid->SetColLabelSize(40);
+    grid->SetLabelFont(LogPanelFont().Bold());
+    grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    grid->EnableEditing(false);
+    grid->DisableDragRowSize();
+    for (std::size_t c = 0; c < layout_->columns.size(); ++c)
+        grid->SetColSize(static_cast<int>(c), layout_->columns[c].width);
+    FitColumns(*grid, layout_->columns, {});
+}
+
 void ViewDialog::FillGrid(int keepIndex, int keepCol)
 {
     if (!layout_)
         return;
+    if (filling_.joinable()) {
+        nextFill_ = Keep{keepIndex, keepCol};
+        return;
+    }
+    StartFill(Keep{keepIndex, keepCol});
+}
+
+void ViewDialog::StartFill(Keep keep)
+{
     ReviewChoices choices;
     choices.filter = contactsBox->GetStringSelection();
     choices.order = orderBox->GetSelection();
-    ReviewGrid model;
-    if (!LoadReviewGrid(*layout_, choices, model))
+    std::int64_t score = 0;
+    if (!ReadReviewScore(*layout_, choices, score)) {
+        busy_.reset();
         return;  // the operator gave up waiting for the database: the grid stays
-
-    if (!grid) {
-        const ReviewPlace place = ReviewGridPlace(*layout_, Config().cf_SplitCtgry != 0);
-        grid = new wxGrid(this, wxID_ANY, wxPoint(place.x, place.y), wxSize(place.width, place.height),
-                          wxWANTS_CHARS, wxT("grid"));
-        table_ = new ReviewTable;
-        table_->model.layout = layout_;
-        grid->SetTable(table_, true, wxGrid::wxGridSelectCells);
-        grid->SetDefaultRowSize(21, false);
-        grid->SetRowLabelSize(layout_->rowLabelWidth);
-        grid->SetColLabelSize(40);
-        grid->SetLabelFont(LogPanelFont().Bold());
-        grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-        grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-        grid->EnableEditing(false);
-        grid->DisableDragRowSize();
-        for (std::size_t c = 0; c < layout_->columns.size(); ++c)
-            grid->SetColSize(static_cast<int>(c), layout_->columns[c].width);
     }
+    // The fill's cells name countries: the names are looked up here first.
+    ShortCountryName(wxString());
+    fillChoices_ = choices;
+    fillKeep_ = keep;
+    fillFailed_ = false;
+    if (!busy_)
+        busy_ = std::make_unique<wxBusyCursor>();
+    const wxString path(ContestDbPath().wc_str());  // a copy of its own for the thread
+    const std::optional<LogFileIdentity> file = LogFileToReadAside();
+    const ReviewLayout* layout = layout_;
+    const unsigned number = ++fillNumber_;
+    filling_ = std::thread([this, path, file, layout, choices, score, number, retired = std::move(retired_)] {
+        try {
+            made_ = ReadReviewFill(path, file, *layout, choices, score);
+        } catch (...) {
+            fillFailed_ = true;  // filled again here, which reports what went wrong
+        }
+        CallAfter([this, number] {
+            if (number == fillNumber_)  // not shown already by FinishFill
+                ShowFill();
+        });
+    });
+}
+
+void ViewDialog::ShowFill()
+{
+    if (!filling_.joinable())
+        return;
+    filling_.join();
+    ReviewFill made = std::move(made_);
+    made_ = ReviewFill{};
+    const Keep keep = fillKeep_;
+    if (nextFill_) {
+        // Asked for again meanwhile: the later fill is the one shown.
+        const Keep next = *nextFill_;
+        nextFill_.reset();
+        StartFill(next);
+        return;
+    }
+    if (made.readAgain) {
+        StartFill(keep);  // it gave way to a write of this program's
+        return;
+    }
+    busy_.reset();
+    if (fillFailed_) {
+        ReviewGrid model;
+        if (!LoadReviewGrid(*layout_, fillChoices_, model))
+            return;  // the operator gave up waiting for the database: the grid stays
+        const std::vector<wxString> longest = LongestColumnTexts(model);
+        ShowModel(std::move(model), longest, keep);
+        return;
+    }
+    ShowModel(std::move(made.grid), made.longest, keep);
+}
+
+void ViewDialog::FinishFill()
+{
+    while (filling_.joinable())
+        ShowFill();
+}
+
+void ViewDialog::ShowModel(ReviewGrid model, const std::vector<wxString>& longest, Keep keep)
+{
     const int oldRows = table_->GetNumberRows(), oldColumns = table_->GetNumberCols();
+    retired_ = std::move(table_->model);  // its rows are freed on another thread
     table_->model = std::move(model);
     const ReviewGrid& shown = table_->model;
     ResizeGridTable(*grid, oldRows, oldColumns, table_->GetNumberRows(), table_->GetNumberCols());
-    FitColumns(*grid, shown);
-    rowSeqs = shown.Seqs();
+    FitColumns(*grid, layout_->columns, longest);
     if (shown.hasClaimedScore)
         claimedScore = ClaimedScoreValue(shown.claimedScore);
 
     const int rows = static_cast<int>(shown.RowCount());
-    if (keepIndex >= 0 && keepIndex < rows) {
+    if (keep.index >= 0 && keep.index < rows) {
         const int h = grid->GetRowSize(0);
         int xu = 1, yu = 1;
         grid->GetScrollPixelsPerUnit(&xu, &yu);
-        grid->SetGridCursor(keepIndex, std::max(0, std::min(keepCol, grid->GetNumberCols() - 1)));
+        grid->SetGridCursor(keep.index, std::max(0, std::min(keep.col, grid->GetNumberCols() - 1)));
         int x = 0, y = 0;
         grid->GetViewStart(&x, &y);
-        grid->Scroll(x, yu > 0 ? std::max(0, (keepIndex - 1) * h / yu) : 0);
+        grid->Scroll(x, yu > 0 ? std::max(0, (keep.index - 1) * h / yu) : 0);
     } else if (layout_->lastRowWithoutKeep && rows > 0) {
         grid->MakeCellVisible(rows - 1, 1);
     }
@@ -272,7 +348,6 @@ void ViewDialog::FillGrid(int keepIndex, int keepCol)
 
 void ViewDialog::OnRadioContacts(wxCommandEvent&)
 {
-    wxBusyCursor busy;
     if (outputButton)
         outputButton->Enable(OutputAllowed());
     const bool hadRows = grid && grid->GetNumberRows() > 0;
@@ -282,7 +357,6 @@ void ViewDialog::OnRadioContacts(wxCommandEvent&)
 
 void ViewDialog::OnRadioOrder(wxCommandEvent&)
 {
-    wxBusyCursor busy;
     const bool hadRows = grid && grid->GetNumberRows() > 0;
     const ReviewKeep keep = KeepAfterOrderChange(contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
     FillGrid(keep.index, keep.col);
@@ -292,17 +366,19 @@ void ViewDialog::OnButtonEdit(wxCommandEvent&)
 {
     if (Config().cf_ReadOnly != 0 || !ReviewHooks::editContact)
         return;
-    if (rowSeqs.empty() || !grid) {
+    FinishFill();
+    const ReviewGrid& shown = Shown();
+    if (shown.RowCount() == 0 || !grid) {
         ringBell();
         return;
     }
     const int row = std::max(0, grid->GetGridCursorRow());
     const int col = grid->GetGridCursorCol();
-    if (row >= static_cast<int>(rowSeqs.size())) {
+    if (row >= static_cast<int>(shown.RowCount())) {
         ringBell();
         return;
     }
-    const wxString key = rowSeqs[static_cast<std::size_t>(row)];
+    const wxString key = shown.Seq(static_cast<std::size_t>(row));
     const wxString category = EditCategory(contest_, Config(), contactsBox->GetSelection());
     int result = DialogClosed;
     do {
@@ -321,6 +397,7 @@ void ViewDialog::OnButtonOutput(wxCommandEvent&)
 
 void ViewDialog::RunOutputDialog()
 {
+    FinishFill();  // the claimed score of the rows shown
     const ReviewOutputSteps steps = OutputStepsOf(contest_);
     const ReviewHooks::OutputDialog dialog = OutputDialogOf(contest_);
     if (steps.rescorePasses > 0 && ReviewHooks::rescore)

@@ -8,12 +8,15 @@
 #include "core/dialog_end_ui.h"
 #include "review/review_grid.h"
 
-#include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
 
 class ReviewTable;
+class wxBusyCursor;
 class wxButton;
 class wxGrid;
 class wxGridEvent;
@@ -28,8 +31,16 @@ public:
 
     // The contest's grid filled again from the log (a contest without a
     // review grid fills nothing): keepIndex is the grid row that gets the
-    // cursor (negative: none), keepCol its column.
+    // cursor (negative: none), keepCol its column.  The log is read and the
+    // grid made on another thread; the grid shows them when they are made.
+    // A fill asked for while one is under way follows it, with the choices
+    // the dialog has then.
     void FillGrid(int keepIndex, int keepCol);
+    // Waits for the fills under way and shows the last (the commands that
+    // work on the rows shown call it first).
+    void FinishFill();
+    // Whether a fill is under way.
+    bool Filling() const { return filling_.joinable(); }
 
     void OnRadioContacts(wxCommandEvent& event);
     void OnRadioOrder(wxCommandEvent& event);
@@ -47,7 +58,6 @@ public:
     const ReviewGrid& Shown() const;
 
     wxGrid* grid = nullptr;
-    wxArrayString rowSeqs;  // sql_Seq of each grid row
     wxButton* outputButton = nullptr;
     wxButton* editButton = nullptr;
     wxButton* closeButton = nullptr;
@@ -60,13 +70,33 @@ public:
     // The bell (default: the toolkit's).
     static std::function<void()> ringBell;
 
+    ~ViewDialog() override;
+
 private:
+    struct Keep {
+        int index = -1, col = 0;
+    };
     bool OutputAllowed() const;
     void RunOutputDialog();
+    void CreateGrid();
+    void StartFill(Keep keep);
+    void ShowFill();
+    void ShowModel(ReviewGrid model, const std::vector<wxString>& longest, Keep keep);
 
     int contest_ = 0;
     const ReviewLayout* layout_ = nullptr;
     ReviewTable* table_ = nullptr;  // owned by the grid
+
+    // The fill under way: its thread, what it was asked for and what it made.
+    std::thread filling_;
+    unsigned fillNumber_ = 0;  // of the last one started
+    ReviewChoices fillChoices_;
+    Keep fillKeep_;
+    ReviewFill made_;
+    bool fillFailed_ = false;
+    std::optional<Keep> nextFill_;  // asked for while one is under way
+    std::unique_ptr<wxBusyCursor> busy_;  // while a fill is under way
+    ReviewGrid retired_;  // the model shown before the grid's, freed by the next fill's thread
 
     wxDECLARE_EVENT_TABLE();
 };

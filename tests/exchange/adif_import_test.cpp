@@ -238,6 +238,48 @@ TEST_F(AdifImportTest, MatchingWithinOneFileAndAgainstTheLog)
     EXPECT_EQ(Rows().size(), 1u);
 }
 
+// Skip takes a record for a duplicate exactly when a stored contact has its
+// base call, band and contact time as the log compares them: the same
+// bytes, as text.
+TEST_F(AdifImportTest, SkipMatchesStoredContactsExactly)
+{
+    const std::string path = dir.file("in.adi");
+    const struct {
+        const char* call;  // of the record; band 20 m, 2024-08-17 01:02
+        const char* stored;  // sql_homeSign, sql_Band, sql_zDTime of the stored row, as SQL
+        bool duplicate;
+    } cases[] = {
+        {"W1AW", "'W1AW', ' 20 m ', '2024-08-17 01:02:00'", true},
+        {"W1AW/P", "'W1AW', ' 20 m ', '2024-08-17 01:02:00'", true},  // by the base call
+        {"W1AW", "'W1AW', ' 20 m ', '2024-08-17 01:03:00'", false},
+        {"W1AW", "'W1AW', ' 40 m ', '2024-08-17 01:02:00'", false},
+        {"W1AW", "'w1aw', ' 20 m ', '2024-08-17 01:02:00'", false},
+        {"W1AW", "'W1AW', ' 20 m', '2024-08-17 01:02:00'", false},
+        {"W1AW", "'W1AW', NULL, '2024-08-17 01:02:00'", false},
+        {"W1AW", "'W1AW', ' 20 m ', NULL", false},
+        {"W1AW", "NULL, ' 20 m ', '2024-08-17 01:02:00'", false},
+        {"W1AW", "CAST('W1AW' AS BLOB), ' 20 m ', '2024-08-17 01:02:00'", false},
+        {"W1AW", "'W1AW', CAST(' 20 m ' AS BLOB), '2024-08-17 01:02:00'", false},
+        {"W1AW", "'W1AW', ' 20 m ', CAST('2024-08-17 01:02:00' AS BLOB)", false},
+        {"W1AW", "'W1AW' || char(31), ' 20 m ', '2024-08-17 01:02:00'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " against " + c.stored);
+        EmptyLog();
+        {
+            ContestDbUse use;
+            use.db().ExecuteUpdate(wxString::FromUTF8(
+                std::string("INSERT INTO contLog (sql_homeSign, sql_Band, sql_zDTime, sql_Seq) VALUES (") + c.stored +
+                ", '1700000000');"));
+        }
+        const std::string call = c.call;
+        WriteFile(path, "<CONTEST_ID:15>Remembrance Day<EOH><call:" + std::to_string(call.size()) + ">" + call +
+                            "<band:3>20m<qso_date:8>20240817<time_on:4>0102<eor>");
+        ExpectCounts(Import(path, AdifMatch::Skip).counts, 1, 0, c.duplicate ? 1 : 0, c.duplicate ? 0 : 1, 0);
+        EXPECT_EQ(Rows().size(), c.duplicate ? 1u : 2u);
+    }
+}
+
 TEST_F(AdifImportTest, QuestionsBeforeTheLogIsTouched)
 {
     // Another contest's file: asked, naming both; No leaves the log alone.

@@ -183,6 +183,7 @@ TEST_F(AlaraSprintOutputUi, AlaraLogFromTheReviewThenViewAndSubmit)
     {
         ViewDialog review(frame);
         review.DoView();
+        review.FinishFill();
         ASSERT_TRUE(review.outputButton->IsEnabled());
         EXPECT_EQ(review.claimedScore, 13);
         Click(review.outputButton);
@@ -266,6 +267,7 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
     {
         ViewDialog review(frame);
         review.DoView();
+        review.FinishFill();
         ASSERT_TRUE(review.outputButton->IsEnabled());
         Click(review.outputButton);
     }

@@ -101,10 +101,11 @@ TEST_F(ReviewWindowTest, ViewLogShowsTheLogAndKeepsTheRow)
     LogThree();
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     EXPECT_EQ(dialog.GetTitle(), wxT("View Contest Log"));
     ASSERT_NE(dialog.grid, nullptr);
     ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
-    EXPECT_EQ(dialog.rowSeqs.size(), 3u);
+    EXPECT_EQ(dialog.Shown().RowCount(), 3u);
     EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK3ABC"));
     EXPECT_EQ(CellText(dialog, 0, 0), wxT("2026-08-15"));
     EXPECT_EQ(CellText(dialog, 1, 0), wxT(""));
@@ -123,6 +124,7 @@ TEST_F(ReviewWindowTest, ViewLogShowsTheLogAndKeepsTheRow)
     // Order by call with the cursor in the call column: the first row, same column.
     dialog.grid->SetGridCursor(2, 4);
     PickRadio(dialog.orderBox, 2);
+    dialog.FinishFill();
     EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK3ABC"));
     EXPECT_EQ(CellText(dialog, 2, 4), wxT("    ZL1AAA"));
     EXPECT_EQ(dialog.grid->GetGridCursorRow(), 0);
@@ -130,14 +132,17 @@ TEST_F(ReviewWindowTest, ViewLogShowsTheLogAndKeepsTheRow)
     // A filter: phone contacts only, the cursor again on the first row.
     dialog.grid->SetGridCursor(1, 3);
     PickRadio(dialog.contactsBox, 1);
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
-    EXPECT_EQ(dialog.rowSeqs.size(), 2u);
+    EXPECT_EQ(dialog.Shown().RowCount(), 2u);
     EXPECT_EQ(dialog.grid->GetGridCursorRow(), 0);
     EXPECT_EQ(dialog.grid->GetGridCursorCol(), 3);
     PickRadio(dialog.contactsBox, 2);  // "Dg": nothing
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 0);
-    EXPECT_TRUE(dialog.rowSeqs.empty());
+    EXPECT_TRUE(dialog.Shown().RowCount() == 0);
     PickRadio(dialog.contactsBox, 3);
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 3);
 }
 
@@ -150,6 +155,7 @@ TEST_F(ReviewWindowTest, ViewLogButtonOpensTheReviewThenClears)
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* review = dynamic_cast<ViewDialog*>(window))
                 if (review->IsModal()) {
+                    review->FinishFill();
                     rows = review->grid ? review->grid->GetNumberRows() : -2;
                     PressKey(review, WXK_ESCAPE);
                 }
@@ -176,17 +182,20 @@ TEST_F(ReviewWindowTest, EditThroughTheInstalledEditor)
     };
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_TRUE(dialog.editButton->IsEnabled());
     dialog.grid->SetGridCursor(1, 5);
     Click(dialog.editButton);
+    dialog.FinishFill();
     ASSERT_EQ(edited.size(), 1u);
-    EXPECT_EQ(edited[0], dialog.rowSeqs[1] + wxT("|Single Op All Band"));
+    EXPECT_EQ(edited[0], dialog.Shown().Seq(1) + wxT("|Single Op All Band"));
     EXPECT_EQ(dialog.grid->GetGridCursorRow(), 1);
     EXPECT_EQ(dialog.grid->GetGridCursorCol(), 5);
 
     // Deleted: the grid is refilled, the cursor on the row that moved up.
     result = 5031;
     Click(dialog.editButton);
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
     EXPECT_EQ(dialog.grid->GetGridCursorRow(), 1);
     EXPECT_EQ(CellText(dialog, 1, 4), wxT("    VK4XYZ"));
@@ -196,14 +205,66 @@ TEST_F(ReviewWindowTest, EditThroughTheInstalledEditor)
     result = 5101;
     wxGridEvent dclick(dialog.grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, dialog.grid, 0, 2);
     dialog.grid->GetEventHandler()->ProcessEvent(dclick);
+    dialog.FinishFill();
     ASSERT_EQ(edited.size(), 3u);
-    EXPECT_EQ(edited[2], dialog.rowSeqs[0] + wxT("|Single Op All Band"));
+    EXPECT_EQ(edited[2], dialog.Shown().Seq(0) + wxT("|Single Op All Band"));
 
     // A filter that shows nothing: Edit only rings the bell.
     PickRadio(dialog.contactsBox, 2);
+    dialog.FinishFill();
     Click(dialog.editButton);
+    dialog.FinishFill();
     EXPECT_EQ(edited.size(), 3u);
     EXPECT_EQ(bells, 1);
+}
+
+// The fill made on another thread reaches the grid by itself: at the
+// open, after two choices made one after the other (the later one is
+// shown), and after an edit (the edited row, the cursor kept).
+TEST_F(ReviewWindowTest, FillMadeAsideReachesTheGrid)
+{
+    LogThree();
+    ReviewHooks::editContact = [](wxWindow*, const wxString& seq, const wxString&) {
+        ContestDbUse use;
+        wxSQLite3Statement st = use.db().PrepareStatement(
+            "UPDATE contLog SET sql_callSign = 'VK2QQ', sql_homeSign = 'VK2QQ' WHERE sql_Seq = ?;");
+        st.Bind(1, seq);
+        st.ExecuteUpdate();
+        return 5100;
+    };
+    ViewDialog dialog(frame);
+    auto waitForFill = [&dialog] {
+        for (int i = 0; i < 400 && dialog.Filling(); ++i)
+            PumpEvents(10);
+        ASSERT_FALSE(dialog.Filling());
+    };
+    dialog.DoView();
+    ASSERT_NE(dialog.grid, nullptr);
+    waitForFill();
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
+    EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK3ABC"));
+    EXPECT_EQ(CellText(dialog, 1, 4), wxT("    ZL1AAA"));
+    EXPECT_EQ(CellText(dialog, 2, 4), wxT("    VK4XYZ"));
+    {
+        ContestDbUse use;
+        EXPECT_EQ(dialog.claimedScore, RdScore(use.db()));
+    }
+
+    PickRadio(dialog.orderBox, 2);     // by call
+    PickRadio(dialog.contactsBox, 1);  // then phone only, asked while the first is made
+    waitForFill();
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 2);
+    EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK3ABC"));
+    EXPECT_EQ(CellText(dialog, 1, 4), wxT("    VK4XYZ"));
+
+    dialog.grid->SetGridCursor(1, 4);
+    Click(dialog.editButton);
+    waitForFill();
+    ASSERT_EQ(dialog.grid->GetNumberRows(), 2);
+    EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK2QQ"));  // first by call now
+    EXPECT_EQ(CellText(dialog, 1, 4), wxT("    VK3ABC"));
+    EXPECT_EQ(dialog.grid->GetGridCursorRow(), 1);
+    EXPECT_EQ(dialog.grid->GetGridCursorCol(), 4);
 }
 
 TEST_F(ReviewWindowTest, EscRightClickAndCloseEndTheReview)
@@ -239,16 +300,20 @@ TEST_F(ReviewWindowTest, EmptyLogReadOnlyAndRemoteStation)
     {
         ViewDialog dialog(frame);
         dialog.DoView();
+        dialog.FinishFill();
         EXPECT_EQ(dialog.grid->GetNumberRows(), 0);
         EXPECT_EQ(dialog.grid->GetNumberCols(), 9);
         EXPECT_TRUE(dialog.outputButton->IsEnabled());
         EXPECT_TRUE(dialog.notesButton->IsEnabled());
         Click(dialog.editButton);
+        dialog.FinishFill();
         EXPECT_EQ(bells, 1);
         EXPECT_EQ(edits, 0);
         PickRadio(dialog.contactsBox, 0);
+        dialog.FinishFill();
         EXPECT_FALSE(dialog.outputButton->IsEnabled());
         PickRadio(dialog.contactsBox, 3);
+        dialog.FinishFill();
         EXPECT_TRUE(dialog.outputButton->IsEnabled());
     }
     LogQso("2026-08-15 08:01:00", "VK3ABC", "59002", " 40 m ", "SSB");
@@ -257,16 +322,20 @@ TEST_F(ReviewWindowTest, EmptyLogReadOnlyAndRemoteStation)
     {
         ViewDialog dialog(frame);
         dialog.DoView();
+        dialog.FinishFill();
         EXPECT_FALSE(dialog.editButton->IsEnabled());
         wxGridEvent dclick(dialog.grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, dialog.grid, 0, 4);
         dialog.grid->GetEventHandler()->ProcessEvent(dclick);
+        dialog.FinishFill();
         Click(dialog.editButton);
+        dialog.FinishFill();
         EXPECT_EQ(edits, 0);
         EXPECT_EQ(bells, 1);
         EXPECT_FALSE(dialog.outputButton->IsEnabled());
         EXPECT_FALSE(dialog.notesButton->IsEnabled());
         EXPECT_TRUE(dialog.adifButton->IsEnabled() == static_cast<bool>(ReviewHooks::adifDialog));
         PickRadio(dialog.contactsBox, 3);
+        dialog.FinishFill();
         EXPECT_FALSE(dialog.outputButton->IsEnabled());
     }
 }
@@ -286,11 +355,13 @@ TEST_F(ReviewWindowTest, OutputReceivesTheClaimedScoreAndReopens)
     ReviewHooks::rescore = [&](int) { ++rescores; };
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_NE(dialog.outputButton, nullptr);
     EXPECT_EQ(dialog.outputButton->GetLabel(), wxT("Export Text Log"));
     ASSERT_TRUE(dialog.outputButton->IsEnabled());
     dialog.claimedScore = 42;
     Click(dialog.outputButton);
+    dialog.FinishFill();
     ReviewHooks::rescore = realRescore;
     EXPECT_EQ(rescores, 1);
     EXPECT_EQ(scores, (std::vector<int>{42, 42}));
@@ -312,6 +383,7 @@ TEST_F(ReviewWindowTest, WaroOutputRescoresTwiceWithoutStampingTheTime)
     {
         ViewDialog dialog(frame);
         dialog.DoView();
+        dialog.FinishFill();
         ASSERT_TRUE(dialog.outputButton->IsEnabled());
         Click(dialog.outputButton);
     }
@@ -333,13 +405,16 @@ TEST_F(ReviewWindowTest, AdifImportRefillsTheGrid)
     };
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_TRUE(dialog.adifButton->IsEnabled());
     Click(dialog.adifButton);
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 3);  // closed without an import: untouched
     result = 5008;
     Click(dialog.adifButton);
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
-    EXPECT_EQ(dialog.rowSeqs.size(), 2u);
+    EXPECT_EQ(dialog.Shown().RowCount(), 2u);
 }
 
 TEST_F(ReviewWindowTest, NotesCancelKeepsThemAndSaveKeepsTheirLineEnds)
@@ -349,6 +424,7 @@ TEST_F(ReviewWindowTest, NotesCancelKeepsThemAndSaveKeepsTheirLineEnds)
     ScriptedAsker asker;
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
 
     std::string shown;
     dialog.CallAfter([&] {
@@ -388,6 +464,7 @@ TEST_F(ReviewWindowTest, NotesThatCannotBeWrittenOpenNoViewer)
     ASSERT_TRUE(wxMkdir(NotesPath(dir.wxPath())));
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     bool viewer = false;
     dialog.CallAfter([&] {
         if (OutFileView* open = OpenViewer()) {
@@ -408,6 +485,7 @@ TEST_F(ReviewWindowTest, RemembranceDayReview)
     LogQso("2026-08-15 08:04:00", "VK3ABC", "59005", " 40 m ", "SSB");  // a duplicate
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_EQ(dialog.grid->GetNumberRows(), 4);
     EXPECT_EQ(dialog.grid->GetCellValue(3, 7), wxT("  0"));
     EXPECT_EQ(dialog.grid->GetCellBackgroundColour(3, 0), *wxRED);
@@ -427,6 +505,7 @@ TEST_F(ReviewWindowTest, NzartMemorialReview)
     LogQso("2026-08-02 08:06:00", "ZL1AAA", "59004", " 80 m ", "SSB");
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     EXPECT_EQ(dialog.grid->GetNumberRows(), 4);
     EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("Multpr\nPrefix"));
     {
@@ -455,6 +534,7 @@ TEST_F(ReviewWindowTest, AllAsianReviewFromEachSide)
     {
         ViewDialog dialog(frame);
         dialog.DoView();
+        dialog.FinishFill();
         ASSERT_EQ(dialog.grid->GetNumberRows(), 2);
         EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("Cont"));
         EXPECT_EQ(dialog.grid->GetColLabelValue(9), wxT("New\nCtry"));
@@ -469,6 +549,7 @@ TEST_F(ReviewWindowTest, AllAsianReviewFromEachSide)
     {
         ViewDialog dialog(frame);
         dialog.DoView();
+        dialog.FinishFill();
         EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("New\nPrfx"));
         EXPECT_EQ(dialog.grid->GetColLabelValue(9), wxT("Name\nCmnt"));
         EXPECT_EQ(dialog.grid->GetCellValue(0, 9), wxT("Max"));
@@ -494,6 +575,7 @@ TEST_F(ReviewWindowTest, ScandinavianActivityReview)
     LogQso("2026-10-03 13:03:00", "DL1AA", "599003", " 20 m ", "CW ");  // not Scandinavian
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
     EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("New\nPref"));
     EXPECT_EQ(dialog.grid->GetCellValue(0, 8), wxT("5: Swed"));
@@ -534,6 +616,7 @@ TEST_F(ReviewWindowTest, PortableChallengeReview)
     log("2026-03-07 01:03:00", "VK3ABC", "13P", " 20 m ", "SSB", "10", "QF22");  // a duplicate
     ViewDialog dialog(frame);
     dialog.DoView();
+    dialog.FinishFill();
     ASSERT_EQ(dialog.grid->GetNumberRows(), 3);
     EXPECT_EQ(dialog.grid->GetNumberCols(), 11);
     EXPECT_EQ(dialog.grid->GetColLabelValue(8), wxT("Tx Power"));
@@ -556,6 +639,7 @@ TEST_F(ReviewWindowTest, PortableChallengeReview)
 
     // CW only: the one CW contact, its points the claimed score.
     PickRadio(dialog.contactsBox, 0);
+    dialog.FinishFill();
     ASSERT_EQ(dialog.grid->GetNumberRows(), 1);
     EXPECT_EQ(CellText(dialog, 0, 4), wxT("    VK4XYZ"));
     {

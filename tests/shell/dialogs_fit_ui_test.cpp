@@ -200,6 +200,7 @@ TEST_P(DialogsFit, ReviewEditorAndOutputDialogShowEveryTextWhole)
     {
         ViewDialog d(frame);
         d.DoView();
+        d.FinishFill();
         CheckShown(Where("review"), d);
     }
     const std::vector<wxString> seqs = Seqs();
