@@ -423,7 +423,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
         arCall parsed(call);
         const bool hasWpx = !parsed.WpxPrefix().empty();
         const bool zl = hasWpx && parsed.IsZl();
-        const bool pacific = parsed.IsVkZlPacific();
+        const bool pacific = parsed.IsVkZlPacific(in.runningVkTerritories);
         r.cf_ZlStn = zl ? 1 : 0;
         // The sections when the name chosen is the contest's own.
         if (kind == ConfigPage::ZlSections && in.contestName == wxString::FromUTF8(PaddedContestName(in.contestNo))) {

@@ -68,6 +68,7 @@ struct CallSignInput {
     wxString callText;     // the text of "Op. Call Sign:" (already in capitals)
     bool dxccAvailable = false;
     int locationRow = -1;  // the selected row of "Location" (Polish DX without the country database)
+    bool runningVkTerritories = false;  // the running contest counts VK9 and VK0 calls as VK
 };
 
 struct CallSignOutcome {

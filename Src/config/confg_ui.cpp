@@ -423,6 +423,7 @@ PageContext CnfgDialog::MakeContext() const
     ctx.logCount = CountLoggedContacts(dbFolder);
     ctx.postContestMode = Shell().PostContestMode != 0;
     ctx.runningDbType = GetField(Config().cf_DbType);
+    ctx.runningVkTerritories = DescriptorOf(Config().cf_ContestNo).vkTerritoriesAreVk;
     ctx.dxccAvailable = DxccAvailable();
     ctx.askSaveFieldShown = askSaveText != nullptr;
     switch (DescriptorOf(contestNo).configPage) {
@@ -979,6 +980,7 @@ void CnfgDialog::OnCallSign(wxCommandEvent& event)
     in.callText = callSignText->GetValue();
     in.dxccAvailable = DxccAvailable();
     in.locationRow = locationRadio ? locationRadio->GetSelection() : -1;
+    in.runningVkTerritories = DescriptorOf(Config().cf_ContestNo).vkTerritoriesAreVk;
     KeepChoices();
     const PageModel before = page;
     const CallSignOutcome out = ApplyCallSign(page, in, countryText, *record);

@@ -57,13 +57,13 @@ struct CallClass {
     bool southPacific = false;
 };
 
-CallClass Classify(const wxString& callText)
+CallClass Classify(const PageContext& ctx)
 {
-    arCall call(callText);
+    arCall call(ctx.callText);
     CallClass c;
     c.hasWpx = !call.WpxPrefix().empty();
     c.zl = c.hasWpx && call.IsZl();
-    c.southPacific = call.IsVkZlPacific();
+    c.southPacific = call.IsVkZlPacific(ctx.runningVkTerritories);
     return c;
 }
 
@@ -346,7 +346,7 @@ void Page11(PageModel& page) { AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, 
 void Page23(PageModel& page, const PageContext& ctx, ContestConfig& r)
 {
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
-    const CallClass c = Classify(ctx.callText);
+    const CallClass c = Classify(ctx);
     r.cf_ZlStn = c.zl ? 1 : 0;
     if (c.zl) {
         AddChoice(page, CfgCtrl::CategoryChoice, 0, MemorialSections, GetField(r.cf_Category));
@@ -360,7 +360,7 @@ void Page23(PageModel& page, const PageContext& ctx, ContestConfig& r)
 void Page24(PageModel& page, const PageContext& ctx, ContestConfig& r)
 {
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::FelskCategoryLabel);
-    const CallClass c = Classify(ctx.callText);
+    const CallClass c = Classify(ctx);
     r.cf_ZlStn = c.zl ? 1 : 0;
     if (c.zl) {
         AddChoiceAtRow(page, CfgCtrl::StationChoice, 6062, FelskStationRows, r.cf_PortStn != 0 ? 1 : 0);
@@ -375,7 +375,7 @@ void Page24(PageModel& page, const PageContext& ctx, ContestConfig& r)
 
 void Page25(PageModel& page, const PageContext& ctx, ContestConfig& r)
 {
-    r.cf_ZlStn = Classify(ctx.callText).zl ? 1 : 0;
+    r.cf_ZlStn = Classify(ctx).zl ? 1 : 0;
     AddChoiceAtRow(page, CfgCtrl::CategoryChoice, 0, WaroCategoryRows, 0);
 }
 

@@ -38,6 +38,7 @@ struct PageContext {
     int logCount = 0;              // contacts in the log (CountLoggedContacts)
     bool postContestMode = false;  // the shell's Post-Contest Entry Mode
     wxString runningDbType;        // cf_DbType of the running record
+    bool runningVkTerritories = false;  // the running contest counts VK9 and VK0 calls as VK
     bool dxccAvailable = false;    // the country database is present
     bool askSaveFieldShown = false;  // the "AskSave" interval field exists
     wxString activatedLocators;    // cont_Locators of the contest folder's database

@@ -491,6 +491,10 @@ struct ContestDescriptor {
     bool fourCharacterLocator = false;
     // The saved record marks a VK, ZL or P2 call sign as a VK station.
     bool vkStationByCall = false;
+    // While it is the running contest, calls of the Australian external
+    // territories (VK9, VK0) count as VK calls (arCall::IsVk) wherever the
+    // configuration dialog classifies a call.
+    bool vkTerritoriesAreVk = false;
     // The page offers the switch of the contest radar.
     bool contestRadarSwitch = false;
     // The dialog offers "AskSave": the question whether to log the contact

@@ -29,6 +29,7 @@
 #include "contests/xwmc.h"
 #include "contests/ybdxc.h"
 #include "contests/zqfdc.h"
+#include "core/arcall.h"
 #include "core/dates.h"
 
 #include <array>
@@ -182,4 +183,8 @@ int ContestNumberOfStoredName(const wxString& stored)
     return -1;
 }
 
-ContestNaming RecordNaming() { return {ContestNumberOfStoredName, PaddedContestName}; }
+ContestNaming RecordNaming()
+{
+    return {ContestNumberOfStoredName, PaddedContestName,
+            [](const wxString& callSign) { return arCall(callSign).GetBaseCall(); }};
+}

@@ -658,6 +658,7 @@ ContestDescriptor BuildTransTasman()
     d.logWindows.workedCanWorkDisabled = true;
     d.multiOperator = MultiOperatorRule::MultiCategoryOnly;
     d.participation = ParticipationCheck::VkOrZl;
+    d.vkTerritoriesAreVk = true;
     return d;
 }
 

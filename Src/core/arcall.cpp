@@ -1,7 +1,6 @@
 #include "core/arcall.h"
 
 #include "core/dxccdb.h"
-#include "core/shell_state.h"
 
 #include <algorithm>
 #include <string>
@@ -347,12 +346,12 @@ wxString arCall::VkCallArea() const
     return wxT("VK") + wxString(baseCall[2]);
 }
 
-bool arCall::IsVk() const
+bool arCall::IsVk(bool territoriesCount) const
 {
     const wxString& s = prefix.empty() ? baseCall : prefix;
     if (s.length() < 3)
         return false;
-    if (Config().cf_ContestNo == 3)  // Trans-Tasman Low Bands: VK9 and VK0 count too
+    if (territoriesCount)
         return InList(VkPrefixes, s.Left(2));
     return s[2] != '9' && s[2] != '0' && InList(VkPrefixes, s.Left(2));
 }
@@ -363,12 +362,12 @@ bool arCall::IsZl() const
     return s.length() > 2 && InList(ZlPrefixes, s.Left(3));
 }
 
-bool arCall::IsVkZlPacific()
+bool arCall::IsVkZlPacific(bool vkTerritoriesCount)
 {
     const wxString w = WpxPrefix();
     if (w.length() <= 1)
         return false;
-    if (IsZl() || IsVk())
+    if (IsZl() || IsVk(vkTerritoriesCount))
         return true;
     if (InList(PacificPrefixes, w.Left(2)))
         return true;

@@ -44,9 +44,12 @@ public:
     bool IsValid() const;         // baseCall has the shape of a call sign
     wxString WpxPrefix();         // of prefix, else baseCall (trims baseCall)
     wxString VkCallArea() const;  // "VK" and the call area of an Australian call
-    bool IsVk() const;            // VK9 and VK0 count only in contest 3
+    // An Australian call: of the call areas 1 to 8, or also of the external
+    // territories (VK9, VK0) where `territoriesCount` (the contest's
+    // descriptor says so: ContestDescriptor::vkTerritoriesAreVk).
+    bool IsVk(bool territoriesCount = false) const;
     bool IsZl() const;
-    bool IsVkZlPacific();
+    bool IsVkZlPacific(bool vkTerritoriesCount = false);
     bool IsVkZlP29();
 
     static const char* const VkPrefixes;

@@ -2,7 +2,6 @@
 
 #include "core/file_replace.h"
 
-#include "core/arcall.h"
 #include "core/asker.h"
 #include "core/core_texts.h"
 #include "core/text_field.h"
@@ -202,8 +201,7 @@ ConfigLoadOutcome LoadConfigRecord(const wxString& configFolder, ContestConfig& 
     }
     if (tag == wxT("Ver3a") || tag == wxT("Ver3b")) {
         SetField(record.cf_Version, wxT("Ver3a"));
-        arCall own(GetField(record.cf_OwnCall));
-        SetField(record.cf_BaseCall, own.GetBaseCall());
+        SetField(record.cf_BaseCall, naming.homeCallOf(GetField(record.cf_OwnCall)));
     }
 
     const wxString stored = GetField(record.cf_Contest);

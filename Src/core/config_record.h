@@ -123,10 +123,12 @@ enum class ConfigLoadOutcome { NoFile, Loaded, Abort, Damaged };
 
 // What the loader asks of the contest table: the number of the contest a
 // record's stored name (cf_Contest) names (-1: none), and the name a record
-// stores for a contest number.
+// stores for a contest number; and of the call-sign rules, the home call of
+// a call sign (a record of the older version gets its cf_BaseCall).
 struct ContestNaming {
     int (*numberOfStoredName)(const wxString& stored);
     const char* (*storedName)(int contestNumber);
+    wxString (*homeCallOf)(const wxString& callSign);
 };
 
 // Loads "QuonLog.CF3" from `configFolder` into `record` (which the caller has

@@ -33,6 +33,10 @@ namespace {
 // its configuration only before its first use).
 const bool MemoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+// A fatal report releases the contest database before the program ends;
+// installed before main, so that it holds from the first connection on.
+const bool FatalReleaseInstalled = (SetFatalDatabaseRelease(ResetContestDb), true);
+
 }  // namespace
 
 bool SqliteMemoryCountOff() { return MemoryCountOff; }

@@ -2,7 +2,6 @@
 
 #include "core/asker.h"
 #include "core/core_texts.h"
-#include "core/dbmngr.h"
 
 #include <wx/wxsqlite3.h>
 #include <cstdlib>
@@ -15,6 +14,12 @@ std::function<void()>& ShutdownDuties()
 {
     static std::function<void()> duties;
     return duties;
+}
+
+std::function<void()>& DatabaseRelease()
+{
+    static std::function<void()> release;
+    return release;
 }
 
 std::function<void(int)>& ExitFunction()
@@ -53,7 +58,8 @@ void ReportException(const wxSQLite3Exception& e, const wxString& sourceFile, in
 
     // Orderly end: closing the connection rolls back what was not committed,
     // and the lock file is given up.
-    ResetContestDb();
+    if (DatabaseRelease())
+        DatabaseRelease()();
     if (ShutdownDuties()) {
         auto duties = ShutdownDuties();
         duties();
@@ -72,6 +78,8 @@ void ReportSysError(const wxString&, const wxString&, int code)
 }
 
 void SetFatalShutdownDuties(std::function<void()> duties) { ShutdownDuties() = std::move(duties); }
+
+void SetFatalDatabaseRelease(std::function<void()> release) { DatabaseRelease() = std::move(release); }
 
 void SetFatalExit(std::function<void(int)> exitFunction) { ExitFunction() = std::move(exitFunction); }
 

@@ -23,6 +23,11 @@ void ReportSysError(const wxString& where, const wxString& what, int code);
 // The program's own duties at a fatal end (write the record, the settings).
 void SetFatalShutdownDuties(std::function<void()> duties);
 
+// The first step of the orderly end: the contest database released (its
+// open transaction rolled back with the connection, the connection and the
+// lock file given up).  The database layer installs it (core/dbmngr.cpp).
+void SetFatalDatabaseRelease(std::function<void()> release);
+
 // How the process finally ends after a fatal report; tests replace it with
 // one that throws FatalEnd instead of exiting.
 void SetFatalExit(std::function<void(int status)> exitFunction);

@@ -333,6 +333,9 @@ TEST(ContestTable, ConfigurationPageAndDateRules)
         }
         const bool noContest = contest == 0 || contest == 26 || contest < 0 || contest >= ContestCount;
         EXPECT_EQ(described.configPage == ConfigPage::ChooseContest, noContest) << contest;
+        // The territories' calls (VK9, VK0) count as VK calls in the contest
+        // between the VK and ZL stations only.
+        EXPECT_EQ(described.vkTerritoriesAreVk, described.participation == ParticipationCheck::VkOrZl) << contest;
     }
 }
 

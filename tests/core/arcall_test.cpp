@@ -227,7 +227,7 @@ TEST(ArcallRegionTest, VkZlAndPacific)
     ShellReset reset;
     struct Case {
         const char* call;
-        bool vk, vkContest3, zl, pacific, p29;
+        bool vk, vkWithTerritories, zl, pacific, p29;
     };
     const std::vector<Case> cases = {
         {"VK3ABC", true, true, false, true, true},
@@ -250,13 +250,12 @@ TEST(ArcallRegionTest, VkZlAndPacific)
         {"K", false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        Config().cf_ContestNo = 0;
         arCall a(wxString::FromUTF8(c.call));
         EXPECT_EQ(a.IsVk(), c.vk) << c.call;
         EXPECT_EQ(a.IsZl(), c.zl) << c.call;
         EXPECT_EQ(a.IsVkZlPacific(), c.pacific) << c.call;
         EXPECT_EQ(a.IsVkZlP29(), c.p29) << c.call;
-        Config().cf_ContestNo = 3;
-        EXPECT_EQ(a.IsVk(), c.vkContest3) << c.call << " in contest 3";
+        EXPECT_EQ(a.IsVk(true), c.vkWithTerritories) << c.call << " where the territories count";
+        EXPECT_EQ(a.IsVkZlPacific(true), c.pacific || c.vkWithTerritories) << c.call << " where the territories count";
     }
 }
