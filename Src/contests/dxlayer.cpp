@@ -18,6 +18,7 @@
 #include "core/station_network.h"
 #include "contests/stat_bins.h"
 
+#include <wx/hashmap.h>
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
@@ -824,6 +825,8 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
     ScopedStationSet counted(table, scope);
     // One contact filled row after row: its texts keep their room.
     ScanContact contact;
+    // The texts of each country filled in, kept once for all its rows.
+    std::unordered_map<wxString, std::pair<ScanText, ScanText>, wxStringHash, wxStringEqual> filled;
     for (const std::size_t r : TimeOrder(table)) {
         ScanRow& row = table.rows[r];
         if (!row.selected)
@@ -833,9 +836,15 @@ void ScanDxCase(ScanTable& table, const ScanContext& context, const DxRules& rul
         if (fill && Blank(row.country)) {
             const wxString found = Trimmed(countries.LookupCountry(Text(row.callSign), -1));
             if (!found.empty()) {
-                const DxCountry split = DxSplitCountry(found);
-                row.country = table.Keep(Bytes(split.country));
-                row.contnt = table.Keep(Bytes(split.continent));
+                auto texts = filled.find(found);
+                if (texts == filled.end()) {
+                    const DxCountry split = DxSplitCountry(found);
+                    texts = filled.emplace(found, std::make_pair(table.Keep(Bytes(split.country)),
+                                                                 table.Keep(Bytes(split.continent))))
+                                .first;
+                }
+                row.country = texts->second.first;
+                row.contnt = texts->second.second;
                 row.countryFilled = true;
             }
         }

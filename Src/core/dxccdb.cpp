@@ -313,7 +313,9 @@ public:
         if (--holds_ == 0) {
             heldKnown_ = false;
             heldIndex_.reset();
-            found_.clear();
+            std::unordered_map<std::string, std::uint32_t>().swap(found_);
+            std::vector<wxString>().swap(countries_);
+            std::unordered_map<wxString, std::uint32_t, wxStringHash, wxStringEqual>().swap(countryNumbers_);
         }
     }
     // The country of a call found under the hold, by call and flags.
@@ -325,15 +327,23 @@ public:
         const auto it = found_.find(key);
         if (it == found_.end())
             return false;
-        country = it->second;
+        country = countries_[it->second];
         return true;
     }
+    // A pass over a log of many different calls (each worked once) would
+    // hold one entry a contact: the calls remembered are bounded, and each
+    // country's text is kept once.
     void Remember(const std::string& key, const wxString& country)
     {
         std::lock_guard<std::mutex> hold(mutex_);
-        if (holds_ > 0)
-            found_[key] = country;
+        if (holds_ == 0 || found_.size() >= RememberedCalls)
+            return;
+        const auto number = countryNumbers_.try_emplace(country, static_cast<std::uint32_t>(countries_.size()));
+        if (number.second)
+            countries_.push_back(country);
+        found_.emplace(key, number.first->second);
     }
+    static constexpr std::size_t RememberedCalls = 1 << 16;
 
 private:
     std::mutex mutex_;
@@ -341,7 +351,9 @@ private:
     std::atomic<int> holding_{0};  // the same, read without the lock
     bool heldKnown_ = false;
     std::shared_ptr<const CountryIndex> heldIndex_;
-    std::unordered_map<std::string, wxString> found_;
+    std::unordered_map<std::string, std::uint32_t> found_;  // call and flags: the country's number
+    std::vector<wxString> countries_;                        // each country found, by its number
+    std::unordered_map<wxString, std::uint32_t, wxStringHash, wxStringEqual> countryNumbers_;
     bool known_ = false;
     bool exists_ = false;
     FileStamp stamp_;

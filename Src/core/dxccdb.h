@@ -152,8 +152,9 @@ private:
 
 // While one lives, every lookup uses the country file as it was when the
 // first of them began, without asking the system again, and the country of
-// a call asked again is not worked out again: a pass over the whole log sees
-// one country file from its first contact to its last.  Holds may nest.
+// a call asked again is not worked out again (up to a bound of calls
+// remembered): a pass over the whole log sees one country file from its
+// first contact to its last.  Holds may nest.
 class CountryFileHold {
 public:
     CountryFileHold();

@@ -602,25 +602,13 @@ std::set<std::string> WrittenColumns(const std::vector<unsigned>& changed, bool 
 
 }  // namespace
 
-int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting)
-{
-    std::vector<unsigned> changed(table.rows.size());
-    std::map<unsigned, std::size_t> rowsOfMask;
-    int written = 0;
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        if ((changed[r] = ChangedColumns(table, table.rows[r])) != 0) {
-            ++rowsOfMask[changed[r]];
-            ++written;
-        }
-    const bool fills = std::any_of(table.rows.begin(), table.rows.end(),
-                                   [](const ScanRow& row) { return row.selected && row.countryFilled; });
-    if (written == 0 && !fills)
-        return 0;
-    if (beforeWriting)
-        beforeWriting();
-    sqlite3* handle = HandleOf(db);
-    IndexesSetAside setAside(handle, WrittenColumns(changed, fills), static_cast<std::size_t>(written));
+namespace {
 
+// Writes the rows of `table` whose columns `changed` names (and the
+// countries filled in); every memory it takes is given back on return.
+void WriteChangedRows(sqlite3* handle, const ScanTable& table, const std::vector<unsigned>& changed,
+                      const std::map<unsigned, std::size_t>& rowsOfMask, bool fills)
+{
     // Countries filled in by the case.
     if (fills) {
         RawStatement fill(handle, "UPDATE contLog SET sql_Country = ?, sql_Contnt = ? WHERE sql_rowId = ?;");
@@ -750,8 +738,49 @@ int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::fun
         st->Bind(p, group->rowIds);
         st->Run();
     }
+}
+
+// WriteScanTable; `release`, when given, is the table itself, emptied once
+// its rows are written: the log's indexes are then built again (a sort of
+// the whole log) in the memory the table held.
+int WriteScanRows(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting,
+                  ScanTable* release)
+{
+    std::vector<unsigned> changed(table.rows.size());
+    std::map<unsigned, std::size_t> rowsOfMask;
+    int written = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        if ((changed[r] = ChangedColumns(table, table.rows[r])) != 0) {
+            ++rowsOfMask[changed[r]];
+            ++written;
+        }
+    const bool fills = std::any_of(table.rows.begin(), table.rows.end(),
+                                   [](const ScanRow& row) { return row.selected && row.countryFilled; });
+    if (written == 0 && !fills)
+        return 0;
+    if (beforeWriting)
+        beforeWriting();
+    sqlite3* handle = HandleOf(db);
+    IndexesSetAside setAside(handle, WrittenColumns(changed, fills), static_cast<std::size_t>(written));
+    WriteChangedRows(handle, table, changed, rowsOfMask, fills);
+    if (release) {
+        std::vector<unsigned>().swap(changed);
+        *release = ScanTable();
+    }
     setAside.Finish();
     return written;
+}
+
+}  // namespace
+
+int WriteScanTable(wxSQLite3Database& db, const ScanTable& table, const std::function<void()>& beforeWriting)
+{
+    return WriteScanRows(db, table, beforeWriting, nullptr);
+}
+
+int WriteScanTable(wxSQLite3Database& db, ScanTable&& table, const std::function<void()>& beforeWriting)
+{
+    return WriteScanRows(db, table, beforeWriting, &table);
 }
 
 void RunScanMults(const ContestDescriptor& described, ScanTable& table, const ScanContext& context,
@@ -844,7 +873,7 @@ ScanOutcome RunOnTable(const ContestDescriptor& described, const wxString& band,
                     // Only those the contest's grid reads: any other is
                     // counted when it is read next.  A pass that changes
                     // nothing keeps them.
-                    WriteScanTable(db, table, [&]() { DropLogTotals(db); });
+                    WriteScanTable(db, std::move(table), [&]() { DropLogTotals(db); });
                 }
                 CountLogTotalsAgain(db, FirstGridGroupings(described));
                 db.Commit();

@@ -380,3 +380,7 @@ void RestoreRows(ScanTable& table, std::vector<ScanRow>&& rows);
 // the first write (never when nothing changes).
 int WriteScanTable(wxSQLite3Database& db, const ScanTable& table,
                    const std::function<void()>& beforeWriting = {});
+// The same, the table's memory given back once its rows are written, before
+// the log's indexes set aside are built again: the pass's table and the
+// sort of the whole log are not held at once.  The table is left empty.
+int WriteScanTable(wxSQLite3Database& db, ScanTable&& table, const std::function<void()>& beforeWriting = {});
