@@ -19,18 +19,12 @@ class wxChoice;
 class wxGrid;
 class wxPanel;
 class wxRadioBox;
-class wxSpinButton;
-class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 class msTextCtrl;
 class StatusBox;
 class FrequencyBox;
-class LgngChild;
-class VLogChild;
-class WrkdChild;
-class StatChild;
 
 // Control, command and timer identifiers of the main window.
 enum QuonFrameId : int {
@@ -111,21 +105,12 @@ public:
     virtual void ServeKeyTypedBefore(const msTextCtrl* field) = 0;
 
     // --- The strips and their controls ----------------------------------------
-    wxPanel* topPanel = nullptr;
     wxPanel* leftPanel = nullptr;
     wxPanel* entryPanel = nullptr;
     wxPanel* rightPanel = nullptr;
-    wxPanel* bottomLeftPanel = nullptr;
     wxPanel* bottomRightPanel = nullptr;
-    wxPanel* clientArea = nullptr;  // the area between the strips
-    wxStaticBox* dateTimeBox = nullptr;
-    std::int32_t shownDay = -1;
-    std::int32_t shownSecond = -1;
     wxString manualDate, manualTime;
     wxString qsoStartDate, qsoStartTime;
-    std::int64_t tickTime = 0;  // clock reading (ms since 1970) of the last tick
-    wxColour buttonColour;
-    wxButton* allLogButton = nullptr;
     wxButton* workedListButton = nullptr;
     wxButton* statisticsButton = nullptr;
     wxString msgText1, msgText2;
@@ -144,19 +129,13 @@ public:
     wxRadioBox* workedTypeBox = nullptr;
     wxStaticText* workedTypeLabel = nullptr;
     wxStaticText* workedTypeKeys = nullptr;
-    wxStaticText* callSignLabel = nullptr;
     wxStaticText* exchSentLabel = nullptr;
     wxStaticText* nmbRcvdLabel = nullptr;
     wxStaticText* nameCmntLabel = nullptr;
     wxStaticText* startTimeLabel = nullptr;
     wxStaticText* fifthLabel = nullptr;
-    wxStaticText* aerialLabel = nullptr;
-    wxStaticText* f2Hint = nullptr;
     wxStaticText* f4Hint = nullptr;
-    wxStaticText* f5Hint = nullptr;
     wxStaticText* f6Hint = nullptr;
-    wxStaticText* f7Hint = nullptr;
-    wxStaticText* f8Hint = nullptr;
     msTextCtrl* callSign = nullptr;
     msTextCtrl* exchSent = nullptr;
     msTextCtrl* nmbRcvd = nullptr;
@@ -165,60 +144,36 @@ public:
     msTextCtrl* focusField = nullptr;
     wxCheckBox* entrySeqCheck = nullptr;
     wxCheckBox* timeToGoCheck = nullptr;
-    wxCheckBox* prefixCheck = nullptr;
     wxCheckBox* digCheck = nullptr;
     wxCheckBox* echoLinkCheck = nullptr;
     wxCheckBox* showAllCheck = nullptr;
-    wxSpinButton* dateSpin = nullptr;
-    wxSpinButton* hourSpin = nullptr;
-    wxSpinButton* minuteSpin = nullptr;
     StatusBox* statusBox = nullptr;
     FrequencyBox* freqBox = nullptr;
-    wxStaticText* dateLabel = nullptr;
-    wxStaticText* timeLabel = nullptr;
     wxStaticText* infoLabel1 = nullptr;
     wxStaticText* infoLabel2 = nullptr;
     wxStaticText* msgLine1 = nullptr;
     wxStaticText* msgLine2 = nullptr;
-    // The "< Enter >" key hint under Log QSO; hidden while a message in line
-    // 2 runs under it.
-    wxStaticText* enterHint = nullptr;
-    wxStaticText* bannerLabel = nullptr;
-    wxStaticText* masterDbLabel = nullptr;
-    wxStaticText* setSerialLabel = nullptr;
-    wxStaticText* trvtrLabel = nullptr;
     std::int32_t layoutBottom = 0;
     std::int32_t qsoCounter = 0;
     // Whether the last Log QSO stored its contact: set by the contest's
     // panel as it shows the outcome.
     bool logQsoStored = false;
     wxButton* clearButton = nullptr;
-    wxButton* logQsoButton = nullptr;
     wxButton* editQsoButton = nullptr;
-    wxButton* helpButton = nullptr;
     wxButton* pocHelpButton = nullptr;
     wxButton* configButton = nullptr;
     wxButton* recallButton = nullptr;
     wxButton* viewLogButton = nullptr;
-    wxButton* aboutButton = nullptr;
-    wxButton* backupButton = nullptr;
     wxButton* shireButton = nullptr;
-    wxButton* setSerialButton = nullptr;
-    wxButton* startNetButton = nullptr;
-    wxButton* logNetButton = nullptr;
     wxGrid* logGrid = nullptr;
-    wxGrid* vlogGrid = nullptr;
     GridCellKeys logGridRows;
     std::int32_t gridRowCount = 0;
     wxTextCtrl* summaryText = nullptr;
     wxTextCtrl* otherText = nullptr;
-    wxTextCtrl* netStatusText = nullptr;
     wxStaticText* summaryTitle = nullptr;
     wxStaticText* summaryHeader = nullptr;
     wxStaticText* otherTitle = nullptr;
     wxStaticText* otherHeader = nullptr;
-    wxStaticText* netStatusLabel = nullptr;
-    wxStaticText* canWorkLabel = nullptr;
     wxChoice* spListChoice = nullptr;
     wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
     wxStaticText* noticeLabel = nullptr;
@@ -227,15 +182,9 @@ public:
     // followed by cf_CanadaName (set up with contest 14).
     wxString sideCountryText;
     wxCheckBox* netStatCheck = nullptr;
-    wxSortedArrayString canWorkBands;
     wxStaticText* scoreLabel1 = nullptr;
     wxStaticText* scoreLabel2 = nullptr;
     wxStaticText* scoreLabel3 = nullptr;
-    LgngChild* lgngChild = nullptr;
-    VLogChild* vlogChild = nullptr;
-    WrkdChild* wrkdChild = nullptr;
-    StatChild* statChild = nullptr;
-    std::int32_t skipLogFocus = 0;
 
 protected:
     bool refusalStands = false;  // the message lines hold a refusal of Log QSO

@@ -24,8 +24,15 @@
 #include <vector>
 
 class wxGridEvent;
+class wxSpinButton;
 class wxSpinEvent;
+class wxStaticBox;
+class LgngChild;
+class VLogChild;
+class WrkdChild;
+class StatChild;
 class ContestPanel;
+struct SpinStep;  // shell/manual_time.h
 enum class EntryField;  // shell/entry_rules.h
 
 
@@ -202,6 +209,47 @@ public:
     void ApplyTrvtrCode(int code);
     void FindTrvtr(int code);
 
+    // The log windows, the colour of their buttons, the All Log grid, and
+    // the boxes of the right strip that the logging window fills.
+    wxColour buttonColour;
+    wxButton* allLogButton = nullptr;
+    wxGrid* vlogGrid = nullptr;
+    wxTextCtrl* netStatusText = nullptr;
+    wxStaticText* netStatusLabel = nullptr;
+    wxStaticText* canWorkLabel = nullptr;
+    wxSortedArrayString canWorkBands;
+    LgngChild* lgngChild = nullptr;
+    VLogChild* vlogChild = nullptr;
+    WrkdChild* wrkdChild = nullptr;
+    StatChild* statChild = nullptr;
+
+    // The frame's own controls that the window tests look at; no contest
+    // panel sees them.
+    wxPanel* topPanel = nullptr;
+    wxPanel* bottomLeftPanel = nullptr;
+    wxStaticBox* dateTimeBox = nullptr;
+    wxStaticText* callSignLabel = nullptr;
+    wxStaticText* aerialLabel = nullptr;
+    wxStaticText* f2Hint = nullptr;
+    wxStaticText* f5Hint = nullptr;
+    wxStaticText* f7Hint = nullptr;
+    wxStaticText* f8Hint = nullptr;
+    wxCheckBox* prefixCheck = nullptr;
+    wxSpinButton* dateSpin = nullptr;
+    wxSpinButton* hourSpin = nullptr;
+    wxSpinButton* minuteSpin = nullptr;
+    wxStaticText* dateLabel = nullptr;
+    wxStaticText* timeLabel = nullptr;
+    // The "< Enter >" key hint under Log QSO; hidden while a message in line
+    // 2 runs under it.
+    wxStaticText* enterHint = nullptr;
+    wxStaticText* masterDbLabel = nullptr;
+    wxStaticText* trvtrLabel = nullptr;
+    wxButton* logQsoButton = nullptr;
+    wxButton* helpButton = nullptr;
+    wxButton* startNetButton = nullptr;
+    wxButton* logNetButton = nullptr;
+
     wxTimer tickTimer;
     wxTimer setupTimer;
     wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
@@ -214,6 +262,10 @@ private:
     void MakeStationLogStartButton(const wxColour& colour);
     // The date label, centred on its text.
     void ShowDateLabel(const wxString& text);
+    // The manual clock's date and time texts, with its spinners beside them
+    // in the clock box; a spinner's step shown.
+    void ShowManualClock(const wxString& date, const wxString& time);
+    void ShowSpinStep(const SpinStep& step);
     // The contest's own entry controls, chosen by the contest number.
     void CreateContestCtrls();
     // The redraw of the logging window's grid and of the other log windows;
@@ -261,6 +313,18 @@ private:
     // that acts at once; `typedIn` is the field it was typed in, if any.
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
+
+    // The frame's own controls and state, which no contest panel sees.
+    wxPanel* clientArea = nullptr;  // the area between the strips
+    std::int32_t shownDay = -1;
+    std::int32_t shownSecond = -1;
+    std::int64_t tickTime = 0;  // clock reading (ms since 1970) of the last tick
+    wxStaticText* bannerLabel = nullptr;
+    wxStaticText* setSerialLabel = nullptr;
+    wxButton* aboutButton = nullptr;
+    wxButton* backupButton = nullptr;
+    wxButton* setSerialButton = nullptr;
+    std::int32_t skipLogFocus = 0;
 
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
