@@ -1,6 +1,6 @@
 #include "contests/entry_screen_ui.h"
 
-EntryScreen* MainScreen = nullptr;
+const PanelRoles* MainScreen = nullptr;
 wxStaticText* ContestClockLabel = nullptr;
 wxStaticText* PeriodClockLabel = nullptr;
 wxStaticText* ActivationLabel = nullptr;

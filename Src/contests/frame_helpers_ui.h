@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class msTextCtrl;
-class EntryScreen;
+struct PanelRoles;
 class wxStaticBox;
 class wxStaticText;
 class wxWindow;
@@ -80,4 +80,4 @@ public:
 // back to the call field when its list closes and leaves the choice with the
 // focus (Esc, or the same item picked again): the operator's next key
 // belongs to the call, not to the choice.
-void ReturnKeysWhenActivationListCloses(EntryScreen& frame);
+void ReturnKeysWhenActivationListCloses(const PanelRoles& frame);

@@ -84,16 +84,16 @@ void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
     if (MainScreen)
-        MainScreen->ServeKeyTypedBefore(this);
-    const EntryScreen* frame = MainScreen;
+        MainScreen->fields.ServeKeyTypedBefore(this);
+    const PanelRoles* frame = MainScreen;
     const bool spaceQueues =
-        frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
+        frame && ((frame->fields.callSign && frame->fields.callSign->hasFocus) || (frame->fields.nmbRcvd && frame->fields.nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
         // Keys that move the focus or write the entry fields act now; the
         // others wait for the periodic routine.
         if (MainScreen)
-            MainScreen->ServeEntryKey(this);
+            MainScreen->fields.ServeEntryKey(this);
         break;
     case KeyVerdict::Refuse:
         wxBell();

@@ -201,7 +201,7 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     MainFrame = this;
-    MainScreen = this;
+    MainScreen = &panelRoles_;
     // The grid shows the totals it has while another station's contact is
     // counted aside, and the count once it is there.
     SetKeptGroupsCountedHandler([] {
@@ -393,7 +393,7 @@ QuonFrame::~QuonFrame()
     FontWindow = nullptr;
     if (MainFrame == this)
         MainFrame = nullptr;
-    if (MainScreen == this)
+    if (MainScreen == &panelRoles_)
         MainScreen = nullptr;
 }
 
@@ -508,7 +508,7 @@ void QuonFrame::CreateContestCtrls()
     // none).
     const int contest = Shell().ContestNumber;
     if (ContestPanel* panel = PanelOf(contest))
-        panel->CreateCtrls(*this);
+        panel->CreateCtrls(panelRoles_);
     // The name or country database of the contest is brought up to date
     // before the first contact (contest_setup_ui.cpp).
     RefreshSetupReferenceDb(contest);
@@ -921,11 +921,11 @@ void QuonFrame::LayoutForSize()
             break;
         case ActivationDisplay::ShireChoice:
             if (ActivationLabel && panel)
-                panel->CreateActivationChoice(*this, l.height);
+                panel->CreateActivationChoice(panelRoles_, l.height);
             break;
         case ActivationDisplay::LocatorChoice:
             if (ActivationChoice && panel)
-                panel->CreateActivationChoice(*this, l.height - 135);
+                panel->CreateActivationChoice(panelRoles_, l.height - 135);
             break;
         }
     }

@@ -3,9 +3,10 @@
 // layout for the window's size and the title.  The log windows are frames of
 // their own owned by this one.
 //
-// It is the entry screen the contests' panels work on (contests/
-// entry_screen_ui.h): the controls are members of that, and the frame holds
-// the panel of the contest set up.
+// It plays the roles the contests' panels work on (contests/
+// contest_panel_ui.h): the entry fields, the strips, the message lines and
+// the services; the frame holds the panel of the contest set up and hands it
+// those roles.
 #pragma once
 
 #include "contests/entry_screen_ui.h"
@@ -42,7 +43,11 @@ enum class EntryField;  // shell/entry_rules.h
 // call field takes keys (the start-up benchmark's finish line).
 inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
 
-class QuonFrame : public wxFrame, public EntryScreen {
+class QuonFrame : public wxFrame,
+                  public EntryFieldControls,
+                  public ScreenStrips,
+                  public MessageLines,
+                  public ScreenServices {
 public:
     QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
@@ -176,10 +181,17 @@ public:
     // The panel of `contest` (made anew when the contest changed); null for
     // a contest without one.
     ContestPanel* PanelOf(int contest);
+    // The roles of this window that the panels work on.
+    const PanelRoles& Roles() const { return panelRoles_; }
 
     // The entry screen's window and its message lines (log_qso_ui.cpp).
     wxWindow* Window() override { return this; }
     void ShowLogMessages(const wxString& line1, const wxString& line2, bool refused) override;
+    // What a panel asks of the frame's buttons (log_qso_ui.cpp).
+    void DisableWorkedList() override;
+    void DisableStatistics() override;
+    void EndRecall() override;
+    void UnmarkQsoStart() override;
 
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
@@ -247,6 +259,13 @@ public:
     wxStaticText* trvtrLabel = nullptr;
     wxButton* logQsoButton = nullptr;
     wxButton* helpButton = nullptr;
+    wxButton* workedListButton = nullptr;
+    wxButton* statisticsButton = nullptr;
+    wxButton* clearButton = nullptr;
+    wxButton* editQsoButton = nullptr;
+    wxButton* configButton = nullptr;
+    wxButton* recallButton = nullptr;
+    wxButton* viewLogButton = nullptr;
     wxButton* startNetButton = nullptr;
     wxButton* logNetButton = nullptr;
 
@@ -339,6 +358,7 @@ private:
     bool WaitingForTotalsAhead();
     TickCounter ticks_;  // PendingTicks
     std::unique_ptr<ContestPanel> contestPanel_;  // the window part of the contest set up
+    const PanelRoles panelRoles_{*this, *this, *this, *this};
     int panelContest_ = -1;                       // its contest number
 
     wxDECLARE_EVENT_TABLE();
