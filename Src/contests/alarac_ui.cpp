@@ -155,7 +155,7 @@ public:
             screen.strips.echoLinkCheck = new wxCheckBox(screen.strips.rightPanel, IdEchoLinkCheck, T(texts::AlEchoLink),
                                                   wxPoint(150, 310));
 
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (screen.messages.PainterMayWriteMessages() && !model.warning.empty()) {
             screen.messages.msgText2 = model.warning;
             if (screen.messages.msgLine2)

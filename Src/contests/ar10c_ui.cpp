@@ -71,7 +71,7 @@ public:
         // A code that is none of the country's: the fields turn yellow, unless
         // the call is already red for a repeat.
         if (hints.codeWarning && entryStatus_ <= 0)
-            ColourEntryFields(EntryStatusColour::Warning, Colours{}, true);
+            ColourEntryFields(screen.fields, EntryStatusColour::Warning, Colours{}, true);
     }
 
 private:

@@ -454,12 +454,13 @@ void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, 
         ContestClockLabel = MakeLabel(frame.strips.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
 }
 
-void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep)
+void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour, const Colours& modeColours,
+                       bool beep)
 {
     if (statusColour) {
-        SetEntryStatusColour colour(*statusColour);
+        SetEntryStatusColour colour(fields, *statusColour);
     } else {
-        SetEntryColours colours(ColourOf(modeColours.text), ColourOf(modeColours.background));
+        SetEntryColours colours(fields, ColourOf(modeColours.text), ColourOf(modeColours.background));
     }
     if (beep)
         wxBell();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GridHost;
+class EntryFieldControls;
 struct PanelRoles;
 class wxRadioBox;
 class wxWindow;
@@ -114,7 +115,8 @@ void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, 
 
 // The entry colours of a verdict: 5 (duplicate) or 6 (warning) with the
 // beep, else the mode colours.
-void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep);
+void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour, const Colours& modeColours,
+                       bool beep);
 
 // The score label of the left panel, made again at `pos`.
 void ShowScoreLabel(const PanelRoles& frame, const wxString& text, int x, int y);

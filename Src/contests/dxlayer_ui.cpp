@@ -76,7 +76,7 @@ int PaintDxGrid(GridHost& panel, const PanelRoles& screen, const DxGridRules& ru
         SetLabelText(frame->messages.msgLine1, model.message);
     }
     ShowRigStatusAndClock(*frame, 290, false, 370);
-    ColourEntryFields(model.entryStatusColour, model.entryColours, model.beep);
+    ColourEntryFields(screen.fields, model.entryStatusColour, model.entryColours, model.beep);
     if (model.showSummary) {
         if (rules.summary) {
             const SummaryBoxPlace place{texts::DxSummaryTitle, summaryHeader, 20, 40, wxSize(195, 150), false};

@@ -63,9 +63,6 @@ enum QuonFrameId : int {
     IdTotalsWaitTimer = 6421,
 };
 
-// The roles of the main window while it exists.
-extern const PanelRoles* MainScreen;
-
 // Labels and the pick list of the right strip that outlive a contest's
 // redraw: the contest clock, the period clock, the activated locator or
 // shire (a label, or a choice of them).

@@ -103,17 +103,16 @@ void StatusBox::SetLine2(const wxString& text) { SetStatusLine(line2, text); }
 
 // ---------------------------------------------------------------------------
 
-ManFrqCheck::ManFrqCheck(const wxString& text)
+ManFrqCheck::ManFrqCheck(const ScreenStrips& strips, const wxString& text)
 {
     Shell().ManualFreqText = text;
-    const PanelRoles* frame = MainScreen;
     wxString selected;
-    if (frame && frame->strips.bandBox && frame->strips.bandBox->GetSelection() != wxNOT_FOUND)
-        selected = frame->strips.bandBox->GetStringSelection();
+    if (strips.bandBox && strips.bandBox->GetSelection() != wxNOT_FOUND)
+        selected = strips.bandBox->GetStringSelection();
     const ManualFreqVerdict verdict = CheckManualFreq(text, selected);
     ok = verdict.ok ? 1 : 0;
 
-    msTextCtrl* field = frame && frame->strips.freqBox ? frame->strips.freqBox->text : nullptr;
+    msTextCtrl* field = strips.freqBox ? strips.freqBox->text : nullptr;
     if (!field)
         return;
     switch (verdict.look) {
@@ -133,19 +132,16 @@ ManFrqCheck::ManFrqCheck(const wxString& text)
     field->Refresh();
 }
 
-SetEntryStatusColour::SetEntryStatusColour(int code)
+SetEntryStatusColour::SetEntryStatusColour(const EntryFieldControls& fields, int code)
 {
     const auto colours = EntryStatusColours(code);
     if (colours)
-        SetEntryColours(ColourOf(colours->text), ColourOf(colours->background));
+        SetEntryColours(fields, ColourOf(colours->text), ColourOf(colours->background));
 }
 
-SetEntryColours::SetEntryColours(const wxColour& text, const wxColour& background)
+SetEntryColours::SetEntryColours(const EntryFieldControls& fields, const wxColour& text, const wxColour& background)
 {
-    const PanelRoles* frame = MainScreen;
-    if (!frame)
-        return;
-    for (msTextCtrl* field : {frame->fields.callSign, frame->fields.exchSent, frame->fields.nmbRcvd, frame->fields.nameCmnt}) {
+    for (msTextCtrl* field : {fields.callSign, fields.exchSent, fields.nmbRcvd, fields.nameCmnt}) {
         if (!field)
             continue;
         field->SetBackgroundColour(background);

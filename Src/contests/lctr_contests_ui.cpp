@@ -118,8 +118,8 @@ void MakeManualFreqBox(const PanelRoles& frame)
         frame.strips.freqBox->text->ChangeValue(Shell().ManualFreqText);
         // Each change is checked against the band and kept for the next
         // redraw, which makes the box again.
-        frame.strips.freqBox->text->Bind(wxEVT_TEXT, [](wxCommandEvent& event) {
-            ManFrqCheck check(event.GetString());
+        frame.strips.freqBox->text->Bind(wxEVT_TEXT, [&strips = frame.strips](wxCommandEvent& event) {
+            ManFrqCheck check(strips, event.GetString());
             event.Skip();
         });
     }
@@ -133,7 +133,7 @@ void ShowLocatorGrid(GridHost& panel, const PanelRoles& frame, const LocatorGrid
     if (model.callEntered && !name.empty() && frame.fields.nameCmnt && frame.fields.focusField != frame.fields.nameCmnt) {
         frame.fields.nameCmnt->OfferUnlessTyped(name);
     }
-    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+    ColourEntryFields(frame.fields, model.entryStatusColour, model.modeColours, model.beep);
     if (model.writeWarning && frame.messages.PainterMayWriteMessages()) {
         frame.messages.msgText1 = model.warning;
         if (frame.messages.msgLine1)

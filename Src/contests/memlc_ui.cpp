@@ -54,7 +54,7 @@ public:
             SetLabelText(screen.messages.msgLine1, model.message);
         }
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (model.showScore)
             ShowScoreLabels(screen, model.score, 10, 250, 40);
         if (model.callEntered)

@@ -83,17 +83,16 @@ void msTextCtrl::SelectOffer()
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
-    if (MainScreen)
-        MainScreen->fields.ServeKeyTypedBefore(this);
-    const PanelRoles* frame = MainScreen;
-    const bool spaceQueues =
-        frame && ((frame->fields.callSign && frame->fields.callSign->hasFocus) || (frame->fields.nmbRcvd && frame->fields.nmbRcvd->hasFocus));
+    if (fields_)
+        fields_->ServeKeyTypedBefore(this);
+    const bool spaceQueues = fields_ && ((fields_->callSign && fields_->callSign->hasFocus) ||
+                                         (fields_->nmbRcvd && fields_->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
         // Keys that move the focus or write the entry fields act now; the
         // others wait for the periodic routine.
-        if (MainScreen)
-            MainScreen->fields.ServeEntryKey(this);
+        if (fields_)
+            fields_->ServeEntryKey(this);
         break;
     case KeyVerdict::Refuse:
         wxBell();

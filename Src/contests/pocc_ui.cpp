@@ -49,7 +49,8 @@ public:
             screen.fields.fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
             DestroyContestControl(screen.fields.fifthField);
             screen.fields.fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450),
-                                               wxSize(90, 25), wxTE_PROCESS_TAB);
+                                                      wxSize(90, 25), wxTE_PROCESS_TAB);
+            screen.fields.fifthField->ServeKeysWith(&screen.fields);
             DestroyContestControl(screen.fields.f4Hint);
             screen.fields.f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
             DestroyContestControl(screen.strips.pocHelpButton);

@@ -62,7 +62,7 @@ public:
             ShowCallCountry(screen, input.callText, 15, 80);
         else
             DestroyContestControl(screen.strips.countryCtrls[1]);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (screen.fields.focusField)
             screen.fields.focusField->SetFocus();
     }

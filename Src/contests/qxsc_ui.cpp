@@ -47,7 +47,7 @@ public:
 
         ShowGridModel(grid, screen, model, width, wxT("QxPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (model.showScore)
             ShowScoreLabel(screen, model.scoreText, 10, 270);
         if (screen.fields.focusField)

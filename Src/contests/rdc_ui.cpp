@@ -175,10 +175,10 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
     // Entry colours and the name notice.
     const bool duplicate = model.entryStatusColour == EntryStatusColour::Duplicate;
     if (duplicate) {
-        SetEntryStatusColour colour(EntryStatusColour::Duplicate);
+        SetEntryStatusColour colour(screen.fields, EntryStatusColour::Duplicate);
         wxBell();
     } else {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
         if (screen.fields.nameCmnt && Trimmed(screen.fields.nameCmnt->GetValue()).empty() && screen.strips.entryPanel)
             ShowNameNotice(screen, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
     }
@@ -202,9 +202,9 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 
     // Call warnings, when no duplicate was found.
     if (!duplicate) {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
         if (model.entryStatusColour == EntryStatusColour::Warning) {
-            SetEntryStatusColour colour(EntryStatusColour::Warning);
+            SetEntryStatusColour colour(screen.fields, EntryStatusColour::Warning);
             wxBell();
         }
         if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {

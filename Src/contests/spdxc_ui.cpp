@@ -87,11 +87,11 @@ public:
         if (!model.dx.callEntered)
             warnBell_ = 1;
         if (entryStatus_ == 1) {
-            ColourEntryFields(EntryStatusColour::Duplicate, model.dx.entryColours, true);
+            ColourEntryFields(screen.fields, EntryStatusColour::Duplicate, model.dx.entryColours, true);
         } else if (earnsPoints_ && provinceKnown_) {
-            ColourEntryFields(std::nullopt, model.dx.entryColours, false);
+            ColourEntryFields(screen.fields, std::nullopt, model.dx.entryColours, false);
         } else {
-            ColourEntryFields(std::nullopt, model.dx.entryColours, false);
+            ColourEntryFields(screen.fields, std::nullopt, model.dx.entryColours, false);
             if (!earnsPoints_)
                 Yellow(screen.fields.callSign);
             if (!provinceKnown_)

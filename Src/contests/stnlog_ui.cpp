@@ -59,10 +59,12 @@ public:
             look->DecRef();
     }
 
-    // `header` labels every column.
-    void Show(SlGridModel model, int rows, const TextWidth& width, const wxString& header)
+    // `header` labels every column; `keys` are the grid's contact keys,
+    // filled in as the columns come into view.
+    void Show(SlGridModel model, int rows, const TextWidth& width, const wxString& header, GridCellKeys* keys)
     {
         header_ = header;
+        keys_ = keys;
         model_ = std::move(model);
         rows_ = std::max(1, rows);
         width_ = width;
@@ -126,9 +128,9 @@ private:
             Column read;
             read.contacts = model_.contactsAt(column * rows, rows);
             read.dateShown = SlDatesShown(read.contacts, rows_);
-            if (MainScreen && MainScreen->strips.logGridRows.GetCount() == Listed())
+            if (keys_ && keys_->GetCount() == Listed())
                 for (std::size_t k = 0; k < read.contacts.size(); ++k)
-                    MainScreen->strips.logGridRows.Set(column * rows + k, read.contacts[k].seq);
+                    keys_->Set(column * rows + k, read.contacts[k].seq);
             it = columns_.emplace(column, std::move(read)).first;
         }
         const std::size_t k = i - column * rows;
@@ -147,6 +149,7 @@ private:
     }
 
     wxString header_;
+    GridCellKeys* keys_ = nullptr;
     SlGridModel model_;
     int rows_ = 1;
     TextWidth width_;
@@ -191,12 +194,13 @@ SlGridTable* StationLogGrid(GridHost& panel, const PanelRoles& frame, const wxFo
     return table;
 }
 
-msTextCtrl* MakeEntryField(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const char* tip)
+msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const char* tip)
 {
     auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
                                  wxT("text"));
     field->SetToolTip(T(tip));
     field->SetMargins(2);
+    field->ServeKeysWith(&fields);
     return field;
 }
 
@@ -231,7 +235,7 @@ public:
         // Free reports: any character, checked when the contact is stored.
         DestroyContestControl(screen.fields.exchSent);
         screen.fields.exchSent =
-            MakeEntryField(screen.strips.entryPanel, IdExchSent, wxPoint(390, 40), wxSize(70, 25), texts::SlSentTip);
+            MakeEntryField(screen.fields, screen.strips.entryPanel, IdExchSent, wxPoint(390, 40), wxSize(70, 25), texts::SlSentTip);
         if (screen.fields.nmbRcvd) {
             screen.fields.nmbRcvd->digitsOnly = 0;
             screen.fields.nmbRcvd->SetToolTip(T(texts::SlRcvdTip));
@@ -335,7 +339,7 @@ public:
         grid->BeginBatch();
         const int oldRows = table->GetNumberRows(), oldCols = table->GetNumberCols();
         const TextWidth width = KeptTextWidth(grid, grid->GetDefaultCellFont());
-        table->Show(std::move(model), screen.strips.gridRowCount, width, columnHeader_);
+        table->Show(std::move(model), screen.strips.gridRowCount, width, columnHeader_, &screen.strips.logGridRows);
         const SlGridModel& shown = table->Model();
         ResizeGridTable(*grid, oldRows, oldCols, table->GetNumberRows(), table->GetNumberCols());
         screen.strips.logGridRows.Clear();
@@ -363,7 +367,7 @@ public:
             ShowOtherContacts(screen, screen.strips.layoutBottom - 170, c.band, shown.typedBase, ++match, c);
         ShowRigStatusAndClock(screen, 325, false, screen.strips.layoutBottom - 80);
         {
-            SetEntryColours colours(ColourOf(shown.modeColours.text), ColourOf(shown.modeColours.background));
+            SetEntryColours colours(screen.fields, ColourOf(shown.modeColours.text), ColourOf(shown.modeColours.background));
         }
         if (shown.currentCell && shown.currentCell->row < grid->GetNumberRows() &&
             shown.currentCell->column < grid->GetNumberCols()) {

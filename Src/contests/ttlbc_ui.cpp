@@ -75,7 +75,7 @@ void TtPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 
     // A repeat (white on red) or a warning (black on yellow), with the beep;
     // otherwise the mode's colours.
-    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+    ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
     if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
         screen.messages.msgText1 = model.warning;
         SetLabelText(screen.messages.msgLine1, model.warning);

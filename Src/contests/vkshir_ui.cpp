@@ -194,12 +194,12 @@ public:
                 SetLabelText(label, value);
         };
         if (model.duplicate) {
-            SetEntryStatusColour colour(EntryStatusColour::Duplicate);
+            SetEntryStatusColour colour(screen.fields, EntryStatusColour::Duplicate);
             wxBell();
             line(screen.messages.msgLine1, screen.messages.msgText1, wxString());
             line(screen.messages.msgLine2, screen.messages.msgText2, wxString());
         } else {
-            SetEntryColours colours(wxColour(model.modeColours.text.red, model.modeColours.text.green,
+            SetEntryColours colours(screen.fields, wxColour(model.modeColours.text.red, model.modeColours.text.green,
                                              model.modeColours.text.blue),
                                     wxColour(model.modeColours.background.red, model.modeColours.background.green,
                                              model.modeColours.background.blue));

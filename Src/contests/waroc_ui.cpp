@@ -94,7 +94,7 @@ public:
 
         ShowGridModel(grid, screen, model, width, wxT("WaPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
             screen.messages.msgText1 = model.warning;
             SetLabelText(screen.messages.msgLine1, model.warning);

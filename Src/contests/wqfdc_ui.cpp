@@ -81,7 +81,7 @@ public:
         ShowGridModel(grid, screen, model, width, T(WqPainterName));
 
         ShowRigStatusAndClock(screen, 240, false, 320);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
 
         if (!model.callEntered) {
             const wxString category = GetField(Config().cf_Category).BeforeFirst('/');

@@ -111,7 +111,7 @@ public:
             ActivationLabel = MakeLabel(screen.strips.rightPanel, Shell().ActivationLabelText,
                                         wxPoint(15, screen.strips.layoutBottom - 25), Font11ArialBold);
         }
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         const wxString ownLocator = Trimmed(GetField(record.cf_ActvLctr));
         wxString nameAnswer;
         if (model.callEntered) {

@@ -176,7 +176,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (step.writeSent && exchSent)
             exchSent->Offer(step.sentText);
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
-            SetEntryStatusColour(0);
+            SetEntryStatusColour(*this, 0);
         if (step.showSerial && infoLabel1)
             SetLabelText(infoLabel1, step.serialText);
         if (step.setFreq && freqBox)
@@ -248,7 +248,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
             freqBox->SetValue(step.freqText);
         // step.updateAerial: the aerial switching follows the mode here.
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
-            SetEntryStatusColour(0);
+            SetEntryStatusColour(*this, 0);
         if (step.writePower && fifthField)
             fifthField->Offer(step.powerText);
         if (step.rebuildBandBox) {

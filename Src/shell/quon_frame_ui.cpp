@@ -201,7 +201,6 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     MainFrame = this;
-    MainScreen = &panelRoles_;
     // The grid shows the totals it has while another station's contact is
     // counted aside, and the count once it is there.
     SetKeptGroupsCountedHandler([] {
@@ -393,8 +392,6 @@ QuonFrame::~QuonFrame()
     FontWindow = nullptr;
     if (MainFrame == this)
         MainFrame = nullptr;
-    if (MainScreen == &panelRoles_)
-        MainScreen = nullptr;
 }
 
 // ---------------------------------------------------------------------------
