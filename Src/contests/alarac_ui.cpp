@@ -27,7 +27,8 @@ namespace {
 // The worked-type group and its places in the bottom-right panel.
 std::vector<WorkedTypeItem> WorkedTypeGroup(const PanelRoles& screen)
 {
-    return {{screen.strips.workedTypeLabel, wxPoint(0, 15)}, {screen.strips.workedTypeBox, wxPoint(0, 30)},
+    return {{screen.strips.workedTypeLabel, wxPoint(0, 15)},
+            {screen.strips.workedTypeBox, wxPoint(0, 30)},
             {screen.strips.workedTypeKeys, wxPoint(0, 70)}};
 }
 
@@ -89,10 +90,10 @@ public:
             std::vector<wxString> types;
             for (const char* t : ALWorkedTypeList)
                 types.push_back(T(t));
-            screen.strips.workedTypeBox = new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString,
-                                                  wxPoint(0, 30), wxDefaultSize, BoxLabels(types), 1,
-                                                  wxRA_SPECIFY_ROWS);
-            screen.strips.workedTypeBox->SetSelection(1);  // "M"
+            screen.strips.workedTypeBox =
+                new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+                               wxDefaultSize, BoxLabels(types), 1, wxRA_SPECIFY_ROWS);
+            screen.strips.workedTypeBox->SetSelection(1); // "M"
             screen.strips.workedTypeLabel =
                 MakeLabel(screen.strips.bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
             screen.strips.workedTypeKeys =
@@ -145,15 +146,16 @@ public:
         const wxString storedName = ShowGridModel(grid, screen, model, width, T(AlPainterName));
         // The station's stored name (with its letter) comes back into the name
         // field, unless the operator is typing there or typed a name there.
-        if (!model.otherContacts.empty() && screen.fields.nameCmnt && screen.fields.focusField != screen.fields.nameCmnt) {
+        if (!model.otherContacts.empty() && screen.fields.nameCmnt &&
+            screen.fields.focusField != screen.fields.nameCmnt) {
             screen.fields.nameCmnt->OfferUnlessTyped(storedName);
         }
 
         const bool hadStatusBox = screen.strips.statusBox != nullptr;
         ShowRigStatusAndClock(screen, 325, false, screen.strips.layoutBottom - 80);
         if (!hadStatusBox && screen.strips.statusBox && !screen.strips.echoLinkCheck && screen.strips.rightPanel)
-            screen.strips.echoLinkCheck = new wxCheckBox(screen.strips.rightPanel, IdEchoLinkCheck, T(texts::AlEchoLink),
-                                                  wxPoint(150, 310));
+            screen.strips.echoLinkCheck =
+                new wxCheckBox(screen.strips.rightPanel, IdEchoLinkCheck, T(texts::AlEchoLink), wxPoint(150, 310));
 
         ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (screen.messages.PainterMayWriteMessages() && !model.warning.empty()) {

@@ -55,23 +55,24 @@ public:
             screen.fields.qsoCountry.clear();
             return;
         }
-        const A1TypedHints hints =
-            A1HintsFor(screen.fields.qsoCountry, screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
+        const A1TypedHints hints = A1HintsFor(screen.fields.qsoCountry,
+                                              screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
         if (hints.pickList != A1PickList::None && screen.strips.rightPanel) {
             DestroyContestControl(screen.strips.spListChoice);
             wxArrayString items;
             for (const wxString& item : A1PickListItems(hints.pickList))
                 items.Add(item);
-            screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 220), wxSize(195, -1),
-                                               items, 0, wxDefaultValidator, wxT("choice"));
+            screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 220),
+                                                      wxSize(195, -1), items, 0, wxDefaultValidator, wxT("choice"));
             screen.strips.spListChoice->SetSelection(0);
         }
-        if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && !hints.nameLine.empty() && screen.messages.msgLine2)
+        if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && !hints.nameLine.empty() &&
+            screen.messages.msgLine2)
             SetLabelText(screen.messages.msgLine2, hints.nameLine);
         // A code that is none of the country's: the fields turn yellow, unless
         // the call is already red for a repeat.
         if (hints.codeWarning && entryStatus_ <= 0)
-            ColourEntryFields(screen.fields, EntryStatusColour::Warning, Colours{}, true);
+            ColourEntryFields(screen.fields, EntryStatusColour::Warning, Colours {}, true);
     }
 
 private:

@@ -60,11 +60,12 @@ public:
         wxArrayString items;
         for (const char* item : StateProvList)
             items.Add(FromLatin1(item));
-        screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(5, 230), wxSize(215, -1), items,
-                                           0, wxDefaultValidator, wxT("choice"));
+        screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(5, 230),
+                                                  wxSize(215, -1), items, 0, wxDefaultValidator, wxT("choice"));
         screen.strips.spListChoice->SetSelection(0);
         if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && screen.messages.msgLine2) {
-            const ArStateLine line = ArStateProvLine(screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
+            const ArStateLine line =
+                ArStateProvLine(screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
             if (line.clear || !line.text.empty())
                 SetLabelText(screen.messages.msgLine2, line.text);
         }

@@ -404,14 +404,15 @@ wxString ShowOtherContactsOf(GridHost& panel, const PanelRoles& frame, const std
     wxString name;
     int match = 0;
     for (const LoggedContact& contact : contacts)
-        name = panel.ShowOtherContacts(frame.strips.layoutBottom - 200, base, ++match, painterName, OtherContactOf(contact));
+        name = panel.ShowOtherContacts(frame.strips.layoutBottom - 200, base, ++match, painterName,
+                                       OtherContactOf(contact));
     return name;
 }
 
 GridEntry GridEntryOf(const PanelRoles& frame)
 {
     GridEntry entry;
-    entry.callText = frame.fields.CallToLog();  // "3ABC" with "VK" ticked shows VK3ABC's contacts
+    entry.callText = frame.fields.CallToLog(); // "3ABC" with "VK" ticked shows VK3ABC's contacts
     entry.band = SelectedBoxLabel(frame.strips.bandBox);
     entry.mode = SelectedBoxLabel(frame.strips.modeBox);
     entry.tableOrder = frame.strips.tableOrderBox ? frame.strips.tableOrderBox->GetSelection() : -1;
@@ -436,10 +437,11 @@ void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, 
     if (frame.strips.otherText || !frame.strips.rightPanel)
         return;
     if (!frame.strips.statusBox && shell.RigFreq >= 0) {
-        frame.strips.statusBox =
-            new StatusBox(frame.strips.rightPanel, shell.RigName, 15, statusY, shell.RigStatusLine1, shell.RigStatusLine2);
+        frame.strips.statusBox = new StatusBox(frame.strips.rightPanel, shell.RigName, 15, statusY,
+                                               shell.RigStatusLine1, shell.RigStatusLine2);
         if (digCheck && !frame.strips.digCheck) {
-            frame.strips.digCheck = new wxCheckBox(frame.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, statusY));
+            frame.strips.digCheck =
+                new wxCheckBox(frame.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, statusY));
             if (Config().cf_DigMode) {
                 if (frame.strips.modeBox) {
                     const int dig = frame.strips.modeBox->FindString(wxT("DIG"), true);
@@ -451,11 +453,12 @@ void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, 
         }
     }
     if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-        ContestClockLabel = MakeLabel(frame.strips.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
+        ContestClockLabel =
+            MakeLabel(frame.strips.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
 }
 
-void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour, const Colours& modeColours,
-                       bool beep)
+void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour,
+                       const Colours& modeColours, bool beep)
 {
     if (statusColour) {
         SetEntryStatusColour colour(fields, *statusColour);
@@ -506,9 +509,10 @@ void ShowCallCountry(const PanelRoles& frame, const wxString& call, int x, int y
     DXCCDB countries(false, wxT("contest grid"));
     if (!countries.IsAvailable())
         return;
-    frame.fields.qsoCountry = AddCountryControls(countries, frame.strips.rightPanel, &frame.strips.countryCtrls[0], &frame.strips.countryCtrls[1],
-                                          &frame.strips.countryCtrls[2], &frame.strips.countryCtrls[3], IdCountryBox,
-                                          wxPoint(x, y), call, frame.fields.qsoCountry, Shell().ContestNumber, 0);
+    frame.fields.qsoCountry =
+        AddCountryControls(countries, frame.strips.rightPanel, &frame.strips.countryCtrls[0],
+                           &frame.strips.countryCtrls[1], &frame.strips.countryCtrls[2], &frame.strips.countryCtrls[3],
+                           IdCountryBox, wxPoint(x, y), call, frame.fields.qsoCountry, Shell().ContestNumber, 0);
 }
 
 void MakeBandAndModeBoxes(const PanelRoles& frame, const std::vector<wxString>& bands, int bandSelection,
@@ -541,18 +545,19 @@ void MakeBandBox(const PanelRoles& frame, const std::vector<wxString>& bands, in
                  int height)
 {
     DestroyContestControl(frame.strips.bandBox);
-    frame.strips.bandBox = new wxRadioBox(frame.strips.leftPanel, id, wxEmptyString, wxPoint(110, 20), wxSize(70, height),
-                                   BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
+    frame.strips.bandBox = new wxRadioBox(frame.strips.leftPanel, id, wxEmptyString, wxPoint(110, 20),
+                                          wxSize(70, height), BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
     if (tip)
         frame.strips.bandBox->SetToolTip(wxString::FromUTF8(tip));
     frame.strips.bandBox->SetSelection(selection);
 }
 
-void MakeModeBox(const PanelRoles& frame, const std::vector<wxString>& modes, int selection, const char* tip, int height)
+void MakeModeBox(const PanelRoles& frame, const std::vector<wxString>& modes, int selection, const char* tip,
+                 int height)
 {
     DestroyContestControl(frame.strips.modeBox);
-    frame.strips.modeBox = new wxRadioBox(frame.strips.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, height),
-                                   BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
+    frame.strips.modeBox = new wxRadioBox(frame.strips.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370),
+                                          wxSize(70, height), BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
     if (tip)
         frame.strips.modeBox->SetToolTip(wxString::FromUTF8(tip));
     frame.strips.modeBox->SetSelection(selection);
@@ -578,8 +583,8 @@ TextWidth SummaryTextWidth(const PanelRoles& frame)
     return KeptTextWidth(frame.strips.rightPanel ? frame.strips.rightPanel : frame.services.Window(), *FontWindow);
 }
 
-void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
-                    int scrollAfterLine)
+void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place,
+                    const std::vector<SummaryLine>& lines, int scrollAfterLine)
 {
     wxWindow* right = frame.strips.rightPanel;
     if (!right)
@@ -597,8 +602,9 @@ void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& pla
             MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
         // A line never wraps: the counts of a large log make it longer than
         // the box, and the box scrolls sideways to show them.
-        frame.strips.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
-                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxHSCROLL);
+        frame.strips.summaryText =
+            new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy), place.textSize,
+                           wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxHSCROLL);
         frame.strips.summaryText->SetFont(face);
         FitToWholeLines(frame.strips.summaryText);
     }

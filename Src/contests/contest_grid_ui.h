@@ -64,8 +64,7 @@ TextWidth PrepareLogGrid(GridHost& panel, const PanelRoles& frame, bool recreate
 // cells are a part of those listed (`page`), they go where the page puts
 // them, and the others are made as they are scrolled into view.
 void FillLogGrid(GridHost& panel, const PanelRoles& frame, const std::vector<GridCell>& cells, int columns,
-                 const std::optional<GridPosition>& current, const TextWidth& width,
-                 const GridPage& page = GridPage());
+                 const std::optional<GridPosition>& current, const TextWidth& width, const GridPage& page = GridPage());
 
 // What every contest's grid input takes from the window: the call field, the
 // band and mode boxes, the Table Order box (-1 without it) and the grid's
@@ -115,8 +114,8 @@ void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, 
 
 // The entry colours of a verdict: 5 (duplicate) or 6 (warning) with the
 // beep, else the mode colours.
-void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour, const Colours& modeColours,
-                       bool beep);
+void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour,
+                       const Colours& modeColours, bool beep);
 
 // The score label of the left panel, made again at `pos`.
 void ShowScoreLabel(const PanelRoles& frame, const wxString& text, int x, int y);
@@ -174,8 +173,8 @@ struct SummaryBoxPlace {
 TextWidth SummaryTextWidth(const PanelRoles& frame);
 // Makes the box when it is not there (else empties its text) and writes the
 // lines; scrolls to the line after `scrollAfterLine` (-1: to the top).
-void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
-                    int scrollAfterLine);
+void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place,
+                    const std::vector<SummaryLine>& lines, int scrollAfterLine);
 
 // The name notice of the typed call beside the entry fields (an empty
 // notice removes it).

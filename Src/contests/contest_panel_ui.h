@@ -64,7 +64,7 @@ public:
     // Start QSO marked it (empty: none).
     wxString manualDate, manualTime;
     wxString qsoStartDate, qsoStartTime;
-    wxString qsoCountry;  // the country picked for the call being entered
+    wxString qsoCountry; // the country picked for the call being entered
 };
 
 // The strips of the main window that a contest builds its controls on, and
@@ -114,7 +114,7 @@ public:
     wxStaticText* scoreLabel2 = nullptr;
     wxStaticText* scoreLabel3 = nullptr;
     wxGrid* logGrid = nullptr;
-    GridCellKeys logGridRows;  // the contact of each cell of the logging grid
+    GridCellKeys logGridRows; // the contact of each cell of the logging grid
     std::int32_t gridRowCount = 0;
 };
 
@@ -136,7 +136,7 @@ public:
     wxStaticText* msgLine2 = nullptr;
 
 protected:
-    bool refusalStands = false;  // the message lines hold a refusal of Log QSO
+    bool refusalStands = false; // the message lines hold a refusal of Log QSO
 };
 
 // What the main window does for a contest's panel beyond its controls.
@@ -162,7 +162,7 @@ public:
     // a started contact.
     virtual void UnmarkQsoStart() = 0;
 
-    std::int32_t qsoCounter = 0;  // contacts logged since the start
+    std::int32_t qsoCounter = 0; // contacts logged since the start
     // Whether the last Log QSO stored its contact: set by the contest's
     // panel as it shows the outcome.
     bool logQsoStored = false;

@@ -164,7 +164,8 @@ void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
     // pick has placed it in an entry field.
     const PanelRoles* frame = static_cast<const PanelRoles*>(data);
     frame->services.Window()->CallAfter([frame] {
-        for (msTextCtrl* field : {frame->fields.callSign, frame->fields.exchSent, frame->fields.nmbRcvd, frame->fields.nameCmnt, frame->fields.fifthField})
+        for (msTextCtrl* field : {frame->fields.callSign, frame->fields.exchSent, frame->fields.nmbRcvd,
+                                  frame->fields.nameCmnt, frame->fields.fifthField})
             if (field && field->hasFocus)
                 return;
         if (!frame->fields.callSign)
@@ -181,5 +182,5 @@ void ReturnKeysWhenActivationListCloses(const PanelRoles& frame)
     if (!ActivationChoice)
         return;
     g_signal_connect(ActivationChoice->GetHandle(), "notify::popup-shown", G_CALLBACK(OnActivationListShown),
-                     const_cast<PanelRoles*>(&frame));  // read back as const
+                     const_cast<PanelRoles*>(&frame)); // read back as const
 }

@@ -65,7 +65,8 @@ void MakeActivatedLocatorChoice(const PanelRoles& frame, int contest, int y)
     const int height = ActivationChoice->GetSize().y;
     const int top = bottom > 40 + height ? std::min(y, bottom - height) : y;
     ActivationChoice->Move(15, top);
-    ActivationLabel = MakeLabel(frame.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, top - 20), Font11ArialBold);
+    ActivationLabel =
+        MakeLabel(frame.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, top - 20), Font11ArialBold);
     if (choice.selection >= 0)
         ActivationChoice->SetSelection(choice.selection);
     ActivationChoice->SetToolTip(T(texts::LcActivatedTip));
@@ -92,8 +93,8 @@ void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wx
     trimmedCall.Trim(true);
     db.DistanceBearing(trimmedCall, ActivatedLocator(Config()), trimmedComment, &text, name);
     wxStaticText* shown = frame.strips.countryCtrls[2] && frame.strips.countryCtrls[2]->GetName() == DistanceName
-                              ? dynamic_cast<wxStaticText*>(frame.strips.countryCtrls[2])
-                              : nullptr;
+        ? dynamic_cast<wxStaticText*>(frame.strips.countryCtrls[2])
+        : nullptr;
     if (text.empty()) {
         DestroyContestControl(frame.strips.countryCtrls[2]);
         return;
@@ -130,7 +131,8 @@ void ShowLocatorGrid(GridHost& panel, const PanelRoles& frame, const LocatorGrid
                      bool netStatus)
 {
     const wxString name = ShowGridModel(panel, frame, model, width, painterName);
-    if (model.callEntered && !name.empty() && frame.fields.nameCmnt && frame.fields.focusField != frame.fields.nameCmnt) {
+    if (model.callEntered && !name.empty() && frame.fields.nameCmnt &&
+        frame.fields.focusField != frame.fields.nameCmnt) {
         frame.fields.nameCmnt->OfferUnlessTyped(name);
     }
     ColourEntryFields(frame.fields, model.entryStatusColour, model.modeColours, model.beep);

@@ -85,8 +85,8 @@ void msTextCtrl::OnChar(wxKeyEvent& event)
     // Space is queued only while the call or the received field has the focus.
     if (fields_)
         fields_->ServeKeyTypedBefore(this);
-    const bool spaceQueues = fields_ && ((fields_->callSign && fields_->callSign->hasFocus) ||
-                                         (fields_->nmbRcvd && fields_->nmbRcvd->hasFocus));
+    const bool spaceQueues = fields_ &&
+        ((fields_->callSign && fields_->callSign->hasFocus) || (fields_->nmbRcvd && fields_->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
         // Keys that move the focus or write the entry fields act now; the

@@ -89,15 +89,16 @@ void RdPanel::CreateCtrls(const PanelRoles& screen)
     wxArrayString ranges;
     ranges.Add(T(texts::RdBandRangeHf));
     ranges.Add(T(texts::RdBandRangeVhf));
-    screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange), wxPoint(10, 230),
-                                         wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+    screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
+                                                wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
     screen.strips.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
     screen.strips.bandRangeBox->SetSelection(setup.bandRange);
 
     screen.strips.bandBox = MakeRdBandBox(screen.strips.leftPanel, setup);
 
     if (setup.netStatBox) {
-        screen.strips.netStatCheck = new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
+        screen.strips.netStatCheck =
+            new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
         screen.strips.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
         screen.strips.netStatCheck->SetValue(setup.netStatTicked);
     }
@@ -153,10 +154,11 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 
     if (!screen.strips.otherText && screen.strips.rightPanel) {
         if (!screen.strips.statusBox && shell.RigFreq >= 0) {
-            screen.strips.statusBox = new StatusBox(screen.strips.rightPanel, shell.RigName, 15, 325, shell.RigStatusLine1,
-                                             shell.RigStatusLine2);
+            screen.strips.statusBox = new StatusBox(screen.strips.rightPanel, shell.RigName, 15, 325,
+                                                    shell.RigStatusLine1, shell.RigStatusLine2);
             if (!screen.strips.digCheck) {
-                screen.strips.digCheck = new wxCheckBox(screen.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
+                screen.strips.digCheck =
+                    new wxCheckBox(screen.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
                 if (Config().cf_DigMode) {
                     if (screen.strips.modeBox) {
                         const int dig = screen.strips.modeBox->FindString(wxT("DIG"), true);
@@ -178,7 +180,8 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
         SetEntryStatusColour colour(screen.fields, EntryStatusColour::Duplicate);
         wxBell();
     } else {
-        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text),
+                                ColourOf(model.modeColours.background));
         if (screen.fields.nameCmnt && Trimmed(screen.fields.nameCmnt->GetValue()).empty() && screen.strips.entryPanel)
             ShowNameNotice(screen, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
     }
@@ -192,8 +195,8 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
     if (screen.fields.focusField)
         screen.fields.focusField->SetFocus();
 
-    if (screen.fields.callSign && screen.fields.nameCmnt && !screen.fields.callSign->hasFocus && input.callText.Contains(wxT("/")) &&
-        !Trimmed(nameFromOthers).empty()) {
+    if (screen.fields.callSign && screen.fields.nameCmnt && !screen.fields.callSign->hasFocus &&
+        input.callText.Contains(wxT("/")) && !Trimmed(nameFromOthers).empty()) {
         screen.fields.nameCmnt->OfferUnlessTyped(nameFromOthers);
     }
 
@@ -202,7 +205,8 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 
     // Call warnings, when no duplicate was found.
     if (!duplicate) {
-        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text),
+                                ColourOf(model.modeColours.background));
         if (model.entryStatusColour == EntryStatusColour::Warning) {
             SetEntryStatusColour colour(screen.fields, EntryStatusColour::Warning);
             wxBell();

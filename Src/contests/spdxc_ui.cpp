@@ -38,11 +38,11 @@ public:
         const SpSetup setup = SpSetupControls(Config());
         SetUpDxControls(screen, setup.setup, setup.infoLine);
         if (setup.inPoland && screen.strips.infoLabel1)
-            screen.strips.infoLabel1->Move(435, 45);  // the own province takes the serial's place
+            screen.strips.infoLabel1->Move(435, 45); // the own province takes the serial's place
         if (screen.fields.nmbRcvd) {
             screen.fields.nmbRcvd->SetToolTip(setup.rcvdTip);
             if (!setup.inPoland)
-                screen.fields.nmbRcvd->digitsOnly = 0;  // the province letter is typed here
+                screen.fields.nmbRcvd->digitsOnly = 0; // the province letter is typed here
         }
     }
 
@@ -77,7 +77,8 @@ public:
         // The side warning follows the typed call; a side warning left from an
         // earlier call goes (a Log QSO message stays).
         const bool painterWrites = screen.messages.PainterMayWriteMessages();
-        if (painterWrites && screen.messages.msgLine1 && (model.dx.callEntered || IsSideWarning(screen.messages.msgText1))) {
+        if (painterWrites && screen.messages.msgLine1 &&
+            (model.dx.callEntered || IsSideWarning(screen.messages.msgText1))) {
             screen.messages.msgText1 = model.sideWarning;
             SetLabelText(screen.messages.msgLine1, model.sideWarning);
         }
@@ -113,8 +114,9 @@ public:
                 wxArrayString provinces;
                 for (const char* item : PolandProvList)
                     provinces.Add(FromLatin1(item));
-                screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 230),
-                                                   wxSize(195, -1), provinces, 0, wxDefaultValidator, wxT("choice"));
+                screen.strips.spListChoice =
+                    new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 230), wxSize(195, -1), provinces,
+                                 0, wxDefaultValidator, wxT("choice"));
                 screen.strips.spListChoice->SetSelection(0);
                 screen.strips.spListChoice->Enable(model.pickListEnabled);
             }

@@ -194,7 +194,8 @@ SlGridTable* StationLogGrid(GridHost& panel, const PanelRoles& frame, const wxFo
     return table;
 }
 
-msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const char* tip)
+msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                           const char* tip)
 {
     auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
                                  wxT("text"));
@@ -223,7 +224,8 @@ public:
 
         screen.strips.leftPanel->SetFont(*FontWindow);
         if (!screen.fields.startTimeLabel)
-            screen.fields.startTimeLabel = MakeLabel(screen.strips.leftPanel, T(texts::SlStartTimeText), wxPoint(30, 390));
+            screen.fields.startTimeLabel =
+                MakeLabel(screen.strips.leftPanel, T(texts::SlStartTimeText), wxPoint(30, 390));
         screen.fields.qsoStartDate.clear();
         screen.fields.qsoStartTime.clear();
 
@@ -234,8 +236,8 @@ public:
 
         // Free reports: any character, checked when the contact is stored.
         DestroyContestControl(screen.fields.exchSent);
-        screen.fields.exchSent =
-            MakeEntryField(screen.fields, screen.strips.entryPanel, IdExchSent, wxPoint(390, 40), wxSize(70, 25), texts::SlSentTip);
+        screen.fields.exchSent = MakeEntryField(screen.fields, screen.strips.entryPanel, IdExchSent, wxPoint(390, 40),
+                                                wxSize(70, 25), texts::SlSentTip);
         if (screen.fields.nmbRcvd) {
             screen.fields.nmbRcvd->digitsOnly = 0;
             screen.fields.nmbRcvd->SetToolTip(T(texts::SlRcvdTip));
@@ -248,7 +250,7 @@ public:
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
         screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
-                                             wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+                                                    wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
         screen.strips.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
         screen.strips.bandRangeBox->SetSelection(setup.hf ? 0 : 1);
 
@@ -304,7 +306,8 @@ public:
             return;
         if (result.countQso)
             ++screen.services.qsoCounter;
-        for (msTextCtrl* field : {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
+        for (msTextCtrl* field :
+             {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
             if (field)
                 field->ChangeValue(wxEmptyString);
         if (result.consumeStart) {
@@ -367,7 +370,8 @@ public:
             ShowOtherContacts(screen, screen.strips.layoutBottom - 170, c.band, shown.typedBase, ++match, c);
         ShowRigStatusAndClock(screen, 325, false, screen.strips.layoutBottom - 80);
         {
-            SetEntryColours colours(screen.fields, ColourOf(shown.modeColours.text), ColourOf(shown.modeColours.background));
+            SetEntryColours colours(screen.fields, ColourOf(shown.modeColours.text),
+                                    ColourOf(shown.modeColours.background));
         }
         if (shown.currentCell && shown.currentCell->row < grid->GetNumberRows() &&
             shown.currentCell->column < grid->GetNumberCols()) {
@@ -391,7 +395,8 @@ public:
                 if (auto* text = dynamic_cast<wxStaticText*>(screen.strips.countryCtrls[1]))
                     SetLabelText(text, text->GetLabelText() + T(texts::SlNamePrefix) + name);
         }
-        for (msTextCtrl* field : {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
+        for (msTextCtrl* field :
+             {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
             if (field)
                 field->Refresh();
     }
@@ -412,8 +417,8 @@ private:
 
     // One earlier contact of the typed call in the other-contacts box, whose
     // title sits at `y`; `count` counts the contacts shown so far.
-    static void ShowOtherContacts(const PanelRoles& screen, int y, const wxString& band, const wxString& call, int count,
-                                  const SlContact& contact)
+    static void ShowOtherContacts(const PanelRoles& screen, int y, const wxString& band, const wxString& call,
+                                  int count, const SlContact& contact)
     {
         if (!screen.strips.rightPanel)
             return;
@@ -425,9 +430,11 @@ private:
             delete screen.strips.statusBox;
             screen.strips.statusBox = nullptr;
             screen.strips.otherTitle = MakeLabel(screen.strips.rightPanel, wxT(" "), wxPoint(10, y));
-            screen.strips.otherHeader = MakeLabel(screen.strips.rightPanel, T(texts::SlOtherHeader), wxPoint(15, y + 15), &face);
-            screen.strips.otherText = new wxTextCtrl(screen.strips.rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30),
-                                              wxSize(200, 150), wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
+            screen.strips.otherHeader =
+                MakeLabel(screen.strips.rightPanel, T(texts::SlOtherHeader), wxPoint(15, y + 15), &face);
+            screen.strips.otherText =
+                new wxTextCtrl(screen.strips.rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30), wxSize(200, 150),
+                               wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
             screen.strips.otherText->SetFont(face);
         }
         SetLabelText(screen.strips.otherTitle, OtherContactsTitle(call, count));

@@ -40,7 +40,8 @@ void TtPanel::CreateCtrls(const PanelRoles& screen)
     MakeBandAndModeBoxes(screen, setup.bands, setup.bandSelection, texts::TtBandTip, setup.modes, setup.modeSelection,
                          texts::TtModeTip);
     if (setup.netStatBox && screen.strips.rightPanel) {
-        screen.strips.netStatCheck = new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
+        screen.strips.netStatCheck =
+            new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
         screen.strips.netStatCheck->SetToolTip(T(texts::TtNetStatTip));
         screen.strips.netStatCheck->SetValue(setup.netStatTicked);
     }

@@ -75,7 +75,8 @@ void PickWorkedShire(const PanelRoles& screen)
     int result = DialogClosed;
     {
         GetShireDialog picker(screen.services.Window(), Shell().ContestFolder);
-        picker.DoGetShire(ShireModeWorked, wxString(), screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString(),
+        picker.DoGetShire(ShireModeWorked, wxString(),
+                          screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString(),
                           wxString::FromUTF8(PaddedContestName(VsContestNumber)), &chosen);
         result = picker.ShowModal();
     }
@@ -146,8 +147,8 @@ public:
         ActivationLabel =
             MakeLabel(screen.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, height - 155), Font11ArialBold);
         DestroyContestControl(ActivationChoice);
-        ActivationChoice = new wxChoice(screen.strips.rightPanel, IdShireChoice, wxPoint(25, height - 130), wxSize(100, -1),
-                                        BoxLabels(choice.items));
+        ActivationChoice = new wxChoice(screen.strips.rightPanel, IdShireChoice, wxPoint(25, height - 130),
+                                        wxSize(100, -1), BoxLabels(choice.items));
         if (choice.selection >= 0)
             ActivationChoice->SetSelection(choice.selection);
         ActivationChoice->SetToolTip(T(texts::VsActivatedTip));
@@ -199,10 +200,11 @@ public:
             line(screen.messages.msgLine1, screen.messages.msgText1, wxString());
             line(screen.messages.msgLine2, screen.messages.msgText2, wxString());
         } else {
-            SetEntryColours colours(screen.fields, wxColour(model.modeColours.text.red, model.modeColours.text.green,
-                                             model.modeColours.text.blue),
-                                    wxColour(model.modeColours.background.red, model.modeColours.background.green,
-                                             model.modeColours.background.blue));
+            SetEntryColours colours(
+                screen.fields,
+                wxColour(model.modeColours.text.red, model.modeColours.text.green, model.modeColours.text.blue),
+                wxColour(model.modeColours.background.red, model.modeColours.background.green,
+                         model.modeColours.background.blue));
         }
         if (model.warningBeep)
             BeepOnce();
@@ -238,8 +240,8 @@ public:
 
         if (model.vkCallTyped && screen.strips.rightPanel) {
             if (!screen.strips.shireButton) {
-                screen.strips.shireButton = new wxButton(screen.strips.rightPanel, IdShireButton, T(texts::VsShireButton),
-                                                  wxPoint(30, 250), wxSize(160, 40));
+                screen.strips.shireButton = new wxButton(screen.strips.rightPanel, IdShireButton,
+                                                         T(texts::VsShireButton), wxPoint(30, 250), wxSize(160, 40));
                 screen.strips.shireButton->SetFont(*Font11ArialBold);
                 // The handler holds the screen, not the panel: the button
                 // may outlive a panel made again.
@@ -254,9 +256,12 @@ public:
             DestroyContestControl(screen.strips.scoreLabel1);
             DestroyContestControl(screen.strips.scoreLabel2);
             DestroyContestControl(screen.strips.scoreLabel3);
-            screen.strips.scoreLabel1 = MakeLabel(screen.strips.leftPanel, model.score1, wxPoint(10, 250), Font11ArialBold);
-            screen.strips.scoreLabel2 = MakeLabel(screen.strips.leftPanel, model.score2, wxPoint(10, 290), Font11ArialBold);
-            screen.strips.scoreLabel3 = MakeLabel(screen.strips.leftPanel, model.score3, wxPoint(10, 330), Font11ArialBold);
+            screen.strips.scoreLabel1 =
+                MakeLabel(screen.strips.leftPanel, model.score1, wxPoint(10, 250), Font11ArialBold);
+            screen.strips.scoreLabel2 =
+                MakeLabel(screen.strips.leftPanel, model.score2, wxPoint(10, 290), Font11ArialBold);
+            screen.strips.scoreLabel3 =
+                MakeLabel(screen.strips.leftPanel, model.score3, wxPoint(10, 330), Font11ArialBold);
             screen.strips.leftPanel->SetFont(*FontWindow);
             DestroyContestControl(screen.strips.noticeLabel);
             DestroyContestControl(screen.strips.countryCtrls[1]);

@@ -55,14 +55,16 @@ public:
         }
         MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
         CreateActivationChoice(screen, ActivatedChoiceTop(screen));
-        if (screen.strips.leftPanel && ((ActivationChoice && ActivationChoice->GetCount() > 1) || record.cf_MultiOp != 0)) {
+        if (screen.strips.leftPanel &&
+            ((ActivationChoice && ActivationChoice->GetCount() > 1) || record.cf_MultiOp != 0)) {
             screen.strips.showAllCheck =
                 new wxCheckBox(screen.strips.leftPanel, IdShowAllCheck, T(texts::LcShowAll), wxPoint(70, 248));
             screen.strips.showAllCheck->SetToolTip(T(texts::LcShowAllTip));
             screen.strips.showAllCheck->SetValue(false);
         }
         DestroyContestControl(screen.strips.noticeLabel);
-        EndContestSetup(screen, setup.boxes.sentReport, SerialDisplayText(VhfFieldDayDescriptor(), Shell().NextSerial, 0));
+        EndContestSetup(screen, setup.boxes.sentReport,
+                        SerialDisplayText(VhfFieldDayDescriptor(), Shell().NextSerial, 0));
     }
 
     bool HasActivationChoice() const override { return true; }

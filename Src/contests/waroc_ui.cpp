@@ -46,9 +46,9 @@ public:
         if (screen.strips.bottomRightPanel) {
             screen.strips.bottomRightPanel->SetFont(*Font11ArialBold);
             std::vector<wxString> letters(std::begin(WaCategoryLetters), std::end(WaCategoryLetters));
-            screen.strips.workedTypeBox = new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString,
-                                                  wxPoint(0, 30), wxDefaultSize, BoxLabels(letters), 3,
-                                                  wxRA_SPECIFY_COLS);
+            screen.strips.workedTypeBox =
+                new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+                               wxDefaultSize, BoxLabels(letters), 3, wxRA_SPECIFY_COLS);
             // The category the shell selects again after every stored contact.
             screen.strips.workedTypeBox->SetStringSelection(wxT("M"));
             screen.strips.workedTypeLabel =
@@ -60,7 +60,8 @@ public:
         if (screen.strips.entryPanel) {
             screen.strips.entryPanel->SetFont(*Font11ArialBold);
             if (!screen.strips.infoLabel1)
-                screen.strips.infoLabel1 = MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
             ShowSerialAndCategory(screen, setup.serialText, setup.categoryText);
             DestroyContestControl(screen.fields.nameCmntLabel);
             screen.fields.nameCmntLabel =

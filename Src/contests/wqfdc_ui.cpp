@@ -45,10 +45,13 @@ public:
         if (screen.strips.entryPanel) {
             screen.strips.entryPanel->SetFont(*Font11ArialBold);
             if (setup.zlStation) {
-                screen.strips.infoLabel1 = MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 38), Font11ArialBold);
-                screen.strips.infoLabel2 = MakeLabel(screen.strips.entryPanel, setup.branchText, wxPoint(438, 53), Font11ArialBold);
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 38), Font11ArialBold);
+                screen.strips.infoLabel2 =
+                    MakeLabel(screen.strips.entryPanel, setup.branchText, wxPoint(438, 53), Font11ArialBold);
             } else {
-                screen.strips.infoLabel1 = MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 45), Font11ArialBold);
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 45), Font11ArialBold);
             }
             screen.strips.entryPanel->SetFont(*FontWindow);
         }
@@ -91,7 +94,8 @@ public:
                                         false};
             // Below the About button of the right strip.
             ShowSummaryBox(screen, 60, place,
-                           WqSummary(model.counts, SelectedBoxLabel(screen.strips.bandBox), SummaryTextWidth(screen)), -1);
+                           WqSummary(model.counts, SelectedBoxLabel(screen.strips.bandBox), SummaryTextWidth(screen)),
+                           -1);
             ShowScoreLabels(screen, model.scoreTexts, 10, 245, 45);
         }
 
@@ -102,10 +106,12 @@ public:
                 branches.Add(FromLatin1(item));
             // At the foot of the right strip: its place of old lies under the
             // box of the call's earlier contacts and the contest clock.
-            screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, screen.strips.layoutBottom - 2),
-                                               wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
+            screen.strips.spListChoice =
+                new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, screen.strips.layoutBottom - 2),
+                             wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
             screen.strips.spListChoice->SetSelection(0);
-            if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && screen.messages.msgLine2)
+            if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() &&
+                screen.messages.msgLine2)
                 SetLabelText(screen.messages.msgLine2, model.branchLine);
         }
 

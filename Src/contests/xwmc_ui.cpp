@@ -41,8 +41,9 @@ public:
             screen.strips.leftPanel->SetFont(*FontWindow);
             DestroyContestControl(screen.strips.bandRangeBox);
             const wxString items[] = {T(texts::XwScoreTot), T(texts::XwScoreDay)};
-            screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::XwScoreBox),
-                                                 wxPoint(10, 240), wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
+            screen.strips.bandRangeBox =
+                new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::XwScoreBox), wxPoint(10, 240),
+                               wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
             screen.strips.bandRangeBox->SetSelection(setup.scoreSelection);
         }
         MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);

@@ -52,7 +52,7 @@ public:
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
         screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
-                                             wxPoint(10, 240), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+                                                    wxPoint(10, 240), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
         screen.strips.bandRangeBox->SetSelection(setup.bandRange);
         MakeBandBox(screen, setup.bands, setup.bandSelection, texts::ZqBandTip, IdBandBox, 300);
 
@@ -72,7 +72,8 @@ public:
 
         if (record.cf_PortStn != 0 && screen.strips.entryPanel) {
             DestroyContestControl(screen.strips.infoLabel1);
-            screen.strips.infoLabel1 = MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
+            screen.strips.infoLabel1 =
+                MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
         }
         EndContestSetup(screen, setup.sentReport, setup.serialText);
     }
@@ -99,14 +100,16 @@ public:
         const ZqGridModel model = ZqGrid(input);
 
         const wxString offered = ShowGridModel(grid, screen, model, width, T(ZqPainterName));
-        if (model.offerLocator && screen.fields.nameCmnt && screen.fields.focusField != screen.fields.nameCmnt && !offered.empty()) {
+        if (model.offerLocator && screen.fields.nameCmnt && screen.fields.focusField != screen.fields.nameCmnt &&
+            !offered.empty()) {
             screen.fields.nameCmnt->OfferUnlessTyped(offered);
         }
 
         const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));
         ShowRigStatusAndClock(screen, 310, allMode, screen.strips.layoutBottom - 80);
         // The activated locator at the foot of the right strip.
-        if (!ActivationLabel && screen.strips.rightPanel && (!screen.strips.otherText || screen.strips.layoutBottom > 520)) {
+        if (!ActivationLabel && screen.strips.rightPanel &&
+            (!screen.strips.otherText || screen.strips.layoutBottom > 520)) {
             Shell().ActivationLabelText = ZqActivationText(GetField(record.cf_ActvLctr));
             ActivationLabel = MakeLabel(screen.strips.rightPanel, Shell().ActivationLabelText,
                                         wxPoint(15, screen.strips.layoutBottom - 25), Font11ArialBold);
@@ -122,10 +125,10 @@ public:
             Trimmed(screen.fields.nameCmnt->GetValue()).empty() && screen.strips.entryPanel)
             ShowNameNotice(screen, model.lookUpName ? ZqNameNotice(nameAnswer, ownLocator) : wxString());
         // The distance and bearing to the locator typed for the call.
-        const wxString distance =
-            screen.fields.nameCmnt ? ZqDistanceLine(input.callText, nameAnswer.AfterFirst(';').BeforeFirst(';'),
-                                             Trimmed(screen.fields.nameCmnt->GetValue()), ownLocator)
-                            : wxString();
+        const wxString distance = screen.fields.nameCmnt
+            ? ZqDistanceLine(input.callText, nameAnswer.AfterFirst(';').BeforeFirst(';'),
+                             Trimmed(screen.fields.nameCmnt->GetValue()), ownLocator)
+            : wxString();
         if (!model.callEntered) {
             // No call: the summary takes the place.
             DestroyContestControl(screen.strips.countryCtrls[2]);

@@ -759,8 +759,10 @@ void QuonFrame::RunPeriodicDuty(int step)
         DestroyControl(hourSpin);
         DestroyControl(minuteSpin);
         const long style = wxSP_VERTICAL | wxSP_ARROW_KEYS;
-        dateSpin = new wxSpinButton(entryPanel, IdDateSpin, wxPoint(120, 45), wxDefaultSize, style, wxT("wxSpinButton"));
-        hourSpin = new wxSpinButton(entryPanel, IdHourSpin, wxPoint(138, 65), wxDefaultSize, style, wxT("wxSpinButton"));
+        dateSpin =
+            new wxSpinButton(entryPanel, IdDateSpin, wxPoint(120, 45), wxDefaultSize, style, wxT("wxSpinButton"));
+        hourSpin =
+            new wxSpinButton(entryPanel, IdHourSpin, wxPoint(138, 65), wxDefaultSize, style, wxT("wxSpinButton"));
         minuteSpin =
             new wxSpinButton(entryPanel, IdMinuteSpin, wxPoint(227, 65), wxDefaultSize, style, wxT("wxSpinButton"));
         if (start.fromContact) {

@@ -314,7 +314,8 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
     // An offered name goes with the call it was offered for; a name the
     // operator typed stays (a mended call keeps it).
     if (nameCmnt && !nameCmnt->HoldsTypedText() &&
-        CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
+        CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox,
+                              rangeBox ? bandRangeBox->GetSelection() : -1))
         nameCmnt->ChangeValue(wxEmptyString);
     WriteField(callSign, edit);
     RequestRefresh(false, T(texts::RefreshOnCallSign));

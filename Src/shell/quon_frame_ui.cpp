@@ -323,7 +323,8 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         if (msgLine2->GetPosition().x != x)
             msgLine2->Move(x, 85);
         if (enterHint)
-            enterHint->Show(msgLine2->GetLabel().empty() || msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
+            enterHint->Show(msgLine2->GetLabel().empty() ||
+                            msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
     };
     msgLine1->Bind(wxEVT_SIZE, placeMessages);
     msgLine2->Bind(wxEVT_SIZE, placeMessages);
