@@ -25,22 +25,23 @@
 namespace {
 
 // The worked-type group and its places in the bottom-right panel.
-std::vector<WorkedTypeItem> WorkedTypeGroup(EntryScreen& screen)
+std::vector<WorkedTypeItem> WorkedTypeGroup(const PanelRoles& screen)
 {
-    return {{screen.workedTypeLabel, wxPoint(0, 15)}, {screen.workedTypeBox, wxPoint(0, 30)},
-            {screen.workedTypeKeys, wxPoint(0, 70)}};
+    return {{screen.strips.workedTypeLabel, wxPoint(0, 15)},
+            {screen.strips.workedTypeBox, wxPoint(0, 30)},
+            {screen.strips.workedTypeKeys, wxPoint(0, 70)}};
 }
 
 const char* const AlPainterName = "LgngPanel::DisplALGrid";
 
-void ShowMessageLines(EntryScreen& screen, const wxString& line1, const wxString& line2)
+void ShowMessageLines(const PanelRoles& screen, const wxString& line1, const wxString& line2)
 {
-    screen.msgText1 = line1;
-    screen.msgText2 = line2;
-    if (screen.msgLine1)
-        SetLabelText(screen.msgLine1, line1);
-    if (screen.msgLine2)
-        SetLabelText(screen.msgLine2, line2);
+    screen.messages.msgText1 = line1;
+    screen.messages.msgText2 = line2;
+    if (screen.messages.msgLine1)
+        SetLabelText(screen.messages.msgLine1, line1);
+    if (screen.messages.msgLine2)
+        SetLabelText(screen.messages.msgLine2, line2);
 }
 
 void MarkField(msTextCtrl* field)
@@ -53,64 +54,63 @@ void MarkField(msTextCtrl* field)
 
 class AlPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const AlSetup setup = AlSetupControls(Config());
 
-        DestroyContestControl(screen.nameCmntLabel);
-        screen.nameCmntLabel = MakeLabel(screen.entryPanel, T(texts::AlNameLabel), wxPoint(555, 20));
-        if (screen.nameCmnt)
-            screen.nameCmnt->SetToolTip(T(texts::AlNameTip));
+        DestroyContestControl(screen.fields.nameCmntLabel);
+        screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::AlNameLabel), wxPoint(555, 20));
+        if (screen.fields.nameCmnt)
+            screen.fields.nameCmnt->SetToolTip(T(texts::AlNameTip));
         // The received field takes "A" in place of a serial.
-        if (screen.nmbRcvd)
-            screen.nmbRcvd->digitsOnly = 0;
-        DestroyContestControl(screen.entrySeqCheck);
+        if (screen.fields.nmbRcvd)
+            screen.fields.nmbRcvd->digitsOnly = 0;
+        DestroyContestControl(screen.fields.entrySeqCheck);
 
-        screen.leftPanel->SetFont(*FontWindow);
-        DestroyContestControl(screen.timeToGoCheck);
-        screen.timeToGoCheck =
-            new wxCheckBox(screen.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
-        screen.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
-        screen.timeToGoCheck->SetValue(setup.timeToGoTicked);
+        screen.strips.leftPanel->SetFont(*FontWindow);
+        DestroyContestControl(screen.strips.timeToGoCheck);
+        screen.strips.timeToGoCheck =
+            new wxCheckBox(screen.strips.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
+        screen.strips.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
+        screen.strips.timeToGoCheck->SetValue(setup.timeToGoTicked);
 
         MakeBandBox(screen, setup.bands, setup.bandSelection, texts::AlBandTip, IdBandBox, 285);
         const int modeItems = static_cast<int>(setup.modes.size());
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::AlModeTip,
                     ListedModeBoxHeight(setup.modes.size()));
         // VoIP comes only with EchoLink, never from the box itself.
-        screen.modeBox->Enable(modeItems - 1, false);
+        screen.strips.modeBox->Enable(modeItems - 1, false);
         if (!setup.modeBoxEnabled)
-            screen.modeBox->Disable();
+            screen.strips.modeBox->Disable();
 
-        DestroyContestControl(screen.workedTypeBox);
-        DestroyContestControl(screen.workedTypeLabel);
-        DestroyContestControl(screen.workedTypeKeys);
-        if (screen.bottomRightPanel) {
+        DestroyContestControl(screen.strips.workedTypeBox);
+        DestroyContestControl(screen.strips.workedTypeLabel);
+        DestroyContestControl(screen.strips.workedTypeKeys);
+        if (screen.strips.bottomRightPanel) {
             std::vector<wxString> types;
             for (const char* t : ALWorkedTypeList)
                 types.push_back(T(t));
-            screen.workedTypeBox = new wxRadioBox(screen.bottomRightPanel, IdWorkedTypeBox, wxEmptyString,
-                                                  wxPoint(0, 30), wxDefaultSize, BoxLabels(types), 1,
-                                                  wxRA_SPECIFY_ROWS);
-            screen.workedTypeBox->SetSelection(1);  // "M"
-            screen.workedTypeLabel =
-                MakeLabel(screen.bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
-            screen.workedTypeKeys =
-                MakeLabel(screen.bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
+            screen.strips.workedTypeBox =
+                new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+                               wxDefaultSize, BoxLabels(types), 1, wxRA_SPECIFY_ROWS);
+            screen.strips.workedTypeBox->SetSelection(1); // "M"
+            screen.strips.workedTypeLabel =
+                MakeLabel(screen.strips.bottomRightPanel, T(texts::AlWorkedTypeLabel), wxPoint(0, 15), Font10Bold);
+            screen.strips.workedTypeKeys =
+                MakeLabel(screen.strips.bottomRightPanel, T(texts::AlWorkedTypeKeys), wxPoint(0, 70), Font10Bold);
             KeepWorkedTypeGroupInView(screen, WorkedTypeGroup(screen));
         }
 
         ShowSerialAndCategory(screen, setup.infoLine, setup.categoryLine);
-        screen.qsoCountry.clear();
-        if (screen.workedListButton)
-            screen.workedListButton->Disable();
+        screen.fields.qsoCountry.clear();
+        screen.services.DisableWorkedList();
         EndContestSetup(screen, setup.sentReport, setup.infoLine);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         const AlLogResult result =
-            LogAL(ContestEntryFields(screen), SelectedBoxLabel(screen.workedTypeBox), screen.qsoCountry,
+            LogAL(ContestEntryFields(screen), SelectedBoxLabel(screen.strips.workedTypeBox), screen.fields.qsoCountry,
                   [&screen](const wxString& line1, const wxString& line2) {
                       ShowMessageLines(screen, line1, line2);
                       wxBell();
@@ -121,46 +121,47 @@ public:
             shown.beep = false;
         ShowContestLogResult(screen, shown, result.serialText, false);
         if (result.sentYellow)
-            MarkField(screen.exchSent);
+            MarkField(screen.fields.exchSent);
         if (result.rcvdYellow)
-            MarkField(screen.nmbRcvd);
+            MarkField(screen.fields.nmbRcvd);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         KeepWorkedTypeGroupInView(screen, WorkedTypeGroup(screen));
         const TextWidth width = PrepareLogGrid(grid, screen);
         // A refusal of Log QSO stays on screen until the operator acts on it.
-        if (screen.PainterMayWriteMessages())
+        if (screen.messages.PainterMayWriteMessages())
             ShowMessageLines(screen, wxString(), wxString());
 
         AlGridInput input;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
-        input.nameText = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
-        input.workedType = SelectedBoxLabel(screen.workedTypeBox);
+        input.nameText = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
+        input.workedType = SelectedBoxLabel(screen.strips.workedTypeBox);
         input.band = entry.band;
         input.now = ContestContactClock();
-        input.timeToGo = screen.timeToGoCheck && screen.timeToGoCheck->GetValue();
+        input.timeToGo = screen.strips.timeToGoCheck && screen.strips.timeToGoCheck->GetValue();
         const AlGridModel model = AlGrid(input);
         const wxString storedName = ShowGridModel(grid, screen, model, width, T(AlPainterName));
         // The station's stored name (with its letter) comes back into the name
         // field, unless the operator is typing there or typed a name there.
-        if (!model.otherContacts.empty() && screen.nameCmnt && screen.focusField != screen.nameCmnt) {
-            screen.nameCmnt->OfferUnlessTyped(storedName);
+        if (!model.otherContacts.empty() && screen.fields.nameCmnt &&
+            screen.fields.focusField != screen.fields.nameCmnt) {
+            screen.fields.nameCmnt->OfferUnlessTyped(storedName);
         }
 
-        const bool hadStatusBox = screen.statusBox != nullptr;
-        ShowRigStatusAndClock(screen, 325, false, screen.layoutBottom - 80);
-        if (!hadStatusBox && screen.statusBox && !screen.echoLinkCheck && screen.rightPanel)
-            screen.echoLinkCheck = new wxCheckBox(screen.rightPanel, IdEchoLinkCheck, T(texts::AlEchoLink),
-                                                  wxPoint(150, 310));
+        const bool hadStatusBox = screen.strips.statusBox != nullptr;
+        ShowRigStatusAndClock(screen, 325, false, screen.strips.layoutBottom - 80);
+        if (!hadStatusBox && screen.strips.statusBox && !screen.strips.echoLinkCheck && screen.strips.rightPanel)
+            screen.strips.echoLinkCheck =
+                new wxCheckBox(screen.strips.rightPanel, IdEchoLinkCheck, T(texts::AlEchoLink), wxPoint(150, 310));
 
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-        if (screen.PainterMayWriteMessages() && !model.warning.empty()) {
-            screen.msgText2 = model.warning;
-            if (screen.msgLine2)
-                SetLabelText(screen.msgLine2, model.warning);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
+        if (screen.messages.PainterMayWriteMessages() && !model.warning.empty()) {
+            screen.messages.msgText2 = model.warning;
+            if (screen.messages.msgLine2)
+                SetLabelText(screen.messages.msgLine2, model.warning);
         }
 
         if (model.showScore) {
@@ -169,16 +170,16 @@ public:
             const TextWidth summaryWidth = SummaryTextWidth(screen);
             ShowSummaryBox(screen, 40, place, AlSummary(model.counts, input.band, summaryWidth), -1);
             ShowScoreLabel(screen, model.scoreText, 10, 250);
-            DestroyContestControl(screen.noticeLabel);
-            DestroyContestControl(screen.countryCtrls[1]);
+            DestroyContestControl(screen.strips.noticeLabel);
+            DestroyContestControl(screen.strips.countryCtrls[1]);
         } else {
             ShowCallCountry(screen, input.callText, 20, 80);
             if (model.lookUpName)
                 ShowNameNotice(screen, NameNotice(input.callText.Strip(wxString::both)));
         }
 
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

@@ -19,59 +19,60 @@ namespace {
 
 class A1Panel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const DxSetup setup = DxSetupControls(Config(), A1Params());
         SetUpDxControls(screen, setup, A1InfoLine(Config()));
         // One band, no band handler; the mode box always says what it is for.
         MakeBandBox(screen, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 205);
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::DxModeTip);
-        if (screen.nmbRcvd) {
-            screen.nmbRcvd->SetToolTip(wxString::FromUTF8(texts::A1RcvdTip));
+        if (screen.fields.nmbRcvd) {
+            screen.fields.nmbRcvd->SetToolTip(wxString::FromUTF8(texts::A1RcvdTip));
             // States, provinces and regions are typed in the received field.
-            screen.nmbRcvd->digitsOnly = 0;
+            screen.fields.nmbRcvd->digitsOnly = 0;
         }
-        screen.msgText1.clear();
-        screen.msgText2.clear();
+        screen.messages.msgText1.clear();
+        screen.messages.msgText2.clear();
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString infoLine;
         const LogResult result = LogA1(ContestEntryFields(screen), DxCountryPickOf(screen), &infoLine);
         ShowContestLogResult(screen, result, infoLine, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         entryStatus_ = PaintDxGrid(grid, screen, A1GridRules(), "", wxT("A1Panel::PaintGrid"));
-        if (!screen.callSign)
+        if (!screen.fields.callSign)
             return;
-        wxString typed = screen.callSign->GetValue();
+        wxString typed = screen.fields.callSign->GetValue();
         typed.Trim(true);
         if (typed.empty()) {
             // No call: no country on the right strip.
-            DestroyContestControl(screen.countryCtrls[1]);
-            screen.qsoCountry.clear();
+            DestroyContestControl(screen.strips.countryCtrls[1]);
+            screen.fields.qsoCountry.clear();
             return;
         }
-        const A1TypedHints hints =
-            A1HintsFor(screen.qsoCountry, screen.nmbRcvd ? screen.nmbRcvd->GetValue() : wxString());
-        if (hints.pickList != A1PickList::None && screen.rightPanel) {
-            DestroyContestControl(screen.spListChoice);
+        const A1TypedHints hints = A1HintsFor(screen.fields.qsoCountry,
+                                              screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
+        if (hints.pickList != A1PickList::None && screen.strips.rightPanel) {
+            DestroyContestControl(screen.strips.spListChoice);
             wxArrayString items;
             for (const wxString& item : A1PickListItems(hints.pickList))
                 items.Add(item);
-            screen.spListChoice = new wxChoice(screen.rightPanel, IdSpListChoice, wxPoint(15, 220), wxSize(195, -1),
-                                               items, 0, wxDefaultValidator, wxT("choice"));
-            screen.spListChoice->SetSelection(0);
+            screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 220),
+                                                      wxSize(195, -1), items, 0, wxDefaultValidator, wxT("choice"));
+            screen.strips.spListChoice->SetSelection(0);
         }
-        if (screen.PainterMayWriteMessages() && screen.msgText2.empty() && !hints.nameLine.empty() && screen.msgLine2)
-            SetLabelText(screen.msgLine2, hints.nameLine);
+        if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && !hints.nameLine.empty() &&
+            screen.messages.msgLine2)
+            SetLabelText(screen.messages.msgLine2, hints.nameLine);
         // A code that is none of the country's: the fields turn yellow, unless
         // the call is already red for a repeat.
         if (hints.codeWarning && entryStatus_ <= 0)
-            ColourEntryFields(EntryStatusColour::Warning, Colours{}, true);
+            ColourEntryFields(screen.fields, EntryStatusColour::Warning, Colours {}, true);
     }
 
 private:

@@ -23,53 +23,54 @@ namespace {
 
 class ArPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const DxSetup setup = DxSetupControls(record, ArParams());
         SetUpDxControls(screen, setup, ArSentNumber(record));
-        if (screen.nmbRcvd) {
-            screen.nmbRcvd->digitsOnly = 0;
-            screen.nmbRcvd->SetToolTip(T(ArWveStation(record) ? texts::ArRcvdTipWve : texts::ArRcvdTipDx));
+        if (screen.fields.nmbRcvd) {
+            screen.fields.nmbRcvd->digitsOnly = 0;
+            screen.fields.nmbRcvd->SetToolTip(T(ArWveStation(record) ? texts::ArRcvdTipWve : texts::ArRcvdTipDx));
         }
         wxString usa = GetField(record.cf_UsaName), canada = GetField(record.cf_CanadaName);
-        screen.sideCountryText = usa.Trim(true) + canada.Trim(true);
+        screen.strips.sideCountryText = usa.Trim(true) + canada.Trim(true);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         const LogResult result = LogAR(ContestEntryFields(screen), DxCountryPickOf(screen));
         ShowContestLogResult(screen, result, ArSentNumber(Config()), false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const ArWorkedCodes codes = ReadGridModel<ArWorkedCodes>(
             ArSourceName, __LINE__, [](wxSQLite3Database& db) { return ArWorkedCodesOf(db); }, [](ArWorkedCodes&) {});
         const ArTypedGrid typed(DxCountryPickOf(screen).text, codes);
         const bool wve = ArWveStation(Config());
         PaintDxGrid(grid, screen, typed.grid, ArSummaryHeader(Config()), wxT("ArPanel::PaintGrid"));
-        if (!wve && screen.summaryText)
-            screen.summaryText->SetSize(195, 210);
+        if (!wve && screen.strips.summaryText)
+            screen.strips.summaryText->SetSize(195, 210);
 
-        wxString call = screen.callSign ? screen.callSign->GetValue() : wxString();
-        if (wve || call.Trim(true).empty() || !screen.rightPanel)
+        wxString call = screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString();
+        if (wve || call.Trim(true).empty() || !screen.strips.rightPanel)
             return;
         // The state and province list, and the name of the code received.
-        DestroyContestControl(screen.spListChoice);
+        DestroyContestControl(screen.strips.spListChoice);
         wxArrayString items;
         for (const char* item : StateProvList)
             items.Add(FromLatin1(item));
-        screen.spListChoice = new wxChoice(screen.rightPanel, IdSpListChoice, wxPoint(5, 230), wxSize(215, -1), items,
-                                           0, wxDefaultValidator, wxT("choice"));
-        screen.spListChoice->SetSelection(0);
-        if (screen.PainterMayWriteMessages() && screen.msgText2.empty() && screen.msgLine2) {
-            const ArStateLine line = ArStateProvLine(screen.nmbRcvd ? screen.nmbRcvd->GetValue() : wxString());
+        screen.strips.spListChoice = new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(5, 230),
+                                                  wxSize(215, -1), items, 0, wxDefaultValidator, wxT("choice"));
+        screen.strips.spListChoice->SetSelection(0);
+        if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() && screen.messages.msgLine2) {
+            const ArStateLine line =
+                ArStateProvLine(screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
             if (line.clear || !line.text.empty())
-                SetLabelText(screen.msgLine2, line.text);
+                SetLabelText(screen.messages.msgLine2, line.text);
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

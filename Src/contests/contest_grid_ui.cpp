@@ -171,9 +171,9 @@ wxArrayString BoxLabels(const std::vector<wxString>& labels)
     return array;
 }
 
-void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeItem>& items)
+void KeepWorkedTypeGroupInView(const PanelRoles& frame, const std::vector<WorkedTypeItem>& items)
 {
-    if (!frame.bottomRightPanel || !frame.rightPanel)
+    if (!frame.strips.bottomRightPanel || !frame.strips.rightPanel)
         return;
     wxSize needed;
     for (const WorkedTypeItem& item : items)
@@ -181,7 +181,7 @@ void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeI
             needed.x = std::max(needed.x, item.place.x + item.control->GetSize().x);
             needed.y = std::max(needed.y, item.place.y + item.control->GetSize().y);
         }
-    const wxSize room = frame.bottomRightPanel->GetClientSize();
+    const wxSize room = frame.strips.bottomRightPanel->GetClientSize();
     const auto put = [](wxWindow* control, wxWindow* parent, const wxPoint& at) {
         if (control->GetParent() != parent)
             control->Reparent(parent);
@@ -191,7 +191,7 @@ void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeI
     if (room.x >= needed.x && room.y >= needed.y) {
         for (const WorkedTypeItem& item : items)
             if (item.control)
-                put(item.control, frame.bottomRightPanel, item.place);
+                put(item.control, frame.strips.bottomRightPanel, item.place);
         return;
     }
     // Packed: one under another, in the order of their places, ending at
@@ -205,23 +205,23 @@ void KeepWorkedTypeGroupInView(EntryScreen& frame, const std::vector<WorkedTypeI
         }
     std::sort(packed.begin(), packed.end(),
               [](const WorkedTypeItem& a, const WorkedTypeItem& b) { return a.place.y < b.place.y; });
-    int y = std::max(0, frame.rightPanel->GetClientSize().y - height - 2);
+    int y = std::max(0, frame.strips.rightPanel->GetClientSize().y - height - 2);
     for (const WorkedTypeItem& item : packed) {
-        put(item.control, frame.rightPanel, wxPoint(15 + item.place.x, y));
+        put(item.control, frame.strips.rightPanel, wxPoint(15 + item.place.x, y));
         y += item.control->GetSize().y;
     }
 }
 
-EntryFields ContestEntryFields(const EntryScreen& frame)
+EntryFields ContestEntryFields(const PanelRoles& frame)
 {
     EntryFields entry;
-    entry.callSign = frame.callSign ? frame.callSign->GetValue() : wxString();
-    entry.exchSent = frame.exchSent ? frame.exchSent->GetValue() : wxString();
-    entry.nmbRcvd = frame.nmbRcvd ? frame.nmbRcvd->GetValue() : wxString();
-    entry.nameCmnt = frame.nameCmnt ? frame.nameCmnt->GetValue() : wxString();
-    entry.band = SelectedBoxLabel(frame.bandBox);
-    entry.mode = SelectedBoxLabel(frame.modeBox);
-    PutRigSnapshot(entry, TakeRigSnapshot(Shell(), frame.rigBox ? frame.rigBox->GetSelection() : -1));
+    entry.callSign = frame.fields.callSign ? frame.fields.callSign->GetValue() : wxString();
+    entry.exchSent = frame.fields.exchSent ? frame.fields.exchSent->GetValue() : wxString();
+    entry.nmbRcvd = frame.fields.nmbRcvd ? frame.fields.nmbRcvd->GetValue() : wxString();
+    entry.nameCmnt = frame.fields.nameCmnt ? frame.fields.nameCmnt->GetValue() : wxString();
+    entry.band = SelectedBoxLabel(frame.strips.bandBox);
+    entry.mode = SelectedBoxLabel(frame.strips.modeBox);
+    PutRigSnapshot(entry, TakeRigSnapshot(Shell(), frame.strips.rigBox ? frame.strips.rigBox->GetSelection() : -1));
     return entry;
 }
 
@@ -233,10 +233,10 @@ UtcTime ContestContactClock()
     return shell.UtcNow;
 }
 
-TextWidth PrepareLogGrid(GridHost& panel, EntryScreen& frame, bool recreate)
+TextWidth PrepareLogGrid(GridHost& panel, const PanelRoles& frame, bool recreate)
 {
-    frame.gridRowCount = std::max(1, (panel.size.y - 40) / 20);
-    wxGrid*& grid = frame.logGrid;
+    frame.strips.gridRowCount = std::max(1, (panel.size.y - 40) / 20);
+    wxGrid*& grid = frame.strips.logGrid;
     if (grid && recreate) {
         grid->Destroy();
         grid = nullptr;
@@ -268,10 +268,10 @@ TextWidth PrepareLogGrid(GridHost& panel, EntryScreen& frame, bool recreate)
             grid->DeleteCols(0, grid->GetNumberCols());
         grid->SetDefaultColSize(190, true);
     }
-    grid->AppendRows(frame.gridRowCount);
+    grid->AppendRows(frame.strips.gridRowCount);
     grid->AppendCols(1);
     grid->SetColLabelValue(0, wxString::FromUTF8(texts::GridColumnHeader));
-    frame.logGridRows.Clear();
+    frame.strips.logGridRows.Clear();
     // The cells are measured in the face the grid draws them in.
     return KeptTextWidth(panel.panel, grid->GetDefaultCellFont());
 }
@@ -279,14 +279,14 @@ TextWidth PrepareLogGrid(GridHost& panel, EntryScreen& frame, bool recreate)
 namespace {
 
 // Writes cells [first, first + cells.size()) of the grid (and their keys).
-int WriteGridCells(wxGrid& grid, EntryScreen& frame, const std::vector<GridCell>& cells, std::size_t first,
+int WriteGridCells(wxGrid& grid, const PanelRoles& frame, const std::vector<GridCell>& cells, std::size_t first,
                    const TextWidth& width)
 {
     int widest = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const GridCell& cell = cells[i];
         const std::size_t index = first + i;
-        const GridPosition at = GridCellPosition(static_cast<int>(index), frame.gridRowCount);
+        const GridPosition at = GridCellPosition(static_cast<int>(index), frame.strips.gridRowCount);
         if (at.row >= grid.GetNumberRows() || at.column >= grid.GetNumberCols())
             break;
         grid.SetCellValue(at.row, at.column, cell.text);
@@ -295,7 +295,7 @@ int WriteGridCells(wxGrid& grid, EntryScreen& frame, const std::vector<GridCell>
             grid.SetCellBackgroundColour(at.row, at.column, ColourOf(*cell.background));
         if (cell.foreground)
             grid.SetCellTextColour(at.row, at.column, ColourOf(*cell.foreground));
-        frame.logGridRows.Set(index, cell.seq);
+        frame.strips.logGridRows.Set(index, cell.seq);
         if (width)
             widest = std::max(widest, width(cell.text));
     }
@@ -306,7 +306,7 @@ int WriteGridCells(wxGrid& grid, EntryScreen& frame, const std::vector<GridCell>
 // written, and how to make the others.  One grid at a time.
 struct LazyGridCells {
     wxGrid* grid = nullptr;
-    EntryScreen* frame = nullptr;
+    const PanelRoles* frame = nullptr;
     GridPage page;
     std::vector<bool> written;  // by column
 };
@@ -316,7 +316,7 @@ LazyGridCells Lazy;
 void WriteColumnsInView()
 {
     wxGrid* grid = Lazy.grid;
-    if (!grid || !Lazy.page.Partial() || !Lazy.frame || Lazy.frame->logGrid != grid)
+    if (!grid || !Lazy.page.Partial() || !Lazy.frame || Lazy.frame->strips.logGrid != grid)
         return;
     int x = 0, y = 0;
     grid->CalcUnscrolledPosition(0, 0, &x, &y);
@@ -324,7 +324,7 @@ void WriteColumnsInView()
     const int last = static_cast<int>(Lazy.written.size()) - 1;
     const int from = std::max(0, grid->XToCol(x, true) - 1);
     const int to = std::min(last, grid->XToCol(x + std::max(0, seen), true) + 1);
-    const std::size_t rows = static_cast<std::size_t>(std::max(1, Lazy.frame->gridRowCount));
+    const std::size_t rows = static_cast<std::size_t>(std::max(1, Lazy.frame->strips.gridRowCount));
     for (int c = from; c <= to; ++c) {
         if (Lazy.written[static_cast<std::size_t>(c)])
             continue;
@@ -348,10 +348,10 @@ void WriteColumnsInView()
 
 }  // namespace
 
-void FillLogGrid(GridHost& panel, EntryScreen& frame, const std::vector<GridCell>& cells, int columns,
+void FillLogGrid(GridHost& panel, const PanelRoles& frame, const std::vector<GridCell>& cells, int columns,
                  const std::optional<GridPosition>& current, const TextWidth& width, const GridPage& page)
 {
-    wxGrid* grid = frame.logGrid;
+    wxGrid* grid = frame.strips.logGrid;
     Lazy = LazyGridCells();
     if (!grid)
         return;
@@ -365,13 +365,13 @@ void FillLogGrid(GridHost& panel, EntryScreen& frame, const std::vector<GridCell
     if (page.Partial()) {
         // Every listed cell has its place in the keys; those not made yet
         // get theirs when they are written.
-        frame.logGridRows.Reset(page.total);
+        frame.strips.logGridRows.Reset(page.total);
         Lazy.grid = grid;
         Lazy.frame = &frame;
         Lazy.page = page;
         Lazy.written.assign(static_cast<std::size_t>(std::max(columns, 1)), false);
         // A column is written when the model made all its cells (or it has none).
-        const std::size_t rows = static_cast<std::size_t>(std::max(1, frame.gridRowCount));
+        const std::size_t rows = static_cast<std::size_t>(std::max(1, frame.strips.gridRowCount));
         for (std::size_t c = 0; c < Lazy.written.size(); ++c) {
             const std::size_t low = c * rows, high = std::min((c + 1) * rows, page.total);
             Lazy.written[c] = low >= page.total || (low >= page.first && high <= page.first + cells.size());
@@ -398,99 +398,103 @@ void FillLogGrid(GridHost& panel, EntryScreen& frame, const std::vector<GridCell
     }
 }
 
-wxString ShowOtherContactsOf(GridHost& panel, EntryScreen& frame, const std::vector<LoggedContact>& contacts,
+wxString ShowOtherContactsOf(GridHost& panel, const PanelRoles& frame, const std::vector<LoggedContact>& contacts,
                              const wxString& base, const wxString& painterName)
 {
     wxString name;
     int match = 0;
     for (const LoggedContact& contact : contacts)
-        name = panel.ShowOtherContacts(frame.layoutBottom - 200, base, ++match, painterName, OtherContactOf(contact));
+        name = panel.ShowOtherContacts(frame.strips.layoutBottom - 200, base, ++match, painterName,
+                                       OtherContactOf(contact));
     return name;
 }
 
-GridEntry GridEntryOf(const EntryScreen& frame)
+GridEntry GridEntryOf(const PanelRoles& frame)
 {
     GridEntry entry;
-    entry.callText = frame.CallToLog();  // "3ABC" with "VK" ticked shows VK3ABC's contacts
-    entry.band = SelectedBoxLabel(frame.bandBox);
-    entry.mode = SelectedBoxLabel(frame.modeBox);
-    entry.tableOrder = frame.tableOrderBox ? frame.tableOrderBox->GetSelection() : -1;
-    entry.rowCount = frame.gridRowCount;
+    entry.callText = frame.fields.CallToLog(); // "3ABC" with "VK" ticked shows VK3ABC's contacts
+    entry.band = SelectedBoxLabel(frame.strips.bandBox);
+    entry.mode = SelectedBoxLabel(frame.strips.modeBox);
+    entry.tableOrder = frame.strips.tableOrderBox ? frame.strips.tableOrderBox->GetSelection() : -1;
+    entry.rowCount = frame.strips.gridRowCount;
     return entry;
 }
 
-wxString ShowGridCells(GridHost& panel, EntryScreen& frame, bool callEntered, const std::vector<GridCell>& cells,
+wxString ShowGridCells(GridHost& panel, const PanelRoles& frame, bool callEntered, const std::vector<GridCell>& cells,
                        int columns, const std::optional<GridPosition>& current, const TextWidth& width,
                        const std::vector<LoggedContact>& others, const wxString& base, const wxString& painterName,
                        const GridPage& page)
 {
-    if (frame.tableOrderBox)
-        frame.tableOrderBox->Enable(!callEntered);
+    if (frame.strips.tableOrderBox)
+        frame.strips.tableOrderBox->Enable(!callEntered);
     FillLogGrid(panel, frame, cells, columns, current, width, page);
     return ShowOtherContactsOf(panel, frame, others, base, painterName);
 }
 
-void ShowRigStatusAndClock(EntryScreen& frame, int statusY, bool digCheck, int clockY)
+void ShowRigStatusAndClock(const PanelRoles& frame, int statusY, bool digCheck, int clockY)
 {
     const ShellState& shell = Shell();
-    if (frame.otherText || !frame.rightPanel)
+    if (frame.strips.otherText || !frame.strips.rightPanel)
         return;
-    if (!frame.statusBox && shell.RigFreq >= 0) {
-        frame.statusBox =
-            new StatusBox(frame.rightPanel, shell.RigName, 15, statusY, shell.RigStatusLine1, shell.RigStatusLine2);
-        if (digCheck && !frame.digCheck) {
-            frame.digCheck = new wxCheckBox(frame.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, statusY));
+    if (!frame.strips.statusBox && shell.RigFreq >= 0) {
+        frame.strips.statusBox = new StatusBox(frame.strips.rightPanel, shell.RigName, 15, statusY,
+                                               shell.RigStatusLine1, shell.RigStatusLine2);
+        if (digCheck && !frame.strips.digCheck) {
+            frame.strips.digCheck =
+                new wxCheckBox(frame.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, statusY));
             if (Config().cf_DigMode) {
-                if (frame.modeBox) {
-                    const int dig = frame.modeBox->FindString(wxT("DIG"), true);
+                if (frame.strips.modeBox) {
+                    const int dig = frame.strips.modeBox->FindString(wxT("DIG"), true);
                     if (dig != wxNOT_FOUND)
-                        frame.modeBox->SetSelection(dig);
+                        frame.strips.modeBox->SetSelection(dig);
                 }
-                frame.digCheck->SetValue(true);
+                frame.strips.digCheck->SetValue(true);
             }
         }
     }
     if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-        ContestClockLabel = MakeLabel(frame.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
+        ContestClockLabel =
+            MakeLabel(frame.strips.rightPanel, shell.ContestClockText, wxPoint(15, clockY), Font11ArialBold);
 }
 
-void ColourEntryFields(const std::optional<int>& statusColour, const Colours& modeColours, bool beep)
+void ColourEntryFields(const EntryFieldControls& fields, const std::optional<int>& statusColour,
+                       const Colours& modeColours, bool beep)
 {
     if (statusColour) {
-        SetEntryStatusColour colour(*statusColour);
+        SetEntryStatusColour colour(fields, *statusColour);
     } else {
-        SetEntryColours colours(ColourOf(modeColours.text), ColourOf(modeColours.background));
+        SetEntryColours colours(fields, ColourOf(modeColours.text), ColourOf(modeColours.background));
     }
     if (beep)
         wxBell();
 }
 
-void ShowScoreLabel(EntryScreen& frame, const wxString& text, int x, int y)
+void ShowScoreLabel(const PanelRoles& frame, const wxString& text, int x, int y)
 {
-    if (!frame.leftPanel)
+    if (!frame.strips.leftPanel)
         return;
-    frame.leftPanel->SetFont(*Font11ArialBold);
-    DestroyContestControl(frame.scoreLabel1);
-    frame.scoreLabel1 = MakeLabel(frame.leftPanel, text, wxPoint(x, y), Font11ArialBold);
-    frame.leftPanel->SetFont(*FontWindow);
+    frame.strips.leftPanel->SetFont(*Font11ArialBold);
+    DestroyContestControl(frame.strips.scoreLabel1);
+    frame.strips.scoreLabel1 = MakeLabel(frame.strips.leftPanel, text, wxPoint(x, y), Font11ArialBold);
+    frame.strips.leftPanel->SetFont(*FontWindow);
 }
 
-void ShowScoreLabels(EntryScreen& frame, const std::vector<wxString>& texts, int x, int top, int step)
+void ShowScoreLabels(const PanelRoles& frame, const std::vector<wxString>& texts, int x, int top, int step)
 {
-    if (!frame.leftPanel)
+    if (!frame.strips.leftPanel)
         return;
-    frame.leftPanel->SetFont(*Font11ArialBold);
-    wxStaticText** labels[] = {&frame.scoreLabel1, &frame.scoreLabel2, &frame.scoreLabel3};
+    frame.strips.leftPanel->SetFont(*Font11ArialBold);
+    wxStaticText** labels[] = {&frame.strips.scoreLabel1, &frame.strips.scoreLabel2, &frame.strips.scoreLabel3};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         DestroyContestControl(*labels[i]);
         if (i < texts.size())
-            *labels[i] = MakeLabel(frame.leftPanel, texts[i], wxPoint(x, top + step * static_cast<int>(i)),
+            *labels[i] = MakeLabel(frame.strips.leftPanel, texts[i], wxPoint(x, top + step * static_cast<int>(i)),
                                    Font11ArialBold);
     }
-    frame.leftPanel->SetFont(*FontWindow);
+    frame.strips.leftPanel->SetFont(*FontWindow);
 }
 
-void ShowScoreLabels(EntryScreen& frame, const ScoreBox& score, int x, int top, int step)
+void ShowScoreLabels(const PanelRoles& frame, const ScoreBox& score, int x, int top, int step)
 {
     std::vector<wxString> texts;
     for (const ScoreLabel& label : score.labels)
@@ -498,110 +502,113 @@ void ShowScoreLabels(EntryScreen& frame, const ScoreBox& score, int x, int top, 
     ShowScoreLabels(frame, texts, x, top, step);
 }
 
-void ShowCallCountry(EntryScreen& frame, const wxString& call, int x, int y)
+void ShowCallCountry(const PanelRoles& frame, const wxString& call, int x, int y)
 {
-    if (!frame.rightPanel)
+    if (!frame.strips.rightPanel)
         return;
     DXCCDB countries(false, wxT("contest grid"));
     if (!countries.IsAvailable())
         return;
-    frame.qsoCountry = AddCountryControls(countries, frame.rightPanel, &frame.countryCtrls[0], &frame.countryCtrls[1],
-                                          &frame.countryCtrls[2], &frame.countryCtrls[3], IdCountryBox,
-                                          wxPoint(x, y), call, frame.qsoCountry, Shell().ContestNumber, 0);
+    frame.fields.qsoCountry =
+        AddCountryControls(countries, frame.strips.rightPanel, &frame.strips.countryCtrls[0],
+                           &frame.strips.countryCtrls[1], &frame.strips.countryCtrls[2], &frame.strips.countryCtrls[3],
+                           IdCountryBox, wxPoint(x, y), call, frame.fields.qsoCountry, Shell().ContestNumber, 0);
 }
 
-void MakeBandAndModeBoxes(EntryScreen& frame, const std::vector<wxString>& bands, int bandSelection,
+void MakeBandAndModeBoxes(const PanelRoles& frame, const std::vector<wxString>& bands, int bandSelection,
                           const char* bandTip, const std::vector<wxString>& modes, int modeSelection,
                           const char* modeTip)
 {
-    frame.leftPanel->SetFont(*FontWindow);
+    frame.strips.leftPanel->SetFont(*FontWindow);
     MakeBandBox(frame, bands, bandSelection, bandTip, IdBandBox, 285);
     MakeModeBox(frame, modes, modeSelection, modeTip);
 }
 
-void ShowSerialAndCategory(EntryScreen& frame, const wxString& serialLine, const wxString& categoryLine)
+void ShowSerialAndCategory(const PanelRoles& frame, const wxString& serialLine, const wxString& categoryLine)
 {
     const wxFont smallFace = PixelFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
-    if (frame.infoLabel1) {
-        frame.infoLabel1->SetFont(smallFace);
-        SetLabelText(frame.infoLabel1, serialLine);
-        frame.infoLabel1->Move(430, 40);
+    if (frame.strips.infoLabel1) {
+        frame.strips.infoLabel1->SetFont(smallFace);
+        SetLabelText(frame.strips.infoLabel1, serialLine);
+        frame.strips.infoLabel1->Move(430, 40);
     }
-    DestroyContestControl(frame.infoLabel2);
-    if (!frame.entryPanel)
+    DestroyContestControl(frame.strips.infoLabel2);
+    if (!frame.strips.entryPanel)
         return;
-    const bool fits = DrawnTextWidth(frame.entryPanel, categoryLine, smallFace) <= 36;
-    const int categoryTop = frame.infoLabel1 ? frame.infoLabel1->GetRect().GetBottom() + 1 : 55;
-    frame.infoLabel2 =
-        MakeLabel(frame.entryPanel, fits ? categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
+    const bool fits = DrawnTextWidth(frame.strips.entryPanel, categoryLine, smallFace) <= 36;
+    const int categoryTop = frame.strips.infoLabel1 ? frame.strips.infoLabel1->GetRect().GetBottom() + 1 : 55;
+    frame.strips.infoLabel2 =
+        MakeLabel(frame.strips.entryPanel, fits ? categoryLine : wxString(), wxPoint(432, categoryTop), &smallFace);
 }
 
-void MakeBandBox(EntryScreen& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
+void MakeBandBox(const PanelRoles& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
                  int height)
 {
-    DestroyContestControl(frame.bandBox);
-    frame.bandBox = new wxRadioBox(frame.leftPanel, id, wxEmptyString, wxPoint(110, 20), wxSize(70, height),
-                                   BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
+    DestroyContestControl(frame.strips.bandBox);
+    frame.strips.bandBox = new wxRadioBox(frame.strips.leftPanel, id, wxEmptyString, wxPoint(110, 20),
+                                          wxSize(70, height), BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
     if (tip)
-        frame.bandBox->SetToolTip(wxString::FromUTF8(tip));
-    frame.bandBox->SetSelection(selection);
+        frame.strips.bandBox->SetToolTip(wxString::FromUTF8(tip));
+    frame.strips.bandBox->SetSelection(selection);
 }
 
-void MakeModeBox(EntryScreen& frame, const std::vector<wxString>& modes, int selection, const char* tip, int height)
+void MakeModeBox(const PanelRoles& frame, const std::vector<wxString>& modes, int selection, const char* tip,
+                 int height)
 {
-    DestroyContestControl(frame.modeBox);
-    frame.modeBox = new wxRadioBox(frame.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370), wxSize(70, height),
-                                   BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
+    DestroyContestControl(frame.strips.modeBox);
+    frame.strips.modeBox = new wxRadioBox(frame.strips.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370),
+                                          wxSize(70, height), BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
     if (tip)
-        frame.modeBox->SetToolTip(wxString::FromUTF8(tip));
-    frame.modeBox->SetSelection(selection);
+        frame.strips.modeBox->SetToolTip(wxString::FromUTF8(tip));
+    frame.strips.modeBox->SetSelection(selection);
 }
 
 int ListedModeBoxHeight(std::size_t items) { return std::max(120, 12 + 24 * static_cast<int>(items)); }
 
-void EndContestSetup(EntryScreen& frame, const wxString& sentReport, const wxString& infoLine)
+void EndContestSetup(const PanelRoles& frame, const wxString& sentReport, const wxString& infoLine)
 {
-    if (frame.exchSent)
-        frame.exchSent->Offer(sentReport);
-    if (frame.infoLabel1)
-        SetLabelText(frame.infoLabel1, infoLine);
-    DestroyContestControl(frame.noticeLabel);
-    if (frame.callSign) {
-        frame.focusField = frame.callSign;
-        frame.callSign->SetFocus();
+    if (frame.fields.exchSent)
+        frame.fields.exchSent->Offer(sentReport);
+    if (frame.strips.infoLabel1)
+        SetLabelText(frame.strips.infoLabel1, infoLine);
+    DestroyContestControl(frame.strips.noticeLabel);
+    if (frame.fields.callSign) {
+        frame.fields.focusField = frame.fields.callSign;
+        frame.fields.callSign->SetFocus();
     }
 }
 
-TextWidth SummaryTextWidth(EntryScreen& frame)
+TextWidth SummaryTextWidth(const PanelRoles& frame)
 {
-    return KeptTextWidth(frame.rightPanel ? frame.rightPanel : frame.Window(), *FontWindow);
+    return KeptTextWidth(frame.strips.rightPanel ? frame.strips.rightPanel : frame.services.Window(), *FontWindow);
 }
 
-void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
-                    int scrollAfterLine)
+void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place,
+                    const std::vector<SummaryLine>& lines, int scrollAfterLine)
 {
-    wxWindow* right = frame.rightPanel;
+    wxWindow* right = frame.strips.rightPanel;
     if (!right)
         return;
-    if (!frame.summaryTitle) {
+    if (!frame.strips.summaryTitle) {
         right->SetFont(*FontWindow);
-        frame.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
+        frame.strips.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
         // Columns laid out in pixels of a small face whose characters are 5
         // pixels wide on average: GTK's faces are wider, so such a box shows
         // its lines in a fixed-width face and the rules measure them in
         // those pixels.  A box whose header spaces its columns with blanks
         // keeps the window face, and its lines are measured in it.
         const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
-        frame.summaryHeader =
+        frame.strips.summaryHeader =
             MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
         // A line never wraps: the counts of a large log make it longer than
         // the box, and the box scrolls sideways to show them.
-        frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
-                                           place.textSize, wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxHSCROLL);
-        frame.summaryText->SetFont(face);
-        FitToWholeLines(frame.summaryText);
+        frame.strips.summaryText =
+            new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy), place.textSize,
+                           wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxHSCROLL);
+        frame.strips.summaryText->SetFont(face);
+        FitToWholeLines(frame.strips.summaryText);
     }
-    wxTextCtrl* text = frame.summaryText;
+    wxTextCtrl* text = frame.strips.summaryText;
     if (!text)
         return;
     // The whole text at once, then the colours of its lines: the current
@@ -626,44 +633,41 @@ void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, c
     text->ShowPosition(scrollTo);
 }
 
-void ShowNameNotice(EntryScreen& frame, const wxString& notice)
+void ShowNameNotice(const PanelRoles& frame, const wxString& notice)
 {
     if (notice.empty()) {
-        DestroyContestControl(frame.noticeLabel);
-    } else if (!frame.noticeLabel) {
-        if (!frame.entryPanel)
+        DestroyContestControl(frame.strips.noticeLabel);
+    } else if (!frame.strips.noticeLabel) {
+        if (!frame.strips.entryPanel)
             return;
-        frame.noticeLabel = MakeLabel(frame.entryPanel, notice, wxPoint(275, 2), Font11ArialBold);
-        frame.noticeLabel->SetForegroundColour(wxColour(0, 0, 255));
+        frame.strips.noticeLabel = MakeLabel(frame.strips.entryPanel, notice, wxPoint(275, 2), Font11ArialBold);
+        frame.strips.noticeLabel->SetForegroundColour(wxColour(0, 0, 255));
     } else {
-        SetLabelText(frame.noticeLabel, notice);
+        SetLabelText(frame.strips.noticeLabel, notice);
     }
 }
 
-void ShowContestLogResult(EntryScreen& frame, const LogResult& result, const wxString& serialText, bool clearSent)
+void ShowContestLogResult(const PanelRoles& frame, const LogResult& result, const wxString& serialText, bool clearSent)
 {
-    frame.logQsoStored = result.stored;
-    frame.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
+    frame.services.logQsoStored = result.stored;
+    frame.messages.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();
     if (result.countQso)
-        ++frame.qsoCounter;
-    if (result.stored && frame.infoLabel1)
-        SetLabelText(frame.infoLabel1, serialText);
-    if (result.clearCall && frame.callSign)
-        frame.callSign->ChangeValue(wxEmptyString);
-    if (result.stored && clearSent && frame.exchSent)
-        frame.exchSent->ChangeValue(wxEmptyString);
-    if (result.setSent && frame.exchSent)
-        frame.exchSent->Offer(result.sentText);
-    if (result.clearRcvd && frame.nmbRcvd)
-        frame.nmbRcvd->ChangeValue(wxEmptyString);
-    if (result.clearName && frame.nameCmnt)
-        frame.nameCmnt->ChangeValue(wxEmptyString);
-    if (result.recallEnded) {
-        for (wxButton* button : {frame.recallButton, frame.viewLogButton, frame.editQsoButton, frame.configButton})
-            if (button)
-                button->Enable();
-    }
+        ++frame.services.qsoCounter;
+    if (result.stored && frame.strips.infoLabel1)
+        SetLabelText(frame.strips.infoLabel1, serialText);
+    if (result.clearCall && frame.fields.callSign)
+        frame.fields.callSign->ChangeValue(wxEmptyString);
+    if (result.stored && clearSent && frame.fields.exchSent)
+        frame.fields.exchSent->ChangeValue(wxEmptyString);
+    if (result.setSent && frame.fields.exchSent)
+        frame.fields.exchSent->Offer(result.sentText);
+    if (result.clearRcvd && frame.fields.nmbRcvd)
+        frame.fields.nmbRcvd->ChangeValue(wxEmptyString);
+    if (result.clearName && frame.fields.nameCmnt)
+        frame.fields.nameCmnt->ChangeValue(wxEmptyString);
+    if (result.recallEnded)
+        frame.services.EndRecall();
 }
 

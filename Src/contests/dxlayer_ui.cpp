@@ -25,44 +25,44 @@ wxString CountryControlsCall;
 
 }  // namespace
 
-void SetUpDxControls(EntryScreen& frame, const DxSetup& setup, const wxString& infoLine)
+void SetUpDxControls(const PanelRoles& frame, const DxSetup& setup, const wxString& infoLine)
 {
-    frame.leftPanel->SetFont(*FontWindow);
+    frame.strips.leftPanel->SetFont(*FontWindow);
     MakeBandBox(frame, setup.bands, setup.bandSelection, texts::DxBandTip, IdBandBox, 285);
     MakeModeBox(frame, setup.modes, setup.modeSelection, setup.modes.size() > 1 ? texts::DxModeTip : nullptr);
-    frame.qsoCountry.clear();
+    frame.fields.qsoCountry.clear();
     CountryControlsCall.clear();
     EndContestSetup(frame, setup.sentReport, infoLine);
 }
 
-DxCountryPick DxCountryPickOf(const EntryScreen& frame)
+DxCountryPick DxCountryPickOf(const PanelRoles& frame)
 {
     DxCountryPick pick;
-    const wxString call = frame.callSign ? frame.callSign->GetValue() : wxString();
-    pick.text = DxWorkedCountry(call, CountryControlsCall, frame.qsoCountry);
+    const wxString call = frame.fields.callSign ? frame.fields.callSign->GetValue() : wxString();
+    pick.text = DxWorkedCountry(call, CountryControlsCall, frame.fields.qsoCountry);
     wxString typed = call;
     typed.Trim(true);
-    pick.fromCandidates = !typed.empty() && typed == CountryControlsCall && frame.countryCtrls[2] != nullptr;
+    pick.fromCandidates = !typed.empty() && typed == CountryControlsCall && frame.strips.countryCtrls[2] != nullptr;
     return pick;
 }
 
-void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int y)
+void ShowDxCallCountry(const PanelRoles& frame, const wxString& typedCall, int x, int y)
 {
     ShowCallCountry(frame, typedCall, x, y);
     CountryControlsCall = typedCall;
 }
 
-int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, const char* summaryHeader,
+int PaintDxGrid(GridHost& panel, const PanelRoles& screen, const DxGridRules& rules, const char* summaryHeader,
                 const wxString& painterName)
 {
-    EntryScreen* frame = &screen;
+    const PanelRoles* frame = &screen;
     const TextWidth width = PrepareLogGrid(panel, *frame);
 
     DxGridInput input;
     const GridEntry entry = GridEntryOf(*frame);
     SetGridEntry(input, entry, width);
     input.band = entry.band;
-    input.rcvdText = frame->nmbRcvd ? frame->nmbRcvd->GetValue() : wxString();
+    input.rcvdText = frame->fields.nmbRcvd ? frame->fields.nmbRcvd->GetValue() : wxString();
     input.category = GetField(Config().cf_Category);
     input.country = DxCountryPickOf(*frame).text;
     const DxGridModel model = DxGrid(rules, input);
@@ -70,13 +70,13 @@ int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, 
     ShowGridModel(panel, *frame, model, width, painterName);
     // The notice follows the typed call; without one a notice left from it
     // goes.  A refusal of Log QSO stays.
-    const bool ownNotice = frame->msgText1 == wxString::FromUTF8(texts::DxNewMultiplier);
-    if (frame->msgLine1 && frame->PainterMayWriteMessages() && (model.callEntered || ownNotice)) {
-        frame->msgText1 = model.message;
-        SetLabelText(frame->msgLine1, model.message);
+    const bool ownNotice = frame->messages.msgText1 == wxString::FromUTF8(texts::DxNewMultiplier);
+    if (frame->messages.msgLine1 && frame->messages.PainterMayWriteMessages() && (model.callEntered || ownNotice)) {
+        frame->messages.msgText1 = model.message;
+        SetLabelText(frame->messages.msgLine1, model.message);
     }
     ShowRigStatusAndClock(*frame, 290, false, 370);
-    ColourEntryFields(model.entryStatusColour, model.entryColours, model.beep);
+    ColourEntryFields(screen.fields, model.entryStatusColour, model.entryColours, model.beep);
     if (model.showSummary) {
         if (rules.summary) {
             const SummaryBoxPlace place{texts::DxSummaryTitle, summaryHeader, 20, 40, wxSize(195, 150), false};
@@ -90,8 +90,8 @@ int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, 
         typed.Trim(true);
         ShowDxCallCountry(*frame, typed, 15, 80);
     }
-    if (frame->focusField)
-        frame->focusField->SetFocus();
+    if (frame->fields.focusField)
+        frame->fields.focusField->SetFocus();
     return model.entryStatus;
 }
 
@@ -111,18 +111,18 @@ namespace {
 // abbreviation whole ("59NZART"): it grows to the right, and the field after
 // it starts that much later, keeping its right end (its label and hint
 // stay put).
-void WidenReceivedForLetters(EntryScreen& screen)
+void WidenReceivedForLetters(const PanelRoles& screen)
 {
-    msTextCtrl* field = screen.nmbRcvd;
+    msTextCtrl* field = screen.fields.nmbRcvd;
     const wxSize size = field->GetSize();
     const int needed = DrawnTextWidth(field, wxT("59NZART"), field->GetFont()) + 12;
     const int growth = needed - size.GetWidth();
     if (growth <= 0)
         return;
     field->SetSize(size.GetWidth() + growth, size.GetHeight());
-    if (screen.nameCmnt) {
-        const wxRect next = screen.nameCmnt->GetRect();
-        screen.nameCmnt->SetSize(next.x + growth, next.y, next.width - growth, next.height);
+    if (screen.fields.nameCmnt) {
+        const wxRect next = screen.fields.nameCmnt->GetRect();
+        screen.fields.nameCmnt->SetSize(next.x + growth, next.y, next.width - growth, next.height);
     }
 }
 
@@ -130,28 +130,28 @@ void WidenReceivedForLetters(EntryScreen& screen)
 
 DxPanel::DxPanel(DxPanelFacts facts) : facts_(std::move(facts)) {}
 
-void DxPanel::CreateCtrls(EntryScreen& screen)
+void DxPanel::CreateCtrls(const PanelRoles& screen)
 {
     const DxWindowSetup setup = facts_.setUp(Config());
     SetUpDxControls(screen, setup.setup, setup.infoLine);
-    if (!screen.nmbRcvd)
+    if (!screen.fields.nmbRcvd)
         return;
     if (!setup.rcvdTip.empty())
-        screen.nmbRcvd->SetToolTip(setup.rcvdTip);
+        screen.fields.nmbRcvd->SetToolTip(setup.rcvdTip);
     if (setup.rcvdTakesLetters) {
-        screen.nmbRcvd->digitsOnly = 0;
+        screen.fields.nmbRcvd->digitsOnly = 0;
         WidenReceivedForLetters(screen);
     }
 }
 
-void DxPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
+void DxPanel::LogQso(const PanelRoles& screen, wxCommandEvent&)
 {
     wxString infoLine;
     const LogResult result = facts_.logQso(ContestEntryFields(screen), DxCountryPickOf(screen), &infoLine);
     ShowContestLogResult(screen, result, infoLine, false);
 }
 
-void DxPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
+void DxPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 {
     PaintDxGrid(grid, screen, facts_.gridRules(), facts_.summaryHeader(), facts_.painterName);
 }

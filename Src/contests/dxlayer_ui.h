@@ -9,27 +9,27 @@
 #include <functional>
 
 class GridHost;
-class EntryScreen;
+struct PanelRoles;
 
 // The band and mode boxes of a DX set-up, the information line and the end
 // of the set-up; the worked country is forgotten.
-void SetUpDxControls(EntryScreen& frame, const DxSetup& setup, const wxString& infoLine);
+void SetUpDxControls(const PanelRoles& frame, const DxSetup& setup, const wxString& infoLine);
 
 // The worked country of the call in the call field: the operator's pick
 // when the country controls were built for exactly that call, else a fresh
 // lookup.
-DxCountryPick DxCountryPickOf(const EntryScreen& frame);
+DxCountryPick DxCountryPickOf(const PanelRoles& frame);
 
 // The country controls of the typed call on the right strip at (x, y); the
 // call is remembered, so that DxCountryPickOf takes the operator's pick
 // for exactly that call.
-void ShowDxCallCountry(EntryScreen& frame, const wxString& typedCall, int x, int y);
+void ShowDxCallCountry(const PanelRoles& frame, const wxString& typedCall, int x, int y);
 
 // The grid of a DX contest: the grid, "New MULTIPLIER", the summary box and
 // the score labels while no call is typed, the country controls while one
 // is.  Returns the verdict on the typed call: 1 duplicate, -1 own call or
 // rule, 0 counts.
-int PaintDxGrid(GridHost& panel, EntryScreen& screen, const DxGridRules& rules, const char* summaryHeader,
+int PaintDxGrid(GridHost& panel, const PanelRoles& screen, const DxGridRules& rules, const char* summaryHeader,
                 const wxString& painterName);
 
 // A DX contest's set-up as its window shows it: the band and mode boxes,
@@ -68,9 +68,9 @@ class DxPanel : public ContestPanel {
 public:
     explicit DxPanel(DxPanelFacts facts);
 
-    void CreateCtrls(EntryScreen& screen) override;
-    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
+    void CreateCtrls(const PanelRoles& screen) override;
+    void LogQso(const PanelRoles& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override;
 
 private:
     DxPanelFacts facts_;

@@ -1,6 +1,5 @@
 #include "contests/entry_screen_ui.h"
 
-EntryScreen* MainScreen = nullptr;
 wxStaticText* ContestClockLabel = nullptr;
 wxStaticText* PeriodClockLabel = nullptr;
 wxStaticText* ActivationLabel = nullptr;

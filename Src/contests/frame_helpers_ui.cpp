@@ -103,17 +103,16 @@ void StatusBox::SetLine2(const wxString& text) { SetStatusLine(line2, text); }
 
 // ---------------------------------------------------------------------------
 
-ManFrqCheck::ManFrqCheck(const wxString& text)
+ManFrqCheck::ManFrqCheck(const ScreenStrips& strips, const wxString& text)
 {
     Shell().ManualFreqText = text;
-    EntryScreen* frame = MainScreen;
     wxString selected;
-    if (frame && frame->bandBox && frame->bandBox->GetSelection() != wxNOT_FOUND)
-        selected = frame->bandBox->GetStringSelection();
+    if (strips.bandBox && strips.bandBox->GetSelection() != wxNOT_FOUND)
+        selected = strips.bandBox->GetStringSelection();
     const ManualFreqVerdict verdict = CheckManualFreq(text, selected);
     ok = verdict.ok ? 1 : 0;
 
-    msTextCtrl* field = frame && frame->freqBox ? frame->freqBox->text : nullptr;
+    msTextCtrl* field = strips.freqBox ? strips.freqBox->text : nullptr;
     if (!field)
         return;
     switch (verdict.look) {
@@ -133,19 +132,16 @@ ManFrqCheck::ManFrqCheck(const wxString& text)
     field->Refresh();
 }
 
-SetEntryStatusColour::SetEntryStatusColour(int code)
+SetEntryStatusColour::SetEntryStatusColour(const EntryFieldControls& fields, int code)
 {
     const auto colours = EntryStatusColours(code);
     if (colours)
-        SetEntryColours(ColourOf(colours->text), ColourOf(colours->background));
+        SetEntryColours(fields, ColourOf(colours->text), ColourOf(colours->background));
 }
 
-SetEntryColours::SetEntryColours(const wxColour& text, const wxColour& background)
+SetEntryColours::SetEntryColours(const EntryFieldControls& fields, const wxColour& text, const wxColour& background)
 {
-    EntryScreen* frame = MainScreen;
-    if (!frame)
-        return;
-    for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt}) {
+    for (msTextCtrl* field : {fields.callSign, fields.exchSent, fields.nmbRcvd, fields.nameCmnt}) {
         if (!field)
             continue;
         field->SetBackgroundColour(background);
@@ -166,23 +162,25 @@ void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
         return;
     // After the list has given the focus back, and after the handler of a
     // pick has placed it in an entry field.
-    EntryScreen* frame = static_cast<EntryScreen*>(data);
-    frame->Window()->CallAfter([frame] {
-        for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt, frame->fifthField})
+    const PanelRoles* frame = static_cast<const PanelRoles*>(data);
+    frame->services.Window()->CallAfter([frame] {
+        for (msTextCtrl* field : {frame->fields.callSign, frame->fields.exchSent, frame->fields.nmbRcvd,
+                                  frame->fields.nameCmnt, frame->fields.fifthField})
             if (field && field->hasFocus)
                 return;
-        if (!frame->callSign)
+        if (!frame->fields.callSign)
             return;
-        frame->focusField = frame->callSign;
-        frame->callSign->SetFocus();
+        frame->fields.focusField = frame->fields.callSign;
+        frame->fields.callSign->SetFocus();
     });
 }
 
 }  // namespace
 
-void ReturnKeysWhenActivationListCloses(EntryScreen& frame)
+void ReturnKeysWhenActivationListCloses(const PanelRoles& frame)
 {
     if (!ActivationChoice)
         return;
-    g_signal_connect(ActivationChoice->GetHandle(), "notify::popup-shown", G_CALLBACK(OnActivationListShown), &frame);
+    g_signal_connect(ActivationChoice->GetHandle(), "notify::popup-shown", G_CALLBACK(OnActivationListShown),
+                     const_cast<PanelRoles*>(&frame)); // read back as const
 }

@@ -11,7 +11,9 @@
 #include <cstdint>
 
 class msTextCtrl;
-class EntryScreen;
+class EntryFieldControls;
+class ScreenStrips;
+struct PanelRoles;
 class wxStaticBox;
 class wxStaticText;
 class wxWindow;
@@ -53,31 +55,31 @@ public:
     wxStaticText* line2 = nullptr;
 };
 
-// Checks a typed manual frequency against the band selected in the frame's
+// Checks a typed manual frequency against the band selected in the strips'
 // band box, keeps the text in the shell's ManualFreqText and colours the
-// field of the frame's frequency box.
+// field of the strips' frequency box.
 class ManFrqCheck {
 public:
-    explicit ManFrqCheck(const wxString& text);
+    ManFrqCheck(const ScreenStrips& strips, const wxString& text);
     std::uint8_t ok = 0;
 };
 
-// Colours the frame's entry fields by a contact status code (codes without a
-// colour change nothing).
+// Colours the entry fields by a contact status code (codes without a colour
+// change nothing).
 class SetEntryStatusColour {
 public:
-    explicit SetEntryStatusColour(int code);
+    SetEntryStatusColour(const EntryFieldControls& fields, int code);
 };
 
-// Gives the frame's call, sent (when there is one), received and name fields
-// the text colour and the background colour.
+// Gives the call, sent (when there is one), received and name fields the
+// text colour and the background colour.
 class SetEntryColours {
 public:
-    SetEntryColours(const wxColour& text, const wxColour& background);
+    SetEntryColours(const EntryFieldControls& fields, const wxColour& text, const wxColour& background);
 };
 
 // The activated locator's or shire's choice (ActivationChoice) hands the keys
 // back to the call field when its list closes and leaves the choice with the
 // focus (Esc, or the same item picked again): the operator's next key
 // belongs to the call, not to the choice.
-void ReturnKeysWhenActivationListCloses(EntryScreen& frame);
+void ReturnKeysWhenActivationListCloses(const PanelRoles& frame);

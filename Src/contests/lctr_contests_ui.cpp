@@ -30,16 +30,16 @@ const wxString DistanceName = wxT("locatorDistance");
 
 }  // namespace
 
-int ActivatedChoiceTop(EntryScreen& frame)
+int ActivatedChoiceTop(const PanelRoles& frame)
 {
     int width = 0, height = 0;
-    frame.Window()->GetClientSize(&width, &height);
+    frame.services.Window()->GetClientSize(&width, &height);
     return std::max(height, 500) - 135;
 }
 
-void MakeActivatedLocatorChoice(EntryScreen& frame, int contest, int y)
+void MakeActivatedLocatorChoice(const PanelRoles& frame, int contest, int y)
 {
-    if (!frame.rightPanel)
+    if (!frame.strips.rightPanel)
         return;
     wxArrayString locators;
     SplitActivatedLocators(Shell().ContestFolder, locators);
@@ -55,17 +55,18 @@ void MakeActivatedLocatorChoice(EntryScreen& frame, int contest, int y)
     // is that of its own face.
     ActivationChoice = new wxChoice;
     ActivationChoice->SetFont(*Font11ArialBold);
-    ActivationChoice->Create(frame.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
+    ActivationChoice->Create(frame.strips.rightPanel, IdMdnhdChoice, wxPoint(15, y), wxSize(150, -1),
                              BoxLabels(choice.items), 0, wxDefaultValidator, wxT("choice"));
     // As wide as its longest locator text needs, within the right strip.
     const wxSize best = ActivationChoice->GetBestSize();
-    const int room = frame.rightPanel->GetClientSize().x - 15 - 2;
+    const int room = frame.strips.rightPanel->GetClientSize().x - 15 - 2;
     ActivationChoice->SetSize(wxSize(std::max(150, room > 150 ? std::min(best.x, room) : 150), best.y));
-    const int bottom = frame.rightPanel->GetClientSize().y - 2;
+    const int bottom = frame.strips.rightPanel->GetClientSize().y - 2;
     const int height = ActivationChoice->GetSize().y;
     const int top = bottom > 40 + height ? std::min(y, bottom - height) : y;
     ActivationChoice->Move(15, top);
-    ActivationLabel = MakeLabel(frame.rightPanel, shell.ActivationLabelText, wxPoint(15, top - 20), Font11ArialBold);
+    ActivationLabel =
+        MakeLabel(frame.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, top - 20), Font11ArialBold);
     if (choice.selection >= 0)
         ActivationChoice->SetSelection(choice.selection);
     ActivationChoice->SetToolTip(T(texts::LcActivatedTip));
@@ -73,16 +74,16 @@ void MakeActivatedLocatorChoice(EntryScreen& frame, int contest, int y)
     ReturnKeysWhenActivationListCloses(frame);
 }
 
-void MakeWorkedLocatorLabel(EntryScreen& frame)
+void MakeWorkedLocatorLabel(const PanelRoles& frame)
 {
-    DestroyContestControl(frame.nameCmntLabel);
-    if (frame.entryPanel)
-        frame.nameCmntLabel = MakeLabel(frame.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
+    DestroyContestControl(frame.fields.nameCmntLabel);
+    if (frame.strips.entryPanel)
+        frame.fields.nameCmntLabel = MakeLabel(frame.strips.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
 }
 
-void ShowLocatorDistance(EntryScreen& frame, const wxString& call, const wxString& comment, const wxString& name)
+void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wxString& comment, const wxString& name)
 {
-    if (!frame.rightPanel)
+    if (!frame.strips.rightPanel)
         return;
     wxString text;
     DistBearing db;
@@ -91,11 +92,11 @@ void ShowLocatorDistance(EntryScreen& frame, const wxString& call, const wxStrin
     wxString trimmedCall = call;
     trimmedCall.Trim(true);
     db.DistanceBearing(trimmedCall, ActivatedLocator(Config()), trimmedComment, &text, name);
-    wxStaticText* shown = frame.countryCtrls[2] && frame.countryCtrls[2]->GetName() == DistanceName
-                              ? dynamic_cast<wxStaticText*>(frame.countryCtrls[2])
-                              : nullptr;
+    wxStaticText* shown = frame.strips.countryCtrls[2] && frame.strips.countryCtrls[2]->GetName() == DistanceName
+        ? dynamic_cast<wxStaticText*>(frame.strips.countryCtrls[2])
+        : nullptr;
     if (text.empty()) {
-        DestroyContestControl(frame.countryCtrls[2]);
+        DestroyContestControl(frame.strips.countryCtrls[2]);
         return;
     }
     if (shown) {
@@ -103,52 +104,53 @@ void ShowLocatorDistance(EntryScreen& frame, const wxString& call, const wxStrin
             SetLabelText(shown, text);
         return;
     }
-    DestroyContestControl(frame.countryCtrls[2]);
-    wxStaticText* label = MakeLabel(frame.rightPanel, text, wxPoint(20, 70));
+    DestroyContestControl(frame.strips.countryCtrls[2]);
+    wxStaticText* label = MakeLabel(frame.strips.rightPanel, text, wxPoint(20, 70));
     label->SetName(DistanceName);
-    frame.countryCtrls[2] = label;
+    frame.strips.countryCtrls[2] = label;
 }
 
-void MakeManualFreqBox(EntryScreen& frame)
+void MakeManualFreqBox(const PanelRoles& frame)
 {
-    if (frame.freqBox || !frame.rightPanel)
+    if (frame.strips.freqBox || !frame.strips.rightPanel)
         return;
-    frame.freqBox = new FrequencyBox(frame.rightPanel, T(texts::LcFreqBoxTitle), 15, 310);
-    if (frame.freqBox->text) {
-        frame.freqBox->text->ChangeValue(Shell().ManualFreqText);
+    frame.strips.freqBox = new FrequencyBox(frame.strips.rightPanel, T(texts::LcFreqBoxTitle), 15, 310);
+    if (frame.strips.freqBox->text) {
+        frame.strips.freqBox->text->ChangeValue(Shell().ManualFreqText);
         // Each change is checked against the band and kept for the next
         // redraw, which makes the box again.
-        frame.freqBox->text->Bind(wxEVT_TEXT, [](wxCommandEvent& event) {
-            ManFrqCheck check(event.GetString());
+        frame.strips.freqBox->text->Bind(wxEVT_TEXT, [&strips = frame.strips](wxCommandEvent& event) {
+            ManFrqCheck check(strips, event.GetString());
             event.Skip();
         });
     }
 }
 
-void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel& model, const TextWidth& width,
+void ShowLocatorGrid(GridHost& panel, const PanelRoles& frame, const LocatorGridModel& model, const TextWidth& width,
                      const wxString& painterName, int scoreTop, int scoreStep, const char* summaryHeader,
                      bool netStatus)
 {
     const wxString name = ShowGridModel(panel, frame, model, width, painterName);
-    if (model.callEntered && !name.empty() && frame.nameCmnt && frame.focusField != frame.nameCmnt) {
-        frame.nameCmnt->OfferUnlessTyped(name);
+    if (model.callEntered && !name.empty() && frame.fields.nameCmnt &&
+        frame.fields.focusField != frame.fields.nameCmnt) {
+        frame.fields.nameCmnt->OfferUnlessTyped(name);
     }
-    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (model.writeWarning && frame.PainterMayWriteMessages()) {
-        frame.msgText1 = model.warning;
-        if (frame.msgLine1)
-            SetLabelText(frame.msgLine1, model.warning);
+    ColourEntryFields(frame.fields, model.entryStatusColour, model.modeColours, model.beep);
+    if (model.writeWarning && frame.messages.PainterMayWriteMessages()) {
+        frame.messages.msgText1 = model.warning;
+        if (frame.messages.msgLine1)
+            SetLabelText(frame.messages.msgLine1, model.warning);
     }
     // The score stays on the screen while a call is typed; it is written
     // again when the call field is empty.
     if (model.showScore) {
         ShowScoreLabels(frame, model.scoreTexts, 10, scoreTop, scoreStep);
-        DestroyContestControl(frame.noticeLabel);
-        DestroyContestControl(frame.countryCtrls[2]);
+        DestroyContestControl(frame.strips.noticeLabel);
+        DestroyContestControl(frame.strips.countryCtrls[2]);
     }
     if (netStatus) {
         panel.ShowNetStatus(160, StationNetwork().StatusList().Lines(), painterName);
-    } else if (model.showScore && !model.summary.empty() && !frame.otherText) {
+    } else if (model.showScore && !model.summary.empty() && !frame.strips.otherText) {
         static const SummaryBoxPlace place{texts::LcSummaryTitle, texts::LcSummaryHeader, 20, 40, wxSize(200, 200),
                                            false};
         SummaryBoxPlace shown = place;
@@ -157,15 +159,15 @@ void ShowLocatorGrid(GridHost& panel, EntryScreen& frame, const LocatorGridModel
     }
 }
 
-bool NetStatusShown(const EntryScreen& frame)
+bool NetStatusShown(const PanelRoles& frame)
 {
-    return StationNetwork().StatusOpen() && frame.netStatCheck && frame.netStatCheck->GetValue();
+    return StationNetwork().StatusOpen() && frame.strips.netStatCheck && frame.strips.netStatCheck->GetValue();
 }
 
-void SetGridHeaders(EntryScreen& frame, const char* first, const char* others)
+void SetGridHeaders(const PanelRoles& frame, const char* first, const char* others)
 {
-    if (!frame.logGrid)
+    if (!frame.strips.logGrid)
         return;
-    for (int c = 0; c < frame.logGrid->GetNumberCols(); ++c)
-        frame.logGrid->SetColLabelValue(c, T(c == 0 ? first : others));
+    for (int c = 0; c < frame.strips.logGrid->GetNumberCols(); ++c)
+        frame.strips.logGrid->SetColLabelValue(c, T(c == 0 ? first : others));
 }

@@ -21,25 +21,25 @@ namespace {
 
 class MePanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const MeSetup setup = MeSetupControls(Config());
-        screen.leftPanel->SetFont(*FontWindow);
+        screen.strips.leftPanel->SetFont(*FontWindow);
         // The one band needs no band handler: the box has no identifier of its own.
         MakeBandBox(screen, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 205);
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::MeModeTip);
-        screen.qsoCountry.clear();
+        screen.fields.qsoCountry.clear();
         EndContestSetup(screen, setup.sentReport, setup.infoLine);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogME(ContestEntryFields(screen), &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
 
@@ -49,18 +49,18 @@ public:
         const MeGridModel model = MeGrid(input);
 
         ShowGridModel(grid, screen, model, width, wxT("MePanel::PaintGrid"));
-        if (screen.PainterMayWriteMessages() && model.callEntered && screen.msgLine1) {
-            screen.msgText1 = model.message;
-            SetLabelText(screen.msgLine1, model.message);
+        if (screen.messages.PainterMayWriteMessages() && model.callEntered && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.message;
+            SetLabelText(screen.messages.msgLine1, model.message);
         }
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (model.showScore)
             ShowScoreLabels(screen, model.score, 10, 250, 40);
         if (model.callEntered)
             ShowCallCountry(screen, input.callText, 15, 80);
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

@@ -83,17 +83,16 @@ void msTextCtrl::SelectOffer()
 void msTextCtrl::OnChar(wxKeyEvent& event)
 {
     // Space is queued only while the call or the received field has the focus.
-    if (MainScreen)
-        MainScreen->ServeKeyTypedBefore(this);
-    const EntryScreen* frame = MainScreen;
-    const bool spaceQueues =
-        frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
+    if (fields_)
+        fields_->ServeKeyTypedBefore(this);
+    const bool spaceQueues = fields_ &&
+        ((fields_->callSign && fields_->callSign->hasFocus) || (fields_->nmbRcvd && fields_->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {
     case KeyVerdict::Queue:
         // Keys that move the focus or write the entry fields act now; the
         // others wait for the periodic routine.
-        if (MainScreen)
-            MainScreen->ServeEntryKey(this);
+        if (fields_)
+            fields_->ServeEntryKey(this);
         break;
     case KeyVerdict::Refuse:
         wxBell();

@@ -9,6 +9,8 @@
 #include <wx/textctrl.h>
 #include <cstdint>
 
+class EntryFieldControls;
+
 class msTextCtrl : public wxTextCtrl {
 public:
     msTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
@@ -38,6 +40,10 @@ public:
     // (the toolkit drops a field's selection when another one is selected).
     void SelectOffer();
 
+    // An entry field of the main window: `fields` is acted on at once for
+    // the keys typed in it (the other fields queue theirs for the tick).
+    void ServeKeysWith(EntryFieldControls* fields) { fields_ = fields; }
+
     void OnChar(wxKeyEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
@@ -47,6 +53,7 @@ public:
 
 private:
     wxString offered_;  // the text last offered, until a key is typed
+    EntryFieldControls* fields_ = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

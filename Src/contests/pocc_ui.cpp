@@ -29,65 +29,66 @@ const char* const PoPainterName = "PoPanel::PaintGrid";
 
 class PoPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const PoSetup setup = PoSetupControls(record);
         MakeWorkedLocatorLabel(screen);
-        if (screen.entrySeqCheck) {
-            screen.entrySeqCheck->SetValue(true);
-            screen.entrySeqCheck->Enable(false);
+        if (screen.fields.entrySeqCheck) {
+            screen.fields.entrySeqCheck->SetValue(true);
+            screen.fields.entrySeqCheck->Enable(false);
         }
-        if (screen.nmbRcvd)
-            screen.nmbRcvd->digitsOnly = 0;
-        DestroyContestControl(screen.exchSent);
-        DestroyContestControl(screen.f6Hint);
-        if (screen.leftPanel) {
-            wxPanel* leftPanel = screen.leftPanel;
+        if (screen.fields.nmbRcvd)
+            screen.fields.nmbRcvd->digitsOnly = 0;
+        DestroyContestControl(screen.fields.exchSent);
+        DestroyContestControl(screen.fields.f6Hint);
+        if (screen.strips.leftPanel) {
+            wxPanel* leftPanel = screen.strips.leftPanel;
             leftPanel->SetFont(*Font11ArialBold);
-            DestroyContestControl(screen.fifthLabel);
-            screen.fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
-            DestroyContestControl(screen.fifthField);
-            screen.fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450),
-                                               wxSize(90, 25), wxTE_PROCESS_TAB);
-            DestroyContestControl(screen.f4Hint);
-            screen.f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
-            DestroyContestControl(screen.pocHelpButton);
+            DestroyContestControl(screen.fields.fifthLabel);
+            screen.fields.fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
+            DestroyContestControl(screen.fields.fifthField);
+            screen.fields.fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450),
+                                                      wxSize(90, 25), wxTE_PROCESS_TAB);
+            screen.fields.fifthField->ServeKeysWith(&screen.fields);
+            DestroyContestControl(screen.fields.f4Hint);
+            screen.fields.f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
+            DestroyContestControl(screen.strips.pocHelpButton);
             // Below the power field when the left strip is tall enough; in a
             // lower window at the top of the right strip, beside About (in the
             // left strip always when there is no right one).
-            const bool below = leftPanel->GetClientSize().y >= 525 + 40 || !screen.rightPanel;
-            screen.pocHelpButton =
-                new wxButton(below ? leftPanel : screen.rightPanel, IdPocHelpButton, T(texts::PoHelpButton),
+            const bool below = leftPanel->GetClientSize().y >= 525 + 40 || !screen.strips.rightPanel;
+            screen.strips.pocHelpButton =
+                new wxButton(below ? leftPanel : screen.strips.rightPanel, IdPocHelpButton, T(texts::PoHelpButton),
                              below ? wxPoint(10, 525) : wxPoint(15, 22), wxSize(90, below ? 40 : 30));
-            screen.pocHelpButton->SetToolTip(T(texts::PoHelpTip));
+            screen.strips.pocHelpButton->SetToolTip(T(texts::PoHelpTip));
             leftPanel->SetFont(*FontWindow);
         }
         MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
         MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
         CreateActivationChoice(screen, ActivatedChoiceTop(screen));
-        DestroyContestControl(screen.noticeLabel);
-        if (screen.fifthField)
-            screen.fifthField->Offer(setup.powerText);
+        DestroyContestControl(screen.strips.noticeLabel);
+        if (screen.fields.fifthField)
+            screen.fields.fifthField->Offer(setup.powerText);
         EndContestSetup(screen, wxString(), setup.infoLine);
     }
 
     bool HasActivationChoice() const override { return true; }
-    void CreateActivationChoice(EntryScreen& screen, int y) override
+    void CreateActivationChoice(const PanelRoles& screen, int y) override
     {
         MakeActivatedLocatorChoice(screen, PoContestNumber, y);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         EntryFields entry = ContestEntryFields(screen);
-        entry.fifth = screen.fifthField ? screen.fifthField->GetValue() : wxString();
+        entry.fifth = screen.fields.fifthField ? screen.fields.fifthField->GetValue() : wxString();
         wxString serialText;
         const LogResult result = LogPO(entry, &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
         PoGridInput input;
@@ -100,18 +101,18 @@ public:
         SetGridHeaders(screen, texts::PoGridHeaderFirst, texts::PoGridHeader);
         ShowRigStatusAndClock(screen, 310, true, 370);
         if (model.callEntered) {
-            const wxString comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+            const wxString comment = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
             if (IsLocator4(comment.Left(4))) {
                 ShowLocatorDistance(screen, input.callText, comment, wxString());
             } else {
-                DestroyContestControl(screen.countryCtrls[2]);
+                DestroyContestControl(screen.strips.countryCtrls[2]);
                 ShowCallCountry(screen, input.callText, 15, 80);
             }
             ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
                                                     : wxString());
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

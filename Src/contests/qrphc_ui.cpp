@@ -21,27 +21,25 @@ namespace {
 
 class QhPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const QhSetup setup = QhSetupControls(Config());
         MakeBandAndModeBoxes(screen, setup.bands, setup.bandSelection, texts::QhBandTip, setup.modes,
                              setup.modeSelection, texts::QhModeTip);
         // No worked list and no hourly chart in this contest.
-        if (screen.workedListButton)
-            screen.workedListButton->Disable();
-        if (screen.statisticsButton)
-            screen.statisticsButton->Disable();
+        screen.services.DisableWorkedList();
+        screen.services.DisableStatistics();
         EndContestSetup(screen, setup.sentReport, setup.infoLine);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogQH(ContestEntryFields(screen), &serialText);
         ShowContestLogResult(screen, result, serialText, true);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
 
@@ -52,9 +50,9 @@ public:
         const QhGridModel model = QhGrid(input);
 
         ShowGridModel(grid, screen, model, width, wxT("QhPanel::PaintGrid"));
-        if (screen.PainterMayWriteMessages() && screen.msgLine1) {
-            screen.msgText1 = model.message;
-            SetLabelText(screen.msgLine1, model.message);
+        if (screen.messages.PainterMayWriteMessages() && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.message;
+            SetLabelText(screen.messages.msgLine1, model.message);
         }
         ShowRigStatusAndClock(screen, 310, true, 370);
 
@@ -63,10 +61,10 @@ public:
         if (model.callEntered)
             ShowCallCountry(screen, input.callText, 15, 80);
         else
-            DestroyContestControl(screen.countryCtrls[1]);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+            DestroyContestControl(screen.strips.countryCtrls[1]);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

@@ -19,17 +19,17 @@ namespace {
 
 class QxPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const QxSetup setup = QxSetupControls(Config());
-        screen.leftPanel->SetFont(*FontWindow);
+        screen.strips.leftPanel->SetFont(*FontWindow);
         // The one band needs no band handler: the box has no identifier of its own.
         MakeBandBox(screen, setup.bands, setup.bandSelection, texts::QxBandTip, wxID_ANY, 205);
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::QxModeTip);
         EndContestSetup(screen, setup.sentReport, setup.infoLine);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogQX(ContestEntryFields(screen), &serialText);
@@ -37,7 +37,7 @@ public:
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
 
@@ -47,11 +47,11 @@ public:
 
         ShowGridModel(grid, screen, model, width, wxT("QxPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (model.showScore)
             ShowScoreLabel(screen, model.scoreText, 10, 270);
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

@@ -50,56 +50,57 @@ const char* const RdPainterName = "RdPanel::PaintGrid";
 
 class RdPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override;
-    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
+    void CreateCtrls(const PanelRoles& screen) override;
+    void LogQso(const PanelRoles& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override;
 
 private:
     // The "Contacts Summary:" box with its title at `top`.
-    static void PaintSummary(EntryScreen& screen, int top, const RdCounts& counts);
+    static void PaintSummary(const PanelRoles& screen, int top, const RdCounts& counts);
 };
 
 // ---------------------------------------------------------------------------
 // Entry controls
 
-void RdPanel::CreateCtrls(EntryScreen& screen)
+void RdPanel::CreateCtrls(const PanelRoles& screen)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
 
-    DestroyContestControl(screen.nameCmntLabel);
-    DestroyContestControl(screen.timeToGoCheck);
-    screen.nameCmntLabel = MakeLabel(screen.entryPanel, T(texts::RdNameLabel), wxPoint(555, 20));
+    DestroyContestControl(screen.fields.nameCmntLabel);
+    DestroyContestControl(screen.strips.timeToGoCheck);
+    screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::RdNameLabel), wxPoint(555, 20));
 
     const RdSetup setup = RdSetupControls(record, shell.PostContestMode != 0, StationNetwork().StatusOpen());
     // The check box in the window face, so that its label fits beside the
     // band box.
-    screen.leftPanel->SetFont(*FontWindow);
+    screen.strips.leftPanel->SetFont(*FontWindow);
     if (setup.timeToGoBox) {
-        screen.timeToGoCheck =
-            new wxCheckBox(screen.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
-        screen.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
-        screen.timeToGoCheck->SetValue(setup.timeToGoTicked);
+        screen.strips.timeToGoCheck =
+            new wxCheckBox(screen.strips.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
+        screen.strips.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
+        screen.strips.timeToGoCheck->SetValue(setup.timeToGoTicked);
     }
 
-    DestroyContestControl(screen.bandBox);
-    DestroyContestControl(screen.bandRangeBox);
-    DestroyContestControl(screen.modeBox);
+    DestroyContestControl(screen.strips.bandBox);
+    DestroyContestControl(screen.strips.bandRangeBox);
+    DestroyContestControl(screen.strips.modeBox);
 
     wxArrayString ranges;
     ranges.Add(T(texts::RdBandRangeHf));
     ranges.Add(T(texts::RdBandRangeVhf));
-    screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::RdBandRange), wxPoint(10, 230),
-                                         wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
-    screen.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
-    screen.bandRangeBox->SetSelection(setup.bandRange);
+    screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
+                                                wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+    screen.strips.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
+    screen.strips.bandRangeBox->SetSelection(setup.bandRange);
 
-    screen.bandBox = MakeRdBandBox(screen.leftPanel, setup);
+    screen.strips.bandBox = MakeRdBandBox(screen.strips.leftPanel, setup);
 
     if (setup.netStatBox) {
-        screen.netStatCheck = new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
-        screen.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
-        screen.netStatCheck->SetValue(setup.netStatTicked);
+        screen.strips.netStatCheck =
+            new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
+        screen.strips.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
+        screen.strips.netStatCheck->SetValue(setup.netStatTicked);
     }
 
     MakeModeBox(screen, setup.modes, setup.modeSelection, texts::RdModeTip, ListedModeBoxHeight(setup.modes.size()));
@@ -110,35 +111,32 @@ void RdPanel::CreateCtrls(EntryScreen& screen)
 // ---------------------------------------------------------------------------
 // Log QSO
 
-void RdPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
+void RdPanel::LogQso(const PanelRoles& screen, wxCommandEvent&)
 {
     const LogResult result = LogRD(ContestEntryFields(screen));
 
-    screen.logQsoStored = result.stored;
-    screen.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
+    screen.services.logQsoStored = result.stored;
+    screen.messages.ShowLogMessages(result.msgLine1, result.msgLine2, !result.stored);
     if (result.beep)
         wxBell();
     if (result.countQso)
-        ++screen.qsoCounter;
-    if (result.clearCall && screen.callSign)
-        screen.callSign->ChangeValue(wxEmptyString);
-    if (result.clearRcvd && screen.nmbRcvd)
-        screen.nmbRcvd->ChangeValue(wxEmptyString);
-    if (result.clearName && screen.nameCmnt)
-        screen.nameCmnt->ChangeValue(wxEmptyString);
-    if (result.setSent && screen.exchSent)
-        screen.exchSent->Offer(result.sentText);
-    if (result.recallEnded) {
-        for (wxButton* button : {screen.recallButton, screen.viewLogButton, screen.editQsoButton, screen.configButton})
-            if (button)
-                button->Enable();
-    }
+        ++screen.services.qsoCounter;
+    if (result.clearCall && screen.fields.callSign)
+        screen.fields.callSign->ChangeValue(wxEmptyString);
+    if (result.clearRcvd && screen.fields.nmbRcvd)
+        screen.fields.nmbRcvd->ChangeValue(wxEmptyString);
+    if (result.clearName && screen.fields.nameCmnt)
+        screen.fields.nameCmnt->ChangeValue(wxEmptyString);
+    if (result.setSent && screen.fields.exchSent)
+        screen.fields.exchSent->Offer(result.sentText);
+    if (result.recallEnded)
+        screen.services.EndRecall();
 }
 
 // ---------------------------------------------------------------------------
 // Logging grid
 
-void RdPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
+void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 {
     const ShellState& shell = Shell();
 
@@ -149,55 +147,57 @@ void RdPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
     SetGridEntry(input, entry, width);
     input.band = entry.band;
     input.now = ContestContactClock();
-    input.timeToGo = screen.timeToGoCheck && screen.timeToGoCheck->GetValue();
+    input.timeToGo = screen.strips.timeToGoCheck && screen.strips.timeToGoCheck->GetValue();
     const RdGridModel model = RdGrid(input);
 
     const wxString nameFromOthers = ShowGridModel(grid, screen, model, width, T(RdPainterName));
 
-    if (!screen.otherText && screen.rightPanel) {
-        if (!screen.statusBox && shell.RigFreq >= 0) {
-            screen.statusBox = new StatusBox(screen.rightPanel, shell.RigName, 15, 325, shell.RigStatusLine1,
-                                             shell.RigStatusLine2);
-            if (!screen.digCheck) {
-                screen.digCheck = new wxCheckBox(screen.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
+    if (!screen.strips.otherText && screen.strips.rightPanel) {
+        if (!screen.strips.statusBox && shell.RigFreq >= 0) {
+            screen.strips.statusBox = new StatusBox(screen.strips.rightPanel, shell.RigName, 15, 325,
+                                                    shell.RigStatusLine1, shell.RigStatusLine2);
+            if (!screen.strips.digCheck) {
+                screen.strips.digCheck =
+                    new wxCheckBox(screen.strips.rightPanel, IdDigCheck, wxT("Dig"), wxPoint(170, 320));
                 if (Config().cf_DigMode) {
-                    if (screen.modeBox) {
-                        const int dig = screen.modeBox->FindString(wxT("DIG"), true);
+                    if (screen.strips.modeBox) {
+                        const int dig = screen.strips.modeBox->FindString(wxT("DIG"), true);
                         if (dig != wxNOT_FOUND)
-                            screen.modeBox->SetSelection(dig);
+                            screen.strips.modeBox->SetSelection(dig);
                     }
-                    screen.digCheck->SetValue(true);
+                    screen.strips.digCheck->SetValue(true);
                 }
             }
         }
         if (!Trimmed(shell.ContestClockText).empty() && !ContestClockLabel)
-            ContestClockLabel = MakeLabel(screen.rightPanel, shell.ContestClockText,
-                                          wxPoint(15, screen.layoutBottom - 80), Font11ArialBold);
+            ContestClockLabel = MakeLabel(screen.strips.rightPanel, shell.ContestClockText,
+                                          wxPoint(15, screen.strips.layoutBottom - 80), Font11ArialBold);
     }
 
     // Entry colours and the name notice.
     const bool duplicate = model.entryStatusColour == EntryStatusColour::Duplicate;
     if (duplicate) {
-        SetEntryStatusColour colour(EntryStatusColour::Duplicate);
+        SetEntryStatusColour colour(screen.fields, EntryStatusColour::Duplicate);
         wxBell();
     } else {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
-        if (screen.nameCmnt && Trimmed(screen.nameCmnt->GetValue()).empty() && screen.entryPanel)
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text),
+                                ColourOf(model.modeColours.background));
+        if (screen.fields.nameCmnt && Trimmed(screen.fields.nameCmnt->GetValue()).empty() && screen.strips.entryPanel)
             ShowNameNotice(screen, model.lookUpName ? NameNotice(Trimmed(input.callText)) : wxString());
     }
 
     const StationNet& net = StationNetwork();
-    if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue())
+    if (net.StatusOpen() && screen.strips.netStatCheck && screen.strips.netStatCheck->GetValue())
         grid.ShowNetStatus(150, net.StatusList().Lines(), T(RdPainterName));
     else if (!model.callEntered)
         PaintSummary(screen, 60, model.counts);
 
-    if (screen.focusField)
-        screen.focusField->SetFocus();
+    if (screen.fields.focusField)
+        screen.fields.focusField->SetFocus();
 
-    if (screen.callSign && screen.nameCmnt && !screen.callSign->hasFocus && input.callText.Contains(wxT("/")) &&
-        !Trimmed(nameFromOthers).empty()) {
-        screen.nameCmnt->OfferUnlessTyped(nameFromOthers);
+    if (screen.fields.callSign && screen.fields.nameCmnt && !screen.fields.callSign->hasFocus &&
+        input.callText.Contains(wxT("/")) && !Trimmed(nameFromOthers).empty()) {
+        screen.fields.nameCmnt->OfferUnlessTyped(nameFromOthers);
     }
 
     if (model.showScore)
@@ -205,22 +205,23 @@ void RdPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
 
     // Call warnings, when no duplicate was found.
     if (!duplicate) {
-        SetEntryColours colours(ColourOf(model.modeColours.text), ColourOf(model.modeColours.background));
+        SetEntryColours colours(screen.fields, ColourOf(model.modeColours.text),
+                                ColourOf(model.modeColours.background));
         if (model.entryStatusColour == EntryStatusColour::Warning) {
-            SetEntryStatusColour colour(EntryStatusColour::Warning);
+            SetEntryStatusColour colour(screen.fields, EntryStatusColour::Warning);
             wxBell();
         }
-        if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
-            screen.msgText1 = model.warning;
-            SetLabelText(screen.msgLine1, model.warning);
+        if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.warning;
+            SetLabelText(screen.messages.msgLine1, model.warning);
         }
     }
 }
 
-void RdPanel::PaintSummary(EntryScreen& screen, int top, const RdCounts& counts)
+void RdPanel::PaintSummary(const PanelRoles& screen, int top, const RdCounts& counts)
 {
     const TextWidth width = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
-    const RdSummaryModel summary = RdSummary(counts, SelectedBoxLabel(screen.bandBox), width);
+    const RdSummaryModel summary = RdSummary(counts, SelectedBoxLabel(screen.strips.bandBox), width);
     static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
     // Scrolled to the line after " 10 m " when a band from 6 m up is current.
     ShowSummaryBox(screen, top, place, summary.lines, summary.scrollToSixMetres ? 5 : -1);

@@ -33,26 +33,26 @@ bool IsSideWarning(const wxString& text) { return text == W(texts::SpWarnNonSpOn
 
 class SpPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const SpSetup setup = SpSetupControls(Config());
         SetUpDxControls(screen, setup.setup, setup.infoLine);
-        if (setup.inPoland && screen.infoLabel1)
-            screen.infoLabel1->Move(435, 45);  // the own province takes the serial's place
-        if (screen.nmbRcvd) {
-            screen.nmbRcvd->SetToolTip(setup.rcvdTip);
+        if (setup.inPoland && screen.strips.infoLabel1)
+            screen.strips.infoLabel1->Move(435, 45); // the own province takes the serial's place
+        if (screen.fields.nmbRcvd) {
+            screen.fields.nmbRcvd->SetToolTip(setup.rcvdTip);
             if (!setup.inPoland)
-                screen.nmbRcvd->digitsOnly = 0;  // the province letter is typed here
+                screen.fields.nmbRcvd->digitsOnly = 0; // the province letter is typed here
         }
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         const SpLogResult result = LogSP(ContestEntryFields(screen), DxCountryPickOf(screen));
         ShowContestLogResult(screen, result.log, result.serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const bool inPoland = Config().cf_SpStn != 0;
         const TextWidth width = PrepareLogGrid(grid, screen);
@@ -61,10 +61,10 @@ public:
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;
-        input.rcvdText = screen.nmbRcvd ? screen.nmbRcvd->GetValue() : wxString();
+        input.rcvdText = screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString();
         input.category = GetField(Config().cf_Category);
         input.country = DxCountryPickOf(screen).text;
-        wxString line2 = screen.msgLine2 ? screen.msgLine2->GetLabel() : wxString();
+        wxString line2 = screen.messages.msgLine2 ? screen.messages.msgLine2->GetLabel() : wxString();
         input.messageLine2Blank = line2.Trim(true).Trim(false).empty();
         const SpGridModel model = SpGrid(input);
         entryStatus_ = model.dx.entryStatus;
@@ -76,26 +76,27 @@ public:
 
         // The side warning follows the typed call; a side warning left from an
         // earlier call goes (a Log QSO message stays).
-        const bool painterWrites = screen.PainterMayWriteMessages();
-        if (painterWrites && screen.msgLine1 && (model.dx.callEntered || IsSideWarning(screen.msgText1))) {
-            screen.msgText1 = model.sideWarning;
-            SetLabelText(screen.msgLine1, model.sideWarning);
+        const bool painterWrites = screen.messages.PainterMayWriteMessages();
+        if (painterWrites && screen.messages.msgLine1 &&
+            (model.dx.callEntered || IsSideWarning(screen.messages.msgText1))) {
+            screen.messages.msgText1 = model.sideWarning;
+            SetLabelText(screen.messages.msgLine1, model.sideWarning);
         }
-        if (painterWrites && !model.provinceLine.empty() && screen.msgLine2)
-            SetLabelText(screen.msgLine2, model.provinceLine);
+        if (painterWrites && !model.provinceLine.empty() && screen.messages.msgLine2)
+            SetLabelText(screen.messages.msgLine2, model.provinceLine);
 
         if (!model.dx.callEntered)
             warnBell_ = 1;
         if (entryStatus_ == 1) {
-            ColourEntryFields(EntryStatusColour::Duplicate, model.dx.entryColours, true);
+            ColourEntryFields(screen.fields, EntryStatusColour::Duplicate, model.dx.entryColours, true);
         } else if (earnsPoints_ && provinceKnown_) {
-            ColourEntryFields(std::nullopt, model.dx.entryColours, false);
+            ColourEntryFields(screen.fields, std::nullopt, model.dx.entryColours, false);
         } else {
-            ColourEntryFields(std::nullopt, model.dx.entryColours, false);
+            ColourEntryFields(screen.fields, std::nullopt, model.dx.entryColours, false);
             if (!earnsPoints_)
-                Yellow(screen.callSign);
+                Yellow(screen.fields.callSign);
             if (!provinceKnown_)
-                Yellow(screen.nmbRcvd);
+                Yellow(screen.fields.nmbRcvd);
             WarnBell();
         }
 
@@ -108,19 +109,20 @@ public:
             wxString typed = input.callText;
             typed.Trim(true);
             ShowDxCallCountry(screen, typed, 15, 80);
-            if (model.pickList && screen.rightPanel) {
-                DestroyContestControl(screen.spListChoice);
+            if (model.pickList && screen.strips.rightPanel) {
+                DestroyContestControl(screen.strips.spListChoice);
                 wxArrayString provinces;
                 for (const char* item : PolandProvList)
                     provinces.Add(FromLatin1(item));
-                screen.spListChoice = new wxChoice(screen.rightPanel, IdSpListChoice, wxPoint(15, 230),
-                                                   wxSize(195, -1), provinces, 0, wxDefaultValidator, wxT("choice"));
-                screen.spListChoice->SetSelection(0);
-                screen.spListChoice->Enable(model.pickListEnabled);
+                screen.strips.spListChoice =
+                    new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, 230), wxSize(195, -1), provinces,
+                                 0, wxDefaultValidator, wxT("choice"));
+                screen.strips.spListChoice->SetSelection(0);
+                screen.strips.spListChoice->Enable(model.pickListEnabled);
             }
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 
 private:

@@ -59,10 +59,12 @@ public:
             look->DecRef();
     }
 
-    // `header` labels every column.
-    void Show(SlGridModel model, int rows, const TextWidth& width, const wxString& header)
+    // `header` labels every column; `keys` are the grid's contact keys,
+    // filled in as the columns come into view.
+    void Show(SlGridModel model, int rows, const TextWidth& width, const wxString& header, GridCellKeys* keys)
     {
         header_ = header;
+        keys_ = keys;
         model_ = std::move(model);
         rows_ = std::max(1, rows);
         width_ = width;
@@ -126,9 +128,9 @@ private:
             Column read;
             read.contacts = model_.contactsAt(column * rows, rows);
             read.dateShown = SlDatesShown(read.contacts, rows_);
-            if (MainScreen && MainScreen->logGridRows.GetCount() == Listed())
+            if (keys_ && keys_->GetCount() == Listed())
                 for (std::size_t k = 0; k < read.contacts.size(); ++k)
-                    MainScreen->logGridRows.Set(column * rows + k, read.contacts[k].seq);
+                    keys_->Set(column * rows + k, read.contacts[k].seq);
             it = columns_.emplace(column, std::move(read)).first;
         }
         const std::size_t k = i - column * rows;
@@ -147,6 +149,7 @@ private:
     }
 
     wxString header_;
+    GridCellKeys* keys_ = nullptr;
     SlGridModel model_;
     int rows_ = 1;
     TextWidth width_;
@@ -161,9 +164,9 @@ private:
 
 // The station log's grid on the logging panel (made again when the panel
 // holds another contest's grid); its labels in `headerFont` when that is set.
-SlGridTable* StationLogGrid(GridHost& panel, EntryScreen& frame, const wxFont& headerFont)
+SlGridTable* StationLogGrid(GridHost& panel, const PanelRoles& frame, const wxFont& headerFont)
 {
-    wxGrid*& grid = frame.logGrid;
+    wxGrid*& grid = frame.strips.logGrid;
     if (grid) {
         if (auto* table = dynamic_cast<SlGridTable*>(grid->GetTable()))
             return table;
@@ -191,12 +194,14 @@ SlGridTable* StationLogGrid(GridHost& panel, EntryScreen& frame, const wxFont& h
     return table;
 }
 
-msTextCtrl* MakeEntryField(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const char* tip)
+msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                           const char* tip)
 {
     auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
                                  wxT("text"));
     field->SetToolTip(T(tip));
     field->SetMargins(2);
+    field->ServeKeysWith(&fields);
     return field;
 }
 
@@ -211,42 +216,43 @@ public:
     // -----------------------------------------------------------------------
     // Entry controls
 
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const SlSetup setup = SlSetupControls(record);
-        DestroyContestControl(screen.timeToGoCheck);
+        DestroyContestControl(screen.strips.timeToGoCheck);
 
-        screen.leftPanel->SetFont(*FontWindow);
-        if (!screen.startTimeLabel)
-            screen.startTimeLabel = MakeLabel(screen.leftPanel, T(texts::SlStartTimeText), wxPoint(30, 390));
-        screen.qsoStartDate.clear();
-        screen.qsoStartTime.clear();
+        screen.strips.leftPanel->SetFont(*FontWindow);
+        if (!screen.fields.startTimeLabel)
+            screen.fields.startTimeLabel =
+                MakeLabel(screen.strips.leftPanel, T(texts::SlStartTimeText), wxPoint(30, 390));
+        screen.fields.qsoStartDate.clear();
+        screen.fields.qsoStartTime.clear();
 
-        ReplaceLabel(screen.exchSentLabel, screen.entryPanel, texts::SlSentLabel, wxPoint(390, 20));
-        ReplaceLabel(screen.nmbRcvdLabel, screen.entryPanel, texts::SlRcvdLabel, wxPoint(470, 20));
-        ReplaceLabel(screen.nameCmntLabel, screen.entryPanel, texts::SlCommentLabel, wxPoint(555, 20));
-        DestroyContestControl(screen.infoLabel1);
+        ReplaceLabel(screen.fields.exchSentLabel, screen.strips.entryPanel, texts::SlSentLabel, wxPoint(390, 20));
+        ReplaceLabel(screen.fields.nmbRcvdLabel, screen.strips.entryPanel, texts::SlRcvdLabel, wxPoint(470, 20));
+        ReplaceLabel(screen.fields.nameCmntLabel, screen.strips.entryPanel, texts::SlCommentLabel, wxPoint(555, 20));
+        DestroyContestControl(screen.strips.infoLabel1);
 
         // Free reports: any character, checked when the contact is stored.
-        DestroyContestControl(screen.exchSent);
-        screen.exchSent =
-            MakeEntryField(screen.entryPanel, IdExchSent, wxPoint(390, 40), wxSize(70, 25), texts::SlSentTip);
-        if (screen.nmbRcvd) {
-            screen.nmbRcvd->digitsOnly = 0;
-            screen.nmbRcvd->SetToolTip(T(texts::SlRcvdTip));
+        DestroyContestControl(screen.fields.exchSent);
+        screen.fields.exchSent = MakeEntryField(screen.fields, screen.strips.entryPanel, IdExchSent, wxPoint(390, 40),
+                                                wxSize(70, 25), texts::SlSentTip);
+        if (screen.fields.nmbRcvd) {
+            screen.fields.nmbRcvd->digitsOnly = 0;
+            screen.fields.nmbRcvd->SetToolTip(T(texts::SlRcvdTip));
         }
         if (record.cf_ReadOnly)
-            screen.exchSent->Disable();
+            screen.fields.exchSent->Disable();
 
-        DestroyContestControl(screen.bandRangeBox);
+        DestroyContestControl(screen.strips.bandRangeBox);
         wxArrayString ranges;
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
-        screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
-                                             wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
-        screen.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
-        screen.bandRangeBox->SetSelection(setup.hf ? 0 : 1);
+        screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
+                                                    wxPoint(10, 230), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+        screen.strips.bandRangeBox->SetToolTip(T(texts::RdBandRangeTip));
+        screen.strips.bandRangeBox->SetSelection(setup.hf ? 0 : 1);
 
         MakeBandBox(screen, setup.bands, setup.bandSelection, texts::RdBandTip, IdBandBox, setup.hf ? 300 : 285);
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::RdModeTip, -1);
@@ -254,26 +260,26 @@ public:
         // The grid's column label, in the frame's face (8 points, as the pixel
         // stops were laid out for) made bold.
         headerFont_ = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
-        columnHeader_ = SlColumnHeader(KeptTextWidth(screen.Window(), headerFont_));
+        columnHeader_ = SlColumnHeader(KeptTextWidth(screen.services.Window(), headerFont_));
 
-        DestroyContestControl(screen.noticeLabel);
+        DestroyContestControl(screen.strips.noticeLabel);
         // The frame's layout puts Start QSO in place of Recall Last (and Start
         // NET and Log NET beside it), also when the window keeps its size.
-        screen.LayoutForSize();
-        screen.FocusEntryField(screen.callSign);
+        screen.services.LayoutForSize();
+        screen.fields.FocusEntryField(screen.fields.callSign);
     }
 
     // -----------------------------------------------------------------------
     // Log QSO (Log NET calls it too)
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
-        screen.msgText1.clear();
-        screen.msgText2.clear();
-        if (screen.msgLine1)
-            SetLabelText(screen.msgLine1, wxEmptyString);
-        if (screen.msgLine2)
-            SetLabelText(screen.msgLine2, wxEmptyString);
+        screen.messages.msgText1.clear();
+        screen.messages.msgText2.clear();
+        if (screen.messages.msgLine1)
+            SetLabelText(screen.messages.msgLine1, wxEmptyString);
+        if (screen.messages.msgLine2)
+            SetLabelText(screen.messages.msgLine2, wxEmptyString);
 
         const EntryFields fields = ContestEntryFields(screen);
         SlEntry entry;
@@ -284,71 +290,71 @@ public:
         entry.band = fields.band;
         entry.mode = fields.mode;
         entry.freqText = fields.freqText;
-        entry.manualDate = screen.manualDate;
-        entry.manualTime = screen.manualTime;
-        entry.startDate = screen.qsoStartDate;
-        entry.startTime = screen.qsoStartTime;
+        entry.manualDate = screen.fields.manualDate;
+        entry.manualTime = screen.fields.manualTime;
+        entry.startDate = screen.fields.qsoStartDate;
+        entry.startTime = screen.fields.qsoStartTime;
         entry.startSecs = Shell().QsoStartSecs;
         const SlLogResult result = LogSL(entry);
-        screen.logQsoStored = result.stored;
+        screen.services.logQsoStored = result.stored;
 
         if (!result.msgLine1.empty())
-            screen.ShowLogMessages(result.msgLine1, wxString(), !result.stored);
+            screen.messages.ShowLogMessages(result.msgLine1, wxString(), !result.stored);
         if (result.focusCall)
-            screen.FocusEntryField(screen.callSign);
+            screen.fields.FocusEntryField(screen.fields.callSign);
         if (!result.stored)
             return;
         if (result.countQso)
-            ++screen.qsoCounter;
-        for (msTextCtrl* field : {screen.callSign, screen.exchSent, screen.nmbRcvd, screen.nameCmnt})
+            ++screen.services.qsoCounter;
+        for (msTextCtrl* field :
+             {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
             if (field)
                 field->ChangeValue(wxEmptyString);
         if (result.consumeStart) {
-            screen.qsoStartDate.clear();
-            screen.qsoStartTime.clear();
-            if (screen.startTimeLabel)
-                SetLabelText(screen.startTimeLabel, wxEmptyString);
-            if (screen.recallButton && screen.clearButton)
-                screen.recallButton->SetBackgroundColour(screen.clearButton->GetBackgroundColour());
+            screen.fields.qsoStartDate.clear();
+            screen.fields.qsoStartTime.clear();
+            if (screen.fields.startTimeLabel)
+                SetLabelText(screen.fields.startTimeLabel, wxEmptyString);
+            screen.services.UnmarkQsoStart();
         }
     }
 
     // -----------------------------------------------------------------------
     // Logging grid
 
-    void PaintGrid(GridHost& panel, EntryScreen& screen) override
+    void PaintGrid(GridHost& panel, const PanelRoles& screen) override
     {
-        screen.gridRowCount = GridRowCount(panel.size.y);
+        screen.strips.gridRowCount = GridRowCount(panel.size.y);
         SlGridTable* table = StationLogGrid(panel, screen, headerFont_);
-        wxGrid* grid = screen.logGrid;
+        wxGrid* grid = screen.strips.logGrid;
 
         SlGridInput input;
-        input.callText = screen.callSign ? screen.callSign->GetValue() : wxString();
+        input.callText = screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString();
         input.category = GetField(Config().cf_Category);
-        input.band = SelectedBoxLabel(screen.bandBox);
-        input.mode = SelectedBoxLabel(screen.modeBox);
-        input.tableOrder = screen.tableOrderBox ? screen.tableOrderBox->GetSelection() : -1;
-        input.rowCount = screen.gridRowCount;
+        input.band = SelectedBoxLabel(screen.strips.bandBox);
+        input.mode = SelectedBoxLabel(screen.strips.modeBox);
+        input.tableOrder = screen.strips.tableOrderBox ? screen.strips.tableOrderBox->GetSelection() : -1;
+        input.rowCount = screen.strips.gridRowCount;
         SlGridModel model = SlGrid(input);
-        if (screen.tableOrderBox)
-            screen.tableOrderBox->Enable(!model.callEntered);
+        if (screen.strips.tableOrderBox)
+            screen.strips.tableOrderBox->Enable(!model.callEntered);
 
         grid->BeginBatch();
         const int oldRows = table->GetNumberRows(), oldCols = table->GetNumberCols();
         const TextWidth width = KeptTextWidth(grid, grid->GetDefaultCellFont());
-        table->Show(std::move(model), screen.gridRowCount, width, columnHeader_);
+        table->Show(std::move(model), screen.strips.gridRowCount, width, columnHeader_, &screen.strips.logGridRows);
         const SlGridModel& shown = table->Model();
         ResizeGridTable(*grid, oldRows, oldCols, table->GetNumberRows(), table->GetNumberCols());
-        screen.logGridRows.Clear();
+        screen.strips.logGridRows.Clear();
         if (shown.contactsAt) {
             // Every listed contact has its place; those not read yet get their
             // keys when they come into view.
-            screen.logGridRows.Reset(shown.total);
+            screen.strips.logGridRows.Reset(shown.total);
             for (std::size_t k = 0; k < shown.shown.size() && shown.first + k < shown.total; ++k)
-                screen.logGridRows.Set(shown.first + k, shown.shown[k].seq);
+                screen.strips.logGridRows.Set(shown.first + k, shown.shown[k].seq);
         } else {
             for (const SlContact& c : shown.shown)
-                screen.logGridRows.Add(c.seq);
+                screen.strips.logGridRows.Add(c.seq);
         }
         // Every column as wide as the label and the window.
         int labelWidth = 0, labelHeight = 0;
@@ -361,10 +367,11 @@ public:
 
         int match = 0;
         for (const SlContact& c : shown.others)
-            ShowOtherContacts(screen, screen.layoutBottom - 170, c.band, shown.typedBase, ++match, c);
-        ShowRigStatusAndClock(screen, 325, false, screen.layoutBottom - 80);
+            ShowOtherContacts(screen, screen.strips.layoutBottom - 170, c.band, shown.typedBase, ++match, c);
+        ShowRigStatusAndClock(screen, 325, false, screen.strips.layoutBottom - 80);
         {
-            SetEntryColours colours(ColourOf(shown.modeColours.text), ColourOf(shown.modeColours.background));
+            SetEntryColours colours(screen.fields, ColourOf(shown.modeColours.text),
+                                    ColourOf(shown.modeColours.background));
         }
         if (shown.currentCell && shown.currentCell->row < grid->GetNumberRows() &&
             shown.currentCell->column < grid->GetNumberCols()) {
@@ -373,8 +380,8 @@ public:
         }
         if (!shown.callEntered)
             ShowSummary(screen, 60, shown.counts);
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
         if (!shown.callEntered) {
             const int bandTotal =
                 shown.bandIndex >= 0 ? shown.counts.total[static_cast<std::size_t>(shown.bandIndex)] : 0;
@@ -384,54 +391,57 @@ public:
             ShowCallCountry(screen, call, 15, 80);
             NameDB names(false);
             const wxString name = names.Lookup(call, false).AfterFirst(';');
-            if (!name.Strip(wxString::both).empty() && screen.countryCtrls[1])
-                if (auto* text = dynamic_cast<wxStaticText*>(screen.countryCtrls[1]))
+            if (!name.Strip(wxString::both).empty() && screen.strips.countryCtrls[1])
+                if (auto* text = dynamic_cast<wxStaticText*>(screen.strips.countryCtrls[1]))
                     SetLabelText(text, text->GetLabelText() + T(texts::SlNamePrefix) + name);
         }
-        for (msTextCtrl* field : {screen.callSign, screen.exchSent, screen.nmbRcvd, screen.nameCmnt})
+        for (msTextCtrl* field :
+             {screen.fields.callSign, screen.fields.exchSent, screen.fields.nmbRcvd, screen.fields.nameCmnt})
             if (field)
                 field->Refresh();
     }
 
 private:
     // The contacts summary box of the right strip, its title at `top`.
-    static void ShowSummary(EntryScreen& screen, int top, const SlCounts& counts)
+    static void ShowSummary(const PanelRoles& screen, int top, const SlCounts& counts)
     {
         const TextWidth width = SummaryTextWidth(screen);
         static const SummaryBoxPlace place{texts::SlSummaryTitle, texts::SlSummaryHeader, 20, 40, wxSize(200, 200),
                                            false};
-        const bool fresh = !screen.summaryTitle;
+        const bool fresh = !screen.strips.summaryTitle;
         const bool hf = SlCategoryIsHf(GetField(Config().cf_Category));
-        ShowSummaryBox(screen, top, place, SlSummary(counts, hf, SelectedBoxLabel(screen.bandBox), width), -1);
-        if (fresh && screen.summaryHeader)
-            screen.summaryHeader->Move(30, top + 20);
+        ShowSummaryBox(screen, top, place, SlSummary(counts, hf, SelectedBoxLabel(screen.strips.bandBox), width), -1);
+        if (fresh && screen.strips.summaryHeader)
+            screen.strips.summaryHeader->Move(30, top + 20);
     }
 
     // One earlier contact of the typed call in the other-contacts box, whose
     // title sits at `y`; `count` counts the contacts shown so far.
-    static void ShowOtherContacts(EntryScreen& screen, int y, const wxString& band, const wxString& call, int count,
-                                  const SlContact& contact)
+    static void ShowOtherContacts(const PanelRoles& screen, int y, const wxString& band, const wxString& call,
+                                  int count, const SlContact& contact)
     {
-        if (!screen.rightPanel)
+        if (!screen.strips.rightPanel)
             return;
         // The header spaces its columns with blanks: the lines are measured in
         // the face they are shown in.
         const wxFont face = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
-        if (!screen.otherText) {
+        if (!screen.strips.otherText) {
             DestroyContestControl(ContestClockLabel);
-            delete screen.statusBox;
-            screen.statusBox = nullptr;
-            screen.otherTitle = MakeLabel(screen.rightPanel, wxT(" "), wxPoint(10, y));
-            screen.otherHeader = MakeLabel(screen.rightPanel, T(texts::SlOtherHeader), wxPoint(15, y + 15), &face);
-            screen.otherText = new wxTextCtrl(screen.rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30),
-                                              wxSize(200, 150), wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
-            screen.otherText->SetFont(face);
+            delete screen.strips.statusBox;
+            screen.strips.statusBox = nullptr;
+            screen.strips.otherTitle = MakeLabel(screen.strips.rightPanel, wxT(" "), wxPoint(10, y));
+            screen.strips.otherHeader =
+                MakeLabel(screen.strips.rightPanel, T(texts::SlOtherHeader), wxPoint(15, y + 15), &face);
+            screen.strips.otherText =
+                new wxTextCtrl(screen.strips.rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 30), wxSize(200, 150),
+                               wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
+            screen.strips.otherText->SetFont(face);
         }
-        SetLabelText(screen.otherTitle, OtherContactsTitle(call, count));
+        SetLabelText(screen.strips.otherTitle, OtherContactsTitle(call, count));
         SlContact c = contact;
         c.band = band;
-        screen.otherText->AppendText(SlOtherContactLine(c, KeptTextWidth(screen.otherText, face)));
-        screen.otherText->AppendText(SlOtherCommentLine(c));
+        screen.strips.otherText->AppendText(SlOtherContactLine(c, KeptTextWidth(screen.strips.otherText, face)));
+        screen.strips.otherText->AppendText(SlOtherCommentLine(c));
     }
 
     // The label of every column of the logging grid, built at the set-up in

@@ -25,42 +25,43 @@ const char* const TtPainterName = "TtPanel::PaintGrid";
 
 class TtPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override;
-    void LogQso(EntryScreen& screen, wxCommandEvent& event) override;
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override;
+    void CreateCtrls(const PanelRoles& screen) override;
+    void LogQso(const PanelRoles& screen, wxCommandEvent& event) override;
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override;
 
 private:
     // The "Total Contacts Summary:" box with its title at `top`.
-    static void PaintSummary(EntryScreen& screen, int top, const TtCounts& counts);
+    static void PaintSummary(const PanelRoles& screen, int top, const TtCounts& counts);
 };
 
-void TtPanel::CreateCtrls(EntryScreen& screen)
+void TtPanel::CreateCtrls(const PanelRoles& screen)
 {
     const TtSetup setup = TtSetupControls(Config(), StationNetwork().StatusOpen());
     MakeBandAndModeBoxes(screen, setup.bands, setup.bandSelection, texts::TtBandTip, setup.modes, setup.modeSelection,
                          texts::TtModeTip);
-    if (setup.netStatBox && screen.rightPanel) {
-        screen.netStatCheck = new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
-        screen.netStatCheck->SetToolTip(T(texts::TtNetStatTip));
-        screen.netStatCheck->SetValue(setup.netStatTicked);
+    if (setup.netStatBox && screen.strips.rightPanel) {
+        screen.strips.netStatCheck =
+            new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::TtNetStat), wxPoint(25, 45));
+        screen.strips.netStatCheck->SetToolTip(T(texts::TtNetStatTip));
+        screen.strips.netStatCheck->SetValue(setup.netStatTicked);
     }
     EndContestSetup(screen, setup.sentReport, setup.infoLine);
 }
 
-void TtPanel::LogQso(EntryScreen& screen, wxCommandEvent&)
+void TtPanel::LogQso(const PanelRoles& screen, wxCommandEvent&)
 {
     wxString serialText;
     const LogResult result = LogTT(ContestEntryFields(screen), &serialText);
     ShowContestLogResult(screen, result, serialText, false);
 }
 
-void TtPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
+void TtPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 {
     // This grid is made anew on every paint.
     const TextWidth width = PrepareLogGrid(grid, screen, true);
-    if (screen.PainterMayWriteMessages() && screen.msgLine1) {
-        screen.msgText1.clear();
-        SetLabelText(screen.msgLine1, wxEmptyString);
+    if (screen.messages.PainterMayWriteMessages() && screen.messages.msgLine1) {
+        screen.messages.msgText1.clear();
+        SetLabelText(screen.messages.msgLine1, wxEmptyString);
     }
 
     TtGridInput input;
@@ -71,43 +72,43 @@ void TtPanel::PaintGrid(GridHost& grid, EntryScreen& screen)
     const TtGridModel model = TtGrid(input);
 
     ShowGridModel(grid, screen, model, width, T(TtPainterName));
-    ShowRigStatusAndClock(screen, 310, true, screen.layoutBottom - 80);
+    ShowRigStatusAndClock(screen, 310, true, screen.strips.layoutBottom - 80);
 
     // A repeat (white on red) or a warning (black on yellow), with the beep;
     // otherwise the mode's colours.
-    ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-    if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
-        screen.msgText1 = model.warning;
-        SetLabelText(screen.msgLine1, model.warning);
+    ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
+    if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
+        screen.messages.msgText1 = model.warning;
+        SetLabelText(screen.messages.msgLine1, model.warning);
     }
 
     const StationNet& net = StationNetwork();
-    if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue())
+    if (net.StatusOpen() && screen.strips.netStatCheck && screen.strips.netStatCheck->GetValue())
         grid.ShowNetStatus(150, net.StatusList().Lines(), T(TtPainterName));
     else if (!model.callEntered)
         PaintSummary(screen, 60, model.counts);
 
-    if (screen.focusField)
-        screen.focusField->SetFocus();
+    if (screen.fields.focusField)
+        screen.fields.focusField->SetFocus();
 
     if (model.showScore) {
         ShowScoreLabel(screen, model.scoreText, 10, 270);
-        DestroyContestControl(screen.noticeLabel);
-        DestroyContestControl(screen.countryCtrls[1]);
+        DestroyContestControl(screen.strips.noticeLabel);
+        DestroyContestControl(screen.strips.countryCtrls[1]);
     } else {
         ShowCallCountry(screen, input.callText, 20, 80);
         ShowNameNotice(screen, NameNotice(input.callText.Strip(wxString::both)));
     }
 }
 
-void TtPanel::PaintSummary(EntryScreen& screen, int top, const TtCounts& counts)
+void TtPanel::PaintSummary(const PanelRoles& screen, int top, const TtCounts& counts)
 {
     // The header spaces its columns with blanks of the window face: the lines
     // are measured in that face too.
     const TextWidth width = SummaryTextWidth(screen);
     static const SummaryBoxPlace place{texts::TtSummaryTitle, texts::TtSummaryHeader, 15, 35, wxSize(205, 200),
                                        false};
-    ShowSummaryBox(screen, top, place, TtSummary(counts, SelectedBoxLabel(screen.bandBox), width), -1);
+    ShowSummaryBox(screen, top, place, TtSummary(counts, SelectedBoxLabel(screen.strips.bandBox), width), -1);
 }
 
 }  // namespace

@@ -69,85 +69,86 @@ void TellShireListOnceUp(wxWindow& window)
 
 // "Select Worked Shire": the picked shire's code goes into the received
 // field.
-void PickWorkedShire(EntryScreen& screen)
+void PickWorkedShire(const PanelRoles& screen)
 {
     wxString chosen;
     int result = DialogClosed;
     {
-        GetShireDialog picker(screen.Window(), Shell().ContestFolder);
-        picker.DoGetShire(ShireModeWorked, wxString(), screen.callSign ? screen.callSign->GetValue() : wxString(),
+        GetShireDialog picker(screen.services.Window(), Shell().ContestFolder);
+        picker.DoGetShire(ShireModeWorked, wxString(),
+                          screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString(),
                           wxString::FromUTF8(PaddedContestName(VsContestNumber)), &chosen);
         result = picker.ShowModal();
     }
-    if (result == DialogRebuild && screen.nmbRcvd) {
-        screen.nmbRcvd->SetValue(chosen.Left(3));
-        screen.nmbRcvd->SetInsertionPointEnd();
-        screen.focusField = screen.nmbRcvd;
-        screen.msgText1.clear();
-        if (screen.msgLine1)
-            SetLabelText(screen.msgLine1, wxEmptyString);
-        screen.RequestRefresh(false, wxT("OnButtonShir"));
+    if (result == DialogRebuild && screen.fields.nmbRcvd) {
+        screen.fields.nmbRcvd->SetValue(chosen.Left(3));
+        screen.fields.nmbRcvd->SetInsertionPointEnd();
+        screen.fields.focusField = screen.fields.nmbRcvd;
+        screen.messages.msgText1.clear();
+        if (screen.messages.msgLine1)
+            SetLabelText(screen.messages.msgLine1, wxEmptyString);
+        screen.services.RequestRefresh(false, wxT("OnButtonShir"));
     }
-    if (screen.focusField)
-        screen.focusField->SetFocus();
+    if (screen.fields.focusField)
+        screen.fields.focusField->SetFocus();
 }
 
 class VsPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const VsSetup setup = VsSetupControls(record, StationNetwork().StatusOpen());
         MakeBandAndModeBoxes(screen, setup.bands, setup.bandSelection, texts::VsBandTip, setup.modes,
                              setup.modeSelection, texts::VsModeTip);
-        if (screen.bandBox)
-            screen.bandBox->SetSize(wxSize(70, 205));
-        if (setup.netStatBox && screen.rightPanel) {
-            screen.netStatCheck =
-                new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::VsNetStat), wxPoint(20, 25));
-            screen.netStatCheck->SetToolTip(T(texts::VsNetStatTip));
-            screen.netStatCheck->SetValue(setup.netStatTicked);
+        if (screen.strips.bandBox)
+            screen.strips.bandBox->SetSize(wxSize(70, 205));
+        if (setup.netStatBox && screen.strips.rightPanel) {
+            screen.strips.netStatCheck =
+                new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::VsNetStat), wxPoint(20, 25));
+            screen.strips.netStatCheck->SetToolTip(T(texts::VsNetStatTip));
+            screen.strips.netStatCheck->SetValue(setup.netStatTicked);
         }
-        DestroyContestControl(screen.nameCmntLabel);
-        if (screen.entryPanel)
-            screen.nameCmntLabel = MakeLabel(screen.entryPanel, T(texts::VsNameLabel), wxPoint(555, 20));
+        DestroyContestControl(screen.fields.nameCmntLabel);
+        if (screen.strips.entryPanel)
+            screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::VsNameLabel), wxPoint(555, 20));
 
-        DestroyContestControl(screen.infoLabel1);
+        DestroyContestControl(screen.strips.infoLabel1);
         if (setup.vkStation) {
             int width = 0, height = 0;
-            screen.Window()->GetClientSize(&width, &height);
+            screen.services.Window()->GetClientSize(&width, &height);
             CreateActivationChoice(screen, std::max(height, 500));
         }
-        if (screen.entryPanel)
-            screen.infoLabel1 = MakeLabel(screen.entryPanel, VsInfoLine(record), wxPoint(430, 43));
+        if (screen.strips.entryPanel)
+            screen.strips.infoLabel1 = MakeLabel(screen.strips.entryPanel, VsInfoLine(record), wxPoint(430, 43));
         // Shire codes are letters.
-        if (screen.nmbRcvd)
-            screen.nmbRcvd->digitsOnly = 0;
-        screen.leftPanel->SetFont(*FontWindow);
+        if (screen.fields.nmbRcvd)
+            screen.fields.nmbRcvd->digitsOnly = 0;
+        screen.strips.leftPanel->SetFont(*FontWindow);
         EndContestSetup(screen, setup.sentReport, VsInfoLine(record));
         // A file without a shire list is told once the main window shows (at
         // the start this set-up runs before it does), in front of it, and
         // before the first call is typed: a message box while a call is typed
         // would take the keys that follow.
-        TellShireListOnceUp(*screen.Window());
+        TellShireListOnceUp(*screen.services.Window());
     }
 
     bool HasActivationChoice() const override { return true; }
-    void CreateActivationChoice(EntryScreen& screen, int height) override
+    void CreateActivationChoice(const PanelRoles& screen, int height) override
     {
         wxArrayString shires;
         SplitActivatedShires(Shell().ContestFolder, shires);
         const VsActivationChoice choice = VsActivatedShireChoice(Config(), shires);
-        if (!choice.shown || !screen.rightPanel)
+        if (!choice.shown || !screen.strips.rightPanel)
             return;
         ShellState& shell = Shell();
         shell.ActivationLabelText = T(texts::VsActivatedLabel);
         DestroyContestControl(ActivationLabel);
         ActivationLabel =
-            MakeLabel(screen.rightPanel, shell.ActivationLabelText, wxPoint(15, height - 155), Font11ArialBold);
+            MakeLabel(screen.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, height - 155), Font11ArialBold);
         DestroyContestControl(ActivationChoice);
-        ActivationChoice = new wxChoice(screen.rightPanel, IdShireChoice, wxPoint(25, height - 130), wxSize(100, -1),
-                                        BoxLabels(choice.items));
+        ActivationChoice = new wxChoice(screen.strips.rightPanel, IdShireChoice, wxPoint(25, height - 130),
+                                        wxSize(100, -1), BoxLabels(choice.items));
         if (choice.selection >= 0)
             ActivationChoice->SetSelection(choice.selection);
         ActivationChoice->SetToolTip(T(texts::VsActivatedTip));
@@ -155,31 +156,31 @@ public:
         ReturnKeysWhenActivationListCloses(screen);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         const LogResult result = LogVS(ContestEntryFields(screen));
         ShowContestLogResult(screen, result, VsInfoLine(Config()), false);
-        if (result.stored && screen.noticeLabel)
-            DestroyContestControl(screen.noticeLabel);
+        if (result.stored && screen.strips.noticeLabel)
+            DestroyContestControl(screen.strips.noticeLabel);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         VsGridInput input;
-        input.callText = screen.callSign ? screen.callSign->GetValue() : wxString();
-        input.rcvdText = screen.nmbRcvd ? screen.nmbRcvd->GetValue() : wxString();
-        input.band = SelectedBoxLabel(screen.bandBox);
-        input.mode = SelectedBoxLabel(screen.modeBox);
+        input.callText = screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString();
+        input.rcvdText = screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString();
+        input.band = SelectedBoxLabel(screen.strips.bandBox);
+        input.mode = SelectedBoxLabel(screen.strips.modeBox);
         input.now = ContestContactClock();
-        input.tableOrder = screen.tableOrderBox ? screen.tableOrderBox->GetSelection() : -1;
-        input.rowCount = screen.gridRowCount;
+        input.tableOrder = screen.strips.tableOrderBox ? screen.strips.tableOrderBox->GetSelection() : -1;
+        input.rowCount = screen.strips.gridRowCount;
         input.width = width;
         const VsGridModel model = VsGrid(input);
 
-        if (screen.tableOrderBox)
-            screen.tableOrderBox->Enable(!model.callEntered);
+        if (screen.strips.tableOrderBox)
+            screen.strips.tableOrderBox->Enable(!model.callEntered);
         FillLogGrid(grid, screen, model.cells, model.columns, model.currentCell, width, model.page);
         ShowOtherContactsOf(grid, screen, model.otherContacts, model.enteredBase, T(VsPainterName));
         ShowRigStatusAndClock(screen, 290, false, 370);
@@ -187,39 +188,40 @@ public:
         // The entry colours and the warnings of the typed contact.
         // A refusal of Log QSO stays until the operator acts on it.
         auto line = [&screen](wxStaticText* label, wxString& text, const wxString& value) {
-            if (!screen.PainterMayWriteMessages())
+            if (!screen.messages.PainterMayWriteMessages())
                 return;
             text = value;
             if (label)
                 SetLabelText(label, value);
         };
         if (model.duplicate) {
-            SetEntryStatusColour colour(EntryStatusColour::Duplicate);
+            SetEntryStatusColour colour(screen.fields, EntryStatusColour::Duplicate);
             wxBell();
-            line(screen.msgLine1, screen.msgText1, wxString());
-            line(screen.msgLine2, screen.msgText2, wxString());
+            line(screen.messages.msgLine1, screen.messages.msgText1, wxString());
+            line(screen.messages.msgLine2, screen.messages.msgText2, wxString());
         } else {
-            SetEntryColours colours(wxColour(model.modeColours.text.red, model.modeColours.text.green,
-                                             model.modeColours.text.blue),
-                                    wxColour(model.modeColours.background.red, model.modeColours.background.green,
-                                             model.modeColours.background.blue));
+            SetEntryColours colours(
+                screen.fields,
+                wxColour(model.modeColours.text.red, model.modeColours.text.green, model.modeColours.text.blue),
+                wxColour(model.modeColours.background.red, model.modeColours.background.green,
+                         model.modeColours.background.blue));
         }
         if (model.warningBeep)
             BeepOnce();
         if (model.noPoints) {
-            line(screen.msgLine1, screen.msgText1, T(texts::VsWarnNoPoints));
-            Colour(screen.callSign, *wxYELLOW);
+            line(screen.messages.msgLine1, screen.messages.msgText1, T(texts::VsWarnNoPoints));
+            Colour(screen.fields.callSign, *wxYELLOW);
         }
         if (!model.line2.empty())
-            line(screen.msgLine2, screen.msgText2, model.line2);
+            line(screen.messages.msgLine2, screen.messages.msgText2, model.line2);
         // An unknown shire colours the received field; the focus stays where
         // the operator's keys put it.
         if (model.unknownShire)
-            Colour(screen.nmbRcvd, *wxYELLOW);
+            Colour(screen.fields.nmbRcvd, *wxYELLOW);
         if (model.needShire) {
-            if (screen.msgLine1 && screen.msgLine1->GetLabel().empty())
-                line(screen.msgLine1, screen.msgText1, T(texts::VsWarnNeedShire));
-            Colour(screen.nmbRcvd, *wxYELLOW);
+            if (screen.messages.msgLine1 && screen.messages.msgLine1->GetLabel().empty())
+                line(screen.messages.msgLine1, screen.messages.msgText1, T(texts::VsWarnNeedShire));
+            Colour(screen.fields.nmbRcvd, *wxYELLOW);
         }
         if (!model.callEntered)
             beepArmed_ = true;
@@ -227,7 +229,7 @@ public:
         // The right column: the network status, the summary or the typed call's
         // country and name.
         const StationNet& net = StationNetwork();
-        if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue()) {
+        if (net.StatusOpen() && screen.strips.netStatCheck && screen.strips.netStatCheck->GetValue()) {
             grid.ShowNetStatus(150, net.StatusList().Lines(), T(VsPainterName));
         } else if (!model.callEntered) {
             ShowSummary(screen, model.counts);
@@ -236,33 +238,36 @@ public:
             ShowNameNotice(screen, VsNameNotice(input.callText.Strip(wxString::both)));
         }
 
-        if (model.vkCallTyped && screen.rightPanel) {
-            if (!screen.shireButton) {
-                screen.shireButton = new wxButton(screen.rightPanel, IdShireButton, T(texts::VsShireButton),
-                                                  wxPoint(30, 250), wxSize(160, 40));
-                screen.shireButton->SetFont(*Font11ArialBold);
+        if (model.vkCallTyped && screen.strips.rightPanel) {
+            if (!screen.strips.shireButton) {
+                screen.strips.shireButton = new wxButton(screen.strips.rightPanel, IdShireButton,
+                                                         T(texts::VsShireButton), wxPoint(30, 250), wxSize(160, 40));
+                screen.strips.shireButton->SetFont(*Font11ArialBold);
                 // The handler holds the screen, not the panel: the button
                 // may outlive a panel made again.
-                screen.shireButton->Bind(wxEVT_BUTTON, [&screen](wxCommandEvent&) { PickWorkedShire(screen); });
+                screen.strips.shireButton->Bind(wxEVT_BUTTON, [&screen](wxCommandEvent&) { PickWorkedShire(screen); });
             }
         } else {
-            DestroyContestControl(screen.shireButton);
+            DestroyContestControl(screen.strips.shireButton);
         }
 
-        if (model.showScore && screen.leftPanel) {
-            screen.leftPanel->SetFont(*Font11ArialBold);
-            DestroyContestControl(screen.scoreLabel1);
-            DestroyContestControl(screen.scoreLabel2);
-            DestroyContestControl(screen.scoreLabel3);
-            screen.scoreLabel1 = MakeLabel(screen.leftPanel, model.score1, wxPoint(10, 250), Font11ArialBold);
-            screen.scoreLabel2 = MakeLabel(screen.leftPanel, model.score2, wxPoint(10, 290), Font11ArialBold);
-            screen.scoreLabel3 = MakeLabel(screen.leftPanel, model.score3, wxPoint(10, 330), Font11ArialBold);
-            screen.leftPanel->SetFont(*FontWindow);
-            DestroyContestControl(screen.noticeLabel);
-            DestroyContestControl(screen.countryCtrls[1]);
+        if (model.showScore && screen.strips.leftPanel) {
+            screen.strips.leftPanel->SetFont(*Font11ArialBold);
+            DestroyContestControl(screen.strips.scoreLabel1);
+            DestroyContestControl(screen.strips.scoreLabel2);
+            DestroyContestControl(screen.strips.scoreLabel3);
+            screen.strips.scoreLabel1 =
+                MakeLabel(screen.strips.leftPanel, model.score1, wxPoint(10, 250), Font11ArialBold);
+            screen.strips.scoreLabel2 =
+                MakeLabel(screen.strips.leftPanel, model.score2, wxPoint(10, 290), Font11ArialBold);
+            screen.strips.scoreLabel3 =
+                MakeLabel(screen.strips.leftPanel, model.score3, wxPoint(10, 330), Font11ArialBold);
+            screen.strips.leftPanel->SetFont(*FontWindow);
+            DestroyContestControl(screen.strips.noticeLabel);
+            DestroyContestControl(screen.strips.countryCtrls[1]);
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 
 private:
@@ -274,7 +279,7 @@ private:
         }
     }
 
-    void ShowSummary(EntryScreen& screen, const VsCounts& counts)
+    void ShowSummary(const PanelRoles& screen, const VsCounts& counts)
     {
         const bool vkStation = Config().cf_VkStn != 0;
         // The header spaces its columns with blanks of the window face: the
@@ -283,7 +288,7 @@ private:
         static const SummaryBoxPlace vkPlace{"", texts::VsSummaryHeaderVk, 20, 40, wxSize(195, 150), false};
         static const SummaryBoxPlace dxPlace{"", texts::VsSummaryHeaderDx, 20, 40, wxSize(195, 150), false};
         ShowSummaryBox(screen, 40, vkStation ? vkPlace : dxPlace,
-                       VsSummary(counts, SelectedBoxLabel(screen.bandBox), vkStation, width), -1);
+                       VsSummary(counts, SelectedBoxLabel(screen.strips.bandBox), vkStation, width), -1);
     }
 
     // The warnings ring once per entry: armed again whenever the call field

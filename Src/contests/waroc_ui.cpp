@@ -22,67 +22,68 @@
 namespace {
 
 // The worked-type group and its places in the bottom-right panel.
-std::vector<WorkedTypeItem> WorkedTypeGroup(EntryScreen& screen)
+std::vector<WorkedTypeItem> WorkedTypeGroup(const PanelRoles& screen)
 {
-    return {{screen.workedTypeBox, wxPoint(0, 30)}, {screen.workedTypeLabel, wxPoint(10, 85)}};
+    return {{screen.strips.workedTypeBox, wxPoint(0, 30)}, {screen.strips.workedTypeLabel, wxPoint(10, 85)}};
 }
 
 class WaPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const WaSetup setup = WaSetupControls(Config());
-        screen.leftPanel->SetFont(*FontWindow);
+        screen.strips.leftPanel->SetFont(*FontWindow);
         // The one band needs no band handler: the box has no identifier of its own.
         MakeBandBox(screen, setup.bands, setup.bandSelection, nullptr, wxID_ANY, 285);
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::WaModeTip);
-        if (screen.exchSent)
-            screen.exchSent->Offer(setup.sentReport);
+        if (screen.fields.exchSent)
+            screen.fields.exchSent->Offer(setup.sentReport);
 
         // The worked operator's category, below the right strip.
-        DestroyContestControl(screen.workedTypeBox);
-        DestroyContestControl(screen.workedTypeLabel);
-        DestroyContestControl(screen.workedTypeKeys);
-        if (screen.bottomRightPanel) {
-            screen.bottomRightPanel->SetFont(*Font11ArialBold);
+        DestroyContestControl(screen.strips.workedTypeBox);
+        DestroyContestControl(screen.strips.workedTypeLabel);
+        DestroyContestControl(screen.strips.workedTypeKeys);
+        if (screen.strips.bottomRightPanel) {
+            screen.strips.bottomRightPanel->SetFont(*Font11ArialBold);
             std::vector<wxString> letters(std::begin(WaCategoryLetters), std::end(WaCategoryLetters));
-            screen.workedTypeBox = new wxRadioBox(screen.bottomRightPanel, IdWorkedTypeBox, wxEmptyString,
-                                                  wxPoint(0, 30), wxDefaultSize, BoxLabels(letters), 3,
-                                                  wxRA_SPECIFY_COLS);
+            screen.strips.workedTypeBox =
+                new wxRadioBox(screen.strips.bottomRightPanel, IdWorkedTypeBox, wxEmptyString, wxPoint(0, 30),
+                               wxDefaultSize, BoxLabels(letters), 3, wxRA_SPECIFY_COLS);
             // The category the shell selects again after every stored contact.
-            screen.workedTypeBox->SetStringSelection(wxT("M"));
-            screen.workedTypeLabel =
-                MakeLabel(screen.bottomRightPanel, T(texts::WaWorkedTypeLabel), wxPoint(10, 85), Font10Bold);
-            screen.bottomRightPanel->SetFont(*FontWindow);
+            screen.strips.workedTypeBox->SetStringSelection(wxT("M"));
+            screen.strips.workedTypeLabel =
+                MakeLabel(screen.strips.bottomRightPanel, T(texts::WaWorkedTypeLabel), wxPoint(10, 85), Font10Bold);
+            screen.strips.bottomRightPanel->SetFont(*FontWindow);
             KeepWorkedTypeGroupInView(screen, WorkedTypeGroup(screen));
         }
 
-        if (screen.entryPanel) {
-            screen.entryPanel->SetFont(*Font11ArialBold);
-            if (!screen.infoLabel1)
-                screen.infoLabel1 = MakeLabel(screen.entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
+        if (screen.strips.entryPanel) {
+            screen.strips.entryPanel->SetFont(*Font11ArialBold);
+            if (!screen.strips.infoLabel1)
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
             ShowSerialAndCategory(screen, setup.serialText, setup.categoryText);
-            DestroyContestControl(screen.nameCmntLabel);
-            screen.nameCmntLabel =
-                MakeLabel(screen.entryPanel, T(texts::WaNameLabel), wxPoint(555, 20), Font11ArialBold);
-            if (screen.nameCmnt)
-                screen.nameCmnt->SetToolTip(T(texts::WaNameTip));
-            screen.entryPanel->SetFont(*FontWindow);
+            DestroyContestControl(screen.fields.nameCmntLabel);
+            screen.fields.nameCmntLabel =
+                MakeLabel(screen.strips.entryPanel, T(texts::WaNameLabel), wxPoint(555, 20), Font11ArialBold);
+            if (screen.fields.nameCmnt)
+                screen.fields.nameCmnt->SetToolTip(T(texts::WaNameTip));
+            screen.strips.entryPanel->SetFont(*FontWindow);
         }
-        DestroyContestControl(screen.entrySeqCheck);
-        DestroyContestControl(screen.noticeLabel);
-        screen.FocusEntryField(screen.callSign);
+        DestroyContestControl(screen.fields.entrySeqCheck);
+        DestroyContestControl(screen.strips.noticeLabel);
+        screen.fields.FocusEntryField(screen.fields.callSign);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result =
-            LogWA(ContestEntryFields(screen), SelectedBoxLabel(screen.workedTypeBox), &serialText);
+            LogWA(ContestEntryFields(screen), SelectedBoxLabel(screen.strips.workedTypeBox), &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         KeepWorkedTypeGroupInView(screen, WorkedTypeGroup(screen));
         const TextWidth width = PrepareLogGrid(grid, screen);
@@ -94,30 +95,30 @@ public:
 
         ShowGridModel(grid, screen, model, width, wxT("WaPanel::PaintGrid"));
         ShowRigStatusAndClock(screen, 290, false, 370);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
-        if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
-            screen.msgText1 = model.warning;
-            SetLabelText(screen.msgLine1, model.warning);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
+        if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.warning;
+            SetLabelText(screen.messages.msgLine1, model.warning);
         }
 
         // The score texts are always three.
         if (model.showScore)
             ShowScoreLabels(screen, model.scoreTexts, 10, 250, 40);
-        if (screen.callSign)
-            ShowCallCountry(screen, screen.callSign->GetValue(), 10, 80);
+        if (screen.fields.callSign)
+            ShowCallCountry(screen, screen.fields.callSign->GetValue(), 10, 80);
 
         // The name and category of an earlier contact with this station.
-        if (!model.offeredName.empty() && screen.nameCmnt &&
-            wxString(screen.nameCmnt->GetValue()).Trim(true).empty()) {
-            screen.nameCmnt->Offer(model.offeredName);
-            if (screen.workedTypeBox) {
-                const int item = screen.workedTypeBox->FindString(model.offeredName.Left(1), true);
+        if (!model.offeredName.empty() && screen.fields.nameCmnt &&
+            wxString(screen.fields.nameCmnt->GetValue()).Trim(true).empty()) {
+            screen.fields.nameCmnt->Offer(model.offeredName);
+            if (screen.strips.workedTypeBox) {
+                const int item = screen.strips.workedTypeBox->FindString(model.offeredName.Left(1), true);
                 if (item != wxNOT_FOUND)
-                    screen.workedTypeBox->SetSelection(item);
+                    screen.strips.workedTypeBox->SetSelection(item);
             }
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

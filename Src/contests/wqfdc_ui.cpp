@@ -30,43 +30,46 @@ const char* const WqPainterName = "WqPanel::PaintGrid";
 
 class WqPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         const WqSetup setup = WqSetupControls(Config());
-        screen.leftPanel->SetFont(*FontWindow);
+        screen.strips.leftPanel->SetFont(*FontWindow);
         // One band needs no band handler: that box has no identifier of its own.
         MakeBandBox(screen, setup.bands, setup.bandSelection, setup.bandTip ? texts::WqBandTip : nullptr,
                     setup.bands.size() > 1 ? static_cast<int>(IdBandBox) : static_cast<int>(wxID_ANY), 285);
         MakeModeBox(screen, setup.modes, setup.modeSelection, setup.modes.size() > 1 ? texts::WqModeTip : nullptr,
                     110);
 
-        DestroyContestControl(screen.infoLabel1);
-        DestroyContestControl(screen.infoLabel2);
-        if (screen.entryPanel) {
-            screen.entryPanel->SetFont(*Font11ArialBold);
+        DestroyContestControl(screen.strips.infoLabel1);
+        DestroyContestControl(screen.strips.infoLabel2);
+        if (screen.strips.entryPanel) {
+            screen.strips.entryPanel->SetFont(*Font11ArialBold);
             if (setup.zlStation) {
-                screen.infoLabel1 = MakeLabel(screen.entryPanel, setup.serialText, wxPoint(430, 38), Font11ArialBold);
-                screen.infoLabel2 = MakeLabel(screen.entryPanel, setup.branchText, wxPoint(438, 53), Font11ArialBold);
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 38), Font11ArialBold);
+                screen.strips.infoLabel2 =
+                    MakeLabel(screen.strips.entryPanel, setup.branchText, wxPoint(438, 53), Font11ArialBold);
             } else {
-                screen.infoLabel1 = MakeLabel(screen.entryPanel, setup.serialText, wxPoint(430, 45), Font11ArialBold);
+                screen.strips.infoLabel1 =
+                    MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 45), Font11ArialBold);
             }
-            screen.entryPanel->SetFont(*FontWindow);
+            screen.strips.entryPanel->SetFont(*FontWindow);
         }
-        if (screen.nmbRcvd)
-            screen.nmbRcvd->digitsOnly = false;
-        screen.msgText1.clear();
-        screen.msgText2.clear();
+        if (screen.fields.nmbRcvd)
+            screen.fields.nmbRcvd->digitsOnly = false;
+        screen.messages.msgText1.clear();
+        screen.messages.msgText2.clear();
         EndContestSetup(screen, setup.sentReport, setup.serialText);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogWQ(ContestEntryFields(screen), &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
 
@@ -74,47 +77,50 @@ public:
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;
-        input.received = screen.nmbRcvd ? screen.nmbRcvd->GetValue() : wxString();
+        input.received = screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString();
         input.now = ContestContactClock();
         const WqGridModel model = WqGrid(input);
 
         ShowGridModel(grid, screen, model, width, T(WqPainterName));
 
         ShowRigStatusAndClock(screen, 240, false, 320);
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
 
         if (!model.callEntered) {
             const wxString category = GetField(Config().cf_Category).BeforeFirst('/');
-            const int height = category == T(texts::ZqCategoryAllBand) && !screen.statusBox ? 220 : 140;
+            const int height = category == T(texts::ZqCategoryAllBand) && !screen.strips.statusBox ? 220 : 140;
             // The columns are laid out in pixels of the window face the box shows.
             const SummaryBoxPlace place{texts::RdSummaryTitle, texts::WqSummaryHeader, 15, 35, wxSize(195, height),
                                         false};
             // Below the About button of the right strip.
             ShowSummaryBox(screen, 60, place,
-                           WqSummary(model.counts, SelectedBoxLabel(screen.bandBox), SummaryTextWidth(screen)), -1);
+                           WqSummary(model.counts, SelectedBoxLabel(screen.strips.bandBox), SummaryTextWidth(screen)),
+                           -1);
             ShowScoreLabels(screen, model.scoreTexts, 10, 245, 45);
         }
 
-        if (model.zlCall && screen.rightPanel) {
-            DestroyContestControl(screen.spListChoice);
+        if (model.zlCall && screen.strips.rightPanel) {
+            DestroyContestControl(screen.strips.spListChoice);
             wxArrayString branches;
             for (const char* item : NzartBranchList)
                 branches.Add(FromLatin1(item));
             // At the foot of the right strip: its place of old lies under the
             // box of the call's earlier contacts and the contest clock.
-            screen.spListChoice = new wxChoice(screen.rightPanel, IdSpListChoice, wxPoint(15, screen.layoutBottom - 2),
-                                               wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
-            screen.spListChoice->SetSelection(0);
-            if (screen.PainterMayWriteMessages() && screen.msgText2.empty() && screen.msgLine2)
-                SetLabelText(screen.msgLine2, model.branchLine);
+            screen.strips.spListChoice =
+                new wxChoice(screen.strips.rightPanel, IdSpListChoice, wxPoint(15, screen.strips.layoutBottom - 2),
+                             wxSize(195, -1), branches, 0, wxDefaultValidator, wxT("choice"));
+            screen.strips.spListChoice->SetSelection(0);
+            if (screen.messages.PainterMayWriteMessages() && screen.messages.msgText2.empty() &&
+                screen.messages.msgLine2)
+                SetLabelText(screen.messages.msgLine2, model.branchLine);
         }
 
-        if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
-            screen.msgText1 = model.warning;
-            SetLabelText(screen.msgLine1, model.warning);
+        if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.warning;
+            SetLabelText(screen.messages.msgLine1, model.warning);
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

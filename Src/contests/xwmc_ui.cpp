@@ -28,22 +28,23 @@ const char* const XwPainterName = "XwPanel::PaintGrid";
 
 class XwPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const XwSetup setup = XwSetupControls(record);
         MakeWorkedLocatorLabel(screen);
-        if (screen.entrySeqCheck) {
-            screen.entrySeqCheck->SetValue(record.cf_EntrySeq != 0);
-            screen.entrySeqCheck->Enable(!setup.entrySeqFixed);
+        if (screen.fields.entrySeqCheck) {
+            screen.fields.entrySeqCheck->SetValue(record.cf_EntrySeq != 0);
+            screen.fields.entrySeqCheck->Enable(!setup.entrySeqFixed);
         }
-        if (screen.leftPanel) {
-            screen.leftPanel->SetFont(*FontWindow);
-            DestroyContestControl(screen.bandRangeBox);
+        if (screen.strips.leftPanel) {
+            screen.strips.leftPanel->SetFont(*FontWindow);
+            DestroyContestControl(screen.strips.bandRangeBox);
             const wxString items[] = {T(texts::XwScoreTot), T(texts::XwScoreDay)};
-            screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::XwScoreBox),
-                                                 wxPoint(10, 240), wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
-            screen.bandRangeBox->SetSelection(setup.scoreSelection);
+            screen.strips.bandRangeBox =
+                new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::XwScoreBox), wxPoint(10, 240),
+                               wxSize(90, -1), 2, items, 1, wxRA_SPECIFY_ROWS);
+            screen.strips.bandRangeBox->SetSelection(setup.scoreSelection);
         }
         MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
         MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
@@ -53,19 +54,19 @@ public:
     }
 
     bool HasActivationChoice() const override { return true; }
-    void CreateActivationChoice(EntryScreen& screen, int y) override
+    void CreateActivationChoice(const PanelRoles& screen, int y) override
     {
         MakeActivatedLocatorChoice(screen, XwContestNumber, y);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogXW(ContestEntryFields(screen), &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
         XwGridInput input;
@@ -73,18 +74,18 @@ public:
         SetGridEntry(input, entry, width);
         input.band = entry.band;
         input.now = ContestContactClock();
-        input.dayScore = screen.bandRangeBox && screen.bandRangeBox->GetSelection() == 1;
+        input.dayScore = screen.strips.bandRangeBox && screen.strips.bandRangeBox->GetSelection() == 1;
         const LocatorGridModel model = XwGrid(input);
 
         ShowLocatorGrid(grid, screen, model, width, T(XwPainterName), 290, 43, texts::XwSummaryHeader);
         ShowRigStatusAndClock(screen, 310, true, 370);
         if (model.callEntered) {
-            const wxString comment = screen.nameCmnt ? screen.nameCmnt->GetValue() : wxString();
+            const wxString comment = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
             if (ActivatedLocator(Config()).length() >= 6 && !GetLocator(comment, 2).empty())
                 ShowLocatorDistance(screen, input.callText, comment, wxString());
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
     }
 };
 

@@ -34,57 +34,58 @@ const char* const ZqPainterName = "ZqPanel::PaintGrid";
 
 class ZqPanel : public ContestPanel {
 public:
-    void CreateCtrls(EntryScreen& screen) override
+    void CreateCtrls(const PanelRoles& screen) override
     {
         ContestConfig& record = Config();
         const ZqSetup setup = ZqSetupControls(record, StationNetwork().StatusOpen());
 
-        DestroyContestControl(screen.nameCmntLabel);
-        DestroyContestControl(screen.timeToGoCheck);
-        screen.nameCmntLabel = MakeLabel(screen.entryPanel, T(texts::ZqNameLabel), wxPoint(555, 20));
-        if (screen.nmbRcvd)
-            screen.nmbRcvd->digitsOnly = false;
-        screen.leftPanel->SetFont(*FontWindow);
+        DestroyContestControl(screen.fields.nameCmntLabel);
+        DestroyContestControl(screen.strips.timeToGoCheck);
+        screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::ZqNameLabel), wxPoint(555, 20));
+        if (screen.fields.nmbRcvd)
+            screen.fields.nmbRcvd->digitsOnly = false;
+        screen.strips.leftPanel->SetFont(*FontWindow);
 
-        DestroyContestControl(screen.bandBox);
-        DestroyContestControl(screen.bandRangeBox);
+        DestroyContestControl(screen.strips.bandBox);
+        DestroyContestControl(screen.strips.bandRangeBox);
         wxArrayString ranges;
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
-        screen.bandRangeBox = new wxRadioBox(screen.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
-                                             wxPoint(10, 240), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
-        screen.bandRangeBox->SetSelection(setup.bandRange);
+        screen.strips.bandRangeBox = new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::RdBandRange),
+                                                    wxPoint(10, 240), wxSize(90, -1), ranges, 2, wxRA_SPECIFY_COLS);
+        screen.strips.bandRangeBox->SetSelection(setup.bandRange);
         MakeBandBox(screen, setup.bands, setup.bandSelection, texts::ZqBandTip, IdBandBox, 300);
 
-        if (screen.entrySeqCheck) {
-            screen.entrySeqCheck->SetValue(setup.entrySeqTicked);
-            screen.entrySeqCheck->Enable(setup.entrySeqEnabled);
+        if (screen.fields.entrySeqCheck) {
+            screen.fields.entrySeqCheck->SetValue(setup.entrySeqTicked);
+            screen.fields.entrySeqCheck->Enable(setup.entrySeqEnabled);
         }
-        if (setup.netStatBox && screen.rightPanel) {
-            DestroyContestControl(screen.netStatCheck);
-            screen.netStatCheck =
-                new wxCheckBox(screen.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
-            screen.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
-            screen.netStatCheck->SetValue(setup.netStatTicked);
+        if (setup.netStatBox && screen.strips.rightPanel) {
+            DestroyContestControl(screen.strips.netStatCheck);
+            screen.strips.netStatCheck =
+                new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
+            screen.strips.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
+            screen.strips.netStatCheck->SetValue(setup.netStatTicked);
         }
         MakeModeBox(screen, setup.modes, setup.modeSelection, texts::ZqModeTip,
                     ListedModeBoxHeight(setup.modes.size()));
 
-        if (record.cf_PortStn != 0 && screen.entryPanel) {
-            DestroyContestControl(screen.infoLabel1);
-            screen.infoLabel1 = MakeLabel(screen.entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
+        if (record.cf_PortStn != 0 && screen.strips.entryPanel) {
+            DestroyContestControl(screen.strips.infoLabel1);
+            screen.strips.infoLabel1 =
+                MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
         }
         EndContestSetup(screen, setup.sentReport, setup.serialText);
     }
 
-    void LogQso(EntryScreen& screen, wxCommandEvent&) override
+    void LogQso(const PanelRoles& screen, wxCommandEvent&) override
     {
         wxString serialText;
         const LogResult result = LogZQ(ContestEntryFields(screen), &serialText);
         ShowContestLogResult(screen, result, serialText, false);
     }
 
-    void PaintGrid(GridHost& grid, EntryScreen& screen) override
+    void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const ContestConfig& record = Config();
         const TextWidth width = PrepareLogGrid(grid, screen);
@@ -99,56 +100,58 @@ public:
         const ZqGridModel model = ZqGrid(input);
 
         const wxString offered = ShowGridModel(grid, screen, model, width, T(ZqPainterName));
-        if (model.offerLocator && screen.nameCmnt && screen.focusField != screen.nameCmnt && !offered.empty()) {
-            screen.nameCmnt->OfferUnlessTyped(offered);
+        if (model.offerLocator && screen.fields.nameCmnt && screen.fields.focusField != screen.fields.nameCmnt &&
+            !offered.empty()) {
+            screen.fields.nameCmnt->OfferUnlessTyped(offered);
         }
 
         const bool allMode = GetField(record.cf_Category).Contains(wxT("All Mode"));
-        ShowRigStatusAndClock(screen, 310, allMode, screen.layoutBottom - 80);
+        ShowRigStatusAndClock(screen, 310, allMode, screen.strips.layoutBottom - 80);
         // The activated locator at the foot of the right strip.
-        if (!ActivationLabel && screen.rightPanel && (!screen.otherText || screen.layoutBottom > 520)) {
+        if (!ActivationLabel && screen.strips.rightPanel &&
+            (!screen.strips.otherText || screen.strips.layoutBottom > 520)) {
             Shell().ActivationLabelText = ZqActivationText(GetField(record.cf_ActvLctr));
-            ActivationLabel = MakeLabel(screen.rightPanel, Shell().ActivationLabelText,
-                                        wxPoint(15, screen.layoutBottom - 25), Font11ArialBold);
+            ActivationLabel = MakeLabel(screen.strips.rightPanel, Shell().ActivationLabelText,
+                                        wxPoint(15, screen.strips.layoutBottom - 25), Font11ArialBold);
         }
-        ColourEntryFields(model.entryStatusColour, model.modeColours, model.beep);
+        ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         const wxString ownLocator = Trimmed(GetField(record.cf_ActvLctr));
         wxString nameAnswer;
         if (model.callEntered) {
             NameDB names(false);
             nameAnswer = names.Lookup(Trimmed(input.callText), false);
         }
-        if (model.entryStatusColour != EntryStatusColour::Duplicate && screen.nameCmnt &&
-            Trimmed(screen.nameCmnt->GetValue()).empty() && screen.entryPanel)
+        if (model.entryStatusColour != EntryStatusColour::Duplicate && screen.fields.nameCmnt &&
+            Trimmed(screen.fields.nameCmnt->GetValue()).empty() && screen.strips.entryPanel)
             ShowNameNotice(screen, model.lookUpName ? ZqNameNotice(nameAnswer, ownLocator) : wxString());
         // The distance and bearing to the locator typed for the call.
-        const wxString distance =
-            screen.nameCmnt ? ZqDistanceLine(input.callText, nameAnswer.AfterFirst(';').BeforeFirst(';'),
-                                             Trimmed(screen.nameCmnt->GetValue()), ownLocator)
-                            : wxString();
+        const wxString distance = screen.fields.nameCmnt
+            ? ZqDistanceLine(input.callText, nameAnswer.AfterFirst(';').BeforeFirst(';'),
+                             Trimmed(screen.fields.nameCmnt->GetValue()), ownLocator)
+            : wxString();
         if (!model.callEntered) {
             // No call: the summary takes the place.
-            DestroyContestControl(screen.countryCtrls[2]);
-        } else if (!distance.empty() && screen.rightPanel) {
-            if (auto* label = dynamic_cast<wxStaticText*>(screen.countryCtrls[2]))
+            DestroyContestControl(screen.strips.countryCtrls[2]);
+        } else if (!distance.empty() && screen.strips.rightPanel) {
+            if (auto* label = dynamic_cast<wxStaticText*>(screen.strips.countryCtrls[2]))
                 SetLabelText(label, distance);
-            else if (!screen.countryCtrls[2])
-                screen.countryCtrls[2] = MakeLabel(screen.rightPanel, distance, wxPoint(20, 70));
+            else if (!screen.strips.countryCtrls[2])
+                screen.strips.countryCtrls[2] = MakeLabel(screen.strips.rightPanel, distance, wxPoint(20, 70));
         }
 
         const StationNet& net = StationNetwork();
-        if (net.StatusOpen() && screen.netStatCheck && screen.netStatCheck->GetValue()) {
+        if (net.StatusOpen() && screen.strips.netStatCheck && screen.strips.netStatCheck->GetValue()) {
             grid.ShowNetStatus(160, net.StatusList().Lines(), T(ZqPainterName));
         } else if (!model.callEntered) {
             // The columns are laid out in pixels of the window face the box shows.
             const std::vector<SummaryLine> lines = ZqSummary(
-                model.counts, input.categoryBands, SelectedBoxLabel(screen.bandBox), SummaryTextWidth(screen));
+                model.counts, input.categoryBands, SelectedBoxLabel(screen.strips.bandBox), SummaryTextWidth(screen));
             static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::ZqSummaryHeader, 15, 35,
                                                wxSize(205, 200), false};
             ShowSummaryBox(screen, 60, place, lines, lines.size() > 6 ? 5 : -1);
         }
-        if (screen.focusField)
-            screen.focusField->SetFocus();
+        if (screen.fields.focusField)
+            screen.fields.focusField->SetFocus();
 
         if (model.showScore) {
             if (input.multiOp)
@@ -157,9 +160,9 @@ public:
                 ShowScoreLabel(screen, model.scoreText, 10, 300);
         }
 
-        if (screen.PainterMayWriteMessages() && !model.warning.empty() && screen.msgLine1) {
-            screen.msgText1 = model.warning;
-            SetLabelText(screen.msgLine1, model.warning);
+        if (screen.messages.PainterMayWriteMessages() && !model.warning.empty() && screen.messages.msgLine1) {
+            screen.messages.msgText1 = model.warning;
+            SetLabelText(screen.messages.msgLine1, model.warning);
         }
     }
 };

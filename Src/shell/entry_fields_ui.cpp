@@ -88,4 +88,6 @@ void QuonFrame::BuildEntryFields()
 
     if (record.cf_ReadOnly)
         nameCmnt->Disable();
+    for (msTextCtrl* field : {callSign, exchSent, nmbRcvd, nameCmnt})
+        field->ServeKeysWith(this);
 }

@@ -176,7 +176,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (step.writeSent && exchSent)
             exchSent->Offer(step.sentText);
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
-            SetEntryStatusColour(0);
+            SetEntryStatusColour(*this, 0);
         if (step.showSerial && infoLabel1)
             SetLabelText(infoLabel1, step.serialText);
         if (step.setFreq && freqBox)
@@ -248,7 +248,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
             freqBox->SetValue(step.freqText);
         // step.updateAerial: the aerial switching follows the mode here.
         if (step.resetEntryColours && callSign && callSign->GetBackgroundColour() != *wxWHITE)
-            SetEntryStatusColour(0);
+            SetEntryStatusColour(*this, 0);
         if (step.writePower && fifthField)
             fifthField->Offer(step.powerText);
         if (step.rebuildBandBox) {
@@ -599,50 +599,44 @@ void QuonFrame::RunPendingBackup()
 // ---------------------------------------------------------------------------
 // The manual clock
 
-namespace {
-
-// The manual clock's date and time texts, with its spinners beside them
-// in the clock box.
-void ShowManualClock(QuonFrame& f, const wxString& date, const wxString& time)
+void QuonFrame::ShowManualClock(const wxString& date, const wxString& time)
 {
-    DestroyControl(f.dateLabel);
-    DestroyControl(f.timeLabel);
-    f.dateLabel = MakeLabel(f.entryPanel, date, wxPoint(0, 45), Font13Bold);
-    f.timeLabel = MakeLabel(f.entryPanel, time, wxPoint(0, 70), Font13Bold);
-    const wxRect box = f.dateTimeBox ? f.dateTimeBox->GetRect() : wxRect(115, 20, 150, 80);
-    const int spinWidth = f.dateSpin ? f.dateSpin->GetSize().x : 0;
+    DestroyControl(dateLabel);
+    DestroyControl(timeLabel);
+    dateLabel = MakeLabel(entryPanel, date, wxPoint(0, 45), Font13Bold);
+    timeLabel = MakeLabel(entryPanel, time, wxPoint(0, 70), Font13Bold);
+    const wxRect box = dateTimeBox ? dateTimeBox->GetRect() : wxRect(115, 20, 150, 80);
+    const int spinWidth = dateSpin ? dateSpin->GetSize().x : 0;
     const ManualClockPlaces p =
-        PlaceManualClock(box.x, box.width, spinWidth, f.dateLabel->GetSize().x, f.timeLabel->GetSize().x);
-    f.dateLabel->Move(p.dateTextX, 45);
-    f.timeLabel->Move(p.timeTextX, 70);
-    if (f.dateSpin)
-        f.dateSpin->Move(p.dateSpinX, 45);
-    if (f.hourSpin)
-        f.hourSpin->Move(p.hourSpinX, 70);
-    if (f.minuteSpin)
-        f.minuteSpin->Move(p.minuteSpinX, 70);
+        PlaceManualClock(box.x, box.width, spinWidth, dateLabel->GetSize().x, timeLabel->GetSize().x);
+    dateLabel->Move(p.dateTextX, 45);
+    timeLabel->Move(p.timeTextX, 70);
+    if (dateSpin)
+        dateSpin->Move(p.dateSpinX, 45);
+    if (hourSpin)
+        hourSpin->Move(p.hourSpinX, 70);
+    if (minuteSpin)
+        minuteSpin->Move(p.minuteSpinX, 70);
 }
 
-void ShowSpinStep(QuonFrame& f, const SpinStep& step)
+void QuonFrame::ShowSpinStep(const SpinStep& step)
 {
     if (step.timeChanged)
-        f.manualTime = step.manualTime;
+        manualTime = step.manualTime;
     if (step.dateChanged) {
-        f.manualDate = step.manualDate;
-        f.shownDay = step.shownDay;
+        manualDate = step.manualDate;
+        shownDay = step.shownDay;
     }
     if (step.timeChanged || step.dateChanged)
-        ShowManualClock(f, step.dateChanged ? step.manualDate : (f.dateLabel ? f.dateLabel->GetLabel() : wxString()),
-                        step.timeChanged ? step.timeLabel : (f.timeLabel ? f.timeLabel->GetLabel() : wxString()));
+        ShowManualClock(step.dateChanged ? step.manualDate : (dateLabel ? dateLabel->GetLabel() : wxString()),
+                        step.timeChanged ? step.timeLabel : (timeLabel ? timeLabel->GetLabel() : wxString()));
     if (!step.refresh.empty())
-        f.RequestRefresh(true, step.refresh);
+        RequestRefresh(true, step.refresh);
 }
 
-}  // namespace
+void QuonFrame::OnSpinUp(wxSpinEvent& event) { ShowSpinStep(ApplySpin(Shell(), event.GetId(), true)); }
 
-void QuonFrame::OnSpinUp(wxSpinEvent& event) { ShowSpinStep(*this, ApplySpin(Shell(), event.GetId(), true)); }
-
-void QuonFrame::OnSpinDown(wxSpinEvent& event) { ShowSpinStep(*this, ApplySpin(Shell(), event.GetId(), false)); }
+void QuonFrame::OnSpinDown(wxSpinEvent& event) { ShowSpinStep(ApplySpin(Shell(), event.GetId(), false)); }
 
 // ---------------------------------------------------------------------------
 // Periodic duties
@@ -765,8 +759,10 @@ void QuonFrame::RunPeriodicDuty(int step)
         DestroyControl(hourSpin);
         DestroyControl(minuteSpin);
         const long style = wxSP_VERTICAL | wxSP_ARROW_KEYS;
-        dateSpin = new wxSpinButton(entryPanel, IdDateSpin, wxPoint(120, 45), wxDefaultSize, style, wxT("wxSpinButton"));
-        hourSpin = new wxSpinButton(entryPanel, IdHourSpin, wxPoint(138, 65), wxDefaultSize, style, wxT("wxSpinButton"));
+        dateSpin =
+            new wxSpinButton(entryPanel, IdDateSpin, wxPoint(120, 45), wxDefaultSize, style, wxT("wxSpinButton"));
+        hourSpin =
+            new wxSpinButton(entryPanel, IdHourSpin, wxPoint(138, 65), wxDefaultSize, style, wxT("wxSpinButton"));
         minuteSpin =
             new wxSpinButton(entryPanel, IdMinuteSpin, wxPoint(227, 65), wxDefaultSize, style, wxT("wxSpinButton"));
         if (start.fromContact) {
@@ -780,7 +776,7 @@ void QuonFrame::RunPeriodicDuty(int step)
         manualDate = start.manualDate;
         shownDay = start.shownDay;
         manualTime = start.manualTime;
-        ShowManualClock(*this, start.dateLabel, start.manualTime);
+        ShowManualClock(start.dateLabel, start.manualTime);
         DestroyControl(ContestClockLabel);
         DestroyControl(PeriodClockLabel);
         ReInitGridDo();

@@ -164,6 +164,31 @@ void QuonFrame::ShowLogMessages(const wxString& line1, const wxString& line2, bo
     refusalStands = refused && !(line1.empty() && line2.empty());
 }
 
+void QuonFrame::DisableWorkedList()
+{
+    if (workedListButton)
+        workedListButton->Disable();
+}
+
+void QuonFrame::DisableStatistics()
+{
+    if (statisticsButton)
+        statisticsButton->Disable();
+}
+
+void QuonFrame::EndRecall()
+{
+    for (wxButton* button : {recallButton, viewLogButton, editQsoButton, configButton})
+        if (button)
+            button->Enable();
+}
+
+void QuonFrame::UnmarkQsoStart()
+{
+    if (recallButton && clearButton)
+        recallButton->SetBackgroundColour(clearButton->GetBackgroundColour());
+}
+
 void QuonFrame::OnButtonSave(wxCommandEvent& event)
 {
     ShellState& shell = Shell();
@@ -213,7 +238,7 @@ bool QuonFrame::LogContestQso(wxCommandEvent& event)
         return StandIn()(*this, event);
     // The contest's panel logs (19 has none, 26 no rules).
     if (ContestPanel* panel = PanelOf(Shell().ContestNumber))
-        panel->LogQso(*this, event);
+        panel->LogQso(panelRoles_, event);
     return logQsoStored;
 }
 
@@ -289,7 +314,8 @@ void QuonFrame::OnCallSign(wxCommandEvent&)
     // An offered name goes with the call it was offered for; a name the
     // operator typed stays (a mended call keeps it).
     if (nameCmnt && !nameCmnt->HoldsTypedText() &&
-        CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox, rangeBox ? bandRangeBox->GetSelection() : -1))
+        CallChangeEmptiesName(DescriptorOf(shell.ContestNumber), rangeBox,
+                              rangeBox ? bandRangeBox->GetSelection() : -1))
         nameCmnt->ChangeValue(wxEmptyString);
     WriteField(callSign, edit);
     RequestRefresh(false, T(texts::RefreshOnCallSign));

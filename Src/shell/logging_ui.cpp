@@ -237,7 +237,7 @@ void LgngPanel::DisplGrid()
     // The contest's panel paints (0, 19 and 26 have none).
     if (MainFrame)
         if (ContestPanel* contestPanel = MainFrame->PanelOf(contest))
-            contestPanel->PaintGrid(*this, *MainFrame);
+            contestPanel->PaintGrid(*this, MainFrame->Roles());
 }
 
 int LgngPanel::TextWidthOf(const wxString& text)

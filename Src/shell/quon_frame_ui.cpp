@@ -200,7 +200,6 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     MainFrame = this;
-    MainScreen = this;
     // The grid shows the totals it has while another station's contact is
     // counted aside, and the count once it is there.
     SetKeptGroupsCountedHandler([] {
@@ -323,7 +322,8 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         if (msgLine2->GetPosition().x != x)
             msgLine2->Move(x, 85);
         if (enterHint)
-            enterHint->Show(msgLine2->GetLabel().empty() || msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
+            enterHint->Show(msgLine2->GetLabel().empty() ||
+                            msgLine2->GetRect().GetRight() < enterHint->GetRect().GetLeft());
     };
     msgLine1->Bind(wxEVT_SIZE, placeMessages);
     msgLine2->Bind(wxEVT_SIZE, placeMessages);
@@ -393,8 +393,6 @@ QuonFrame::~QuonFrame()
     FontWindow = nullptr;
     if (MainFrame == this)
         MainFrame = nullptr;
-    if (MainScreen == this)
-        MainScreen = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -508,7 +506,7 @@ void QuonFrame::CreateContestCtrls()
     // none).
     const int contest = Shell().ContestNumber;
     if (ContestPanel* panel = PanelOf(contest))
-        panel->CreateCtrls(*this);
+        panel->CreateCtrls(panelRoles_);
     // The name or country database of the contest is brought up to date
     // before the first contact (contest_setup_ui.cpp).
     RefreshSetupReferenceDb(contest);
@@ -921,11 +919,11 @@ void QuonFrame::LayoutForSize()
             break;
         case ActivationDisplay::ShireChoice:
             if (ActivationLabel && panel)
-                panel->CreateActivationChoice(*this, l.height);
+                panel->CreateActivationChoice(panelRoles_, l.height);
             break;
         case ActivationDisplay::LocatorChoice:
             if (ActivationChoice && panel)
-                panel->CreateActivationChoice(*this, l.height - 135);
+                panel->CreateActivationChoice(panelRoles_, l.height - 135);
             break;
         }
     }

@@ -3,10 +3,10 @@
 // layout for the window's size and the title.  The log windows are frames of
 // their own owned by this one.
 //
-// It is the entry screen the contests' panels work on (contests/
-// entry_screen_ui.h): the controls are members of that, and the frame holds
-// the panel of the contest set up.  It hosts the log windows
-// (windows/log_window_host_ui.h).
+// It plays the roles the contests' panels work on (contests/
+// contest_panel_ui.h): the entry fields, the strips, the message lines and
+// the services; the frame holds the panel of the contest set up and hands it
+// those roles.  It hosts the log windows (windows/log_window_host_ui.h).
 #pragma once
 
 #include "contests/entry_screen_ui.h"
@@ -26,8 +26,15 @@
 #include <vector>
 
 class wxGridEvent;
+class wxSpinButton;
 class wxSpinEvent;
+class wxStaticBox;
+class LgngChild;
+class VLogChild;
+class WrkdChild;
+class StatChild;
 class ContestPanel;
+struct SpinStep;  // shell/manual_time.h
 enum class EntryField;  // shell/entry_rules.h
 
 
@@ -37,7 +44,12 @@ enum class EntryField;  // shell/entry_rules.h
 // call field takes keys (the start-up benchmark's finish line).
 inline constexpr const char* ReadyFdVariable = "QUON_TEST_READY_FD";
 
-class QuonFrame : public wxFrame, public EntryScreen, public LogWindowHost {
+class QuonFrame : public wxFrame,
+                  public EntryFieldControls,
+                  public ScreenStrips,
+                  public MessageLines,
+                  public ScreenServices,
+                  public LogWindowHost {
 public:
     QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
@@ -183,10 +195,17 @@ public:
     // The panel of `contest` (made anew when the contest changed); null for
     // a contest without one.
     ContestPanel* PanelOf(int contest);
+    // The roles of this window that the panels work on.
+    const PanelRoles& Roles() const { return panelRoles_; }
 
     // The entry screen's window and its message lines (log_qso_ui.cpp).
     wxWindow* Window() override { return this; }
     void ShowLogMessages(const wxString& line1, const wxString& line2, bool refused) override;
+    // What a panel asks of the frame's buttons (log_qso_ui.cpp).
+    void DisableWorkedList() override;
+    void DisableStatistics() override;
+    void EndRecall() override;
+    void UnmarkQsoStart() override;
 
     // What the tests look at: runs of the periodic routine and redraws done.
     int TickRuns() const { return tickRuns_; }
@@ -216,6 +235,54 @@ public:
     void ApplyTrvtrCode(int code);
     void FindTrvtr(int code);
 
+    // The log windows, the colour of their buttons, the All Log grid, and
+    // the boxes of the right strip that the logging window fills.
+    wxColour buttonColour;
+    wxButton* allLogButton = nullptr;
+    wxGrid* vlogGrid = nullptr;
+    wxTextCtrl* netStatusText = nullptr;
+    wxStaticText* netStatusLabel = nullptr;
+    wxStaticText* canWorkLabel = nullptr;
+    wxSortedArrayString canWorkBands;
+    LgngChild* lgngChild = nullptr;
+    VLogChild* vlogChild = nullptr;
+    WrkdChild* wrkdChild = nullptr;
+    StatChild* statChild = nullptr;
+
+    // The frame's own controls that the window tests look at; no contest
+    // panel sees them.
+    wxPanel* topPanel = nullptr;
+    wxPanel* bottomLeftPanel = nullptr;
+    wxStaticBox* dateTimeBox = nullptr;
+    wxStaticText* callSignLabel = nullptr;
+    wxStaticText* aerialLabel = nullptr;
+    wxStaticText* f2Hint = nullptr;
+    wxStaticText* f5Hint = nullptr;
+    wxStaticText* f7Hint = nullptr;
+    wxStaticText* f8Hint = nullptr;
+    wxCheckBox* prefixCheck = nullptr;
+    wxSpinButton* dateSpin = nullptr;
+    wxSpinButton* hourSpin = nullptr;
+    wxSpinButton* minuteSpin = nullptr;
+    wxStaticText* dateLabel = nullptr;
+    wxStaticText* timeLabel = nullptr;
+    // The "< Enter >" key hint under Log QSO; hidden while a message in line
+    // 2 runs under it.
+    wxStaticText* enterHint = nullptr;
+    wxStaticText* masterDbLabel = nullptr;
+    wxStaticText* trvtrLabel = nullptr;
+    wxButton* logQsoButton = nullptr;
+    wxButton* helpButton = nullptr;
+    wxButton* workedListButton = nullptr;
+    wxButton* statisticsButton = nullptr;
+    wxButton* clearButton = nullptr;
+    wxButton* editQsoButton = nullptr;
+    wxButton* configButton = nullptr;
+    wxButton* recallButton = nullptr;
+    wxButton* viewLogButton = nullptr;
+    wxButton* startNetButton = nullptr;
+    wxButton* logNetButton = nullptr;
+
     wxTimer tickTimer;
     wxTimer setupTimer;
     wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
@@ -228,6 +295,10 @@ private:
     void MakeStationLogStartButton(const wxColour& colour);
     // The date label, centred on its text.
     void ShowDateLabel(const wxString& text);
+    // The manual clock's date and time texts, with its spinners beside them
+    // in the clock box; a spinner's step shown.
+    void ShowManualClock(const wxString& date, const wxString& time);
+    void ShowSpinStep(const SpinStep& step);
     // The contest's own entry controls, chosen by the contest number.
     void CreateContestCtrls();
     // The redraw of the logging window's grid and of the other log windows;
@@ -276,6 +347,18 @@ private:
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
 
+    // The frame's own controls and state, which no contest panel sees.
+    wxPanel* clientArea = nullptr;  // the area between the strips
+    std::int32_t shownDay = -1;
+    std::int32_t shownSecond = -1;
+    std::int64_t tickTime = 0;  // clock reading (ms since 1970) of the last tick
+    wxStaticText* bannerLabel = nullptr;
+    wxStaticText* setSerialLabel = nullptr;
+    wxButton* aboutButton = nullptr;
+    wxButton* backupButton = nullptr;
+    wxButton* setSerialButton = nullptr;
+    std::int32_t skipLogFocus = 0;
+
     wxFont windowFont_;        // what FontWindow points at
     wxStaticText* bandLabel_ = nullptr;  // "  Band:" on the left strip
     wxStaticText* modeLabel_ = nullptr;  // "  Mode:"
@@ -289,6 +372,7 @@ private:
     bool WaitingForTotalsAhead();
     TickCounter ticks_;  // PendingTicks
     std::unique_ptr<ContestPanel> contestPanel_;  // the window part of the contest set up
+    const PanelRoles panelRoles_{*this, *this, *this, *this};
     int panelContest_ = -1;                       // its contest number
 
     wxDECLARE_EVENT_TABLE();

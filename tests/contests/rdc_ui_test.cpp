@@ -170,7 +170,7 @@ TEST_F(RdWindowTest, EntryErrorsStoreNothingAndKeepTheFields)
         frame->callSign->ChangeValue(W(c.call));
         frame->nmbRcvd->ChangeValue(W(c.rcvd));
         wxCommandEvent save(wxEVT_BUTTON, IdLogQsoButton);
-        frame->PanelOf(RdContestNumber)->LogQso(*frame, save);
+        frame->PanelOf(RdContestNumber)->LogQso(frame->Roles(), save);
         EXPECT_EQ(frame->msgLine1->GetLabel(), W(c.line1)) << c.call << c.rcvd;
         EXPECT_EQ(frame->msgLine2->GetLabel(), W(c.line2)) << c.call << c.rcvd;
         EXPECT_EQ(frame->callSign->GetValue(), W(c.call));

@@ -575,17 +575,17 @@ TEST_F(EntryTest, FrameHelpersColourTheEntryAndShowTheBoxes)
 {
     Open(7, "Spr/Sum/Win VHF-UHF      ");
     {
-        SetEntryStatusColour red(5);
+        SetEntryStatusColour red(*frame, 5);
     }
     for (msTextCtrl* field : {frame->callSign, frame->exchSent, frame->nmbRcvd, frame->nameCmnt}) {
         EXPECT_EQ(field->GetBackgroundColour(), *wxRED);
         EXPECT_EQ(field->GetForegroundColour(), *wxWHITE);
     }
-    { SetEntryStatusColour nothing(7); }
+    { SetEntryStatusColour nothing(*frame, 7); }
     EXPECT_EQ(frame->callSign->GetBackgroundColour(), *wxRED);
     frame->exchSent->Destroy();  // a contest without a sent field
     frame->exchSent = nullptr;
-    { SetEntryStatusColour pink(4); }
+    { SetEntryStatusColour pink(*frame, 4); }
     EXPECT_EQ(frame->callSign->GetBackgroundColour(), wxColour(235, 190, 200));
 
     frame->statusBox = new StatusBox(frame->rightPanel, wxT("Rig"), 10, 300, wxT("VoIP;BLUE"), wxT("Manual"));
@@ -603,10 +603,10 @@ TEST_F(EntryTest, FrameHelpersColourTheEntryAndShowTheBoxes)
     EXPECT_EQ(frame->freqBox->text->digitsOnly, 1);
     frame->freqBox->SetValue(wxT("144150"));
     EXPECT_EQ(frame->freqBox->GetValue(), wxT("144150"));
-    EXPECT_EQ(ManFrqCheck(wxT("144150")).ok, 1);
+    EXPECT_EQ(ManFrqCheck(*frame, wxT("144150")).ok, 1);
     EXPECT_EQ(frame->freqBox->text->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(Shell().ManualFreqText, wxT("144150"));
-    EXPECT_EQ(ManFrqCheck(wxT("432100")).ok, 0);
+    EXPECT_EQ(ManFrqCheck(*frame, wxT("432100")).ok, 0);
     EXPECT_EQ(frame->freqBox->text->GetBackgroundColour(), *wxRED);
     frame->freqBox->SetValue(wxT("12a"));
     EXPECT_EQ(frame->freqBox->GetValue(), wxT(""));
