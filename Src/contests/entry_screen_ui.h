@@ -109,6 +109,9 @@ public:
     // A key is being typed in `field`: a special key queued before it and
     // left for the tick is acted on now, first.
     virtual void ServeKeyTypedBefore(const msTextCtrl* field) = 0;
+    // Whether `field` is one of the window's entry fields (not a field of a
+    // dialog).
+    virtual bool IsEntryField(const msTextCtrl* field) const = 0;
 
     // --- The strips and their controls ----------------------------------------
     wxPanel* topPanel = nullptr;

@@ -86,6 +86,13 @@ void msTextCtrl::OnChar(wxKeyEvent& event)
     if (MainScreen)
         MainScreen->ServeKeyTypedBefore(this);
     const EntryScreen* frame = MainScreen;
+    // Tab in a dialog's field goes on to the dialog's next control, as in
+    // any dialog: the main window's walk through its entry fields would take
+    // the keyboard out of the dialog to the window behind it.
+    if (event.GetKeyCode() == WXK_TAB && !(frame && frame->IsEntryField(this))) {
+        event.Skip();
+        return;
+    }
     const bool spaceQueues =
         frame && ((frame->callSign && frame->callSign->hasFocus) || (frame->nmbRcvd && frame->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {

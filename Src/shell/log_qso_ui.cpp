@@ -130,6 +130,8 @@ EntryField QuonFrame::EntryFieldNamed(const msTextCtrl* control) const
     return EntryField::None;
 }
 
+bool QuonFrame::IsEntryField(const msTextCtrl* field) const { return EntryFieldNamed(field) != EntryField::None; }
+
 void QuonFrame::FocusEntryField(msTextCtrl* field)
 {
     if (!field)

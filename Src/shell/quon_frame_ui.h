@@ -112,6 +112,7 @@ public:
     // typed lands where the operator sent it; the others wait for the tick.
     void ServeEntryKey(const msTextCtrl* field) override;
     void ServeKeyTypedBefore(const msTextCtrl* field) override;
+    bool IsEntryField(const msTextCtrl* field) const override;
     // The operator's edits of the entry fields (program writes do nothing).
     void OnCallSign(wxCommandEvent& event);
     // The call field's text as Log QSO logs it: with the "VK"/"ZL" box
