@@ -577,12 +577,17 @@ TextWidth SummaryTextWidth(EntryScreen& frame)
     return KeptTextWidth(frame.rightPanel ? frame.rightPanel : frame.Window(), *FontWindow);
 }
 
-void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& lines,
+void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, const std::vector<SummaryLine>& given,
                     int scrollAfterLine)
 {
     wxWindow* right = frame.rightPanel;
     if (!right)
         return;
+    // The columns lined up under the header, in the face the box shows them.
+    const TextWidth fixedFace = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
+    const TextWidth width = place.fixedFace ? fixedFace : SummaryTextWidth(frame);
+    std::vector<SummaryLine> lines = given;
+    const wxString header = AlignSummaryColumns(lines, wxString::FromUTF8(place.header), width);
     if (!frame.summaryTitle) {
         right->SetFont(*FontWindow);
         frame.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
@@ -592,8 +597,7 @@ void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, c
         // those pixels.  A box whose header spaces its columns with blanks
         // keeps the window face, and its lines are measured in it.
         const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
-        frame.summaryHeader =
-            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
+        frame.summaryHeader = MakeLabel(right, header, wxPoint(25, top + place.headerDy), &face);
         // A line never wraps: the counts of a large log make it longer than
         // the box, and the box scrolls sideways to show them.
         frame.summaryText = new wxTextCtrl(right, wxID_ANY, wxEmptyString, wxPoint(10, top + place.textDy),
@@ -601,6 +605,8 @@ void ShowSummaryBox(EntryScreen& frame, int top, const SummaryBoxPlace& place, c
         frame.summaryText->SetFont(face);
         FitToWholeLines(frame.summaryText);
     }
+    if (frame.summaryHeader && frame.summaryHeader->GetLabel() != header)
+        SetLabelText(frame.summaryHeader, header);
     wxTextCtrl* text = frame.summaryText;
     if (!text)
         return;

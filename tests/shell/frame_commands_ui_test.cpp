@@ -52,6 +52,15 @@ struct Row {
 
 std::string S(const wxString& s) { return std::string(s.utf8_str()); }
 
+// Set Serial's dialog while it runs modally, null before.
+SetSerialDialog* ShownSetSerialDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
+            return d;
+    return nullptr;
+}
+
 class FrameCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -378,10 +387,7 @@ TEST_F(FrameCommandsTest, EnterOnSetSerialsQuestionKeepsTheNextSerial)
     std::int32_t keptSerial = 0;
     wxTimer driver;
     driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        SetSerialDialog* dialog = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
-                dialog = d;
+        SetSerialDialog* dialog = ShownSetSerialDialog();
         if (!dialog || !dialog->serialEntry || !dialog->saveButton) {
             driver.StartOnce(KeyPace);
             return;
@@ -492,10 +498,7 @@ TEST_F(FrameCommandsTest, TabInSetSerialsFieldStaysInTheDialog)
     std::vector<bool> dialogActive;          // the dialog was the active window after each key
     wxTimer driver;
     driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        SetSerialDialog* dialog = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
-                dialog = d;
+        SetSerialDialog* dialog = ShownSetSerialDialog();
         if (!dialog || !dialog->serialEntry || XWindowIdOf(dialog).empty()) {
             if (++waits < 40)
                 driver.StartOnce(KeyPace);
