@@ -550,7 +550,7 @@ std::vector<SummaryLine> AlSummary(const AlCounts& counts, const wxString& curre
         line.text = band;
         for (const std::int64_t n : {static_cast<std::int64_t>(counts.cw[i]), static_cast<std::int64_t>(counts.phone[i]),
                                      static_cast<std::int64_t>(counts.voip[i]), counts.points[i]})
-            line.text += SummaryColumn(n, 4, 30, width);
+            AppendSummaryColumn(line, n, 4, 30, width);
         lines.push_back(line);
     }
     return lines;

@@ -1415,6 +1415,102 @@ SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, con
     return entry;
 }
 
+SummaryLine SummaryLineOf(SummaryLine line, const wxString& currentBand, const TextWidth& width)
+{
+    if (!currentBand.empty() && line.text.Contains(currentBand))
+        MarkSummaryLine(line, width);
+    return line;
+}
+
+void MarkSummaryLine(SummaryLine& line, const TextWidth& width)
+{
+    const wxString marked = MarkCurrentLine(line.text, width);
+    // The mark changes only the line's leading blanks: the columns after
+    // them move by the change of length.
+    const std::ptrdiff_t moved =
+        static_cast<std::ptrdiff_t>(marked.length()) - static_cast<std::ptrdiff_t>(line.text.length());
+    for (SummaryCellPlace& cell : line.cells)
+        cell.start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cell.start) + moved);
+    line.text = marked;
+    line.current = true;
+}
+
+void AppendSummaryColumn(SummaryLine& line, std::int64_t count, int digits, int pixels, const TextWidth& width)
+{
+    line.cells.push_back({line.text.length(), digits, pixels});
+    line.text += SummaryColumn(count, digits, pixels, width);
+}
+
+wxString AlignSummaryColumns(std::vector<SummaryLine>& lines, const wxString& header, const TextWidth& width)
+{
+    const TextWidth& w = width ? width : TextWidth(CharacterWidth);
+    auto cellEnd = [](const SummaryLine& line, std::size_t c) {
+        return c + 1 < line.cells.size() ? line.cells[c + 1].start : line.text.length();
+    };
+    std::size_t columns = 0;
+    for (const SummaryLine& line : lines)
+        columns = std::max(columns, line.cells.size());
+
+    // Column by column from the left: the column's right edge is where its
+    // widest cell ends; every cell is padded in front to end there, so that
+    // the counts are right-aligned whatever the face; the edge's growth is
+    // how far right of a small count's edge it now lies.
+    std::vector<int> growth(columns, 0);
+    std::vector<int> smallEdge(lines.size(), 0);  // a line's edge with small counts
+    for (std::size_t c = 0; c < columns; ++c) {
+        int edge = 0, small = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SummaryLine& line = lines[i];
+            if (c >= line.cells.size())
+                continue;
+            const SummaryCellPlace& cell = line.cells[c];
+            if (c == 0)
+                smallEdge[i] = w(line.text.Left(cell.start));
+            smallEdge[i] += w(SummaryColumn(0, cell.digits, cell.pixels, w));
+            small = std::max(small, smallEdge[i]);
+            edge = std::max(edge, w(line.text.Left(cellEnd(line, c))));
+        }
+        growth[c] = edge - small;
+        for (SummaryLine& line : lines) {
+            if (c >= line.cells.size())
+                continue;
+            const std::size_t start = line.cells[c].start, end = cellEnd(line, c);
+            const int before = w(line.text.Left(start));
+            const wxString cell = line.text.Mid(start, end - start);
+            const wxString padded = PadFrontToPixels(cell, edge - before, w);
+            if (padded.length() == cell.length())
+                continue;
+            line.text = line.text.Left(start) + padded + line.text.Mid(end);
+            for (std::size_t after = c + 1; after < line.cells.size(); ++after)
+                line.cells[after].start += padded.length() - cell.length();
+        }
+    }
+    if (std::none_of(growth.begin(), growth.end(), [](int g) { return g > 0; }))
+        return header;
+
+    // The header's words after the first move right as their columns did.
+    wxString shown;
+    int word = 0, shift = 0;
+    for (std::size_t i = 0; i < header.length();) {
+        if (header[i] == ' ') {
+            shown += header[i++];
+            continue;
+        }
+        const std::size_t end = std::min(header.length(), header.find(' ', i));
+        if (word > 0) {
+            if (static_cast<std::size_t>(word - 1) < growth.size())
+                shift = std::max(shift, growth[word - 1]);
+            const int target = w(header.Left(i)) + shift;
+            while (w(shown) < target && shown.length() < header.length() + 256)
+                shown += wxT(' ');
+        }
+        shown += header.Mid(i, end - i);
+        i = end;
+        ++word;
+    }
+    return shown;
+}
+
 wxString NameNotice(const wxString& callSign)
 {
     NameDB names(false);

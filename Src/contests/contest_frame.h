@@ -640,12 +640,34 @@ wxString PadFrontToPixels(const wxString& text, int pixels, const TextWidth& wid
 // brought to `pixels` (PadFrontToPixels).  A count wider than its column
 // (16100 contacts on a band) stays apart from the one before it.
 wxString SummaryColumn(std::int64_t count, int digits, int pixels, const TextWidth& width);
+// Where a count's column starts in a summary line's text, and how it was
+// made (SummaryColumn's `digits` and `pixels`).
+struct SummaryCellPlace {
+    std::size_t start = 0;
+    int digits = 0, pixels = 0;
+};
 // One line of a contest's summary box: the current band's line is blue on
-// green, the others black on white.
+// green, the others black on white.  `cells` are its count columns when it
+// was built with AppendSummaryColumn (AlignSummaryColumns lines them up).
 struct SummaryLine {
     wxString text;
     bool current = false;
+    std::vector<SummaryCellPlace> cells = {};
 };
+// Appends a count's column (SummaryColumn) to a summary line being built,
+// noting where it starts.
+void AppendSummaryColumn(SummaryLine& line, std::int64_t count, int digits, int pixels, const TextWidth& width);
+// A summary's count columns lined up with each other and with the header:
+// each column's counts end at one right edge, where its widest cell ends,
+// in the face the box shows them in.  A column whose widest count needs more
+// room than a small count (16100 contacts in a column of four) so ends
+// further right on every line, and the header's word above it, and every
+// word after it, moves right as far as that edge did.  Columns thus hold any
+// count a log's counters reach; where no count is wider than a small one the
+// header is left as it is.  Returns the header as it is to be shown.  (The
+// header's first word heads the band labels, its next words the columns in
+// order.)
+wxString AlignSummaryColumns(std::vector<SummaryLine>& lines, const wxString& header, const TextWidth& width);
 // A summary line of the current band: ">" takes the place of the line's
 // leading blanks (the first three characters at most), filled out with
 // blanks to their width so that the columns stay put; a line with fewer
@@ -654,6 +676,11 @@ wxString MarkCurrentLine(const wxString& line, const TextWidth& width);
 // A summary line, marked (MarkCurrentLine) and current when `currentBand`
 // is not empty and the line holds it.
 SummaryLine SummaryLineOf(const wxString& line, const wxString& currentBand, const TextWidth& width);
+// The same for a line built with AppendSummaryColumn: its columns' places
+// move with the mark.
+SummaryLine SummaryLineOf(SummaryLine line, const wxString& currentBand, const TextWidth& width);
+// Marks such a line (MarkCurrentLine) as the current one.
+void MarkSummaryLine(SummaryLine& line, const TextWidth& width);
 // A width of one pixel per character (tests, and the painter's fallback).
 int CharacterWidth(const wxString& text);
 

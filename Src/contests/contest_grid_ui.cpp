@@ -584,11 +584,16 @@ TextWidth SummaryTextWidth(const PanelRoles& frame)
 }
 
 void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& place,
-                    const std::vector<SummaryLine>& lines, int scrollAfterLine)
+                    const std::vector<SummaryLine>& given, int scrollAfterLine)
 {
     wxWindow* right = frame.strips.rightPanel;
     if (!right)
         return;
+    // The columns lined up under the header, in the face the box shows them.
+    const TextWidth fixedFace = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
+    const TextWidth width = place.fixedFace ? fixedFace : SummaryTextWidth(frame);
+    std::vector<SummaryLine> lines = given;
+    const wxString header = AlignSummaryColumns(lines, wxString::FromUTF8(place.header), width);
     if (!frame.strips.summaryTitle) {
         right->SetFont(*FontWindow);
         frame.strips.summaryTitle = MakeLabel(right, wxString::FromUTF8(place.title), wxPoint(15, top));
@@ -598,8 +603,7 @@ void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& pla
         // those pixels.  A box whose header spaces its columns with blanks
         // keeps the window face, and its lines are measured in it.
         const wxFont face = place.fixedFace ? PixelFont(8, wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL) : *FontWindow;
-        frame.strips.summaryHeader =
-            MakeLabel(right, wxString::FromUTF8(place.header), wxPoint(25, top + place.headerDy), &face);
+        frame.strips.summaryHeader = MakeLabel(right, header, wxPoint(25, top + place.headerDy), &face);
         // A line never wraps: the counts of a large log make it longer than
         // the box, and the box scrolls sideways to show them.
         frame.strips.summaryText =
@@ -608,6 +612,8 @@ void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& pla
         frame.strips.summaryText->SetFont(face);
         FitToWholeLines(frame.strips.summaryText);
     }
+    if (frame.strips.summaryHeader && frame.strips.summaryHeader->GetLabel() != header)
+        SetLabelText(frame.strips.summaryHeader, header);
     wxTextCtrl* text = frame.strips.summaryText;
     if (!text)
         return;

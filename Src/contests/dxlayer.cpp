@@ -506,11 +506,11 @@ std::vector<SummaryLine> DxSummaryLines(const DxParams& params, const std::vecto
                 label = T(style.currentMark) + label;
             label = PadFrontToPixels(label, style.labelPixels, w);
         }
-        wxString line = label;
+        SummaryLine line{label, current};
         const std::vector<int>& row = i < values.size() ? values[i] : std::vector<int>{};
         for (std::size_t c = 0; c < style.columnPixels.size(); ++c)
-            line += SummaryColumn(c < row.size() ? row[c] : 0, 4, style.columnPixels[c], w);
-        lines.push_back({line, current});
+            AppendSummaryColumn(line, c < row.size() ? row[c] : 0, 4, style.columnPixels[c], w);
+        lines.push_back(line);
     }
     return lines;
 }

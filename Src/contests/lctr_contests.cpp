@@ -134,10 +134,10 @@ std::vector<SummaryLine> BandPointsSummary(const std::vector<wxString>& bands, c
 {
     std::vector<SummaryLine> lines;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        wxString line = PadFrontToPixels(bands[i], 48, width);
-        line += SummaryColumn(i < qsos.size() ? qsos[i] : 0, 4, 28, width);
-        line += SummaryColumn(i < points.size() ? points[i] : 0, 4, 60, width);
-        lines.push_back(SummaryLineOf(line, currentBand, width));
+        SummaryLine line{PadFrontToPixels(bands[i], 48, width)};
+        AppendSummaryColumn(line, i < qsos.size() ? qsos[i] : 0, 4, 28, width);
+        AppendSummaryColumn(line, i < points.size() ? points[i] : 0, 4, 60, width);
+        lines.push_back(SummaryLineOf(std::move(line), currentBand, width));
     }
     return lines;
 }

@@ -85,6 +85,14 @@ void msTextCtrl::OnChar(wxKeyEvent& event)
     // Space is queued only while the call or the received field has the focus.
     if (fields_)
         fields_->ServeKeyTypedBefore(this);
+    // Tab in a dialog's field goes on to the dialog's next control, as in
+    // any dialog: the main window's walk through its entry fields would take
+    // the keyboard out of the dialog to the window behind it.  Only the
+    // window's entry fields are served by its fields.
+    if (event.GetKeyCode() == WXK_TAB && !fields_) {
+        event.Skip();
+        return;
+    }
     const bool spaceQueues = fields_ &&
         ((fields_->callSign && fields_->callSign->hasFocus) || (fields_->nmbRcvd && fields_->nmbRcvd->hasFocus));
     switch (TakeEntryKey(event.GetKeyCode(), digitsOnly != 0, spaceQueues)) {

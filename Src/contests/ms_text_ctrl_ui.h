@@ -3,7 +3,8 @@
 // it) and whether it takes digits only.  OnChar does not act on the special
 // keys (Tab, Esc, the arrows, the function keys, Space in the call and
 // received fields): it queues them in the shell's PendingKey for the
-// periodic routine and swallows them.
+// periodic routine and swallows them.  In a dialog's field Tab is the
+// dialog's own: it goes on to the dialog's next control.
 #pragma once
 
 #include <wx/textctrl.h>

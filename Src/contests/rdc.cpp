@@ -487,11 +487,11 @@ RdSummaryModel RdSummary(const RdCounts& counts, const wxString& currentBand, co
     RdSummaryModel s;
     int currentLine = -1;
     for (int i = 0; i < RdSummaryBands; ++i) {
-        wxString line = PadFrontToPixels(wxString::FromUTF8(BandsAll[i]), 45, width);
-        line += SummaryColumn(counts.total[i], 4, 30, width);
+        SummaryLine line{PadFrontToPixels(wxString::FromUTF8(BandsAll[i]), 45, width)};
+        AppendSummaryColumn(line, counts.total[i], 4, 30, width);
         for (const int* column : {counts.cw, counts.dig, counts.ssb, counts.fm})
-            line += SummaryColumn(column[i], 4, 20, width);
-        s.lines.push_back(SummaryLineOf(line, currentBand, width));
+            AppendSummaryColumn(line, column[i], 4, 20, width);
+        s.lines.push_back(SummaryLineOf(std::move(line), currentBand, width));
         if (s.lines.back().current)
             currentLine = i;
     }

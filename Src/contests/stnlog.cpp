@@ -476,7 +476,7 @@ std::vector<SummaryLine> SlSummary(const SlCounts& counts, bool hf, const wxStri
         line.text = label;
         for (const std::vector<int>* column : {&counts.cw, &counts.ssb, &counts.fm, &counts.dig}) {
             const int n = i < column->size() ? (*column)[i] : 0;
-            line.text += SummaryColumn(n, 4, 30, w);
+            AppendSummaryColumn(line, n, 4, 30, w);
         }
         lines.push_back(line);
     }

@@ -365,12 +365,12 @@ std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& cur
 {
     std::vector<TtSummaryLine> lines;
     for (int i = 0; i < TtBandCount; ++i) {
-        wxString line = PadFrontToPixels(T(Bands160To40[i]), 48, width);
-        line += SummaryColumn(counts.cw[i], 4, 30, width);
-        line += SummaryColumn(counts.ph[i], 4, 33, width);
-        line += SummaryColumn(counts.dig[i], 4, 33, width);
-        line += SummaryColumn(counts.mlt[i], 6, 33, width);
-        lines.push_back(SummaryLineOf(line, currentBand, width));
+        SummaryLine line{PadFrontToPixels(T(Bands160To40[i]), 48, width)};
+        AppendSummaryColumn(line, counts.cw[i], 4, 30, width);
+        AppendSummaryColumn(line, counts.ph[i], 4, 33, width);
+        AppendSummaryColumn(line, counts.dig[i], 4, 33, width);
+        AppendSummaryColumn(line, counts.mlt[i], 6, 33, width);
+        lines.push_back(SummaryLineOf(std::move(line), currentBand, width));
     }
     return lines;
 }

@@ -415,20 +415,17 @@ std::vector<SummaryLine> VsSummary(const VsCounts& counts, const wxString& curre
     for (int i = 0; i < VsBandCount; ++i) {
         SummaryLine entry;
         entry.current = currentBand == T(BandsHF[i]);
-        wxString line = T(BandsHF[i]) + (entry.current ? wxT(">") : wxT(""));
-        auto column = [&](int value) {
-            line += SummaryColumn(value, 4, 33, width);
-        };
+        entry.text = T(BandsHF[i]) + (entry.current ? wxT(">") : wxT(""));
+        auto column = [&](int value) { AppendSummaryColumn(entry, value, 4, 33, width); };
         // The band label is padded to 40 pixels before the columns.
         const TextWidth& w = width ? width : TextWidth(CharacterWidth);
-        for (int guard = 0; w(line) < 40 && guard < 64; ++guard)
-            line += wxT(' ');
+        for (int guard = 0; w(entry.text) < 40 && guard < 64; ++guard)
+            entry.text += wxT(' ');
         column(counts.cw[i]);
         column(counts.ssb[i]);
         column(counts.bandShires[i]);
         if (vkStation)
             column(counts.bandZones[i]);
-        entry.text = line;
         lines.push_back(entry);
     }
     return lines;

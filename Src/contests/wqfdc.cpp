@@ -424,13 +424,13 @@ std::vector<SummaryLine> WqSummary(const WqCounts& counts, const wxString& curre
         wxString label = band;
         while (width(mark + label) < 45)
             label = wxT(" ") + label;
-        wxString line = mark + label;
+        SummaryLine line{mark + label, current};
         const WqBandCounts& b = counts.bands[i];
         for (int n : {b.contacts, b.cw, b.phone})
-            line += SummaryColumn(n, 4, 22, width);
-        line += SummaryColumn(b.points, 4, 24, width);
-        line += SummaryColumn(b.multipliers, 4, 24, width);
-        lines.push_back({line, current});
+            AppendSummaryColumn(line, n, 4, 22, width);
+        AppendSummaryColumn(line, b.points, 4, 24, width);
+        AppendSummaryColumn(line, b.multipliers, 4, 24, width);
+        lines.push_back(line);
     }
     return lines;
 }

@@ -215,17 +215,13 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
                         wxString::Format(T(texts::XwScoreAnalog), analogQsos, static_cast<int>(analogPoints)),
                         wxString::Format(T(texts::XwScoreDigital), digitalQsos, static_cast<int>(digitalPoints))};
         for (std::size_t i = 0; i < analog.bands.size(); ++i) {
-            wxString line = PadFrontToPixels(analog.bands[i], 48, width);
-            line += SummaryColumn(analog.qsos[i], 4, 28, width);
-            line += SummaryColumn(analog.points[i], 4, 28, width);
-            line += SummaryColumn(digital.qsos[i], 4, 34, width);
-            line += SummaryColumn(digital.points[i], 4, 28, width);
-            SummaryLine entry;
-            if (line.Contains(input.band)) {
-                line = MarkCurrentLine(line, width);
-                entry.current = true;
-            }
-            entry.text = line;
+            SummaryLine entry{PadFrontToPixels(analog.bands[i], 48, width)};
+            AppendSummaryColumn(entry, analog.qsos[i], 4, 28, width);
+            AppendSummaryColumn(entry, analog.points[i], 4, 28, width);
+            AppendSummaryColumn(entry, digital.qsos[i], 4, 34, width);
+            AppendSummaryColumn(entry, digital.points[i], 4, 28, width);
+            if (entry.text.Contains(input.band))
+                MarkSummaryLine(entry, width);
             m.summary.push_back(entry);
         }
     }

@@ -434,17 +434,19 @@ std::vector<SummaryLine> ZqSummary(const ZqCounts& counts, const std::vector<wxS
     std::vector<SummaryLine> lines;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         auto at = [](const std::vector<int>& v, std::size_t k) { return k < v.size() ? v[k] : 0; };
-        wxString line = PadFrontToPixels(bands[i], 48, width);
+        SummaryLine entry{PadFrontToPixels(bands[i], 48, width)};
         for (const std::vector<int>* column : {&counts.contacts, &counts.cw, &counts.phone, &counts.dig})
-            line += SummaryColumn(at(*column, i), 4, 22, width);
+            AppendSummaryColumn(entry, at(*column, i), 4, 22, width);
         const std::int64_t points = i < counts.bandPoints.size() ? counts.bandPoints[i] : 0;
-        line += SummaryColumn(points, 6, 28, width);
-        SummaryLine entry;
-        if (!currentBand.empty() && line.Contains(currentBand)) {
-            line = wxT(">") + line.Mid(3);
+        AppendSummaryColumn(entry, points, 6, 28, width);
+        if (!currentBand.empty() && entry.text.Contains(currentBand)) {
+            // ">" in place of the first three characters: the columns move
+            // two characters left.
+            entry.text = wxT(">") + entry.text.Mid(3);
+            for (SummaryCellPlace& cell : entry.cells)
+                cell.start -= 2;
             entry.current = true;
         }
-        entry.text = line;
         lines.push_back(entry);
     }
     return lines;

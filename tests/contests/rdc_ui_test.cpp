@@ -3,6 +3,7 @@
 // warnings, score box and contacts summary.  Field values are set and the
 // handlers called directly; the clock and the local zone are pinned.
 #include "contest_window_ui.h"
+#include "contests/contest_grid_ui.h"
 #include "contests/contest_panel_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/rdc.h"
@@ -247,4 +248,34 @@ TEST_F(RdWindowTest, GridShowsRecentContactsColoursAndWarnings)
         PumpEvents(800);
         RunAndCapture({"import", "-window", "root", std::string(folder) + "/rdc_main_and_logging.png"}, 10000);
     }
+}
+
+// The Contacts Summary of a log of 100,000 contacts, shown as the painter
+// shows it: the columns widen for the five- and six-digit counts and the
+// header's words move with them, so that each count stays under its word.
+TEST_F(RdWindowTest, SummaryHeaderMovesWithTheColumnsOfALargeLog)
+{
+    Open();
+    RdCounts counts;
+    counts.total[0] = 16100;
+    counts.cw[0] = 9252;
+    counts.ssb[0] = 6848;
+    counts.total[2] = counts.fm[2] = 83900;
+    static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
+    const TextWidth fixedFace = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
+    ShowSummaryBox(*frame, 60, place, RdSummary(counts, wxT(" 40 m "), fixedFace).lines, -1);
+    ASSERT_NE(frame->summaryHeader, nullptr);
+    // The header widened as the lines' columns did (the core's table test
+    // checks where each count stands under it).
+    const wxString header = frame->summaryHeader->GetLabel();
+    EXPECT_NE(header, W(texts::RdSummaryHeader));
+    EXPECT_TRUE(header.StartsWith(W("Band"))) << header;
+    const wxString text = frame->summaryText->GetValue();
+    EXPECT_TRUE(text.Contains(W(" 16100 "))) << text;
+    EXPECT_TRUE(text.Contains(W(" 83900\n"))) << text;
+    ScreenshotIfAsked(*frame, "rd_summary_large_log");
+
+    // A small log again: the header as it always was.
+    ShowSummaryBox(*frame, 60, place, RdSummary(RdCounts{}, wxT(" 40 m "), fixedFace).lines, -1);
+    EXPECT_EQ(frame->summaryHeader->GetLabel(), W(texts::RdSummaryHeader));
 }

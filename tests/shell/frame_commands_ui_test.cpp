@@ -16,12 +16,14 @@
 #include "shell/serial_dialog_ui.h"
 #include "core/shell_state.h"
 #include "support/message_box_keys_ui.h"
+#include "support/program_session_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -49,6 +51,15 @@ struct Row {
 };
 
 std::string S(const wxString& s) { return std::string(s.utf8_str()); }
+
+// Set Serial's dialog while it runs modally, null before.
+SetSerialDialog* ShownSetSerialDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
+            return d;
+    return nullptr;
+}
 
 class FrameCommandsTest : public ::testing::Test {
 protected:
@@ -376,10 +387,7 @@ TEST_F(FrameCommandsTest, EnterOnSetSerialsQuestionKeepsTheNextSerial)
     std::int32_t keptSerial = 0;
     wxTimer driver;
     driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        SetSerialDialog* dialog = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<SetSerialDialog*>(w); d && d->IsModal())
-                dialog = d;
+        SetSerialDialog* dialog = ShownSetSerialDialog();
         if (!dialog || !dialog->serialEntry || !dialog->saveButton) {
             driver.StartOnce(KeyPace);
             return;
@@ -453,4 +461,81 @@ TEST_F(FrameCommandsTest, AutoLogQuestionLogsOnYesAndCancelArmsItAgain)
     EXPECT_EQ(asker.asked.size(), 2u);
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0].call, "VK2AB");
+}
+
+// Which of Set Serial's controls the keyboard goes to within the dialog's
+// window, as the toolkit has it ("none" when it is none of them).  (A
+// redraw of the logging grid behind may give the main window's call field
+// the focus within that window, which the toolkit's focus query names.)
+std::string DialogControlWithFocus(SetSerialDialog& dialog)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+    const std::pair<wxWindow*, const char*> controls[] = {
+        {dialog.serialEntry, "field"}, {dialog.saveButton, "Save"}, {dialog.cancelButton, "Cancel"}};
+    for (const auto& [control, name] : controls) {
+        GtkWidget* widget = control ? static_cast<GtkWidget*>(control->GetHandle()) : nullptr;
+        if (focus && widget && (focus == widget || gtk_widget_is_ancestor(focus, widget)))
+            return name;
+    }
+    return "none";
+}
+
+// Tab in Set Serial's number field, typed as real X key events at a
+// person's pace under a window manager, walks through the dialog's own
+// controls (the field, Save, Cancel, the field again) and the ticks between
+// the keys leave the keyboard there: the main window behind never gets it.
+TEST_F(FrameCommandsTest, TabInSetSerialsFieldStaysInTheDialog)
+{
+    ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
+    std::unique_ptr<ChildProcess> windowManager;
+    ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";
+    Open(2);
+    PumpEvents(500);
+
+    constexpr int KeyPace = 250;
+    int waits = 0;
+    std::vector<std::string> focusAfterTab;  // the control with the keyboard after each key
+    std::vector<bool> dialogActive;          // the dialog was the active window after each key
+    wxTimer driver;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        SetSerialDialog* dialog = ShownSetSerialDialog();
+        if (!dialog || !dialog->serialEntry || XWindowIdOf(dialog).empty()) {
+            if (++waits < 40)
+                driver.StartOnce(KeyPace);
+            return;
+        }
+        const std::string id = XWindowIdOf(dialog);
+        if (focusAfterTab.empty()) {
+            // Into the number field, as the operator clicks into it.
+            XdoTool({"windowactivate", "--sync", id});
+            const wxRect r = dialog->serialEntry->GetScreenRect();
+            XdoTool({"mousemove", std::to_string(r.x + r.width / 2), std::to_string(r.y + r.height / 2), "click",
+                     "1"});
+            XdoTool({"type", "--delay", std::to_string(KeyPace), "7"});
+            focusAfterTab.push_back(DialogControlWithFocus(*dialog));
+            driver.StartOnce(KeyPace);
+            return;
+        }
+        // The key, then the program's ticks as they come while it waits.
+        if (focusAfterTab.size() < 6) {
+            XdoTool({"key", focusAfterTab.size() == 4 ? "shift+Tab" : "Tab"});
+            PumpEvents(KeyPace);
+            for (int tick = 0; tick < 3; ++tick) {
+                wxTimerEvent event(frame->tickTimer);
+                frame->OnTimer(event);
+                PumpEvents(50);
+            }
+            focusAfterTab.push_back(DialogControlWithFocus(*dialog));
+            dialogActive.push_back(XdoTool({"getactivewindow"}, 5000).find(id) == 0);
+            driver.StartOnce(KeyPace);
+            return;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    driver.StartOnce(300);
+    Click(IdSetSerialButton);
+
+    EXPECT_EQ(focusAfterTab, (std::vector<std::string>{"field", "Save", "Cancel", "field", "Cancel", "field"}));
+    EXPECT_EQ(dialogActive, std::vector<bool>(5, true));
+    EXPECT_EQ(Config().cf_NextSerial, 0);  // nothing saved on the way
 }

@@ -25,6 +25,8 @@
 #include <wx/utils.h>
 
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <glib.h>
 
 #include <chrono>
@@ -230,6 +232,13 @@ std::vector<std::string> WindowNames()
         names.push_back(line.substr(open + 2, close - open - 2));
     }
     return names;
+}
+
+std::string XWindowIdOf(wxWindow* window)
+{
+    GtkWidget* widget = window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    return gdkWindow ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : std::string();
 }
 
 }  // namespace testing_support

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
+
 namespace testing_support {
 
 // Handles pending events for about `ms` milliseconds.
@@ -45,5 +47,9 @@ std::string RunAndCapture(const std::vector<std::string>& argv, int ms);
 
 // Names of the top-level windows on the display (as the X server knows them).
 std::vector<std::string> WindowNames();
+
+// The X window id of a shown window, as xdotool takes it ("" when it has
+// none yet).
+std::string XWindowIdOf(wxWindow* window);
 
 }  // namespace testing_support

@@ -3,7 +3,6 @@
 #include "shell/logging_ui.h"
 #include "support/program_session_ui.h"
 
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/grid.h>
 
@@ -332,13 +331,6 @@ wxRect OuterRect(wxWindow* window)
     return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
-std::string XidOf(wxWindow* window)
-{
-    GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
-    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
-    return gdkWindow ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : std::string();
-}
-
 class ChildWindowsInTheLogArea : public LogWindowsTogether {
 protected:
     // The keyboard goes to `window`, as when the operator clicks into it (no
@@ -348,7 +340,7 @@ protected:
     {
         const wxRect r = window->GetScreenRect();
         XdoTool({"mousemove", std::to_string(r.x + r.width / 2), std::to_string(r.y + 10)});
-        XdoTool({"windowfocus", "--sync", XidOf(window)});
+        XdoTool({"windowfocus", "--sync", XWindowIdOf(window)});
     }
     // No child window covers anything on the strips around the log area:
     // the entry fields and their key hints, the buttons, the score and
