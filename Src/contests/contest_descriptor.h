@@ -11,6 +11,7 @@
 #include "core/frame_layout.h"
 #include "core/log_totals.h"
 #include "core/logging_rules.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_kinds.h"
 
 #include <cstdint>
@@ -213,6 +214,9 @@ struct CabrilloFacts {
 // of a save and what a save refreshes.
 struct EditFacts {
     EditExchange exchange = EditExchange::None;
+    // The saver of the contest's editor form, in its module (null: the
+    // contest has no form).
+    EditSaver saver = nullptr;
     // The line a save's database error is reported with (0: 3000 and the
     // contest number).
     int errorLine = 0;

@@ -55,64 +55,8 @@ long ClampInsertion(long insertion, const wxString& text)
     return std::min<long>(insertion, static_cast<long>(text.length()));
 }
 
-// One column of an UPDATE and its value.
-using Columns = std::vector<std::pair<const char*, wxString>>;
-
-void Tell(const wxString& text) { CurrentAsker().Ask(text, wxString::FromUTF8(texts::SaveVerification), AskOk | AskCentre); }
-
-bool Refuse(EditOutcome& outcome, const char* text, EditField focus)
-{
-    Tell(wxString::FromUTF8(text));
-    outcome.focus = focus;
-    return false;
-}
-
-// The frequency as the savers write it: "%ld" of a frequency above 0, else
-// `none`.
-wxString FrequencyText(std::int64_t kHz, const wxString& none)
-{
-    return kHz > 0 ? wxString::Format(wxT("%ld"), static_cast<long>(kHz)) : none;
-}
-
-wxString ContactTime(const wxString& date, const wxString& time) { return TrimBoth(date) + wxT(" ") + TrimBoth(time); }
-
-// The received exchange as the live entry field holds it: report and
-// number typed together.
-wxString CombinedReceived(const EditForm& form)
-{
-    // A number of fewer than three digits is written out to three, so that
-    // the report before it is not read as part of it.
-    wxString number = TrimBoth(form.nmbRcvd);
-    if (!number.empty() && number.length() < 3 && IsAllDigits(number))
-        number = wxString(wxT('0'), 3 - number.length()) + number;
-    return Trimmed(Trimmed(form.rptRcvd) + number);
-}
-
-EntryFields LiveEntry(const EditForm& form)
-{
-    EntryFields e;
-    e.callSign = Trimmed(form.call);
-    e.exchSent = Trimmed(form.rptSent);
-    e.nmbRcvd = CombinedReceived(form);
-    e.nameCmnt = form.name;
-    e.band = form.band;
-    e.mode = form.mode;
-    return e;
-}
-
-// The columns every saver writes first: time, mode, band, MHz label,
-// frequency, call and home call.
-Columns CommonColumns(const EditForm& form, std::int64_t kHz, const wxString& iBand)
-{
-    arCall call(Trimmed(form.call));
-    return {{"sql_zDTime", ContactTime(form.date, form.time)},
-            {"sql_Mode", form.mode},
-            {"sql_Band", form.band},
-            {"sql_iBand", iBand},
-            {"sql_Freq", FrequencyText(kHz, wxT(" "))},
-            {"sql_callSign", Trimmed(form.call)},
-            {"sql_homeSign", call.GetBaseCall()}};
-}
+using Columns = EditColumns;
+using namespace edit_saving;
 
 // Writes the columns of the row `seq` in one transaction.  False when the
 // operator gave up waiting for another station (nothing is written).
@@ -155,45 +99,9 @@ void Rescore(const EditHooks& hooks, int contest, const wxString& band)
         RunScanDups(DescriptorOf(contest), band);
 }
 
-// A report of a contest whose saver checks its length and value itself.
-bool ReportFits(const wxString& report, bool cw, bool zeroRefused)
-{
-    if (report.length() != (cw ? 3u : 2u) || !IsInteger(report))
-        return false;
-    const int value = LeadingInteger(report);
-    if (zeroRefused && value == 0)
-        return false;
-    return value >= 0 && value <= (cw ? 599 : 59);
-}
-
-// Both reports of a contest whose saver checks them as ReportFits does; a
-// bad sent report is refused with `sentText`.
-bool ReportsFit(const EditForm& form, bool cw, bool zeroRefused, const char* sentText, EditOutcome& outcome)
-{
-    if (!ReportFits(form.rptSent, cw, zeroRefused))
-        return Refuse(outcome, sentText, EditField::RptSent);
-    if (!ReportFits(form.rptRcvd, cw, zeroRefused))
-        return Refuse(outcome, texts::EditInvalidRcvdReport, EditField::RptRcvd);
-    return true;
-}
-
-// The sent serial a saver writes: "%.03d" of the edited field where the
-// layout made one, else of the stored number.
-wxString SentSerial(const EditForm& form)
-{
-    return wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbSentEditable ? form.nmbSent : form.loaded.nmbSent));
-}
-
-// The activated locator of a locator contest: a 4-, 6- or 8-character one.
-bool IsActivatedLocator(const wxString& text)
-{
-    const wxString t = Trimmed(text);
-    return !t.empty() && (IsLocator4(t) || IsLocator(t));
-}
-
 // --- Savers: each checks the contest's exchange and gives the columns. ----
 
-bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveRD(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const bool cw = IsThreeDigitMode(form.mode);
     EntryCheck check = RdCheckEntry(LiveEntry(form));
@@ -221,10 +129,10 @@ bool SaveRD(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
-    const EntryCheck check = DescriptorOf(form.contest).edit.entryCheck(entry);
+    const EntryCheck check = described.edit.entryCheck(entry);
     if (!check.msgText2.empty())
         return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
     const RptSerial received(entry.nmbRcvd, form.mode, 3);
@@ -238,7 +146,7 @@ bool SaveQH(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveQX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveQX(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     form.nmbRcvd = form.nmbRcvd.Upper();
     const EntryFields entry = LiveEntry(form);
@@ -254,7 +162,7 @@ bool SaveQX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveVS(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode == wxT("CW "), true, texts::EditInvalidSemt, outcome))
         return false;
@@ -288,7 +196,7 @@ bool SaveVS(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveAL(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (Trimmed(form.mode).empty()) {
         const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditNoModeQuestion),
@@ -324,7 +232,7 @@ bool SaveAL(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveWA(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
     if (WaCheckEntry(entry).msgText2 == wxString::FromUTF8(texts::WaErrInvalidRcvd))
@@ -345,7 +253,7 @@ bool SaveWA(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveME(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveME(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSemt, outcome))
         return false;
@@ -371,7 +279,7 @@ int SecondOfDay(const wxString& time)
     return seconds;
 }
 
-bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
+bool SaveSL(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
 {
     const wxString startDate = TrimBoth(form.startDate);
     // A contact that ends before it starts ran over midnight.
@@ -392,7 +300,7 @@ bool SaveSL(EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
     return true;
 }
 
-bool SaveVU(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveVU(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     // Report and serial read apart too: the report alone is no exchange.
     if (!RptSerial(Trimmed(form.rptRcvd), Trimmed(form.nmbRcvd), form.mode, 3).ok ||
@@ -422,7 +330,7 @@ bool SaveVU(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveXW(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveXW(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
     wxString report = Trimmed(form.rptRcvd);
@@ -467,7 +375,7 @@ bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endT
     return true;
 }
 
-bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SavePO(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!PoExchangeFits(form.nmbRcvd, outcome, texts::EditPoRcvdEnd, texts::EditPoRcvdNumeric, EditField::NmbRcvd,
                         true))
@@ -501,7 +409,7 @@ bool SavePO(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveZQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const RptSerialCat received(form.rptRcvd, Trimmed(form.nmbRcvd).Upper(), form.mode, 3);
     if (!received.ok)
@@ -519,7 +427,7 @@ bool SaveZQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveWQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSent, outcome))
         return false;
@@ -538,9 +446,8 @@ bool SaveWQ(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // reads it, or report and serial of up to four digits); the country and
 // continent from the country display; no frequency writes an empty text in
 // CQ WW, CQ WPX and YB DX and a blank in the others.
-bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveDX(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
-    const ContestDescriptor& described = DescriptorOf(form.contest);
     const EditDxExchange exchange = described.edit.dxExchange;
     const bool serialDx = exchange == EditDxExchange::Serial || exchange == EditDxExchange::SerialFourDigits;
     const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd);
@@ -584,7 +491,7 @@ bool SaveDX(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // (outside) as its Log QSO's parser reads them; outside Poland a single
 // character that is no province letter may be saved anyway.  Without the
 // country database the stored country and continent stay.
-bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveSP(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const bool inPoland = Config().cf_SpStn != 0;
     const wxString typed = Trimmed(Trimmed(form.rptRcvd) + form.nmbRcvd.Upper());
@@ -630,7 +537,7 @@ bool SaveSP(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
 // country: a state, province or Mexican state behind the report, a
 // mobile's region, or a serial (a number field holding a number is written
 // with at least three digits first, an empty one as "000").
-bool SaveA1(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
+bool SaveA1(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const wxString report = Trimmed(form.rptRcvd);
     const wxString number = TrimBoth(form.nmbRcvd);
@@ -662,11 +569,13 @@ bool SaveA1(EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& col
     return true;
 }
 
-using Saver = bool (*)(EditForm&, std::int64_t, EditOutcome&, Columns&);
+using Saver = EditSaver;
 
 // The contest's saver; null for a contest that has none here yet.
 Saver SaverOf(int contest)
 {
+    if (DescriptorOf(contest).edit.saver)
+        return DescriptorOf(contest).edit.saver;
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndEntry:
         return SaveRD;
@@ -1236,7 +1145,7 @@ EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
     if (!saver)
         return outcome;
     Columns columns;
-    if (!saver(form, kHz, outcome, columns))
+    if (!saver(DescriptorOf(form.contest), form, kHz, outcome, columns))
         return outcome;
 
     if (hooks.busyBegin)

@@ -10,6 +10,8 @@
 // logged live; the scoring columns are left to the re-score pass.
 #pragma once
 
+#include "contests/contest_edit.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <cstdint>
@@ -27,11 +29,6 @@ inline constexpr int EditCancelled = 5101;
 inline constexpr int EditRebuild = 5008;
 inline constexpr int EditDeleted = 5031;
 
-// The stored texts of the edited row, as read.
-struct LoadedQso {
-    wxString zDTime, callSign, rptSent, rptRcvd, name, freq, bDTime, band, mode, nmbSent, nmbRcvd, country,
-        contnt, aLctr, wLctr, edited, txPower;
-};
 
 // The row whose sql_Seq is `seq`; nothing when there is none.  A database
 // error goes to ReportException ("edit").  A wait for another station that
@@ -149,29 +146,6 @@ bool DigitsOnlyKeyPasses(int keyCode);
 // ---------------------------------------------------------------------------
 // Saving.
 
-// The fields of the editor that a save reads.
-enum class EditField {
-    None, Date, Time, StartDate, StartTime, Freq, Call, RptSent, RptRcvd, NmbSent, NmbRcvd, Name, Mode, ActvLctr
-};
-
-struct EditForm {
-    int contest = 0;
-    wxString seq;  // sql_Seq of the edited contact
-    LoadedQso loaded;
-    wxString date, time;                // contest 27: `time` is the end time
-    wxString startDate, startTime;      // contest 27
-    wxString freq, band, mode;          // band and mode: the selected labels
-    wxString call, rptSent, rptRcvd;
-    wxString nmbSent, nmbRcvd, name;
-    bool nmbSentEditable = false;       // the layout made a sent-number field
-    wxString sentShown;                 // VK Shires: the sent shire or zone shown
-    wxString countryShown;              // the country display's text, right-trimmed
-    wxString category;                  // given to the editor
-    wxString activated;                 // the activated-locator choice (locator contests)
-    wxString txPower;                   // Portable Operations Challenge
-    bool recalc = false;                // "Save && Recalc"
-};
-
 // Re-scores one contest for a band selection ("All" or a label).
 using EditRescorer = std::function<void(int contest, const wxString& band)>;
 struct EditHooks {
@@ -180,13 +154,6 @@ struct EditHooks {
     std::function<void()> busyEnd;
 };
 
-struct EditOutcome {
-    bool done = false;   // saved or deleted: end the dialog with `result`
-    int result = 0;
-    EditField focus = EditField::None;  // after a refused save
-    bool countQso = false;              // raise QuonFrame::qsoCounter
-    std::vector<wxString> rescored;     // band selections re-scored, in order
-};
 
 // The save: the common checks, the contest's checks (messages through the
 // Asker, captioned "Save Verification."), the UPDATE by key, the re-score of
