@@ -663,6 +663,7 @@ ContestDescriptor BuildRemembranceDay()
     d.cabrillo.cwAndPhoneOnly = true;
     d.cabrillo.qsoTail = CabrilloQsoTail::Points;
     d.edit.exchange = EditExchange::ReportAndEntry;
+    d.edit.saver = &RdSaveEdit;
     d.edit.errorLine = 2945;
     d.edit.numbers = EditNumberRule::ThreeSentFourRcvd;
     d.edit.lookup = EditLookup::AddName;

@@ -101,34 +101,6 @@ void Rescore(const EditHooks& hooks, int contest, const wxString& band)
 
 // --- Savers: each checks the contest's exchange and gives the columns. ----
 
-bool SaveRD(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    const bool cw = IsThreeDigitMode(form.mode);
-    EntryCheck check = RdCheckEntry(LiveEntry(form));
-    if (!check.msgText2.empty()) {
-        const wxString rcvd = Trimmed(form.rptRcvd);
-        if (!cw && rcvd == wxT("599"))
-            form.rptRcvd = wxT("59");
-        else if (cw && rcvd == wxT("59"))
-            form.rptRcvd = wxT("599");
-        else
-            return Refuse(outcome, texts::EditRdInvalidRcvd, EditField::NmbRcvd);
-        check = RdCheckEntry(LiveEntry(form));
-        if (!check.msgText2.empty())
-            return Refuse(outcome, texts::EditRdInvalidRcvd, EditField::NmbRcvd);
-    }
-    // The call passed the common check: line 1 speaks of the sent report.
-    if (!Trimmed(form.rptSent).empty() && !check.msgText1.empty())
-        return Refuse(outcome, texts::EditRdInvalidSent, EditField::RptSent);
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", form.rptRcvd},
-                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
@@ -577,8 +549,6 @@ Saver SaverOf(int contest)
     if (DescriptorOf(contest).edit.saver)
         return DescriptorOf(contest).edit.saver;
     switch (DescriptorOf(contest).edit.exchange) {
-    case EditExchange::ReportAndEntry:
-        return SaveRD;
     case EditExchange::ReportAndSerial:
         return SaveQH;
     case EditExchange::SerialAndLetters:
@@ -609,6 +579,7 @@ Saver SaverOf(int contest)
         return SaveSP;
     case EditExchange::StateOrSerial:
         return SaveA1;
+    case EditExchange::ReportAndEntry:
     case EditExchange::None:
         break;
     }
