@@ -367,6 +367,7 @@ ContestDescriptor BuildSprint()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputReopens = false;
     d.edit.exchange = EditExchange::SerialAndLetters;
+    d.edit.saver = &QxSaveEdit;
     d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
     d.calendar.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };

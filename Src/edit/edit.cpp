@@ -118,22 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveQX(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    form.nmbRcvd = form.nmbRcvd.Upper();
-    const EntryFields entry = LiveEntry(form);
-    if (!QxCheckEntry(entry).msgText2.empty())
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-    const RptSerial received(entry.nmbRcvd, form.mode, 3);
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.serial},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 bool SaveVS(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode == wxT("CW "), true, texts::EditInvalidSemt, outcome))
@@ -551,8 +535,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::SerialAndLetters:
-        return SaveQX;
     case EditExchange::ShireOrCountry:
         return SaveVS;
     case EditExchange::MemberName:
@@ -580,6 +562,7 @@ Saver SaverOf(int contest)
     case EditExchange::StateOrSerial:
         return SaveA1;
     case EditExchange::ReportAndEntry:
+    case EditExchange::SerialAndLetters:
     case EditExchange::None:
         break;
     }
