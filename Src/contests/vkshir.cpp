@@ -761,6 +761,7 @@ ContestDescriptor BuildShires()
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.cabrillo.nominatedBlocks = true;
     d.edit.exchange = EditExchange::ShireOrCountry;
+    d.edit.saver = &VsSaveEdit;
     d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;
     d.dbTypeRow = DbTypeRow::TwoTransmitters;

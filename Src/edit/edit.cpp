@@ -118,40 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveVS(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    if (!ReportsFit(form, form.mode == wxT("CW "), true, texts::EditInvalidSemt, outcome))
-        return false;
-
-    arCall call(Trimmed(form.call));
-    wxString received = Trimmed(form.nmbRcvd);
-    if (call.IsVk()) {
-        VsShireCheck shires(false);
-        if (shires.Lookup(received) != 1) {
-            outcome.focus = EditField::NmbRcvd;
-            const Answer answer =
-                CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::EditUnknownShire), received),
-                                   wxString::FromUTF8(texts::SaveVerificationQuestion),
-                                   AskSaveAnyway | AskIconError | AskCentre);
-            if (answer != Answer::Yes)
-                return false;
-            outcome.focus = EditField::None;
-        }
-    } else {
-        if (VsZoneFails(received))
-            return Refuse(outcome, texts::EditInvalidZone, EditField::NmbRcvd);
-        received = wxString::Format(wxT("%02d"), LeadingInteger(received));
-    }
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", form.rptRcvd},
-                                   {"sql_nmbSent", form.sentShown},
-                                   {"sql_nmbRcvd", received},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 bool SaveAL(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (Trimmed(form.mode).empty()) {
@@ -535,8 +501,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::ShireOrCountry:
-        return SaveVS;
     case EditExchange::MemberName:
         return SaveAL;
     case EditExchange::ReportsAndSerial:
@@ -563,6 +527,7 @@ Saver SaverOf(int contest)
         return SaveA1;
     case EditExchange::ReportAndEntry:
     case EditExchange::SerialAndLetters:
+    case EditExchange::ShireOrCountry:
     case EditExchange::None:
         break;
     }
