@@ -712,6 +712,7 @@ ContestDescriptor BuildAlara()
     d.review.outputRefill = OutputRefill::NoCursor;
     d.review.editCategoryFollowsFilter = true;
     d.edit.exchange = EditExchange::MemberName;
+    d.edit.saver = &AlSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.nameTip = EditNameTip::MemberName;
     d.edit.lookup = EditLookup::AddPrefix;

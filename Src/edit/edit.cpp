@@ -118,42 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveAL(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    if (Trimmed(form.mode).empty()) {
-        const Answer answer = CurrentAsker().Ask(wxString::FromUTF8(texts::EditNoModeQuestion),
-                                                 wxString::FromUTF8(texts::SaveVerification),
-                                                 AskSaveAnyway | AskIconExclamation | AskCentre);
-        if (answer != Answer::Yes) {
-            outcome.focus = EditField::Mode;
-            return false;
-        }
-        form.mode = wxT("SSB");
-    }
-    const wxString typed = Trimmed(form.name);
-    if (typed.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(typed.Left(2).Upper()))
-        return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
-    form.name = AlComposeName(typed, wxEmptyString);
-    if (AlBreaksOmRule(form.category, form.name))
-        return Refuse(outcome, texts::EditInvalidTypeOm, EditField::Name);
-    const wxString mode = form.mode.Left(3);
-    const AlReceived received = AlParseReceived(form.nmbRcvd, mode);
-    if (!received.ok)
-        return Refuse(outcome, texts::EditAlInvalidSerial, EditField::NmbRcvd);
-    const AlCountry country = AlSplitCountry(form.countryShown);
-
-    const bool echoLink = form.band == wxString::FromUTF8(ALBandList[5]);
-    columns = CommonColumns(form, kHz, echoLink ? wxString(wxT("400000")) : BandToMHz(form.band));
-    columns[1].second = mode;
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.serial},
-                                   {"sql_Country", country.country},
-                                   {"sql_Contnt", country.continent},
-                                   {"sql_Name", Trimmed(form.name)}});
-    return true;
-}
-
 bool SaveWA(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
@@ -501,8 +465,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::MemberName:
-        return SaveAL;
     case EditExchange::ReportsAndSerial:
         return SaveME;
     case EditExchange::MemberNameSerial:
@@ -528,6 +490,7 @@ Saver SaverOf(int contest)
     case EditExchange::ReportAndEntry:
     case EditExchange::SerialAndLetters:
     case EditExchange::ShireOrCountry:
+    case EditExchange::MemberName:
     case EditExchange::None:
         break;
     }
