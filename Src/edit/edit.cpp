@@ -118,27 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveWA(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    const EntryFields entry = LiveEntry(form);
-    if (WaCheckEntry(entry).msgText2 == wxString::FromUTF8(texts::WaErrInvalidRcvd))
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-    wxString name = Trimmed(form.name);
-    if (name.length() < 4 || !wxString(wxT("M: N: O: ")).Contains(name.Left(2)))
-        return Refuse(outcome, texts::EditInvalidWorkedType, EditField::Name);
-    if (name[2] != wxT(' '))
-        name = name.Left(1) + wxT(": ") + name.AfterFirst(wxT(':'));
-    form.name = name;
-    const RptSerial received(entry.nmbRcvd, form.mode, 3);
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.serial},
-                                   {"sql_Name", Trimmed(name)}});
-    return true;
-}
-
 bool SaveME(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSemt, outcome))
@@ -467,8 +446,6 @@ Saver SaverOf(int contest)
         return SaveQH;
     case EditExchange::ReportsAndSerial:
         return SaveME;
-    case EditExchange::MemberNameSerial:
-        return SaveWA;
     case EditExchange::StartAndEnd:
         return SaveSL;
     case EditExchange::LocatorsAndSerial:
@@ -491,6 +468,7 @@ Saver SaverOf(int contest)
     case EditExchange::SerialAndLetters:
     case EditExchange::ShireOrCountry:
     case EditExchange::MemberName:
+    case EditExchange::MemberNameSerial:
     case EditExchange::None:
         break;
     }
