@@ -633,6 +633,7 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.powerList = CabrilloPowerList::Qrp100;
     d.cabrillo.noSubmit = true;
     d.edit.exchange = EditExchange::ReportsAndSerial;
+    d.edit.saver = &MeSaveEdit;
     d.configPage = ConfigPage::ZlSections;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };

@@ -118,22 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveME(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSemt, outcome))
-        return false;
-    // The received report and serial judged as Log QSO judges them.
-    if (!MeCheckEntry(LiveEntry(form)).msgText2.empty())
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", form.rptRcvd},
-                                   {"sql_nmbRcvd", wxString::Format(wxT("%03d"), LeadingInteger(form.nmbRcvd))},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 // Seconds of the day of a checked time "HH:MM" or "HH:MM:SS".
 int SecondOfDay(const wxString& time)
 {
@@ -444,8 +428,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::ReportsAndSerial:
-        return SaveME;
     case EditExchange::StartAndEnd:
         return SaveSL;
     case EditExchange::LocatorsAndSerial:
@@ -469,6 +451,7 @@ Saver SaverOf(int contest)
     case EditExchange::ShireOrCountry:
     case EditExchange::MemberName:
     case EditExchange::MemberNameSerial:
+    case EditExchange::ReportsAndSerial:
     case EditExchange::None:
         break;
     }
