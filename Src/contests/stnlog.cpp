@@ -522,6 +522,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.logWindows.worked = {WorkedBuilder::StationLog, 0};
     d.logWindows.statPanel = StatPanelKind::NoDisplay;
     d.edit.exchange = EditExchange::StartAndEnd;
+    d.edit.saver = &SlSaveEdit;
     d.edit.errorLine = 4198;
     d.edit.reportCheck = EditReportCheck::RsBoth;
     d.configPage = ConfigPage::NoCategory;

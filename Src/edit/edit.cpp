@@ -118,37 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-// Seconds of the day of a checked time "HH:MM" or "HH:MM:SS".
-int SecondOfDay(const wxString& time)
-{
-    const wxString t = TrimBoth(time);
-    int seconds = LeadingInteger(t.Left(2)) * 3600 + LeadingInteger(t.Mid(3, 2)) * 60;
-    if (t.length() >= 8)
-        seconds += LeadingInteger(t.Mid(6, 2));
-    return seconds;
-}
-
-bool SaveSL(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome&, Columns& columns)
-{
-    const wxString startDate = TrimBoth(form.startDate);
-    // A contact that ends before it starts ran over midnight.
-    const wxString endDate =
-        SecondOfDay(form.time) < SecondOfDay(form.startTime) ? NextDate(startDate) : startDate;
-    arCall call(Trimmed(form.call));
-    columns = {{"sql_zDTime", endDate + wxT(" ") + TrimBoth(form.time)},
-               {"sql_bDTime", startDate + wxT(" ") + TrimBoth(form.startTime)},
-               {"sql_Mode", form.mode},
-               {"sql_Band", form.band},
-               {"sql_iBand", BandToMHzAll(form.band)},
-               {"sql_Freq", FrequencyText(kHz, wxEmptyString)},
-               {"sql_callSign", Trimmed(form.call)},
-               {"sql_homeSign", call.GetBaseCall()},
-               {"sql_rptSent", form.rptSent},
-               {"sql_rptRcvd", form.rptRcvd},
-               {"sql_Name", form.name}};
-    return true;
-}
-
 bool SaveVU(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     // Report and serial read apart too: the report alone is no exchange.
@@ -428,8 +397,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::StartAndEnd:
-        return SaveSL;
     case EditExchange::LocatorsAndSerial:
         return SaveVU;
     case EditExchange::LocatorsOrDistance:
@@ -452,6 +419,7 @@ Saver SaverOf(int contest)
     case EditExchange::MemberName:
     case EditExchange::MemberNameSerial:
     case EditExchange::ReportsAndSerial:
+    case EditExchange::StartAndEnd:
     case EditExchange::None:
         break;
     }
