@@ -558,6 +558,7 @@ ContestDescriptor BuildVhfFieldDay()
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::LocatorsAndSerial;
+    d.edit.saver = &VuSaveEdit;
     d.edit.numbers = EditNumberRule::ThreeSent;
     d.edit.nameTip = EditNameTip::WorkedLocatorName;
     d.edit.lookup = EditLookup::AddName;

@@ -118,36 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveVU(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    // Report and serial read apart too: the report alone is no exchange.
-    if (!RptSerial(Trimmed(form.rptRcvd), Trimmed(form.nmbRcvd), form.mode, 3).ok ||
-        !VuCheckEntry(LiveEntry(form)).msgText2.empty())
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-    const wxString name = Trimmed(form.name);
-    if (!name.empty() && !IsLocator4(name.Left(4)))
-        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
-    if (!IsActivatedLocator(form.activated))
-        return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
-    const wxString activated = Trimmed(form.activated);
-
-    const wxString freq = FrequencyText(kHz, wxEmptyString);
-    const bool edited = form.band != form.loaded.band || freq != TrimBoth(form.loaded.freq);
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns[4].second = freq;
-    columns.insert(columns.begin() + 5, {"sql_Edited", edited ? wxString(wxT("1")) : form.loaded.edited});
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_nmbSent", SentSerial(form)},
-                                   {"sql_rptRcvd", form.rptRcvd},
-                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
-                                   {"sql_Name", form.name},
-                                   {"sql_ALctr", activated},
-                                   {"sql_ALctr4", activated.Left(4)},
-                                   {"sql_WLctr4", WorkedSquare(name)},
-                                   {"sql_Heading", VuScoreOf(activated, name, form.band).heading}});
-    return true;
-}
-
 bool SaveXW(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const EntryFields entry = LiveEntry(form);
@@ -397,8 +367,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::LocatorsAndSerial:
-        return SaveVU;
     case EditExchange::LocatorsOrDistance:
         return SaveXW;
     case EditExchange::PortableSerial:
@@ -420,6 +388,7 @@ Saver SaverOf(int contest)
     case EditExchange::MemberNameSerial:
     case EditExchange::ReportsAndSerial:
     case EditExchange::StartAndEnd:
+    case EditExchange::LocatorsAndSerial:
     case EditExchange::None:
         break;
     }
