@@ -348,6 +348,7 @@ ContestDescriptor BuildMemorialVhf()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::LocatorsOrDistance;
+    d.edit.saver = &XwSaveEdit;
     d.edit.distance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;

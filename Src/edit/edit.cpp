@@ -118,38 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveXW(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    const EntryFields entry = LiveEntry(form);
-    wxString report = Trimmed(form.rptRcvd);
-    // An empty received number is accepted with whatever report was typed.
-    if (!Trimmed(form.nmbRcvd).empty()) {
-        if (!XwCheckEntry(entry).msgText2.empty())
-            return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::NmbRcvd);
-        report = Trimmed(RptSerial(entry.nmbRcvd, form.mode, 3).report);
-    }
-    const wxString name = Trimmed(form.name);
-    const wxString word = name.BeforeFirst(wxT(' '));
-    if (!name.empty() && !IsInteger(word) && !IsLocator(word.Left(6)))
-        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
-    if (!IsActivatedLocator(form.activated))
-        return Refuse(outcome, texts::EditInvalidActvLctr, EditField::ActvLctr);
-    const wxString activated = Trimmed(form.activated);
-
-    // No frequency is stored empty, not as "0", which the frequency field
-    // would refuse on the next edit.
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns[4].second = FrequencyText(kHz, wxEmptyString);
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_nmbSent", SentSerial(form)},
-                                   {"sql_rptRcvd", report},
-                                   {"sql_nmbRcvd", wxString::Format(wxT("%.03d"), LeadingInteger(form.nmbRcvd))},
-                                   {"sql_Name", form.name},
-                                   {"sql_ALctr", activated},
-                                   {"sql_Heading", XwScoreOf(activated, name, form.band).heading}});
-    return true;
-}
-
 // A Portable Operations Challenge exchange: a serial ending in 'Q' or 'P',
 // or for a worked station also 'M' (a mobile, stored as portable).
 bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endText, const char* numberText,
@@ -367,8 +335,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::LocatorsOrDistance:
-        return SaveXW;
     case EditExchange::PortableSerial:
         return SavePO;
     case EditExchange::SerialAndLocation:
@@ -389,6 +355,7 @@ Saver SaverOf(int contest)
     case EditExchange::ReportsAndSerial:
     case EditExchange::StartAndEnd:
     case EditExchange::LocatorsAndSerial:
+    case EditExchange::LocatorsOrDistance:
     case EditExchange::None:
         break;
     }
