@@ -428,6 +428,7 @@ ContestDescriptor BuildPortableChallenge()
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::PortableSerial;
+    d.edit.saver = &PoSaveEdit;
     d.edit.reportCheck = EditReportCheck::None;
     d.edit.numbers = EditNumberRule::DigitFirst;
     d.configPage = ConfigPage::LocatorAndPower;

@@ -118,53 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-// A Portable Operations Challenge exchange: a serial ending in 'Q' or 'P',
-// or for a worked station also 'M' (a mobile, stored as portable).
-bool PoExchangeFits(const wxString& text, EditOutcome& outcome, const char* endText, const char* numberText,
-                    EditField field, bool mobileMark)
-{
-    const wxString t = Trimmed(text).Upper();
-    if (t.empty() || (t.Last() != wxT('Q') && t.Last() != wxT('P') && !(mobileMark && t.Last() == wxT('M'))))
-        return Refuse(outcome, endText, field);
-    if (!IsInteger(t.Left(t.length() - 1)))
-        return Refuse(outcome, numberText, field);
-    return true;
-}
-
-bool SavePO(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    if (!PoExchangeFits(form.nmbRcvd, outcome, texts::EditPoRcvdEnd, texts::EditPoRcvdNumeric, EditField::NmbRcvd,
-                        true))
-        return false;
-    if (form.nmbSentEditable &&
-        !PoExchangeFits(form.nmbSent, outcome, texts::EditPoSentEnd, texts::EditPoSentNumeric, EditField::NmbSent,
-                        false))
-        return false;
-    const wxString name = Trimmed(form.name);
-    if (!name.empty() && !IsLocator4(name.Left(4)))
-        return Refuse(outcome, texts::EditInvalidWorkedLctr, EditField::Name);
-
-    // A worked station signing portable (a portable prefix, /P or /M) is
-    // marked portable whatever letter was typed.
-    const wxString typed = Trimmed(form.nmbRcvd).Upper();
-    const bool portable = !arCall(Trimmed(form.call)).GetPrefix().empty();
-    const wxString received = PoReceivedText(portable ? typed.Left(typed.length() - 1) + wxT("P") : typed, false);
-    const wxString sent = form.nmbSentEditable ? PoReceivedText(Trimmed(form.nmbSent).Upper(), false)
-                                               : form.loaded.nmbSent;
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns[4].second = FrequencyText(kHz, wxEmptyString);
-    columns.insert(columns.begin() + 5, {"sql_Edited", wxString()});
-    columns.insert(columns.end(), {{"sql_rptSent", wxString()},
-                                   {"sql_rptRcvd", wxString()},
-                                   {"sql_nmbSent", sent},
-                                   {"sql_nmbRcvd", received},
-                                   {"sql_Name", form.name},
-                                   {"sql_Heading", PoHeading(Trimmed(form.loaded.aLctr).Lower(), name)},
-                                   {"sql_txPower", form.txPower}});
-    return true;
-}
-
 bool SaveZQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     const RptSerialCat received(form.rptRcvd, Trimmed(form.nmbRcvd).Upper(), form.mode, 3);
@@ -335,8 +288,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::PortableSerial:
-        return SavePO;
     case EditExchange::SerialAndLocation:
         return SaveZQ;
     case EditExchange::BranchExchange:
@@ -356,6 +307,7 @@ Saver SaverOf(int contest)
     case EditExchange::StartAndEnd:
     case EditExchange::LocatorsAndSerial:
     case EditExchange::LocatorsOrDistance:
+    case EditExchange::PortableSerial:
     case EditExchange::None:
         break;
     }
