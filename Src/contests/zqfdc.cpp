@@ -618,6 +618,7 @@ ContestDescriptor BuildFieldDay()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::SerialAndLocation;
+    d.edit.saver = &ZqSaveEdit;
     d.edit.numbers = EditNumberRule::SerialOrPortable;
     d.edit.nameTip = EditNameTip::LocationName;
     d.edit.lookup = EditLookup::AddName;

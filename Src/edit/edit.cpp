@@ -118,24 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveZQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    const RptSerialCat received(form.rptRcvd, Trimmed(form.nmbRcvd).Upper(), form.mode, 3);
-    if (!received.ok)
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
-    const arCall call(Trimmed(form.call));
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(),
-                   {{"sql_rptSent", form.rptSent},
-                    {"sql_nmbSent", SentSerial(form)},
-                    {"sql_rptRcvd", form.rptRcvd},
-                    {"sql_nmbRcvd", ZqStoredExchange(received.exchange, call)},
-                    {"sql_Name", form.name},
-                    {"sql_Heading", ZqDistanceOf(Trimmed(form.name), ActivatedLocator(Config())).heading}});
-    return true;
-}
-
 bool SaveWQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
 {
     if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSent, outcome))
@@ -288,8 +270,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::SerialAndLocation:
-        return SaveZQ;
     case EditExchange::BranchExchange:
         return SaveWQ;
     case EditExchange::DxExchange:
@@ -308,6 +288,7 @@ Saver SaverOf(int contest)
     case EditExchange::LocatorsAndSerial:
     case EditExchange::LocatorsOrDistance:
     case EditExchange::PortableSerial:
+    case EditExchange::SerialAndLocation:
     case EditExchange::None:
         break;
     }
