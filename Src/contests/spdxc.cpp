@@ -543,6 +543,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::ProvinceCountry;
     d.edit.exchange = EditExchange::ProvinceExchange;
+    d.edit.saver = &SpSaveEdit;
     d.edit.pickCodeLength = 1;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxPolishProvince;
