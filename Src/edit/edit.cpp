@@ -178,42 +178,6 @@ bool SaveDX(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-// ARRL 10-Meter: the received exchange as Log QSO reads it for the worked
-// country: a state, province or Mexican state behind the report, a
-// mobile's region, or a serial (a number field holding a number is written
-// with at least three digits first, an empty one as "000").
-bool SaveA1(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    const wxString report = Trimmed(form.rptRcvd);
-    const wxString number = TrimBoth(form.nmbRcvd);
-    DxReceived received;
-    if (form.countryShown.Contains(wxT("Mobile"))) {
-        // The field keeps the report Log QSO stored in front of the region.
-        const bool withReport = !number.empty() && number[0] >= '0' && number[0] <= '9';
-        received = A1Received(withReport ? number : report + number, form.mode, form.countryShown);
-        if (!received.ok)
-            return Refuse(outcome, texts::EditA1InvalidRegion, EditField::NmbRcvd);
-    } else {
-        long value = 0;
-        const wxString typed = number.empty() || number.ToLong(&value) ? wxString::Format(wxT("%.03ld"), value) : number;
-        received = A1Received(report + typed, form.mode, form.countryShown);
-        if (!received.ok)
-            return Refuse(outcome, texts::EditA1InvalidRcvd, EditField::NmbRcvd);
-    }
-    const DxCountry country = DxSplitCountry(form.countryShown);
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    for (auto& column : columns)
-        if (std::strcmp(column.first, "sql_Freq") == 0)
-            column.second = FrequencyText(kHz, wxString());
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.number},
-                                   {"sql_Country", country.country},
-                                   {"sql_Contnt", country.continent},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 using Saver = EditSaver;
 
 // The contest's saver; null for a contest that has none here yet.
@@ -228,8 +192,6 @@ Saver SaverOf(int contest)
         return SaveWQ;
     case EditExchange::DxExchange:
         return SaveDX;
-    case EditExchange::StateOrSerial:
-        return SaveA1;
     case EditExchange::ReportAndEntry:
     case EditExchange::SerialAndLetters:
     case EditExchange::ShireOrCountry:
@@ -242,6 +204,7 @@ Saver SaverOf(int contest)
     case EditExchange::PortableSerial:
     case EditExchange::SerialAndLocation:
     case EditExchange::ProvinceExchange:
+    case EditExchange::StateOrSerial:
     case EditExchange::None:
         break;
     }
