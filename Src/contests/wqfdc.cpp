@@ -614,6 +614,7 @@ ContestDescriptor BuildMemorialFieldDay()
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindows.tail = LogWindowTail::Mult2;
     d.edit.exchange = EditExchange::BranchExchange;
+    d.edit.saver = &WqSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
     d.edit.pickCodeLength = 3;
     d.configPage = ConfigPage::ZlFieldStation;

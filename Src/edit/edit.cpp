@@ -118,20 +118,6 @@ bool SaveQH(const ContestDescriptor& described, EditForm& form, std::int64_t kHz
     return true;
 }
 
-bool SaveWQ(const ContestDescriptor&, EditForm& form, std::int64_t kHz, EditOutcome& outcome, Columns& columns)
-{
-    if (!ReportsFit(form, form.mode.Contains(wxT("CW")), false, texts::EditInvalidSent, outcome))
-        return false;
-    const arCall call(Trimmed(form.call));
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", form.rptRcvd},
-                                   {"sql_nmbRcvd", WqEditReceived(form.nmbRcvd, call.IsZl())},
-                                   {"sql_Name", form.name}});
-    return true;
-}
-
 // The DX contests: the received exchange through the contest's own parser
 // (report and zone, prefecture or abbreviation as the contest's Log QSO
 // reads it, or report and serial of up to four digits); the country and
@@ -188,8 +174,6 @@ Saver SaverOf(int contest)
     switch (DescriptorOf(contest).edit.exchange) {
     case EditExchange::ReportAndSerial:
         return SaveQH;
-    case EditExchange::BranchExchange:
-        return SaveWQ;
     case EditExchange::DxExchange:
         return SaveDX;
     case EditExchange::ReportAndEntry:
@@ -205,6 +189,7 @@ Saver SaverOf(int contest)
     case EditExchange::SerialAndLocation:
     case EditExchange::ProvinceExchange:
     case EditExchange::StateOrSerial:
+    case EditExchange::BranchExchange:
     case EditExchange::None:
         break;
     }
@@ -664,18 +649,6 @@ std::vector<wxString> WqEditModes(const wxString& category)
     if (category == wxT("Phone Only"))
         return {wxT("SSB")};
     return {wxT("CW "), wxT("SSB")};
-}
-
-wxString WqEditReceived(const wxString& typed, bool zlCall)
-{
-    const wxString t = Trimmed(typed);
-    const wxString serial = wxString::Format(wxT("%03d"), LeadingInteger(t.BeforeFirst(wxT('/'))));
-    if (!zlCall)
-        return serial;
-    wxString branch = t.AfterFirst(wxT('/')).Left(2);
-    if (IsInteger(branch))
-        branch = wxString::Format(wxT("%02d"), LeadingInteger(branch));
-    return WqStoredReceived(serial, branch, true);
 }
 
 bool DigitsOnlyKeyPasses(int keyCode)

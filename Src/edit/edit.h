@@ -134,11 +134,6 @@ std::vector<wxString> ZqEditModes(const wxString& category);
 // The Felsk field day's bands and modes of a category.
 std::vector<wxString> WqEditBands(const wxString& category);
 std::vector<wxString> WqEditModes(const wxString& category);
-// The Felsk field day's received exchange as stored: a New Zealand call's
-// "%03d/" and its branch ("%02d" when numeric, else its first two
-// characters); any other call's "%03d".
-wxString WqEditReceived(const wxString& typed, bool zlCall);
-
 // Keys a digits-only field lets through: digits, the editing and cursor keys,
 // Tab and Enter (so the operator can move on).
 bool DigitsOnlyKeyPasses(int keyCode);
