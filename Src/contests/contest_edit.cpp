@@ -1,5 +1,6 @@
 #include "contests/contest_edit.h"
 
+#include "contests/contest_descriptor.h"
 #include "contests/contest_frame.h"
 #include "core/arcall.h"
 #include "core/asker.h"
@@ -8,6 +9,7 @@
 #include "core/globls.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
+#include "core/vparse.h"
 #include "edit/edit_texts.h"
 
 namespace edit_saving {
@@ -96,6 +98,23 @@ bool IsActivatedLocator(const wxString& text)
 {
     const wxString t = Trimmed(text);
     return !t.empty() && (IsLocator4(t) || IsLocator(t));
+}
+
+bool SaveReportAndSerial(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome, EditColumns& columns)
+{
+    const EntryFields entry = LiveEntry(form);
+    const EntryCheck check = described.edit.entryCheck(entry);
+    if (!check.msgText2.empty())
+        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
+    const RptSerial received(entry.nmbRcvd, form.mode, 3);
+
+    columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_nmbSent", SentSerial(form)},
+                                   {"sql_rptRcvd", received.report},
+                                   {"sql_nmbRcvd", received.serial},
+                                   {"sql_Name", form.name}});
+    return true;
 }
 
 }  // namespace edit_saving

@@ -91,4 +91,10 @@ wxString SentSerial(const EditForm& form);
 // The activated locator of a locator contest: a 4-, 6- or 8-character one.
 bool IsActivatedLocator(const wxString& text);
 
+// The saver of a form whose received report and serial are judged with the
+// check Log QSO judges a contact with (the descriptor's edit.entryCheck):
+// the reports, the sent serial and the name are written as typed.
+bool SaveReportAndSerial(const ContestDescriptor& described, EditForm& form, std::int64_t kHz,
+                         EditOutcome& outcome, EditColumns& columns);
+
 }  // namespace edit_saving

@@ -1,6 +1,7 @@
 #include "contests/dx_presets.h"
 
 #include "contests/contest_presets.h"
+#include "contests/dx_edit.h"
 #include "contests/dxlayer.h"
 
 void ScanByDxRules(ContestDescriptor& d, const DxRules& (*rules)())
@@ -19,6 +20,7 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     d.scan.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
     d.edit.exchange = EditExchange::DxExchange;
+    d.edit.saver = &DxSaveEdit;
     d.edit.lookup = EditLookup::AddPrefix;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;

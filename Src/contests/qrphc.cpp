@@ -1,6 +1,7 @@
 #include "contests/qrphc.h"
 
 #include "contests/contest_descriptor.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_dispatch.h"
@@ -379,6 +380,7 @@ ContestDescriptor BuildQrpHours()
     d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenFlagged;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.rescoresAllBands = true;
     d.edit.entryCheck = QhCheckEntry;

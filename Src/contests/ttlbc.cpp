@@ -1,6 +1,7 @@
 #include "contests/ttlbc.h"
 
 #include "contests/contest_descriptor.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_presets.h"
 #include "contests/hour_blocks.h"
 #include "contests/minute_refresh_texts.h"
@@ -647,6 +648,7 @@ ContestDescriptor BuildTransTasman()
     d.cabrillo.stationBox = CabrilloStationBox::MultiTransmitter;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
     d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.lookup = EditLookup::AddName;
     d.edit.entryCheck = TtCheckEntry;

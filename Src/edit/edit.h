@@ -5,12 +5,14 @@
 // The window (edit_ui.cpp) reads its controls into an EditForm, calls
 // SaveEditedContact or DeleteEditedContact, writes back what the save
 // corrected, moves the focus to the field the result names and ends with the
-// result's code.  Each contest's saver checks the exchange with the functions
-// of that contest's rules file, so an edited contact is judged as a contact
-// logged live; the scoring columns are left to the re-score pass.
+// result's code.  Each contest's saver, in the contest's module and named by
+// its descriptor (contests/contest_edit.h), checks the exchange with the
+// functions of that contest's rules file, so an edited contact is judged as a
+// contact logged live; the scoring columns are left to the re-score pass.
 #pragma once
 
 #include "contests/contest_edit.h"
+#include "contests/dx_edit.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -20,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-struct DxRules;
-enum class EditDxExchange;
 
 // Results of the editor's modal loop.
 inline constexpr int EditSaved = 5100;
@@ -176,27 +176,3 @@ wxString SpacedSerial(const wxString& stored);
 // contact's mode.
 bool WorkedInBothModes();
 
-// The DX contests' rules the editor checks a contact with.
-const DxRules& DxEditRules(int contest);
-// The DX contests: the sent exchange shown read-only (CQ WW: two blanks and
-// the zone's two digits spaced; the serial as the information line shows
-// it; JIDX the own CQ zone, IARU HF the own ITU zone or abbreviation), and
-// the call the country display looks up (CQ WPX and YB DX: a call ending in
-// "/", "/MM" or "/AE" without that ending).
-wxString DxEditSentText(int contest, const wxString& storedSent);
-wxString DxEditLookupCall(int contest, const wxString& storedCall);
-// The DX form's exchange labels and tips, its received field, the zone its
-// country display shows (1 CQ, 2 ITU) and the message of a received
-// exchange that does not read, for a station of the host country (`host`)
-// or a W/VE station (`wve`).
-struct DxEditTexts {
-    const char* sentLabel = nullptr;
-    const char* rcvdLabel = nullptr;
-    const char* sentTip = nullptr;  // null: the common tip stays
-    const char* rcvdTip = nullptr;
-    bool rcvdDigitsOnly = true;
-    int rcvdWidth = 65;
-    int zone = 0;
-    const char* invalidRcvd = nullptr;
-};
-DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve);

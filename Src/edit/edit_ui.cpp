@@ -498,10 +498,10 @@ void EditDialog::LayoutDX(const ContestDescriptor& described)
     MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
     if (form.sentTip)
         rptSentField->SetToolTip(T(form.sentTip));
-    MakeSentText(DxEditSentText(contest, loaded.nmbSent));
+    MakeSentText(DxEditSentText(described, loaded.nmbSent));
     MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
     MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), form.zone,
-                       DxEditLookupCall(contest, loaded.callSign));
+                       DxEditLookupCall(described, loaded.callSign));
     // A DX station picks the state or province.
     if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
         const std::vector<wxString> items = Labels(StateProvList, 64);
