@@ -695,6 +695,7 @@ ContestDescriptor BuildAlara()
 {
     ContestDescriptor d = Logging(AlContestNumber, "AL");
     d.name = "ALARA";
+    d.about = {"ALARA", AboutList::Supported, 293};
     d.times = "06:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;

@@ -334,6 +334,7 @@ ContestDescriptor BuildArrl10()
 {
     ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
     d.name = "ARRL 10-Meter";
+    d.about = {"ARRL 10-Meter", AboutList::Supported, 408};
     d.times = "00:00, 48h";
     d.logWindows.statHours = StatARHours;
     d.sendsSerials = true;

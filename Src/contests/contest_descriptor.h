@@ -354,6 +354,15 @@ struct LogWindowFacts {
     bool statScaleRecollects = false;
 };
 
+// The list of the About box that names a contest, and the contest's line
+// there: its text and the place of the line from the top of the box.
+enum class AboutList { None, Supported, ZealandSupported, Other };
+struct AboutLine {
+    const char* text = "";
+    AboutList list = AboutList::None;  // None: the box does not name the contest
+    int y = 0;
+};
+
 // What the configuration page's location choice sets in the record.
 enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
@@ -365,6 +374,8 @@ struct ContestDescriptor {
     // other name a record written elsewhere may store for it (null: none).
     const char* name = "";
     const char* storedNameAlias = nullptr;
+    // Its line in the About box.
+    AboutLine about;
     // The default UTC start and length, "HH:MM, Nh" (read by ContestStartHour
     // and ContestLength).
     const char* times = "00:00,  0h";

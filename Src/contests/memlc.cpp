@@ -607,6 +607,7 @@ ContestDescriptor BuildNzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
     d.name = "NZART Memorial";
+    d.about = {"NZART Memorial", AboutList::ZealandSupported, 443};
     d.pageChoosesCategory = true;
     d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);

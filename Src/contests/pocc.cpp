@@ -408,6 +408,7 @@ ContestDescriptor BuildPortableChallenge()
 {
     ContestDescriptor d = Logging(PoContestNumber, "PO");
     d.name = "Portable Opr Challenge";
+    d.about = {"Portable Operations Challenge", AboutList::Supported, 458};
     d.storedNameAlias = "PORTABLE OPERATIONS CHALLENGE";
     d.offersAskSave = false;
     d.times = "00:00, 48h";

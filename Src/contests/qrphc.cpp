@@ -359,6 +359,7 @@ ContestDescriptor BuildQrpHours()
 {
     ContestDescriptor d = Logging(QhContestNumber, "QH");
     d.name = "QRP Hours";
+    d.about = {"QRP Hours", AboutList::Supported, 323};
     d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatQHHours>;

@@ -352,6 +352,7 @@ ContestDescriptor BuildSprint()
 {
     ContestDescriptor d = Logging(QxContestNumber, "QX");
     d.name = "Dorrimond Sprint";
+    d.about = {"Dorrimond Sprint", AboutList::Supported, 308};
     d.times = "10:00,106m";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;

@@ -638,6 +638,7 @@ ContestDescriptor BuildRemembranceDay()
 {
     ContestDescriptor d = Logging(RdContestNumber, "RD");
     d.name = "Remembrance Day";
+    d.about = {"Australian Remembramce Day", AboutList::Supported, 193};
     d.pageChoosesCategory = true;
     d.times = "03:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);

@@ -526,6 +526,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
     d.name = "Polish DX";
+    d.about = {"Polish DX", AboutList::Supported, 508};
     d.pageChoosesCategory = true;
     d.callSignLockedWithContacts = true;
     d.locationRow = LocationRow::PolishStation;

@@ -508,6 +508,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
     d.name = "Station Log";
+    d.about = {"Simple Station Log", AboutList::Other, 526};
     d.pageChoosesCategory = true;
     d.calendar.dialogKeepsStoredStart = true;
     d.times = "00:00,  0h";

@@ -620,6 +620,7 @@ ContestDescriptor BuildTransTasman()
 {
     ContestDescriptor d = Logging(TtContestNumber, "TT");
     d.name = "Trans Tasman Low Bands";
+    d.about = {"Trans Tasman Low Bands", AboutList::Supported, 263};
     d.times = "08:00,  6h";
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatTTHours>;

@@ -736,6 +736,7 @@ ContestDescriptor BuildShires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
     d.name = "VK Shires";
+    d.about = {"VK Shires", AboutList::Supported, 278};
     d.pageChoosesCategory = true;
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);

@@ -532,6 +532,7 @@ ContestDescriptor BuildVhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
     d.name = "Spr/Sum/Win VHF-UHF";
+    d.about = {"Sprg/Sumr/Wntr VHF-UHF FD", AboutList::Supported, 243};
     d.calendar.dialogKeepsStoredStart = true;
     d.times = "01:00, 24h";
     d.entryBoxes = VhfBoxes(ModesFive);

@@ -573,6 +573,7 @@ ContestDescriptor BuildWaro()
 {
     ContestDescriptor d = Logging(WaContestNumber, "WA");
     d.name = "WARO Ombridge";
+    d.about = {"WARO Ombridge Mem", AboutList::ZealandSupported, 473};
     d.times = "08:00, 26h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;

@@ -595,6 +595,7 @@ ContestDescriptor BuildMemorialFieldDay()
 {
     ContestDescriptor d = Logging(WqContestNumber, "WQ");
     d.name = "Felsk Mem FD";
+    d.about = {"Felsk Field Day", AboutList::ZealandSupported, 458};
     d.pageChoosesCategory = true;
     d.times = "02:00, 24h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);

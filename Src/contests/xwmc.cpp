@@ -326,6 +326,7 @@ ContestDescriptor BuildMemorialVhf()
 {
     ContestDescriptor d = Logging(XwContestNumber, "XW");
     d.name = "Brenwick Mem VHF-UHF";
+    d.about = {"Brenwick Memorial VHF-UHF", AboutList::Supported, 228};
     d.times = "00:00,  -1";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;

@@ -596,6 +596,7 @@ ContestDescriptor BuildFieldDay()
 {
     ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
     d.name = "Tarquell Field Day";
+    d.about = {"Tarquell Memorial FD", AboutList::Supported, 213};
     d.times = "01:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.ownOutputDialog = true;
