@@ -1,7 +1,5 @@
 #include "contests/contest_edit.h"
 
-#include "contests/contest_descriptor.h"
-#include "contests/contest_frame.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
@@ -9,7 +7,6 @@
 #include "core/globls.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
-#include "core/vparse.h"
 #include "edit/edit_texts.h"
 
 namespace edit_saving {
@@ -19,18 +16,6 @@ namespace {
 void Tell(const wxString& text) { CurrentAsker().Ask(text, wxString::FromUTF8(texts::SaveVerification), AskOk | AskCentre); }
 
 wxString ContactTime(const wxString& date, const wxString& time) { return TrimBoth(date) + wxT(" ") + TrimBoth(time); }
-
-// The received exchange as the live entry field holds it: report and
-// number typed together.
-wxString CombinedReceived(const EditForm& form)
-{
-    // A number of fewer than three digits is written out to three, so that
-    // the report before it is not read as part of it.
-    wxString number = TrimBoth(form.nmbRcvd);
-    if (!number.empty() && number.length() < 3 && IsAllDigits(number))
-        number = wxString(wxT('0'), 3 - number.length()) + number;
-    return Trimmed(Trimmed(form.rptRcvd) + number);
-}
 
 }  // namespace
 
@@ -44,18 +29,6 @@ bool Refuse(EditOutcome& outcome, const char* text, EditField focus)
 wxString FrequencyText(std::int64_t kHz, const wxString& none)
 {
     return kHz > 0 ? wxString::Format(wxT("%ld"), static_cast<long>(kHz)) : none;
-}
-
-EntryFields LiveEntry(const EditForm& form)
-{
-    EntryFields e;
-    e.callSign = Trimmed(form.call);
-    e.exchSent = Trimmed(form.rptSent);
-    e.nmbRcvd = CombinedReceived(form);
-    e.nameCmnt = form.name;
-    e.band = form.band;
-    e.mode = form.mode;
-    return e;
 }
 
 EditColumns CommonColumns(const EditForm& form, std::int64_t kHz, const wxString& iBand)
@@ -98,23 +71,6 @@ bool IsActivatedLocator(const wxString& text)
 {
     const wxString t = Trimmed(text);
     return !t.empty() && (IsLocator4(t) || IsLocator(t));
-}
-
-bool SaveReportAndSerial(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome, EditColumns& columns)
-{
-    const EntryFields entry = LiveEntry(form);
-    const EntryCheck check = described.edit.entryCheck(entry);
-    if (!check.msgText2.empty())
-        return Refuse(outcome, texts::EditInvalidRcvdSerial, EditField::RptRcvd);
-    const RptSerial received(entry.nmbRcvd, form.mode, 3);
-
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_nmbSent", SentSerial(form)},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.serial},
-                                   {"sql_Name", form.name}});
-    return true;
 }
 
 }  // namespace edit_saving

@@ -16,6 +16,22 @@
 
 using namespace edit_saving;
 
+EditColumns DxFormColumns(const EditForm& form, std::int64_t kHz, bool emptyFrequency, const wxString& report,
+                          const wxString& number, const DxCountry& country)
+{
+    EditColumns columns = CommonColumns(form, kHz, BandToMHz(form.band));
+    for (auto& column : columns)
+        if (emptyFrequency && std::strcmp(column.first, "sql_Freq") == 0)
+            column.second = FrequencyText(kHz, wxString());
+    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
+                                   {"sql_rptRcvd", report},
+                                   {"sql_nmbRcvd", number},
+                                   {"sql_Country", country.country},
+                                   {"sql_Contnt", country.continent},
+                                   {"sql_Name", form.name}});
+    return columns;
+}
+
 const DxRules& DxEditRules(const ContestDescriptor& described)
 {
     return described.scan.dxRules && described.scan.dxMults ? described.scan.dxRules() : WpRules();
@@ -140,16 +156,6 @@ bool DxSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t
     // country (a zone after the continent is dropped).
     const DxCountry country = DxSplitCountry(form.countryShown);
 
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    const bool emptyFreq = described.edit.emptyFrequency;
-    for (auto& column : columns)
-        if (emptyFreq && std::strcmp(column.first, "sql_Freq") == 0)
-            column.second = FrequencyText(kHz, wxString());
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", received.report},
-                                   {"sql_nmbRcvd", received.number},
-                                   {"sql_Country", country.country},
-                                   {"sql_Contnt", country.continent},
-                                   {"sql_Name", form.name}});
+    columns = DxFormColumns(form, kHz, described.edit.emptyFrequency, received.report, received.number, country);
     return true;
 }

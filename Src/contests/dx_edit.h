@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+struct DxCountry;
 struct DxRules;
 enum class EditDxExchange;
 
@@ -34,7 +35,9 @@ struct DxEditTexts {
 };
 DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve);
 
-// The saver of the DX contests' form: the received exchange through the
-// contest's own parser, the country and continent from the country display.
-bool DxSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
-                EditColumns& columns);
+// The columns a DX form's save writes: the common ones (no frequency written
+// as an empty text where `emptyFrequency`, else as a blank), the sent report,
+// the received report and number, the country, the continent and the name.
+EditColumns DxFormColumns(const EditForm& form, std::int64_t kHz, bool emptyFrequency, const wxString& report,
+                          const wxString& number, const DxCountry& country);
+

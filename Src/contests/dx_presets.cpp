@@ -1,7 +1,6 @@
 #include "contests/dx_presets.h"
 
 #include "contests/contest_presets.h"
-#include "contests/dx_edit.h"
 #include "contests/dxlayer.h"
 
 void ScanByDxRules(ContestDescriptor& d, const DxRules& (*rules)())

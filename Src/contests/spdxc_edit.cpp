@@ -4,6 +4,7 @@
 #include "contests/contest_descriptor.h"
 #include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
+#include "contests/dx_edit.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/config_record.h"
@@ -51,15 +52,6 @@ bool SpSaveEdit(const ContestDescriptor&, EditForm& form, std::int64_t kHz, Edit
     if (DxccAvailable())
         country = DxSplitCountry(form.countryShown);
 
-    columns = CommonColumns(form, kHz, BandToMHz(form.band));
-    for (auto& column : columns)
-        if (std::strcmp(column.first, "sql_Freq") == 0)
-            column.second = FrequencyText(kHz, wxString());
-    columns.insert(columns.end(), {{"sql_rptSent", form.rptSent},
-                                   {"sql_rptRcvd", report},
-                                   {"sql_nmbRcvd", number},
-                                   {"sql_Country", country.country},
-                                   {"sql_Contnt", country.continent},
-                                   {"sql_Name", form.name}});
+    columns = DxFormColumns(form, kHz, true, report, number, country);
     return true;
 }

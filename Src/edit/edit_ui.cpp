@@ -482,7 +482,6 @@ void EditDialog::LayoutME()
 
 void EditDialog::LayoutDX(const ContestDescriptor& described)
 {
-    const int contest = Contest();
     const EditDxExchange exchange = described.edit.dxExchange;
     const bool host = Config().cf_HostStn != 0;
     const bool wve = Config().cf_ArrlSide != 0;
