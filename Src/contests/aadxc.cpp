@@ -206,6 +206,7 @@ ContestDescriptor BuildAllAsianDx()
 {
     ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
     d.name = "All Asian DX";
+    d.about = {"All Asia DX", AboutList::Supported, 423};
     d.calendar.storedStartPerMode = true;
     d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";

@@ -695,6 +695,7 @@ ContestDescriptor BuildAlara()
 {
     ContestDescriptor d = Logging(AlContestNumber, "AL");
     d.name = "ALARA";
+    d.about = {"ALARA", AboutList::Supported, 293};
     d.times = "06:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
@@ -712,6 +713,7 @@ ContestDescriptor BuildAlara()
     d.review.outputRefill = OutputRefill::NoCursor;
     d.review.editCategoryFollowsFilter = true;
     d.edit.exchange = EditExchange::MemberName;
+    d.edit.saver = &AlSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.nameTip = EditNameTip::MemberName;
     d.edit.lookup = EditLookup::AddPrefix;

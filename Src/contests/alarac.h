@@ -18,6 +18,7 @@
 // path scores it.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -232,3 +233,7 @@ std::vector<KeptGrouping> AlFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& AlaraDescriptor();
+
+// The saver of the contest's editor form.
+bool AlSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

@@ -334,6 +334,7 @@ ContestDescriptor BuildArrl10()
 {
     ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
     d.name = "ARRL 10-Meter";
+    d.about = {"ARRL 10-Meter", AboutList::Supported, 408};
     d.times = "00:00, 48h";
     d.logWindows.statHours = StatARHours;
     d.sendsSerials = true;
@@ -349,6 +350,7 @@ ContestDescriptor BuildArrl10()
     d.cabrillo.powerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrillo.assistedBox = true;
     d.edit.exchange = EditExchange::StateOrSerial;
+    d.edit.saver = &A1SaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.pickListFollowsCall = true;
     d.edit.modeChangesWhenMixed = true;

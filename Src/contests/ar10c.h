@@ -12,6 +12,7 @@
 // none.  The score is the multipliers times the points.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/dxlayer.h"
 
 struct ContestDescriptor;
@@ -82,3 +83,7 @@ std::int64_t A1Score(wxSQLite3Database& db);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& Arrl10Descriptor();
+
+// The saver of the contest's editor form.
+bool A1SaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

@@ -452,6 +452,7 @@ ContestDescriptor BuildArrlDx()
 {
     ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
     d.name = "ARRL Intnl DX";
+    d.about = {"ARRL International DX", AboutList::Supported, 393};
     d.calendar.storedStartPerMode = true;
     d.categoryOpenWithContacts = true;
     d.locationRow = LocationRow::ArrlSide;

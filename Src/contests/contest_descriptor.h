@@ -11,6 +11,7 @@
 #include "core/frame_layout.h"
 #include "core/log_totals.h"
 #include "core/logging_rules.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_kinds.h"
 
 #include <cstdint>
@@ -213,6 +214,9 @@ struct CabrilloFacts {
 // of a save and what a save refreshes.
 struct EditFacts {
     EditExchange exchange = EditExchange::None;
+    // The saver of the contest's editor form, in its module (null: the
+    // contest has no form).
+    EditSaver saver = nullptr;
     // The line a save's database error is reported with (0: 3000 and the
     // contest number).
     int errorLine = 0;
@@ -350,6 +354,15 @@ struct LogWindowFacts {
     bool statScaleRecollects = false;
 };
 
+// The list of the About box that names a contest, and the contest's line
+// there: its text and the place of the line from the top of the box.
+enum class AboutList { None, Supported, ZealandSupported, Other };
+struct AboutLine {
+    const char* text = "";
+    AboutList list = AboutList::None;  // None: the box does not name the contest
+    int y = 0;
+};
+
 // What the configuration page's location choice sets in the record.
 enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
@@ -361,6 +374,8 @@ struct ContestDescriptor {
     // other name a record written elsewhere may store for it (null: none).
     const char* name = "";
     const char* storedNameAlias = nullptr;
+    // Its line in the About box.
+    AboutLine about;
     // The default UTC start and length, "HH:MM, Nh" (read by ContestStartHour
     // and ContestLength).
     const char* times = "00:00,  0h";

@@ -210,6 +210,7 @@ ContestDescriptor BuildCqWpx()
 {
     ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
     d.name = "CQ W/Wide WPX";
+    d.about = {"CQ World Wide WPX", AboutList::Supported, 378};
     d.calendar.storedStartPerMode = true;
     d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";

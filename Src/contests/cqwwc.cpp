@@ -171,6 +171,7 @@ ContestDescriptor BuildCqWw()
 {
     ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
     d.name = "CQ WorldWide DX";
+    d.about = {"CQ World Wide DX", AboutList::Supported, 363};
     d.calendar.storedStartPerMode = true;
     d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";

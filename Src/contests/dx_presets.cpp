@@ -19,6 +19,7 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     d.scan.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
     d.edit.exchange = EditExchange::DxExchange;
+    d.edit.saver = &DxSaveEdit;
     d.edit.lookup = EditLookup::AddPrefix;
     d.entry.modeStep = ModeStepRule::NoRefresh;
     return d;

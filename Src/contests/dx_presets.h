@@ -22,3 +22,8 @@ ContestDescriptor TwoWeekendDx(int number, const char* tag, const DxRules& (*rul
 // for 30 days.
 ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)(), const DxParams& (*params)(),
                             int (*multipliers)(const DxBandTotals&));
+
+// The saver of the DX contests' editor form (contests/dx_edit.cpp), which the
+// presets name.
+bool DxSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

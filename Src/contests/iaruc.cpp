@@ -173,6 +173,7 @@ ContestDescriptor BuildIaruHf()
 {
     ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
     d.name = "IARU HF";
+    d.about = {"IARU  HF", AboutList::Supported, 438};
     d.times = "12:00, 24h";
     d.entry.modeStep = ModeStepRule::Refresh;
     d.logWindows.statHours = StatARHours;

@@ -166,6 +166,7 @@ ContestDescriptor BuildJapanDx()
 {
     ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
     d.name = "Japan Intnl DX";
+    d.about = {"Japan International DX", AboutList::Supported, 478};
     d.calendar.storedStartPerMode = true;
     d.categoryOpenWithContacts = true;
     d.locationRow = LocationRow::HostStation;

@@ -607,6 +607,7 @@ ContestDescriptor BuildNzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
     d.name = "NZART Memorial";
+    d.about = {"NZART Memorial", AboutList::ZealandSupported, 443};
     d.pageChoosesCategory = true;
     d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
@@ -633,6 +634,7 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.powerList = CabrilloPowerList::Qrp100;
     d.cabrillo.noSubmit = true;
     d.edit.exchange = EditExchange::ReportsAndSerial;
+    d.edit.saver = &MeSaveEdit;
     d.configPage = ConfigPage::ZlSections;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };

@@ -26,6 +26,7 @@
 // all call these functions.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -223,3 +224,7 @@ std::vector<KeptGrouping> MeFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& NzartMemorialDescriptor();
+
+// The saver of the contest's editor form.
+bool MeSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

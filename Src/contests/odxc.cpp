@@ -125,6 +125,7 @@ ContestDescriptor BuildOceaniaDx()
 {
     ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
     d.name = "Oceania DX";
+    d.about = {"Oceania DX", AboutList::Supported, 348};
     d.calendar.storedStartPerMode = true;
     d.pageChoosesCategory = true;
     d.categoryOpenWithContacts = true;

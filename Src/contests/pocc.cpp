@@ -408,6 +408,7 @@ ContestDescriptor BuildPortableChallenge()
 {
     ContestDescriptor d = Logging(PoContestNumber, "PO");
     d.name = "Portable Opr Challenge";
+    d.about = {"Portable Operations Challenge", AboutList::Supported, 458};
     d.storedNameAlias = "PORTABLE OPERATIONS CHALLENGE";
     d.offersAskSave = false;
     d.times = "00:00, 48h";
@@ -428,6 +429,7 @@ ContestDescriptor BuildPortableChallenge()
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::PortableSerial;
+    d.edit.saver = &PoSaveEdit;
     d.edit.reportCheck = EditReportCheck::None;
     d.edit.numbers = EditNumberRule::DigitFirst;
     d.configPage = ConfigPage::LocatorAndPower;

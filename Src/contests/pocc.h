@@ -11,6 +11,7 @@
 // for the whole contest; the own call never counts.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
 #include <wx/string.h>
@@ -92,3 +93,7 @@ void ScanPoCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& PortableChallengeDescriptor();
+
+// The saver of the contest's editor form.
+bool PoSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

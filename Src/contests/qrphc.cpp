@@ -1,6 +1,7 @@
 #include "contests/qrphc.h"
 
 #include "contests/contest_descriptor.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_presets.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_dispatch.h"
@@ -356,6 +357,7 @@ ContestDescriptor BuildQrpHours()
 {
     ContestDescriptor d = Logging(QhContestNumber, "QH");
     d.name = "QRP Hours";
+    d.about = {"QRP Hours", AboutList::Supported, 323};
     d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatQHHours>;
@@ -377,6 +379,7 @@ ContestDescriptor BuildQrpHours()
     d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenFlagged;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.rescoresAllBands = true;
     d.edit.entryCheck = QhCheckEntry;

@@ -352,6 +352,7 @@ ContestDescriptor BuildSprint()
 {
     ContestDescriptor d = Logging(QxContestNumber, "QX");
     d.name = "Dorrimond Sprint";
+    d.about = {"Dorrimond Sprint", AboutList::Supported, 308};
     d.times = "10:00,106m";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
@@ -367,6 +368,7 @@ ContestDescriptor BuildSprint()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputReopens = false;
     d.edit.exchange = EditExchange::SerialAndLetters;
+    d.edit.saver = &QxSaveEdit;
     d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
     d.calendar.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };

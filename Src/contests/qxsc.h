@@ -13,6 +13,7 @@
 // all call these functions.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -149,3 +150,7 @@ std::vector<KeptGrouping> QxFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& SprintDescriptor();
+
+// The saver of the contest's editor form.
+bool QxSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

@@ -638,6 +638,7 @@ ContestDescriptor BuildRemembranceDay()
 {
     ContestDescriptor d = Logging(RdContestNumber, "RD");
     d.name = "Remembrance Day";
+    d.about = {"Australian Remembramce Day", AboutList::Supported, 193};
     d.pageChoosesCategory = true;
     d.times = "03:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
@@ -663,6 +664,7 @@ ContestDescriptor BuildRemembranceDay()
     d.cabrillo.cwAndPhoneOnly = true;
     d.cabrillo.qsoTail = CabrilloQsoTail::Points;
     d.edit.exchange = EditExchange::ReportAndEntry;
+    d.edit.saver = &RdSaveEdit;
     d.edit.errorLine = 2945;
     d.edit.numbers = EditNumberRule::ThreeSentFourRcvd;
     d.edit.lookup = EditLookup::AddName;

@@ -12,6 +12,7 @@
 // path scores it.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -198,3 +199,7 @@ void ScanRdCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& RemembranceDayDescriptor();
+
+// The saver of the contest's editor form.
+bool RdSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

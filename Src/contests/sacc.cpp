@@ -102,6 +102,7 @@ ContestDescriptor BuildScandinavian()
 {
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
     d.name = "Scandinavian Activity";
+    d.about = {"Scandinavian Activity", AboutList::Supported, 523};
     d.categoryOpenWithContacts = true;
     d.times = "12:00, 24h";
     d.edit.lookup = EditLookup::None;

@@ -526,6 +526,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
     d.name = "Polish DX";
+    d.about = {"Polish DX", AboutList::Supported, 508};
     d.pageChoosesCategory = true;
     d.callSignLockedWithContacts = true;
     d.locationRow = LocationRow::PolishStation;
@@ -543,6 +544,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::ProvinceCountry;
     d.edit.exchange = EditExchange::ProvinceExchange;
+    d.edit.saver = &SpSaveEdit;
     d.edit.pickCodeLength = 1;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxPolishProvince;

@@ -19,6 +19,7 @@
 // Province letters are single capitals, compared as they are.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/dxlayer.h"
 
 #include <wx/string.h>
@@ -160,3 +161,7 @@ std::vector<KeptGrouping> SpFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& PolishDxDescriptor();
+
+// The saver of the contest's editor form.
+bool SpSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

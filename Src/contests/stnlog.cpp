@@ -508,6 +508,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
     d.name = "Station Log";
+    d.about = {"Simple Station Log", AboutList::Other, 526};
     d.pageChoosesCategory = true;
     d.calendar.dialogKeepsStoredStart = true;
     d.times = "00:00,  0h";
@@ -522,6 +523,7 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.logWindows.worked = {WorkedBuilder::StationLog, 0};
     d.logWindows.statPanel = StatPanelKind::NoDisplay;
     d.edit.exchange = EditExchange::StartAndEnd;
+    d.edit.saver = &SlSaveEdit;
     d.edit.errorLine = 4198;
     d.edit.reportCheck = EditReportCheck::RsBoth;
     d.configPage = ConfigPage::NoCategory;

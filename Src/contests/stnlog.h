@@ -13,6 +13,7 @@
 // one is a question to the operator, who may store it anyway.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -199,3 +200,7 @@ std::vector<KeptGrouping> SlFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& StationLogDescriptor();
+
+// The saver of the contest's editor form.
+bool SlSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

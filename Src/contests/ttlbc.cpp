@@ -1,6 +1,7 @@
 #include "contests/ttlbc.h"
 
 #include "contests/contest_descriptor.h"
+#include "contests/contest_edit.h"
 #include "contests/contest_presets.h"
 #include "contests/hour_blocks.h"
 #include "contests/minute_refresh_texts.h"
@@ -619,6 +620,7 @@ ContestDescriptor BuildTransTasman()
 {
     ContestDescriptor d = Logging(TtContestNumber, "TT");
     d.name = "Trans Tasman Low Bands";
+    d.about = {"Trans Tasman Low Bands", AboutList::Supported, 263};
     d.times = "08:00,  6h";
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatTTHours>;
@@ -647,6 +649,7 @@ ContestDescriptor BuildTransTasman()
     d.cabrillo.stationBox = CabrilloStationBox::MultiTransmitter;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
     d.edit.exchange = EditExchange::ReportAndSerial;
+    d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.lookup = EditLookup::AddName;
     d.edit.entryCheck = TtCheckEntry;

@@ -733,6 +733,7 @@ ContestDescriptor BuildShires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
     d.name = "VK Shires";
+    d.about = {"VK Shires", AboutList::Supported, 278};
     d.pageChoosesCategory = true;
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
@@ -758,6 +759,7 @@ ContestDescriptor BuildShires()
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.cabrillo.nominatedBlocks = true;
     d.edit.exchange = EditExchange::ShireOrCountry;
+    d.edit.saver = &VsSaveEdit;
     d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;
     d.dbTypeRow = DbTypeRow::TwoTransmitters;

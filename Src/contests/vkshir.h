@@ -25,6 +25,7 @@
 // all call these functions.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -260,3 +261,7 @@ std::vector<KeptGrouping> VsFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& ShiresDescriptor();
+
+// The saver of the contest's editor form.
+bool VsSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

@@ -532,6 +532,7 @@ ContestDescriptor BuildVhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
     d.name = "Spr/Sum/Win VHF-UHF";
+    d.about = {"Sprg/Sumr/Wntr VHF-UHF FD", AboutList::Supported, 243};
     d.calendar.dialogKeepsStoredStart = true;
     d.times = "01:00, 24h";
     d.entryBoxes = VhfBoxes(ModesFive);
@@ -558,6 +559,7 @@ ContestDescriptor BuildVhfFieldDay()
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::LocatorsAndSerial;
+    d.edit.saver = &VuSaveEdit;
     d.edit.numbers = EditNumberRule::ThreeSent;
     d.edit.nameTip = EditNameTip::WorkedLocatorName;
     d.edit.lookup = EditLookup::AddName;

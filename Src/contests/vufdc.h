@@ -14,6 +14,7 @@
 // all call these functions.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
 #include <wx/string.h>
@@ -144,3 +145,7 @@ void ScanVuCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& VhfFieldDayDescriptor();
+
+// The saver of the contest's editor form.
+bool VuSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

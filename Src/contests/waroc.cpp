@@ -573,6 +573,7 @@ ContestDescriptor BuildWaro()
 {
     ContestDescriptor d = Logging(WaContestNumber, "WA");
     d.name = "WARO Ombridge";
+    d.about = {"WARO Ombridge Mem", AboutList::ZealandSupported, 473};
     d.times = "08:00, 26h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
@@ -591,6 +592,7 @@ ContestDescriptor BuildWaro()
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindows.tail = LogWindowTail::MultFlag;
     d.edit.exchange = EditExchange::MemberNameSerial;
+    d.edit.saver = &WaSaveEdit;
     d.configPage = ConfigPage::ZlCategory;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };
     d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("10:00")); };

@@ -21,6 +21,7 @@
 // them with trailing blanks removed.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
@@ -193,3 +194,7 @@ std::vector<KeptGrouping> WaFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& WaroDescriptor();
+
+// The saver of the contest's editor form.
+bool WaSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

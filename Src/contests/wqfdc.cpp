@@ -595,6 +595,7 @@ ContestDescriptor BuildMemorialFieldDay()
 {
     ContestDescriptor d = Logging(WqContestNumber, "WQ");
     d.name = "Felsk Mem FD";
+    d.about = {"Felsk Field Day", AboutList::ZealandSupported, 458};
     d.pageChoosesCategory = true;
     d.times = "02:00, 24h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
@@ -614,6 +615,7 @@ ContestDescriptor BuildMemorialFieldDay()
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindows.tail = LogWindowTail::Mult2;
     d.edit.exchange = EditExchange::BranchExchange;
+    d.edit.saver = &WqSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
     d.edit.pickCodeLength = 3;
     d.configPage = ConfigPage::ZlFieldStation;

@@ -18,6 +18,7 @@
 // compare them with trailing blanks removed.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "contests/hour_blocks.h"
 #include "core/config_record.h"
@@ -184,3 +185,12 @@ std::vector<KeptGrouping> WqFirstGridGroupings();
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& MemorialFieldDayDescriptor();
+
+// The Felsk field day's received exchange as stored: a New Zealand call's
+// "%03d/" and its branch ("%02d" when numeric, else its first two
+// characters); any other call's "%03d".
+wxString WqEditReceived(const wxString& typed, bool zlCall);
+
+// The saver of the contest's editor form.
+bool WqSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

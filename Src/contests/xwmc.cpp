@@ -322,6 +322,7 @@ ContestDescriptor BuildMemorialVhf()
 {
     ContestDescriptor d = Logging(XwContestNumber, "XW");
     d.name = "Brenwick Mem VHF-UHF";
+    d.about = {"Brenwick Memorial VHF-UHF", AboutList::Supported, 228};
     d.times = "00:00,  -1";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
@@ -344,6 +345,7 @@ ContestDescriptor BuildMemorialVhf()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::LocatorsOrDistance;
+    d.edit.saver = &XwSaveEdit;
     d.edit.distance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;
     d.vhfStationSetup = true;

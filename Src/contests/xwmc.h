@@ -9,6 +9,7 @@
 // band, class of mode and UTC day.  The own call never counts.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
 #include <wx/string.h>
@@ -73,3 +74,7 @@ void ScanXwCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& MemorialVhfDescriptor();
+
+// The saver of the contest's editor form.
+bool XwSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

@@ -146,6 +146,7 @@ ContestDescriptor BuildIndonesianDx()
 {
     ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
     d.name = "Indonesian DX";
+    d.about = {"Indonesian DX", AboutList::Supported, 493};
     d.times = "00:00, 24h";
     d.edit.lookup = EditLookup::None;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);

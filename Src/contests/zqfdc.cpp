@@ -598,6 +598,7 @@ ContestDescriptor BuildFieldDay()
 {
     ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
     d.name = "Tarquell Field Day";
+    d.about = {"Tarquell Memorial FD", AboutList::Supported, 213};
     d.times = "01:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.ownOutputDialog = true;
@@ -620,6 +621,7 @@ ContestDescriptor BuildFieldDay()
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.edit.exchange = EditExchange::SerialAndLocation;
+    d.edit.saver = &ZqSaveEdit;
     d.edit.numbers = EditNumberRule::SerialOrPortable;
     d.edit.nameTip = EditNameTip::LocationName;
     d.edit.lookup = EditLookup::AddName;

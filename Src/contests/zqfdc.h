@@ -23,6 +23,7 @@
 // path scores it.
 #pragma once
 
+#include "contests/contest_edit.h"
 #include "contests/contest_frame.h"
 #include "contests/hour_blocks.h"
 #include "core/config_record.h"
@@ -223,3 +224,7 @@ void ScanZqCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& FieldDayDescriptor();
+
+// The saver of the contest's editor form.
+bool ZqSaveEdit(const ContestDescriptor& described, EditForm& form, std::int64_t kHz, EditOutcome& outcome,
+                EditColumns& columns);

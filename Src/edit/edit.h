@@ -5,10 +5,14 @@
 // The window (edit_ui.cpp) reads its controls into an EditForm, calls
 // SaveEditedContact or DeleteEditedContact, writes back what the save
 // corrected, moves the focus to the field the result names and ends with the
-// result's code.  Each contest's saver checks the exchange with the functions
-// of that contest's rules file, so an edited contact is judged as a contact
-// logged live; the scoring columns are left to the re-score pass.
+// result's code.  Each contest's saver, in the contest's module and named by
+// its descriptor (contests/contest_edit.h), checks the exchange with the
+// functions of that contest's rules file, so an edited contact is judged as a
+// contact logged live; the scoring columns are left to the re-score pass.
 #pragma once
+
+#include "contests/contest_edit.h"
+#include "contests/dx_edit.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -18,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-struct DxRules;
-enum class EditDxExchange;
 
 // Results of the editor's modal loop.
 inline constexpr int EditSaved = 5100;
@@ -27,11 +29,6 @@ inline constexpr int EditCancelled = 5101;
 inline constexpr int EditRebuild = 5008;
 inline constexpr int EditDeleted = 5031;
 
-// The stored texts of the edited row, as read.
-struct LoadedQso {
-    wxString zDTime, callSign, rptSent, rptRcvd, name, freq, bDTime, band, mode, nmbSent, nmbRcvd, country,
-        contnt, aLctr, wLctr, edited, txPower;
-};
 
 // The row whose sql_Seq is `seq`; nothing when there is none.  A database
 // error goes to ReportException ("edit").  A wait for another station that
@@ -137,40 +134,12 @@ std::vector<wxString> ZqEditModes(const wxString& category);
 // The Felsk field day's bands and modes of a category.
 std::vector<wxString> WqEditBands(const wxString& category);
 std::vector<wxString> WqEditModes(const wxString& category);
-// The Felsk field day's received exchange as stored: a New Zealand call's
-// "%03d/" and its branch ("%02d" when numeric, else its first two
-// characters); any other call's "%03d".
-wxString WqEditReceived(const wxString& typed, bool zlCall);
-
 // Keys a digits-only field lets through: digits, the editing and cursor keys,
 // Tab and Enter (so the operator can move on).
 bool DigitsOnlyKeyPasses(int keyCode);
 
 // ---------------------------------------------------------------------------
 // Saving.
-
-// The fields of the editor that a save reads.
-enum class EditField {
-    None, Date, Time, StartDate, StartTime, Freq, Call, RptSent, RptRcvd, NmbSent, NmbRcvd, Name, Mode, ActvLctr
-};
-
-struct EditForm {
-    int contest = 0;
-    wxString seq;  // sql_Seq of the edited contact
-    LoadedQso loaded;
-    wxString date, time;                // contest 27: `time` is the end time
-    wxString startDate, startTime;      // contest 27
-    wxString freq, band, mode;          // band and mode: the selected labels
-    wxString call, rptSent, rptRcvd;
-    wxString nmbSent, nmbRcvd, name;
-    bool nmbSentEditable = false;       // the layout made a sent-number field
-    wxString sentShown;                 // VK Shires: the sent shire or zone shown
-    wxString countryShown;              // the country display's text, right-trimmed
-    wxString category;                  // given to the editor
-    wxString activated;                 // the activated-locator choice (locator contests)
-    wxString txPower;                   // Portable Operations Challenge
-    bool recalc = false;                // "Save && Recalc"
-};
 
 // Re-scores one contest for a band selection ("All" or a label).
 using EditRescorer = std::function<void(int contest, const wxString& band)>;
@@ -180,13 +149,6 @@ struct EditHooks {
     std::function<void()> busyEnd;
 };
 
-struct EditOutcome {
-    bool done = false;   // saved or deleted: end the dialog with `result`
-    int result = 0;
-    EditField focus = EditField::None;  // after a refused save
-    bool countQso = false;              // raise QuonFrame::qsoCounter
-    std::vector<wxString> rescored;     // band selections re-scored, in order
-};
 
 // The save: the common checks, the contest's checks (messages through the
 // Asker, captioned "Save Verification."), the UPDATE by key, the re-score of
@@ -214,27 +176,3 @@ wxString SpacedSerial(const wxString& stored);
 // contact's mode.
 bool WorkedInBothModes();
 
-// The DX contests' rules the editor checks a contact with.
-const DxRules& DxEditRules(int contest);
-// The DX contests: the sent exchange shown read-only (CQ WW: two blanks and
-// the zone's two digits spaced; the serial as the information line shows
-// it; JIDX the own CQ zone, IARU HF the own ITU zone or abbreviation), and
-// the call the country display looks up (CQ WPX and YB DX: a call ending in
-// "/", "/MM" or "/AE" without that ending).
-wxString DxEditSentText(int contest, const wxString& storedSent);
-wxString DxEditLookupCall(int contest, const wxString& storedCall);
-// The DX form's exchange labels and tips, its received field, the zone its
-// country display shows (1 CQ, 2 ITU) and the message of a received
-// exchange that does not read, for a station of the host country (`host`)
-// or a W/VE station (`wve`).
-struct DxEditTexts {
-    const char* sentLabel = nullptr;
-    const char* rcvdLabel = nullptr;
-    const char* sentTip = nullptr;  // null: the common tip stays
-    const char* rcvdTip = nullptr;
-    bool rcvdDigitsOnly = true;
-    int rcvdWidth = 65;
-    int zone = 0;
-    const char* invalidRcvd = nullptr;
-};
-DxEditTexts DxEditTextsOf(EditDxExchange exchange, bool host, bool wve);

@@ -482,7 +482,6 @@ void EditDialog::LayoutME()
 
 void EditDialog::LayoutDX(const ContestDescriptor& described)
 {
-    const int contest = Contest();
     const EditDxExchange exchange = described.edit.dxExchange;
     const bool host = Config().cf_HostStn != 0;
     const bool wve = Config().cf_ArrlSide != 0;
@@ -498,10 +497,10 @@ void EditDialog::LayoutDX(const ContestDescriptor& described)
     MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
     if (form.sentTip)
         rptSentField->SetToolTip(T(form.sentTip));
-    MakeSentText(DxEditSentText(contest, loaded.nmbSent));
+    MakeSentText(DxEditSentText(described, loaded.nmbSent));
     MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
     MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), form.zone,
-                       DxEditLookupCall(contest, loaded.callSign));
+                       DxEditLookupCall(described, loaded.callSign));
     // A DX station picks the state or province.
     if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
         const std::vector<wxString> items = Labels(StateProvList, 64);

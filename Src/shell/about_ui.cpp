@@ -1,5 +1,6 @@
 #include "shell/about_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/browser_launcher.h"
 #include "core/dialog_end_ui.h"
 #include "core/fonts_ui.h"
@@ -92,27 +93,14 @@ void AboutDialog::DoAbout()
     Link(panel, wxT(" ") + T(texts::MakerWeb), T(texts::MakerWeb), 320, 290, text11);
 
     Label(panel, wxT("Supported Contests:"), 30, 170, Font11ArialBold);
-    static const struct {
-        const char* name;
-        int y;
-    } contests[] = {
-        {"Australian Remembramce Day", 193}, {"Tarquell Memorial FD", 213}, {"Brenwick Memorial VHF-UHF", 228},
-        {"Sprg/Sumr/Wntr VHF-UHF FD", 243},  {"Trans Tasman Low Bands", 263}, {"VK Shires", 278},
-        {"ALARA", 293},                      {"Dorrimond Sprint", 308},     {"QRP Hours", 323},
-        {"Oceania DX", 348},                 {"CQ World Wide DX", 363},     {"CQ World Wide WPX", 378},
-        {"ARRL International DX", 393},      {"ARRL 10-Meter", 408},        {"All Asia DX", 423},
-        {"IARU  HF", 438},                   {"Portable Operations Challenge", 458},
-        {"Japan International DX", 478},     {"Indonesian DX", 493},        {"Polish DX", 508},
-        {"Scandinavian Activity", 523},
-    };
-    for (const auto& c : contests)
-        Label(panel, T(c.name), 50, c.y, &dialogFont);
     Label(panel, wxT("ZL Supported Contests:"), 220, 420, Font11ArialBold);
-    Label(panel, wxT("NZART Memorial"), 240, 443, &dialogFont);
-    Label(panel, wxT("Felsk Field Day"), 240, 458, &dialogFont);
-    Label(panel, wxT("WARO Ombridge Mem"), 240, 473, &dialogFont);
     Label(panel, wxT("Other:"), 220, 503, Font11ArialBold);
-    Label(panel, wxT("Simple Station Log"), 240, 526, &dialogFont);
+    // Each contest's line, as its descriptor gives it.
+    for (int contest = 0; contest < ContestCount; ++contest) {
+        const AboutLine& line = DescriptorOf(contest).about;
+        if (line.list != AboutList::None)
+            Label(panel, T(line.text), line.list == AboutList::Supported ? 50 : 240, line.y, &dialogFont);
+    }
 
     okButton = new wxButton(panel, IdAboutOk, wxT("OK"), wxPoint(260, 350), wxSize(80, 30));
     okButton->SetFont(*Font12Bold);

@@ -268,6 +268,31 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
 // Each of the editor's form facts is read by one form: set for a contest
 // with another form it does nothing, and a form without it would show
 // another contest's exchange or call no check at all.
+// What a contest with rules of its own fills beside its table line, each
+// checked here so that a contest added without it fails: the saver of its
+// editor form (and the form whose fields the saver reads) and its line in the
+// About box, at a place of its own.  A number without rules has neither.
+TEST(ContestTable, EveryContestWithRulesNamesItsEditorSaverAndAboutLine)
+{
+    std::set<std::pair<AboutList, int>> places;
+    std::set<std::string> texts;
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        SCOPED_TRACE(testing::Message() << "contest " << contest);
+        const ContestDescriptor& d = DescriptorOf(contest);
+        EXPECT_EQ(d.edit.saver != nullptr, d.hasGrid);
+        EXPECT_EQ(d.edit.saver != nullptr, d.edit.exchange != EditExchange::None);
+        EXPECT_EQ(d.about.list != AboutList::None, d.hasGrid);
+        if (d.about.list == AboutList::None)
+            continue;
+        EXPECT_GT(std::strlen(d.about.text), 0u);
+        EXPECT_TRUE(texts.insert(d.about.text).second) << d.about.text;
+        // The lists stand between the box's top texts and its bottom.
+        EXPECT_GE(d.about.y, 190);
+        EXPECT_LE(d.about.y, 540);
+        EXPECT_TRUE(places.insert({d.about.list, d.about.y}).second) << d.about.text;
+    }
+}
+
 TEST(ContestTable, EditorFormFactsServeTheFormThatReadsThem)
 {
     for (int contest = -1; contest <= ContestCount; ++contest) {

@@ -222,12 +222,12 @@ TEST(EditFields, SentNumberShownAsSpacedDigits)
 // without its ending.
 TEST(EditFields, DxContestsSentTextAndLookupCall)
 {
-    EXPECT_EQ(DxEditSentText(WwContestNumber, wxT("3")), wxT("  0 3"));
-    EXPECT_EQ(DxEditSentText(WwContestNumber, wxT("14")), wxT("  1 4"));
-    EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("42")), wxT("0 4 2"));
-    EXPECT_EQ(DxEditSentText(WpContestNumber, wxT("1234")), wxT("1234"));
-    EXPECT_EQ(DxEditSentText(AaContestNumber, wxT("7")), wxT("  0 7"));
-    EXPECT_EQ(DxEditSentText(SaContestNumber, wxT("42")), wxT("0 4 2"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(WwContestNumber), wxT("3")), wxT("  0 3"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(WwContestNumber), wxT("14")), wxT("  1 4"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(WpContestNumber), wxT("42")), wxT("0 4 2"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(WpContestNumber), wxT("1234")), wxT("1234"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(AaContestNumber), wxT("7")), wxT("  0 7"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(SaContestNumber), wxT("42")), wxT("0 4 2"));
     struct Case {
         int contest;
         const char* call;
@@ -239,7 +239,7 @@ TEST(EditFields, DxContestsSentTextAndLookupCall)
         {WwContestNumber, "G3ABC/MM", "G3ABC/MM"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DxEditLookupCall(c.contest, wxString::FromUTF8(c.call)), wxString::FromUTF8(c.looked)) << c.call;
+        EXPECT_EQ(DxEditLookupCall(DescriptorOf(c.contest), wxString::FromUTF8(c.call)), wxString::FromUTF8(c.looked)) << c.call;
 }
 
 // Each DX contest's form names its received exchange in the label and the

@@ -381,11 +381,11 @@ TEST_F(EditSaveTest, JidxChecksTheNumberByTheSideOfTheStation)
     Config().cf_HostStn = 0;
     Config().cf_CqZone = 25;
     SetField(Config().cf_ItuZone, wxT(" DARC "));
-    EXPECT_EQ(DxEditSentText(JaContestNumber, W("014")), W("25"));
-    EXPECT_EQ(DxEditSentText(IaContestNumber, W("014")), W("DARC"));
-    EXPECT_EQ(DxEditSentText(OdContestNumber, W("42")), W("0 4 2"));
-    EXPECT_EQ(DxEditLookupCall(YbContestNumber, W("JA1ABC/MM")), W("JA1ABC"));
-    EXPECT_EQ(DxEditLookupCall(OdContestNumber, W("JA1ABC/MM")), W("JA1ABC/MM"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(JaContestNumber), W("014")), W("25"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(IaContestNumber), W("014")), W("DARC"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(OdContestNumber), W("42")), W("0 4 2"));
+    EXPECT_EQ(DxEditLookupCall(DescriptorOf(YbContestNumber), W("JA1ABC/MM")), W("JA1ABC"));
+    EXPECT_EQ(DxEditLookupCall(DescriptorOf(OdContestNumber), W("JA1ABC/MM")), W("JA1ABC/MM"));
 }
 
 // ARRL International DX checks the report and number fields together by the
@@ -437,9 +437,9 @@ TEST_F(EditSaveTest, ArrlDxChecksTheExchangeByTheWorkedCountry)
         }
     }
     Config().cf_ArrlSide = 0;
-    EXPECT_EQ(DxEditSentText(ArContestNumber, W("100")), W("100"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(ArContestNumber), W("100")), W("100"));
     Config().cf_ArrlSide = 1;
-    EXPECT_EQ(DxEditSentText(ArContestNumber, W("100")), W("MA"));
+    EXPECT_EQ(DxEditSentText(DescriptorOf(ArContestNumber), W("100")), W("MA"));
     Config().cf_ArrlSide = 0;
 }
 
