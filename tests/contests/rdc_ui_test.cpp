@@ -263,7 +263,7 @@ TEST_F(RdWindowTest, SummaryHeaderMovesWithTheColumnsOfALargeLog)
     counts.total[2] = counts.fm[2] = 83900;
     static const SummaryBoxPlace place{texts::RdSummaryTitle, texts::RdSummaryHeader, 20, 40, wxSize(200, 200)};
     const TextWidth fixedFace = [](const wxString& s) { return 5 * static_cast<int>(s.length()); };
-    ShowSummaryBox(*frame, 60, place, RdSummary(counts, wxT(" 40 m "), fixedFace).lines, -1);
+    ShowSummaryBox(frame->Roles(), 60, place, RdSummary(counts, wxT(" 40 m "), fixedFace).lines, -1);
     ASSERT_NE(frame->summaryHeader, nullptr);
     // The header widened as the lines' columns did (the core's table test
     // checks where each count stands under it).
@@ -276,6 +276,6 @@ TEST_F(RdWindowTest, SummaryHeaderMovesWithTheColumnsOfALargeLog)
     ScreenshotIfAsked(*frame, "rd_summary_large_log");
 
     // A small log again: the header as it always was.
-    ShowSummaryBox(*frame, 60, place, RdSummary(RdCounts{}, wxT(" 40 m "), fixedFace).lines, -1);
+    ShowSummaryBox(frame->Roles(), 60, place, RdSummary(RdCounts{}, wxT(" 40 m "), fixedFace).lines, -1);
     EXPECT_EQ(frame->summaryHeader->GetLabel(), W(texts::RdSummaryHeader));
 }
