@@ -169,17 +169,12 @@ TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFr
     ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
-    const std::string contest = dir.file("contest");
-    const std::string work = dir.file("station");
-    fs::create_directories(work);
-    MakeStationFolder(contest);
     // The log windows where the dialogs' buttons come: the Statistics window
     // over View Log's Close, the Worked List over the configuration's middle.
-    WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest +
-                                       "\n[Frame]\nstatDispl=Yes\nwrkdDispl=Yes\nvlogDispl=Yes\n"
-                                       "[Stat]\nwindow=X 500 Y 400 W 600 H 400\n"
-                                       "[Wrkd]\nwindow=X 250 Y 150 W 379 H 379\n"
-                                       "[VLog]\nwindow=X 120 Y 60 W 600 H 300\n");
+    const std::string work = MakeStationWorkFolder(dir, "[Frame]\nstatDispl=Yes\nwrkdDispl=Yes\nvlogDispl=Yes\n"
+                                                        "[Stat]\nwindow=X 500 Y 400 W 600 H 400\n"
+                                                        "[Wrkd]\nwindow=X 250 Y 150 W 379 H 379\n"
+                                                        "[VLog]\nwindow=X 120 Y 60 W 600 H 300\n");
 
     std::unique_ptr<ChildProcess> windowManager;
     ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";

@@ -59,11 +59,7 @@ TEST(EntryTipsProgram, NoTipComesUpOverTheClockAfterF1)
 {
     ASSERT_TRUE(DesktopToolsPresent()) << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
-    const std::string contest = dir.file("contest");
-    const std::string work = dir.file("station");
-    fs::create_directories(work);
-    MakeStationFolder(contest);
-    WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n");
+    const std::string work = MakeStationWorkFolder(dir);
 
     std::unique_ptr<ChildProcess> windowManager;
     ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";

@@ -56,11 +56,7 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
     ASSERT_TRUE(DesktopToolsPresent())
         << "xdotool and openbox are needed (tools/install-deps.sh installs them)";
     TempWorkDir dir;
-    const std::string contest = dir.file("contest");
-    const std::string work = dir.file("station");
-    fs::create_directories(work);
-    MakeStationFolder(contest);
-    WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n");
+    const std::string work = MakeStationWorkFolder(dir);
 
     std::unique_ptr<ChildProcess> windowManager;
     ASSERT_TRUE(StartWindowManager(windowManager, dir.path())) << "the window manager did not start";
@@ -97,7 +93,7 @@ TEST(TypingProgram, EveryKeyArrivesWholeAtAPersonsPace)
     EXPECT_EQ(end.errors.find("ClientToScreen"), std::string::npos) << end.errors;
 
     wxSQLite3Database db;
-    db.Open(wxString::FromUTF8(contest + "/QuonLog.db3"));
+    db.Open(wxString::FromUTF8(dir.file("contest") + "/QuonLog.db3"));
     wxSQLite3ResultSet rs = db.ExecuteQuery(
         "SELECT sql_callSign, sql_rptSent, sql_rptRcvd, sql_nmbRcvd, sql_Name FROM contLog ORDER BY sql_Seq;");
     std::size_t n = 0;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,6 +28,18 @@ inline void MakeStationFolder(const std::string& folder)
     SetField(record.cf_CurMode, wxT("SSB"));
     SetField(record.cf_Band, wxT(" 40 m "));
     MakeContestFolder(folder, record, "Locl");
+}
+
+// A station's work folder in `dir` whose settings point at a Remembrance Day
+// log in a folder beside it; `settings` is more of the settings file.
+inline std::string MakeStationWorkFolder(const TempWorkDir& dir, const std::string& settings = "")
+{
+    const std::string contest = dir.file("contest");
+    const std::string work = dir.file("station");
+    std::filesystem::create_directories(work);
+    MakeStationFolder(contest);
+    WriteFile(work + "/Quon4.ini", "[Config]\ncfPath=" + contest + "\n" + settings);
+    return work;
 }
 
 // Whether the tools that type like an operator and manage the windows are here.
