@@ -470,7 +470,8 @@ std::optional<AsideStamp> CountedAsideFrom;
 
 // Notes in the stamp of `grouping`, whose groups are those of the log as
 // `db` reads it (no write of the connection's own under way), the highest
-// row and the last change of the log's table of changes.
+// row and the last change of the log's table of changes; nothing when
+// another connection has committed since the stamp's data_version.
 void NoteRowsCounted(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
     InSavepoint(db, "quon_kept_rows", [&]() {
@@ -479,7 +480,7 @@ void NoteRowsCounted(wxSQLite3Database& db, const KeptGrouping& grouping)
             return;
         wxSQLite3Statement st = db.PrepareStatement(
             "UPDATE temp.quon_kept_stamp SET top = (SELECT ifnull(max(sql_rowId), 0) FROM main.contLog), change = ? "
-            "WHERE name = ?;");
+            "WHERE name = ? AND data_version = (SELECT data_version FROM pragma_data_version);");
         st.Bind(1, wxLongLong(*change));
         st.Bind(2, wxString::FromUTF8(grouping.name));
         st.ExecuteUpdate();
