@@ -163,46 +163,35 @@ std::vector<StatRow> StatRowsOf(const LogSnapshot& log)
 
 }  // namespace
 
-KeptLogUpdate ReadKeptLogUpdate(wxSQLite3Database& db, const std::vector<const char*>& columns, const KeptLog& kept)
+void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept)
 {
-    KeptLogUpdate update;
+    // Everything is read before anything kept changes: a read that fails
+    // or gives way leaves `kept` as it was.
     const std::optional<std::int64_t> last = LastLogChange(db);
     const bool follows = last && kept.lastChange >= 0 && *last >= kept.lastChange &&
                          Covers(kept.log.columns, columns) && ChangesKeptSince(db, kept.lastChange);
     if (!follows) {
         // The columns kept so far stay kept: the window that asked for them
         // reads only what changed the next time.
-        update.whole = true;
-        update.columns = ColumnUnion(kept.log.columns, columns);
-        update.rows = std::make_shared<TextRows>(ReadLogColumnsWhere(db, Named(update.columns), std::string(), update.rowIds));
-    } else if (*last != kept.lastChange) {
-        update.rows = std::make_shared<TextRows>();
-        update.changed = ReadChangedRows(db, Named(kept.log.columns), kept.lastChange, *update.rows, update.rowIds);
-    }
-    update.lastChange = last ? *last : -1;
-    return update;
-}
-
-void ApplyKeptLogUpdate(KeptLogUpdate update, KeptLog& kept)
-{
-    if (update.whole) {
-        kept.log.columns = std::move(update.columns);
-        kept.log.rows = std::move(update.rows);
-        kept.rowIds = std::move(update.rowIds);
+        std::vector<std::string> names = ColumnUnion(kept.log.columns, columns);
+        std::vector<std::int64_t> ids;
+        auto rows = std::make_shared<TextRows>(ReadLogColumnsWhere(db, Named(names), std::string(), ids));
+        kept.log.columns = std::move(names);
+        kept.log.rows = std::move(rows);
+        kept.rowIds = std::move(ids);
         kept.lastReadWhole = true;
         kept.lastRowsRead = kept.rowIds.size();
     } else {
-        if (!update.changed.empty())
-            MergeChangedRows(kept, update.changed, *update.rows, update.rowIds);
+        TextRows fresh;
+        std::vector<std::int64_t> freshIds, changed;
+        if (*last != kept.lastChange)
+            changed = ReadChangedRows(db, Named(kept.log.columns), kept.lastChange, fresh, freshIds);
+        if (!changed.empty())
+            MergeChangedRows(kept, changed, fresh, freshIds);
         kept.lastReadWhole = false;
-        kept.lastRowsRead = update.rowIds.size();
+        kept.lastRowsRead = freshIds.size();
     }
-    kept.lastChange = update.lastChange;
-}
-
-void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept)
-{
-    ApplyKeptLogUpdate(ReadKeptLogUpdate(db, columns, kept), kept);
+    kept.lastChange = last ? *last : -1;
 }
 
 LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
@@ -227,15 +216,15 @@ LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFil
 
     wxSQLite3Database db;
     OpenLogAside(db, path, file);
-    // One read of the log (a throw leaves it to the connection's close); the
-    // rows read go into the kept ones after it, while other stations write.
-    std::optional<KeptLogUpdate> update;
+    // One read of the log (a throw leaves it to the connection's close).
     {
         const ReadGivingWay givingWay(db);
         try {
             db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
             if (db.TableExists(wxT("contLog")))
-                update = ReadKeptLogUpdate(db, KeptLogColumns(request), kept);
+                UpdateKeptLog(db, KeptLogColumns(request), kept);
+            else
+                kept = KeptLog{};
             db.Commit();
         } catch (wxSQLite3Exception&) {
             if (!givingWay.Stopped())
@@ -246,10 +235,6 @@ LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFil
         }
     }
     db.Close();
-    if (update)
-        ApplyKeptLogUpdate(std::move(*update), kept);
-    else
-        kept = KeptLog{};
     StatBins bins;
     LogRefreshModels models = BuildLogRefreshModels(request, kept.log, [&] {
         if (request.stat)

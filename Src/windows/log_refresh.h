@@ -72,30 +72,10 @@ struct KeptLog {
 // statistics rows.
 std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request);
 
-// What a read of the log brings to a KeptLog: the rows changed since it was
-// kept (added, changed, deleted), or the whole log when nothing is kept,
-// `columns` are not all kept, the log keeps no table of changes or the
-// changes since were dropped from it.
-struct KeptLogUpdate {
-    bool whole = false;
-    std::vector<std::string> columns;  // whole: the columns read
-    // Whole: every row; else the changed rows the log still holds.
-    std::shared_ptr<TextRows> rows;
-    std::vector<std::int64_t> rowIds;   // of rows, ascending
-    std::vector<std::int64_t> changed;  // not whole: the ids of every changed row, ascending
-    std::int64_t lastChange = -1;
-};
-
-// Reads what `kept` lacks of the log of `db` (in the read under way) and
-// changes nothing kept: the read holds the log only as long as the changed
-// rows take.  Throws wxSQLite3Exception.
-KeptLogUpdate ReadKeptLogUpdate(wxSQLite3Database& db, const std::vector<const char*>& columns, const KeptLog& kept);
-
-// Puts an update read of `kept` into it: once the read is over, as the
-// merge goes through every kept row.
-void ApplyKeptLogUpdate(KeptLogUpdate update, KeptLog& kept);
-
-// Both in one: brings `kept` up to the log of `db`.  Throws
+// Brings `kept` up to the log of `db` (in the read under way): the rows
+// changed since it was kept (added, changed, deleted), or the whole log when
+// nothing is kept, `columns` are not all kept, the log keeps no table of
+// changes or the changes since were dropped from it.  Throws
 // wxSQLite3Exception, leaving `kept` as it was.
 void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept);
 

@@ -178,45 +178,6 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
     EXPECT_EQ(kept.lastRowsRead, 0u);
 }
 
-// The read takes only the changed rows and changes nothing kept; their
-// merge into the kept rows comes after the read has let go of the log, and
-// a station that writes meanwhile is caught up with at the next read.
-TEST_F(LogRefreshRead, TheChangedRowsAreMergedAfterTheReadHasLetGoOfTheLog)
-{
-    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
-    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
-    const std::vector<const char*> columns = KeptLogColumns(EveryWindow());
-    KeptLog kept;
-    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), EveryWindow(), kept);
-    const std::int64_t lastChange = kept.lastChange;
-
-    Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
-    KeptLogUpdate update;
-    {
-        wxSQLite3Database reader;
-        reader.Open(ContestDbPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
-        reader.Begin(WXSQLITE_TRANSACTION_DEFERRED);
-        update = ReadKeptLogUpdate(reader, columns, kept);
-        reader.Commit();
-        reader.Close();
-    }
-    EXPECT_FALSE(update.whole);
-    EXPECT_EQ(update.rowIds.size(), 1u);
-    EXPECT_EQ(kept.rowIds.size(), 2u);
-    EXPECT_EQ(kept.lastChange, lastChange);
-
-    Add("2024-08-17 10:05:00", "JA1XYZ", " 20 m ", " ", "3");
-    ApplyKeptLogUpdate(std::move(update), kept);
-    EXPECT_EQ(kept.rowIds.size(), 3u);
-    EXPECT_EQ(kept.lastRowsRead, 1u);
-
-    const LogRefreshModels next = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), EveryWindow(), kept);
-    EXPECT_FALSE(kept.lastReadWhole);
-    EXPECT_EQ(kept.lastRowsRead, 1u);
-    ExpectSameModels(next, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), EveryWindow()));
-    EXPECT_EQ(next.vlog.RowCount(), 4u);
-}
-
 TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
 {
     Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
