@@ -144,6 +144,26 @@ void CreateLogChangeTracking(wxSQLite3Database& db)
                          .c_str());
 }
 
+std::optional<std::int64_t> LastLogChange(wxSQLite3Database& db)
+{
+    wxSQLite3Statement st = db.PrepareStatement(
+        "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = ?) OR (type = 'trigger' AND name IN "
+        "(?, ?, ?));");
+    st.Bind(1, wxString::FromUTF8(LogChangesTable));
+    for (int i = 0; i < 3; ++i)
+        st.Bind(i + 2, wxString::FromUTF8(LogChangesTriggers[i]));
+    if (st.ExecuteScalar() != 4)
+        return std::nullopt;
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT ifnull(max(change), 0) FROM contLogChanges;");
+    return rs.NextRow() ? rs.GetInt64(0).GetValue() : 0;
+}
+
+bool ChangesKeptSince(wxSQLite3Database& db, std::int64_t change)
+{
+    wxSQLite3ResultSet rs = db.ExecuteQuery("SELECT ifnull(min(change), 0) FROM contLogChanges;");
+    return rs.NextRow() && rs.GetInt64(0).GetValue() <= change + 1;
+}
+
 wxSQLite3Database* OpenContestTable()
 {
     wxSQLite3Database* db = nullptr;

@@ -4,6 +4,9 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+#include <optional>
+
 class wxSQLite3Database;
 struct ContestConfig;
 
@@ -31,6 +34,11 @@ inline constexpr const char* LogChangesTriggers[] = {"contLogChanges_insert", "c
                                                      "contLogChanges_delete"};
 inline constexpr int KeptLogChanges = 10000;
 void CreateLogChangeTracking(wxSQLite3Database& db);
+// The change number the log's table of changes reached, when the log keeps
+// one and its triggers follow every write.
+std::optional<std::int64_t> LastLogChange(wxSQLite3Database& db);
+// Whether every change after `change` is still in the table of changes.
+bool ChangesKeptSince(wxSQLite3Database& db, std::int64_t change);
 
 // The creation statements as stored in the schema.
 wxString ContestTableSql();

@@ -1,5 +1,6 @@
 #include "core/log_totals.h"
 
+#include "core/contest_schema.h"
 #include "core/dbmngr.h"
 
 #include <wx/wxsqlite3.h>
@@ -20,6 +21,12 @@
 // apart), the keys, the sums and the number of rows; three triggers that add
 // a new row and take an old one out; and a row of quon_kept_stamp telling
 // the log it was counted from.  The log totals are one such grouping.
+//
+// The stamp also tells, when known, the highest sql_rowId counted and the
+// number the log's table of changes had reached then (none after a write of
+// the connection's own, until a read finds the groups current again): when
+// other connections have since only added rows after that one, the groups
+// take those rows alone instead of a count of the whole log.
 
 namespace {
 
@@ -35,7 +42,7 @@ const KeptGrouping LogTotalsGrouping{
 
 const char* const KeptStampTableSql =
     "CREATE TEMP TABLE IF NOT EXISTS quon_kept_stamp (name TEXT PRIMARY KEY NOT NULL, data_version INTEGER, "
-    "generation INTEGER, remake TEXT NOT NULL) WITHOUT ROWID;";
+    "generation INTEGER, remake TEXT NOT NULL, top INTEGER, change INTEGER) WITHOUT ROWID;";
 
 const char* const KeptPresentSql =
     "SELECT (SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'contLog' COLLATE NOCASE), "
@@ -112,13 +119,13 @@ std::string ColumnsThen(const KeptGrouping& grouping)
 
 // The SELECT of the groups of `grouping` as its kept table holds them: the
 // group key, the keys, the sums and the count.
-std::string GroupsSelectSql(const KeptGrouping& grouping)
+std::string GroupsSelectSql(const KeptGrouping& grouping, const std::string& from = "main.contLog")
 {
     std::string sums;
     for (std::size_t i = 0; i < grouping.sums.size(); ++i)
         sums += "sum(s" + std::to_string(i) + "), ";
     return "SELECT " + GroupKey(grouping) + ", " + KeyColumns(grouping) + (grouping.keys.empty() ? "" : ", ") + sums +
-           "count(*) FROM (" + RowsOf(grouping, "main.contLog") + ") GROUP BY 1";
+           "count(*) FROM (" + RowsOf(grouping, from) + ") GROUP BY 1";
 }
 
 // Runs the statements of `sql` in turn.
@@ -461,6 +468,88 @@ thread_local std::optional<AsideStamp> AskedFrom;
 // The log the count made aside (or under way) began from.
 std::optional<AsideStamp> CountedAsideFrom;
 
+// Notes in the stamp of `grouping`, whose groups are those of the log as
+// `db` reads it (no write of the connection's own under way), the highest
+// row and the last change of the log's table of changes; nothing when
+// another connection has committed since the stamp's data_version.
+void NoteRowsCounted(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    InSavepoint(db, "quon_kept_rows", [&]() {
+        const std::optional<std::int64_t> change = LastLogChange(db);
+        if (!change)
+            return;
+        wxSQLite3Statement st = db.PrepareStatement(
+            "UPDATE temp.quon_kept_stamp SET top = (SELECT ifnull(max(sql_rowId), 0) FROM main.contLog), change = ? "
+            "WHERE name = ? AND data_version = (SELECT data_version FROM pragma_data_version);");
+        st.Bind(1, wxLongLong(*change));
+        st.Bind(2, wxString::FromUTF8(grouping.name));
+        st.ExecuteUpdate();
+        st.Finalize();
+    });
+}
+
+// Whether the groups `db` kept of `grouping`, current when counted but left
+// behind by other connections' commits, were brought up to date from the
+// rows added since alone: the log's table of changes holds every change
+// since the count, and each is of a row after the highest counted (an edit
+// or a delete of a row counted, a write of the connection's own, a stale
+// mark, changes dropped from the table: the whole log is counted instead).
+// Reads the changes and the added rows only, in one snapshot of the log.
+bool AddRowsAddedSince(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    if (OwnWritePending(db))
+        return false;
+    bool added = false;
+    InSavepoint(db, "quon_kept_added", [&]() {
+        std::int64_t top = 0;
+        std::int64_t counted = 0;
+        {
+            wxSQLite3Statement st = db.PrepareStatement(
+                "SELECT top, change FROM temp.quon_kept_stamp WHERE name = ? AND generation = ? AND top IS NOT NULL "
+                "AND change IS NOT NULL;");
+            st.Bind(1, wxString::FromUTF8(grouping.name));
+            st.Bind(2, wxLongLong(StaleGeneration.load()));
+            wxSQLite3ResultSet rows = st.ExecuteQuery();
+            if (!rows.NextRow())
+                return;
+            top = rows.GetInt64(0).GetValue();
+            counted = rows.GetInt64(1).GetValue();
+        }
+        const std::optional<std::int64_t> last = LastLogChange(db);
+        if (!last || *last < counted || !ChangesKeptSince(db, counted))
+            return;
+        {
+            wxSQLite3Statement st =
+                db.PrepareStatement("SELECT count(*) FROM main.contLogChanges WHERE change > ? AND rowId <= ?;");
+            st.Bind(1, wxLongLong(counted));
+            st.Bind(2, wxLongLong(top));
+            if (st.ExecuteScalar() != 0)
+                return;
+        }
+        std::string sums;
+        for (std::size_t i = 0; i < grouping.sums.size(); ++i) {
+            const std::string s = "s" + std::to_string(i);
+            sums += s + " = " + s + " + excluded." + s + ", ";
+        }
+        wxSQLite3Statement add = db.PrepareStatement(wxString::FromUTF8(
+            "INSERT INTO temp." + KeptTable(grouping) + " (gk, " + ColumnsThen(grouping) + "n) SELECT * FROM (" +
+            GroupsSelectSql(grouping, "(SELECT * FROM main.contLog WHERE sql_rowId > ?)") +
+            ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET " + sums + "n = n + excluded.n;"));
+        add.Bind(1, wxLongLong(top));
+        add.ExecuteUpdate();
+        add.Finalize();
+        wxSQLite3Statement stamp = db.PrepareStatement(
+            "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version) "
+            "WHERE name = ?;");
+        stamp.Bind(1, wxString::FromUTF8(grouping.name));
+        stamp.ExecuteUpdate();
+        stamp.Finalize();
+        NoteRowsCounted(db, grouping);
+        added = true;
+    });
+    return added;
+}
+
 // Counts the grouping afresh (or takes its count made ahead) and sets up the
 // triggers that follow it, in one snapshot of the log.
 void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
@@ -476,12 +565,16 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
         db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
         // What makes the grouping again on an empty table (CountLogTotalsAgain).
         const std::vector<std::string> columns = LogColumnNames(db);
+        // A write of the connection's own leaves the rows counted unknown.
+        const std::string unknown =
+            " UPDATE quon_kept_stamp SET top = NULL WHERE name = '" + std::string(grouping.name) + "';";
         const std::string triggers =
             "CREATE TEMP TRIGGER " + table + "_insert AFTER INSERT ON main.contLog BEGIN " +
-            TriggerStep(grouping, columns, "NEW", "+") + " END; CREATE TEMP TRIGGER " + table +
-            "_delete AFTER DELETE ON main.contLog BEGIN " + TriggerStep(grouping, columns, "OLD", "-") +
+            TriggerStep(grouping, columns, "NEW", "+") + unknown + " END; CREATE TEMP TRIGGER " + table +
+            "_delete AFTER DELETE ON main.contLog BEGIN " + TriggerStep(grouping, columns, "OLD", "-") + unknown +
             " END; CREATE TEMP TRIGGER " + table + "_update AFTER UPDATE ON main.contLog BEGIN " +
-            TriggerStep(grouping, columns, "OLD", "-") + " " + TriggerStep(grouping, columns, "NEW", "+") + " END;";
+            TriggerStep(grouping, columns, "OLD", "-") + " " + TriggerStep(grouping, columns, "NEW", "+") + unknown +
+            " END;";
         const std::string count =
             "INSERT INTO temp." + table + " (gk, " + ColumnsThen(grouping) + "n) " + GroupsSelectSql(grouping) + ";";
         RunScript(db, triggers);
@@ -492,12 +585,15 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
         else
             RunScript(db, count);
         wxSQLite3Statement stamp = db.PrepareStatement(
-            "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), ?, ?;");
+            "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), ?, ?, "
+            "NULL, NULL;");
         stamp.Bind(1, wxString::FromUTF8(grouping.name));
         stamp.Bind(2, wxLongLong(generation));
         stamp.Bind(3, wxString::FromUTF8(triggers + " " + count));
         stamp.ExecuteUpdate();
         stamp.Finalize();
+        if (noOwnWrite)
+            NoteRowsCounted(db, grouping);
     });
 }
 
@@ -521,11 +617,12 @@ bool TakeCountedAside(wxSQLite3Database& db, const KeptGrouping& grouping)
         InsertGroups(db, grouping, counted);
         wxSQLite3Statement stamp = db.PrepareStatement(
             "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version), "
-            "generation = ? WHERE name = ?;");
+            "generation = ?, top = NULL WHERE name = ?;");
         stamp.Bind(1, wxLongLong(generation));
         stamp.Bind(2, wxString::FromUTF8(grouping.name));
         stamp.ExecuteUpdate();
         stamp.Finalize();
+        NoteRowsCounted(db, grouping);
         taken = true;
     });
     return taken;
@@ -552,6 +649,15 @@ bool ReadLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping)
     if (asked == AskedAside->end())
         AskedAside->push_back(grouping);
     return true;
+}
+
+// Whether the stamp of `grouping` does not tell the rows counted.
+bool RowsCountedUnknown(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    wxSQLite3Statement st =
+        ContestDbStatement(db, "SELECT count(*) FROM temp.quon_kept_stamp WHERE name = ? AND top IS NULL;");
+    st.Bind(1, wxString::FromUTF8(grouping.name));
+    return AskTwo(st).first;
 }
 
 std::string OrderOfKeys(const KeptGrouping& grouping)
@@ -714,7 +820,7 @@ void CountAgain(wxSQLite3Database& db, const std::function<bool(const wxString& 
         RunScript(db, remake);
         wxSQLite3Statement stamp = db.PrepareStatement(
             "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version), "
-            "generation = ? WHERE name = ?;");
+            "generation = ?, top = NULL WHERE name = ?;");
         stamp.Bind(1, wxLongLong(StaleGeneration.load()));
         stamp.Bind(2, name);
         stamp.ExecuteUpdate();
@@ -762,7 +868,9 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
         st.Bind(2, wxString::FromUTF8(KeptTable(grouping) + "_insert"));
         st.Bind(3, wxString::FromUTF8(grouping.name));
         const auto [fresh, following] = AskTwo(st);
-        kept = following && (fresh || ReadLastKnown(db, grouping));
+        if (following && fresh && !OwnWritePending(db) && RowsCountedUnknown(db, grouping))
+            NoteRowsCounted(db, grouping);
+        kept = following && (fresh || AddRowsAddedSince(db, grouping) || ReadLastKnown(db, grouping));
     }
     if (!kept)
         KeepGroups(db, grouping);

@@ -6,6 +6,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -528,6 +530,92 @@ TEST_F(KeptGroupsTest, FollowStoresEditsDeletesAndOtherStations)
     other.Close();
 }
 
+namespace {
+
+// How many rows a read of the log took through quon_test_rows_read().
+std::int64_t RowsRead = 0;
+
+void CountRowRead(sqlite3_context* context, int, sqlite3_value**)
+{
+    ++RowsRead;
+    sqlite3_result_int(context, 1);
+}
+
+const KeptGrouping RowsReadGrouping{"test_rows_read", {"sql_Band"}, {"quon_test_rows_read()"}};
+
+}  // namespace
+
+// After other connections' commits the kept groups are the log's: rows added
+// after those counted are read alone; anything else (an edit or a delete of
+// a row counted, more changes than the log's table of changes keeps) counts
+// the whole log again.
+TEST_F(KeptGroupsTest, RowsAddedByAnotherConnectionAreReadAlone)
+{
+    {
+        ContestDbUse use;
+        ASSERT_EQ(sqlite3_create_function(HandleOf(use.db()), "quon_test_rows_read", 0, SQLITE_UTF8, nullptr,
+                                          CountRowRead, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const auto logRows = []() {
+        ContestDbUse use;
+        return static_cast<std::int64_t>(use.db().ExecuteScalar("SELECT count(*) FROM contLog;"));
+    };
+    const auto readKept = []() {
+        ContestDbUse use;
+        RowsRead = 0;
+        ReadKeptGroups(use.db(), RowsReadGrouping, [](wxSQLite3ResultSet&) {});
+        return RowsRead;
+    };
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    Store(" 40 m ", "CW ", "D", "2", nullptr);
+    wxSQLite3Database other;
+    other.Open(ContestDbPath());
+    const char* const insert = "INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points, sql_nPref, "
+                               "sql_zDTime) VALUES (' 80 m ', 'CW ', ' ', '4', 'QLD', '2026-08-15 03:01:00');";
+    const std::string manyInserts = [&insert]() {
+        std::string sql = "BEGIN;";
+        for (int i = 0; i <= KeptLogChanges; ++i)
+            sql += insert;
+        return sql + "COMMIT;";
+    }();
+    struct Case {
+        const char* what;
+        std::string otherWrites;
+        bool ownStoreFirst;
+        bool addedRowsOnly;
+    };
+    const Case cases[] = {
+        {"rows added", std::string(insert) + insert, false, true},
+        {"a store of the connection's own, then rows added", insert, true, true},
+        {"rows added and one of them edited and deleted", std::string(insert) + insert +
+             "UPDATE contLog SET sql_Points = '9' WHERE sql_rowId = (SELECT max(sql_rowId) FROM contLog);"
+             "DELETE FROM contLog WHERE sql_rowId = (SELECT max(sql_rowId) FROM contLog);",
+         false, true},
+        {"an edit of a row counted", "UPDATE contLog SET sql_Band = ' 15 m ' WHERE sql_Mode = 'SSB';", false, false},
+        {"a delete of a row counted", "DELETE FROM contLog WHERE sql_Mode = 'SSB';", false, false},
+        {"more changes than the table of changes keeps", manyInserts, false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.ownStoreFirst)
+            Store(" 15 m ", "SSB", " ", "1", "SA");
+        ExpectKeptEqualsCount(c.what);
+        readKept();  // current: reads nothing of the log
+        const std::int64_t before = logRows();
+        other.ExecuteUpdate(wxString::FromUTF8(c.otherWrites));
+        const std::int64_t read = readKept();
+        if (c.addedRowsOnly)
+            EXPECT_EQ(read, logRows() - before) << c.what;
+        else
+            EXPECT_EQ(read, logRows()) << c.what;
+        ExpectKeptEqualsCount(c.what);
+        ContestDbUse use;
+        EXPECT_EQ(GroupLines(use.db(), RowsReadGrouping, true), GroupLines(use.db(), RowsReadGrouping, false))
+            << c.what;
+    }
+    other.Close();
+}
+
 TEST_F(KeptGroupsTest, DroppedForAnImportOrMarkedStaleTheyAreCountedAgain)
 {
     Store(" 20 m ", "SSB", " ", "3", "NSW");
@@ -663,29 +751,31 @@ TEST_F(LogTotalsTest, ShownTotalsTakeACountMadeAsideAfterAnotherConnectionsCommi
         return ContactsOf(shown);
     };
 
-    other.ExecuteUpdate(otherInsert);
+    // A delete of a row counted is not a row added: it is counted aside.
+    other.ExecuteUpdate("DELETE FROM contLog WHERE sql_Band = ' 40 m ';");
     EXPECT_EQ(ContactsOf(ShownTotals()), 2) << "the last known totals";
     // The connection's own store joins them meanwhile, and overtakes the
     // count under way (if it was not done yet, it gives way to it).
     Store(" 80 m ", "CW ", " ", "3");
     EXPECT_EQ(ContactsOf(ShownTotals()), 3) << "the last known totals and the store";
-    EXPECT_EQ(settled("another connection's insert and the store"), 4);
+    EXPECT_EQ(settled("another connection's delete and the store"), 2);
 
-    // Overtaken by another connection's commit.
+    // Rows added alone are taken at once; overtaken by another connection's
+    // commit.
     other.ExecuteUpdate(otherInsert);
-    ShownTotals();
+    EXPECT_EQ(ContactsOf(ShownTotals()), 3) << "the row added";
     WaitForKeptGroupsCountedAside();
-    other.ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_Band = ' 40 m ';");
+    other.ExecuteUpdate("UPDATE contLog SET sql_Status = 'D' WHERE sql_Band = ' 80 m ';");
     ShownTotals();
     settled("a count overtaken by another connection");
     const LogTotals afterEdit = ShownTotals();
-    EXPECT_EQ(ContactsOf(afterEdit), 5);
+    EXPECT_EQ(ContactsOf(afterEdit), 3);
     EXPECT_TRUE(std::any_of(afterEdit.begin(), afterEdit.end(),
                             [](const LogTotalsGroup& g) { return g.status == wxT("D"); }));
 
     // Outside such a read the totals are counted at once, as ever.
     other.ExecuteUpdate(otherInsert);
-    EXPECT_EQ(Contacts(), 6);
+    EXPECT_EQ(Contacts(), 4);
     other.Close();
 }
 
