@@ -241,7 +241,7 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
 // The frame hosts, the contest paints: every contest with a logging grid has
 // a panel of its own, the others none.
 // The main window closed while the totals are counted aside after another
-// station's contact: the close ends the count (it gives way at once) before
+// station's edit (its added contacts are counted on their own): the close ends the count (it gives way at once) before
 // the handler that redraws the grid goes.
 TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
 {
@@ -262,8 +262,7 @@ TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
         return ReadLogTotals(use.db());
     };
     shownTotals();  // the first read counts them here
-    other.ExecuteUpdate("INSERT INTO contLog (sql_Band, sql_Mode, sql_Status, sql_Points) "
-                        "VALUES (' 40 m ', 'CW ', ' ', '2');");
+    other.ExecuteUpdate("UPDATE contLog SET sql_Band = ' 40 m ', sql_Points = '2' WHERE rowid = 1;");
     shownTotals();  // the last known ones; the count goes aside
     ASSERT_FALSE(KeptGroupsCountedAsideDone()) << "no count made aside";
 
