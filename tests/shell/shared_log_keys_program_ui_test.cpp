@@ -316,7 +316,8 @@ class Desk {
 public:
     explicit Desk(TempWorkDir& dir)
     {
-        // A display number nobody uses: tried until one starts.
+        // A display number nobody uses, with a window manager on it: tried
+        // until both start.
         for (int tries = 0; tries < 40 && display_.empty(); ++tries) {
             const int number = 300 + static_cast<int>((::getpid() * 7 + tries * 13) % 600);
             const std::string name = ":" + std::to_string(number);
@@ -327,21 +328,23 @@ public:
                 std::vector<std::string>{"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, dir.path(),
                 std::map<std::string, std::string>{});
             // A busy two-core machine may take seconds to start a server.
-            if (WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 20000)) {
+            if (!WaitFor([&] { return !Run({"xdpyinfo"}, 2000, name).empty(); }, 20000)) {
+                server_.reset();
+                continue;
+            }
+            windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
+                                                            dir.path(), std::map<std::string, std::string>{{"DISPLAY", name}});
+            if (WaitFor([&] { return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000, name).find("window id") !=
+                                     std::string::npos; },
+                        30000)) {
                 display_ = name;
                 number_ = number;
             } else {
+                windowManager_.reset();
                 server_.reset();
+                RemoveServerFiles(number);
             }
         }
-        if (display_.empty())
-            return;
-        windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
-                                                        dir.path(), std::map<std::string, std::string>{{"DISPLAY", display_}});
-        if (!WaitFor([&] { return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, 5000).find("window id") !=
-                                  std::string::npos; },
-                     30000))
-            display_.clear();
     }
 
     // The window manager and the X server end (killed), and the server's
@@ -350,14 +353,21 @@ public:
     {
         windowManager_.reset();
         server_.reset();
-        if (number_ >= 0) {
-            std::error_code ignored;
-            fs::remove("/tmp/.X" + std::to_string(number_) + "-lock", ignored);
-            fs::remove("/tmp/.X11-unix/X" + std::to_string(number_), ignored);
-        }
+        if (number_ >= 0)
+            RemoveServerFiles(number_);
     }
 
     const std::string& Display() const { return display_; }
+
+private:
+    static void RemoveServerFiles(int number)
+    {
+        std::error_code ignored;
+        fs::remove("/tmp/.X" + std::to_string(number) + "-lock", ignored);
+        fs::remove("/tmp/.X11-unix/X" + std::to_string(number), ignored);
+    }
+
+public:
 
     // Runs `argv` on this desk's display; its standard output.
     std::string Run(const std::vector<std::string>& argv, int ms) const { return Run(argv, ms, display_); }
