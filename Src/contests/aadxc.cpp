@@ -205,6 +205,8 @@ namespace {
 ContestDescriptor BuildAllAsianDx()
 {
     ContestDescriptor d = TwoWeekendDx(AaContestNumber, "AA", AaRules, AaParams, AaMultipliers);
+    d.review.layout = &AaReviewLayout;
+    d.review.sideLayout = &AaAsiaReviewLayout;
     d.name = "All Asian DX";
     d.about = {"All Asia DX", AboutList::Supported, 423};
     d.calendar.storedStartPerMode = true;

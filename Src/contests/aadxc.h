@@ -19,6 +19,11 @@ struct ContestDescriptor;
 inline constexpr int AaContestNumber = 20;
 inline constexpr const char* AaSourceName = "aadxc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout AaReviewLayout();
+ReviewLayout AaAsiaReviewLayout();  // a station in Asia
+
 // The parameters and rules of the event the configuration names (phone
 // when cf_Mode is exactly "PH", else CW).
 const DxParams& AaParams();

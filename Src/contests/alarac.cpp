@@ -694,6 +694,7 @@ namespace {
 ContestDescriptor BuildAlara()
 {
     ContestDescriptor d = Logging(AlContestNumber, "AL");
+    d.review.layout = &AlReviewLayout;
     d.name = "ALARA";
     d.about = {"ALARA", AboutList::Supported, 293};
     d.times = "06:00, 24h";

@@ -37,6 +37,11 @@ struct ScanContext;
 
 inline constexpr int AlContestNumber = 11;
 inline constexpr const char* AlSourceName = "alarac";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout AlReviewLayout();
+
 // The repeat window either side of a contact, in whole minutes (ends included).
 inline constexpr int AlRepeatMinutes = 59;
 

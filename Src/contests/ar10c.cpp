@@ -333,6 +333,7 @@ namespace {
 ContestDescriptor BuildArrl10()
 {
     ContestDescriptor d = DxContest(A1ContestNumber, "A1", A1Rules);
+    d.review.layout = &A1ReviewLayout;
     d.name = "ARRL 10-Meter";
     d.about = {"ARRL 10-Meter", AboutList::Supported, 408};
     d.times = "00:00, 48h";

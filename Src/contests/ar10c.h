@@ -20,6 +20,10 @@ struct ContestDescriptor;
 inline constexpr int A1ContestNumber = 15;
 inline constexpr const char* A1SourceName = "ar10c";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout A1ReviewLayout();
+
 const DxParams& A1Params();
 const DxRules& A1Rules();
 const DxGridRules& A1GridRules();

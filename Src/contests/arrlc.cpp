@@ -451,6 +451,8 @@ namespace {
 ContestDescriptor BuildArrlDx()
 {
     ContestDescriptor d = TwoWeekendDx(ArContestNumber, "AR", ArRules, ArParams, ArMultipliers);
+    d.review.layout = &ArReviewLayout;
+    d.review.sideLayout = &ArWveReviewLayout;
     d.name = "ARRL Intnl DX";
     d.about = {"ARRL International DX", AboutList::Supported, 393};
     d.calendar.storedStartPerMode = true;

@@ -25,6 +25,11 @@ struct ContestDescriptor;
 inline constexpr int ArContestNumber = 14;
 inline constexpr const char* ArSourceName = "arrlc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout ArReviewLayout();
+ReviewLayout ArWveReviewLayout();  // a station on the W/VE side
+
 const DxParams& ArParams();
 // The rules of stored contacts (Log QSO, the re-score and the multiplier
 // pass).

@@ -28,6 +28,7 @@ class wxSQLite3Database;
 struct ContestConfig;
 struct EntryCheck;
 struct EntryFields;
+struct ReviewLayout;
 
 // Which station counts a contact fact that depends on the side of the
 // contest the operator is on.
@@ -146,6 +147,11 @@ struct ReviewFacts {
     // editor is given the HF category while the filter is on its first
     // item, else the VHF category (false: the category always).
     bool editCategoryFollowsFilter = false;
+    // The review grid's layout, made by the contest's module (null: the
+    // contest has no review grid), and the layout of a station on the side
+    // layoutSide names (null: the one layout on either side).
+    ReviewLayout (*layout)() = nullptr;
+    ReviewLayout (*sideLayout)() = nullptr;
 };
 
 // The Cabrillo log of a contest: the header's rules, the contact lines,

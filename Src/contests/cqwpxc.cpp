@@ -209,6 +209,7 @@ namespace {
 ContestDescriptor BuildCqWpx()
 {
     ContestDescriptor d = CqContest(WpContestNumber, "WP", WpRules, WpParams, WpMultipliers);
+    d.review.layout = &WpReviewLayout;
     d.name = "CQ W/Wide WPX";
     d.about = {"CQ World Wide WPX", AboutList::Supported, 378};
     d.calendar.storedStartPerMode = true;

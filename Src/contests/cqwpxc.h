@@ -13,10 +13,20 @@
 
 #include "contests/dxlayer.h"
 
+#include <vector>
+
 struct ContestDescriptor;
 
 inline constexpr int WpContestNumber = 13;
 inline constexpr const char* WpSourceName = "cqwpxc";
+
+struct ReviewCell;
+struct ReviewLayout;
+struct VLogRow;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout WpReviewLayout();
+// The review grid's own cells of a contact (the YB DX grid's too).
+void WpReviewCells(const VLogRow& row, std::vector<ReviewCell>& cells);
 
 const DxParams& WpParams();
 const DxRules& WpRules();

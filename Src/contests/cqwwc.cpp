@@ -170,6 +170,7 @@ namespace {
 ContestDescriptor BuildCqWw()
 {
     ContestDescriptor d = CqContest(WwContestNumber, "WW", WwRules, WwParams, WwMultipliers);
+    d.review.layout = &WwReviewLayout;
     d.name = "CQ WorldWide DX";
     d.about = {"CQ World Wide DX", AboutList::Supported, 363};
     d.calendar.storedStartPerMode = true;

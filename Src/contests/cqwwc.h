@@ -18,6 +18,10 @@ struct ContestDescriptor;
 inline constexpr int WwContestNumber = 12;
 inline constexpr const char* WwSourceName = "cqwwc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout WwReviewLayout();
+
 const DxParams& WwParams();
 const DxRules& WwRules();
 const DxGridRules& WwGridRules();

@@ -172,6 +172,7 @@ namespace {
 ContestDescriptor BuildIaruHf()
 {
     ContestDescriptor d = DxContest(IaContestNumber, "IA", IaRules);
+    d.review.layout = &IaReviewLayout;
     d.name = "IARU HF";
     d.about = {"IARU  HF", AboutList::Supported, 438};
     d.times = "12:00, 24h";

@@ -17,6 +17,10 @@ struct ContestDescriptor;
 inline constexpr int IaContestNumber = 16;
 inline constexpr const char* IaSourceName = "iaruc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout IaReviewLayout();
+
 const DxParams& IaParams();
 const DxRules& IaRules();
 const DxGridRules& IaGridRules();

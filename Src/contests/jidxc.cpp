@@ -165,6 +165,8 @@ namespace {
 ContestDescriptor BuildJapanDx()
 {
     ContestDescriptor d = TwoWeekendDx(JaContestNumber, "JA", JaRules, JaParams, JaMultipliers);
+    d.review.layout = &JaReviewLayout;
+    d.review.sideLayout = &JaHostReviewLayout;
     d.name = "Japan Intnl DX";
     d.about = {"Japan International DX", AboutList::Supported, 478};
     d.calendar.storedStartPerMode = true;

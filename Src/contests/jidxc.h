@@ -19,6 +19,11 @@ struct ContestDescriptor;
 inline constexpr int JaContestNumber = 17;
 inline constexpr const char* JaSourceName = "jidxc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout JaReviewLayout();
+ReviewLayout JaHostReviewLayout();  // a station in Japan
+
 // The parameters and rules of the event the configuration names (phone
 // when cf_Mode is exactly "PH", else CW).
 const DxParams& JaParams();

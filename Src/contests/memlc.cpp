@@ -606,6 +606,7 @@ namespace {
 ContestDescriptor BuildNzartMemorial()
 {
     ContestDescriptor d = Logging(MeContestNumber, "ME");
+    d.review.layout = &MeReviewLayout;
     d.name = "NZART Memorial";
     d.about = {"NZART Memorial", AboutList::ZealandSupported, 443};
     d.pageChoosesCategory = true;

@@ -48,6 +48,10 @@ struct ScanContext;
 inline constexpr int MeContestNumber = 23;
 inline constexpr const char* MeSourceName = "memlc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout MeReviewLayout();
+
 // The grid cell colours of a consecutive contact ("TAN") and of a contact
 // outside the South Pacific ("PINK"), as the toolkit's colour database has
 // them.

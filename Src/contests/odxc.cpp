@@ -124,6 +124,7 @@ namespace {
 ContestDescriptor BuildOceaniaDx()
 {
     ContestDescriptor d = TwoWeekendDx(OdContestNumber, "OD", OdRules, OdParams, OdMultipliers);
+    d.review.layout = &OdReviewLayout;
     d.name = "Oceania DX";
     d.about = {"Oceania DX", AboutList::Supported, 348};
     d.calendar.storedStartPerMode = true;

@@ -20,6 +20,10 @@ struct StatBins;
 inline constexpr int OdContestNumber = 10;
 inline constexpr const char* OdSourceName = "odxc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout OdReviewLayout();
+
 const DxParams& OdParams();
 const DxRules& OdRules();
 const DxGridRules& OdGridRules();

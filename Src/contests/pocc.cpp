@@ -407,6 +407,7 @@ namespace {
 ContestDescriptor BuildPortableChallenge()
 {
     ContestDescriptor d = Logging(PoContestNumber, "PO");
+    d.review.layout = &PoReviewLayout;
     d.name = "Portable Opr Challenge";
     d.about = {"Portable Operations Challenge", AboutList::Supported, 458};
     d.storedNameAlias = "PORTABLE OPERATIONS CHALLENGE";

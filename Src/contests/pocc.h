@@ -29,6 +29,10 @@ struct ScanContext;
 inline constexpr int PoContestNumber = 9;
 inline constexpr const char* PoSourceName = "pocc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout PoReviewLayout();
+
 // Hundredths of a point of a distance in km, cut toward zero from the exact
 // value (whole-number arithmetic: a score on a hundredth is kept whole).
 // `transmitters` is cf_NmbrTx (0 one, 1 two; below 0 counts as 0); a power

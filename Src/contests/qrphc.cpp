@@ -356,6 +356,7 @@ namespace {
 ContestDescriptor BuildQrpHours()
 {
     ContestDescriptor d = Logging(QhContestNumber, "QH");
+    d.review.layout = &QhReviewLayout;
     d.name = "QRP Hours";
     d.about = {"QRP Hours", AboutList::Supported, 323};
     d.times = "28:00, 2h";

@@ -32,6 +32,10 @@ struct ScanContext;
 inline constexpr int QhContestNumber = 2;
 inline constexpr const char* QhSourceName = "qrphc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout QhReviewLayout();
+
 // ---------------------------------------------------------------------------
 // Entry controls (the core of the panel's CreateCtrls).
 

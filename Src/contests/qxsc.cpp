@@ -351,6 +351,7 @@ namespace {
 ContestDescriptor BuildSprint()
 {
     ContestDescriptor d = Logging(QxContestNumber, "QX");
+    d.review.layout = &QxReviewLayout;
     d.name = "Dorrimond Sprint";
     d.about = {"Dorrimond Sprint", AboutList::Supported, 308};
     d.times = "10:00,106m";

@@ -32,6 +32,10 @@ struct ScanContext;
 inline constexpr int QxContestNumber = 4;
 inline constexpr const char* QxSourceName = "qxsc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout QxReviewLayout();
+
 // The entry categories the sprint's output dialog offers: "CW ", "Phone",
 // "Mixed".
 extern const char* const QXCategoryList[3];

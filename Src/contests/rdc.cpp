@@ -637,6 +637,7 @@ namespace {
 ContestDescriptor BuildRemembranceDay()
 {
     ContestDescriptor d = Logging(RdContestNumber, "RD");
+    d.review.layout = &RdReviewLayout;
     d.name = "Remembrance Day";
     d.about = {"Australian Remembramce Day", AboutList::Supported, 193};
     d.pageChoosesCategory = true;

@@ -30,6 +30,11 @@ struct ScanContext;
 
 inline constexpr int RdContestNumber = 1;
 inline constexpr const char* RdSourceName = "rdc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout RdReviewLayout();
+
 // The repeat window either side of a contact, in whole minutes (ends included).
 inline constexpr int RdRepeatMinutes = 179;
 

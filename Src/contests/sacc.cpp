@@ -101,6 +101,7 @@ namespace {
 ContestDescriptor BuildScandinavian()
 {
     ContestDescriptor d = TwoWeekendDx(SaContestNumber, "SA", SaRules, SaParams, SaMultipliers);
+    d.review.layout = &SaReviewLayout;
     d.name = "Scandinavian Activity";
     d.about = {"Scandinavian Activity", AboutList::Supported, 523};
     d.categoryOpenWithContacts = true;

@@ -21,6 +21,10 @@ struct StatBins;
 inline constexpr int SaContestNumber = 22;
 inline constexpr const char* SaSourceName = "sacc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout SaReviewLayout();
+
 const DxParams& SaParams();
 const DxRules& SaRules();
 const DxGridRules& SaGridRules();

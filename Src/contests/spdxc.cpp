@@ -525,6 +525,7 @@ namespace {
 ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchange's own
 {
     ContestDescriptor d = DxContest(SpContestNumber, "SP", SpRules);
+    d.review.layout = &SpReviewLayout;
     d.name = "Polish DX";
     d.about = {"Polish DX", AboutList::Supported, 508};
     d.pageChoosesCategory = true;

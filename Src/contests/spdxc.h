@@ -34,6 +34,10 @@ class wxSQLite3Database;
 inline constexpr int SpContestNumber = 18;
 inline constexpr const char* SpSourceName = "spdxc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout SpReviewLayout();
+
 // The side of the own station.
 struct SpSide {
     bool inPoland = false;  // cf_SpStn not 0

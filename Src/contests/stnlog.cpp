@@ -507,6 +507,7 @@ namespace {
 ContestDescriptor BuildStationLog()  // no re-score case
 {
     ContestDescriptor d = Logging(SlContestNumber, "SL");
+    d.review.layout = &SlReviewLayout;
     d.name = "Station Log";
     d.about = {"Simple Station Log", AboutList::Other, 526};
     d.pageChoosesCategory = true;

@@ -29,6 +29,10 @@ class wxSQLite3Database;
 inline constexpr int SlContestNumber = 27;
 inline constexpr const char* SlSourceName = "stnlog";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout SlReviewLayout();
+
 // Pixel stops of the logging grid's first seven fields (call, date, time
 // on, time off, mode, sent, received); the comment follows.
 inline constexpr int SlColumnStops[7] = {75, 145, 195, 245, 285, 335, 385};

@@ -619,6 +619,7 @@ namespace {
 ContestDescriptor BuildTransTasman()
 {
     ContestDescriptor d = Logging(TtContestNumber, "TT");
+    d.review.layout = &TtReviewLayout;
     d.name = "Trans Tasman Low Bands";
     d.about = {"Trans Tasman Low Bands", AboutList::Supported, 263};
     d.times = "08:00,  6h";

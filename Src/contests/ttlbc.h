@@ -38,6 +38,11 @@ struct ScanContext;
 
 inline constexpr int TtContestNumber = 3;
 inline constexpr const char* TtSourceName = "ttlbc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout TtReviewLayout();
+
 // Bands of the summary box, in box order.
 inline constexpr int TtBandCount = 3;
 

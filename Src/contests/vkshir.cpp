@@ -732,6 +732,7 @@ namespace {
 ContestDescriptor BuildShires()
 {
     ContestDescriptor d = Logging(VsContestNumber, "VS");
+    d.review.layout = &VsReviewLayout;
     d.name = "VK Shires";
     d.about = {"VK Shires", AboutList::Supported, 278};
     d.pageChoosesCategory = true;

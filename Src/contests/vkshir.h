@@ -49,6 +49,11 @@ struct ScanContext;
 
 inline constexpr int VsContestNumber = 8;
 inline constexpr const char* VsSourceName = "vkshir";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout VsReviewLayout();
+
 inline constexpr int VsBandCount = 6;  // the six HF bands of the summary
 
 // ---------------------------------------------------------------------------

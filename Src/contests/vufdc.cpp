@@ -531,6 +531,7 @@ namespace {
 ContestDescriptor BuildVhfFieldDay()
 {
     ContestDescriptor d = Logging(VuContestNumber, "VU");
+    d.review.layout = &VuReviewLayout;
     d.name = "Spr/Sum/Win VHF-UHF";
     d.about = {"Sprg/Sumr/Wntr VHF-UHF FD", AboutList::Supported, 243};
     d.calendar.dialogKeepsStoredStart = true;

@@ -31,6 +31,11 @@ struct ScanContext;
 
 inline constexpr int VuContestNumber = 7;
 inline constexpr const char* VuSourceName = "vufdc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout VuReviewLayout();
+
 inline constexpr int VuRepeatMinutes = 119;
 // The best-hours period of the re-score, in minutes from its start.
 inline constexpr int VuPeriodMinutes = 8 * 60;

@@ -586,6 +586,7 @@ ContestDescriptor BuildWaro()
     d.scan.fields = FieldCallSign | FieldHomeSign | FieldZDTime | FieldName;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
     d.review = TwoPassTextLog();
+    d.review.layout = &WaReviewLayout;
     SetColumns(d.review.columns, {"sql_nPref"});
     d.logWindows.worked = {WorkedBuilder::OneBand, 1};
     d.periodClock = PeriodClock::HalfHour;

@@ -40,6 +40,11 @@ struct ScanContext;
 
 inline constexpr int WaContestNumber = 25;
 inline constexpr const char* WaSourceName = "waroc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout WaReviewLayout();
+
 // The bonus station: a member multiplier once for the whole contest.
 inline constexpr const char* WaBonusStation = "ZL0QX";
 

@@ -609,6 +609,7 @@ ContestDescriptor BuildMemorialFieldDay()
     d.scan.fields = CallBandModeTime | FieldNmbRcvd;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
     d.review = TwoPassTextLog();
+    d.review.layout = &WqReviewLayout;
     SetColumns(d.review.columns, {"sql_nPref", "sql_Multpl"});
     d.logWindows.worked = {WorkedBuilder::Hf, 2};
     d.periodClock = PeriodClock::Hour;

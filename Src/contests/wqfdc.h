@@ -37,6 +37,11 @@ struct ScanContext;
 
 inline constexpr int WqContestNumber = 24;
 inline constexpr const char* WqSourceName = "wqfdc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout WqReviewLayout();
+
 // The clock hour, five minutes of grace (the grace decides only which
 // contacts the grid shows).
 inline constexpr HourBlocks WqBlocks{1, 0, 5};

@@ -321,6 +321,7 @@ namespace {
 ContestDescriptor BuildMemorialVhf()
 {
     ContestDescriptor d = Logging(XwContestNumber, "XW");
+    d.review.layout = &XwReviewLayout;
     d.name = "Brenwick Mem VHF-UHF";
     d.about = {"Brenwick Memorial VHF-UHF", AboutList::Supported, 228};
     d.times = "00:00,  -1";

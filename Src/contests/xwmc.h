@@ -27,6 +27,10 @@ struct ScanContext;
 inline constexpr int XwContestNumber = 6;
 inline constexpr const char* XwSourceName = "xwmc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout XwReviewLayout();
+
 // The band factor and the points of a distance in km.
 int XwBandFactor(const wxString& band);
 int XwPointsForKm(int km, const wxString& band);

@@ -145,6 +145,7 @@ namespace {
 ContestDescriptor BuildIndonesianDx()
 {
     ContestDescriptor d = DxContest(YbContestNumber, "YB", YbRules);
+    d.review.layout = &YbReviewLayout;
     d.name = "Indonesian DX";
     d.about = {"Indonesian DX", AboutList::Supported, 493};
     d.times = "00:00, 24h";

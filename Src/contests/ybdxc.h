@@ -19,6 +19,10 @@ struct ContestDescriptor;
 inline constexpr int YbContestNumber = 21;
 inline constexpr const char* YbSourceName = "ybdxc";
 
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout YbReviewLayout();
+
 const DxParams& YbParams();
 const DxRules& YbRules();
 const DxGridRules& YbGridRules();

@@ -597,6 +597,7 @@ namespace {
 ContestDescriptor BuildFieldDay()
 {
     ContestDescriptor d = Logging(ZqContestNumber, "ZQ");
+    d.review.layout = &ZqReviewLayout;
     d.name = "Tarquell Field Day";
     d.about = {"Tarquell Memorial FD", AboutList::Supported, 213};
     d.times = "01:00, 24h";

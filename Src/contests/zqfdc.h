@@ -42,6 +42,11 @@ struct ScanContext;
 
 inline constexpr int ZqContestNumber = 5;
 inline constexpr const char* ZqSourceName = "zqfdc";
+
+struct ReviewLayout;
+// The review grid's layout (the descriptor's review.layout).
+ReviewLayout ZqReviewLayout();
+
 // Blocks of three hours from 01:00 UTC, five minutes of grace.
 inline constexpr HourBlocks ZqBlocks{3, 1, 5};
 

@@ -4,11 +4,13 @@
 // call, the two exchanges), marks duplicates and invalid contacts, and leaves
 // the claimed score.  What differs between contests is a ReviewLayout: the
 // grid's place, its columns, a few switches and the contest's hooks (its
-// filter, its own cells and colours, its score).  A contest without a layout has
-// no review grid.  The window's grid is a virtual table over a ReviewGrid: the
-// cells of a row are made when the grid draws it.
+// filter, its own cells and colours, its score), made by the contest's
+// module and named by its descriptor (contests/review_layout.h).  A contest
+// without a layout has no review grid.  The window's grid is a virtual table
+// over a ReviewGrid: the cells of a row are made when the grid draws it.
 #pragma once
 
+#include "contests/review_layout.h"
 #include "core/dbmngr.h"
 #include "windows/text_rows.h"
 #include "windows/vlog_model.h"
@@ -25,71 +27,10 @@
 class wxSQLite3Database;
 struct ContestDescriptor;
 
-enum class CellAlign { Centre, Left, Right };
-
-struct ReviewCell {
-    wxString text;
-    CellAlign align = CellAlign::Centre;
-    CellLook look;
-};
-
 // The two choices of the dialog as the fill reads them.
 struct ReviewChoices {
     wxString filter = wxT("All");  // the selected label of " Contacts "
     int order = 0;                 // 0 "Time", 1 "Band", 2 "C/Sign"
-};
-
-enum class ReviewDate { Iso, Compact };           // "YYYY-MM-DD", or "YYYYMMDD"
-enum class ReviewFreq { PositiveNumber, NonEmpty, NonEmptyTrimmed };
-
-// A place of the grid in the dialog.
-struct ReviewPlace {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-struct ReviewLayout {
-    // The contest whose descriptor has the layout's tag: its number, found
-    // by the tag.
-    int contest = 0;
-    const char* tag = "";  // "RD", "QH", ...
-    int x = 0, y = 0, width = 0, height = 0;
-    // Where the grid stands while the record splits the categories (width 0:
-    // at its own place).
-    ReviewPlace splitPlace;
-    int rowLabelWidth = 30;
-    std::vector<GridColumn> columns;
-
-    // Common cells: the date's form, when the frequency stands in for the
-    // band, and whether the exchanges join report and number with a blank.
-    // The station log writes every cell itself (stationLog).
-    ReviewDate date = ReviewDate::Iso;
-    ReviewFreq freq = ReviewFreq::NonEmpty;
-    bool spacedExchange = false;
-    bool centredFreq = false;  // a usable frequency stays centred
-    bool stationLog = false;  // ordered and dated by the start time
-
-    // Hooks.  `shows`: whether a contact of `mode` is listed under the
-    // filter label.  `cells`: the contest's own cells and colours, after the
-    // common ones (the station log: every cell).
-    bool (*shows)(const wxString& filter, std::string_view mode) = nullptr;
-    void (*cells)(const VLogRow& row, std::vector<ReviewCell>& cells) = nullptr;
-    // The claimed score: the contest's own score of the whole log (null: the
-    // contest keeps none).  `shownPoints`, where set, is what a shown row (by
-    // its sql_Status and sql_Points) adds to the claimed score while a filter
-    // other than "All" is chosen.
-    std::int64_t (*wholeLogScore)(wxSQLite3Database& db) = nullptr;
-    std::int64_t (*shownPoints)(std::string_view status, std::string_view points) = nullptr;
-    // `shownMarks`, where set beside `shownPoints`, is how many multiplier
-    // marks (sql_Status, sql_nPref, sql_nCtry) a shown row adds; the claimed
-    // score under a filter is then the marks times the points.
-    int (*shownMarks)(std::string_view status, std::string_view nPref, std::string_view nCtry) = nullptr;
-
-    // Without a kept row, the fill scrolls to the newest row.
-    bool lastRowWithoutKeep = false;
-    // The layout of the side the contest's review.layoutSide names (a
-    // station in the host country, on the W/VE side or in the region), where
-    // a contest has one layout for each side.
-    bool hostLayout = false;
 };
 
 // The layout of the contest (of the record's side where the contest has
@@ -99,11 +40,6 @@ const ReviewLayout* ReviewLayoutFor(const ContestDescriptor& contest);
 // Where the grid stands in the dialog: the layout's place, or its place
 // with split categories.
 ReviewPlace ReviewGridPlace(const ReviewLayout& layout, bool splitCategories);
-
-// The frame's contacts filter: "CW" shows modes beginning with 'C', "Ph"
-// those beginning with neither 'C' nor 'D', "Dg" those beginning with 'D';
-// any other label shows everything.
-bool FrameFilterShows(const wxString& filter, std::string_view mode);
 
 // The contLog columns a layout reads for an order.
 std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order);

@@ -4,6 +4,7 @@
 // window creates its controls and grid from what these functions return.
 #pragma once
 
+#include "core/grid_cells.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
 #include "windows/text_rows.h"
@@ -40,30 +41,9 @@ void VLogBandCheckPosition(int k, int height, int& x, int& y);
 
 // --- The grid ----------------------------------------------------------------
 
-// Colours the grid gives cells.  The named ones are the toolkit's colour
-// names; the others have fixed values (GridColourRgb).
-enum class GridColour { None, Red, White, Yellow, Pink, Tan, Cyan, LightGreen, WarnPink };
+// The colours, cells, columns and rows of the grid: core/grid_cells.h.
 const char* GridColourName(GridColour colour);  // "YELLOW", "PINK", "TAN", "WHITE"; null otherwise
 RgbColour GridColourRgb(GridColour colour);
-
-struct CellLook {
-    GridColour back = GridColour::None;
-    GridColour text = GridColour::None;
-};
-
-struct GridColumn {
-    wxString label;
-    int width = -1;           // pixels; -1 leaves the grid's default
-    bool leftAligned = false;  // else centred; cells are always centred vertically
-};
-
-// One contLog row as the grid reads it: the texts as the database holds
-// them (UTF-8 bytes).
-struct VLogRow {
-    std::string zDTime, bDTime, Freq, Band, iBand, Mode, callSign, rptSent, nmbSent, rptRcvd, nmbRcvd;
-    std::string Points, Status, Name, Heading, nPref, nCtry, Country, Contnt, Multpl, ALctr, nALctr, nWLctr;
-    std::string txPower, Seq;
-};
 
 // The snapshot field of every VLogRow member (-1 where the column was not
 // read), and the row at position `at` read through them.

@@ -1,4 +1,5 @@
 #include "contests/contest_table.h"
+#include "contests/review_layout.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -290,6 +291,25 @@ TEST(ContestTable, EveryContestWithRulesNamesItsEditorSaverAndAboutLine)
         EXPECT_GE(d.about.y, 190);
         EXPECT_LE(d.about.y, 540);
         EXPECT_TRUE(places.insert({d.about.list, d.about.y}).second) << d.about.text;
+    }
+}
+
+// A contest with a review window names the layout of its grid, made in its
+// module, and, where the record's flag picks the layout of a side, the
+// layout of that side; a number without rules names none.
+TEST(ContestTable, EveryContestWithAReviewWindowNamesItsReviewLayout)
+{
+    for (int contest = -1; contest <= ContestCount; ++contest) {
+        SCOPED_TRACE(testing::Message() << "contest " << contest);
+        const ContestDescriptor& d = DescriptorOf(contest);
+        EXPECT_EQ(d.review.layout != nullptr, d.hasGrid);
+        EXPECT_EQ(d.review.sideLayout != nullptr, d.review.layoutSide != ReviewSide::None);
+        for (ReviewLayout (*make)() : {d.review.layout, d.review.sideLayout})
+            if (make) {
+                const ReviewLayout layout = make();
+                EXPECT_FALSE(layout.columns.empty());
+                EXPECT_NE(layout.cells, nullptr);
+            }
     }
 }
 
