@@ -330,18 +330,6 @@ bool IsRsReport(const wxString& report, const wxString& mode)
     return part.length() == (cw ? 3u : 2u) && IsInteger(part) && LeadingInteger(part) <= (cw ? 599 : 59);
 }
 
-EditCountry SplitEditCountry(const wxString& shown)
-{
-    const wxString text = Trimmed(shown);
-    EditCountry c;
-    if (text.empty())
-        return c;
-    c.name = text.BeforeFirst(wxT('('));
-    if (text.Contains(wxT("(")))
-        c.continent = text.AfterFirst(wxT('(')).BeforeFirst(wxT(')'));
-    return c;
-}
-
 EditFieldText EditCallText(const wxString& typed, long insertion)
 {
     EditFieldText r;
