@@ -175,7 +175,34 @@ void OnActivationListShown(GObject* combo, GParamSpec*, gpointer data)
     });
 }
 
+// A field's tip shows only while the main window is the active one.  A
+// window opened over it from the keyboard (F1's help) would otherwise bring
+// the tip of the field under the resting pointer back up, over the clock
+// beside the call field, and leave it there while that window is open.
+gboolean TipOnlyInActiveWindow(GtkWidget* widget, gint, gint, gboolean, GtkTooltip*, gpointer)
+{
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    if (!GTK_IS_WINDOW(top) || !gtk_window_is_active(GTK_WINDOW(top)))
+        g_signal_stop_emission_by_name(widget, "query-tooltip");
+    return FALSE;
+}
+
 }  // namespace
+
+msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos,
+                           const wxSize& size, const char* tip)
+{
+    // The fields take Enter and Tab themselves: Enter walks the entry, Tab
+    // is queued for the periodic routine.
+    auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
+                                 wxT("text"));
+    field->SetToolTip(wxString::FromUTF8(tip));
+    g_signal_connect(field->GetHandle(), "query-tooltip", G_CALLBACK(TipOnlyInActiveWindow), nullptr);
+    // GTK pads a text field more than the narrow fields of this layout allow.
+    field->SetMargins(2);
+    field->ServeKeysWith(&fields);
+    return field;
+}
 
 void ReturnKeysWhenActivationListCloses(const PanelRoles& frame)
 {

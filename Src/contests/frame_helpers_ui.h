@@ -1,7 +1,7 @@
 // Helpers of the main window for the contest modules: a titled box with a
 // manual-frequency field and the check that maps a typed frequency to a
 // VHF-and-up band, a titled box with two coloured status lines, and the two
-// colour setters of the entry fields.  The frame keeps the current boxes in
+// colour setters of the entry fields and the making of one.  The frame keeps the current boxes in
 // the screen's freqBox and statusBox; whoever deletes a box object
 // deletes its controls through it, never the controls alone.
 #pragma once
@@ -15,6 +15,8 @@ class EntryFieldControls;
 class ScreenStrips;
 struct PanelRoles;
 class wxStaticBox;
+class wxPoint;
+class wxSize;
 class wxStaticText;
 class wxWindow;
 
@@ -77,6 +79,12 @@ class SetEntryColours {
 public:
     SetEntryColours(const EntryFieldControls& fields, const wxColour& text, const wxColour& background);
 };
+
+// An entry field of the main window at `pos`: Enter and Tab taken by the
+// field, `tip` shown only while the main window is the active one, narrow
+// margins, and its special keys served by `fields`.
+msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos,
+                           const wxSize& size, const char* tip);
 
 // The activated locator's or shire's choice (ActivationChoice) hands the keys
 // back to the call field when its list closes and leaves the choice with the

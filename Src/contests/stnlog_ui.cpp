@@ -194,17 +194,6 @@ SlGridTable* StationLogGrid(GridHost& panel, const PanelRoles& frame, const wxFo
     return table;
 }
 
-msTextCtrl* MakeEntryField(EntryFieldControls& fields, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
-                           const char* tip)
-{
-    auto* field = new msTextCtrl(parent, id, wxEmptyString, pos, size, wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB,
-                                 wxT("text"));
-    field->SetToolTip(T(tip));
-    field->SetMargins(2);
-    field->ServeKeysWith(&fields);
-    return field;
-}
-
 void ReplaceLabel(wxStaticText*& label, wxWindow* parent, const char* text, const wxPoint& pos)
 {
     DestroyContestControl(label);

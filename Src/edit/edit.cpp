@@ -1,31 +1,14 @@
 #include "edit/edit.h"
 
-#include "contests/alarac.h"
-#include "contests/arrlc.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_table.h"
-#include "contests/ar10c.h"
-#include "contests/cqwpxc.h"
-#include "contests/lctr_contests.h"
-#include "contests/pocc.h"
-#include "contests/vufdc.h"
-#include "contests/wqfdc.h"
-#include "contests/xwmc.h"
-#include "contests/zqfdc.h"
-#include "contests/contest_frame.h"
-#include "contests/memlc.h"
-#include "contests/qxsc.h"
 #include "contests/rdc.h"
-#include "contests/spdxc.h"
-#include "contests/vkshir.h"
-#include "contests/waroc.h"
-#include "contests/contest_texts.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/cdist.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/dbmngr.h"
-#include "core/dxccdb.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
 #include "core/number_text.h"
@@ -328,18 +311,6 @@ bool IsRsReport(const wxString& report, const wxString& mode)
     const wxString part = report.BeforeFirst(wxT('+'));
     const bool cw = IsThreeDigitMode(mode);
     return part.length() == (cw ? 3u : 2u) && IsInteger(part) && LeadingInteger(part) <= (cw ? 599 : 59);
-}
-
-EditCountry SplitEditCountry(const wxString& shown)
-{
-    const wxString text = Trimmed(shown);
-    EditCountry c;
-    if (text.empty())
-        return c;
-    c.name = text.BeforeFirst(wxT('('));
-    if (text.Contains(wxT("(")))
-        c.continent = text.AfterFirst(wxT('(')).BeforeFirst(wxT(')'));
-    return c;
 }
 
 EditFieldText EditCallText(const wxString& typed, long insertion)

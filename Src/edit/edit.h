@@ -65,14 +65,6 @@ wxString NormaliseReport(const wxString& report, const wxString& mode);
 // 599 in "CW " and "DIG", two up to 59 otherwise.
 bool IsRsReport(const wxString& report, const wxString& mode);
 
-// Country and continent of the country display's text: the continent
-// between the first '(' and the next ')', the country before the '(' (its
-// blank kept).  Both empty for an empty text.
-struct EditCountry {
-    wxString name, continent;
-};
-EditCountry SplitEditCountry(const wxString& shown);
-
 // What a field handler leaves in a field.
 struct EditFieldText {
     wxString text;

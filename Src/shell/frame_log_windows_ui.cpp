@@ -1,6 +1,7 @@
 // The main window as the host of the log windows: their buttons, the places
 // that keep them and the all-log grid, and the entry's band, mode and date
 // their lists follow.
+#include "contests/contest_grid_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "windows/log_windows_ui.h"
 #include "windows/statist_ui.h"
@@ -12,11 +13,6 @@
 #include <wx/radiobox.h>
 
 namespace {
-
-wxString ChosenItem(const wxRadioBox* box)
-{
-    return box && box->GetSelection() != wxNOT_FOUND ? box->GetStringSelection() : wxString();
-}
 
 wxButton* ButtonOf(QuonFrame& frame, LogWindow which)
 {
@@ -42,8 +38,8 @@ void QuonFrame::OnButtonStat(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow
 LogWindowEntry QuonFrame::EntryForLogWindows() const
 {
     LogWindowEntry entry;
-    entry.band = ChosenItem(bandBox);
-    entry.mode = ChosenItem(modeBox);
+    entry.band = SelectedBoxLabel(bandBox);
+    entry.mode = SelectedBoxLabel(modeBox);
     entry.bandRange = bandRangeBox ? bandRangeBox->GetSelection() : -1;
     entry.manualDate = manualDate;
     entry.manualTime = manualTime;

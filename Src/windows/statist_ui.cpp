@@ -318,7 +318,7 @@ void StatPanel::OnCheckBox(wxCommandEvent&)
 // The chart
 
 StatCanvas::StatCanvas(StatPanel* panel, const wxPoint& pos, const wxSize& size, long style)
-    : wxScrolledWindow(panel, wxID_ANY, pos, size, style, wxT("panel")), canvasSize(size), panel_(panel)
+    : wxScrolledWindow(panel, wxID_ANY, pos, size, style, wxT("panel")), panel_(panel)
 {
     SetBackgroundColour(*wxWHITE);
 }

@@ -112,7 +112,6 @@ public:
 
     StatBins bins;
     std::int32_t chartMode = ChartScaleShownBands;
-    wxSize canvasSize;
 
 private:
     const StatPanel* panel_;

@@ -18,6 +18,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -27,6 +29,30 @@ using namespace testing_support;
 namespace {
 
 wxString W(const char* s) { return wxString::FromUTF8(s); }
+
+// Whether the toolkit would show `field`'s tip now: its query, as the
+// toolkit makes it when the pointer rests on the field.
+bool TipWouldShow(msTextCtrl* field)
+{
+    GtkTooltip* tooltip = GTK_TOOLTIP(g_object_new(GTK_TYPE_TOOLTIP, nullptr));
+    gboolean shown = FALSE;
+    g_signal_emit_by_name(field->GetHandle(), "query-tooltip", 5, 5, FALSE, tooltip, &shown);
+    g_object_unref(tooltip);
+    return shown != FALSE;
+}
+
+// The window made the active one, or another window made it, as the window
+// manager's focus change tells it.
+void MakeActive(wxWindow* window, bool active)
+{
+    GtkWidget* top = window->GetHandle();
+    GdkEvent* change = gdk_event_new(GDK_FOCUS_CHANGE);
+    change->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(top)));
+    change->focus_change.send_event = TRUE;
+    change->focus_change.in = active ? TRUE : FALSE;
+    gtk_widget_send_focus_change(top, change);
+    gdk_event_free(change);
+}
 
 class SlWindowTest : public ContestWindowTest {
 protected:
@@ -370,4 +396,22 @@ TEST_F(SlWindowTest, GridSummaryOtherContactsAndWorkedList)
     EXPECT_TRUE(panel->bandChecks[0]->GetValue());
     EXPECT_TRUE(panel->bandChecks[3]->GetValue());
     EXPECT_FALSE(panel->bandChecks[6]->GetValue());
+}
+
+// Every entry field, the sent field that the Station Log makes for itself
+// too, shows its tip only while the main window is the active one.
+TEST_F(SlWindowTest, EntryFieldTipsShowOnlyInTheActiveWindow)
+{
+    const std::pair<const char*, msTextCtrl*> fields[] = {{"call", frame->callSign},
+                                                          {"sent", frame->exchSent},
+                                                          {"received", frame->nmbRcvd},
+                                                          {"comment", frame->nameCmnt}};
+    MakeActive(frame, true);
+    for (const auto& [name, field] : fields) {
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_TRUE(TipWouldShow(field)) << name;
+    }
+    MakeActive(frame, false);
+    for (const auto& [name, field] : fields)
+        EXPECT_FALSE(TipWouldShow(field)) << name;
 }

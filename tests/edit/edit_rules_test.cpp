@@ -137,21 +137,6 @@ TEST(EditFields, StationLogReportsAreRsOrRstUpToThePlus)
         EXPECT_EQ(IsRsReport(W(report), W(mode)), ok) << report << "/" << mode;
 }
 
-TEST(EditFields, CountrySplitsAtTheFirstParenthesis)
-{
-    const char* cases[][3] = {
-        {"Australia (OC)", "Australia ", "OC"},
-        {"Cote d'Ivoire (AF)  ", "Cote d'Ivoire ", "AF"},
-        {"Germany", "Germany", ""},
-        {"", "", ""},
-    };
-    for (const auto& c : cases) {
-        const EditCountry country = SplitEditCountry(W(c[0]));
-        EXPECT_EQ(country.name, W(c[1])) << c[0];
-        EXPECT_EQ(country.continent, W(c[2])) << c[0];
-    }
-}
-
 TEST(EditFields, CallFieldTakesCapitalsAndDropsABadLastCharacter)
 {
     EditFieldText t = EditCallText(W("vk2abc#"), 7);
