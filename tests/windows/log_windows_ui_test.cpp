@@ -153,6 +153,7 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     FinishLogWindowsRefresh();
     EXPECT_FALSE(LastLogWindowsRead().whole);
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);
+    EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 4);
     EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
     ASSERT_EQ(WrkdRows(), 4);
@@ -169,6 +170,7 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     FinishLogWindowsRefresh();
     EXPECT_FALSE(LastLogWindowsRead().whole);
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);  // the edited row; the deleted one is gone
+    EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 3);
     EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYW"));
     ASSERT_EQ(WrkdRows(), 3);
