@@ -143,6 +143,11 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     OpenAll();
     ASSERT_TRUE(PanelsReady());
     ASSERT_EQ(StatContacts(), 3);
+    // The windows opened one by one, each reading the whole log: the first
+    // refresh makes the models of those the last read left out.
+    frame->RequestRefresh(true, wxT("LogWindowsTest"));
+    Tick();
+    FinishLogWindowsRefresh();
 
     // Another station, on a connection of its own to the same log: a
     // contact stored, then the refresh its message brings.
