@@ -295,12 +295,10 @@ void RunLog(int contacts)
                 plain.median, plain.worst);
     std::printf("ratio (median) %.2f; target: full refresh under 200 ms (median): %s\n", quon.median / plain.median,
                 quon.median < 200.0 ? "met" : "NOT met");
-    std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", "read after another station's contact (added)",
-                afterAdd.median, afterAdd.worst);
-    std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", "read after another station's contact (edited)",
-                afterEdit.median, afterEdit.worst);
-    std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", "  the same (added) with the models made anew",
-                anewAfterAdd.median, anewAfterAdd.worst);
+    for (const auto& [label, figure] : {std::pair{"read after another station's contact (added)", afterAdd},
+                                        std::pair{"read after another station's contact (edited)", afterEdit},
+                                        std::pair{"  the same (added) with the models made anew", anewAfterAdd}})
+        std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", label, figure.median, figure.worst);
     std::printf("%-52s median %8.3f ms  worst %8.3f ms\n", "bare SELECT * of one row by sql_rowId", bareRow.median,
                 bareRow.worst);
     std::printf("ratio (median, added) %.1f%s\n", afterAdd.median / std::max(bareRow.median, 0.001),
