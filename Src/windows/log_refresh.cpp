@@ -7,6 +7,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <iterator>
 #include <optional>
@@ -58,10 +59,23 @@ std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request)
 
 namespace {
 
-StatRow StatRowAt(const LogSnapshot& log, std::uint32_t row)
+// The fields of `log` that hold the StatRowColumns, and the statistics row
+// of the row at `row` read through them.
+using StatFields = std::array<int, std::size(StatRowColumns)>;
+
+StatFields StatFieldsOf(const LogSnapshot& log)
 {
-    const auto text = [&log, row](std::size_t column) { return log.rows->Get(row, log.Field(StatRowColumns[column])); };
-    return MakeStatRow(text(0), text(1), text(2), text(3), text(4), text(5));
+    StatFields fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = log.Field(StatRowColumns[i]);
+    return fields;
+}
+
+StatRow StatRowAt(const LogSnapshot& log, const StatFields& fields, std::uint32_t row)
+{
+    const TextRows& rows = *log.rows;
+    return MakeStatRow(rows.Get(row, fields[0]), rows.Get(row, fields[1]), rows.Get(row, fields[2]),
+                       rows.Get(row, fields[3]), rows.Get(row, fields[4]), rows.Get(row, fields[5]));
 }
 
 bool Covers(const std::vector<std::string>& kept, const std::vector<const char*>& wanted)
@@ -164,12 +178,12 @@ bool EveryRow(std::uint32_t) { return true; }
 // of storing, as the index of times gives them), and the position of each.
 void StatRowsOf(const LogSnapshot& log, std::vector<StatRow>& out, std::vector<std::uint32_t>& at)
 {
-    const TextRows& rows = *log.rows;
-    at = OrderRows(rows, {log.Field(StatRowColumns[0])});
+    const StatFields fields = StatFieldsOf(log);
+    at = OrderRows(*log.rows, {fields[0]});
     out.clear();
     out.reserve(at.size());
     for (std::uint32_t row : at)
-        out.push_back(StatRowAt(log, row));
+        out.push_back(StatRowAt(log, fields, row));
 }
 
 // The same from those kept of the rows before `changes`: the rows that did
@@ -177,14 +191,14 @@ void StatRowsOf(const LogSnapshot& log, std::vector<StatRow>& out, std::vector<s
 void FollowStatRows(const LogSnapshot& log, const RowChanges& changes, std::vector<StatRow>& rows,
                     std::vector<std::uint32_t>& at)
 {
-    std::vector<std::uint32_t> order =
-        FollowOrder(at, changes, *log.rows, {log.Field(StatRowColumns[0])}, EveryRow);
+    const StatFields fields = StatFieldsOf(log);
+    std::vector<std::uint32_t> order = FollowOrder(at, changes, *log.rows, {fields[0]}, EveryRow);
     std::vector<StatRow> followed;
     followed.reserve(order.size());
     std::size_t old = 0;
     for (std::uint32_t row : order) {
         if (std::binary_search(changes.fresh.begin(), changes.fresh.end(), row)) {
-            followed.push_back(StatRowAt(log, row));
+            followed.push_back(StatRowAt(log, fields, row));
             continue;
         }
         while (changes.movedTo[at[old]] == RowChanges::Gone)
