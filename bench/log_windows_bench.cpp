@@ -7,6 +7,14 @@
 // row and column on an open connection.  Prints median and worst of each and
 // their ratio.  Target: a full refresh under 200 ms.
 //
+// Then the read after another station's contact, as the windows make it off
+// the main thread: the rows changed since the last read brought into those
+// kept, the grid, the list and the bins made from them; once for a contact
+// added, once for one edited; and once more for a contact added with the
+// models made anew from all the rows kept (what the read did before it
+// followed the rows changed).  Beside it the bare read of the changed row on
+// an open connection (prepared before the timed loop).
+//
 // Runs on logs of 10,000 and 100,000 contacts unless sizes are given.
 //
 //   build/bench/log_windows_bench [contacts...]
@@ -201,6 +209,78 @@ void RunLog(int contacts)
     const Stats plain = Measure(runs, select);
     const Stats reading = Measure(runs, readOnly);
     const Stats collecting = Measure(runs, collectOnly);
+
+    // The read after another station's contact: one contact added (or
+    // edited) through a connection of its own, then the windows' read of
+    // what changed.  Only the read is timed.
+    LogRefreshRequest everyWindow = refreshRequest;
+    everyWindow.stat = true;
+    everyWindow.statContest = contest;
+    everyWindow.statBand = wxT("All");
+    const wxString path = ContestDbPath();
+    const std::optional<LogFileIdentity> file = RegularFileAt(path);
+    KeptLog kept;
+    (void)ReadLogRefresh(path, file, everyWindow, kept);
+    wxSQLite3Database station;
+    station.Open(path);
+    PrepareContestConnection(station);
+    wxSQLite3Statement insert = station.PrepareStatement(InsertContactSql());
+    int added = 0;
+    auto addContact = [&]() {
+        ContactRow r;
+        r.zDTime = wxString::Format(wxT("2024-08-18 07:59:%02d"), added % 60);
+        r.Band = wxT(" 20 m ");
+        r.iBand = wxT("14");
+        r.Mode = wxT("SSB");
+        r.callSign = r.homeSign = CallOf(50000 + added);
+        r.rptSent = r.rptRcvd = wxT("59");
+        r.Status = wxT(" ");
+        r.Points = wxT("2");
+        r.Seq = wxString::Format(wxT("%d"), 1733000000 + added);
+        ++added;
+        BindContactRow(insert, r);
+        insert.ExecuteUpdate();
+        insert.Reset();
+    };
+    wxSQLite3Statement edit =
+        station.PrepareStatement("UPDATE contLog SET sql_Points = sql_Points + 1 WHERE sql_rowId = ?;");
+    int edited = 0;
+    auto editContact = [&]() {
+        edit.Bind(1, 1 + (edited++ * 7919) % contacts);
+        edit.ExecuteUpdate();
+        edit.Reset();
+    };
+    bool followed = true;
+    // `anew`: the models made anew from every row kept, as when nothing of
+    // them is kept (the rows changed are read all the same).
+    auto changedRead = [&](const std::function<void()>& change, bool anew) {
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            change();
+            if (anew)
+                kept.models = KeptModels{};
+            const auto t0 = std::chrono::steady_clock::now();
+            const LogRefreshModels models = ReadLogRefresh(path, file, everyWindow, kept);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            followed = followed && !kept.lastReadWhole && (anew || kept.modelsFollowed);
+        }
+        std::sort(ms.begin(), ms.end());
+        return Stats{ms[ms.size() / 2], ms.back()};
+    };
+    const Stats afterAdd = changedRead(addContact, false);
+    const Stats afterEdit = changedRead(editContact, false);
+    const Stats anewAfterAdd = changedRead(addContact, true);
+    wxSQLite3Statement oneRow = bare.PrepareStatement("SELECT * FROM contLog WHERE sql_rowId = ?;");
+    const Stats bareRow = Measure(runs, [&] {
+        oneRow.Bind(1, contacts / 2);
+        wxSQLite3ResultSet rs = oneRow.ExecuteQuery();
+        int length = 0;
+        while (rs.NextRow())
+            for (int c = 0; c < rs.GetColumnCount(); ++c)
+                (void)rs.GetBlob(c, length);
+        oneRow.Reset();
+    });
+    station.Close();
     bare.Close();
 
     std::printf("%d contacts: all-log grid %zu rows, worked list %zu stations (Remembrance Day; load average %s)\n",
@@ -215,6 +295,14 @@ void RunLog(int contacts)
                 plain.median, plain.worst);
     std::printf("ratio (median) %.2f; target: full refresh under 200 ms (median): %s\n", quon.median / plain.median,
                 quon.median < 200.0 ? "met" : "NOT met");
+    for (const auto& [label, figure] : {std::pair{"read after another station's contact (added)", afterAdd},
+                                        std::pair{"read after another station's contact (edited)", afterEdit},
+                                        std::pair{"  the same (added) with the models made anew", anewAfterAdd}})
+        std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", label, figure.median, figure.worst);
+    std::printf("%-52s median %8.3f ms  worst %8.3f ms\n", "bare SELECT * of one row by sql_rowId", bareRow.median,
+                bareRow.worst);
+    std::printf("ratio (median, added) %.1f%s\n", afterAdd.median / std::max(bareRow.median, 0.001),
+                followed ? "" : "; note: a read after a change read the whole log or made the models anew");
     if (bareRows != shownRows)
         std::printf("note: the bare query gave %zu rows, the grid %zu\n", bareRows, shownRows);
 
@@ -225,7 +313,12 @@ void RunLog(int contacts)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    for (int contacts : LogSizes(argc, argv, 1, 100))
-        RunLog(contacts);
+    try {
+        for (int contacts : LogSizes(argc, argv, 1, 100))
+            RunLog(contacts);
+    } catch (const wxSQLite3Exception& e) {
+        std::fprintf(stderr, "database error: %s\n", static_cast<const char*>(e.GetMessage().utf8_str()));
+        return 1;
+    }
     return 0;
 }

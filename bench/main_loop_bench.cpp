@@ -105,6 +105,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -275,6 +276,7 @@ struct Figures {
     int refreshesFromOthers = 0;  // full refreshes for other stations' contacts
     int typed = 0, storedAsTyped = 0;  // contacts (three stations)
     int cleared = 0;  // entries left after Enter that the operator cleared (three stations)
+    double cpuMs = 0;  // the process's time on a core, all its threads, while its operator typed (three stations)
     bool ran = true;  // the station came up and typed its contacts
 };
 
@@ -473,11 +475,21 @@ ThreadTimes MainThreadTimes()
     return times;
 }
 
+// The time this process's threads have spent on a core.
+double ProcessCpuMs()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 // What a station's loop did while its operator typed.
 struct TypingGaps {
     std::vector<double> contacts;  // the longest gap from each contact's first key to the next one's
     std::vector<double> every;     // every heartbeat gap
     int cleared = 0;               // entries the operator found left over and cleared with Esc
+    double cpuMs = 0;              // the process's time on a core meanwhile (ProcessCpuMs)
 };
 
 // The operator of `station` types `contacts` contacts into the main window
@@ -514,6 +526,7 @@ TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int 
     std::vector<std::pair<SteadyClock::time_point, double>> gaps;
     const bool tellGaps = std::getenv("QUON_BENCH_GAPS") != nullptr;
     ThreadTimes before = MainThreadTimes();
+    const double cpuBefore = ProcessCpuMs();
     {
         wxEventLoop loop;
         wxEvtHandler handler;
@@ -544,6 +557,7 @@ TypingGaps TypeContacts(QuonFrame* frame, XKeyboard& keyboard, int station, int 
         loop.Run();
     }
     typist.join();
+    typing.cpuMs = ProcessCpuMs() - cpuBefore;
 
     typing.contacts.assign(starts.size(), 0);
     for (const auto& [at, gap] : gaps) {
@@ -609,6 +623,7 @@ void WriteWhole(const std::string& path, const std::string& text)
 //   contact <ms>    the longest gap of each contact
 //   p99 <ms>        the 99th percentile of every gap
 //   cleared <n>     entries left after Enter that its operator cleared
+//   cpu <ms>        its process's time on a core while its operator typed
 //   refreshes <n>   its refreshes for the other stations' contacts
 //   rows <n>        the rows of its All Log window at the end
 int RunStation(const StationPlan& plan)
@@ -659,6 +674,7 @@ int RunStation(const StationPlan& plan)
             report += "contact " + std::to_string(gap) + "\n";
         report += "p99 " + std::to_string(Percentile99(typing.every)) + "\n";
         report += "cleared " + std::to_string(typing.cleared) + "\n";
+        report += "cpu " + std::to_string(typing.cpuMs) + "\n";
         report += "refreshes " + std::to_string(OtherStationRefreshCount().count - refreshesBefore) + "\n";
         report += "rows " + std::to_string(ShownRows(frame)) + "\n";
     }
@@ -784,6 +800,8 @@ void ReadStationReport(const StationPlan& plan, Figures& figures)
             in >> figures.refreshesFromOthers;
         } else if (word == "cleared") {
             in >> figures.cleared;
+        } else if (word == "cpu") {
+            in >> figures.cpuMs;
         } else if (word == "rows") {
             in >> figures.shownRows;
         }
@@ -891,6 +909,7 @@ TeamFigures RunTeam(int contacts, int typed)
         SetContactGaps(own, typing.contacts);
         own.p99 = Percentile99(typing.every);
         own.cleared = typing.cleared;
+        own.cpuMs = typing.cpuMs;
         own.refreshesFromOthers = OtherStationRefreshCount().count - refreshesBefore;
     } else {
         own.ran = false;
@@ -1132,10 +1151,11 @@ int main(int argc, char** argv)
             std::printf("%7d contacts, three stations on one log, station %d (%s; all-log grid %zu rows, %d "
                         "refreshes for the other stations' contacts%s): longest gap of the main loop while it types "
                         "a contact: median %6.1f ms, worst %6.1f ms; 99th percentile of every gap %5.1f ms; stored "
-                        "as typed %d of %d, entries left after Enter %d (load average %s)\n",
+                        "as typed %d of %d, entries left after Enter %d; the process's time on a core while it "
+                        "types %.0f ms (load average %s)\n",
                         contacts, s + 1, s == 0 ? "the master" : "remote", f.shownRows, f.refreshesFromOthers,
                         f.ran ? "" : "; IT FAILED", f.median, f.worst, f.p99, f.storedAsTyped, f.typed, f.cleared,
-                        LoadAverage().c_str());
+                        f.cpuMs, LoadAverage().c_str());
         }
         std::printf("%7d contacts, three stations on one log: %d contacts typed, %d stored as typed, %d lost, %d "
                     "rows stored with other fields than typed; goal: none lost or changed %s\n",

@@ -7,6 +7,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <iterator>
 #include <optional>
@@ -58,6 +59,25 @@ std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request)
 
 namespace {
 
+// The fields of `log` that hold the StatRowColumns, and the statistics row
+// of the row at `row` read through them.
+using StatFields = std::array<int, std::size(StatRowColumns)>;
+
+StatFields StatFieldsOf(const LogSnapshot& log)
+{
+    StatFields fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = log.Field(StatRowColumns[i]);
+    return fields;
+}
+
+StatRow StatRowAt(const LogSnapshot& log, const StatFields& fields, std::uint32_t row)
+{
+    const TextRows& rows = *log.rows;
+    return MakeStatRow(rows.Get(row, fields[0]), rows.Get(row, fields[1]), rows.Get(row, fields[2]),
+                       rows.Get(row, fields[3]), rows.Get(row, fields[4]), rows.Get(row, fields[5]));
+}
+
 bool Covers(const std::vector<std::string>& kept, const std::vector<const char*>& wanted)
 {
     for (const char* name : wanted)
@@ -103,39 +123,47 @@ std::vector<std::int64_t> ReadChangedRows(wxSQLite3Database& db, const std::vect
 }
 
 // The kept rows with the changed ones (`changed`, ascending) replaced by
-// their fresh texts, or dropped when the log no longer holds them.
+// their fresh texts, or dropped when the log no longer holds them; where
+// each row went is noted in kept.lastChanges.  The rows that did not change
+// are copied in runs, as they are.
 void MergeChangedRows(KeptLog& kept, const std::vector<std::int64_t>& changed, const TextRows& fresh,
                       const std::vector<std::int64_t>& freshIds)
 {
     const TextRows& old = *kept.log.rows;
-    const int fields = old.Fields();
-    auto merged = std::make_shared<TextRows>(fields);
-    merged->Reserve(old.size() + fresh.size(), 8 * static_cast<std::size_t>(fields));
+    auto merged = std::make_shared<TextRows>(old.Fields());
+    merged->Reserve(old.size() + fresh.size(), 8 * static_cast<std::size_t>(old.Fields()));
     std::vector<std::int64_t> ids;
     ids.reserve(kept.rowIds.size() + freshIds.size());
-    std::vector<std::string_view> values(static_cast<std::size_t>(fields));
-    const auto add = [&](const TextRows& from, std::size_t row, std::int64_t id) {
-        for (int f = 0; f < fields; ++f)
-            values[static_cast<std::size_t>(f)] = from.Get(row, f);
-        merged->Add(values.data());
-        ids.push_back(id);
+    RowChanges changes;
+    changes.movedTo.assign(kept.rowIds.size(), RowChanges::Gone);
+    std::size_t o = 0, n = 0, runStart = 0;
+    std::uint32_t next = 0;  // the position of the next row merged
+    const auto copyRun = [&] {
+        merged->AddRows(old, runStart, o - runStart);
+        runStart = o;
     };
-    std::size_t o = 0, n = 0;
     while (o < kept.rowIds.size() || n < freshIds.size()) {
         const bool takeFresh = o == kept.rowIds.size() || (n < freshIds.size() && freshIds[n] <= kept.rowIds[o]);
         if (takeFresh) {
+            copyRun();
             if (o < kept.rowIds.size() && kept.rowIds[o] == freshIds[n])
-                ++o;  // its older texts
-            add(fresh, n, freshIds[n]);
+                runStart = ++o;  // its older texts
+            merged->AddRows(fresh, n, 1);
+            ids.push_back(freshIds[n]);
+            changes.fresh.push_back(next++);
             ++n;
+        } else if (std::binary_search(changed.begin(), changed.end(), kept.rowIds[o])) {
+            copyRun();
+            runStart = ++o;  // a changed row the log no longer holds is deleted
         } else {
-            if (!std::binary_search(changed.begin(), changed.end(), kept.rowIds[o]))
-                add(old, o, kept.rowIds[o]);
-            ++o;  // a changed row the log no longer holds is deleted
+            ids.push_back(kept.rowIds[o]);
+            changes.movedTo[o++] = next++;
         }
     }
+    copyRun();
     kept.log.rows = std::move(merged);
     kept.rowIds = std::move(ids);
+    kept.lastChanges = std::move(changes);
 }
 
 bool SameFile(const KeptLog& kept, const std::string& path, const struct stat& now)
@@ -144,21 +172,47 @@ bool SameFile(const KeptLog& kept, const std::string& path, const struct stat& n
            kept.inode == static_cast<unsigned long long>(now.st_ino);
 }
 
-std::vector<StatRow> StatRowsOf(const LogSnapshot& log)
+bool EveryRow(std::uint32_t) { return true; }
+
+// The statistics rows of `log` in time order (rows of one time in the order
+// of storing, as the index of times gives them), and the position of each.
+void StatRowsOf(const LogSnapshot& log, std::vector<StatRow>& out, std::vector<std::uint32_t>& at)
 {
-    int fields[std::size(StatRowColumns)];
-    for (std::size_t i = 0; i < std::size(StatRowColumns); ++i)
-        fields[i] = log.Field(StatRowColumns[i]);
-    const TextRows& rows = *log.rows;
-    std::vector<StatRow> out;
-    out.reserve(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        out.push_back(MakeStatRow(rows.Get(r, fields[0]), rows.Get(r, fields[1]), rows.Get(r, fields[2]),
-                                  rows.Get(r, fields[3]), rows.Get(r, fields[4]), rows.Get(r, fields[5])));
-    // In time order; rows of one time in the order of storing, as the index
-    // of times gives them.
-    std::stable_sort(out.begin(), out.end(), [](const StatRow& a, const StatRow& b) { return a.zDTime < b.zDTime; });
-    return out;
+    const StatFields fields = StatFieldsOf(log);
+    at = OrderRows(*log.rows, {fields[0]});
+    out.clear();
+    out.reserve(at.size());
+    for (std::uint32_t row : at)
+        out.push_back(StatRowAt(log, fields, row));
+}
+
+// The same from those kept of the rows before `changes`: the rows that did
+// not change moved along, the fresh ones put in their places.
+void FollowStatRows(const LogSnapshot& log, const RowChanges& changes, std::vector<StatRow>& rows,
+                    std::vector<std::uint32_t>& at)
+{
+    const StatFields fields = StatFieldsOf(log);
+    std::vector<std::uint32_t> order = FollowOrder(at, changes, *log.rows, {fields[0]}, EveryRow);
+    std::vector<StatRow> followed;
+    followed.reserve(order.size());
+    std::size_t old = 0;
+    for (std::uint32_t row : order) {
+        if (std::binary_search(changes.fresh.begin(), changes.fresh.end(), row)) {
+            followed.push_back(StatRowAt(log, fields, row));
+            continue;
+        }
+        while (changes.movedTo[at[old]] == RowChanges::Gone)
+            ++old;
+        followed.push_back(std::move(rows[old++]));
+    }
+    rows = std::move(followed);
+    at = std::move(order);
+}
+
+bool SameGridAsked(const LogRefreshRequest& a, const LogRefreshRequest& b)
+{
+    return a.contest == b.contest && a.choices == b.choices && a.context.contestName == b.context.contestName &&
+           a.context.continent == b.context.continent && a.context.arrlSide == b.context.arrlSide;
 }
 
 }  // namespace
@@ -181,17 +235,26 @@ void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& column
         kept.rowIds = std::move(ids);
         kept.lastReadWhole = true;
         kept.lastRowsRead = kept.rowIds.size();
+        kept.lastChanges = RowChanges{};
     } else {
         TextRows fresh;
         std::vector<std::int64_t> freshIds, changed;
         if (*last != kept.lastChange)
             changed = ReadChangedRows(db, Named(kept.log.columns), kept.lastChange, fresh, freshIds);
-        if (!changed.empty())
+        if (!changed.empty()) {
             MergeChangedRows(kept, changed, fresh, freshIds);
+        } else {
+            // Every row where it was.
+            kept.lastChanges.movedTo.resize(kept.rowIds.size());
+            for (std::size_t at = 0; at < kept.rowIds.size(); ++at)
+                kept.lastChanges.movedTo[at] = static_cast<std::uint32_t>(at);
+            kept.lastChanges.fresh.clear();
+        }
         kept.lastReadWhole = false;
         kept.lastRowsRead = freshIds.size();
     }
     kept.lastChange = last ? *last : -1;
+    ++kept.reads;
 }
 
 LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFileIdentity>& file,
@@ -235,11 +298,84 @@ LogRefreshModels ReadLogRefresh(const wxString& path, const std::optional<LogFil
         }
     }
     db.Close();
-    StatBins bins;
-    LogRefreshModels models = BuildLogRefreshModels(request, kept.log, [&] {
-        if (request.stat)
-            CollectContestStatsFrom(StatRowsOf(kept.log), DescriptorOf(request.statContest), request.statBand, bins);
-    });
-    models.statBins = bins;
+    return FollowLogRefreshModels(request, kept);
+}
+
+LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLog& kept)
+{
+    const LogSnapshot& log = kept.log;
+    KeptModels& before = kept.models;
+    // The changes lead from the rows the models were made of only when
+    // they were made at the read before.  A model the read does not ask
+    // for follows along, so that its window's next read need not make it
+    // anew.
+    const bool follows = !kept.lastReadWhole && before.madeAtRead + 1 == kept.reads;
+    const RowChanges* changes = follows ? &kept.lastChanges : nullptr;
+    before.madeAtRead = kept.reads;
+    kept.modelsFollowed = follows;
+    // Whether a model asked for follows the one made before (noted of all
+    // of them).
+    const auto following = [&kept, follows](bool madeBefore) {
+        kept.modelsFollowed = kept.modelsFollowed && madeBefore;
+        return follows && madeBefore;
+    };
+    if (!follows) {
+        before.vlog.reset();
+        before.workedOrder.reset();
+        before.statRows.reset();
+    }
+    LogRefreshModels models;
+
+    // The worked list on another thread.
+    std::future<WorkedList> worked;
+    if (request.worked) {
+        const std::vector<int> keys = WorkedOrderKeys(request.workedRequest, log);
+        if (!following(before.workedOrder && before.workedKeys == keys))
+            before.workedOrder = OrderRows(*log.rows, keys);
+        else
+            before.workedOrder = FollowOrder(*before.workedOrder, *changes, *log.rows, keys, EveryRow);
+        before.workedKeys = keys;
+        worked = std::async(std::launch::async, [&request, &log, &order = *before.workedOrder] {
+            return BuildWorkedListInOrder(request.workedRequest, log, order);
+        });
+    } else if (before.workedOrder) {
+        before.workedOrder = FollowOrder(*before.workedOrder, *changes, *log.rows, before.workedKeys, EveryRow);
+    }
+    try {
+        if (request.vlog) {
+            if (following(before.vlog && before.vlog->configured && SameGridAsked(before.vlogFor, request)))
+                models.vlog = FollowVLogGrid(*before.vlog, *changes, request.context, request.panelWidth,
+                                             request.panelHeight, log);
+            else
+                models.vlog = BuildVLogGridFromLog(request.contest, request.context, request.choices,
+                                                   request.panelWidth, request.panelHeight, log);
+            // A copy of its own: the window's is read on the window's thread.
+            before.vlog = models.vlog;
+            before.vlogFor = request;
+        } else if (before.vlog && before.vlog->configured) {
+            const LogRefreshRequest& made = before.vlogFor;
+            before.vlog = FollowVLogGrid(*before.vlog, *changes, made.context, made.panelWidth, made.panelHeight, log);
+        }
+        if (request.stat) {
+            if (following(before.statRows.has_value())) {
+                FollowStatRows(log, *changes, *before.statRows, before.statAt);
+            } else {
+                before.statRows.emplace();
+                StatRowsOf(log, *before.statRows, before.statAt);
+            }
+            CollectContestStatsFrom(*before.statRows, DescriptorOf(request.statContest), request.statBand,
+                                    models.statBins);
+        } else if (before.statRows) {
+            FollowStatRows(log, *changes, *before.statRows, before.statAt);
+        }
+    } catch (...) {
+        // The worker reads `log` and `request`: let it finish.
+        if (worked.valid())
+            worked.wait();
+        kept.models = KeptModels{};
+        throw;
+    }
+    if (worked.valid())
+        models.worked = worked.get();
     return models;
 }

@@ -53,6 +53,20 @@ std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request);
 LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const LogSnapshot& log,
                                        const std::function<void()>& meanwhile);
 
+// What the models of the last read were made of, kept so that the next read
+// follows the rows that changed instead of making them anew: the all-log
+// grid (its list), the worked list's order of the rows, and the statistics
+// rows in time order.  What the last read did not make is not kept.
+struct KeptModels {
+    std::optional<VLogGrid> vlog;
+    LogRefreshRequest vlogFor;                 // what the grid was made for
+    std::vector<int> workedKeys;               // fields of the order kept
+    std::optional<std::vector<std::uint32_t>> workedOrder;
+    std::optional<std::vector<StatRow>> statRows;
+    std::vector<std::uint32_t> statAt;         // the position of each
+    std::uint64_t madeAtRead = 0;              // KeptLog::reads when they were made
+};
+
 // What the reads of the log windows keep of the log from one read to the
 // next: the columns read of every contact, in sql_rowId order, and the last
 // change of the log's table of changes they hold.  Kept by one reading
@@ -66,6 +80,13 @@ struct KeptLog {
     // How the last read went: whole, or the rows changed since the one before.
     bool lastReadWhole = false;
     std::size_t lastRowsRead = 0;
+    // Where the rows went in the last read (empty after a whole read), and
+    // the reads made so far.
+    RowChanges lastChanges;
+    std::uint64_t reads = 0;
+    // Whether the last models made followed those of the read before.
+    bool modelsFollowed = false;
+    KeptModels models;
 };
 
 // The columns a read for `request` keeps: those of the models and of the
@@ -78,6 +99,13 @@ std::vector<const char*> KeptLogColumns(const LogRefreshRequest& request);
 // changes or the changes since were dropped from it.  Throws
 // wxSQLite3Exception, leaving `kept` as it was.
 void UpdateKeptLog(wxSQLite3Database& db, const std::vector<const char*>& columns, KeptLog& kept);
+
+// The models of `request` from the rows kept, following those of the read
+// before where `kept.models` holds them and the last read followed the
+// rows that changed; made anew from all the rows kept otherwise.  The same
+// as BuildLogRefreshModels of the rows kept (with the bins of the
+// statistics collector).  Keeps what the next read follows.
+LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLog& kept);
 
 // Reads the contest database at `path`, when it is still `file`
 // (OpenLogAside), on a read-only connection of its own, in one read of the

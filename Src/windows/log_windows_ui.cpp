@@ -387,7 +387,7 @@ public:
             if (host_)
                 RefreshLogWindowsHere(*host_, caller_);
         } else {
-            lastRead_ = {kept_.lastReadWhole, kept_.lastRowsRead};
+            lastRead_ = {kept_.lastReadWhole, kept_.lastRowsRead, kept_.modelsFollowed};
             // A window takes its model and gives back the one it showed.
             if (vlog_ && vlog_->modelsShown == vlogShown_)
                 models.vlog = vlog_->ShowModel(std::move(models.vlog));

@@ -102,6 +102,7 @@ bool LogWindowsReadPending();
 struct LogWindowsRead {
     bool whole = false;
     std::size_t rowsRead = 0;
+    bool modelsFollowed = false;  // the models followed the rows changed, not made anew
 };
 LogWindowsRead LastLogWindowsRead();
 

@@ -27,6 +27,32 @@ void TextRows::Add(const std::string_view* values)
         ++rows_;
 }
 
+void TextRows::AddRows(const TextRows& from, std::size_t first, std::size_t count)
+{
+    if (count == 0 || fields_ <= 0 || from.fields_ != fields_ || first + count > from.rows_)
+        return;
+    const std::size_t fields = static_cast<std::size_t>(fields_);
+    const std::size_t firstText = first * fields, endText = (first + count) * fields;
+    const std::uint32_t begin = firstText == 0 ? 0 : from.ends_[firstText - 1];
+    const std::uint32_t end = from.ends_[endText - 1];
+    if (arena_.size() + (end - begin) > UINT32_MAX)
+        throw std::length_error("log texts beyond 4 GB");
+    // The texts as they are; their ends moved by where they now begin.
+    const std::uint32_t shift = static_cast<std::uint32_t>(arena_.size());
+    arena_.append(from.arena_, begin, end - begin);
+    for (std::size_t t = firstText; t < endText; ++t)
+        ends_.push_back(from.ends_[t] - begin + shift);
+    rows_ += count;
+}
+
+bool RowBefore(const TextRows& rows, const std::vector<int>& keys, std::uint32_t a, std::uint32_t b)
+{
+    for (int key : keys)
+        if (int c = rows.Get(a, key).compare(rows.Get(b, key)))
+            return c < 0;
+    return a < b;
+}
+
 namespace {
 
 TextRows ReadLogColumnsOf(wxSQLite3Database& db, const std::vector<const char*>& columns, const std::string& condition,

@@ -4,6 +4,8 @@
 // text.  Texts are the bytes the database holds (UTF-8).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +27,8 @@ public:
     // Appends one row of Fields() texts.  Throws std::length_error beyond
     // 4 GB of text.
     void Add(const std::string_view* values);
+    // Appends rows first .. first + count - 1 of `from` (as many fields).
+    void AddRows(const TextRows& from, std::size_t first, std::size_t count);
     std::string_view Get(std::size_t row, int field) const
     {
         if (field < 0 || field >= fields_ || row >= rows_)
@@ -73,3 +77,50 @@ bool LoadLogSnapshot(const std::vector<const char*>& columns, const wxString& so
 // Positions 0 .. size - 1 of `rows`, ordered by the texts of `keys` (byte
 // order, as the database orders text); rows with equal keys keep their order.
 std::vector<std::uint32_t> OrderRows(const TextRows& rows, const std::vector<int>& keys);
+
+// How the rows kept of a log changed from one read to the next: where each
+// row of the earlier read is now (Gone: deleted, or read anew), and the rows
+// read anew (added or changed), ascending.  Rows keep their relative order.
+struct RowChanges {
+    static constexpr std::uint32_t Gone = UINT32_MAX;
+    std::vector<std::uint32_t> movedTo;  // per position of the earlier read
+    std::vector<std::uint32_t> fresh;    // positions in the rows now
+};
+
+// An order of the earlier rows (positions, as OrderRows gives them by
+// `keys`, perhaps only those some rule lists) brought to the rows now: the
+// rows gone left out, the others at their new positions, and the fresh rows
+// that `listed` takes put in their places.  The same as OrderRows of the
+// rows now by `keys` with the rows `listed` takes, in time that grows with
+// the order and not with the work of sorting it.
+template <class Listed>
+std::vector<std::uint32_t> FollowOrder(const std::vector<std::uint32_t>& before, const RowChanges& changes,
+                                       const TextRows& rows, const std::vector<int>& keys, const Listed& listed);
+// Whether row `a` comes before row `b` in the order of `keys` (equal keys:
+// by position).
+bool RowBefore(const TextRows& rows, const std::vector<int>& keys, std::uint32_t a, std::uint32_t b);
+
+template <class Listed>
+std::vector<std::uint32_t> FollowOrder(const std::vector<std::uint32_t>& before, const RowChanges& changes,
+                                       const TextRows& rows, const std::vector<int>& keys, const Listed& listed)
+{
+    std::vector<std::uint32_t> fresh;
+    for (std::uint32_t at : changes.fresh)
+        if (listed(at))
+            fresh.push_back(at);
+    const auto comesBefore = [&rows, &keys](std::uint32_t a, std::uint32_t b) { return RowBefore(rows, keys, a, b); };
+    std::sort(fresh.begin(), fresh.end(), comesBefore);
+    std::vector<std::uint32_t> order;
+    order.reserve(before.size() + fresh.size());
+    std::size_t f = 0;
+    for (std::uint32_t old : before) {
+        const std::uint32_t at = old < changes.movedTo.size() ? changes.movedTo[old] : RowChanges::Gone;
+        if (at == RowChanges::Gone)
+            continue;
+        for (; f < fresh.size() && comesBefore(fresh[f], at); ++f)
+            order.push_back(fresh[f]);
+        order.push_back(at);
+    }
+    order.insert(order.end(), fresh.begin() + static_cast<std::ptrdiff_t>(f), fresh.end());
+    return order;
+}

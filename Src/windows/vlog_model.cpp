@@ -662,9 +662,8 @@ void VLogGrid::LayOut(int panelWidth, int panelHeight)
 }
 
 struct VLogGridAccess {
-    // The grid from the snapshot's rows at the positions of `order`.
-    static VLogGrid Build(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                          int panelHeight, const LogSnapshot& log, const std::vector<std::uint32_t>& order)
+    // The grid's frame over the snapshot's rows, none listed yet.
+    static VLogGrid Make(int contest, const VLogContext& context, const VLogChoices& choices, const LogSnapshot& log)
     {
         VLogGrid grid;
         const bool stationLog = IsStationLog(contest);
@@ -678,28 +677,71 @@ struct VLogGridAccess {
         grid.choices_ = choices;
         grid.rows_ = log.rows;
         grid.fields_ = VLogRowFields(log);
+        return grid;
+    }
 
-        const TextRows& rows = *log.rows;
-        auto text = [&grid, &rows](std::uint32_t at, int member) {
-            const int field = grid.fields_[static_cast<std::size_t>(member)];
-            return field < 0 ? std::string_view() : rows.Get(at, field);
-        };
-        const RowFilter filter(contest, choices);
+    // Whether the grid's choices list the row at `at`.
+    struct Listing {
+        const VLogGrid& grid;
+        RowFilter filter;
+        bool operator()(std::uint32_t at) const
+        {
+            auto text = [this, at](int member) {
+                const int field = grid.fields_[static_cast<std::size_t>(member)];
+                return field < 0 ? std::string_view() : grid.rows_->Get(at, field);
+            };
+            return filter.Passes(text(FieldZDTime), text(FieldMode), text(FieldBand), text(FieldIBand));
+        }
+    };
+
+    // The grid from the snapshot's rows at the positions of `order`.
+    static VLogGrid Build(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
+                          int panelHeight, const LogSnapshot& log, const std::vector<std::uint32_t>& order)
+    {
+        VLogGrid grid = Make(contest, context, choices, log);
+        if (!grid.configured)
+            return grid;
+        const Listing listed{grid, RowFilter(contest, choices)};
         for (std::uint32_t at : order)
-            if (filter.Passes(text(at, FieldZDTime), text(at, FieldMode), text(at, FieldBand), text(at, FieldIBand)))
+            if (listed(at))
                 grid.listed_.push_back(at);
         grid.LayOut(panelWidth, panelHeight);
         return grid;
+    }
+
+    static VLogGrid Follow(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
+                           int panelWidth, int panelHeight, const LogSnapshot& log)
+    {
+        VLogGrid grid = Make(before.contest_, context, before.choices_, log);
+        if (!grid.configured)
+            return grid;
+        const Listing listed{grid, RowFilter(grid.contest_, grid.choices_)};
+        grid.listed_ = FollowOrder(before.listed_, changes, *log.rows, OrderKeys(grid.contest_, grid.choices_, log),
+                                   listed);
+        grid.LayOut(panelWidth, panelHeight);
+        return grid;
+    }
+
+    static std::vector<int> OrderKeys(int contest, const VLogChoices& choices, const LogSnapshot& log)
+    {
+        std::vector<int> keys;
+        for (const char* column : VLogOrderColumns(choices.order, IsStationLog(contest)))
+            keys.push_back(log.Field(column));
+        return keys;
     }
 };
 
 VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                               int panelHeight, const LogSnapshot& log)
 {
-    std::vector<int> keys;
-    for (const char* column : VLogOrderColumns(choices.order, IsStationLog(contest)))
-        keys.push_back(log.Field(column));
-    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log, OrderRows(*log.rows, keys));
+    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log,
+                                 OrderRows(*log.rows, VLogGridAccess::OrderKeys(contest, choices, log)));
+}
+
+VLogGrid FollowVLogGrid(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
+                        int panelWidth, int panelHeight, const LogSnapshot& log)
+{
+    return VLogGridAccess::Follow(before, changes, context, panelWidth, panelHeight, log);
 }
 
 LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)

@@ -168,6 +168,11 @@ std::vector<const char*> VLogColumnsRead(int contest, const wxString& order);
 // least VLogColumnsRead(contest, choices.order).
 VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                               int panelHeight, const LogSnapshot& log);
+// The same for the grid `before` (of the same contest and choices) after the
+// rows it was made from changed by `changes` into those of `log`: its list
+// followed, the rows changed put in their places, nothing sorted again.
+VLogGrid FollowVLogGrid(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
+                        int panelWidth, int panelHeight, const LogSnapshot& log);
 
 // Reads the log (its VLogColumnsRead columns) and builds the grid.  False when
 // the operator gave up waiting for another station's database lock (nothing

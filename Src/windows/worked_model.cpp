@@ -690,7 +690,7 @@ struct RecordVector {
 struct RecordTable {
     const TextRows& rows;
     std::vector<int> fields;  // snapshot fields of the record's texts, in RecordView order
-    std::vector<std::uint32_t> order;
+    const std::vector<std::uint32_t>& order;
     std::size_t size() const { return order.size(); }
     std::string_view Text(std::size_t at, int member) const
     {
@@ -737,13 +737,23 @@ std::vector<const char*> WorkedColumnsReadFor(const WorkedRequest& request)
     return columns;
 }
 
-WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log)
+std::vector<int> WorkedOrderKeys(const WorkedRequest& request, const LogSnapshot& log)
 {
-    RecordTable table{*log.rows, {}, {}};
+    return {log.Field("sql_homeSign"), log.Field(WorkedTimeColumn(request))};
+}
+
+WorkedList BuildWorkedListInOrder(const WorkedRequest& request, const LogSnapshot& log,
+                                  const std::vector<std::uint32_t>& order)
+{
+    RecordTable table{*log.rows, {}, order};
     for (const char* column : RecordColumns)
         table.fields.push_back(log.Field(column));
-    table.order = OrderRows(*log.rows, {log.Field("sql_homeSign"), log.Field(WorkedTimeColumn(request))});
     return BuildList(request, table);
+}
+
+WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log)
+{
+    return BuildWorkedListInOrder(request, log, OrderRows(*log.rows, WorkedOrderKeys(request, log)));
 }
 
 bool LoadWorkedList(const WorkedRequest& request, WorkedList& list)

@@ -168,6 +168,12 @@ const char* WorkedTimeColumn(const WorkedRequest& request);
 // The list from a snapshot of the log holding at least WorkedColumnsRead(),
 // taken in the order of home call, then time.
 WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log);
+// The keys of the list's order (fields of `log`): home call, then time.
+std::vector<int> WorkedOrderKeys(const WorkedRequest& request, const LogSnapshot& log);
+// The list from the rows of `log` in `order` (as OrderRows gives them by
+// WorkedOrderKeys).
+WorkedList BuildWorkedListInOrder(const WorkedRequest& request, const LogSnapshot& log,
+                                  const std::vector<std::uint32_t>& order);
 
 // Reads the log (ordered by home call, then time) and builds the list.
 // False when the operator gave up waiting for another station's database

@@ -166,6 +166,7 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
     const LogRefreshModels changed = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_FALSE(kept.lastReadWhole);
     EXPECT_EQ(kept.lastRowsRead, 2u);  // the new row and the edited one
+    EXPECT_TRUE(kept.modelsFollowed);
     ExpectSameModels(changed, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request));
     ASSERT_EQ(changed.vlog.RowCount(), 3u);
     EXPECT_EQ(changed.vlog.Cell(1, 4), wxT("    VK2XYW"));
@@ -175,6 +176,126 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
     // Nothing changed: nothing read.
     ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
     EXPECT_FALSE(kept.lastReadWhole);
+    EXPECT_EQ(kept.lastRowsRead, 0u);
+}
+
+// The models a read makes from the rows another station changed are those
+// a whole read makes: for every change, every list order of the grid, a
+// filtered grid, the worked list and the bins.
+TEST_F(LogRefreshRead, ModelsFollowingTheChangedRowsAreThoseOfAWholeRead)
+{
+    struct Change {
+        const char* what;
+        std::vector<const char*> sql;
+    };
+    const Change changes[] = {
+        {"nothing", {}},
+        {"a contact added last", {"INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, "
+                                  "sql_Mode, sql_Status, sql_Points, sql_Seq) VALUES ('2024-08-17 12:00:00', "
+                                  "'JA1XYZ', 'JA1XYZ', ' 20 m ', '14', 'SSB', ' ', '3', '1723900000');"}},
+        {"a contact added among the others' times and calls",
+         {"INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
+          "sql_Points, sql_Seq) VALUES ('2024-08-17 08:30:00', 'VK3ABC', 'VK3ABC', ' 20 m ', '14', 'CW ', ' ', '2', "
+          "'1723900001');"}},
+        {"a call edited", {"UPDATE contLog SET sql_callSign = 'ZL9ZZ', sql_homeSign = 'ZL9ZZ' "
+                           "WHERE sql_callSign = 'VK2XYZ';"}},
+        {"a time edited", {"UPDATE contLog SET sql_zDTime = '2024-08-17 07:05:00' WHERE sql_callSign = 'ZL1AA';"}},
+        {"a contact made a duplicate", {"UPDATE contLog SET sql_Status = 'D' WHERE sql_callSign = 'VK4DEF';"}},
+        {"the first, a middle and the last contact deleted",
+         {"DELETE FROM contLog WHERE sql_rowId IN (1, 3, 6);"}},
+        {"the last deleted and another stored under its row id",
+         {"DELETE FROM contLog WHERE sql_rowId = 6;",
+          "INSERT INTO contLog (sql_rowId, sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, "
+          "sql_Status, sql_Points, sql_Seq) VALUES (6, '2024-08-17 06:00:00', 'AA1A', 'AA1A', ' 40 m ', '7', 'SSB', "
+          "' ', '1', '1723900002');"}},
+        {"adds, edits and deletes at once",
+         {"DELETE FROM contLog WHERE sql_callSign = 'VK3ABC' AND sql_Band = ' 40 m ';",
+          "UPDATE contLog SET sql_Band = ' 40 m ', sql_iBand = '7', sql_Points = '7' WHERE sql_callSign = 'ZL1AA';",
+          "INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
+          "sql_Points, sql_Seq) VALUES ('2024-08-17 09:20:00', 'VK2XYZ', 'VK2XYZ', ' 40 m ', '7', 'SSB', ' ', '1', "
+          "'1723900003');",
+          "INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
+          "sql_Points, sql_Seq) VALUES ('2024-08-17 10:00:00', 'VK1AAA', 'VK1AAA', ' 20 m ', '14', 'CW ', ' ', '2', "
+          "'1723900004');"}},
+    };
+    struct Listing {
+        const char* order;
+        const char* mode;
+    };
+    const Listing listings[] = {{"Time", "All"}, {"Call", "All"}, {"Band", "All"}, {"Call", "CW"}};
+
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        {
+            // Row ids from 1 again.
+            ContestDbUse use;
+            use.db().ExecuteUpdate("DELETE FROM contLog;");
+            use.db().ExecuteUpdate("DELETE FROM sqlite_sequence WHERE name = 'contLog';");
+        }
+        // Stored out of time order; one call thrice, a duplicate, two
+        // contacts of one time.
+        Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+        Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+        Add("2024-08-17 09:40:00", "VK3ABC", " 20 m ", "D", "0");
+        Add("2024-08-17 09:45:00", "ZL1AA", " 20 m ", " ", "5");
+        Add("2024-08-17 09:45:00", "VK4DEF", " 40 m ", " ", "2");
+        Add("2024-08-17 11:10:00", "VK3ABC", " 40 m ", " ", "1");
+
+        std::vector<LogRefreshRequest> requests;
+        for (const Listing& listing : listings) {
+            LogRefreshRequest request = EveryWindow();
+            request.choices.order = wxString::FromUTF8(listing.order);
+            request.choices.mode = wxString::FromUTF8(listing.mode);
+            request.panelHeight = 180;  // a few rows a screen: the date column shows again
+            requests.push_back(request);
+        }
+        std::vector<KeptLog> kept(requests.size());
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), requests[i], kept[i]);
+        {
+            wxSQLite3Database other;
+            other.Open(ContestDbPath());
+            for (const char* sql : change.sql)
+                other.ExecuteUpdate(sql);
+            other.Close();
+        }
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            SCOPED_TRACE(std::string("by ") + listings[i].order + ", mode " + listings[i].mode);
+            const LogRefreshModels followed =
+                ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), requests[i], kept[i]);
+            EXPECT_TRUE(kept[i].modelsFollowed);
+            ExpectSameModels(followed, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), requests[i]));
+        }
+    }
+}
+
+// The models of the windows a read leaves out (another window's own read)
+// follow along: the next read with them follows them too.
+TEST_F(LogRefreshRead, TheModelsOfWindowsLeftOutOfAReadFollowAlong)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    const LogRefreshRequest every = EveryWindow();
+    LogRefreshRequest statOnly;
+    statOnly.stat = true;
+    statOnly.statContest = 1;
+    statOnly.statBand = wxT("All");
+    KeptLog kept;
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), every, kept);
+    Add("2024-08-17 07:00:00", "ZL1AA", " 20 m ", " ", "5");
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), statOnly, kept);
+    Add("2024-08-17 10:00:00", "JA1XYZ", " 20 m ", " ", "3");
+    const LogRefreshModels models = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), every, kept);
+    EXPECT_TRUE(kept.modelsFollowed);
+    ExpectSameModels(models, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), every));
+    ASSERT_EQ(models.vlog.RowCount(), 4u);
+    EXPECT_EQ(models.vlog.Cell(3, 4), wxT("    ZL1AA"));
+
+    // A choice changed: the grid is made anew.
+    LogRefreshRequest byTime = every;
+    byTime.choices.order = wxT("Time");
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), byTime, kept);
+    EXPECT_FALSE(kept.modelsFollowed);
     EXPECT_EQ(kept.lastRowsRead, 0u);
 }
 

@@ -143,6 +143,11 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     OpenAll();
     ASSERT_TRUE(PanelsReady());
     ASSERT_EQ(StatContacts(), 3);
+    // The windows opened one by one, each reading the whole log: the first
+    // refresh makes the models of those the last read left out.
+    frame->RequestRefresh(true, wxT("LogWindowsTest"));
+    Tick();
+    FinishLogWindowsRefresh();
 
     // Another station, on a connection of its own to the same log: a
     // contact stored, then the refresh its message brings.
@@ -153,6 +158,7 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     FinishLogWindowsRefresh();
     EXPECT_FALSE(LastLogWindowsRead().whole);
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);
+    EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 4);
     EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
     ASSERT_EQ(WrkdRows(), 4);
@@ -169,6 +175,7 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     FinishLogWindowsRefresh();
     EXPECT_FALSE(LastLogWindowsRead().whole);
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);  // the edited row; the deleted one is gone
+    EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 3);
     EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYW"));
     ASSERT_EQ(WrkdRows(), 3);
