@@ -379,7 +379,6 @@ private:
 };
 
 // --- Shell state that belongs to the windows ------------------------------
-extern QuonFrame* MainFrame;
 // Adds the help book of the working folder ("quon4.htb") to HelpController
 // unless it holds a book already: false when the book is there but cannot be
 // read.  The main window reads it at the second run of its periodic routine,
