@@ -177,7 +177,7 @@ public:
             return;
         if (!allLogAsked_ && Shell().ContestNumber == 1 && frame->callSign) {
             allLogAsked_ = true;
-            if (!frame->vlogChild) {
+            if (!frame->KeptLogWindow(LogWindow::VLog)) {
                 wxCommandEvent press(wxEVT_BUTTON, IdAllLogButton);
                 frame->OnButtonVLog(press);
             }
@@ -192,8 +192,9 @@ public:
                 std::to_string(autoLog.lastMillis) + "\n";
         text += "failed " + std::to_string(autoLog.failed) + "\n";
         long rows = -1;
-        if (frame->vlogChild && frame->vlogChild->panel)
-            rows = static_cast<long>(frame->vlogChild->panel->Shown().RowCount());
+        const auto* allLog = static_cast<const VLogChild*>(frame->KeptLogWindow(LogWindow::VLog));
+        if (allLog && allLog->panel)
+            rows = static_cast<long>(allLog->panel->Shown().RowCount());
         text += "alllog " + std::to_string(rows) + "\n";
         const std::string temporary = path_ + ".new";
         {

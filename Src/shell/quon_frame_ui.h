@@ -235,19 +235,18 @@ public:
     void ApplyTrvtrCode(int code);
     void FindTrvtr(int code);
 
-    // The log windows, the colour of their buttons, the All Log grid, and
-    // the boxes of the right strip that the logging window fills.
-    wxColour buttonColour;
+    // The colour of the frame's buttons, which a log window's button takes
+    // back when the window closes.
+    const wxColour& ButtonColour() const { return buttonColour; }
+
+    // The logging window, the All Log button, and the boxes of the right
+    // strip that the logging window fills.
     wxButton* allLogButton = nullptr;
-    wxGrid* vlogGrid = nullptr;
     wxTextCtrl* netStatusText = nullptr;
     wxStaticText* netStatusLabel = nullptr;
     wxStaticText* canWorkLabel = nullptr;
     wxSortedArrayString canWorkBands;
     LgngChild* lgngChild = nullptr;
-    VLogChild* vlogChild = nullptr;
-    WrkdChild* wrkdChild = nullptr;
-    StatChild* statChild = nullptr;
 
     // The frame's own controls that the window tests look at; no contest
     // panel sees them.
@@ -346,6 +345,14 @@ private:
     // that acts at once; `typedIn` is the field it was typed in, if any.
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
+
+    // The log windows as their host keeps them (KeptLogWindow), the grid of
+    // the All Log window (AllLogGrid) and the colour of the frame's buttons.
+    VLogChild* vlogChild = nullptr;
+    WrkdChild* wrkdChild = nullptr;
+    StatChild* statChild = nullptr;
+    wxGrid* vlogGrid = nullptr;
+    wxColour buttonColour;
 
     // The frame's own controls and state, which no contest panel sees.
     wxPanel* clientArea = nullptr;  // the area between the strips
