@@ -274,7 +274,6 @@ public:
     wxButton* helpButton = nullptr;
     wxButton* workedListButton = nullptr;
     wxButton* statisticsButton = nullptr;
-    wxButton* clearButton = nullptr;
     wxButton* editQsoButton = nullptr;
     wxButton* configButton = nullptr;
     wxButton* recallButton = nullptr;
@@ -284,7 +283,6 @@ public:
 
     wxTimer tickTimer;
     wxTimer setupTimer;
-    wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
 
 private:
     // Recall Last in its narrow place on the left strip (label differs
@@ -355,6 +353,8 @@ private:
     wxColour buttonColour;
 
     // The frame's own controls and state, which no contest panel sees.
+    wxButton* clearButton = nullptr;
+    wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
     wxPanel* clientArea = nullptr;  // the area between the strips
     std::int32_t shownDay = -1;
     std::int32_t shownSecond = -1;
