@@ -352,10 +352,14 @@ void OpenTheLogWindows(QuonFrame* frame)
     FinishLogWindowsRefresh();
 }
 
+// The All Log window as the frame keeps it for the log windows (null: none).
+VLogChild* AllLogWindow(QuonFrame* frame) { return static_cast<VLogChild*>(frame->KeptLogWindow(LogWindow::VLog)); }
+
 // The rows of the open All Log window.
 std::size_t ShownRows(QuonFrame* frame)
 {
-    return frame->vlogChild && frame->vlogChild->panel ? frame->vlogChild->panel->Shown().RowCount() : 0;
+    const VLogChild* allLog = AllLogWindow(frame);
+    return allLog && allLog->panel ? allLog->panel->Shown().RowCount() : 0;
 }
 
 // Closes the main window, ends the station and removes its folder.
@@ -996,14 +1000,13 @@ OpeningFigures RunOpening(int contacts, int rounds)
     FinishLogWindowsRefresh();
     for (int round = 0; round < rounds; ++round) {
         const double gap = LongestGap(1500, [frame, round] {
-            if (frame->vlogChild)
-                frame->vlogChild->SetClientSize(frame->vlogChild->GetClientSize() + wxSize(0, round % 2 ? -40 : 40));
+            if (VLogChild* allLog = AllLogWindow(frame))
+                allLog->SetClientSize(allLog->GetClientSize() + wxSize(0, round % 2 ? -40 : 40));
         });
         figures.resize = std::max(figures.resize, gap);
     }
     FinishLogWindowsRefresh();
-    if (frame->vlogChild && frame->vlogChild->panel)
-        figures.shownRows = frame->vlogChild->panel->Shown().RowCount();
+    figures.shownRows = ShownRows(frame);
 
     EndStation(frame, settings, folder);
     return figures;

@@ -37,6 +37,12 @@ void SetTextFileViewer(TextFileViewer viewer) { Viewer() = std::move(viewer); }
 
 void SetNetworkChangeCounter(NetworkChangeCounter counter) { ChangeCounter() = std::move(counter); }
 
+void CountNetworkChange()
+{
+    if (ChangeCounter())
+        ChangeCounter()();
+}
+
 wxBEGIN_EVENT_TABLE(DXPrfxDialog, SmallDialog)
     EVT_BUTTON(IdPrefixSave, DXPrfxDialog::SavePrefix)
     EVT_BUTTON(IdPrefixView, DXPrfxDialog::OnButtonView)
@@ -120,8 +126,8 @@ void DXPrfxDialog::SavePrefix(wxCommandEvent&)
         FinishDialog(this, DialogClosed);
         return;
     case PrefixSaveResult::Saved:
-        if (outcome.countForNetwork && ChangeCounter())
-            ChangeCounter()();  // the other stations refresh
+        if (outcome.countForNetwork)
+            CountNetworkChange();  // the other stations refresh
         FinishDialog(this, DialogRebuild);
         return;
     }

@@ -18,10 +18,13 @@ class wxTextCtrl;
 using TextFileViewer = std::function<int(wxWindow* parent, const wxString& path, const wxString& title)>;
 void SetTextFileViewer(TextFileViewer viewer);
 
-// Counts a saved prefix that the other stations of a shared log are to hear
-// of (the main window's count of changes).  Installed by the program at start.
+// Counts a saved change (a prefix, an edited contact) that the other stations
+// of a shared log are to hear of (the main window's count of changes).
+// Installed by the program once its main window is made; nothing is counted
+// without one.
 using NetworkChangeCounter = std::function<void()>;
 void SetNetworkChangeCounter(NetworkChangeCounter counter);
+void CountNetworkChange();
 
 class DXPrfxDialog : public SmallDialog {
 public:

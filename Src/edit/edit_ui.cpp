@@ -16,6 +16,7 @@
 #include "core/dxccdb_ui.h"
 #include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
+#include "core/help_controller_ui.h"
 #include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
@@ -28,7 +29,6 @@
 #include "scoring/scans_ui.h"
 #include "core/entry_rules.h"
 #include "core/label_ui.h"
-#include "shell/quon_frame_ui.h"
 
 #include <algorithm>
 
@@ -802,8 +802,8 @@ EditHooks EditDialog::Hooks()
 
 void EditDialog::FinishSave(const EditOutcome& outcome)
 {
-    if (outcome.countQso && MainFrame)
-        ++MainFrame->qsoCounter;
+    if (outcome.countQso)
+        CountNetworkChange();
     if (outcome.done) {
         EndModal(outcome.result);
         return;

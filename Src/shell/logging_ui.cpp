@@ -77,16 +77,17 @@ wxBEGIN_EVENT_TABLE(LgngChild, wxFrame)
     EVT_CLOSE(LgngChild::OnClose)
 wxEND_EVENT_TABLE()
 
-LgngChild::LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, title, FitInLogArea(parent, pos, size).client.GetPosition(), wxDefaultSize,
+LgngChild::LgngChild(QuonFrame& frame, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(&frame, wxID_ANY, title, FitInLogArea(&frame, pos, size).client.GetPosition(), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
                   wxFRAME_NO_TASKBAR,
               wxT("frame")),
-      PlacedChild(this, pos, size)
+      PlacedChild(this, pos, size),
+      frame_(&frame)
 {
     // Places and sizes are those of the client area (see PlaceByClientArea).
     PlaceByClientArea(this);
-    SetClientSize(FitInLogArea(parent, pos, size).client.GetSize());
+    SetClientSize(FitInLogArea(&frame, pos, size).client.GetSize());
     TakeFrameKeys(this);
     RaiseWhenShown(this);
     panel = nullptr;
@@ -109,8 +110,8 @@ LgngChild::~LgngChild()
 {
     StorePlace();
     OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
-    if (MainFrame && MainFrame->lgngChild == this)
-        MainFrame->lgngChild = nullptr;
+    if (frame_ && frame_->lgngChild == this)
+        frame_->lgngChild = nullptr;
 }
 
 void LgngChild::OnSize(wxSizeEvent& event)
@@ -133,11 +134,19 @@ void LgngChild::BuildPanelNow()
     // panel; every real resize replaces it, and with it the grid.
     if (panel && panel->size == client)
         return;
+    if (!frame_)
+        return;  // the frame is going
     if (panel)
         panel->Destroy();
-    panel = new LgngPanel(this, wxPoint(0, 0), client);
-    if (MainFrame)
-        MainFrame->RequestRefresh(false, T(texts::RefreshLgngOnSize));
+    panel = new LgngPanel(*this, *frame_, wxPoint(0, 0), client);
+    frame_->RequestRefresh(false, T(texts::RefreshLgngOnSize));
+}
+
+void LgngChild::ForgetFrame()
+{
+    frame_ = nullptr;
+    if (panel)
+        panel->ForgetFrame();
 }
 
 void LgngChild::StorePlace()
@@ -194,7 +203,7 @@ void QuonFrame::OpenLoggingWindow()
         lgngChild = nullptr;
     }
     const WindowGeometry g = LoggingWindowGeometry(SettingOr(ShellKey::LgngWindow), SettingOr(Key::ActiveSize));
-    lgngChild = new LgngChild(this, T(texts::LoggingWindowTitle), wxPoint(g.x, g.y), wxSize(g.w, g.h));
+    lgngChild = new LgngChild(*this, T(texts::LoggingWindowTitle), wxPoint(g.x, g.y), wxSize(g.w, g.h));
     lgngChild->SetIcon(QuonIcon());
     if (IsShownOnScreen())
         lgngChild->ShowWithoutActivating();  // otherwise once the main window is shown
@@ -203,19 +212,19 @@ void QuonFrame::OpenLoggingWindow()
 // ---------------------------------------------------------------------------
 // The panel
 
-LgngPanel::LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size_)
-    : wxPanel(parent, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
+LgngPanel::LgngPanel(LgngChild& window, QuonFrame& frame, const wxPoint& pos, const wxSize& size_)
+    : wxPanel(&window, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
+      frame_(&frame),
       canWork_(std::make_unique<CanWorkBands>())
 {
     panel = this;
     size = size_;
-    if (MainFrame)
-        MainFrame->logGrid = nullptr;  // the grid of an earlier panel is gone
+    frame.logGrid = nullptr;  // the grid of an earlier panel is gone
     // The window is a frame of its own, so the grid's events stop here; the
     // main window opens the contact of a double-clicked cell (grid 6410).
-    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [](wxGridEvent& event) {
-        if (MainFrame)
-            MainFrame->GetEventHandler()->ProcessEvent(event);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
+        if (frame_)
+            frame_->GetEventHandler()->ProcessEvent(event);
     });
 }
 
@@ -223,8 +232,8 @@ LgngPanel::~LgngPanel()
 {
     // The grid is a child of this panel and goes with it; the frame forgets
     // it (a grid of a newer panel stays).
-    if (MainFrame && MainFrame->logGrid && MainFrame->logGrid->GetParent() == this)
-        MainFrame->logGrid = nullptr;
+    if (frame_ && frame_->logGrid && frame_->logGrid->GetParent() == this)
+        frame_->logGrid = nullptr;
 }
 
 void LgngPanel::DisplGrid()
@@ -235,20 +244,20 @@ void LgngPanel::DisplGrid()
         return;
     }
     // The contest's panel paints (0, 19 and 26 have none).
-    if (MainFrame)
-        if (ContestPanel* contestPanel = MainFrame->PanelOf(contest))
-            contestPanel->PaintGrid(*this, MainFrame->Roles());
+    if (frame_)
+        if (ContestPanel* contestPanel = frame_->PanelOf(contest))
+            contestPanel->PaintGrid(*this, frame_->Roles());
 }
 
 int LgngPanel::TextWidthOf(const wxString& text)
 {
-    return KeptTextWidth(this, MainFrame && MainFrame->otherText ? MainFrame->otherText->GetFont() : GetFont())(text);
+    return KeptTextWidth(this, frame_ && frame_->otherText ? frame_->otherText->GetFont() : GetFont())(text);
 }
 
 void LgngPanel::ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName)
 {
     (void)debugName;
-    QuonFrame* frame = MainFrame;
+    QuonFrame* frame = frame_;
     if (!frame || !frame->rightPanel)
         return;
     if (!frame->netStatusText) {
@@ -275,7 +284,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
                                       const OtherContact& contact)
 {
     (void)debugName;
-    QuonFrame* frame = MainFrame;
+    QuonFrame* frame = frame_;
     if (!frame || !frame->rightPanel)
         return OtherContactComment(contact);
     const int contest = Shell().ContestNumber;
@@ -314,7 +323,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
 
 void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
 {
-    QuonFrame* frame = MainFrame;
+    QuonFrame* frame = frame_;
     const CanWorkLabel label = DescriptorOf(contest).canWorkAgain == CanWorkAgain::Timed
                                     ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
                                             : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CanWorkBands;  // shell/logging_rules.h
+class QuonFrame;
 struct OtherContact;
 class wxSQLite3Table;
 
@@ -33,8 +34,9 @@ class LgngPanel;
 
 class LgngChild : public wxFrame, public PlacedChild {
 public:
-    // `pos` is counted from the top-left corner of the main window's log area.
-    LgngChild(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+    // `pos` is counted from the top-left corner of `frame`'s log area; the
+    // window belongs to `frame`.
+    LgngChild(QuonFrame& frame, const wxString& title, const wxPoint& pos, const wxSize& size);
     ~LgngChild() override;
 
     void OnSize(wxSizeEvent& event);
@@ -54,6 +56,9 @@ public:
     // that size yet (the size handler leaves it to the next idle moment).
     void BuildPanelNow();
 
+    // The frame is going: the window and its panel ask nothing more of it.
+    void ForgetFrame();
+
     LgngPanel* panel = nullptr;  // null until the first size event
 
 private:
@@ -61,6 +66,7 @@ private:
     // in the log area and in front of the main window.
     void Settle();
 
+    QuonFrame* frame_;  // null once it has gone
     bool buildQueued_ = false;
 
     wxDECLARE_EVENT_TABLE();
@@ -68,8 +74,11 @@ private:
 
 class LgngPanel : public wxPanel, public GridHost {
 public:
-    LgngPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    // The panel of `window`, which belongs to `frame`.
+    LgngPanel(LgngChild& window, QuonFrame& frame, const wxPoint& pos, const wxSize& size);
     ~LgngPanel() override;
+    // The frame is going: the panel asks nothing more of it.
+    void ForgetFrame() { frame_ = nullptr; }
 
     // Redraws the grid of the current contest (the record's contest number
     // picks the painter).
@@ -86,6 +95,7 @@ private:
     int TextWidthOf(const wxString& text);
     void ShowCanWork(int contest, const OtherContact& contact, int y);
 
+    QuonFrame* frame_;  // null once it has gone
     std::unique_ptr<CanWorkBands> canWork_;
 };
 

@@ -43,6 +43,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/wxsqlite3.h>
 
 #include <wx/radiobox.h>
@@ -60,6 +61,7 @@ MessageBoxAsker messageAsker;
 
 class AutoCloseTimer : public wxTimer {
 public:
+    explicit AutoCloseTimer(QuonFrame& frame) : frame_(&frame) {}
     void Notify() override
     {
         // A dialog shown modally (the configuration asked for at start) is
@@ -72,9 +74,12 @@ public:
                 return;
             }
         }
-        if (MainFrame)
-            MainFrame->Close();
+        if (frame_)
+            frame_->Close();
     }
+
+private:
+    wxWeakRef<QuonFrame> frame_;
 };
 
 // Milliseconds from the environment, or -1 when the variable is not set.
@@ -124,35 +129,34 @@ wxString AutoLogCall(long n)
 
 // A few contacts through Log QSO per idle moment, once the contest's entry
 // fields exist and the delay has passed.
-void AutoLogOnIdle(wxIdleEvent& event)
+void AutoLogOnIdle(QuonFrame& frame, wxIdleEvent& event)
 {
     event.Skip();
     // A wait for another station's database lock lets events through, but
     // no input beside its notice: no press is made inside an action that
     // waits (its own or another).
     static bool pressing = false;
-    QuonFrame* frame = MainFrame;
-    if (!frame || pressing || CurrentLockWaitNotice() || autoLog.logged + autoLog.failed >= autoLog.wanted)
+    if (pressing || CurrentLockWaitNotice() || autoLog.logged + autoLog.failed >= autoLog.wanted)
         return;
     // Waiting costs nothing: the periodic routine's timer brings the next
     // idle moment.
     if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
         return;
     const int contest = Shell().ContestNumber;
-    if ((contest != 1 && contest != 8) || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
+    if ((contest != 1 && contest != 8) || !frame.callSign || !frame.exchSent || !frame.nmbRcvd)
         return;
     event.RequestMore();
     for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
-        const wxString report = ReportForMode(frame->modeBox ? frame->modeBox->GetStringSelection() : wxString()).report;
+        const wxString report = ReportForMode(frame.modeBox ? frame.modeBox->GetStringSelection() : wxString()).report;
         const long n = autoLog.logged + autoLog.failed;
-        frame->callSign->ChangeValue(AutoLogCall(n));
-        frame->exchSent->ChangeValue(report);
-        frame->nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
+        frame.callSign->ChangeValue(AutoLogCall(n));
+        frame.exchSent->ChangeValue(report);
+        frame.nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
         wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
         pressing = true;
-        frame->OnButtonSave(press);
+        frame.OnButtonSave(press);
         pressing = false;
-        if (frame->callSign && frame->callSign->GetValue().empty()) {
+        if (frame.callSign && frame.callSign->GetValue().empty()) {
             const std::int64_t now = CurrentClock().NowMillis();
             if (autoLog.logged++ == 0)
                 autoLog.firstMillis = now;
@@ -165,15 +169,15 @@ void AutoLogOnIdle(wxIdleEvent& event)
 
 class TestReportTimer : public wxTimer {
 public:
-    explicit TestReportTimer(std::string path) : path_(std::move(path)) {}
+    TestReportTimer(std::string path, QuonFrame& frame) : path_(std::move(path)), frame_(&frame) {}
     void Notify() override
     {
-        QuonFrame* frame = MainFrame;
+        QuonFrame* frame = frame_;
         if (!frame)
             return;
         if (!allLogAsked_ && Shell().ContestNumber == 1 && frame->callSign) {
             allLogAsked_ = true;
-            if (!frame->vlogChild) {
+            if (!frame->KeptLogWindow(LogWindow::VLog)) {
                 wxCommandEvent press(wxEVT_BUTTON, IdAllLogButton);
                 frame->OnButtonVLog(press);
             }
@@ -188,8 +192,9 @@ public:
                 std::to_string(autoLog.lastMillis) + "\n";
         text += "failed " + std::to_string(autoLog.failed) + "\n";
         long rows = -1;
-        if (frame->vlogChild && frame->vlogChild->panel)
-            rows = static_cast<long>(frame->vlogChild->panel->Shown().RowCount());
+        const auto* allLog = static_cast<const VLogChild*>(frame->KeptLogWindow(LogWindow::VLog));
+        if (allLog && allLog->panel)
+            rows = static_cast<long>(allLog->panel->Shown().RowCount());
         text += "alllog " + std::to_string(rows) + "\n";
         const std::string temporary = path_ + ".new";
         {
@@ -201,6 +206,7 @@ public:
 
 private:
     std::string path_;
+    wxWeakRef<QuonFrame> frame_;
     bool allLogAsked_ = false;
 };
 
@@ -277,10 +283,6 @@ bool QuonApp::OnInit()
     // The prefix editor's re-score (core/dxprfx.h) shows its progress.
     SetLogRescorer([](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); });
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
-    SetNetworkChangeCounter([] {  // a prefix saved on a shared log
-        if (MainFrame)
-            ++MainFrame->qsoCounter;
-    });
     InstallReviewDialogs();   // the review's Output, ADIF and Edit buttons
     SetFatalShutdownDuties([] {
         RestorePendingRecall();  // a recalled contact is never lost
@@ -345,7 +347,7 @@ bool QuonApp::OnInit()
     gpio8Running = false;
 
     if (const char* report = std::getenv(ReportFileVariable); report && *report) {
-        testReport_ = std::make_unique<TestReportTimer>(report);
+        testReport_ = std::make_unique<TestReportTimer>(report, *frame);
         testReport_->Start(1000);
     }
     if (const char* logs = std::getenv(AutoLogVariable); logs && *logs) {
@@ -354,10 +356,10 @@ bool QuonApp::OnInit()
         if (rest && *rest == '@')
             autoLog.startMs = std::max(0L, std::strtol(rest + 1, nullptr, 10));
         autoLog.started = std::chrono::steady_clock::now();
-        frame->Bind(wxEVT_IDLE, AutoLogOnIdle);
+        frame->Bind(wxEVT_IDLE, [frame](wxIdleEvent& event) { AutoLogOnIdle(*frame, event); });
     }
     if (autoCloseMs >= 0) {
-        autoClose_ = std::make_unique<AutoCloseTimer>();
+        autoClose_ = std::make_unique<AutoCloseTimer>(*frame);
         autoClose_->StartOnce(static_cast<int>(std::max(1L, autoCloseMs)));
     }
     return true;

@@ -7,6 +7,7 @@
 #include "core/asker.h"
 #include "core/clock.h"
 #include "core/dbmngr.h"
+#include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "hardware/rig_link.h"
@@ -50,7 +51,6 @@
 #include <ctime>
 #include <unistd.h>
 
-QuonFrame* MainFrame = nullptr;
 wxColour ConfigButtonColour;
 wxColour BackupButtonColour;
 
@@ -199,16 +199,13 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    MainFrame = this;
     // The grid shows the totals it has while another station's contact is
-    // counted aside, and the count once it is there.
-    SetKeptGroupsCountedHandler([] {
-        if (wxTheApp)
-            wxTheApp->CallAfter([] {
-                if (MainFrame)
-                    MainFrame->RequestRefresh(false, wxT("kept totals counted"));
-            });
-    });
+    // counted aside, and the count once it is there.  The count ends before
+    // this window goes; a call still queued goes with the window.
+    SetKeptGroupsCountedHandler([this] { CallAfter([this] { RequestRefresh(false, wxT("kept totals counted")); }); });
+    // A prefix or a contact edited on a shared log: the other stations hear
+    // of it from this window's count.
+    SetNetworkChangeCounter([this] { ++qsoCounter; });
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenChildren.clear();
@@ -378,6 +375,7 @@ QuonFrame::~QuonFrame()
     setupTimer.Stop();
     totalsWaitTimer.Stop();
     EndKeptGroupsCountedAside();  // the count ends before its handler goes
+    SetNetworkChangeCounter(nullptr);
     ForgetLogWindowsRefresh();  // its windows go with this one
     DetachLogWindows(*this);
     RestorePendingRecall();  // a recalled contact goes back into the log
@@ -391,8 +389,9 @@ QuonFrame::~QuonFrame()
     StationNetwork().Close();
     InstanceLockHandle.Release();
     FontWindow = nullptr;
-    if (MainFrame == this)
-        MainFrame = nullptr;
+    // The logging window goes after this one's members.
+    if (lgngChild)
+        lgngChild->ForgetFrame();
 }
 
 // ---------------------------------------------------------------------------
@@ -576,7 +575,7 @@ void QuonFrame::ReInitDTime()
             // the period countdown.
             RunPeriodicDuty(10);
             RunPeriodicDuty(11);
-            RunStationNetworkSecond(*this);
+            RunStationNetworkSecond(*this, *this);
             RunPeriodicDuty(13);
             RunPeriodicDuty(14);
 

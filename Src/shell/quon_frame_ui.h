@@ -235,19 +235,18 @@ public:
     void ApplyTrvtrCode(int code);
     void FindTrvtr(int code);
 
-    // The log windows, the colour of their buttons, the All Log grid, and
-    // the boxes of the right strip that the logging window fills.
-    wxColour buttonColour;
+    // The colour of the frame's buttons, which a log window's button takes
+    // back when the window closes.
+    const wxColour& ButtonColour() const { return buttonColour; }
+
+    // The logging window, the All Log button, and the boxes of the right
+    // strip that the logging window fills.
     wxButton* allLogButton = nullptr;
-    wxGrid* vlogGrid = nullptr;
     wxTextCtrl* netStatusText = nullptr;
     wxStaticText* netStatusLabel = nullptr;
     wxStaticText* canWorkLabel = nullptr;
     wxSortedArrayString canWorkBands;
     LgngChild* lgngChild = nullptr;
-    VLogChild* vlogChild = nullptr;
-    WrkdChild* wrkdChild = nullptr;
-    StatChild* statChild = nullptr;
 
     // The frame's own controls that the window tests look at; no contest
     // panel sees them.
@@ -275,7 +274,6 @@ public:
     wxButton* helpButton = nullptr;
     wxButton* workedListButton = nullptr;
     wxButton* statisticsButton = nullptr;
-    wxButton* clearButton = nullptr;
     wxButton* editQsoButton = nullptr;
     wxButton* configButton = nullptr;
     wxButton* recallButton = nullptr;
@@ -285,7 +283,6 @@ public:
 
     wxTimer tickTimer;
     wxTimer setupTimer;
-    wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
 
 private:
     // Recall Last in its narrow place on the left strip (label differs
@@ -347,7 +344,17 @@ private:
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
 
+    // The log windows as their host keeps them (KeptLogWindow), the grid of
+    // the All Log window (AllLogGrid) and the colour of the frame's buttons.
+    VLogChild* vlogChild = nullptr;
+    WrkdChild* wrkdChild = nullptr;
+    StatChild* statChild = nullptr;
+    wxGrid* vlogGrid = nullptr;
+    wxColour buttonColour;
+
     // The frame's own controls and state, which no contest panel sees.
+    wxButton* clearButton = nullptr;
+    wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
     wxPanel* clientArea = nullptr;  // the area between the strips
     std::int32_t shownDay = -1;
     std::int32_t shownSecond = -1;
@@ -379,7 +386,6 @@ private:
 };
 
 // --- Shell state that belongs to the windows ------------------------------
-extern QuonFrame* MainFrame;
 // Adds the help book of the working folder ("quon4.htb") to HelpController
 // unless it holds a book already: false when the book is there but cannot be
 // read.  The main window reads it at the second run of its periodic routine,

@@ -6,16 +6,18 @@
 
 #include <cstdint>
 
-class QuonFrame;
+class ScreenServices;
+class ScreenStrips;
 
-// What the frame shows now: the band and mode selectors (when both exist),
-// their selected labels and the rig frequency.
-StationView FrameStationView(const QuonFrame& frame);
+// What the main window shows now: the band and mode selectors of its strips
+// (when both exist), their selected labels and the rig frequency.
+StationView FrameStationView(const ScreenStrips& strips);
 
 // The network step of the periodic routine's once-a-second block: sends
 // and receives through StationNetwork() and requests the grid refresh for a
-// changed status list and the full refresh for another station's update.
-NetTick RunStationNetworkSecond(QuonFrame& frame);
+// changed status list and the full refresh for another station's update
+// of the window's services, whose count of changes it hands on.
+NetTick RunStationNetworkSecond(const ScreenStrips& strips, ScreenServices& services);
 
 // The full refreshes requested for other stations' updates in this run, and
 // the clock readings (ms since 1970) of the first and the last.

@@ -1,6 +1,5 @@
 #include "windows/log_windows_ui.h"
 
-#include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "shell/child_place_ui.h"
 #include "core/shell_state.h"
@@ -14,13 +13,8 @@
 #include "core/dbmngr.h"
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/display.h>
 #include <wx/grid.h>
-#include <wx/icon.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -33,34 +27,6 @@ namespace {
 wxString Text(const char* text) { return wxString::FromUTF8(text); }
 
 Settings* AppSettings() { return Shell().AppConfig; }
-
-std::int32_t& OpenFlag(LogWindow which)
-{
-    ShellState& shell = Shell();
-    switch (which) {
-    case LogWindow::VLog:
-        return shell.VLogOpen;
-    case LogWindow::Wrkd:
-        return shell.WrkdOpen;
-    case LogWindow::Stat:
-        break;
-    }
-    return shell.StatOpen;
-}
-
-std::int32_t& ActiveFlag(LogWindow which)
-{
-    ShellState& shell = Shell();
-    switch (which) {
-    case LogWindow::VLog:
-        return shell.VLogActive;
-    case LogWindow::Wrkd:
-        return shell.WrkdActive;
-    case LogWindow::Stat:
-        break;
-    }
-    return shell.StatActive;
-}
 
 // The main window's log area as its size was last laid out
 // ("/Frame/activeSize"); saved places are judged against it.
@@ -78,117 +44,31 @@ bool IsOpen(const wxWindow* child)
     return child && std::find(OpenChildren.begin(), OpenChildren.end(), child) != OpenChildren.end();
 }
 
+// The reads the windows ask for: those below.
+class ReadsOfWindows final : public LogWindowReads {
+public:
+    void Read(LogChild& window, const wxString& caller) override { ReadLogWindow(window, caller); }
+    bool Pending() const override { return LogWindowsReadPending(); }
+};
+
+ReadsOfWindows WindowReads;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The window
-
-wxBEGIN_EVENT_TABLE(LogChild, wxFrame)
-    EVT_SIZE(LogChild::OnSize)
-    EVT_ACTIVATE(LogChild::OnActivate)
-    EVT_CLOSE(LogChild::OnClose)
-wxEND_EVENT_TABLE()
-
-LogChild::LogChild(LogWindowHost& host, LogWindow which, const wxString& title, const wxPoint& place,
-                   const wxSize& size)
-    : wxFrame(host.LogWindowsOwner(), wxID_ANY, title,
-              FitInLogArea(host.LogWindowsOwner(), place, size).client.GetPosition(), wxDefaultSize,
-              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT |
-                  wxFRAME_NO_TASKBAR,
-              wxT("frame")),
-      PlacedChild(this, place, size),
-      host_(&host),
-      which_(which)
-{
-    // Places and sizes are those of the client area (see PlaceByClientArea).
-    PlaceByClientArea(this);
-    SetClientSize(FitInLogArea(host.LogWindowsOwner(), place, size).client.GetSize());
-    TakeFrameKeys(this);
-    RaiseWhenShown(this);
-    OpenChildren.push_back(this);
-    CallAfter(&LogChild::Settle);
-}
-
-void LogChild::Settle()
-{
-    PutAtPlace();
-    if (!IsShown())
-        ShowWithoutActivating();
-    RaiseWithoutFocus(this);
-}
-
-LogChild::~LogChild()
-{
-    const wxPoint place = Place();
-    const wxSize size = GetClientSize();
-    WriteLogWindowSetting(*LogWindowParamsFor(which_).geometryKey, FormatGeometry({place.x, place.y, size.x, size.y}));
-    OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
-    if (host_ && host_->KeptLogWindow(which_) == this)
-        host_->KeepLogWindow(which_, nullptr);
-}
-
-void LogChild::OnQuit(wxCommandEvent&) { Close(true); }
-
-void LogChild::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-    // A resize by dragging sends many sizes; the panel is made once for the
-    // size the window has when they stop coming.
-    if (buildQueued_)
-        return;
-    buildQueued_ = true;
-    CallAfter(&LogChild::BuildPanelNow);
-}
-
-void LogChild::BuildPanelNow()
-{
-    buildQueued_ = false;
-    const wxSize size = GetClientSize();
-    if (HasPanel() && size == panelSize_)
-        return;
-    panelSize_ = size;
-    MakePanel(size);
-}
-
-void LogChild::OnActivate(wxActivateEvent& event)
-{
-    event.Skip();
-    if (!event.GetActive())
-        return;
-    TakeKeyboardWhenActive();
-    ShellState& shell = Shell();
-    shell.LgngActive = 0;
-    shell.VLogActive = which_ == LogWindow::VLog;
-    shell.WrkdActive = which_ == LogWindow::Wrkd;
-    shell.StatActive = which_ == LogWindow::Stat;
-}
-
-void LogChild::OnClose(wxCloseEvent& event)
-{
-    NotePlace();
-    OpenFlag(which_) = 0;
-    ActiveFlag(which_) = 0;
-    if (host_)
-        host_->ShowLogWindowClosed(which_);
-    event.Skip();  // the frame is destroyed
-}
-
-// ---------------------------------------------------------------------------
 // The main window's side
-
-bool LogWindowsCanRead() { return !Shell().ContestFolder.empty(); }
 
 LogChild* OpenLogWindow(LogWindowHost& host, LogWindow which)
 {
     // A window being closed keeps its place in OpenChildren until it is
     // gone, but its open flag is already cleared.
     LogChild* child = host.KeptLogWindow(which);
-    return OpenFlag(which) && IsOpen(child) ? child : nullptr;
+    return LogWindowOpenFlag(which) && IsOpen(child) ? child : nullptr;
 }
 
 void ToggleLogWindow(LogWindowHost& host, LogWindow which)
 {
-    std::int32_t& open = OpenFlag(which);
+    std::int32_t& open = LogWindowOpenFlag(which);
     const LogWindowParams& params = LogWindowParamsFor(which);
     if (!open) {
         const WindowRect r = LogWindowGeometry(LogWindowSetting(*params.geometryKey), LogArea(), params.reset);
@@ -197,13 +77,13 @@ void ToggleLogWindow(LogWindowHost& host, LogWindow which)
         LogChild* child = nullptr;
         switch (which) {
         case LogWindow::VLog:
-            child = new VLogChild(host, Text(params.title), pos, size);
+            child = new VLogChild(host, WindowReads, Text(params.title), pos, size);
             break;
         case LogWindow::Wrkd:
-            child = new WrkdChild(host, Text(params.title), pos, size);
+            child = new WrkdChild(host, WindowReads, Text(params.title), pos, size);
             break;
         case LogWindow::Stat:
-            child = new StatChild(host, Text(params.title), pos, size);
+            child = new StatChild(host, WindowReads, Text(params.title), pos, size);
             break;
         }
         host.KeepLogWindow(which, child);
@@ -219,7 +99,7 @@ void ToggleLogWindow(LogWindowHost& host, LogWindow which)
     LogChild* child = OpenLogWindow(host, which);
     if (!child)
         return;
-    if (ActiveFlag(which)) {
+    if (LogWindowActiveFlag(which)) {
         wxCommandEvent quit;
         child->OnQuit(quit);
         open = 0;
@@ -241,7 +121,7 @@ void ReopenLogWindows(LogWindowHost& host)
                  {&Key::WrkdDisplayed, LogWindow::Wrkd},
                  {&Key::VLogDisplayed, LogWindow::VLog}};
     for (const auto& o : order)
-        if (settings->Read(*o.key) == wxT("Yes") && !OpenFlag(o.which))
+        if (settings->Read(*o.key) == wxT("Yes") && !LogWindowOpenFlag(o.which))
             ToggleLogWindow(host, o.which);
 }
 
@@ -524,13 +404,13 @@ void CloseLogWindows(LogWindowHost& host)
                    {LogWindow::Wrkd, &Key::WrkdDisplayed},
                    {LogWindow::Stat, &Key::StatDisplayed}};
     for (const auto& w : windows) {
-        if (!OpenFlag(w.which))
+        if (!LogWindowOpenFlag(w.which))
             continue;
         if (LogChild* child = OpenLogWindow(host, w.which)) {
             wxCommandEvent quit;
             child->OnQuit(quit);
         }
-        OpenFlag(w.which) = 0;
+        LogWindowOpenFlag(w.which) = 0;
         WriteLogWindowSetting(*w.displayed, wxT("No"));
     }
 }
@@ -540,117 +420,4 @@ void DetachLogWindows(LogWindowHost& host)
     for (LogWindow which : {LogWindow::VLog, LogWindow::Wrkd, LogWindow::Stat})
         if (LogChild* child = host.KeptLogWindow(which))
             child->ForgetHost();
-}
-
-// ---------------------------------------------------------------------------
-// The windows' settings
-
-wxString LogWindowSetting(const SettingKey& key)
-{
-    const Settings* settings = AppSettings();
-    return settings ? settings->Read(key) : wxString::FromUTF8(key.defaultValue);
-}
-
-void WriteLogWindowSetting(const SettingKey& key, const wxString& value)
-{
-    if (Settings* settings = AppSettings())
-        settings->Write(key, value);
-}
-
-unsigned long LogWindowBandMask(const SettingKey& key)
-{
-    const Settings* settings = AppSettings();
-    return settings ? ReadBandMask(*settings, key) : ParseBandMask(wxString::FromUTF8(key.defaultValue));
-}
-
-void WriteLogWindowBandMask(const SettingKey& key, unsigned long mask)
-{
-    if (Settings* settings = AppSettings())
-        WriteBandMask(*settings, key, mask);
-}
-
-wxArrayString RadioChoices(const std::vector<wxString>& items)
-{
-    wxArrayString out;
-    for (const wxString& item : items)
-        out.Add(item);
-    return out;
-}
-
-// ---------------------------------------------------------------------------
-// Grids over a model
-
-wxColour GridColourOf(GridColour colour)
-{
-    if (colour == GridColour::None)
-        return wxColour();
-    if (const char* name = GridColourName(colour)) {
-        const wxColour named(wxString::FromUTF8(name));
-        if (named.IsOk())
-            return named;
-    }
-    const RgbColour rgb = GridColourRgb(colour);
-    return wxColour(rgb.red, rgb.green, rgb.blue);
-}
-
-CellAttrCache::~CellAttrCache()
-{
-    for (auto& look : looks_)
-        look.second->DecRef();
-}
-
-wxGridCellAttr* CellAttrCache::Get(const wxColour& back, const wxColour& text, int horizontalAlignment)
-{
-    auto key = [](const wxColour& c) { return c.IsOk() ? static_cast<long>(c.GetRGB()) : -1L; };
-    const auto id = std::make_tuple(key(back), key(text), horizontalAlignment);
-    auto found = looks_.find(id);
-    if (found == looks_.end()) {
-        auto* attr = new wxGridCellAttr;
-        if (back.IsOk())
-            attr->SetBackgroundColour(back);
-        if (text.IsOk())
-            attr->SetTextColour(text);
-        attr->SetAlignment(horizontalAlignment, wxALIGN_CENTRE);
-        attr->SetReadOnly();
-        found = looks_.emplace(id, attr).first;
-    }
-    found->second->IncRef();
-    return found->second;
-}
-
-// ---------------------------------------------------------------------------
-// Laying out the panels
-
-wxFont LogPanelFont()
-{
-    return FontWindow ? *FontWindow : *FontGui;
-}
-
-int CheckBoxHeight(wxWindow* parent)
-{
-    auto* probe = new wxCheckBox(parent, wxID_ANY, wxT("Ag"));
-    const int height = probe->GetBestSize().y;
-    probe->Destroy();
-    return height;
-}
-
-wxIcon ChartIcon()
-{
-    wxBitmap picture(32, 32);
-    {
-        wxMemoryDC dc(picture);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawLine(3, 2, 3, 29);
-        dc.DrawLine(3, 29, 30, 29);
-        const int heights[] = {10, 18, 14, 24, 8, 20};
-        for (int i = 0; i < 6; ++i) {
-            dc.SetBrush(i % 2 ? *wxGREEN_BRUSH : *wxRED_BRUSH);
-            dc.DrawRectangle(6 + 4 * i, 29 - heights[i], 4, heights[i]);
-        }
-    }
-    wxIcon icon;
-    icon.CopyFromBitmap(picture);
-    return icon;
 }

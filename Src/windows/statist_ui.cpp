@@ -85,8 +85,9 @@ const wxPen& PenOf(ChartPen pen)
 // ---------------------------------------------------------------------------
 // The window
 
-StatChild::StatChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(host, LogWindow::Stat, title, pos, size)
+StatChild::StatChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+                      const wxSize& size)
+    : LogChild(host, reads, LogWindow::Stat, title, pos, size)
 {
 }
 
@@ -109,7 +110,7 @@ void StatChild::MakePanel(const wxSize& size)
     // again (unless a read is under way: it was for the panel that went).
     if (binsShown) {
         panel->ShowBins(shown, shownBand);
-        if (!LogWindowsReadPending())
+        if (!ReadPending())
             return;
     }
     panel->ReadBins(wxT("StatChild::OnSize"));
@@ -146,7 +147,7 @@ void StatPanel::ReadBins(const wxString& caller)
     if (!canvas)
         return;
     if (LogWindowsCanRead()) {
-        ReadLogWindow(*window_, caller);
+        window_->ReadModel(caller);
         return;
     }
     // Without a contest folder there is no log to count.

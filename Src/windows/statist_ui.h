@@ -4,7 +4,7 @@
 // BuildChartPicture (stat_chart.h); the canvas only draws the picture.
 #pragma once
 
-#include "windows/log_windows_ui.h"
+#include "windows/log_child_ui.h"
 #include "contests/stat_bins.h"
 #include "windows/stat_chart.h"
 
@@ -22,7 +22,8 @@ struct LogRefreshRequest;
 
 class StatChild : public LogChild {
 public:
-    StatChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
+    StatChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+              const wxSize& size);
 
     StatPanel* panel = nullptr;  // null until the first size
 

@@ -90,8 +90,9 @@ private:
 // ---------------------------------------------------------------------------
 // The window
 
-VLogChild::VLogChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(host, LogWindow::VLog, title, pos, size)
+VLogChild::VLogChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+                      const wxSize& size)
+    : LogChild(host, reads, LogWindow::VLog, title, pos, size)
 {
 }
 
@@ -117,7 +118,7 @@ void VLogChild::MakePanel(const wxSize& size)
     if (shown.configured && shown.Contest() == Shell().ContestNumber && shown.Choices() == panel->Choices()) {
         shown.LayOut(size.x, size.y);
         panel->ShowModel(std::move(shown));
-        if (!LogWindowsReadPending())
+        if (!ReadPending())
             return;
     }
     panel->DoVLog(-1, true, wxT("VLogPanel::VLogPanel"));
@@ -303,7 +304,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
     if (!reads || !grid)
         ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
     if (reads)
-        ReadLogWindow(*window_, caller);
+        window_->ReadModel(caller);
 }
 
 VLogGrid VLogPanel::ShowModel(VLogGrid model)

@@ -4,7 +4,7 @@
 // shows the model's cells through a table that makes only the rows on screen.
 #pragma once
 
-#include "windows/log_windows_ui.h"
+#include "windows/log_child_ui.h"
 #include "windows/vlog_model.h"
 
 #include <wx/panel.h>
@@ -21,7 +21,8 @@ struct LogRefreshRequest;
 
 class VLogChild : public LogChild {
 public:
-    VLogChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
+    VLogChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+              const wxSize& size);
     ~VLogChild() override;
 
     VLogPanel* panel = nullptr;  // null until the first size

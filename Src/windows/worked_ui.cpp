@@ -76,8 +76,9 @@ private:
 // ---------------------------------------------------------------------------
 // The window
 
-WrkdChild::WrkdChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : LogChild(host, LogWindow::Wrkd, title, pos, size)
+WrkdChild::WrkdChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+                      const wxSize& size)
+    : LogChild(host, reads, LogWindow::Wrkd, title, pos, size)
 {
 }
 
@@ -96,7 +97,7 @@ void WrkdChild::MakePanel(const wxSize& size)
     // was for the panel that went).
     if (listShown && shown.request == panel->Request()) {
         panel->ShowList(std::move(shown));
-        if (!LogWindowsReadPending())
+        if (!ReadPending())
             return;
     }
     panel->DoList(0, wxT("WrkdPanel::WrkdPanel"));
@@ -170,7 +171,7 @@ void WrkdPanel::BuildFromLog(const wxString& caller)
     if (!reads || !grid)
         ShowList(BuildWorkedListFromLog(Request(), LogSnapshot{}));
     if (reads)
-        ReadLogWindow(*window_, caller);
+        window_->ReadModel(caller);
 }
 
 bool WrkdPanel::AddToRefresh(LogRefreshRequest& request)

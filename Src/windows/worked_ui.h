@@ -6,7 +6,7 @@
 // worked-list model (worked_model.h) builds the list, the grid shows it.
 #pragma once
 
-#include "windows/log_windows_ui.h"
+#include "windows/log_child_ui.h"
 #include "windows/worked_model.h"
 
 #include <wx/panel.h>
@@ -24,7 +24,8 @@ struct LogRefreshRequest;
 
 class WrkdChild : public LogChild {
 public:
-    WrkdChild(LogWindowHost& host, const wxString& title, const wxPoint& pos, const wxSize& size);
+    WrkdChild(LogWindowHost& host, LogWindowReads& reads, const wxString& title, const wxPoint& pos,
+              const wxSize& size);
 
     WrkdPanel* panel = nullptr;  // null until the first size
 

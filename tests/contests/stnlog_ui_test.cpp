@@ -366,12 +366,14 @@ TEST_F(SlWindowTest, GridSummaryOtherContactsAndWorkedList)
     EXPECT_EQ(grid->GetCellValue(3, 0), wxString());
 
     // The worked list: one row per station, counts per band and mode.
+    // The worked-list window as the frame keeps it for the log windows.
+    const auto workedList = [this] { return static_cast<WrkdChild*>(frame->KeptLogWindow(LogWindow::Wrkd)); };
     wxCommandEvent press(wxEVT_BUTTON);
     frame->OnButtonWrkd(press);
-    for (int i = 0; i < 40 && !(frame->wrkdChild && frame->wrkdChild->panel); ++i)
+    for (int i = 0; i < 40 && !(workedList() && workedList()->panel); ++i)
         PumpEvents(25);
-    ASSERT_TRUE(frame->wrkdChild && frame->wrkdChild->panel);
-    WrkdPanel* panel = frame->wrkdChild->panel;
+    ASSERT_TRUE(workedList() && workedList()->panel);
+    WrkdPanel* panel = workedList()->panel;
     EXPECT_EQ(panel->modeRadio->GetStringSelection(), W("Phone"));
     Choose(panel->modeRadio, "All");
     wxGrid* list = panel->grid;
@@ -383,13 +385,13 @@ TEST_F(SlWindowTest, GridSummaryOtherContactsAndWorkedList)
     EXPECT_FALSE(panel->bandChecks.empty());
 
     // Reopened, the window shows the same choices.
-    frame->wrkdChild->Close(true);
+    workedList()->Close(true);
     PumpEvents(100);
     frame->OnButtonWrkd(press);
-    for (int i = 0; i < 40 && !(frame->wrkdChild && frame->wrkdChild->panel); ++i)
+    for (int i = 0; i < 40 && !(workedList() && workedList()->panel); ++i)
         PumpEvents(25);
-    ASSERT_TRUE(frame->wrkdChild && frame->wrkdChild->panel);
-    panel = frame->wrkdChild->panel;
+    ASSERT_TRUE(workedList() && workedList()->panel);
+    panel = workedList()->panel;
     EXPECT_EQ(panel->bandRadio->GetStringSelection(), W("Selected"));
     EXPECT_EQ(panel->modeRadio->GetStringSelection(), W("All"));
     ASSERT_EQ(panel->bandChecks.size(), 25u);

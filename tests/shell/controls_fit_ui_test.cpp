@@ -100,12 +100,12 @@ TEST_F(ControlsFit, LogWindows)
     ASSERT_TRUE(PanelsReady());
     Tick();
     PumpEvents(150);
-    Check("all-log window", frame->vlogChild);
-    Check("worked list", frame->wrkdChild);
-    Check("statistics window", frame->statChild);
-    ShotOf(*frame->vlogChild, "fit_vlog");
-    ShotOf(*frame->wrkdChild, "fit_wrkd");
-    ShotOf(*frame->statChild, "fit_stat");
+    Check("all-log window", VLogWindow());
+    Check("worked list", WrkdWindow());
+    Check("statistics window", StatWindow());
+    ShotOf(*VLogWindow(), "fit_vlog");
+    ShotOf(*WrkdWindow(), "fit_wrkd");
+    ShotOf(*StatWindow(), "fit_stat");
 }
 
 TEST_F(ControlsFit, EveryPageOfTheConfigurationDialog)

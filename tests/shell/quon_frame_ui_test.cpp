@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <wx/wxsqlite3.h>
 
@@ -227,6 +228,7 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
     frame->SetSize(30, 40, 900, 700);
     PumpEvents(50);
     Shell().StatOpen = 1;
+    const wxWeakRef<QuonFrame> closed(frame);
     frame->Close();
     frame = nullptr;  // destroyed by the close
     PumpEvents(100);
@@ -235,7 +237,7 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
     EXPECT_EQ(r.h, 700);
     EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("Yes"));
     EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("No"));
-    EXPECT_EQ(MainFrame, nullptr);
+    EXPECT_FALSE(closed);
 }
 
 // The frame hosts, the contest paints: every contest with a logging grid has

@@ -116,7 +116,7 @@ protected:
     NetTick FrameSecond()
     {
         Shell().UtcNow = UtcFromMillis(CurrentClock().NowMillis());
-        return RunStationNetworkSecond(*frame);
+        return RunStationNetworkSecond(*frame, *frame);
     }
 
     template <typename Condition>

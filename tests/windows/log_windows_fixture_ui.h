@@ -139,9 +139,13 @@ protected:
     }
     bool PanelsReady() const
     {
-        return (!frame->vlogChild || frame->vlogChild->panel) && (!frame->wrkdChild || frame->wrkdChild->panel) &&
-               (!frame->statChild || frame->statChild->panel);
+        return (!VLogWindow() || VLogWindow()->panel) && (!WrkdWindow() || WrkdWindow()->panel) &&
+               (!StatWindow() || StatWindow()->panel);
     }
+    // The log windows as the frame keeps them as their host (null: none).
+    VLogChild* VLogWindow() const { return static_cast<VLogChild*>(frame->KeptLogWindow(LogWindow::VLog)); }
+    WrkdChild* WrkdWindow() const { return static_cast<WrkdChild*>(frame->KeptLogWindow(LogWindow::Wrkd)); }
+    StatChild* StatWindow() const { return static_cast<StatChild*>(frame->KeptLogWindow(LogWindow::Stat)); }
     // A full refresh asked for at the next tick, and shown once its read is
     // done.
     void FullRefresh()

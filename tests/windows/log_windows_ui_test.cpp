@@ -22,8 +22,8 @@ protected:
         Press(LogWindow::Wrkd);
         Press(LogWindow::VLog);
     }
-    int VLogRows() { return frame->vlogChild->panel->grid->GetNumberRows(); }
-    int WrkdRows() { return frame->wrkdChild->panel->grid->GetNumberRows(); }
+    int VLogRows() { return VLogWindow()->panel->grid->GetNumberRows(); }
+    int WrkdRows() { return WrkdWindow()->panel->grid->GetNumberRows(); }
     // Lets the main loop run until the chart counts `contacts` (at most
     // four seconds).
     void WaitForContacts(int contacts)
@@ -34,7 +34,7 @@ protected:
     int StatContacts()
     {
         int n = 0;
-        for (const StatHour& h : frame->statChild->panel->canvas->bins.hours)
+        for (const StatHour& h : StatWindow()->panel->canvas->bins.hours)
             n += h.qsos;
         return n;
     }
@@ -46,8 +46,8 @@ protected:
         if (!folder || !*folder)
             return;
         wxRect all = frame->GetScreenRect();
-        for (wxWindow* w : {static_cast<wxWindow*>(frame->vlogChild), static_cast<wxWindow*>(frame->wrkdChild),
-                            static_cast<wxWindow*>(frame->statChild)})
+        for (wxWindow* w : {static_cast<wxWindow*>(VLogWindow()), static_cast<wxWindow*>(WrkdWindow()),
+                            static_cast<wxWindow*>(StatWindow())})
             if (w)
                 all.Union(w->GetScreenRect());
         PumpEvents(800);
@@ -68,8 +68,8 @@ TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsThroughTheMainLoo
     OpenFrame(1);
     OpenAll();
     ASSERT_TRUE(PanelsReady());
-    for (wxWindow* child : {static_cast<wxWindow*>(frame->vlogChild), static_cast<wxWindow*>(frame->wrkdChild),
-                            static_cast<wxWindow*>(frame->statChild)})
+    for (wxWindow* child : {static_cast<wxWindow*>(VLogWindow()), static_cast<wxWindow*>(WrkdWindow()),
+                            static_cast<wxWindow*>(StatWindow())})
         EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), child), OpenChildren.end());
     EXPECT_EQ(VLogRows(), 2);
     EXPECT_EQ(WrkdRows(), 2);
@@ -84,11 +84,11 @@ TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsThroughTheMainLoo
     // as an event of the main loop.
     WaitForContacts(3);
     EXPECT_EQ(VLogRows(), 3);
-    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(2, 4), wxT("    ZL1AA"));
+    EXPECT_EQ(VLogWindow()->panel->grid->GetCellValue(2, 4), wxT("    ZL1AA"));
     ASSERT_EQ(WrkdRows(), 3);
-    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(2, 0), wxT("    ZL1AA"));
+    EXPECT_EQ(WrkdWindow()->panel->grid->GetCellValue(2, 0), wxT("    ZL1AA"));
     EXPECT_EQ(StatContacts(), 3);
-    EXPECT_EQ(frame->statChild->panel->canvas->bins.hours[HourBinOf(std::string("2024-08-17 10:35:00"))].qsos, 1);
+    EXPECT_EQ(StatWindow()->panel->canvas->bins.hours[HourBinOf(std::string("2024-08-17 10:35:00"))].qsos, 1);
 
     // A refresh of the logging grid alone leaves the log windows as they are.
     Add("2024-08-17 10:38:00", "VK4DEF", " 20 m ", "SSB");
@@ -100,9 +100,9 @@ TEST_F(LogWindowsTogether, ALoggedContactReachesAllThreeWindowsThroughTheMainLoo
     CloseLogWindows(*frame);
     PumpEvents(50);
     EXPECT_EQ(Shell().VLogOpen + Shell().WrkdOpen + Shell().StatOpen, 0);
-    EXPECT_EQ(frame->vlogChild, nullptr);
-    EXPECT_EQ(frame->wrkdChild, nullptr);
-    EXPECT_EQ(frame->statChild, nullptr);
+    EXPECT_EQ(VLogWindow(), nullptr);
+    EXPECT_EQ(WrkdWindow(), nullptr);
+    EXPECT_EQ(StatWindow(), nullptr);
     EXPECT_EQ(settings->Read(Key::VLogDisplayed), wxT("No"));
     EXPECT_EQ(settings->Read(Key::StatDisplayed), wxT("No"));
 }
@@ -126,10 +126,10 @@ TEST_F(LogWindowsTogether, ContactsStoredWhileTheLogIsReadAllReachTheWindows)
     WaitForContacts(4);
     FinishLogWindowsRefresh();  // a refresh asked for meanwhile comes after the first
     ASSERT_EQ(VLogRows(), 4);
-    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
+    EXPECT_EQ(VLogWindow()->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
     EXPECT_EQ(WrkdRows(), 4);
     EXPECT_EQ(StatContacts(), 4);
-    const StatBins& bins = frame->statChild->panel->canvas->bins;
+    const StatBins& bins = StatWindow()->panel->canvas->bins;
     EXPECT_EQ(bins.hours[9].qsos, 2);
     EXPECT_EQ(bins.hours[11].qsos, 1);
 }
@@ -160,10 +160,10 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);
     EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 4);
-    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
+    EXPECT_EQ(VLogWindow()->panel->grid->GetCellValue(3, 4), wxT("    JA1XYZ"));
     ASSERT_EQ(WrkdRows(), 4);
-    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(0, 0), wxT("    JA1XYZ"));
-    EXPECT_EQ(frame->statChild->panel->canvas->bins.hours[11].qsos, 1);
+    EXPECT_EQ(WrkdWindow()->panel->grid->GetCellValue(0, 0), wxT("    JA1XYZ"));
+    EXPECT_EQ(StatWindow()->panel->canvas->bins.hours[11].qsos, 1);
 
     // An edit and a delete by that station.
     RunByAnotherStation("UPDATE contLog SET sql_callSign = 'VK2XYW', sql_homeSign = 'VK2XYW', "
@@ -177,10 +177,10 @@ TEST_F(LogWindowsTogether, AnotherStationsContactEditAndDeleteReachEveryWindowTh
     EXPECT_EQ(LastLogWindowsRead().rowsRead, 1u);  // the edited row; the deleted one is gone
     EXPECT_TRUE(LastLogWindowsRead().modelsFollowed);
     ASSERT_EQ(VLogRows(), 3);
-    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYW"));
+    EXPECT_EQ(VLogWindow()->panel->grid->GetCellValue(1, 4), wxT("    VK2XYW"));
     ASSERT_EQ(WrkdRows(), 3);
-    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(2, 0), wxT("    VK3ABC"));
-    const StatBins& bins = frame->statChild->panel->canvas->bins;
+    EXPECT_EQ(WrkdWindow()->panel->grid->GetCellValue(2, 0), wxT("    VK3ABC"));
+    const StatBins& bins = StatWindow()->panel->canvas->bins;
     EXPECT_EQ(bins.hours[9].qsos, 0);
     EXPECT_EQ(bins.hours[10].qsos, 1);
 }
@@ -192,10 +192,10 @@ TEST_F(LogWindowsTogether, AnOpenedWindowShowsItsHeadingsUntilItsRowsComeAndARes
     OpenFrame(1);
     wxCommandEvent press(wxEVT_BUTTON);
     frame->OnButtonVLog(press);
-    ASSERT_NE(frame->vlogChild, nullptr);
-    frame->vlogChild->BuildPanelNow();
-    ASSERT_NE(frame->vlogChild->panel, nullptr);
-    wxGrid* grid = frame->vlogChild->panel->grid;
+    ASSERT_NE(VLogWindow(), nullptr);
+    VLogWindow()->BuildPanelNow();
+    ASSERT_NE(VLogWindow()->panel, nullptr);
+    wxGrid* grid = VLogWindow()->panel->grid;
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetNumberCols(), 9);
     EXPECT_EQ(grid->GetColLabelValue(4), wxT("Call\nSign"));
@@ -212,19 +212,19 @@ TEST_F(LogWindowsTogether, AnOpenedWindowShowsItsHeadingsUntilItsRowsComeAndARes
     // A contact stored without a refresh, then each window made taller: the
     // rows they show are laid out anew, not read again.
     Add("2024-08-17 10:35:00", "ZL1AA", " 20 m ", "SSB");
-    const int gridHeight = frame->vlogChild->panel->grid->GetSize().y;
-    for (LogChild* child : {static_cast<LogChild*>(frame->vlogChild), static_cast<LogChild*>(frame->wrkdChild)}) {
+    const int gridHeight = VLogWindow()->panel->grid->GetSize().y;
+    for (LogChild* child : {static_cast<LogChild*>(VLogWindow()), static_cast<LogChild*>(WrkdWindow())}) {
         child->SetClientSize(child->GetClientSize() + wxSize(0, 60));
         child->BuildPanelNow();
         EXPECT_FALSE(LogWindowsReadPending()) << child->GetTitle();
     }
-    ASSERT_EQ(frame->vlogChild->panel->size, frame->vlogChild->GetClientSize());
-    EXPECT_GT(frame->vlogChild->panel->grid->GetSize().y, gridHeight);
+    ASSERT_EQ(VLogWindow()->panel->size, VLogWindow()->GetClientSize());
+    EXPECT_GT(VLogWindow()->panel->grid->GetSize().y, gridHeight);
     EXPECT_EQ(VLogRows(), 2);
-    EXPECT_EQ(frame->vlogChild->panel->grid->GetCellValue(1, 4), wxT("    VK2XYZ"));
+    EXPECT_EQ(VLogWindow()->panel->grid->GetCellValue(1, 4), wxT("    VK2XYZ"));
     EXPECT_EQ(WrkdRows(), 2);
     // A choice of the window's own reads the log again.
-    Choose(frame->vlogChild->panel->modeBox, wxT("All"));
+    Choose(VLogWindow()->panel->modeBox, wxT("All"));
     EXPECT_EQ(VLogRows(), 3);
 }
 
@@ -234,21 +234,21 @@ TEST_F(LogWindowsTogether, ChoicesMadeWhileTheLogIsReadAreReadAfterItAndAClosedW
     Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", "CW ");
     OpenFrame(1);
     OpenAll();
-    StatPanel* stat = frame->statChild->panel;
+    StatPanel* stat = StatWindow()->panel;
     SetTicked(stat->scaleCheck, true);
     // Three choices in quick succession: the first starts a read, the other
     // two wait for it; the all-log window closes meanwhile.
-    Choose(frame->vlogChild->panel->modeBox, wxT("All"), false);
-    Choose(frame->wrkdChild->panel->modeRadio, wxT("CW"), false);
+    Choose(VLogWindow()->panel->modeBox, wxT("All"), false);
+    Choose(WrkdWindow()->panel->modeRadio, wxT("CW"), false);
     Choose(stat->bandBox, wxT(" 20 m "), false);
     EXPECT_TRUE(LogWindowsReadPending());
-    frame->vlogChild->Close(true);
+    VLogWindow()->Close(true);
     PumpEvents(50);
     FinishLogWindowsRefresh();
-    EXPECT_EQ(frame->vlogChild, nullptr);
+    EXPECT_EQ(VLogWindow(), nullptr);
     EXPECT_FALSE(LogWindowsReadPending());
     ASSERT_EQ(WrkdRows(), 1);
-    EXPECT_EQ(frame->wrkdChild->panel->grid->GetCellValue(0, 0), wxT("    VK2XYZ"));
+    EXPECT_EQ(WrkdWindow()->panel->grid->GetCellValue(0, 0), wxT("    VK2XYZ"));
     EXPECT_EQ(StatContacts(), 1);
     EXPECT_EQ(settings->Read(Key::StatBand), wxT(" 20 m "));
     // A band chosen leaves the "All" Score Scale box as it was.
@@ -266,25 +266,25 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     // Places are counted from the main window's log area, where the windows
     // stand side by side.
     const wxPoint origin = LogAreaOrigin(frame);
-    frame->vlogChild->SetSize(origin.x, origin.y + 300, 700, 390);
-    frame->wrkdChild->SetSize(origin.x + 400, origin.y, 380, 280);
-    frame->statChild->SetSize(origin.x + 350, origin.y + 350, 410, 390);
-    frame->vlogChild->BuildPanelNow();
-    frame->wrkdChild->BuildPanelNow();
-    frame->statChild->BuildPanelNow();
-    Choose(frame->vlogChild->panel->modeBox, wxT("All"));
-    Choose(frame->wrkdChild->panel->modeRadio, wxT("CW"));
+    VLogWindow()->SetSize(origin.x, origin.y + 300, 700, 390);
+    WrkdWindow()->SetSize(origin.x + 400, origin.y, 380, 280);
+    StatWindow()->SetSize(origin.x + 350, origin.y + 350, 410, 390);
+    VLogWindow()->BuildPanelNow();
+    WrkdWindow()->BuildPanelNow();
+    StatWindow()->BuildPanelNow();
+    Choose(VLogWindow()->panel->modeBox, wxT("All"));
+    Choose(WrkdWindow()->panel->modeRadio, wxT("CW"));
     EXPECT_EQ(VLogRows(), 2);
     EXPECT_EQ(WrkdRows(), 1);
     ScreenshotOfAll("log_windows_beside_the_main_window");
 
     // The statistics window is closed by its button while it has the focus.
     Shell().StatActive = 1;
-    const wxWindow* stat = frame->statChild;
+    const wxWindow* stat = StatWindow();
     Press(LogWindow::Stat);
     PumpEvents(50);
     EXPECT_EQ(Shell().StatOpen, 0);
-    EXPECT_EQ(frame->statChild, nullptr);
+    EXPECT_EQ(StatWindow(), nullptr);
     EXPECT_EQ(std::find(OpenChildren.begin(), OpenChildren.end(), stat), OpenChildren.end());
 
     CloseFrame();
@@ -303,22 +303,22 @@ TEST_F(LogWindowsTogether, OpenWindowsPlacesAndFiltersSurviveARestart)
     Shell().ContestFolder = dir.wxPath();
     OpenFrame(1);
     frame->SetSize(0, 0, 1200, 900);  // the main window as it was left
-    for (int i = 0; i < 40 && !(frame->vlogChild && frame->vlogChild->panel && frame->wrkdChild &&
-                                frame->wrkdChild->panel);
+    for (int i = 0; i < 40 && !(VLogWindow() && VLogWindow()->panel && WrkdWindow() &&
+                                WrkdWindow()->panel);
          ++i)
         PumpEvents(25);
-    ASSERT_NE(frame->vlogChild, nullptr);
-    ASSERT_NE(frame->wrkdChild, nullptr);
-    EXPECT_EQ(frame->statChild, nullptr);
+    ASSERT_NE(VLogWindow(), nullptr);
+    ASSERT_NE(WrkdWindow(), nullptr);
+    EXPECT_EQ(StatWindow(), nullptr);
     EXPECT_EQ(Shell().VLogOpen, 1);
     EXPECT_EQ(Shell().WrkdOpen, 1);
     const wxPoint area = LogAreaOrigin(frame);
-    EXPECT_EQ(frame->vlogChild->GetRect(), wxRect(area.x, area.y + 300, 700, 390));
-    EXPECT_EQ(frame->wrkdChild->GetRect(), wxRect(area.x + 400, area.y, 380, 280));
-    ASSERT_NE(frame->vlogChild->panel, nullptr);
-    EXPECT_EQ(frame->vlogChild->panel->modeBox->GetStringSelection(), wxT("All"));
-    ASSERT_NE(frame->wrkdChild->panel, nullptr);
-    EXPECT_EQ(frame->wrkdChild->panel->modeRadio->GetStringSelection(), wxT("CW"));
+    EXPECT_EQ(VLogWindow()->GetRect(), wxRect(area.x, area.y + 300, 700, 390));
+    EXPECT_EQ(WrkdWindow()->GetRect(), wxRect(area.x + 400, area.y, 380, 280));
+    ASSERT_NE(VLogWindow()->panel, nullptr);
+    EXPECT_EQ(VLogWindow()->panel->modeBox->GetStringSelection(), wxT("All"));
+    ASSERT_NE(WrkdWindow()->panel, nullptr);
+    EXPECT_EQ(WrkdWindow()->panel->modeRadio->GetStringSelection(), wxT("CW"));
     FinishLogWindowsRefresh();  // the rows they read
     EXPECT_EQ(VLogRows(), 2);
 }
@@ -356,7 +356,7 @@ protected:
     {
         const wxWindow* strips[] = {frame->topPanel,   frame->leftPanel,       frame->entryPanel,
                                     frame->rightPanel, frame->bottomLeftPanel, frame->bottomRightPanel};
-        wxTopLevelWindow* children[] = {frame->lgngChild, frame->vlogChild, frame->wrkdChild, frame->statChild};
+        wxTopLevelWindow* children[] = {frame->lgngChild, VLogWindow(), WrkdWindow(), StatWindow()};
         for (wxTopLevelWindow* child : children) {
             ASSERT_NE(child, nullptr) << what;
             const wxRect outer = OuterRect(child);
@@ -433,27 +433,27 @@ TEST_F(ChildWindowsInTheLogArea, MainWindowKeysWorkInAChildWindow)
     PumpEvents(300);
     Press(LogWindow::Stat);
     Settle();
-    ASSERT_NE(frame->statChild, nullptr);
-    FocusOnWindow(frame->statChild);
+    ASSERT_NE(StatWindow(), nullptr);
+    FocusOnWindow(StatWindow());
     for (int i = 0; i < 40 && !Shell().StatActive; ++i)
         PumpEvents(25);
     ASSERT_EQ(Shell().StatActive, 1) << "the statistics window did not get the focus";
 
     XdoTool({"key", "ctrl+F5"});
-    for (int i = 0; i < 40 && !frame->vlogChild; ++i)
+    for (int i = 0; i < 40 && !VLogWindow(); ++i)
         PumpEvents(25);
     EXPECT_EQ(Shell().VLogOpen, 1);
-    ASSERT_NE(frame->vlogChild, nullptr);
+    ASSERT_NE(VLogWindow(), nullptr);
 
     Settle();
-    FocusOnWindow(frame->statChild);
+    FocusOnWindow(StatWindow());
     for (int i = 0; i < 40 && !Shell().StatActive; ++i)
         PumpEvents(25);
     ASSERT_EQ(Shell().StatActive, 1);
     XdoTool({"key", "ctrl+F7"});
-    for (int i = 0; i < 40 && frame->statChild; ++i)
+    for (int i = 0; i < 40 && StatWindow(); ++i)
         PumpEvents(25);
     EXPECT_EQ(Shell().StatOpen, 0);
-    EXPECT_EQ(frame->statChild, nullptr);
+    EXPECT_EQ(StatWindow(), nullptr);
     EXPECT_EQ(Shell().VLogOpen, 1);
 }

@@ -11,7 +11,7 @@ namespace {
 
 class StatWindowTest : public LogWindowsTest {
 protected:
-    StatPanel* Panel() { return frame->statChild ? frame->statChild->panel : nullptr; }
+    StatPanel* Panel() { return StatWindow() ? StatWindow()->panel : nullptr; }
     int Contacts()
     {
         int n = 0;
@@ -32,7 +32,7 @@ TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
     OpenFrame(1);
     Press(LogWindow::Stat);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(frame->statChild->GetTitle(), wxT("Statistics Window"));
+    EXPECT_EQ(StatWindow()->GetTitle(), wxT("Statistics Window"));
     EXPECT_EQ(frame->statisticsButton->GetBackgroundColour(), *wxWHITE);
     ASSERT_NE(Panel()->heading, nullptr);
     EXPECT_EQ(Panel()->heading->GetLabelText(), wxT("Contacts(Red) & Scaled Points(Green) per Hour"));
@@ -72,7 +72,7 @@ TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
     EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
     EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT(" 20 m "));
     EXPECT_EQ(Contacts(), 1);
-    ScreenshotIfAsked(*frame->statChild, "statistics_window");
+    ScreenshotIfAsked(*StatWindow(), "statistics_window");
 }
 
 // A contact of another station reaches the chart through the rows changed
@@ -108,7 +108,7 @@ TEST_F(StatWindowTest, AnotherStationsContactKeepsTheOperatorsChoices)
     EXPECT_EQ(Panel()->canvas->chartMode, ChartScaleAllBands);
     EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT("All"));
 
-    frame->statChild->SetClientSize(Panel()->size.x - 60, Panel()->size.y);
+    StatWindow()->SetClientSize(Panel()->size.x - 60, Panel()->size.y);
     const wxSize before = Panel()->size;
     for (int i = 0; i < 40 && (!Panel() || Panel()->size == before); ++i)
         PumpEvents(25);
@@ -142,7 +142,7 @@ TEST_F(StatWindowTest, NarrowedWindowKeepsItsScaleBoxAndChart)
     Press(LogWindow::Stat);
     ASSERT_NE(Panel(), nullptr);
     for (const int width : {900, 560, 420}) {
-        frame->statChild->SetClientSize(width, 480);
+        StatWindow()->SetClientSize(width, 480);
         for (int i = 0; i < 40 && (!Panel() || Panel()->size.x != width); ++i)
             PumpEvents(25);
         ASSERT_NE(Panel(), nullptr);
@@ -160,6 +160,6 @@ TEST_F(StatWindowTest, NarrowedWindowKeepsItsScaleBoxAndChart)
         EXPECT_FALSE(bands.Intersects(chart)) << width;
         EXPECT_GT(chart.height, 150) << width;
         EXPECT_EQ(Panel()->bandBox->GetCount(), 23u);
-        ScreenshotIfAsked(*frame->statChild, "statistics_window_" + std::to_string(width));
+        ScreenshotIfAsked(*StatWindow(), "statistics_window_" + std::to_string(width));
     }
 }

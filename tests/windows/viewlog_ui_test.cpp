@@ -21,7 +21,7 @@ protected:
         Add("2024-08-17 10:30:00", "VK4DEF", "  2 m ", "FM ");
         Add("2024-08-18 01:00:00", "O'BRIEN", " 20 m ", "DIG");
     }
-    VLogPanel* Panel() { return frame->vlogChild ? frame->vlogChild->panel : nullptr; }
+    VLogPanel* Panel() { return VLogWindow() ? VLogWindow()->panel : nullptr; }
     // The call column of every row shown.
     std::vector<wxString> Calls()
     {
@@ -44,11 +44,11 @@ TEST_F(VLogWindowTest, ShowsTheLogWithTheContestsColumnsAndFilters)
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Shell().VLogOpen, 1);
-    EXPECT_EQ(frame->vlogChild->GetTitle(), wxT("All Log Window"));
+    EXPECT_EQ(VLogWindow()->GetTitle(), wxT("All Log Window"));
     EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), wxColour(wxT("YELLOW GREEN")));
     wxGrid* grid = Panel()->grid;
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(frame->vlogGrid, grid);
+    EXPECT_EQ(frame->AllLogGrid(), grid);
 
     // First use: band "All", mode "Phone", order "Time".
     ASSERT_EQ(grid->GetNumberCols(), 9);
@@ -109,10 +109,10 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
 
     // A new size makes a new panel: it comes back with the same choices.
     const wxPoint origin = LogAreaOrigin(frame);  // places are counted from it
-    frame->vlogChild->SetSize(origin.x + 5, origin.y + 30, 860, 560);
-    frame->vlogChild->BuildPanelNow();
+    VLogWindow()->SetSize(origin.x + 5, origin.y + 30, 860, 560);
+    VLogWindow()->BuildPanelNow();
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(Panel()->size, frame->vlogChild->GetClientSize());
+    EXPECT_EQ(Panel()->size, VLogWindow()->GetClientSize());
     EXPECT_EQ(Panel()->bandBox->GetStringSelection(), wxT("Selected"));
     ASSERT_EQ(Panel()->bandChecks.size(), 20u);
     EXPECT_FALSE(Panel()->bandChecks[0]->GetValue());
@@ -126,16 +126,16 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
     Press(LogWindow::VLog);
     PumpEvents(50);
     EXPECT_EQ(Shell().VLogOpen, 0);
-    EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), frame->buttonColour);
+    EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), frame->ButtonColour());
     EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 5 Y 30 W 860 H 560"));
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(frame->vlogChild->GetPosition(), origin + wxPoint(5, 30));
-    EXPECT_EQ(frame->vlogChild->GetSize(), wxSize(860, 560));
+    EXPECT_EQ(VLogWindow()->GetPosition(), origin + wxPoint(5, 30));
+    EXPECT_EQ(VLogWindow()->GetSize(), wxSize(860, 560));
     EXPECT_EQ(Panel()->modeBox->GetStringSelection(), wxT("All"));
     EXPECT_EQ(Panel()->listOrderBox->GetStringSelection(), wxT("Time"));  // never kept
     EXPECT_EQ(Panel()->grid->GetNumberRows(), 5);
-    ScreenshotIfAsked(*frame->vlogChild, "all_log_window");
+    ScreenshotIfAsked(*VLogWindow(), "all_log_window");
 }
 
 TEST_F(VLogWindowTest, NoContestConfiguredShowsNoGrid)

@@ -11,7 +11,7 @@ namespace {
 
 class WrkdWindowTest : public LogWindowsTest {
 protected:
-    WrkdPanel* Panel() { return frame->wrkdChild ? frame->wrkdChild->panel : nullptr; }
+    WrkdPanel* Panel() { return WrkdWindow() ? WrkdWindow()->panel : nullptr; }
     std::vector<wxString> Row(int r)
     {
         std::vector<wxString> cells;
@@ -36,7 +36,7 @@ TEST_F(WrkdWindowTest, FieldDayListMarksTheCurrentBlockAndExportsBothFiles)
     OpenFrame(5);
     Press(LogWindow::Wrkd);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(frame->wrkdChild->GetTitle(), wxT("Worked Stations List"));
+    EXPECT_EQ(WrkdWindow()->GetTitle(), wxT("Worked Stations List"));
     EXPECT_EQ(frame->workedListButton->GetBackgroundColour(), wxColour(wxT("AQUAMARINE")));
     wxGrid* grid = Panel()->grid;
     ASSERT_NE(grid, nullptr);
@@ -82,7 +82,7 @@ TEST_F(WrkdWindowTest, FieldDayListMarksTheCurrentBlockAndExportsBothFiles)
               "    VK3ABC,1,1\n"
               "    ZL1AA,1,0\n");
     EXPECT_EQ(settings->Read(Key::WrkdModePhone), wxT("All"));
-    ScreenshotIfAsked(*frame->wrkdChild, "worked_list_window");
+    ScreenshotIfAsked(*WrkdWindow(), "worked_list_window");
 }
 
 TEST_F(WrkdWindowTest, BandChoicesOfTheHfListAndItsMarkingByContest)
@@ -114,8 +114,8 @@ TEST_F(WrkdWindowTest, BandChoicesOfTheHfListAndItsMarkingByContest)
     EXPECT_TRUE(Panel()->bandChecks.empty());
     EXPECT_EQ(settings->Read(Key::WrkdBandMaskLowBands), wxT("2"));
     Choose(Panel()->bandRadio, wxT("Selected"));
-    frame->wrkdChild->SetSize(frame->wrkdChild->GetSize() + wxSize(20, 20));
-    frame->wrkdChild->BuildPanelNow();
+    WrkdWindow()->SetSize(WrkdWindow()->GetSize() + wxSize(20, 20));
+    WrkdWindow()->BuildPanelNow();
     ASSERT_EQ(Panel()->bandChecks.size(), 3u);
     EXPECT_FALSE(Panel()->bandChecks[0]->GetValue());
     EXPECT_TRUE(Panel()->bandChecks[1]->GetValue());
