@@ -128,12 +128,25 @@ Measured ImportInChild(const wxString& path)
     return m;
 }
 
-void ExpectWithinTheLogAnd40Mb(const Measured& m)
+// Writes `bytes` as the ADIF file `file`, imports it with its re-score in a
+// child process, and checks the growth of the child's peak.
+void ExpectImportWithinTheLogAnd40Mb(const std::string& file, const std::string& bytes)
 {
+    const wxString path = wxString::FromUTF8(file);
+    ASSERT_TRUE(ReplaceFileWhole(path, bytes));
+    ResetContestDb();  // no connection shared with the child
+    const Measured m = ImportInChild(path);
     ASSERT_EQ(m.outcome, static_cast<int>(AdifImportOutcome::Imported));
     ::testing::Test::RecordProperty("peak_mb", std::to_string(m.peakMb));
     ::testing::Test::RecordProperty("log_mb", std::to_string(m.logMb));
     EXPECT_LE(m.peakMb, m.logMb + 40) << "the log's file: " << m.logMb << " MB";
+}
+
+// The rows of the log the child left that meet `condition`.
+int RowsWhere(const char* condition)
+{
+    ContestDbUse use;
+    return use.db().ExecuteScalar(wxString::Format(wxT("SELECT count(*) FROM contLog WHERE %s;"), condition));
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -149,19 +162,12 @@ TEST_F(ImportMemoryTest, ImportAndItsRescoreOf300000ContactsStayWithinTheLogAnd4
     SetField(Config().cf_UsaName, wxT("United States (NA)"));
     SetField(Config().cf_CanadaName, wxT("Canada (NA)"));
     SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(ArContestNumber)));
-    const wxString path = wxString::FromUTF8(dir.file("BIG.ADI"));
-    ASSERT_TRUE(ReplaceFileWhole(path, DxAdifOfContacts(Contacts)));
-    ResetContestDb();  // no connection shared with the child
-
-    const Measured m = ImportInChild(path);
-    ExpectWithinTheLogAnd40Mb(m);
+    ExpectImportWithinTheLogAnd40Mb(dir.file("BIG.ADI"), DxAdifOfContacts(Contacts));
 
     // The child's work is in the log: every contact, scored, each with its country.
-    ContestDbUse use;
-    wxSQLite3Database& db = use.db();
-    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog;"), Contacts);
-    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog WHERE rtrim(ifnull(sql_Country, '')) = '';"), 0);
-    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Points = '3';"), Contacts);
+    EXPECT_EQ(RowsWhere("1"), Contacts);
+    EXPECT_EQ(RowsWhere("rtrim(ifnull(sql_Country, '')) = ''"), 0);
+    EXPECT_EQ(RowsWhere("sql_Points = '3'"), Contacts);
 }
 
 // A contest without countries: the re-score that follows holds no country
@@ -171,19 +177,12 @@ TEST_F(PlainImportMemoryTest, ImportAndItsRescoreOf300000ContactsStayWithinTheLo
     SKIP_UNDER_SANITIZER();
     ScriptedAsker asker;
     SetField(Config().cf_Contest, wxString::FromUTF8(PaddedContestName(RdContestNumber)));
-    const wxString path = wxString::FromUTF8(dir.file("BIG.ADI"));
-    ASSERT_TRUE(ReplaceFileWhole(path, RdAdifOfContacts(Contacts)));
-    ResetContestDb();
-
-    const Measured m = ImportInChild(path);
-    ExpectWithinTheLogAnd40Mb(m);
+    ExpectImportWithinTheLogAnd40Mb(dir.file("BIG.ADI"), RdAdifOfContacts(Contacts));
 
     // Every contact stored, and the re-score has judged them (one counted
     // contact a station and band: none is a repeat).
-    ContestDbUse use;
-    wxSQLite3Database& db = use.db();
-    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog;"), Contacts);
-    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLog WHERE sql_Status LIKE 'D%';"), 0);
+    EXPECT_EQ(RowsWhere("1"), Contacts);
+    EXPECT_EQ(RowsWhere("sql_Status LIKE 'D%'"), 0);
 }
 
 }  // namespace
