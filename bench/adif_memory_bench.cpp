@@ -33,6 +33,7 @@
 
 #include "bench_log.h"
 #include "bench_support.h"
+#include "support/process_memory.h"
 
 #include <wx/init.h>
 
@@ -41,7 +42,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -158,17 +158,8 @@ std::string MakeListing(int rows, bool hostile = false)
     return file;
 }
 
-// The kilobytes of a line of /proc/self/status.
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, prefix.size(), prefix) == 0)
-            return std::atol(line.c_str() + prefix.size());
-    return -1;
-}
+using process_memory::ResetPeak;
+using process_memory::StatusKb;
 
 // What a child notes as it works: the peak before its re-score began, and
 // the re-score's own figures.
@@ -180,12 +171,6 @@ struct Measure {
     double ms = 0;
 };
 Measure Noted;  // in the child
-
-void ResetPeak()
-{
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5";  // the peak starts again from here
-}
 
 // Runs `work` in a child process: the growth of its peak resident memory
 // over what it held before, the re-score's own when it ran one, and the

@@ -73,7 +73,9 @@ bool ParseZone(const std::string& text, std::string& zone)
     return true;
 }
 
-bool MapContinent(const std::string& text, std::string& continent)
+}  // namespace
+
+bool StoredContinent(const std::string& text, std::string& continent)
 {
     static const std::pair<const char*, const char*> map[] = {
         {"EU", "Eu"}, {"OC", "Oc"}, {"AS", "As"}, {"AF", "Af"}, {"AN", "An"}, {"NA", "NA"}, {"SA", "SA"},
@@ -87,6 +89,8 @@ bool MapContinent(const std::string& text, std::string& continent)
     }
     return false;
 }
+
+namespace {
 
 class CtyParser {
 public:
@@ -137,7 +141,7 @@ bool CtyParser::Parse(std::vector<DxccRow>& rows, std::string& error)
         DxccRow entity;
         entity.name = DxccEntityName(fields[0]);
         if (entity.name.empty() || !ParseZone(fields[1], entity.cqZone) || !ParseZone(fields[2], entity.ituZone) ||
-            !MapContinent(fields[3], entity.continent)) {
+            !StoredContinent(fields[3], entity.continent)) {
             error = Where(headerAt) + "bad name, zone or continent in the entity header";
             return false;
         }
@@ -215,7 +219,7 @@ bool CtyParser::ParseAlias(const std::string& token, const DxccRow& entity, Dxcc
         else if (open == '[')
             ok = ParseZone(value, row.ituZone);
         else if (open == '{')
-            ok = MapContinent(value, row.continent);
+            ok = StoredContinent(value, row.continent);
         if (!ok) {
             error = "bad override in alias \"" + token + "\"";
             return false;

@@ -38,3 +38,8 @@ bool BuildDxccDatabase(const std::string& ctyPath, const std::string& dbPath, st
 // where the program relies on another spelling, '(' and ')' turned into
 // '[' and ']'.
 std::string DxccEntityName(const std::string& countryFileName);
+
+// A continent code of the country file or of ADIF ("EU", "OC", "AS", "AF",
+// "AN", "NA", "SA", blanks around it allowed) as the program stores it in
+// `continent`; false for any other text.
+bool StoredContinent(const std::string& code, std::string& continent);

@@ -33,6 +33,39 @@ namespace {
 // its configuration only before its first use).
 const bool MemoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+// SQLite's opens of files: a pipe is refused (ENXIO) instead of waiting in
+// the kernel for a writer, so that a pipe put where a database was, even
+// between a check of the path and the open, never holds a connection's
+// thread for good.  Every other file opens as it would.
+int OpenRefusingPipes(const char* path, int flags, int mode)
+{
+    int fd;
+    do
+        fd = ::open(path, flags | O_NONBLOCK, mode);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fd;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+        ::close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    if (!(flags & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Installed before main, after the configuration above (the lookup of the
+// file system layer starts SQLite) and before any thread opens a file.
+bool InstallOpenRefusingPipes()
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall &&
+           vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenRefusingPipes)) == SQLITE_OK;
+}
+const bool PipesRefused = InstallOpenRefusingPipes();
+
 // A fatal report releases the contest database before the program ends;
 // installed before main, so that it holds from the first connection on.
 const bool FatalReleaseInstalled = (SetFatalDatabaseRelease(ResetContestDb), true);
@@ -40,6 +73,8 @@ const bool FatalReleaseInstalled = (SetFatalDatabaseRelease(ResetContestDb), tru
 }  // namespace
 
 bool SqliteMemoryCountOff() { return MemoryCountOff; }
+
+bool SqliteRefusesPipes() { return PipesRefused; }
 
 namespace {
 
@@ -403,7 +438,14 @@ void OpenLogAside(wxSQLite3Database& db, const wxString& path, const std::option
 {
     if (!file || RegularFileAt(path) != file)
         throw ContestLogGone();
-    db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
+    try {
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX);
+    } catch (const wxSQLite3Exception&) {
+        // A pipe put in its place since the look is refused by the open.
+        if (RegularFileAt(path) != file)
+            throw ContestLogGone();
+        throw;
+    }
     // Replaced between the look and the open: SQLite may hold another file.
     if (RegularFileAt(path) != file) {
         db.Close();

@@ -101,6 +101,11 @@ bool OwnWritePending(wxSQLite3Database& db);
 // when the program is loaded; true when that took effect.
 bool SqliteMemoryCountOff();
 
+// SQLite's opens of files refuse a pipe at once instead of waiting for a
+// writer (every connection, whatever checks its path before): installed
+// when the program is loaded; true when that took effect.
+bool SqliteRefusesPipes();
+
 // Paths in the contest folder.
 wxString ContestDbPath();
 wxString ContestDbLockPath();

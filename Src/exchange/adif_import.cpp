@@ -4,7 +4,9 @@
 #include "core/asker.h"
 #include "core/config_record.h"
 #include "core/contact_store.h"
+#include "core/core_texts.h"
 #include "core/ctables.h"
+#include "core/cty_import.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
 #include "core/globls.h"
@@ -37,7 +39,8 @@ wxString Shown(const wxString& text, std::size_t most)
 const char* const ImportSql =
     "INSERT INTO contLog (sql_zDTime, sql_bDTime, sql_Mode, sql_Band, sql_iBand, sql_Freq, sql_callSign, "
     "sql_homeSign, sql_Status, sql_rptSent, sql_nmbSent, sql_rptRcvd, sql_nmbRcvd, sql_Points, sql_ALctr, "
-    "sql_txPower, sql_Name, sql_Imp, sql_Seq) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+    "sql_txPower, sql_Name, sql_Imp, sql_Country, sql_Contnt, sql_Multpl, sql_Seq) "
+    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
 
 // EchoLink has no frequency of its own; its MHz label is past every band's.
 const char* const EchoLinkMHz = "400000";
@@ -80,6 +83,35 @@ void UpdateActivatedLocators(wxSQLite3Database& db)
         "UPDATE Contest SET                 cont_Locators = ?                       WHERE cont_RowId = 1;");
     st.Bind(1, list);
     st.ExecuteUpdate();
+}
+
+// The worked country of a record as Log QSO stored it: its name, its
+// continent and the picked mark (sql_Country, sql_Contnt, sql_Multpl).
+struct StoredCountry {
+    wxString country, continent, picked;
+};
+
+// The country a record carries when it is well formed: a name without
+// control characters and, when the record has one, a continent of ADIF's
+// codes.  Nothing otherwise.
+StoredCountry CarriedCountry(const AdifContact& c)
+{
+    StoredCountry stored;
+    const wxString country = TrimBoth(c.country);
+    for (wxUniChar ch : country)
+        if (ch < 32 || ch == 127)
+            return stored;
+    std::string continent;
+    const wxString code = TrimBoth(c.continent);
+    if (!code.empty() && !StoredContinent(std::string(code.Upper().utf8_str()), continent))
+        return stored;
+    if (country.empty())
+        return stored;
+    stored.country = country;
+    stored.continent = wxString::FromUTF8(continent.c_str());
+    if (TrimBoth(c.countryPicked).CmpNoCase(T(AdifCountryPickedMark)) == 0)
+        stored.picked = T(AdifCountryPickedMark);
+    return stored;
 }
 
 // A read error of the file in the middle of the import.
@@ -272,7 +304,17 @@ void AdifLogWriter::Add(const AdifContact& c)
                                  T(texts::AdifImportedMark)};
     for (int i = 0; i < 18; ++i)
         insert_.Bind(i + 1, values[i]);
-    insert_.Bind(19, wxString::Format(wxT("%lld"), static_cast<long long>(--key_)));
+    // The worked country of this program's own export; otherwise none, and
+    // the re-score looks it up from the call where the contest has it.
+    const StoredCountry country = options_.carriedCountries ? CarriedCountry(c) : StoredCountry();
+    int column = 19;
+    for (const wxString* value : {&country.country, &country.continent, &country.picked}) {
+        if (value->empty())
+            insert_.BindNull(column++);
+        else
+            insert_.Bind(column++, *value);
+    }
+    insert_.Bind(22, wxString::Format(wxT("%lld"), static_cast<long long>(--key_)));
     insert_.ExecuteUpdate();
     insert_.Reset();
     ++counts_.imported;
@@ -386,7 +428,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     const int total = 2 * half + 1;
 
     bool utf8 = false;
-    wxString contestId;
+    wxString contestId, programId;
     bool hasHeader = false;
     // What the first reading read: the reading that stores must read the
     // same bytes, or nothing is stored.
@@ -407,6 +449,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         StreamAdifFile(file, header, [&header] { return !header.HeaderRead(); });
         contestId = header.Log().contestId;
         hasHeader = header.Log().hasHeader;
+        programId = TrimBoth(header.Log().programId);
     } catch (const AdifFileFailed& failed) {
         return cannotRead(failed.error);
     } catch (const ImportCancelled&) {
@@ -443,6 +486,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     options.match = request.match;
     options.sameDayRule = vhfUhf;
     options.nowSeconds = CurrentClock().NowSeconds();
+    options.carriedCountries = programId == AdifProgramId(T(texts::ProgramVersion));
     for (;;) {
         try {
             ContestDbUse use;

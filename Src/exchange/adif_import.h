@@ -47,6 +47,10 @@ struct AdifImportOptions {
     // dropped.
     bool sameDayRule = false;
     std::int64_t nowSeconds = 0;
+    // The file is this program's export (its PROGRAMID): the worked country
+    // a record carries is stored as the export's log had it.  Other
+    // programs name countries their own way, so theirs are not taken.
+    bool carriedCountries = false;
     // Told the contacts written so far and all of them; false stops the
     // import (ImportCancelled).
     ImportProgress progress;

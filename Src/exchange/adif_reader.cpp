@@ -87,6 +87,9 @@ enum Field {
     FGrid,
     FPower,
     FComment,
+    FCountry,
+    FContinent,
+    FCountryPicked,
     FieldCount
 };
 
@@ -105,7 +108,8 @@ const NamedField Fields[] = {
     {"srx", FRcvd},            {"srx_string", FRcvd},
     {"app_vkportalog_vkshire", FRcvd}, {"my_gridsquare", FMyGrid},
     {"gridsquare", FGrid},     {"tx_power", FPower},
-    {"comment", FComment},
+    {"comment", FComment},     {"country", FCountry},
+    {"cont", FContinent},      {"app_quon_country_picked", FCountryPicked},
 };
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -494,6 +498,9 @@ const char* MakeContact(const Scanner& scan, const Span (&f)[FieldCount], AdifCo
     c.grid = text(FGrid);
     c.txPower = text(FPower);
     c.comment = text(FComment);
+    c.country = text(FCountry);
+    c.continent = text(FContinent);
+    c.countryPicked = text(FCountryPicked);
     return nullptr;
 }
 
@@ -569,6 +576,8 @@ void AdifStreamReader::Scan()
         if (phase_ == Phase::Header) {
             if (firstTag_ && NameIs(name, tag.nameLength, "contest_id") && tag.hasValue && !tag.tooLong)
                 log_.contestId = scan.Text(tag.valueAt, tag.valueLength);
+            else if (NameIs(name, tag.nameLength, "programid") && tag.hasValue && !tag.tooLong)
+                log_.programId = scan.Text(tag.valueAt, tag.valueLength);
             firstTag_ = false;
             if (NameIs(name, tag.nameLength, "eoh")) {
                 log_.hasHeader = true;

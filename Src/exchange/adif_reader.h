@@ -20,6 +20,7 @@ struct AdifContact {
     wxString freq;      // kilohertz, or empty
     wxString rptSent, rptRcvd, nmbSent, nmbRcvd;
     wxString myGrid, grid, txPower, comment;
+    wxString country, continent, countryPicked;  // COUNTRY, CONT and this program's picked mark, as read
 };
 
 // One record that could not be taken, and why.
@@ -42,6 +43,7 @@ struct AdifLog {
     // The value of the file's first tag when that is CONTEST_ID, else
     // "UNKNOWN".
     wxString contestId;
+    wxString programId;      // the header's PROGRAMID, else empty
     bool hasHeader = false;  // an <eoh> tag was found
     std::vector<AdifContact> contacts;
     std::vector<AdifReject> rejects;  // the first ones, at most the reader's bound

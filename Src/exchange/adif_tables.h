@@ -39,3 +39,9 @@ int AdifBandOfKhz(long long khz);
 // The index of a frequency text that is one whole token of AdifFreqList
 // (a frequency that only names a band); -1 otherwise.
 int AdifNominalFreqIndex(const char* value, std::size_t length);
+
+// A worked country the operator picked among candidates: the export's
+// field of this program (beside the standard COUNTRY and CONT) and its
+// value, which is also the mark the log stores in sql_Multpl.
+inline constexpr const char* AdifCountryPickedTag = "APP_QUON_COUNTRY_PICKED";
+inline constexpr const char* AdifCountryPickedMark = "Y";

@@ -2,6 +2,7 @@
 
 #include "core/config_record.h"
 #include "core/ctables.h"
+#include "core/cty_import.h"
 #include "core/dbmngr.h"
 #include "core/file_replace.h"
 #include "core/globls.h"
@@ -18,6 +19,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -64,11 +66,17 @@ wxString NoTagOpen(const wxString& text)
 
 bool AdifHasLocators(int contest) { return DescriptorOf(contest).adifLocators; }
 
+wxString AdifProgramId(const wxString& programVersion)
+{
+    wxString programId = programVersion.BeforeFirst('(');
+    programId.Trim(true);
+    return programId;
+}
+
 std::string AdifHeader(const AdifHeaderInfo& info)
 {
     const wxString version = info.programVersion;
-    wxString programId = version.BeforeFirst('(');
-    programId.Trim(true);
+    const wxString programId = AdifProgramId(version);
     wxString number = Trimmed(version.BeforeFirst(')'));
     number = Trimmed(number.AfterFirst('('));
     number = Trimmed(number.AfterFirst(' '));
@@ -103,6 +111,7 @@ namespace {
 struct AdifRowBytes {
     std::string callSign, zDTime, bDTime, band, freq, mode;
     std::string rptSent, rptRcvd, nmbSent, nmbRcvd, ALctr, name, txPower;
+    std::string country, continent, multpl;
 };
 
 // `text` without its trailing blanks (and without its leading ones when
@@ -156,6 +165,28 @@ long long LeadingKhz(std::string_view text)
         khz = khz * 10 + (c - '0');
     }
     return khz;
+}
+
+// The worked country as stored: its name (COUNTRY), its continent as an
+// ADIF code (CONT) and whether the operator picked it among candidates.  A
+// country whose continent ADIF has no code for (the mobile stations' "Mb")
+// is left to the import's look-up of the call, as is a row without one.
+void AppendCountryTags(std::string& line, const AdifRowBytes& row)
+{
+    const std::string_view country = TrimmedBytes(row.country, true);
+    const std::string_view continent = TrimmedBytes(row.continent, true);
+    std::string code(continent);
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string stored;
+    const bool adifContinent = StoredContinent(code, stored) && stored == continent;
+    if (country.empty() || (!continent.empty() && !adifContinent))
+        return;
+    AppendTag(line, "COUNTRY", country);
+    if (adifContinent)
+        AppendTag(line, "CONT", code);
+    if (TrimmedBytes(row.multpl, true) == AdifCountryPickedMark)
+        AppendTag(line, AdifCountryPickedTag, AdifCountryPickedMark);
 }
 
 void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
@@ -214,6 +245,7 @@ void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
         AppendTag(line, "Comment", name);
     if (DescriptorOf(contest).adifTxPower)
         AppendTag(line, "TX_POWER", TrimmedBytes(row.txPower));
+    AppendCountryTags(line, row);
     line += "<Eor>\r\n\r\n";
 }
 
@@ -227,7 +259,7 @@ std::string AdifRecordLine(const AdifExportRow& given, int contest)
     const AdifRowBytes row{bytes(given.callSign), bytes(given.zDTime), bytes(given.bDTime), bytes(given.band),
                            bytes(given.freq),     bytes(given.mode),   bytes(given.rptSent), bytes(given.rptRcvd),
                            bytes(given.nmbSent),  bytes(given.nmbRcvd), bytes(given.ALctr),  bytes(given.name),
-                           bytes(given.txPower)};
+                           bytes(given.txPower),  bytes(given.Country), bytes(given.Contnt),  bytes(given.Multpl)};
     std::string line;
     line.reserve(256);
     AppendRecordLine(line, row, contest);
@@ -281,12 +313,13 @@ AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExpo
         // The columns go from SQLite's bytes straight into the file.
         OutputRowReader rows(db, "SELECT sql_rowId, sql_callSign, sql_zDTime, sql_bDTime, sql_Band, sql_Freq, "
                                  "sql_Mode, sql_rptSent, sql_rptRcvd, sql_nmbSent, sql_nmbRcvd, sql_ALctr, sql_Name, "
-                                 "sql_txPower, sql_Status FROM contLog ORDER BY sql_zDTime, sql_rowId;");
+                                 "sql_txPower, sql_Status, sql_Country, sql_Contnt, sql_Multpl FROM contLog "
+                                 "ORDER BY sql_zDTime, sql_rowId;");
         AdifRowBytes row;
         const std::pair<int, std::string*> columns[] = {
             {1, &row.callSign}, {2, &row.zDTime},  {4, &row.band},     {5, &row.freq},     {6, &row.mode},
             {7, &row.rptSent},  {8, &row.rptRcvd}, {9, &row.nmbSent},  {10, &row.nmbRcvd}, {11, &row.ALctr},
-            {12, &row.name},    {13, &row.txPower}};
+            {12, &row.name},    {13, &row.txPower}, {15, &row.country}, {16, &row.continent}, {17, &row.multpl}};
         std::string status;
         while (rows.Next()) {
             rows.Text(3, row.bDTime);

@@ -20,6 +20,10 @@ struct AdifHeaderInfo {
     UtcTime now;              // when the export started
 };
 
+// The program's name as the header's PROGRAMID carries it: the
+// name-and-version text before its "(", trailing blanks removed.
+wxString AdifProgramId(const wxString& programVersion);
+
 // The header, up to the empty line after <Eoh>.
 std::string AdifHeader(const AdifHeaderInfo& info);
 
@@ -27,6 +31,7 @@ std::string AdifHeader(const AdifHeaderInfo& info);
 struct AdifExportRow {
     wxString callSign, zDTime, bDTime, band, freq, mode;
     wxString rptSent, rptRcvd, nmbSent, nmbRcvd, ALctr, name, txPower;
+    wxString Country, Contnt, Multpl;  // the worked country, its continent, "Y" when picked
 };
 
 // One contact's line, "<Eor>" and the empty line after it, for `contest`.

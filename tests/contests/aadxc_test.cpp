@@ -262,6 +262,7 @@ TEST_P(AadxProperty, LiveScoringAndRescoreAgree)
         ASSERT_TRUE(LogAA(e, country).stored) << call;
     }
     ExpectRescoreKeeps(AaParams());
+    ExpectAdifRoundTripKeeps(AaParams());
 }
 
 INSTANTIATE_TEST_SUITE_P(AaSeeds, AadxProperty,

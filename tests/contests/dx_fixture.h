@@ -7,6 +7,7 @@
 #include "aus_fixture.h"
 #include "contests/contest_table.h"
 #include "contests/dxlayer.h"
+#include "core/core_texts.h"
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
 #include "exchange/adif_import.h"
@@ -111,10 +112,9 @@ protected:
         return rows;
     }
     // The log's ADIF export read into an empty log (and re-scored there, as
-    // an import is) gives back every row as Log QSO stored it, and the score.
-    // ADIF carries no country: the import looks it up from the call, and
-    // stores it as Log QSO does; a country picked among candidates (no
-    // lookup of the call gives it) stays empty.
+    // an import is) gives back every row as Log QSO stored it, and the score:
+    // the export carries the worked country, its continent and whether the
+    // operator picked it among candidates.
     void ExpectAdifRoundTripKeeps(const DxParams& params)
     {
         const auto score = [&params] {
@@ -125,6 +125,7 @@ protected:
         const std::int64_t liveScore = score();
         ASSERT_GT(live.size(), 10u);
         AdifHeaderInfo info;
+        info.programVersion = wxString::FromUTF8(texts::ProgramVersion);
         info.contestName = wxString::FromUTF8(PaddedContestName(params.contest));
         const wxString path = wxString::FromUTF8(this->dir.file("EXPORT.ADI").c_str());
         ASSERT_TRUE(ExportAdifLog(path, params.contest, {true, wxString()}, info).written);
@@ -140,19 +141,10 @@ protected:
         ASSERT_EQ(RunAdifImport(request).outcome, AdifImportOutcome::Imported);
         const auto imported = StoredRows();
         ASSERT_EQ(imported.size(), live.size());
-        bool allLookedUp = true;
-        for (std::size_t r = 0; r < live.size(); ++r) {
-            const bool lookedUp = !imported[r].at("sql_Country").empty();
-            allLookedUp = allLookedUp && lookedUp;
-            for (const auto& [column, value] : live[r]) {
-                if (lookedUp || (column != "sql_Country" && column != "sql_Contnt")) {
-                    EXPECT_EQ(imported[r].at(column), value) << column << " of row " << r;
-                }
-            }
-        }
-        if (allLookedUp) {
-            EXPECT_EQ(score(), liveScore);
-        }
+        for (std::size_t r = 0; r < live.size(); ++r)
+            for (const auto& [column, value] : live[r])
+                EXPECT_EQ(imported[r].at(column), value) << column << " of row " << r;
+        EXPECT_EQ(score(), liveScore);
     }
 };
 

@@ -11,8 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <functional>
 
 using namespace testing_support;
@@ -79,6 +82,52 @@ TEST_F(DbmngrLocal, SqliteKeepsNoCountOfItsMemory)
     ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 0), SQLITE_OK);
     EXPECT_EQ(current, 0);
     EXPECT_EQ(highest, 0);
+}
+
+// A pipe where a database is opened, however it got there (also between a
+// check of the path and the open), is refused at once by every kind of
+// open: SQLite never waits in the kernel for a writer.  Files open as before.
+TEST_F(DbmngrLocal, EveryOpenRefusesAPipeAtOnce)
+{
+    ASSERT_TRUE(SqliteRefusesPipes());
+    const std::string pipe = dir.file("pipe.db3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int kinds[] = {WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_NOMUTEX, WXSQLITE_OPEN_READWRITE,
+                         WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE};
+    for (const int flags : kinds) {
+        SCOPED_TRACE(flags);
+        auto opening = std::async(std::launch::async, [&pipe, flags] {
+            wxSQLite3Database db;
+            try {
+                db.Open(wxString::FromUTF8(pipe.c_str()), wxEmptyString, flags);
+                db.ExecuteScalar("SELECT count(*) FROM sqlite_master;");
+            } catch (const wxSQLite3Exception&) {
+                return true;
+            }
+            return false;
+        });
+        if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Waiting for a writer or for bytes: give both, so that the
+            // test ends; a wait past that ends the program.
+            ADD_FAILURE() << "the open waited on the pipe";
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                const std::string zeros(65536, '\0');
+                (void)!::write(fd, zeros.data(), zeros.size());
+                ::close(fd);
+            }
+            if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                std::fprintf(stderr, "the open still waits on the pipe\n");
+                std::abort();
+            }
+        }
+        EXPECT_TRUE(opening.get());
+    }
+    // A database file opens, reads and writes as ever.
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(dir.file("plain.db3").c_str()));
+    db.ExecuteUpdate("CREATE TABLE t(x); INSERT INTO t VALUES (1);");
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM t;"), 1);
 }
 
 TEST_F(DbmngrNetworked, LockIsHeldExactlyWhileUsesAreHeld)

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -186,6 +187,51 @@ TEST_F(AdifImportTest, EveryContestReadsBackItsExport)
         EXPECT_EQ(Rows().size(), 8u);
     }
     EXPECT_GT(rescores, 0);
+}
+
+// The worked country a record carries is stored only from this program's
+// own export (its PROGRAMID) and only when well formed: other programs name
+// countries their own way, and a log mixing their names with the country
+// file's would count a country twice.
+TEST_F(AdifImportTest, TheCarriedCountryOfOurOwnExportIsStored)
+{
+    struct Case {
+        const char* what;
+        const char* programId;  // nullptr: no PROGRAMID
+        const char* fields;
+        const char* country;  // as stored; "-" for none (NULL)
+        const char* continent;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"picked", "Quon", "<COUNTRY:6>Turkey <CONT:2>eu <APP_QUON_COUNTRY_PICKED:1>y", "Turkey", "Eu", "Y"},
+        {"looked up", "Quon", "<COUNTRY:13>United States <CONT:2>NA", "United States", "NA", "-"},
+        {"no continent", "Quon", "<COUNTRY:7> Japan ", "Japan", "-", "-"},
+        {"no ADIF continent", "Quon", "<COUNTRY:6>Turkey <CONT:2>Mb", "-", "-", "-"},
+        {"a control character", "Quon", "<COUNTRY:6>Tur\tey <CONT:2>EU", "-", "-", "-"},
+        {"blank", "Quon", "<COUNTRY:2>   <CONT:2>EU <APP_QUON_COUNTRY_PICKED:1>Y", "-", "-", "-"},
+        {"picked, no country", "Quon", "<APP_QUON_COUNTRY_PICKED:1>Y", "-", "-", "-"},
+        {"another program", "OtherLog", "<COUNTRY:13>UNITED STATES <CONT:2>NA", "-", "-", "-"},
+        {"no program named", nullptr, "<COUNTRY:13>United States <CONT:2>NA", "-", "-", "-"},
+    };
+    const std::string path = dir.file("COUNTRY.ADI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyLog();
+        std::string head = "<CONTEST_ID:15>Remembrance Day ";
+        if (c.programId)
+            head += "<PROGRAMID:" + std::to_string(std::strlen(c.programId)) + ">" + c.programId + " ";
+        WriteFile(path, head + "<EOH><call:5>TA1AA <band:3>20m <qso_date:8>20240817 <time_on:4>0102 " + c.fields +
+                            " <eor>");
+        ASSERT_EQ(Import(path, AdifMatch::Import).outcome, AdifImportOutcome::Imported);
+        ContestDbUse use;
+        wxSQLite3ResultSet rs = use.db().ExecuteQuery(
+            "SELECT ifnull(sql_Country, '-'), ifnull(sql_Contnt, '-'), ifnull(sql_Multpl, '-') FROM contLog;");
+        ASSERT_TRUE(rs.NextRow());
+        EXPECT_EQ(rs.GetAsString(0), W(c.country));
+        EXPECT_EQ(rs.GetAsString(1), W(c.continent));
+        EXPECT_EQ(rs.GetAsString(2), W(c.picked));
+    }
 }
 
 TEST_F(AdifImportTest, KeysCountDownBelowTheSmallestStoredKey)

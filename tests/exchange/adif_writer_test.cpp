@@ -85,6 +85,13 @@ TEST(AdifWriter, RecordLines)
     station.bDTime = W("2024-08-16 23:58:00");
     station.zDTime = W("2024-08-17 00:02:30");
     station.name = W("Café");
+    const auto worked = [](const char* country, const char* continent, const char* multpl) {
+        AdifExportRow r = Row("TA1AA", " 20 m ", "", "CW ");
+        r.Country = W(country);
+        r.Contnt = W(continent);
+        r.Multpl = W(multpl);
+        return r;
+    };
     AdifExportRow signedSerial = Row("ZL1AA", " 80 m ", "x", "CW ");
     signedSerial.nmbSent = W("-12");
     signedSerial.nmbRcvd = W("5A1");
@@ -118,6 +125,26 @@ TEST(AdifWriter, RecordLines)
         {signedSerial, 1,
          "<Call:5>ZL1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>80m <Freq:3>3.5 <Mode:2>CW "
          "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX_STRING:3>-12 <SRX_STRING:3>5A1 <Eor>\r\n\r\n"},
+        // The worked country: picked among candidates, looked up, without a
+        // continent; one of the mobile stations ("Mb") and an empty one are
+        // left to the import's look-up.
+        {worked("Turkey", "Eu", "Y"), 20,
+         "<Call:5>TA1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>20m <Freq:2>14 <Mode:2>CW "
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <COUNTRY:6>Turkey <CONT:2>EU "
+         "<APP_QUON_COUNTRY_PICKED:1>Y <Eor>\r\n\r\n"},
+        {worked("United States ", "NA", ""), 14,
+         "<Call:5>TA1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>20m <Freq:2>14 <Mode:2>CW "
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <COUNTRY:13>United States <CONT:2>NA "
+         "<Eor>\r\n\r\n"},
+        {worked("Nowhere", "", ""), 14,
+         "<Call:5>TA1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>20m <Freq:2>14 <Mode:2>CW "
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <COUNTRY:7>Nowhere <Eor>\r\n\r\n"},
+        {worked("Marine Mobile", "Mb", ""), 14,
+         "<Call:5>TA1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>20m <Freq:2>14 <Mode:2>CW "
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <Eor>\r\n\r\n"},
+        {worked("", "As", "Y"), 14,
+         "<Call:5>TA1AA <QSO_Date:8>20240817 <Time_On:6>060504 <Band:3>20m <Freq:2>14 <Mode:2>CW "
+         "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <Eor>\r\n\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdifRecordLine(c.row, c.contest), c.line) << c.line;
