@@ -148,3 +148,41 @@ std::unique_ptr<ContestPanel> MakeContestPanel(int contestNumber)
         return nullptr;
     return makers[contestNumber]();
 }
+
+EditFormLayout EditFormLayoutOf(int contestNumber)
+{
+    static const EditFormLayout forms[] = {
+        {},  // 0
+        {},  // 1
+        {},  // 2
+        {},  // 3
+        {},  // 4
+        {},  // 5
+        {},  // 6
+        {},  // 7
+        {},  // 8
+        {},  // 9
+        {},  // 10
+        {},  // 11
+        {},  // 12
+        {},  // 13
+        {},  // 14
+        {},  // 15
+        {},  // 16
+        {},  // 17
+        {},  // 18
+        {},  // 19
+        {},  // 20
+        {},  // 21
+        {},  // 22
+        {},  // 23
+        {},  // 24
+        {},  // 25
+        {},  // 26
+        {},  // 27
+    };
+    static_assert(sizeof forms / sizeof forms[0] == ContestCount, "one form per contest number");
+    if (contestNumber < 0 || contestNumber >= ContestCount)
+        return {};
+    return forms[contestNumber];
+}

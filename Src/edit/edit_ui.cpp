@@ -2,6 +2,7 @@
 
 #include "contests/alarac.h"
 #include "contests/contest_table.h"
+#include "contests/contest_table_ui.h"
 #include "contests/lctr_contests.h"
 #include "contests/zqfdc.h"
 #include "contests/memlc.h"
@@ -56,20 +57,6 @@ void HoldEveryControl(wxWindow* dialog)
     const wxSize client = dialog->GetClientSize();
     if (right + 15 > client.x)
         dialog->SetClientSize(right + 15, client.y);
-}
-
-void SetFontIf(wxWindow* window, const wxFont* font)
-{
-    if (font && font->IsOk())
-        window->SetFont(*font);
-}
-
-std::vector<wxString> Labels(const char* const* list, std::size_t n)
-{
-    std::vector<wxString> labels;
-    for (std::size_t i = 0; i < n; ++i)
-        labels.push_back(T(list[i]));
-    return labels;
 }
 
 // The tool tip of the name field.
@@ -189,12 +176,10 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     callSignField = new wxTextCtrl(this, IdEditCall, Trimmed(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
     callSignField->SetToolTip(T(texts::EditCallTip));
     SetFontIf(callSignField, Font11SlashedZero);
-    rptSentField = new srTextCtrl(this, IdEditRptSent, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25));
+    rptSentField = MakeNumberField(IdEditRptSent, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25), true);
     rptSentField->SetToolTip(T(texts::EditRptSentTip));
-    rptSentField->digitsOnly = 1;
-    rptRcvdField = new srTextCtrl(this, IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25));
+    rptRcvdField = MakeNumberField(IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25), true);
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
-    rptRcvdField->digitsOnly = 1;
     nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(355, 230), wxSize(120, 25));
     const ContestDescriptor& described = DescriptorOf(contest);
     nameCmntField->SetToolTip(T(NameTipText(described.edit.nameTip)));
@@ -205,9 +190,12 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     freqField = new wxTextCtrl(this, wxID_ANY, freq, wxPoint(20, 60), wxSize(100, 25));
     freqField->SetToolTip(T(texts::EditFreqTip));
 
-    // The contest's layout; contests without one here leave the dialog
-    // without date, time and buttons.
-    switch (described.edit.exchange) {
+    // The contest's layout; contests without one leave the dialog without
+    // date, time and buttons.
+    const EditFormLayout form = EditFormLayoutOf(contest);
+    if (form.build)
+        form.build(*this, described);
+    else switch (described.edit.exchange) {
     case EditExchange::ReportAndEntry:
         LayoutRD();
         break;
@@ -311,7 +299,17 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     HoldEveryControl(this);
 }
 
-// --- Layout helpers -------------------------------------------------------
+// --- The form's controls ----------------------------------------------------
+
+wxWindow* EditDialog::FormWindow() { return this; }
+
+wxTextCtrl* EditDialog::MakeNumberField(int id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                                        bool digitsOnly)
+{
+    auto* field = new srTextCtrl(this, id, value, pos, size);
+    field->digitsOnly = digitsOnly ? 1 : 0;
+    return field;
+}
 
 wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<wxString>& items,
                                  const wxString& selected, const char* tooltip)
@@ -336,12 +334,9 @@ wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<w
 
 void EditDialog::MakeLabels(const char* sent, const char* rcvd, const char* name)
 {
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(sent), wxPoint(145, 210));
-    MakeLabel(this, T(rcvd), wxPoint(235, 210));
-    MakeLabel(this, T(name), wxPoint(355, 210));
-    SetFont(before);
+    MakeFormLabel(this, T(sent), wxPoint(145, 210));
+    MakeFormLabel(this, T(rcvd), wxPoint(235, 210));
+    MakeFormLabel(this, T(name), wxPoint(355, 210));
 }
 
 void EditDialog::MakeSentText(const wxString& text)
@@ -351,9 +346,9 @@ void EditDialog::MakeSentText(const wxString& text)
 
 void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly, int width)
 {
-    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, Trimmed(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25));
+    nmbRcvdField = MakeNumberField(IdEditNmbRcvd, Trimmed(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25),
+                                   digitsOnly);
     nmbRcvdField->SetToolTip(T(tooltip));
-    nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
 }
 
 void EditDialog::MakeCountryDisplay(const wxString& current, int mode, const wxString& call)
@@ -379,8 +374,8 @@ wxString EditDialog::CountryShown() const
 
 void EditDialog::LayoutRD()
 {
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsAll, 20), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(RdModes, 5), loaded.mode, texts::EditModeTip);
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsAll, 20), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(RdModes, 5), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditLoctnName);
     MakeSentText(RdInfoLine(Config().cf_Exchange).Left(5));
     MakeReceivedField(texts::EditSerialTip, true);
@@ -391,12 +386,12 @@ void EditDialog::LayoutQH(const ContestDescriptor& described)
     // The bands the entry strip offers.
     const EntryBoxes& boxes = described.entryBoxes;
     bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110),
-                            Labels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)), loaded.band,
+                            FormLabels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)), loaded.band,
                             texts::EditOperationBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(QhModes, 3), loaded.mode, texts::EditModeTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(QhModes, 3), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
     if (Shell().PostContestMode) {
-        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(40, 25));
+        nmbSentField = MakeNumberField(IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(40, 25), false);
     } else {
         MakeSentText(SpacedSerial(loaded.nmbSent));
     }
@@ -405,7 +400,7 @@ void EditDialog::LayoutQH(const ContestDescriptor& described)
 
 void EditDialog::LayoutQX()
 {
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), T(Band80[0]), texts::EditOperationBandTip);
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), T(Band80[0]), texts::EditOperationBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), QxCategoryModes(category), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditCmntName);
     MakeSentText(SpacedSerial(loaded.nmbSent));
@@ -414,8 +409,8 @@ void EditDialog::LayoutQX()
 
 void EditDialog::LayoutVS()
 {
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(VsModes, 2), loaded.mode, texts::EditModeTip);
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(VsModes, 2), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
     shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
     MakeReceivedField(texts::EditShireZoneTip, false);
@@ -442,14 +437,14 @@ void EditDialog::LayoutVS()
     }
     nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
     nmbRcvdField->Refresh();
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(StoredCountry(loaded), 1);
 }
 
 void EditDialog::LayoutAL(const ContestDescriptor& described)
 {
     // The EchoLink band takes its own mode and no frequency.
     if (described.entry.bandStepMode == BandStepMode::EchoLink) {
-        bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(ALBandList, 6), loaded.band, texts::EditBandTip);
+        bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(ALBandList, 6), loaded.band, texts::EditBandTip);
         loadedAlBand = loaded.band;
         if (loaded.band == T(ALBandList[5])) {
             modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T(ALModeList[4])}, T(ALModeList[4]),
@@ -457,11 +452,11 @@ void EditDialog::LayoutAL(const ContestDescriptor& described)
             freqField->ChangeValue(wxEmptyString);
             freqField->Disable();
         } else {
-            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(ALModeList, 4), loaded.mode,
+            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(ALModeList, 4), loaded.mode,
                                     texts::EditModeTip);
         }
     } else {
-        bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, texts::EditBandTip);
+        bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, texts::EditBandTip);
         modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
     }
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditTypeName);
@@ -472,12 +467,12 @@ void EditDialog::LayoutAL(const ContestDescriptor& described)
 
 void EditDialog::LayoutME()
 {
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, nullptr);
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, nullptr);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), MeCategoryModes(category), loaded.mode, texts::EditModeTip);
     MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(StoredCountry(loaded), 1);
 }
 
 void EditDialog::LayoutDX(const ContestDescriptor& described)
@@ -488,7 +483,7 @@ void EditDialog::LayoutDX(const ContestDescriptor& described)
     const bool fromEighty = described.edit.dxBands == EditDxBands::From80 ||
                             (described.edit.dxBands == EditDxBands::From80OffCw &&
                              GetField(Config().cf_CurMode) != wxT("CW "));
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? FormLabels(BandsHF5, 5) : FormLabels(BandsHF, 6),
                             loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
     if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
@@ -499,11 +494,11 @@ void EditDialog::LayoutDX(const ContestDescriptor& described)
         rptSentField->SetToolTip(T(form.sentTip));
     MakeSentText(DxEditSentText(described, loaded.nmbSent));
     MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), form.zone,
+    MakeCountryDisplay(StoredCountry(loaded), form.zone,
                        DxEditLookupCall(described, loaded.callSign));
     // A DX station picks the state or province.
     if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
-        const std::vector<wxString> items = Labels(StateProvList, 64);
+        const std::vector<wxString> items = FormLabels(StateProvList, 64);
         pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
         WidenChoiceToItems(pickList, 190);
     }
@@ -514,7 +509,7 @@ void EditDialog::LayoutSP(const ContestDescriptor& described)
     const ContestConfig& r = Config();
     const bool inPoland = r.cf_SpStn != 0;
     const bool modeChangeable = described.edit.modeChangesWhenMixed && WorkedInBothModes();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF, 6), loaded.band, texts::EditBandTip);
     modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
                             modeChangeable ? texts::EditModeTip : nullptr);
     if (!modeChangeable)
@@ -528,7 +523,7 @@ void EditDialog::LayoutSP(const ContestDescriptor& described)
     if (countries.IsAvailable()) {
         AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, IdEditCountry,
                            wxPoint(420, 20), Trimmed(loaded.callSign),
-                           Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), Contest(), 0);
+                           StoredCountry(loaded), Contest(), 0);
         countryFull = CountryShown();
     } else {
         MakeLabel(this, T(texts::EditCountryOfQso), wxPoint(420, 20));
@@ -543,7 +538,7 @@ void EditDialog::LayoutSP(const ContestDescriptor& described)
     SetFontIf(this, Font11ArialBold);
     MakeLabel(this, T(texts::EditSpProvince), wxPoint(410, 135));
     SetFont(before);
-    const std::vector<wxString> provinces = Labels(PolandProvList, 17);
+    const std::vector<wxString> provinces = FormLabels(PolandProvList, 17);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
     WidenChoiceToItems(pickList, 190);
     SelectSpProvince();
@@ -577,7 +572,7 @@ void EditDialog::LayoutA1(const ContestDescriptor& described)
     MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditA1RcvdTip, false);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 0);
+    MakeCountryDisplay(StoredCountry(loaded), 0);
     RebuildPickList();
 }
 
@@ -586,16 +581,16 @@ void EditDialog::LayoutSL()
     rptSentField->Destroy();
     rptRcvdField->Destroy();
     nameCmntField->Destroy();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(SlModes, 5), loaded.mode, texts::EditModeTip);
+    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
+    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(SlModes, 5), loaded.mode, texts::EditModeTip);
     const wxFont before = GetFont();
     SetFontIf(this, Font11ArialBold);
     MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
     MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
     SetFont(before);
-    rptSentField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
+    rptSentField = MakeNumberField(wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25), false);
     rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
-    rptRcvdField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
+    rptRcvdField = MakeNumberField(wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25), false);
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
     MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
     nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(20, 265), wxSize(520, 25));
@@ -604,7 +599,7 @@ void EditDialog::LayoutSL()
 void EditDialog::MakeSentNumber(const wxString& shown, int width)
 {
     if (Shell().PostContestMode)
-        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(width, 25));
+        nmbSentField = MakeNumberField(IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(width, 25), false);
     else
         MakeSentText(shown);
 }
@@ -679,7 +674,7 @@ void EditDialog::LayoutVU(const ContestDescriptor& described)
 
 void EditDialog::LayoutPO()
 {
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
     modeChoice = MakeModeChoice({T("CW "), T("SSB"), T("DIG")});
     rptSentField->Destroy();
     rptSentField = nullptr;
@@ -692,8 +687,7 @@ void EditDialog::LayoutPO()
     SetFont(before);
     MakeSentNumber(loaded.nmbSent, 65);
     MakeReceivedField(texts::EditSerialTip, false);
-    txPowerField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25));
-    txPowerField->digitsOnly = 1;
+    txPowerField = MakeNumberField(wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25), true);
 }
 
 void EditDialog::LayoutZQ()
@@ -710,7 +704,7 @@ void EditDialog::MakeBranchList()
 {
     if (pickList)
         return;
-    const std::vector<wxString> branches = Labels(NzartBranchList, 91);
+    const std::vector<wxString> branches = FormLabels(NzartBranchList, 91);
     pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
     WidenChoiceToItems(pickList, 195);
 }
@@ -726,7 +720,7 @@ void EditDialog::LayoutWQ()
         MakeBranchList();
     else
         nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
+    MakeCountryDisplay(StoredCountry(loaded), 1);
 }
 
 // --- Saving and deleting --------------------------------------------------
@@ -854,7 +848,10 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     if (!rule.rebuild)
         return;
     const ContestDescriptor& described = DescriptorOf(contest);
-    if (described.edit.exchange == EditExchange::BranchExchange) {
+    const EditFormLayout form = EditFormLayoutOf(contest);
+    if (form.callTyped) {
+        form.callTyped(*this);
+    } else if (described.edit.exchange == EditExchange::BranchExchange) {
         // A New Zealand call gets the branch list; any other loses it and
         // its branch.
         arCall call(Trimmed(callSignField->GetValue()));
@@ -885,13 +882,13 @@ void EditDialog::RebuildPickList()
     std::vector<wxString> items;
     switch (PickListOf(CountryShown(), GetField(r.cf_UsaName), GetField(r.cf_CanadaName), GetField(r.cf_MexicoName))) {
     case PickListKind::UsaStates:
-        items = Labels(UsaStateList, 52);
+        items = FormLabels(UsaStateList, 52);
         break;
     case PickListKind::CanadaProvinces:
-        items = Labels(CanadaProvList, 14);
+        items = FormLabels(CanadaProvList, 14);
         break;
     case PickListKind::MexicoStates:
-        items = Labels(MexicoStateList, 33);
+        items = FormLabels(MexicoStateList, 33);
         break;
     case PickListKind::None:
         return;
@@ -905,6 +902,11 @@ void EditDialog::OnSPListChoice(wxCommandEvent&)
     const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
     if (code.empty() || !nmbRcvdField)
         return;
+    const EditFormLayout form = EditFormLayoutOf(Contest());
+    if (form.codePicked) {
+        form.codePicked(*this, code);
+        return;
+    }
     if (DescriptorOf(Contest()).edit.exchange == EditExchange::BranchExchange) {
         nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
         return;
@@ -920,6 +922,11 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
+    const EditFormLayout form = EditFormLayoutOf(Contest());
+    if (form.countryPicked) {
+        form.countryPicked(*this);
+        return;
+    }
     if (DescriptorOf(Contest()).edit.exchange == EditExchange::ProvinceExchange) {
         SelectSpProvince();
         return;
@@ -982,7 +989,7 @@ void EditDialog::OnBandChoice(wxCommandEvent&)
         freqField->Disable();
     } else if (loadedAlBand == echoLink) {
         modeChoice->Destroy();
-        modeChoice = MakeChoice(wxID_ANY, at, Labels(ALModeList, 4), wxString(), texts::EditModeTip);
+        modeChoice = MakeChoice(wxID_ANY, at, FormLabels(ALModeList, 4), wxString(), texts::EditModeTip);
         freqField->Enable();
     }
 }
