@@ -153,7 +153,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
 {
     static const EditFormLayout forms[] = {
         {},  // 0
-        {},  // 1
+        {&BuildRdEditForm},  // 1
         {},  // 2
         {},  // 3
         {},  // 4

@@ -197,7 +197,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         form.build(*this, described);
     else switch (described.edit.exchange) {
     case EditExchange::ReportAndEntry:
-        LayoutRD();
         break;
     case EditExchange::ReportAndSerial:
         LayoutQH(described);
@@ -371,15 +370,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutRD()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsAll, 20), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(RdModes, 5), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditLoctnName);
-    MakeSentText(RdInfoLine(Config().cf_Exchange).Left(5));
-    MakeReceivedField(texts::EditSerialTip, true);
-}
 
 void EditDialog::LayoutQH(const ContestDescriptor& described)
 {
