@@ -154,8 +154,8 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
     static const EditFormLayout forms[] = {
         {},  // 0
         {&BuildRdEditForm},  // 1
-        {},  // 2
-        {},  // 3
+        {&BuildReportSerialEditForm},  // 2
+        {&BuildReportSerialEditForm},  // 3
         {},  // 4
         {},  // 5
         {},  // 6

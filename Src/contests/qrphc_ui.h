@@ -5,4 +5,11 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeQhPanel();
+
+// The editor form of the report-and-serial contests (this one and the
+// Ten-Ten contest): the bands of the entry strip, a serial received.
+void BuildReportSerialEditForm(EditFormControls& form, const ContestDescriptor& described);

@@ -199,7 +199,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::ReportAndEntry:
         break;
     case EditExchange::ReportAndSerial:
-        LayoutQH(described);
         break;
     case EditExchange::SerialAndLetters:
         LayoutQX();
@@ -370,23 +369,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutQH(const ContestDescriptor& described)
-{
-    // The bands the entry strip offers.
-    const EntryBoxes& boxes = described.entryBoxes;
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110),
-                            FormLabels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)), loaded.band,
-                            texts::EditOperationBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(QhModes, 3), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
-    if (Shell().PostContestMode) {
-        nmbSentField = MakeNumberField(IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(40, 25), false);
-    } else {
-        MakeSentText(SpacedSerial(loaded.nmbSent));
-    }
-    MakeReceivedField(texts::EditSerialTip, true);
-}
 
 void EditDialog::LayoutQX()
 {
