@@ -156,7 +156,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildRdEditForm},  // 1
         {&BuildReportSerialEditForm},  // 2
         {&BuildReportSerialEditForm},  // 3
-        {},  // 4
+        {&BuildQxEditForm},  // 4
         {},  // 5
         {},  // 6
         {},  // 7

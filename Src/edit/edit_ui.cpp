@@ -201,7 +201,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::ReportAndSerial:
         break;
     case EditExchange::SerialAndLetters:
-        LayoutQX();
         break;
     case EditExchange::ShireOrCountry:
         LayoutVS();
@@ -369,15 +368,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutQX()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), T(Band80[0]), texts::EditOperationBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), QxCategoryModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditCmntName);
-    MakeSentText(SpacedSerial(loaded.nmbSent));
-    MakeReceivedField(texts::EditSerialTip, true);
-}
 
 void EditDialog::LayoutVS()
 {
