@@ -157,7 +157,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildReportSerialEditForm},  // 2
         {&BuildReportSerialEditForm},  // 3
         {&BuildQxEditForm},  // 4
-        {},  // 5
+        {&BuildZqEditForm},  // 5
         {},  // 6
         {},  // 7
         {},  // 8

@@ -223,7 +223,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         LayoutPO();
         break;
     case EditExchange::SerialAndLocation:
-        LayoutZQ();
         break;
     case EditExchange::BranchExchange:
         LayoutWQ();
@@ -650,16 +649,6 @@ void EditDialog::LayoutPO()
     MakeSentNumber(loaded.nmbSent, 65);
     MakeReceivedField(texts::EditSerialTip, false);
     txPowerField = MakeNumberField(wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25), true);
-}
-
-void EditDialog::LayoutZQ()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), ZqCategoryBands(category), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), ZqEditModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditLoctnName);
-    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
-    MakeReceivedField(texts::EditSerialTip, false);
-    RefreshLocatorDistance();
 }
 
 void EditDialog::MakeBranchList()

@@ -108,7 +108,6 @@ private:
     void LayoutSL();
     void LayoutVU(const ContestDescriptor& described);
     void LayoutPO();
-    void LayoutZQ();
     void LayoutWQ();
     void LayoutA1(const ContestDescriptor& described);
     void LayoutDX(const ContestDescriptor& described);
