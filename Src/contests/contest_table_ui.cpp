@@ -10,6 +10,7 @@
 #include "contests/dxlayer_ui.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
+#include "contests/lctr_contests_ui.h"
 #include "contests/memlc_ui.h"
 #include "contests/odxc.h"
 #include "contests/pocc_ui.h"
@@ -158,8 +159,8 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildReportSerialEditForm},  // 3
         {&BuildQxEditForm},  // 4
         {&BuildZqEditForm},  // 5
-        {},  // 6
-        {},  // 7
+        {&BuildLocatorEditForm},  // 6
+        {&BuildLocatorEditForm},  // 7
         {},  // 8
         {},  // 9
         {},  // 10

@@ -5,6 +5,9 @@
 
 #include "contests/lctr_contests.h"
 
+class EditFormControls;
+struct ContestDescriptor;
+
 class GridHost;
 struct PanelRoles;
 
@@ -38,3 +41,7 @@ bool NetStatusShown(const PanelRoles& frame);
 
 // Every column of the logging grid headed `others`, the first `first`.
 void SetGridHeaders(const PanelRoles& frame, const char* first, const char* others);
+
+// The editor form of the VHF-UHF field day and the memorial VHF contest: the
+// serials, the worked locator in the name field and the activated locator.
+void BuildLocatorEditForm(EditFormControls& form, const ContestDescriptor& described);

@@ -217,7 +217,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case EditExchange::LocatorsAndSerial:
     case EditExchange::LocatorsOrDistance:
-        LayoutVU(described);
         break;
     case EditExchange::PortableSerial:
         LayoutPO();
@@ -602,35 +601,6 @@ void EditDialog::RefreshLocatorDistance()
         infoText->Destroy();
         infoText = nullptr;
     }
-}
-
-void EditDialog::LayoutVU(const ContestDescriptor& described)
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), LocatorVhfBands(), loaded.band, texts::EditBandTip);
-    std::vector<wxString> modes = LocatorVhfModes();
-    if (described.edit.fmBeforeAm)
-        std::swap(modes[2], modes[3]);  // "FM " before "AM "
-    modeChoice = MakeModeChoice(modes);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditActvLctr), wxPoint(490, 210));
-    SetFont(before);
-    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
-    MakeReceivedField(texts::EditSerialTip, true);
-
-    wxArrayString locators;
-    SplitActivatedLocators(Shell().ContestFolder, locators);
-    const EditLocatorChoice c = EditActivatedChoice(locators, loaded.aLctr);
-    wxArrayString items;
-    for (const wxString& item : c.items)
-        items.Add(item);
-    actvLctrChoice = new wxChoice(this, IdEditActvLctr, wxPoint(490, 230), wxSize(120, 28), items);
-    SetFontIf(actvLctrChoice, Font11ArialBold);
-    if (c.selection >= 0)
-        actvLctrChoice->SetSelection(c.selection);
-    actvLctrChoice->SetToolTip(T(texts::EditActvLctrTip));
-    RefreshLocatorDistance();
 }
 
 void EditDialog::LayoutPO()

@@ -106,7 +106,6 @@ private:
     void LayoutAL(const ContestDescriptor& described);
     void LayoutME();
     void LayoutSL();
-    void LayoutVU(const ContestDescriptor& described);
     void LayoutPO();
     void LayoutWQ();
     void LayoutA1(const ContestDescriptor& described);
