@@ -161,7 +161,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildZqEditForm},  // 5
         {&BuildLocatorEditForm},  // 6
         {&BuildLocatorEditForm},  // 7
-        {},  // 8
+        {&BuildVsEditForm},  // 8
         {},  // 9
         {},  // 10
         {},  // 11

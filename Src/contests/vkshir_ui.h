@@ -5,4 +5,10 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeVsPanel();
+
+// The contest's form in the contact editor.
+void BuildVsEditForm(EditFormControls& form, const ContestDescriptor& described);

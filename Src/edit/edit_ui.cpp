@@ -203,7 +203,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::SerialAndLetters:
         break;
     case EditExchange::ShireOrCountry:
-        LayoutVS();
         break;
     case EditExchange::MemberName:
     case EditExchange::MemberNameSerial:
@@ -366,39 +365,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutVS()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(VsModes, 2), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    arCall call(Trimmed(loaded.callSign));
-    const wxString received = Trimmed(loaded.nmbRcvd);
-    bool flagged = false;
-    if (call.IsVk()) {
-        SetFontIf(this, Font11ArialBold);
-        branchButton =
-            new wxButton(this, IdEditSelectShire, T(texts::EditSelectShire), wxPoint(420, 125), wxSize(160, 40));
-        VsShireCheck shires(false);
-        flagged = shires.Lookup(received) == -1;
-        if (Config().cf_PortStn) {
-            MakeLabel(this, T(texts::EditActivatedShire), wxPoint(490, 210));
-            wxArrayString activated;
-            SplitActivatedShires(Shell().ContestFolder, activated);
-            std::vector<wxString> items(activated.begin(), activated.end());
-            shireChoice = MakeChoice(IdEditShire, wxPoint(490, 230), items, loaded.nmbSent, nullptr);
-            shireChoice->SetSize(70, 25);
-        }
-    } else {
-        const int zone = LeadingInteger(received);
-        flagged = zone == 0 || zone > 40;
-    }
-    nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
-    nmbRcvdField->Refresh();
-    MakeCountryDisplay(StoredCountry(loaded), 1);
-}
 
 void EditDialog::LayoutAL(const ContestDescriptor& described)
 {
