@@ -162,7 +162,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildLocatorEditForm},  // 6
         {&BuildLocatorEditForm},  // 7
         {&BuildVsEditForm},  // 8
-        {},  // 9
+        {&BuildPoEditForm},  // 9
         {},  // 10
         {},  // 11
         {},  // 12

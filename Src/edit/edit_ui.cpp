@@ -218,7 +218,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::LocatorsOrDistance:
         break;
     case EditExchange::PortableSerial:
-        LayoutPO();
         break;
     case EditExchange::SerialAndLocation:
         break;
@@ -567,24 +566,6 @@ void EditDialog::RefreshLocatorDistance()
         infoText->Destroy();
         infoText = nullptr;
     }
-}
-
-void EditDialog::LayoutPO()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
-    modeChoice = MakeModeChoice({T("CW "), T("SSB"), T("DIG")});
-    rptSentField->Destroy();
-    rptSentField = nullptr;
-    rptRcvdField->Destroy();
-    rptRcvdField = nullptr;
-    MakeLabels(texts::EditPoNbr, texts::EditPoNbr, texts::EditWLctrName);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditTxPower), wxPoint(490, 210));
-    SetFont(before);
-    MakeSentNumber(loaded.nmbSent, 65);
-    MakeReceivedField(texts::EditSerialTip, false);
-    txPowerField = MakeNumberField(wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25), true);
 }
 
 void EditDialog::MakeBranchList()

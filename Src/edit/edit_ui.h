@@ -105,7 +105,6 @@ private:
     void LayoutAL(const ContestDescriptor& described);
     void LayoutME();
     void LayoutSL();
-    void LayoutPO();
     void LayoutWQ();
     void LayoutA1(const ContestDescriptor& described);
     void LayoutDX(const ContestDescriptor& described);
