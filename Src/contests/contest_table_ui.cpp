@@ -163,19 +163,19 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildLocatorEditForm},  // 7
         {&BuildVsEditForm},  // 8
         {&BuildPoEditForm},  // 9
-        {},  // 10
+        {&BuildDxEditForm},  // 10
         {},  // 11
-        {},  // 12
-        {},  // 13
-        {},  // 14
+        {&BuildDxEditForm},  // 12
+        {&BuildDxEditForm},  // 13
+        {&BuildDxEditForm},  // 14
         {},  // 15
-        {},  // 16
-        {},  // 17
+        {&BuildDxEditForm},  // 16
+        {&BuildDxEditForm},  // 17
         {},  // 18
         {},  // 19
-        {},  // 20
-        {},  // 21
-        {},  // 22
+        {&BuildDxEditForm},  // 20
+        {&BuildDxEditForm},  // 21
+        {&BuildDxEditForm},  // 22
         {},  // 23
         {},  // 24
         {},  // 25

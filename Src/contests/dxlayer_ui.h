@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 class GridHost;
 struct PanelRoles;
 
@@ -75,3 +78,7 @@ public:
 private:
     DxPanelFacts facts_;
 };
+
+// The editor form of the DX contests: the contest's received exchange and
+// bands, and the country display.
+void BuildDxEditForm(EditFormControls& form, const ContestDescriptor& described);

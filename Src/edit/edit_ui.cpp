@@ -225,7 +225,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         LayoutWQ();
         break;
     case EditExchange::DxExchange:
-        LayoutDX(described);
         break;
     case EditExchange::ProvinceExchange:
         LayoutSP(described);
@@ -398,35 +397,6 @@ void EditDialog::LayoutME()
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
     MakeCountryDisplay(StoredCountry(loaded), 1);
-}
-
-void EditDialog::LayoutDX(const ContestDescriptor& described)
-{
-    const EditDxExchange exchange = described.edit.dxExchange;
-    const bool host = Config().cf_HostStn != 0;
-    const bool wve = Config().cf_ArrlSide != 0;
-    const bool fromEighty = described.edit.dxBands == EditDxBands::From80 ||
-                            (described.edit.dxBands == EditDxBands::From80OffCw &&
-                             GetField(Config().cf_CurMode) != wxT("CW "));
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? FormLabels(BandsHF5, 5) : FormLabels(BandsHF, 6),
-                            loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
-        modeChoice->Disable();
-    const DxEditTexts form = DxEditTextsOf(exchange, host, wve);
-    MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
-    if (form.sentTip)
-        rptSentField->SetToolTip(T(form.sentTip));
-    MakeSentText(DxEditSentText(described, loaded.nmbSent));
-    MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
-    MakeCountryDisplay(StoredCountry(loaded), form.zone,
-                       DxEditLookupCall(described, loaded.callSign));
-    // A DX station picks the state or province.
-    if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
-        const std::vector<wxString> items = FormLabels(StateProvList, 64);
-        pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-        WidenChoiceToItems(pickList, 190);
-    }
 }
 
 void EditDialog::LayoutSP(const ContestDescriptor& described)

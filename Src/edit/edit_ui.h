@@ -107,7 +107,6 @@ private:
     void LayoutSL();
     void LayoutWQ();
     void LayoutA1(const ContestDescriptor& described);
-    void LayoutDX(const ContestDescriptor& described);
     void LayoutSP(const ContestDescriptor& described);
     void SelectSpProvince();
     void MakeBranchList();
