@@ -5,4 +5,11 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeAlPanel();
+
+// The editor form of the member contests (this one and the WARO contest):
+// the member's type and name, the country display.
+void BuildMemberEditForm(EditFormControls& form, const ContestDescriptor& described);

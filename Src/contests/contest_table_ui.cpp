@@ -164,7 +164,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildVsEditForm},  // 8
         {&BuildPoEditForm},  // 9
         {&BuildDxEditForm},  // 10
-        {},  // 11
+        {&BuildMemberEditForm},  // 11
         {&BuildDxEditForm},  // 12
         {&BuildDxEditForm},  // 13
         {&BuildDxEditForm},  // 14
@@ -178,7 +178,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildDxEditForm},  // 22
         {},  // 23
         {},  // 24
-        {},  // 25
+        {&BuildMemberEditForm},  // 25
         {},  // 26
         {},  // 27
     };

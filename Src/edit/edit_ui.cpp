@@ -206,7 +206,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         break;
     case EditExchange::MemberName:
     case EditExchange::MemberNameSerial:
-        LayoutAL(described);
         break;
     case EditExchange::ReportsAndSerial:
         LayoutME();
@@ -363,31 +362,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutAL(const ContestDescriptor& described)
-{
-    // The EchoLink band takes its own mode and no frequency.
-    if (described.entry.bandStepMode == BandStepMode::EchoLink) {
-        bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(ALBandList, 6), loaded.band, texts::EditBandTip);
-        loadedAlBand = loaded.band;
-        if (loaded.band == T(ALBandList[5])) {
-            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T(ALModeList[4])}, T(ALModeList[4]),
-                                    texts::EditModeTip);
-            freqField->ChangeValue(wxEmptyString);
-            freqField->Disable();
-        } else {
-            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(ALModeList, 4), loaded.mode,
-                                    texts::EditModeTip);
-        }
-    } else {
-        bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, texts::EditBandTip);
-        modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    }
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditTypeName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditSerialTip, true);
-    MakeCountryDisplay(wxString(), -1);
-}
 
 void EditDialog::LayoutME()
 {
