@@ -5,4 +5,10 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeA1Panel();
+
+// The contest's form in the contact editor.
+void BuildA1EditForm(EditFormControls& form, const ContestDescriptor& described);

@@ -168,7 +168,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildDxEditForm},  // 12
         {&BuildDxEditForm},  // 13
         {&BuildDxEditForm},  // 14
-        {},  // 15
+        {&BuildA1EditForm},  // 15
         {&BuildDxEditForm},  // 16
         {&BuildDxEditForm},  // 17
         {},  // 18

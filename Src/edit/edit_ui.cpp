@@ -229,7 +229,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
         LayoutSP(described);
         break;
     case EditExchange::StateOrSerial:
-        LayoutA1(described);
         break;
     case EditExchange::None:
         return;
@@ -428,21 +427,6 @@ void EditDialog::SelectSpProvince()
             pickList->SetSelection(static_cast<int>(i));
             break;
         }
-}
-
-void EditDialog::LayoutA1(const ContestDescriptor& described)
-{
-    // One band; the mode changes only in a mixed-mode entry.
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
-    bandChoice->Disable();
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
-        modeChoice->Disable();
-    MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditA1RcvdTip, false);
-    MakeCountryDisplay(StoredCountry(loaded), 0);
-    RebuildPickList();
 }
 
 void EditDialog::LayoutSL()

@@ -105,7 +105,6 @@ private:
     void LayoutME();
     void LayoutSL();
     void LayoutWQ();
-    void LayoutA1(const ContestDescriptor& described);
     void LayoutSP(const ContestDescriptor& described);
     void SelectSpProvince();
     void MakeBranchList();
