@@ -171,7 +171,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildA1EditForm},  // 15
         {&BuildDxEditForm},  // 16
         {&BuildDxEditForm},  // 17
-        {},  // 18
+        {&BuildSpEditForm, nullptr, nullptr, &SelectSpProvince},  // 18
         {},  // 19
         {&BuildDxEditForm},  // 20
         {&BuildDxEditForm},  // 21

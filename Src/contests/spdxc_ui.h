@@ -5,4 +5,13 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeSpPanel();
+
+// The contest's form in the contact editor, and its answer to a country
+// picked: the province list is open for a Polish contact, its stored
+// province selected.
+void BuildSpEditForm(EditFormControls& form, const ContestDescriptor& described);
+void SelectSpProvince(EditFormControls& form);

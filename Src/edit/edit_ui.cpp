@@ -226,7 +226,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::DxExchange:
         break;
     case EditExchange::ProvinceExchange:
-        LayoutSP(described);
         break;
     case EditExchange::StateOrSerial:
         break;
@@ -370,63 +369,6 @@ void EditDialog::LayoutME()
     MakeSentText(loaded.nmbSent);
     MakeReceivedField(texts::EditShireZoneTip, false);
     MakeCountryDisplay(StoredCountry(loaded), 1);
-}
-
-void EditDialog::LayoutSP(const ContestDescriptor& described)
-{
-    const ContestConfig& r = Config();
-    const bool inPoland = r.cf_SpStn != 0;
-    const bool modeChangeable = described.edit.modeChangesWhenMixed && WorkedInBothModes();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF, 6), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
-                            modeChangeable ? texts::EditModeTip : nullptr);
-    if (!modeChangeable)
-        modeChoice->Disable();
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditSpRcvdTip, inPoland, 65);
-
-    countryFull.clear();
-    DXCCDB countries(false, wxT("edit"));
-    if (countries.IsAvailable()) {
-        AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, IdEditCountry,
-                           wxPoint(420, 20), Trimmed(loaded.callSign),
-                           StoredCountry(loaded), Contest(), 0);
-        countryFull = CountryShown();
-    } else {
-        MakeLabel(this, T(texts::EditCountryOfQso), wxPoint(420, 20));
-        wxArrayString sides;
-        sides.Add(T(texts::EditSpOutsidePoland));
-        sides.Add(T(texts::EditSpPoland));
-        sideChoice = new wxChoice(this, wxID_ANY, wxPoint(420, 40), wxSize(150, -1), sides);
-        sideChoice->SetSelection(inPoland ? 0 : 1);
-    }
-
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditSpProvince), wxPoint(410, 135));
-    SetFont(before);
-    const std::vector<wxString> provinces = FormLabels(PolandProvList, 17);
-    pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
-    WidenChoiceToItems(pickList, 190);
-    SelectSpProvince();
-}
-
-void EditDialog::SelectSpProvince()
-{
-    if (!pickList)
-        return;
-    const wxString poland = Trimmed(GetField(Config().cf_PolandName));
-    const bool polish = !countryFull.empty() && Trimmed(countryFull) == poland;
-    pickList->Enable(polish);
-    if (!polish)
-        return;
-    const wxString stored = Trimmed(loaded.nmbRcvd);
-    for (unsigned i = 1; i < pickList->GetCount(); ++i)
-        if (!stored.empty() && pickList->GetString(i).Left(1) == stored.Left(1) && stored.length() == 1) {
-            pickList->SetSelection(static_cast<int>(i));
-            break;
-        }
 }
 
 void EditDialog::LayoutSL()
@@ -724,7 +666,6 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
         return;
     }
     if (DescriptorOf(Contest()).edit.exchange == EditExchange::ProvinceExchange) {
-        SelectSpProvince();
         return;
     }
     bool special = false;

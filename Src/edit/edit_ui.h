@@ -105,8 +105,6 @@ private:
     void LayoutME();
     void LayoutSL();
     void LayoutWQ();
-    void LayoutSP(const ContestDescriptor& described);
-    void SelectSpProvince();
     void MakeBranchList();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
