@@ -176,7 +176,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildDxEditForm},  // 20
         {&BuildDxEditForm},  // 21
         {&BuildDxEditForm},  // 22
-        {},  // 23
+        {&BuildMeEditForm},  // 23
         {},  // 24
         {&BuildMemberEditForm},  // 25
         {},  // 26

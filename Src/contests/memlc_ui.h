@@ -5,4 +5,10 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeMePanel();
+
+// The contest's form in the contact editor.
+void BuildMeEditForm(EditFormControls& form, const ContestDescriptor& described);

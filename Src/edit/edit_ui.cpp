@@ -208,7 +208,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::MemberNameSerial:
         break;
     case EditExchange::ReportsAndSerial:
-        LayoutME();
         break;
     case EditExchange::StartAndEnd:
         LayoutSL();
@@ -360,16 +359,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutME()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, nullptr);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), MeCategoryModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    MakeCountryDisplay(StoredCountry(loaded), 1);
-}
 
 void EditDialog::LayoutSL()
 {
