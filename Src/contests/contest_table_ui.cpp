@@ -177,7 +177,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildDxEditForm},  // 21
         {&BuildDxEditForm},  // 22
         {&BuildMeEditForm},  // 23
-        {},  // 24
+        {&BuildWqEditForm, &WqEditCallTyped, &WqEditBranchPicked},  // 24
         {&BuildMemberEditForm},  // 25
         {},  // 26
         {},  // 27

@@ -220,7 +220,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::SerialAndLocation:
         break;
     case EditExchange::BranchExchange:
-        LayoutWQ();
         break;
     case EditExchange::DxExchange:
         break;
@@ -427,29 +426,6 @@ void EditDialog::RefreshLocatorDistance()
     }
 }
 
-void EditDialog::MakeBranchList()
-{
-    if (pickList)
-        return;
-    const std::vector<wxString> branches = FormLabels(NzartBranchList, 91);
-    pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
-    WidenChoiceToItems(pickList, 195);
-}
-
-void EditDialog::LayoutWQ()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), WqEditBands(category), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), WqEditModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    if (arCall(Trimmed(callSignField->GetValue())).IsZl())
-        MakeBranchList();
-    else
-        nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-    MakeCountryDisplay(StoredCountry(loaded), 1);
-}
-
 // --- Saving and deleting --------------------------------------------------
 
 EditForm EditDialog::ReadForm() const
@@ -590,8 +566,7 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
             if (nmbRcvdField)
                 nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
         } else {
-            MakeBranchList();
-        }
+            }
     }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
     if (described.edit.pickListFollowsCall)

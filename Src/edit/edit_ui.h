@@ -103,8 +103,6 @@ private:
     // shown again (nothing when the name holds none).
     void ShowDistance(const wxString& activated);
     void LayoutSL();
-    void LayoutWQ();
-    void MakeBranchList();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
 
