@@ -180,7 +180,7 @@ EditFormLayout EditFormLayoutOf(int contestNumber)
         {&BuildWqEditForm, &WqEditCallTyped, &WqEditBranchPicked},  // 24
         {&BuildMemberEditForm},  // 25
         {},  // 26
-        {},  // 27
+        {&BuildSlEditForm},  // 27
     };
     static_assert(sizeof forms / sizeof forms[0] == ContestCount, "one form per contest number");
     if (contestNumber < 0 || contestNumber >= ContestCount)

@@ -5,4 +5,11 @@
 
 #include <memory>
 
+class EditFormControls;
+struct ContestDescriptor;
+
 std::unique_ptr<ContestPanel> MakeSlPanel();
+
+// The contest's form in the contact editor: start and end, RST reports and
+// a long comment.
+void BuildSlEditForm(EditFormControls& form, const ContestDescriptor& described);

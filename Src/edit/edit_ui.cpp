@@ -210,7 +210,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     case EditExchange::ReportsAndSerial:
         break;
     case EditExchange::StartAndEnd:
-        LayoutSL();
         break;
     case EditExchange::LocatorsAndSerial:
     case EditExchange::LocatorsOrDistance:
@@ -358,26 +357,6 @@ wxString EditDialog::CountryShown() const
 }
 
 // --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutSL()
-{
-    rptSentField->Destroy();
-    rptRcvdField->Destroy();
-    nameCmntField->Destroy();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(SlModes, 5), loaded.mode, texts::EditModeTip);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
-    MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
-    SetFont(before);
-    rptSentField = MakeNumberField(wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25), false);
-    rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
-    rptRcvdField = MakeNumberField(wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25), false);
-    rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
-    MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
-    nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(20, 265), wxSize(520, 25));
-}
 
 void EditDialog::MakeSentNumber(const wxString& shown, int width)
 {

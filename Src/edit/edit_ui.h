@@ -102,7 +102,6 @@ private:
     // The distance display from `activated` to the name field's locator,
     // shown again (nothing when the name holds none).
     void ShowDistance(const wxString& activated);
-    void LayoutSL();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
 
