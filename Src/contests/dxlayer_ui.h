@@ -1,5 +1,5 @@
-// The DX contests on the windows: what their set-up, Log QSO and grid
-// share, and the panel of the DX contests that are nothing but that
+// The DX contests on the windows: what their set-up, Log QSO, grid and
+// editor form share, and the panel of the DX contests that are nothing but that
 // (dxlayer.h holds the rules).
 #pragma once
 

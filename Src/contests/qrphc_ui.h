@@ -1,4 +1,5 @@
-// The window part of QRP Hours: its entry controls, Log QSO and grid.
+// The window part of QRP Hours: its entry controls, Log QSO, grid and
+// editor form.
 #pragma once
 
 #include "contests/contest_panel_ui.h"
@@ -10,6 +11,6 @@ struct ContestDescriptor;
 
 std::unique_ptr<ContestPanel> MakeQhPanel();
 
-// The editor form of the report-and-serial contests (this one and the
-// Ten-Ten contest): the bands of the entry strip, a serial received.
+// The editor form of the report-and-serial contests (QRP Hours and
+// Trans-Tasman Low Bands): the bands of the entry strip, a serial received.
 void BuildReportSerialEditForm(EditFormControls& form, const ContestDescriptor& described);

@@ -1,4 +1,5 @@
-// The window part of the Felsk field day: its entry controls, Log QSO and grid.
+// The window part of the Felsk field day: its entry controls, Log QSO, grid and
+// editor form.
 #pragma once
 
 #include "contests/contest_panel_ui.h"

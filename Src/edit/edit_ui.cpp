@@ -4,27 +4,18 @@
 #include "contests/contest_table.h"
 #include "contests/contest_table_ui.h"
 #include "contests/lctr_contests.h"
-#include "contests/zqfdc.h"
-#include "contests/memlc.h"
-#include "contests/qrphc.h"
-#include "contests/qxsc.h"
-#include "contests/rdc.h"
-#include "contests/stnlog.h"
-#include "contests/vkshir.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/dxccdb_ui.h"
 #include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
-#include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/shire_picker_ui.h"
 #include "core/text_field.h"
-#include "core/shiredb.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
 #include "core/entry_rules.h"
@@ -193,42 +184,9 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     // The contest's layout; contests without one leave the dialog without
     // date, time and buttons.
     const EditFormLayout form = EditFormLayoutOf(contest);
-    if (form.build)
-        form.build(*this, described);
-    else switch (described.edit.exchange) {
-    case EditExchange::ReportAndEntry:
-        break;
-    case EditExchange::ReportAndSerial:
-        break;
-    case EditExchange::SerialAndLetters:
-        break;
-    case EditExchange::ShireOrCountry:
-        break;
-    case EditExchange::MemberName:
-    case EditExchange::MemberNameSerial:
-        break;
-    case EditExchange::ReportsAndSerial:
-        break;
-    case EditExchange::StartAndEnd:
-        break;
-    case EditExchange::LocatorsAndSerial:
-    case EditExchange::LocatorsOrDistance:
-        break;
-    case EditExchange::PortableSerial:
-        break;
-    case EditExchange::SerialAndLocation:
-        break;
-    case EditExchange::BranchExchange:
-        break;
-    case EditExchange::DxExchange:
-        break;
-    case EditExchange::ProvinceExchange:
-        break;
-    case EditExchange::StateOrSerial:
-        break;
-    case EditExchange::None:
+    if (!form.build)
         return;
-    }
+    form.build(*this, described);
 
     SetFontIf(this, Font11ArialBold);
     const bool stationLog = described.stationLog;
@@ -355,8 +313,6 @@ wxString EditDialog::CountryShown() const
         return Trimmed(ChoiceLabel(choice));
     return wxString();
 }
-
-// --- Layout members -------------------------------------------------------
 
 void EditDialog::MakeSentNumber(const wxString& shown, int width)
 {
@@ -531,22 +487,8 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         return;
     const ContestDescriptor& described = DescriptorOf(contest);
     const EditFormLayout form = EditFormLayoutOf(contest);
-    if (form.callTyped) {
+    if (form.callTyped)
         form.callTyped(*this);
-    } else if (described.edit.exchange == EditExchange::BranchExchange) {
-        // A New Zealand call gets the branch list; any other loses it and
-        // its branch.
-        arCall call(Trimmed(callSignField->GetValue()));
-        if (!call.IsZl()) {
-            if (pickList) {
-                pickList->Destroy();
-                pickList = nullptr;
-            }
-            if (nmbRcvdField)
-                nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-        } else {
-            }
-    }
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
     if (described.edit.pickListFollowsCall)
         RebuildPickList();
@@ -588,10 +530,6 @@ void EditDialog::OnSPListChoice(wxCommandEvent&)
         form.codePicked(*this, code);
         return;
     }
-    if (DescriptorOf(Contest()).edit.exchange == EditExchange::BranchExchange) {
-        nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
-        return;
-    }
     nmbRcvdField->ChangeValue(code);
     nmbRcvdField->SetInsertionPointEnd();
     nmbRcvdField->SetFocus();
@@ -606,9 +544,6 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     const EditFormLayout form = EditFormLayoutOf(Contest());
     if (form.countryPicked) {
         form.countryPicked(*this);
-        return;
-    }
-    if (DescriptorOf(Contest()).edit.exchange == EditExchange::ProvinceExchange) {
         return;
     }
     bool special = false;
