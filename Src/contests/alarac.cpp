@@ -713,7 +713,6 @@ ContestDescriptor BuildAlara()
     d.review.orderKeepsCursor = true;
     d.review.outputRefill = OutputRefill::NoCursor;
     d.review.editCategoryFollowsFilter = true;
-    d.edit.exchange = EditExchange::MemberName;
     d.edit.saver = &AlSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.nameTip = EditNameTip::MemberName;

@@ -5,17 +5,23 @@
 #include "contests/alarac_ui.h"
 
 #include "contests/alarac.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
+#include "edit/edit_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -186,3 +192,32 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeAlPanel() { return std::make_unique<AlPanel>(); }
+
+void BuildMemberEditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    const LoadedQso& loaded = form.loaded;
+    // The EchoLink band takes its own mode and no frequency.
+    if (described.entry.bandStepMode == BandStepMode::EchoLink) {
+        form.bandChoice =
+            form.MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(ALBandList, 6), loaded.band, texts::EditBandTip);
+        form.loadedAlBand = loaded.band;
+        if (loaded.band == T(ALBandList[5])) {
+            form.modeChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 160), {T(ALModeList[4])}, T(ALModeList[4]),
+                                              texts::EditModeTip);
+            form.freqField->ChangeValue(wxEmptyString);
+            form.freqField->Disable();
+        } else {
+            form.modeChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(ALModeList, 4), loaded.mode,
+                                              texts::EditModeTip);
+        }
+    } else {
+        form.bandChoice =
+            form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, texts::EditBandTip);
+        form.modeChoice =
+            form.MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    }
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditTypeName);
+    form.MakeSentText(loaded.nmbSent);
+    form.MakeReceivedField(texts::EditSerialTip, true);
+    form.MakeCountryDisplay(wxString(), -1);
+}

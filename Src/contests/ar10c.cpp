@@ -350,7 +350,6 @@ ContestDescriptor BuildArrl10()
     d.cabrillo.fixedBand = "10M";
     d.cabrillo.powerList = CabrilloPowerList::Qrp150WhenSingle;
     d.cabrillo.assistedBox = true;
-    d.edit.exchange = EditExchange::StateOrSerial;
     d.edit.saver = &A1SaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.pickListFollowsCall = true;

@@ -3,17 +3,25 @@
 #include "contests/ar10c_ui.h"
 
 #include "contests/ar10c.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/label_ui.h"
+#include "core/number_text.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -84,3 +92,20 @@ private:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeA1Panel() { return std::make_unique<A1Panel>(); }
+
+void BuildA1EditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    const LoadedQso& loaded = form.loaded;
+    // One band; the mode changes only in a mixed-mode entry.
+    form.bandChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
+    form.bandChoice->Disable();
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
+        form.modeChoice->Disable();
+    form.MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
+    form.MakeSentText(loaded.nmbSent);
+    form.MakeReceivedField(texts::EditA1RcvdTip, false);
+    form.MakeCountryDisplay(StoredCountry(loaded), 0);
+    form.RebuildPickList();
+}

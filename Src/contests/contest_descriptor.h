@@ -216,10 +216,10 @@ struct CabrilloFacts {
     int importExchangeDigits = 0;
 };
 
-// The contact editor's rules of a contest: the form it shows, the checks
-// of a save and what a save refreshes.
+// The contact editor's rules of a contest: the checks of a save and what a
+// save refreshes.  The form it shows is named by the window side of the
+// table (contests/contest_table_ui.h).
 struct EditFacts {
-    EditExchange exchange = EditExchange::None;
     // The saver of the contest's editor form, in its module (null: the
     // contest has no form).
     EditSaver saver = nullptr;

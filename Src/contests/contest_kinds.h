@@ -108,27 +108,6 @@ enum class CabrilloQsoTail {
     TwoOrOneTxFlag,  // as TwoTxFlag, also in a one-transmitter category
 };
 
-// The contact editor's form: its layout and the save checks of the exchange.
-enum class EditExchange {
-    None,                // no form: the dialog has no date, time or buttons
-    ReportAndEntry,      // report and received entry judged as Log QSO judges them
-    ReportAndSerial,     // report and serial judged as Log QSO judges them
-    SerialAndLetters,    // serial with letters, upper-cased
-    ShireOrCountry,      // a VK station's shire, else its country
-    MemberName,          // "M:", "N:" or "O:" and the name, with the mode and the country
-    MemberNameSerial,    // "M:", "N:" or "O:" and the name, with a serial
-    ReportsAndSerial,    // reports that fit the mode, serial judged as Log QSO judges it
-    StartAndEnd,         // the station log: start date and time, end time
-    LocatorsAndSerial,   // serial, worked locator (4 characters) and activated locator
-    LocatorsOrDistance,  // serial, worked locator or a distance, and activated locator
-    PortableSerial,      // serial ending in 'Q', 'P' or (worked) 'M', locators and power
-    SerialAndLocation,   // serial with its category, and the location's distance
-    BranchExchange,      // reports and the received exchange with a branch code
-    DxExchange,          // the DX exchange with the country display
-    ProvinceExchange,    // the DX exchange, a Polish station's province letters
-    StateOrSerial,       // a state, province or region, or a serial
-};
-
 // The report checks every save makes after the call's.
 enum class EditReportCheck {
     NormaliseSent,  // the sent report is written in the mode's form

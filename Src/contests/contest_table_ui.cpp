@@ -10,6 +10,7 @@
 #include "contests/dxlayer_ui.h"
 #include "contests/iaruc.h"
 #include "contests/jidxc.h"
+#include "contests/lctr_contests_ui.h"
 #include "contests/memlc_ui.h"
 #include "contests/odxc.h"
 #include "contests/pocc_ui.h"
@@ -147,4 +148,42 @@ std::unique_ptr<ContestPanel> MakeContestPanel(int contestNumber)
     if (contestNumber < 0 || contestNumber >= ContestCount || !makers[contestNumber])
         return nullptr;
     return makers[contestNumber]();
+}
+
+EditFormLayout EditFormLayoutOf(int contestNumber)
+{
+    static const EditFormLayout forms[] = {
+        {},  // 0
+        {&BuildRdEditForm},  // 1
+        {&BuildReportSerialEditForm},  // 2
+        {&BuildReportSerialEditForm},  // 3
+        {&BuildQxEditForm},  // 4
+        {&BuildZqEditForm},  // 5
+        {&BuildLocatorEditForm},  // 6
+        {&BuildLocatorEditForm},  // 7
+        {&BuildVsEditForm},  // 8
+        {&BuildPoEditForm},  // 9
+        {&BuildDxEditForm},  // 10
+        {&BuildMemberEditForm},  // 11
+        {&BuildDxEditForm},  // 12
+        {&BuildDxEditForm},  // 13
+        {&BuildDxEditForm},  // 14
+        {&BuildA1EditForm},  // 15
+        {&BuildDxEditForm},  // 16
+        {&BuildDxEditForm},  // 17
+        {&BuildSpEditForm, nullptr, nullptr, &SelectSpProvince},  // 18
+        {},  // 19
+        {&BuildDxEditForm},  // 20
+        {&BuildDxEditForm},  // 21
+        {&BuildDxEditForm},  // 22
+        {&BuildMeEditForm},  // 23
+        {&BuildWqEditForm, &WqEditCallTyped, &WqEditBranchPicked},  // 24
+        {&BuildMemberEditForm},  // 25
+        {},  // 26
+        {&BuildSlEditForm},  // 27
+    };
+    static_assert(sizeof forms / sizeof forms[0] == ContestCount, "one form per contest number");
+    if (contestNumber < 0 || contestNumber >= ContestCount)
+        return {};
+    return forms[contestNumber];
 }

@@ -18,7 +18,6 @@ ContestDescriptor DxContest(int number, const char* tag, const DxRules& (*rules)
     ScanByDxRules(d, rules);
     d.scan.dxMults = true;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsbCw);
-    d.edit.exchange = EditExchange::DxExchange;
     d.edit.saver = &DxSaveEdit;
     d.edit.lookup = EditLookup::AddPrefix;
     d.entry.modeStep = ModeStepRule::NoRefresh;

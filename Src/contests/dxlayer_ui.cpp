@@ -3,19 +3,29 @@
 // them.
 #include "contests/dxlayer_ui.h"
 
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/dx_edit.h"
+#include "contests/edit_form_ui.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/label_ui.h"
 #include "core/text_field.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/entry_screen_ui.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
+#include <wx/choice.h>
 #include <wx/panel.h>
 
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <utility>
 
 namespace {
@@ -154,4 +164,35 @@ void DxPanel::LogQso(const PanelRoles& screen, wxCommandEvent&)
 void DxPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 {
     PaintDxGrid(grid, screen, facts_.gridRules(), facts_.summaryHeader(), facts_.painterName);
+}
+
+void BuildDxEditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    const LoadedQso& loaded = form.loaded;
+    const EditDxExchange exchange = described.edit.dxExchange;
+    const bool host = Config().cf_HostStn != 0;
+    const bool wve = Config().cf_ArrlSide != 0;
+    const bool fromEighty = described.edit.dxBands == EditDxBands::From80 ||
+                            (described.edit.dxBands == EditDxBands::From80OffCw &&
+                             GetField(Config().cf_CurMode) != wxT("CW "));
+    form.bandChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 110),
+                                      fromEighty ? FormLabels(BandsHF5, 5) : FormLabels(BandsHF, 6), loaded.band,
+                                      texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
+    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
+        form.modeChoice->Disable();
+    const DxEditTexts shown = DxEditTextsOf(exchange, host, wve);
+    form.MakeLabels(shown.sentLabel, shown.rcvdLabel, texts::EditNameCmnt);
+    if (shown.sentTip)
+        form.rptSentField->SetToolTip(T(shown.sentTip));
+    form.MakeSentText(DxEditSentText(described, loaded.nmbSent));
+    form.MakeReceivedField(shown.rcvdTip, shown.rcvdDigitsOnly, shown.rcvdWidth);
+    form.MakeCountryDisplay(StoredCountry(loaded), shown.zone, DxEditLookupCall(described, loaded.callSign));
+    // A DX station picks the state or province.
+    if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
+        const std::vector<wxString> items = FormLabels(StateProvList, 64);
+        form.pickList = form.MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
+        WidenChoiceToItems(form.pickList, 190);
+    }
 }

@@ -1,5 +1,5 @@
-// The DX contests on the windows: what their set-up, Log QSO and grid
-// share, and the panel of the DX contests that are nothing but that
+// The DX contests on the windows: what their set-up, Log QSO, grid and
+// editor form share, and the panel of the DX contests that are nothing but that
 // (dxlayer.h holds the rules).
 #pragma once
 
@@ -7,6 +7,9 @@
 #include "contests/dxlayer.h"
 
 #include <functional>
+
+class EditFormControls;
+struct ContestDescriptor;
 
 class GridHost;
 struct PanelRoles;
@@ -75,3 +78,7 @@ public:
 private:
     DxPanelFacts facts_;
 };
+
+// The editor form of the DX contests: the contest's received exchange and
+// bands, and the country display.
+void BuildDxEditForm(EditFormControls& form, const ContestDescriptor& described);

@@ -1,8 +1,12 @@
 #include "contests/lctr_contests_ui.h"
 
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "core/cdist.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/loctrs.h"
 #include "core/number_text.h"
@@ -13,12 +17,15 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "core/station_network.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -170,4 +177,33 @@ void SetGridHeaders(const PanelRoles& frame, const char* first, const char* othe
         return;
     for (int c = 0; c < frame.strips.logGrid->GetNumberCols(); ++c)
         frame.strips.logGrid->SetColLabelValue(c, T(c == 0 ? first : others));
+}
+
+void BuildLocatorEditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    wxWindow* window = form.FormWindow();
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice =
+        form.MakeChoice(IdEditBand, wxPoint(20, 110), LocatorVhfBands(), loaded.band, texts::EditBandTip);
+    std::vector<wxString> modes = LocatorVhfModes();
+    if (described.edit.fmBeforeAm)
+        std::swap(modes[2], modes[3]);  // "FM " before "AM "
+    form.modeChoice = form.MakeModeChoice(modes);
+    form.MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
+    MakeFormLabel(window, T(texts::EditActvLctr), wxPoint(490, 210));
+    form.MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
+    form.MakeReceivedField(texts::EditSerialTip, true);
+
+    wxArrayString locators;
+    SplitActivatedLocators(Shell().ContestFolder, locators);
+    const EditLocatorChoice c = EditActivatedChoice(locators, loaded.aLctr);
+    wxArrayString items;
+    for (const wxString& item : c.items)
+        items.Add(item);
+    form.actvLctrChoice = new wxChoice(window, IdEditActvLctr, wxPoint(490, 230), wxSize(120, 28), items);
+    SetFontIf(form.actvLctrChoice, Font11ArialBold);
+    if (c.selection >= 0)
+        form.actvLctrChoice->SetSelection(c.selection);
+    form.actvLctrChoice->SetToolTip(T(texts::EditActvLctrTip));
+    form.RefreshLocatorDistance();
 }

@@ -1,9 +1,13 @@
 // The window side of the three locator contests: the activated-locator
 // label and choice, the "WLctr Cmnt:" label, the distance display, the
-// manual frequency box and a grid model shown on the frame.
+// manual frequency box, a grid model shown on the frame, and the editor
+// form the VHF-UHF contests share.
 #pragma once
 
 #include "contests/lctr_contests.h"
+
+class EditFormControls;
+struct ContestDescriptor;
 
 class GridHost;
 struct PanelRoles;
@@ -38,3 +42,7 @@ bool NetStatusShown(const PanelRoles& frame);
 
 // Every column of the logging grid headed `others`, the first `first`.
 void SetGridHeaders(const PanelRoles& frame, const char* first, const char* others);
+
+// The editor form of the VHF-UHF field day and the Memorial VHF-UHF contest: the
+// serials, the worked locator in the name field and the activated locator.
+void BuildLocatorEditForm(EditFormControls& form, const ContestDescriptor& described);

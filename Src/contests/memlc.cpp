@@ -634,7 +634,6 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.omitsEmptyCategories = true;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100;
     d.cabrillo.noSubmit = true;
-    d.edit.exchange = EditExchange::ReportsAndSerial;
     d.edit.saver = &MeSaveEdit;
     d.configPage = ConfigPage::ZlSections;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };

@@ -5,17 +5,24 @@
 #include "contests/memlc_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/memlc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
+#include "edit/edit_texts.h"
 
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -67,3 +74,15 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeMePanel() { return std::make_unique<MePanel>(); }
+
+void BuildMeEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), loaded.band, nullptr);
+    form.modeChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 160), MeCategoryModes(form.category), loaded.mode,
+                                      texts::EditModeTip);
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    form.MakeSentText(loaded.nmbSent);
+    form.MakeReceivedField(texts::EditShireZoneTip, false);
+    form.MakeCountryDisplay(StoredCountry(loaded), 1);
+}

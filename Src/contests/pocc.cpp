@@ -429,7 +429,6 @@ ContestDescriptor BuildPortableChallenge()
     d.review.orderKeepsCursor = true;
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.edit.exchange = EditExchange::PortableSerial;
     d.edit.saver = &PoSaveEdit;
     d.edit.reportCheck = EditReportCheck::None;
     d.edit.numbers = EditNumberRule::DigitFirst;

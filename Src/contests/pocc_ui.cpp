@@ -5,10 +5,13 @@
 #include "contests/pocc_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/lctr_contests_ui.h"
 #include "contests/pocc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/globls.h"
 #include "core/number_text.h"
@@ -16,12 +19,15 @@
 #include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
+#include "edit/edit_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -119,3 +125,21 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakePoPanel() { return std::make_unique<PoPanel>(); }
+
+void BuildPoEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice =
+        form.MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    form.modeChoice = form.MakeModeChoice({T("CW "), T("SSB"), T("DIG")});
+    form.rptSentField->Destroy();
+    form.rptSentField = nullptr;
+    form.rptRcvdField->Destroy();
+    form.rptRcvdField = nullptr;
+    form.MakeLabels(texts::EditPoNbr, texts::EditPoNbr, texts::EditWLctrName);
+    MakeFormLabel(form.FormWindow(), T(texts::EditTxPower), wxPoint(490, 210));
+    form.MakeSentNumber(loaded.nmbSent, 65);
+    form.MakeReceivedField(texts::EditSerialTip, false);
+    form.txPowerField =
+        form.MakeNumberField(wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25), true);
+}

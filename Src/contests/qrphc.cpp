@@ -379,7 +379,6 @@ ContestDescriptor BuildQrpHours()
     d.cabrillo.stationRule = CabrilloStationRule::ByCategory;
     d.cabrillo.powerRule = CabrilloPowerRule::QrpWhenFlagged;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
-    d.edit.exchange = EditExchange::ReportAndSerial;
     d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.rescoresAllBands = true;

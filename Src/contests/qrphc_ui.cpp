@@ -2,19 +2,28 @@
 // with its messages, the country of the typed call and the score box.  The
 // rules are in qrphc.cpp.
 #include "contests/qrphc_ui.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/qrphc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/label_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
@@ -71,3 +80,18 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeQhPanel() { return std::make_unique<QhPanel>(); }
+
+void BuildReportSerialEditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    const LoadedQso& loaded = form.loaded;
+    // The bands the entry strip offers.
+    const EntryBoxes& boxes = described.entryBoxes;
+    form.bandChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 110),
+                                      FormLabels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)),
+                                      loaded.band, texts::EditOperationBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(QhModes, 3), loaded.mode, texts::EditModeTip);
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
+    form.MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
+    form.MakeReceivedField(texts::EditSerialTip, true);
+}

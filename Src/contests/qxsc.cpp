@@ -368,7 +368,6 @@ ContestDescriptor BuildSprint()
     d.logWindows.tail = LogWindowTail::Name100;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputReopens = false;
-    d.edit.exchange = EditExchange::SerialAndLetters;
     d.edit.saver = &QxSaveEdit;
     d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;

@@ -4,16 +4,24 @@
 #include "contests/qxsc_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/qxsc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
+#include "core/number_text.h"
 #include "core/shell_state.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -58,3 +66,15 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeQxPanel() { return std::make_unique<QxPanel>(); }
+
+void BuildQxEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(Band80, 1), T(Band80[0]),
+                                      texts::EditOperationBandTip);
+    form.modeChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 160), QxCategoryModes(form.category), loaded.mode,
+                                      texts::EditModeTip);
+    form.MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditCmntName);
+    form.MakeSentText(SpacedSerial(loaded.nmbSent));
+    form.MakeReceivedField(texts::EditSerialTip, true);
+}

@@ -664,7 +664,6 @@ ContestDescriptor BuildRemembranceDay()
     d.cabrillo.singleScore = CabrilloSingleScore::ModeItem;
     d.cabrillo.cwAndPhoneOnly = true;
     d.cabrillo.qsoTail = CabrilloQsoTail::Points;
-    d.edit.exchange = EditExchange::ReportAndEntry;
     d.edit.saver = &RdSaveEdit;
     d.edit.errorLine = 2945;
     d.edit.numbers = EditNumberRule::ThreeSentFourRcvd;

@@ -6,20 +6,25 @@
 #include "contests/contest_frame.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/frame_helpers_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/rdc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "core/logging_rules.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
+#include "edit/edit_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -230,3 +235,15 @@ void RdPanel::PaintSummary(const PanelRoles& screen, int top, const RdCounts& co
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeRdPanel() { return std::make_unique<RdPanel>(); }
+
+void BuildRdEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice =
+        form.MakeChoice(IdEditBand, wxPoint(20, 110), FormLabels(BandsAll, 20), loaded.band, texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(RdModes, 5), loaded.mode, texts::EditModeTip);
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditLoctnName);
+    form.MakeSentText(RdInfoLine(Config().cf_Exchange).Left(5));
+    form.MakeReceivedField(texts::EditSerialTip, true);
+}

@@ -544,7 +544,6 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});
     d.logWindows.tail = LogWindowTail::ProvinceCountry;
-    d.edit.exchange = EditExchange::ProvinceExchange;
     d.edit.saver = &SpSaveEdit;
     d.edit.pickCodeLength = 1;
     d.edit.modeChangesWhenMixed = true;

@@ -2,20 +2,29 @@
 // spdxc.cpp and the shared DX layer.
 #include "contests/spdxc_ui.h"
 
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/dxlayer_ui.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/spdxc.h"
+#include "core/config_record.h"
 #include "core/ctables.h"
+#include "core/dxccdb_ui.h"
 #include "core/label_ui.h"
+#include "core/number_text.h"
+#include "core/shell_state.h"
 #include "core/text_field.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -148,3 +157,60 @@ private:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeSpPanel() { return std::make_unique<SpPanel>(); }
+
+void BuildSpEditForm(EditFormControls& form, const ContestDescriptor& described)
+{
+    wxWindow* window = form.FormWindow();
+    const LoadedQso& loaded = form.loaded;
+    const ContestConfig& r = Config();
+    const bool inPoland = r.cf_SpStn != 0;
+    const bool modeChangeable = described.edit.modeChangesWhenMixed && WorkedInBothModes();
+    form.bandChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF, 6), loaded.band, texts::EditBandTip);
+    form.modeChoice = form.MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
+                                      modeChangeable ? texts::EditModeTip : nullptr);
+    if (!modeChangeable)
+        form.modeChoice->Disable();
+    form.MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
+    form.MakeSentText(loaded.nmbSent);
+    form.MakeReceivedField(texts::EditSpRcvdTip, inPoland, 65);
+
+    form.countryFull.clear();
+    DXCCDB countries(false, wxT("edit"));
+    if (countries.IsAvailable()) {
+        AddCountryControls(countries, window, &form.infoText, &form.countryText, &form.countryCandidates,
+                           &form.countryExtra, IdEditCountry, wxPoint(420, 20), Trimmed(loaded.callSign),
+                           StoredCountry(loaded), Shell().ContestNumber, 0);
+        form.countryFull = form.CountryShown();
+    } else {
+        MakeLabel(window, T(texts::EditCountryOfQso), wxPoint(420, 20));
+        wxArrayString sides;
+        sides.Add(T(texts::EditSpOutsidePoland));
+        sides.Add(T(texts::EditSpPoland));
+        form.sideChoice = new wxChoice(window, wxID_ANY, wxPoint(420, 40), wxSize(150, -1), sides);
+        form.sideChoice->SetSelection(inPoland ? 0 : 1);
+    }
+
+    MakeFormLabel(window, T(texts::EditSpProvince), wxPoint(410, 135));
+    const std::vector<wxString> provinces = FormLabels(PolandProvList, 17);
+    form.pickList = form.MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
+    WidenChoiceToItems(form.pickList, 190);
+    SelectSpProvince(form);
+}
+
+void SelectSpProvince(EditFormControls& form)
+{
+    if (!form.pickList)
+        return;
+    const wxString poland = Trimmed(GetField(Config().cf_PolandName));
+    const bool polish = !form.countryFull.empty() && Trimmed(form.countryFull) == poland;
+    form.pickList->Enable(polish);
+    if (!polish)
+        return;
+    const wxString stored = Trimmed(form.loaded.nmbRcvd);
+    for (unsigned i = 1; i < form.pickList->GetCount(); ++i)
+        if (!stored.empty() && form.pickList->GetString(i).Left(1) == stored.Left(1) && stored.length() == 1) {
+            form.pickList->SetSelection(static_cast<int>(i));
+            break;
+        }
+}

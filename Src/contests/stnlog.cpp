@@ -523,7 +523,6 @@ ContestDescriptor BuildStationLog()  // no re-score case
     d.logWindows.bandCheckCount = 25;
     d.logWindows.worked = {WorkedBuilder::StationLog, 0};
     d.logWindows.statPanel = StatPanelKind::NoDisplay;
-    d.edit.exchange = EditExchange::StartAndEnd;
     d.edit.saver = &SlSaveEdit;
     d.edit.errorLine = 4198;
     d.edit.reportCheck = EditReportCheck::RsBoth;

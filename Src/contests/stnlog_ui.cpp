@@ -5,9 +5,12 @@
 #include "contests/stnlog_ui.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/stnlog.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
@@ -19,9 +22,11 @@
 #include "core/logging_rules.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "core/shell_state.h"
+#include "edit/edit_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -442,3 +447,27 @@ private:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeSlPanel() { return std::make_unique<SlPanel>(); }
+
+void BuildSlEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    wxWindow* window = form.FormWindow();
+    const LoadedQso& loaded = form.loaded;
+    form.rptSentField->Destroy();
+    form.rptRcvdField->Destroy();
+    form.nameCmntField->Destroy();
+    form.bandChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(SlModes, 5), loaded.mode, texts::EditModeTip);
+    MakeFormLabel(window, T(texts::EditRsT), wxPoint(145, 210));
+    MakeFormLabel(window, T(texts::EditRsT), wxPoint(250, 210));
+    form.rptSentField =
+        form.MakeNumberField(wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25), false);
+    form.rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
+    form.rptRcvdField =
+        form.MakeNumberField(wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25), false);
+    form.rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
+    MakeLabel(window, T(texts::EditComments), wxPoint(400, 240));
+    form.nameCmntField =
+        new wxTextCtrl(window, IdEditName, Trimmed(loaded.name), wxPoint(20, 265), wxSize(520, 25));
+}

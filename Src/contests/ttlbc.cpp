@@ -649,7 +649,6 @@ ContestDescriptor BuildTransTasman()
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::UnlimitedWhenMultiTicked;
     d.cabrillo.stationBox = CabrilloStationBox::MultiTransmitter;
     d.cabrillo.powerList = CabrilloPowerList::Qrp100WhenSingle;
-    d.edit.exchange = EditExchange::ReportAndSerial;
     d.edit.saver = &edit_saving::SaveReportAndSerial;
     d.edit.numbers = EditNumberRule::ThreeBoth;
     d.edit.lookup = EditLookup::AddName;

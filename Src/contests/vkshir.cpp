@@ -759,7 +759,6 @@ ContestDescriptor BuildShires()
     d.cabrillo.powerRule = CabrilloPowerRule::AlwaysHigh;
     d.cabrillo.modeRule = CabrilloModeRule::AlwaysMixed;
     d.cabrillo.nominatedBlocks = true;
-    d.edit.exchange = EditExchange::ShireOrCountry;
     d.edit.saver = &VsSaveEdit;
     d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;

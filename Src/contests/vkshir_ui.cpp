@@ -6,9 +6,13 @@
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_table.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/vkshir.h"
+#include "core/arcall.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
 #include "core/shire_picker.h"
@@ -19,6 +23,7 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "core/shell_state.h"
 #include "core/station_network.h"
+#include "edit/edit_texts.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -299,3 +304,40 @@ private:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeVsPanel() { return std::make_unique<VsPanel>(); }
+
+void BuildVsEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    wxWindow* window = form.FormWindow();
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 110), FormLabels(BandsHF5, 5), loaded.band, texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), FormLabels(VsModes, 2), loaded.mode, texts::EditModeTip);
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    form.shireText = MakeLabel(window, loaded.nmbSent, wxPoint(185, 233));
+    form.MakeReceivedField(texts::EditShireZoneTip, false);
+    arCall call(Trimmed(loaded.callSign));
+    const wxString received = Trimmed(loaded.nmbRcvd);
+    bool flagged = false;
+    if (call.IsVk()) {
+        SetFontIf(window, Font11ArialBold);
+        form.branchButton =
+            new wxButton(window, IdEditSelectShire, T(texts::EditSelectShire), wxPoint(420, 125), wxSize(160, 40));
+        VsShireCheck shires(false);
+        flagged = shires.Lookup(received) == -1;
+        if (Config().cf_PortStn) {
+            MakeLabel(window, T(texts::EditActivatedShire), wxPoint(490, 210));
+            wxArrayString activated;
+            SplitActivatedShires(Shell().ContestFolder, activated);
+            std::vector<wxString> items(activated.begin(), activated.end());
+            form.shireChoice = form.MakeChoice(IdEditShire, wxPoint(490, 230), items, loaded.nmbSent, nullptr);
+            form.shireChoice->SetSize(70, 25);
+        }
+    } else {
+        const int zone = LeadingInteger(received);
+        flagged = zone == 0 || zone > 40;
+    }
+    form.nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
+    form.nmbRcvdField->Refresh();
+    form.MakeCountryDisplay(StoredCountry(loaded), 1);
+}

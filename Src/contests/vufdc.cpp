@@ -559,7 +559,6 @@ ContestDescriptor BuildVhfFieldDay()
     d.review.orderKeepsCursor = true;
     d.review.outputRescorePasses = 0;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.edit.exchange = EditExchange::LocatorsAndSerial;
     d.edit.saver = &VuSaveEdit;
     d.edit.numbers = EditNumberRule::ThreeSent;
     d.edit.nameTip = EditNameTip::WorkedLocatorName;

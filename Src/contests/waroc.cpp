@@ -592,7 +592,6 @@ ContestDescriptor BuildWaro()
     d.periodClock = PeriodClock::HalfHour;
     d.minuteRefresh = {[](int, int m) { return m == 0 || m == 30; }, false, command_texts::RefreshMinute25};
     d.logWindows.tail = LogWindowTail::MultFlag;
-    d.edit.exchange = EditExchange::MemberNameSerial;
     d.edit.saver = &WaSaveEdit;
     d.configPage = ConfigPage::ZlCategory;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 4, 2); };

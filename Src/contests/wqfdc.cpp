@@ -615,7 +615,6 @@ ContestDescriptor BuildMemorialFieldDay()
     d.periodClock = PeriodClock::Hour;
     d.minuteRefresh = {[](int, int m) { return m <= 5; }, false, command_texts::RefreshMinute24};
     d.logWindows.tail = LogWindowTail::Mult2;
-    d.edit.exchange = EditExchange::BranchExchange;
     d.edit.saver = &WqSaveEdit;
     d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
     d.edit.pickCodeLength = 3;

@@ -6,22 +6,28 @@
 
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/frame_helpers_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/wqfdc.h"
+#include "core/arcall.h"
+#include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/text_field.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
@@ -127,3 +133,56 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeWqPanel() { return std::make_unique<WqPanel>(); }
+
+namespace {
+
+// The branch list of a New Zealand call, made once.
+void MakeBranchList(EditFormControls& form)
+{
+    if (form.pickList)
+        return;
+    const std::vector<wxString> branches = FormLabels(NzartBranchList, 91);
+    form.pickList = form.MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
+    WidenChoiceToItems(form.pickList, 195);
+}
+
+}  // namespace
+
+void BuildWqEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 110), WqEditBands(form.category), loaded.band, texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), WqEditModes(form.category), loaded.mode, texts::EditModeTip);
+    form.MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
+    form.MakeSentText(loaded.nmbSent);
+    form.MakeReceivedField(texts::EditShireZoneTip, false);
+    if (arCall(Trimmed(form.callSignField->GetValue())).IsZl())
+        MakeBranchList(form);
+    else
+        form.nmbRcvdField->ChangeValue(form.nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
+    form.MakeCountryDisplay(StoredCountry(loaded), 1);
+}
+
+void WqEditCallTyped(EditFormControls& form)
+{
+    // A New Zealand call gets the branch list; any other loses it and its
+    // branch.
+    arCall call(Trimmed(form.callSignField->GetValue()));
+    if (!call.IsZl()) {
+        if (form.pickList) {
+            form.pickList->Destroy();
+            form.pickList = nullptr;
+        }
+        if (form.nmbRcvdField)
+            form.nmbRcvdField->ChangeValue(form.nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
+    } else {
+        MakeBranchList(form);
+    }
+}
+
+void WqEditBranchPicked(EditFormControls& form, const wxString& code)
+{
+    form.nmbRcvdField->ChangeValue(WithBranch(form.nmbRcvdField->GetValue(), code));
+}

@@ -345,7 +345,6 @@ ContestDescriptor BuildMemorialVhf()
     d.review.filter = ReviewFilterKind::DigitalAnalogue;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.edit.exchange = EditExchange::LocatorsOrDistance;
     d.edit.saver = &XwSaveEdit;
     d.edit.distance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;

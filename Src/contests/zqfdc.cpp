@@ -621,7 +621,6 @@ ContestDescriptor BuildFieldDay()
     d.logWindows.tail = LogWindowTail::Distance;
     d.review.output = ReviewOutput::TextLog;
     d.review.outputRefill = OutputRefill::NoCursor;
-    d.edit.exchange = EditExchange::SerialAndLocation;
     d.edit.saver = &ZqSaveEdit;
     d.edit.numbers = EditNumberRule::SerialOrPortable;
     d.edit.nameTip = EditNameTip::LocationName;

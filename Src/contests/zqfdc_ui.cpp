@@ -6,11 +6,14 @@
 
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
+#include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/frame_helpers_ui.h"
 #include "contests/grid_host_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
 #include "contests/zqfdc.h"
+#include "core/config_record.h"
+#include "core/ctables.h"
 #include "core/fonts_ui.h"
 #include "core/label_ui.h"
 #include "core/namedb.h"
@@ -18,8 +21,11 @@
 #include "core/shell_state.h"
 #include "core/station_network.h"
 #include "core/text_field.h"
+#include "edit/edit.h"
+#include "edit/edit_texts.h"
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
@@ -170,3 +176,16 @@ public:
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeZqPanel() { return std::make_unique<ZqPanel>(); }
+
+void BuildZqEditForm(EditFormControls& form, const ContestDescriptor&)
+{
+    const LoadedQso& loaded = form.loaded;
+    form.bandChoice = form.MakeChoice(IdEditBand, wxPoint(20, 110), ZqCategoryBands(form.category), loaded.band,
+                                      texts::EditBandTip);
+    form.modeChoice =
+        form.MakeChoice(wxID_ANY, wxPoint(20, 160), ZqEditModes(form.category), loaded.mode, texts::EditModeTip);
+    form.MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditLoctnName);
+    form.MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
+    form.MakeReceivedField(texts::EditSerialTip, false);
+    form.RefreshLocatorDistance();
+}

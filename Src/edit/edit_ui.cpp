@@ -2,29 +2,20 @@
 
 #include "contests/alarac.h"
 #include "contests/contest_table.h"
+#include "contests/contest_table_ui.h"
 #include "contests/lctr_contests.h"
-#include "contests/zqfdc.h"
-#include "contests/memlc.h"
-#include "contests/qrphc.h"
-#include "contests/qxsc.h"
-#include "contests/rdc.h"
-#include "contests/stnlog.h"
-#include "contests/vkshir.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/ctables.h"
 #include "core/dxccdb_ui.h"
 #include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
-#include "core/help_controller_ui.h"
-#include "core/loctrs.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
 #include "core/shire_picker_ui.h"
 #include "core/text_field.h"
-#include "core/shiredb.h"
 #include "edit/edit_texts.h"
 #include "scoring/scans_ui.h"
 #include "core/entry_rules.h"
@@ -56,20 +47,6 @@ void HoldEveryControl(wxWindow* dialog)
     const wxSize client = dialog->GetClientSize();
     if (right + 15 > client.x)
         dialog->SetClientSize(right + 15, client.y);
-}
-
-void SetFontIf(wxWindow* window, const wxFont* font)
-{
-    if (font && font->IsOk())
-        window->SetFont(*font);
-}
-
-std::vector<wxString> Labels(const char* const* list, std::size_t n)
-{
-    std::vector<wxString> labels;
-    for (std::size_t i = 0; i < n; ++i)
-        labels.push_back(T(list[i]));
-    return labels;
 }
 
 // The tool tip of the name field.
@@ -189,12 +166,10 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     callSignField = new wxTextCtrl(this, IdEditCall, Trimmed(loaded.callSign), wxPoint(20, 230), wxSize(110, 25));
     callSignField->SetToolTip(T(texts::EditCallTip));
     SetFontIf(callSignField, Font11SlashedZero);
-    rptSentField = new srTextCtrl(this, IdEditRptSent, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25));
+    rptSentField = MakeNumberField(IdEditRptSent, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(30, 25), true);
     rptSentField->SetToolTip(T(texts::EditRptSentTip));
-    rptSentField->digitsOnly = 1;
-    rptRcvdField = new srTextCtrl(this, IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25));
+    rptRcvdField = MakeNumberField(IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25), true);
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
-    rptRcvdField->digitsOnly = 1;
     nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(355, 230), wxSize(120, 25));
     const ContestDescriptor& described = DescriptorOf(contest);
     nameCmntField->SetToolTip(T(NameTipText(described.edit.nameTip)));
@@ -205,56 +180,12 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     freqField = new wxTextCtrl(this, wxID_ANY, freq, wxPoint(20, 60), wxSize(100, 25));
     freqField->SetToolTip(T(texts::EditFreqTip));
 
-    // The contest's layout; contests without one here leave the dialog
-    // without date, time and buttons.
-    switch (described.edit.exchange) {
-    case EditExchange::ReportAndEntry:
-        LayoutRD();
-        break;
-    case EditExchange::ReportAndSerial:
-        LayoutQH(described);
-        break;
-    case EditExchange::SerialAndLetters:
-        LayoutQX();
-        break;
-    case EditExchange::ShireOrCountry:
-        LayoutVS();
-        break;
-    case EditExchange::MemberName:
-    case EditExchange::MemberNameSerial:
-        LayoutAL(described);
-        break;
-    case EditExchange::ReportsAndSerial:
-        LayoutME();
-        break;
-    case EditExchange::StartAndEnd:
-        LayoutSL();
-        break;
-    case EditExchange::LocatorsAndSerial:
-    case EditExchange::LocatorsOrDistance:
-        LayoutVU(described);
-        break;
-    case EditExchange::PortableSerial:
-        LayoutPO();
-        break;
-    case EditExchange::SerialAndLocation:
-        LayoutZQ();
-        break;
-    case EditExchange::BranchExchange:
-        LayoutWQ();
-        break;
-    case EditExchange::DxExchange:
-        LayoutDX(described);
-        break;
-    case EditExchange::ProvinceExchange:
-        LayoutSP(described);
-        break;
-    case EditExchange::StateOrSerial:
-        LayoutA1(described);
-        break;
-    case EditExchange::None:
+    // The contest's layout; contests without one leave the dialog without
+    // date, time and buttons.
+    const EditFormLayout form = EditFormLayoutOf(contest);
+    if (!form.build)
         return;
-    }
+    form.build(*this, described);
 
     SetFontIf(this, Font11ArialBold);
     const bool stationLog = described.stationLog;
@@ -311,7 +242,17 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     HoldEveryControl(this);
 }
 
-// --- Layout helpers -------------------------------------------------------
+// --- The form's controls ----------------------------------------------------
+
+wxWindow* EditDialog::FormWindow() { return this; }
+
+wxTextCtrl* EditDialog::MakeNumberField(int id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                                        bool digitsOnly)
+{
+    auto* field = new srTextCtrl(this, id, value, pos, size);
+    field->digitsOnly = digitsOnly ? 1 : 0;
+    return field;
+}
 
 wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<wxString>& items,
                                  const wxString& selected, const char* tooltip)
@@ -336,12 +277,9 @@ wxChoice* EditDialog::MakeChoice(int id, const wxPoint& pos, const std::vector<w
 
 void EditDialog::MakeLabels(const char* sent, const char* rcvd, const char* name)
 {
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(sent), wxPoint(145, 210));
-    MakeLabel(this, T(rcvd), wxPoint(235, 210));
-    MakeLabel(this, T(name), wxPoint(355, 210));
-    SetFont(before);
+    MakeFormLabel(this, T(sent), wxPoint(145, 210));
+    MakeFormLabel(this, T(rcvd), wxPoint(235, 210));
+    MakeFormLabel(this, T(name), wxPoint(355, 210));
 }
 
 void EditDialog::MakeSentText(const wxString& text)
@@ -351,9 +289,9 @@ void EditDialog::MakeSentText(const wxString& text)
 
 void EditDialog::MakeReceivedField(const char* tooltip, bool digitsOnly, int width)
 {
-    nmbRcvdField = new srTextCtrl(this, IdEditNmbRcvd, Trimmed(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25));
+    nmbRcvdField = MakeNumberField(IdEditNmbRcvd, Trimmed(loaded.nmbRcvd), wxPoint(275, 230), wxSize(width, 25),
+                                   digitsOnly);
     nmbRcvdField->SetToolTip(T(tooltip));
-    nmbRcvdField->digitsOnly = digitsOnly ? 1 : 0;
 }
 
 void EditDialog::MakeCountryDisplay(const wxString& current, int mode, const wxString& call)
@@ -375,236 +313,10 @@ wxString EditDialog::CountryShown() const
     return wxString();
 }
 
-// --- Layout members -------------------------------------------------------
-
-void EditDialog::LayoutRD()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsAll, 20), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(RdModes, 5), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditLoctnName);
-    MakeSentText(RdInfoLine(Config().cf_Exchange).Left(5));
-    MakeReceivedField(texts::EditSerialTip, true);
-}
-
-void EditDialog::LayoutQH(const ContestDescriptor& described)
-{
-    // The bands the entry strip offers.
-    const EntryBoxes& boxes = described.entryBoxes;
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110),
-                            Labels(boxes.bands, static_cast<std::size_t>(boxes.bandCount)), loaded.band,
-                            texts::EditOperationBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(QhModes, 3), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditNameCmnt);
-    if (Shell().PostContestMode) {
-        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(40, 25));
-    } else {
-        MakeSentText(SpacedSerial(loaded.nmbSent));
-    }
-    MakeReceivedField(texts::EditSerialTip, true);
-}
-
-void EditDialog::LayoutQX()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), T(Band80[0]), texts::EditOperationBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), QxCategoryModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditCmntName);
-    MakeSentText(SpacedSerial(loaded.nmbSent));
-    MakeReceivedField(texts::EditSerialTip, true);
-}
-
-void EditDialog::LayoutVS()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(VsModes, 2), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    shireText = MakeLabel(this, loaded.nmbSent, wxPoint(185, 233));
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    arCall call(Trimmed(loaded.callSign));
-    const wxString received = Trimmed(loaded.nmbRcvd);
-    bool flagged = false;
-    if (call.IsVk()) {
-        SetFontIf(this, Font11ArialBold);
-        branchButton =
-            new wxButton(this, IdEditSelectShire, T(texts::EditSelectShire), wxPoint(420, 125), wxSize(160, 40));
-        VsShireCheck shires(false);
-        flagged = shires.Lookup(received) == -1;
-        if (Config().cf_PortStn) {
-            MakeLabel(this, T(texts::EditActivatedShire), wxPoint(490, 210));
-            wxArrayString activated;
-            SplitActivatedShires(Shell().ContestFolder, activated);
-            std::vector<wxString> items(activated.begin(), activated.end());
-            shireChoice = MakeChoice(IdEditShire, wxPoint(490, 230), items, loaded.nmbSent, nullptr);
-            shireChoice->SetSize(70, 25);
-        }
-    } else {
-        const int zone = LeadingInteger(received);
-        flagged = zone == 0 || zone > 40;
-    }
-    nmbRcvdField->SetBackgroundColour(flagged ? *wxYELLOW : *wxWHITE);
-    nmbRcvdField->Refresh();
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
-}
-
-void EditDialog::LayoutAL(const ContestDescriptor& described)
-{
-    // The EchoLink band takes its own mode and no frequency.
-    if (described.entry.bandStepMode == BandStepMode::EchoLink) {
-        bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(ALBandList, 6), loaded.band, texts::EditBandTip);
-        loadedAlBand = loaded.band;
-        if (loaded.band == T(ALBandList[5])) {
-            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T(ALModeList[4])}, T(ALModeList[4]),
-                                    texts::EditModeTip);
-            freqField->ChangeValue(wxEmptyString);
-            freqField->Disable();
-        } else {
-            modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(ALModeList, 4), loaded.mode,
-                                    texts::EditModeTip);
-        }
-    } else {
-        bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, texts::EditBandTip);
-        modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    }
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditTypeName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditSerialTip, true);
-    MakeCountryDisplay(wxString(), -1);
-}
-
-void EditDialog::LayoutME()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(Band80, 1), loaded.band, nullptr);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), MeCategoryModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
-}
-
-void EditDialog::LayoutDX(const ContestDescriptor& described)
-{
-    const EditDxExchange exchange = described.edit.dxExchange;
-    const bool host = Config().cf_HostStn != 0;
-    const bool wve = Config().cf_ArrlSide != 0;
-    const bool fromEighty = described.edit.dxBands == EditDxBands::From80 ||
-                            (described.edit.dxBands == EditDxBands::From80OffCw &&
-                             GetField(Config().cf_CurMode) != wxT("CW "));
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), fromEighty ? Labels(BandsHF5, 5) : Labels(BandsHF, 6),
-                            loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
-        modeChoice->Disable();
-    const DxEditTexts form = DxEditTextsOf(exchange, host, wve);
-    MakeLabels(form.sentLabel, form.rcvdLabel, texts::EditNameCmnt);
-    if (form.sentTip)
-        rptSentField->SetToolTip(T(form.sentTip));
-    MakeSentText(DxEditSentText(described, loaded.nmbSent));
-    MakeReceivedField(form.rcvdTip, form.rcvdDigitsOnly, form.rcvdWidth);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), form.zone,
-                       DxEditLookupCall(described, loaded.callSign));
-    // A DX station picks the state or province.
-    if (exchange == EditDxExchange::PowerOrStateProv && !wve) {
-        const std::vector<wxString> items = Labels(StateProvList, 64);
-        pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), items, items.front(), nullptr);
-        WidenChoiceToItems(pickList, 190);
-    }
-}
-
-void EditDialog::LayoutSP(const ContestDescriptor& described)
-{
-    const ContestConfig& r = Config();
-    const bool inPoland = r.cf_SpStn != 0;
-    const bool modeChangeable = described.edit.modeChangesWhenMixed && WorkedInBothModes();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsHF, 6), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode,
-                            modeChangeable ? texts::EditModeTip : nullptr);
-    if (!modeChangeable)
-        modeChoice->Disable();
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditNameCmnt);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditSpRcvdTip, inPoland, 65);
-
-    countryFull.clear();
-    DXCCDB countries(false, wxT("edit"));
-    if (countries.IsAvailable()) {
-        AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, IdEditCountry,
-                           wxPoint(420, 20), Trimmed(loaded.callSign),
-                           Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), Contest(), 0);
-        countryFull = CountryShown();
-    } else {
-        MakeLabel(this, T(texts::EditCountryOfQso), wxPoint(420, 20));
-        wxArrayString sides;
-        sides.Add(T(texts::EditSpOutsidePoland));
-        sides.Add(T(texts::EditSpPoland));
-        sideChoice = new wxChoice(this, wxID_ANY, wxPoint(420, 40), wxSize(150, -1), sides);
-        sideChoice->SetSelection(inPoland ? 0 : 1);
-    }
-
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditSpProvince), wxPoint(410, 135));
-    SetFont(before);
-    const std::vector<wxString> provinces = Labels(PolandProvList, 17);
-    pickList = MakeChoice(IdEditPickList, wxPoint(410, 160), provinces, provinces.front(), nullptr);
-    WidenChoiceToItems(pickList, 190);
-    SelectSpProvince();
-}
-
-void EditDialog::SelectSpProvince()
-{
-    if (!pickList)
-        return;
-    const wxString poland = Trimmed(GetField(Config().cf_PolandName));
-    const bool polish = !countryFull.empty() && Trimmed(countryFull) == poland;
-    pickList->Enable(polish);
-    if (!polish)
-        return;
-    const wxString stored = Trimmed(loaded.nmbRcvd);
-    for (unsigned i = 1; i < pickList->GetCount(); ++i)
-        if (!stored.empty() && pickList->GetString(i).Left(1) == stored.Left(1) && stored.length() == 1) {
-            pickList->SetSelection(static_cast<int>(i));
-            break;
-        }
-}
-
-void EditDialog::LayoutA1(const ContestDescriptor& described)
-{
-    // One band; the mode changes only in a mixed-mode entry.
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), {T(" 10 m ")}, loaded.band, nullptr);
-    bandChoice->Disable();
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), {T("CW "), T("SSB")}, loaded.mode, texts::EditModeTip);
-    if (!described.edit.modeChangesWhenMixed || !WorkedInBothModes())
-        modeChoice->Disable();
-    MakeLabels(texts::EditRptExch, texts::EditRptExch, texts::EditNameCmnt);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditA1RcvdTip, false);
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 0);
-    RebuildPickList();
-}
-
-void EditDialog::LayoutSL()
-{
-    rptSentField->Destroy();
-    rptRcvdField->Destroy();
-    nameCmntField->Destroy();
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), Labels(BandsAllWarc, 25), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), Labels(SlModes, 5), loaded.mode, texts::EditModeTip);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditRsT), wxPoint(145, 210));
-    MakeLabel(this, T(texts::EditRsT), wxPoint(250, 210));
-    SetFont(before);
-    rptSentField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptSent), wxPoint(145, 230), wxSize(90, 25));
-    rptSentField->SetToolTip(T(texts::EditRptSentTip).BeforeFirst(wxT('(')).Trim(true));
-    rptRcvdField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.rptRcvd), wxPoint(250, 230), wxSize(90, 25));
-    rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
-    MakeLabel(this, T(texts::EditComments), wxPoint(400, 240));
-    nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(20, 265), wxSize(520, 25));
-}
-
 void EditDialog::MakeSentNumber(const wxString& shown, int width)
 {
     if (Shell().PostContestMode)
-        nmbSentField = new srTextCtrl(this, IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(width, 25));
+        nmbSentField = MakeNumberField(IdEditNmbSent, loaded.nmbSent, wxPoint(185, 230), wxSize(width, 25), false);
     else
         MakeSentText(shown);
 }
@@ -646,87 +358,6 @@ void EditDialog::RefreshLocatorDistance()
         infoText->Destroy();
         infoText = nullptr;
     }
-}
-
-void EditDialog::LayoutVU(const ContestDescriptor& described)
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), LocatorVhfBands(), loaded.band, texts::EditBandTip);
-    std::vector<wxString> modes = LocatorVhfModes();
-    if (described.edit.fmBeforeAm)
-        std::swap(modes[2], modes[3]);  // "FM " before "AM "
-    modeChoice = MakeModeChoice(modes);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditWLctrName);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditActvLctr), wxPoint(490, 210));
-    SetFont(before);
-    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
-    MakeReceivedField(texts::EditSerialTip, true);
-
-    wxArrayString locators;
-    SplitActivatedLocators(Shell().ContestFolder, locators);
-    const EditLocatorChoice c = EditActivatedChoice(locators, loaded.aLctr);
-    wxArrayString items;
-    for (const wxString& item : c.items)
-        items.Add(item);
-    actvLctrChoice = new wxChoice(this, IdEditActvLctr, wxPoint(490, 230), wxSize(120, 28), items);
-    SetFontIf(actvLctrChoice, Font11ArialBold);
-    if (c.selection >= 0)
-        actvLctrChoice->SetSelection(c.selection);
-    actvLctrChoice->SetToolTip(T(texts::EditActvLctrTip));
-    RefreshLocatorDistance();
-}
-
-void EditDialog::LayoutPO()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), Labels(BandsHF5, 5), loaded.band, texts::EditBandTip);
-    modeChoice = MakeModeChoice({T("CW "), T("SSB"), T("DIG")});
-    rptSentField->Destroy();
-    rptSentField = nullptr;
-    rptRcvdField->Destroy();
-    rptRcvdField = nullptr;
-    MakeLabels(texts::EditPoNbr, texts::EditPoNbr, texts::EditWLctrName);
-    const wxFont before = GetFont();
-    SetFontIf(this, Font11ArialBold);
-    MakeLabel(this, T(texts::EditTxPower), wxPoint(490, 210));
-    SetFont(before);
-    MakeSentNumber(loaded.nmbSent, 65);
-    MakeReceivedField(texts::EditSerialTip, false);
-    txPowerField = new srTextCtrl(this, wxID_ANY, Trimmed(loaded.txPower), wxPoint(490, 230), wxSize(120, 25));
-    txPowerField->digitsOnly = 1;
-}
-
-void EditDialog::LayoutZQ()
-{
-    bandChoice = MakeChoice(IdEditBand, wxPoint(20, 110), ZqCategoryBands(category), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), ZqEditModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptNbr, texts::EditRptNbr, texts::EditLoctnName);
-    MakeSentNumber(SpacedSerial(loaded.nmbSent), 40);
-    MakeReceivedField(texts::EditSerialTip, false);
-    RefreshLocatorDistance();
-}
-
-void EditDialog::MakeBranchList()
-{
-    if (pickList)
-        return;
-    const std::vector<wxString> branches = Labels(NzartBranchList, 91);
-    pickList = MakeChoice(IdEditPickList, wxPoint(410, 125), branches, branches.front(), nullptr);
-    WidenChoiceToItems(pickList, 195);
-}
-
-void EditDialog::LayoutWQ()
-{
-    bandChoice = MakeChoice(wxID_ANY, wxPoint(20, 110), WqEditBands(category), loaded.band, texts::EditBandTip);
-    modeChoice = MakeChoice(wxID_ANY, wxPoint(20, 160), WqEditModes(category), loaded.mode, texts::EditModeTip);
-    MakeLabels(texts::EditRptExg, texts::EditRptExg, texts::EditCmntName);
-    MakeSentText(loaded.nmbSent);
-    MakeReceivedField(texts::EditShireZoneTip, false);
-    if (arCall(Trimmed(callSignField->GetValue())).IsZl())
-        MakeBranchList();
-    else
-        nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-    MakeCountryDisplay(Trimmed(loaded.country) + wxT(" (") + Trimmed(loaded.contnt) + wxT(")"), 1);
 }
 
 // --- Saving and deleting --------------------------------------------------
@@ -854,21 +485,9 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
     if (!rule.rebuild)
         return;
     const ContestDescriptor& described = DescriptorOf(contest);
-    if (described.edit.exchange == EditExchange::BranchExchange) {
-        // A New Zealand call gets the branch list; any other loses it and
-        // its branch.
-        arCall call(Trimmed(callSignField->GetValue()));
-        if (!call.IsZl()) {
-            if (pickList) {
-                pickList->Destroy();
-                pickList = nullptr;
-            }
-            if (nmbRcvdField)
-                nmbRcvdField->ChangeValue(nmbRcvdField->GetValue().BeforeFirst(wxT('/')));
-        } else {
-            MakeBranchList();
-        }
-    }
+    const EditFormLayout form = EditFormLayoutOf(contest);
+    if (form.callTyped)
+        form.callTyped(*this);
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
     if (described.edit.pickListFollowsCall)
         RebuildPickList();
@@ -885,13 +504,13 @@ void EditDialog::RebuildPickList()
     std::vector<wxString> items;
     switch (PickListOf(CountryShown(), GetField(r.cf_UsaName), GetField(r.cf_CanadaName), GetField(r.cf_MexicoName))) {
     case PickListKind::UsaStates:
-        items = Labels(UsaStateList, 52);
+        items = FormLabels(UsaStateList, 52);
         break;
     case PickListKind::CanadaProvinces:
-        items = Labels(CanadaProvList, 14);
+        items = FormLabels(CanadaProvList, 14);
         break;
     case PickListKind::MexicoStates:
-        items = Labels(MexicoStateList, 33);
+        items = FormLabels(MexicoStateList, 33);
         break;
     case PickListKind::None:
         return;
@@ -905,8 +524,9 @@ void EditDialog::OnSPListChoice(wxCommandEvent&)
     const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
     if (code.empty() || !nmbRcvdField)
         return;
-    if (DescriptorOf(Contest()).edit.exchange == EditExchange::BranchExchange) {
-        nmbRcvdField->ChangeValue(WithBranch(nmbRcvdField->GetValue(), code));
+    const EditFormLayout form = EditFormLayoutOf(Contest());
+    if (form.codePicked) {
+        form.codePicked(*this, code);
         return;
     }
     nmbRcvdField->ChangeValue(code);
@@ -920,8 +540,9 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
-    if (DescriptorOf(Contest()).edit.exchange == EditExchange::ProvinceExchange) {
-        SelectSpProvince();
+    const EditFormLayout form = EditFormLayoutOf(Contest());
+    if (form.countryPicked) {
+        form.countryPicked(*this);
         return;
     }
     bool special = false;
@@ -982,7 +603,7 @@ void EditDialog::OnBandChoice(wxCommandEvent&)
         freqField->Disable();
     } else if (loadedAlBand == echoLink) {
         modeChoice->Destroy();
-        modeChoice = MakeChoice(wxID_ANY, at, Labels(ALModeList, 4), wxString(), texts::EditModeTip);
+        modeChoice = MakeChoice(wxID_ANY, at, FormLabels(ALModeList, 4), wxString(), texts::EditModeTip);
         freqField->Enable();
     }
 }

@@ -3,6 +3,7 @@
 // through the core (edit/edit.h).
 #pragma once
 
+#include "contests/edit_form_ui.h"
 #include "edit/edit.h"
 
 #include <wx/dialog.h>
@@ -33,29 +34,7 @@ private:
 // Both the main window and the log review open the editor through this.
 int EditContact(wxWindow* parent, const wxString& key, const wxString& category);
 
-// Identifiers of the editor's controls.
-enum EditDialogId {
-    IdEditPickList = 6130,
-    IdEditActvLctr = 6131,
-    IdEditShire = 6132,
-    IdEditBand = 6133,
-    IdEditCountry = 6134,
-    IdEditCall = 6135,
-    IdEditRptSent = 6136,
-    IdEditNmbSent = 6137,
-    IdEditRptRcvd = 6138,
-    IdEditNmbRcvd = 6139,
-    IdEditName = 6140,
-    IdEditSaveOnly = 6141,
-    IdEditSaveRecalc = 6142,
-    IdEditCancel = 6143,
-    IdEditDelete = 6144,
-    IdEditAddPrefix = 6145,
-    IdEditAddName = 6146,
-    IdEditSelectShire = 6148,
-};
-
-class EditDialog : public wxDialog {
+class EditDialog : public wxDialog, public EditFormControls {
 public:
     explicit EditDialog(wxWindow* parent);
 
@@ -63,23 +42,21 @@ public:
     // leaves the dialog empty.
     void LoadQso(const wxString& key, const wxString& categoryText);
 
-    // Layout members, by contest.
-    void LayoutRD();
-    void LayoutQH(const ContestDescriptor& described);
-    void LayoutQX();
-    void LayoutVS();
-    void LayoutAL(const ContestDescriptor& described);
-    void LayoutME();
-    void LayoutSL();
-    void LayoutVU(const ContestDescriptor& described);  // also the memorial VHF-UHF contest
-    void LayoutPO();
-    void LayoutZQ();
-    void LayoutWQ();
-    void LayoutA1(const ContestDescriptor& described);  // ARRL 10-Meter
-    void LayoutDX(const ContestDescriptor& described);  // CQ WW, CQ WPX, Oceania DX, IARU HF, JIDX and YB DX
-    void LayoutSP(const ContestDescriptor& described);
-    // SP DX: the province list is open for a Polish contact, its stored province selected.
-    void SelectSpProvince();
+    // The form's controls.
+    wxWindow* FormWindow() override;
+    wxChoice* MakeChoice(int id, const wxPoint& pos, const std::vector<wxString>& items, const wxString& selected,
+                         const char* tooltip) override;
+    wxChoice* MakeModeChoice(const std::vector<wxString>& modes) override;
+    wxTextCtrl* MakeNumberField(int id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                                bool digitsOnly) override;
+    void MakeLabels(const char* sent, const char* rcvd, const char* name) override;
+    void MakeSentText(const wxString& text) override;
+    void MakeSentNumber(const wxString& shown, int width) override;
+    void MakeReceivedField(const char* tooltip, bool digitsOnly, int width = 65) override;
+    void MakeCountryDisplay(const wxString& current, int mode, const wxString& call = wxString()) override;
+    wxString CountryShown() const override;
+    void RebuildPickList() override;
+    void RefreshLocatorDistance() override;
 
     // Handlers.
     void OnSave(wxCommandEvent& event);
@@ -109,59 +86,22 @@ public:
     wxString qsoSeq;
     wxWindow* panel = nullptr;
     wxStaticText* msgText = nullptr;
-    srTextCtrl* rptSentField = nullptr;
-    srTextCtrl* nmbRcvdField = nullptr;
-    srTextCtrl* rptRcvdField = nullptr;
-    wxTextCtrl* callSignField = nullptr;
-    wxTextCtrl* nameCmntField = nullptr;
-    srTextCtrl* nmbSentField = nullptr;
     wxButton* deleteButton = nullptr;
     wxButton* cancelButton = nullptr;
     wxButton* saveOnlyButton = nullptr;
     wxButton* lookupButton = nullptr;
-    wxButton* branchButton = nullptr;
     wxButton* saveRecalcButton = nullptr;
-    wxChoice* bandChoice = nullptr;
-    wxChoice* modeChoice = nullptr;
-    wxTextCtrl* freqField = nullptr;
-    wxWindow* countryCandidates = nullptr;
-    wxWindow* countryExtra = nullptr;
-    wxChoice* shireChoice = nullptr;
-    wxChoice* pickList = nullptr;
-    wxChoice* sideChoice = nullptr;  // SP DX without the country database
-    wxChoice* actvLctrChoice = nullptr;
-    srTextCtrl* txPowerField = nullptr;
-    wxWindow* infoText = nullptr;
-    wxWindow* countryText = nullptr;
-    wxStaticText* shireText = nullptr;
-    wxStaticText* sentText = nullptr;  // the read-only sent exchange
-    wxString category;
-    wxString countryFull;
     wxTextCtrl* dateField = nullptr;
     wxTextCtrl* startDateField = nullptr;
     wxTextCtrl* startTimeField = nullptr;
     wxTextCtrl* timeField = nullptr;
     std::uint8_t bandChanged = 0;
-    LoadedQso loaded;
-    wxString loadedAlBand;  // ALARA: the band the contact had when loaded
 
 private:
     int Contest() const;
-    wxChoice* MakeChoice(int id, const wxPoint& pos, const std::vector<wxString>& items, const wxString& selected,
-                         const char* tooltip);
-    void MakeLabels(const char* sent, const char* rcvd, const char* name);
-    void MakeSentText(const wxString& text);
-    void MakeReceivedField(const char* tooltip, bool digitsOnly, int width = 65);
-    void MakeCountryDisplay(const wxString& current, int mode, const wxString& call = wxString());
-    wxString CountryShown() const;
-    void RebuildPickList();
-    void MakeBranchList();
-    void MakeSentNumber(const wxString& shown, int width);
-    wxChoice* MakeModeChoice(const std::vector<wxString>& modes);
     // The distance display from `activated` to the name field's locator,
     // shown again (nothing when the name holds none).
     void ShowDistance(const wxString& activated);
-    void RefreshLocatorDistance();
     void FinishSave(const EditOutcome& outcome);
     EditHooks Hooks();
 

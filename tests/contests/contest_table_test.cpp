@@ -249,7 +249,7 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
         // A fixed band and the band choice never meet.
         EXPECT_FALSE(d.cabrillo.fixedBand && d.cabrillo.bandChoiceParams) << contest;
         // The editor's rules serve a contest it has a form for.
-        if (d.edit.exchange == EditExchange::None) {
+        if (d.edit.saver == nullptr) {
             EXPECT_EQ(d.edit.lookup, EditLookup::None) << contest;
             EXPECT_EQ(d.edit.nameTip, EditNameTip::NameComment) << contest;
         }
@@ -259,20 +259,17 @@ TEST(ContestTable, CabrilloAndEditorFactsBackEachOther)
     // The numbers outside offer no form and no Cabrillo choices.
     for (int outside : {-1, ContestCount}) {
         const ContestDescriptor& d = DescriptorOf(outside);
-        EXPECT_EQ(d.edit.exchange, EditExchange::None);
+        EXPECT_EQ(d.edit.saver, nullptr);
         EXPECT_EQ(d.cabrillo.powerList, CabrilloPowerList::None);
         EXPECT_EQ(d.cabrillo.transmitterRule, CabrilloTransmitterRule::One);
         EXPECT_FALSE(d.cabrillo.noSubmit);
     }
 }
 
-// Each of the editor's form facts is read by one form: set for a contest
-// with another form it does nothing, and a form without it would show
-// another contest's exchange or call no check at all.
 // What a contest with rules of its own fills beside its table line, each
 // checked here so that a contest added without it fails: the saver of its
-// editor form (and the form whose fields the saver reads) and its line in the
-// About box, at a place of its own.  A number without rules has neither.
+// editor form (its layout is checked with the window side of the table) and
+// its line in the About box, at a place of its own.  A number without rules has neither.
 TEST(ContestTable, EveryContestWithRulesNamesItsEditorSaverAndAboutLine)
 {
     std::set<std::pair<AboutList, int>> places;
@@ -281,7 +278,6 @@ TEST(ContestTable, EveryContestWithRulesNamesItsEditorSaverAndAboutLine)
         SCOPED_TRACE(testing::Message() << "contest " << contest);
         const ContestDescriptor& d = DescriptorOf(contest);
         EXPECT_EQ(d.edit.saver != nullptr, d.hasGrid);
-        EXPECT_EQ(d.edit.saver != nullptr, d.edit.exchange != EditExchange::None);
         EXPECT_EQ(d.about.list != AboutList::None, d.hasGrid);
         if (d.about.list == AboutList::None)
             continue;
@@ -310,47 +306,6 @@ TEST(ContestTable, EveryContestWithAReviewWindowNamesItsReviewLayout)
                 EXPECT_FALSE(layout.columns.empty());
                 EXPECT_NE(layout.cells, nullptr);
             }
-    }
-}
-
-TEST(ContestTable, EditorFormFactsServeTheFormThatReadsThem)
-{
-    for (int contest = -1; contest <= ContestCount; ++contest) {
-        const ContestDescriptor& d = DescriptorOf(contest);
-        const EditExchange form = d.edit.exchange;
-        // The report-and-serial form judges with Log QSO's check and
-        // offers the bands of the entry strip.
-        EXPECT_EQ(d.edit.entryCheck != nullptr, form == EditExchange::ReportAndSerial) << contest;
-        if (form == EditExchange::ReportAndSerial) {
-            EXPECT_GT(d.entryBoxes.bandCount, 0) << contest;
-        }
-        EXPECT_EQ(d.edit.dxExchange != EditDxExchange::None, form == EditExchange::DxExchange) << contest;
-        if (form != EditExchange::DxExchange) {
-            EXPECT_EQ(d.edit.dxBands, EditDxBands::Hf) << contest;
-        }
-        // The forms with the activated-locator choice measure the distance
-        // from it; any distance reads the worked locator from the name.
-        const bool locatorChoice =
-            form == EditExchange::LocatorsAndSerial || form == EditExchange::LocatorsOrDistance;
-        const bool fromChoice =
-            d.edit.distance == EditDistance::ChosenLocator || d.edit.distance == EditDistance::ChosenSixOnly;
-        EXPECT_EQ(fromChoice, locatorChoice) << contest;
-        if (d.edit.distance != EditDistance::None) {
-            EXPECT_EQ(d.entry.name, NameRule::Locator) << contest;
-        }
-        if (d.edit.fmBeforeAm) {
-            EXPECT_TRUE(locatorChoice) << contest;
-        }
-        // The forms with a CW and SSB choice of the DX contests.
-        if (d.edit.modeChangesWhenMixed) {
-            EXPECT_TRUE(form == EditExchange::DxExchange || form == EditExchange::ProvinceExchange ||
-                        form == EditExchange::StateOrSerial)
-                << contest;
-        }
-        // The EchoLink band is offered by the member form.
-        if (d.entry.bandStepMode == BandStepMode::EchoLink) {
-            EXPECT_EQ(form, EditExchange::MemberName) << contest;
-        }
     }
 }
 

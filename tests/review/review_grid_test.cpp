@@ -1034,7 +1034,7 @@ TEST(ReviewGrid, EveryContestWithAGridHasAReviewAndAnEditorLayout)
                 EXPECT_EQ(layout->contest, contest);
                 EXPECT_EQ(std::string(layout->tag), std::string(d.tag));
             }
-            EXPECT_EQ(d.edit.exchange != EditExchange::None, d.hasGrid);
+            EXPECT_EQ(d.edit.saver != nullptr, d.hasGrid);
             if (d.review.output != ReviewOutput::None) {
                 EXPECT_TRUE(d.hasGrid);
             }
