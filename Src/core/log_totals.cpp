@@ -528,7 +528,8 @@ void NoteRowsCounted(wxSQLite3Database& db, const KeptGrouping& grouping)
 // first change (a row counted: the log keeps the rows before their edits
 // and deletes) and added as it is now.  A write of the connection's own
 // since, a stale mark, changes dropped from the tables, or a row counted
-// changed with no row kept of it before: the whole log is counted instead.
+// changed with no row kept of it before (an older program's log, a row
+// added again under its old key): the whole log is counted instead.
 // Reads the changes and the changed rows only, in one snapshot of the log.
 bool FollowChangesSince(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
@@ -561,8 +562,22 @@ bool FollowChangesSince(wxSQLite3Database& db, const KeptGrouping& grouping)
             st.Bind(2, wxLongLong(top));
             countedRowsChanged = st.ExecuteScalar() != 0;
         }
-        if (countedRowsChanged && !RowsBeforeKeptSince(db, counted))
-            return;
+        if (countedRowsChanged) {
+            if (!RowsBeforeKeptSince(db, counted))
+                return;
+            // A row counted whose first change since kept no row before it
+            // (added again under its old key, replaced): what it was is not
+            // known.
+            wxSQLite3Statement st = db.PrepareStatement(
+                "SELECT count(*) FROM (SELECT min(change) AS first FROM main.contLogChanges WHERE change > ? AND "
+                "rowId <= ? GROUP BY rowId) WHERE first NOT IN (SELECT change FROM main.contLogBefore WHERE change > "
+                "?);");
+            st.Bind(1, wxLongLong(counted));
+            st.Bind(2, wxLongLong(top));
+            st.Bind(3, wxLongLong(counted));
+            if (st.ExecuteScalar() != 0)
+                return;
+        }
         std::string sums;
         for (std::size_t i = 0; i < grouping.sums.size(); ++i) {
             const std::string s = "s" + std::to_string(i);

@@ -605,6 +605,10 @@ TEST_F(KeptGroupsTest, RowsChangedByAnotherConnectionAreReadAlone)
          false, 1},
         {"a delete of a row counted and a row added", std::string("DELETE FROM contLog WHERE sql_Mode = 'SSB';") + insert,
          false, 3},
+        {"a row counted replaced under its key (no delete noted)",
+         "INSERT OR REPLACE INTO contLog (sql_rowId, sql_Band, sql_Mode, sql_Status, sql_Points) "
+         "SELECT min(sql_rowId), ' 10 m ', 'SSB', ' ', '5' FROM contLog;",
+         false, WholeLog},
         {"an edit in a log whose rows before their changes are not kept",
          "DROP TRIGGER contLogBefore_update; UPDATE contLog SET sql_Band = ' 15 m ' WHERE sql_rowId = "
          "(SELECT min(sql_rowId) FROM contLog);", false,
