@@ -9,7 +9,10 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,10 @@ void CreateLookupIndexes(wxSQLite3Database& db)
         db.ExecuteUpdate("DROP INDEX IF EXISTS sql_Band_zDTime_Idx;");
 }
 
+namespace {
+void KeepRowsBeforeChange(wxSQLite3Database& db);
+}  // namespace
+
 void CreateLogChangeTracking(wxSQLite3Database& db)
 {
     const std::string keep = std::to_string(KeptLogChanges);
@@ -142,6 +149,106 @@ void CreateLogChangeTracking(wxSQLite3Database& db)
                          .c_str());
     db.ExecuteUpdate(("CREATE TRIGGER IF NOT EXISTS contLogChanges_delete AFTER DELETE ON contLog BEGIN " + note("OLD"))
                          .c_str());
+    KeepRowsBeforeChange(db);
+}
+
+namespace {
+
+// The columns of contLog, each with its declared type.
+std::vector<std::pair<std::string, std::string>> LogColumnsWithTypes(wxSQLite3Database& db)
+{
+    std::vector<std::pair<std::string, std::string>> columns;
+    wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA main.table_info(contLog);");
+    while (rs.NextRow())
+        columns.emplace_back(std::string(rs.GetAsString(1).utf8_str()), std::string(rs.GetAsString(2).utf8_str()));
+    return columns;
+}
+
+std::string QuotedName(const std::string& name)
+{
+    std::string out = "\"";
+    for (const char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+// Whether the table of rows before their changes, its triggers and the
+// change it is complete from are there.
+bool RowsBeforePresent(wxSQLite3Database& db)
+{
+    wxSQLite3Statement st = db.PrepareStatement(
+        "SELECT count(*) FROM main.sqlite_master WHERE (type = 'table' AND name IN (?, ?)) OR "
+        "(type = 'trigger' AND name IN (?, ?));");
+    st.Bind(1, wxString::FromUTF8(LogBeforeTable));
+    st.Bind(2, wxString::FromUTF8(LogBeforeFromTable));
+    st.Bind(3, wxString::FromUTF8(LogBeforeTriggers[0]));
+    st.Bind(4, wxString::FromUTF8(LogBeforeTriggers[1]));
+    return st.ExecuteScalar() == 4 && db.ExecuteScalar("SELECT count(*) FROM main.contLogBeforeFrom;") == 1;
+}
+
+// Whether they are there and the table has every column of the log.
+bool RowsBeforeTracked(wxSQLite3Database& db, const std::vector<std::pair<std::string, std::string>>& logColumns)
+{
+    if (!RowsBeforePresent(db))
+        return false;
+    std::vector<std::string> kept;
+    wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA main.table_info(contLogBefore);");
+    while (rs.NextRow())
+        kept.push_back(std::string(rs.GetAsString(1).utf8_str()));
+    return std::all_of(logColumns.begin(), logColumns.end(), [&kept](const auto& column) {
+        return std::find(kept.begin(), kept.end(), column.first) != kept.end();
+    });
+}
+
+// Keeps, for every edit and delete of a contLog row, the row as it was
+// before, under the number its change takes in the table of changes.  Made
+// anew (complete from the change reached now) when its table lacks a column
+// of the log or a trigger is missing.
+void KeepRowsBeforeChange(wxSQLite3Database& db)
+{
+    const std::vector<std::pair<std::string, std::string>> columns = LogColumnsWithTypes(db);
+    if (columns.empty() || RowsBeforeTracked(db, columns))
+        return;
+    std::string definition = "CREATE TABLE contLogBefore (change INTEGER PRIMARY KEY";
+    std::string values = "(SELECT ifnull(max(change), 0) + 1 FROM contLogChanges)";
+    for (const auto& [name, type] : columns) {
+        definition += ", " + QuotedName(name) + (type.empty() ? "" : " " + type);
+        values += ", OLD." + QuotedName(name);
+    }
+    definition += ");";
+    // Before the change: the table of changes gives it the number after its
+    // last one.
+    const std::string note = "INSERT INTO contLogBefore VALUES (" + values +
+                             "); DELETE FROM contLogBefore WHERE change <= (SELECT max(change) FROM contLogChanges) - " +
+                             std::to_string(KeptLogChanges) + "; END;";
+    db.ExecuteUpdate("SAVEPOINT quon_rows_before;");
+    try {
+        for (const char* trigger : LogBeforeTriggers)
+            db.ExecuteUpdate(wxString::FromUTF8(std::string("DROP TRIGGER IF EXISTS ") + trigger + ";"));
+        db.ExecuteUpdate("DROP TABLE IF EXISTS contLogBefore;");
+        db.ExecuteUpdate(wxString::FromUTF8(definition));
+        db.ExecuteUpdate("CREATE TABLE IF NOT EXISTS contLogBeforeFrom (change INTEGER NOT NULL);");
+        db.ExecuteUpdate("DELETE FROM contLogBeforeFrom;");
+        db.ExecuteUpdate("INSERT INTO contLogBeforeFrom SELECT ifnull(max(change), 0) FROM contLogChanges;");
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_update BEFORE UPDATE ON contLog BEGIN " + note));
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_delete BEFORE DELETE ON contLog BEGIN " + note));
+        db.ExecuteUpdate("RELEASE quon_rows_before;");
+    } catch (...) {
+        db.ExecuteUpdate("ROLLBACK TO quon_rows_before;");
+        db.ExecuteUpdate("RELEASE quon_rows_before;");
+        throw;
+    }
+}
+
+}  // namespace
+
+bool RowsBeforeKeptSince(wxSQLite3Database& db, std::int64_t change)
+{
+    if (!RowsBeforeTracked(db, LogColumnsWithTypes(db)))
+        return false;
+    wxSQLite3Statement from = db.PrepareStatement("SELECT count(*) FROM main.contLogBeforeFrom WHERE change <= ?;");
+    from.Bind(1, wxLongLong(change));
+    return from.ExecuteScalar() == 1;
 }
 
 std::optional<std::int64_t> LastLogChange(wxSQLite3Database& db)

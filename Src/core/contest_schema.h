@@ -39,6 +39,22 @@ void CreateLogChangeTracking(wxSQLite3Database& db);
 std::optional<std::int64_t> LastLogChange(wxSQLite3Database& db);
 // Whether every change after `change` is still in the table of changes.
 bool ChangesKeptSince(wxSQLite3Database& db, std::int64_t change);
+// The rows as they were before their changes: every update and delete of a
+// contLog row (whichever program writes) keeps the old row, all its
+// columns, in contLogBefore under the number its change takes in the table
+// of changes; the oldest are dropped as those are.  Whoever counted the log
+// at a change number takes out of its count, for each row changed since,
+// the row before its first change (none when that change added it), and
+// adds the row as it is now.  contLogBeforeFrom holds the change from which
+// on it is complete.  Made with the table of changes, anew when the log
+// gained a column; an older program writes through its triggers as well.
+inline constexpr const char* LogBeforeTable = "contLogBefore";
+inline constexpr const char* LogBeforeFromTable = "contLogBeforeFrom";
+inline constexpr const char* LogBeforeTriggers[] = {"contLogBefore_update", "contLogBefore_delete"};
+// Whether contLogBefore holds the row before every update and delete after
+// `change` (its triggers are there, it has every column of the log and it is
+// complete from then on).
+bool RowsBeforeKeptSince(wxSQLite3Database& db, std::int64_t change);
 
 // The creation statements as stored in the schema.
 wxString ContestTableSql();

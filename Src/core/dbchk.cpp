@@ -106,6 +106,9 @@ bool IsLogChangesTrigger(const wxString& name)
     for (const char* ours : LogChangesTriggers)
         if (name == wxString::FromUTF8(ours))
             return true;
+    for (const char* ours : LogBeforeTriggers)
+        if (name == wxString::FromUTF8(ours))
+            return true;
     return false;
 }
 
@@ -136,7 +139,8 @@ bool OnlyOurTables(wxSQLite3Database& db)
         } else if (name == wxT("Contest")) {
             if (!ColumnsKnown(db, name, Ours().contest))
                 return false;
-        } else if (name != wxString::FromUTF8(LogChangesTable)) {
+        } else if (name != wxString::FromUTF8(LogChangesTable) && name != wxString::FromUTF8(LogBeforeTable) &&
+                   name != wxString::FromUTF8(LogBeforeFromTable)) {
             return false;
         }
     }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -24,9 +26,10 @@
 //
 // The stamp also tells, when known, the highest sql_rowId counted and the
 // number the log's table of changes had reached then (none after a write of
-// the connection's own, until a read finds the groups current again): when
-// other connections have since only added rows after that one, the groups
-// take those rows alone instead of a count of the whole log.
+// the connection's own, until a read finds the groups current again): after
+// other connections' commits the groups take out the rows changed since as
+// they were counted and add them as they are, instead of a count of the
+// whole log.
 
 namespace {
 
@@ -118,14 +121,16 @@ std::string ColumnsThen(const KeptGrouping& grouping)
 }
 
 // The SELECT of the groups of `grouping` as its kept table holds them: the
-// group key, the keys, the sums and the count.
-std::string GroupsSelectSql(const KeptGrouping& grouping, const std::string& from = "main.contLog")
+// group key, the keys, the sums and the count (each with `sign` before it:
+// "-" to take the rows out).
+std::string GroupsSelectSql(const KeptGrouping& grouping, const std::string& from = "main.contLog",
+                            const char* sign = "")
 {
     std::string sums;
     for (std::size_t i = 0; i < grouping.sums.size(); ++i)
-        sums += "sum(s" + std::to_string(i) + "), ";
+        sums += std::string(sign) + "sum(s" + std::to_string(i) + "), ";
     return "SELECT " + GroupKey(grouping) + ", " + KeyColumns(grouping) + (grouping.keys.empty() ? "" : ", ") + sums +
-           "count(*) FROM (" + RowsOf(grouping, from) + ") GROUP BY 1";
+           sign + "count(*) FROM (" + RowsOf(grouping, from) + ") GROUP BY 1";
 }
 
 // Runs the statements of `sql` in turn.
@@ -288,6 +293,65 @@ std::int64_t DataVersion(wxSQLite3Database& db)
     return db.ExecuteScalar("PRAGMA main.data_version;");
 }
 
+// What a count made on its own thread hands back, once over.
+struct GroupsCounted {
+    struct Count {
+        std::string sql;  // GroupsSelectSql of the grouping
+        AheadGroups groups;
+    };
+    std::vector<Count> counts;
+    std::int64_t generation = 0;  // the stale marks when the count began
+    bool made = false;            // false: the program's connection counts them itself
+    // The counting connection, kept to be asked again (SameLog) when the
+    // count does not give way; its data_version and the file at the count.
+    std::unique_ptr<wxSQLite3Database> counter;
+    std::int64_t dataVersion = 0;
+    LogFileIdentity file;
+};
+
+// On the counting thread: every count in one read of the log at `path`
+// (only the file `opens` is opened, OpenLogAside).  A count that gives way
+// (ReadGivingWay) is not asked again: its connection is closed at once.
+GroupsCounted CountGroupsAside(const wxString& path, const LogFileIdentity& opens, GroupsCounted counted,
+                               bool givesWay)
+{
+    auto db = std::make_unique<wxSQLite3Database>();
+    try {
+        OpenLogAside(*db, path, opens);
+        // One pass reads each page once: a page cache of a few pages
+        // spares the memory of a large one.
+        db->ExecuteUpdate("PRAGMA cache_size = -128;");
+        if (db->TableExists(wxT("contLog"))) {
+            db->Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            try {
+                std::optional<ReadGivingWay> givingWay;
+                if (givesWay)
+                    givingWay.emplace(*db);
+                for (GroupsCounted::Count& count : counted.counts)
+                    count.groups = SelectGroups(*db, count.sql);
+                counted.dataVersion = DataVersion(*db);
+                const std::optional<LogFileIdentity> file = RegularFileAt(path);
+                counted.made = file.has_value();
+                if (file)
+                    counted.file = *file;
+            } catch (...) {
+                counted.made = false;
+            }
+            db->Commit();
+        }
+    } catch (...) {
+        counted.made = false;
+    }
+    try {
+        if (db->IsOpen() && (givesWay || !counted.made))
+            db->Close();
+    } catch (...) {
+    }
+    if (db->IsOpen())
+        counted.counter = std::move(db);
+    return counted;
+}
+
 class TotalsAhead {
 public:
     // A count made aside gives way to the program's own connection
@@ -303,15 +367,15 @@ public:
     {
         Forget();
         std::lock_guard<std::mutex> lock(mutex_);
-        path_ = wxString(path.wc_str());  // a copy of its own for the thread
-        opens_ = file;
+        GroupsCounted asked;
         for (const KeptGrouping& grouping : groupings)
-            counts_.push_back({GroupsSelectSql(grouping), {}});
-        generation_ = StaleGeneration.load();
-        counting_ = true;
-        worker_ = std::thread([this, done = std::move(done)]() {
-            Count();
-            counting_ = false;
+            asked.counts.push_back({GroupsSelectSql(grouping), {}});
+        asked.generation = StaleGeneration.load();
+        std::promise<GroupsCounted> promise;
+        pending_ = promise.get_future();
+        worker_ = std::thread([path = wxString(path.wc_str()), file, asked = std::move(asked), givesWay = givesWay_,
+                               promise = std::move(promise), done = std::move(done)]() mutable {
+            promise.set_value(CountGroupsAside(path, file, std::move(asked), givesWay));
             if (done)
                 done();
         });
@@ -319,20 +383,26 @@ public:
 
     // Whether no count is under way (a count made ahead is then taken at
     // once).
-    bool Done() const { return !counting_; }
+    bool Done()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return !pending_.valid() ||
+               pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
     void Forget()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (worker_.joinable())
             worker_.join();
-        counts_.clear();
-        made_ = false;
+        if (pending_.valid())
+            counted_ = pending_.get();
         try {
-            if (db_.IsOpen())
-                db_.Close();
+            if (counted_ && counted_->counter && counted_->counter->IsOpen())
+                counted_->counter->Close();
         } catch (...) {
         }
+        counted_.reset();
     }
 
     // Puts into `into` what was counted ahead of `grouping` when it is of
@@ -347,65 +417,35 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (worker_.joinable())
             worker_.join();
+        if (pending_.valid())
+            counted_ = pending_.get();
+        if (!counted_)
+            return false;
         const std::string sql = GroupsSelectSql(grouping);
-        for (auto count = counts_.begin(); count != counts_.end(); ++count) {
+        std::vector<GroupsCounted::Count>& counts = counted_->counts;
+        for (auto count = counts.begin(); count != counts.end(); ++count) {
             if (count->sql != sql)
                 continue;
-            const bool taken = made_ && noOwnWrite && (sameLog ? sameLog() : SameLog(db));
+            const bool taken = counted_->made && noOwnWrite && (sameLog ? sameLog() : SameLog(db, *counted_));
             if (taken) {
                 into = std::move(count->groups);
-                generation = generation_;
+                generation = counted_->generation;
             }
-            counts_.erase(count);
+            counts.erase(count);
             return taken;
         }
         return false;
     }
 
 private:
-    struct Count {
-        std::string sql;  // GroupsSelectSql of the grouping
-        AheadGroups groups;
-    };
-
-    // On the worker: every count in one read of the log.
-    void Count()
-    {
-        try {
-            OpenLogAside(db_, path_, opens_);
-            // One pass reads each page once: a page cache of a few pages
-            // spares the memory of a large one.
-            db_.ExecuteUpdate("PRAGMA cache_size = -128;");
-            if (!db_.TableExists(wxT("contLog")))
-                return;
-            db_.Begin(WXSQLITE_TRANSACTION_DEFERRED);
-            try {
-                std::optional<ReadGivingWay> givingWay;
-                if (givesWay_)
-                    givingWay.emplace(db_);
-                for (struct Count& count : counts_)
-                    count.groups = SelectGroups(db_, count.sql);
-                dataVersion_ = DataVersion(db_);
-                const std::optional<LogFileIdentity> file = RegularFileAt(path_);
-                made_ = file.has_value();
-                if (file)
-                    file_ = *file;
-            } catch (...) {
-                made_ = false;
-            }
-            db_.Commit();
-        } catch (...) {
-            made_ = false;  // the program's connection counts them itself
-        }
-    }
-
-    bool SameLog(wxSQLite3Database& db)
+    static bool SameLog(wxSQLite3Database& db, const GroupsCounted& counted)
     {
         try {
             // Reading the log takes the read lock for the rest of the
             // caller's transaction.
             db.ExecuteScalar("SELECT count(*) FROM main.sqlite_master;");
-            return DataVersion(db_) == dataVersion_ && RegularFileAt(ContestDbPath()) == file_;
+            return counted.counter && DataVersion(*counted.counter) == counted.dataVersion &&
+                   RegularFileAt(ContestDbPath()) == counted.file;
         } catch (...) {
             return false;
         }
@@ -413,16 +453,9 @@ private:
 
     std::mutex mutex_;
     std::thread worker_;
-    std::atomic<bool> counting_{false};
-    wxString path_;
-    LogFileIdentity opens_;
-    std::vector<struct Count> counts_;  // fixed while the worker runs
-    wxSQLite3Database db_;              // the worker's, asked again after it
     const bool givesWay_;
-    bool made_ = false;
-    std::int64_t generation_ = 0;
-    std::int64_t dataVersion_ = 0;
-    LogFileIdentity file_;
+    std::future<GroupsCounted> pending_;    // the count under way, until taken
+    std::optional<GroupsCounted> counted_;  // the count taken from it
 };
 
 // Made before the counts, so that they outlive the count made aside, whose
@@ -490,17 +523,20 @@ void NoteRowsCounted(wxSQLite3Database& db, const KeptGrouping& grouping)
 
 // Whether the groups `db` kept of `grouping`, current when counted but left
 // behind by other connections' commits, were brought up to date from the
-// rows added since alone: the log's table of changes holds every change
-// since the count, and each is of a row after the highest counted (an edit
-// or a delete of a row counted, a write of the connection's own, a stale
-// mark, changes dropped from the table: the whole log is counted instead).
-// Reads the changes and the added rows only, in one snapshot of the log.
-bool AddRowsAddedSince(wxSQLite3Database& db, const KeptGrouping& grouping)
+// rows changed since alone: the log's table of changes holds every change
+// since the count; each row changed since is taken out as it was before its
+// first change (a row counted: the log keeps the rows before their edits
+// and deletes) and added as it is now.  A write of the connection's own
+// since, a stale mark, changes dropped from the tables, or a row counted
+// changed with no row kept of it before (an older program's log, a row
+// added again under its old key): the whole log is counted instead.
+// Reads the changes and the changed rows only, in one snapshot of the log.
+bool FollowChangesSince(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
     if (OwnWritePending(db))
         return false;
-    bool added = false;
-    InSavepoint(db, "quon_kept_added", [&]() {
+    bool followed = false;
+    InSavepoint(db, "quon_kept_changed", [&]() {
         std::int64_t top = 0;
         std::int64_t counted = 0;
         {
@@ -518,11 +554,27 @@ bool AddRowsAddedSince(wxSQLite3Database& db, const KeptGrouping& grouping)
         const std::optional<std::int64_t> last = LastLogChange(db);
         if (!last || *last < counted || !ChangesKeptSince(db, counted))
             return;
+        bool countedRowsChanged = false;
         {
             wxSQLite3Statement st =
                 db.PrepareStatement("SELECT count(*) FROM main.contLogChanges WHERE change > ? AND rowId <= ?;");
             st.Bind(1, wxLongLong(counted));
             st.Bind(2, wxLongLong(top));
+            countedRowsChanged = st.ExecuteScalar() != 0;
+        }
+        if (countedRowsChanged) {
+            if (!RowsBeforeKeptSince(db, counted))
+                return;
+            // A row counted whose first change since kept no row before it
+            // (added again under its old key, replaced): what it was is not
+            // known.
+            wxSQLite3Statement st = db.PrepareStatement(
+                "SELECT count(*) FROM (SELECT min(change) AS first FROM main.contLogChanges WHERE change > ? AND "
+                "rowId <= ? GROUP BY rowId) WHERE first NOT IN (SELECT change FROM main.contLogBefore WHERE change > "
+                "?);");
+            st.Bind(1, wxLongLong(counted));
+            st.Bind(2, wxLongLong(top));
+            st.Bind(3, wxLongLong(counted));
             if (st.ExecuteScalar() != 0)
                 return;
         }
@@ -531,13 +583,28 @@ bool AddRowsAddedSince(wxSQLite3Database& db, const KeptGrouping& grouping)
             const std::string s = "s" + std::to_string(i);
             sums += s + " = " + s + " + excluded." + s + ", ";
         }
-        wxSQLite3Statement add = db.PrepareStatement(wxString::FromUTF8(
-            "INSERT INTO temp." + KeptTable(grouping) + " (gk, " + ColumnsThen(grouping) + "n) SELECT * FROM (" +
-            GroupsSelectSql(grouping, "(SELECT * FROM main.contLog WHERE sql_rowId > ?)") +
-            ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET " + sums + "n = n + excluded.n;"));
-        add.Bind(1, wxLongLong(top));
-        add.ExecuteUpdate();
-        add.Finalize();
+        const auto merge = [&](const std::string& groups) {
+            wxSQLite3Statement st = db.PrepareStatement(
+                wxString::FromUTF8("INSERT INTO temp." + KeptTable(grouping) + " (gk, " + ColumnsThen(grouping) +
+                                   "n) SELECT * FROM (" + groups + ") WHERE 1 ON CONFLICT (gk) DO UPDATE SET " + sums +
+                                   "n = n + excluded.n;"));
+            st.Bind(1, wxLongLong(counted));
+            st.ExecuteUpdate();
+            st.Finalize();
+        };
+        if (countedRowsChanged) {
+            std::string columns;
+            for (const std::string& column : LogColumnNames(db))
+                columns += (columns.empty() ? "\"" : ", \"") + column + "\"";
+            merge(GroupsSelectSql(grouping,
+                                  "(SELECT " + columns +
+                                      " FROM main.contLogBefore WHERE change IN (SELECT min(change) FROM "
+                                      "main.contLogChanges WHERE change > ? GROUP BY rowId))",
+                                  "-"));
+        }
+        merge(GroupsSelectSql(
+            grouping, "(SELECT * FROM main.contLog WHERE sql_rowId IN (SELECT rowId FROM main.contLogChanges WHERE "
+                      "change > ?))"));
         wxSQLite3Statement stamp = db.PrepareStatement(
             "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version) "
             "WHERE name = ?;");
@@ -545,9 +612,9 @@ bool AddRowsAddedSince(wxSQLite3Database& db, const KeptGrouping& grouping)
         stamp.ExecuteUpdate();
         stamp.Finalize();
         NoteRowsCounted(db, grouping);
-        added = true;
+        followed = true;
     });
-    return added;
+    return followed;
 }
 
 // Counts the grouping afresh (or takes its count made ahead) and sets up the
@@ -870,7 +937,7 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
         const auto [fresh, following] = AskTwo(st);
         if (following && fresh && !OwnWritePending(db) && RowsCountedUnknown(db, grouping))
             NoteRowsCounted(db, grouping);
-        kept = following && (fresh || AddRowsAddedSince(db, grouping) || ReadLastKnown(db, grouping));
+        kept = following && (fresh || FollowChangesSince(db, grouping) || ReadLastKnown(db, grouping));
     }
     if (!kept)
         KeepGroups(db, grouping);

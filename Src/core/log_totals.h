@@ -12,7 +12,9 @@
 //  - at the first read on a connection (at start-up, the first grid);
 //  - when another connection has written to the database since they were
 //    counted (another station on a shared folder, another program): SQLite's
-//    data_version tells, on every read;
+//    data_version tells, on every read; where the log's tables of changes
+//    tell the rows it added, edited or deleted, those rows alone are taken
+//    out as they were and added as they are;
 //  - when the log table was made anew (its triggers went with the old one);
 //  - after MarkLogTotalsStale (the station network's update message) or
 //    DropLogTotals (an import, which rewrites the log at once and so leaves

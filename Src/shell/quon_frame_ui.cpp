@@ -399,6 +399,9 @@ QuonFrame::~QuonFrame()
 
 void QuonFrame::OnClose(wxCloseEvent&)
 {
+    // A count made aside ends (it gives way at once) before anything of the
+    // close, so that it neither reads nor asks for a redraw meanwhile.
+    EndKeptGroupsCountedAside();
     // Where the child windows stand is read while they are all on the screen.
     NoteChildPlaces();
     tickTimer.Stop();

@@ -331,11 +331,13 @@ TEST_F(Dbchk, OurDatabaseFromBeforeTheMarkGetsIt)
     DbCheck again(dir.wxPath(), false, nullptr);
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(OwnerOf(path), DbOwner::Ours);
-    // The upgrade adds the table of changed contacts and its triggers; an
-    // unmarked log holding them is still ours.
+    // The upgrade adds the table of changed contacts, the one of the rows
+    // before their changes and their triggers; an unmarked log holding them
+    // is still ours.
     wxSQLite3Database db;
     db.Open(wxString::FromUTF8(path));
     EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'contLogChanges%';"), 4);
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'contLogBefore%';"), 4);
     db.ExecuteUpdate("PRAGMA application_id = 0;");
     db.Close();
     ASSERT_EQ(OwnerOf(path), DbOwner::Unmarked);

@@ -545,11 +545,13 @@ const KeptGrouping RowsReadGrouping{"test_rows_read", {"sql_Band"}, {"quon_test_
 
 }  // namespace
 
-// After other connections' commits the kept groups are the log's: rows added
-// after those counted are read alone; anything else (an edit or a delete of
-// a row counted, more changes than the log's table of changes keeps) counts
-// the whole log again.
-TEST_F(KeptGroupsTest, RowsAddedByAnotherConnectionAreReadAlone)
+// After other connections' commits the kept groups are the log's, read
+// from the rows changed since alone: a row added is read as it is, a row
+// counted then edited or deleted as it was before its first change and as
+// it is now.  Where that is not known (more changes than the log's tables
+// keep, a log whose rows before their changes are not kept) the whole log
+// is counted again.
+TEST_F(KeptGroupsTest, RowsChangedByAnotherConnectionAreReadAlone)
 {
     {
         ContestDbUse use;
@@ -579,41 +581,73 @@ TEST_F(KeptGroupsTest, RowsAddedByAnotherConnectionAreReadAlone)
             sql += insert;
         return sql + "COMMIT;";
     }();
+    constexpr std::int64_t WholeLog = -1;
     struct Case {
         const char* what;
         std::string otherWrites;
         bool ownStoreFirst;
-        bool addedRowsOnly;
+        std::int64_t rowsRead;  // the rows read of the log, or WholeLog
     };
     const Case cases[] = {
-        {"rows added", std::string(insert) + insert, false, true},
-        {"a store of the connection's own, then rows added", insert, true, true},
+        {"rows added", std::string(insert) + insert, false, 2},
+        {"a store of the connection's own, then rows added", insert, true, 1},
         {"rows added and one of them edited and deleted", std::string(insert) + insert +
              "UPDATE contLog SET sql_Points = '9' WHERE sql_rowId = (SELECT max(sql_rowId) FROM contLog);"
              "DELETE FROM contLog WHERE sql_rowId = (SELECT max(sql_rowId) FROM contLog);",
-         false, true},
-        {"an edit of a row counted", "UPDATE contLog SET sql_Band = ' 15 m ' WHERE sql_Mode = 'SSB';", false, false},
-        {"a delete of a row counted", "DELETE FROM contLog WHERE sql_Mode = 'SSB';", false, false},
-        {"more changes than the table of changes keeps", manyInserts, false, false},
+         false, 1},
+        {"an edit of two rows counted", "UPDATE contLog SET sql_Band = ' 15 m ' WHERE sql_Mode = 'SSB';", false, 4},
+        {"a row counted edited twice",
+         "UPDATE contLog SET sql_Points = '7' WHERE sql_Status = 'D'; "
+         "UPDATE contLog SET sql_Band = ' 10 m ', sql_Points = '8' WHERE sql_Status = 'D';",
+         false, 2},
+        {"a row counted edited, then deleted",
+         "UPDATE contLog SET sql_Band = NULL WHERE sql_Status = 'D'; DELETE FROM contLog WHERE sql_Status = 'D';",
+         false, 1},
+        {"a delete of a row counted and a row added", std::string("DELETE FROM contLog WHERE sql_Mode = 'SSB';") + insert,
+         false, 3},
+        {"a row counted replaced under its key (no delete noted)",
+         "INSERT OR REPLACE INTO contLog (sql_rowId, sql_Band, sql_Mode, sql_Status, sql_Points) "
+         "SELECT min(sql_rowId), ' 10 m ', 'SSB', ' ', '5' FROM contLog;",
+         false, WholeLog},
+        {"an edit in a log whose rows before their changes are not kept",
+         "DROP TRIGGER contLogBefore_update; UPDATE contLog SET sql_Band = ' 15 m ' WHERE sql_rowId = "
+         "(SELECT min(sql_rowId) FROM contLog);", false,
+         WholeLog},
+        {"more changes than the table of changes keeps", manyInserts, false, WholeLog},
     };
     for (const Case& c : cases) {
         if (c.ownStoreFirst)
             Store(" 15 m ", "SSB", " ", "1", "SA");
         ExpectKeptEqualsCount(c.what);
         readKept();  // current: reads nothing of the log
-        const std::int64_t before = logRows();
         other.ExecuteUpdate(wxString::FromUTF8(c.otherWrites));
-        const std::int64_t read = readKept();
-        if (c.addedRowsOnly)
-            EXPECT_EQ(read, logRows() - before) << c.what;
-        else
-            EXPECT_EQ(read, logRows()) << c.what;
+        EXPECT_EQ(readKept(), c.rowsRead == WholeLog ? logRows() : c.rowsRead) << c.what;
         ExpectKeptEqualsCount(c.what);
         ContestDbUse use;
         EXPECT_EQ(GroupLines(use.db(), RowsReadGrouping, true), GroupLines(use.db(), RowsReadGrouping, false))
             << c.what;
     }
     other.Close();
+}
+
+// A column added to the log (an upgrade) leaves the rows kept before their
+// changes without it: they are not taken until they are kept anew, complete
+// from the change reached then.
+TEST_F(KeptGroupsTest, RowsKeptBeforeChangesAreMadeAnewWithANewLogColumn)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    const std::int64_t stored = LastLogChange(db).value_or(-1);
+    EXPECT_TRUE(RowsBeforeKeptSince(db, stored));
+    db.ExecuteUpdate("ALTER TABLE contLog ADD COLUMN quon_test_extra TEXT;");
+    EXPECT_FALSE(RowsBeforeKeptSince(db, stored));
+    db.ExecuteUpdate("UPDATE contLog SET quon_test_extra = 'x';");
+    CreateLogChangeTracking(db);
+    EXPECT_FALSE(RowsBeforeKeptSince(db, stored)) << "the edit before is not kept";
+    EXPECT_TRUE(RowsBeforeKeptSince(db, stored + 1));
+    db.ExecuteUpdate("UPDATE contLog SET quon_test_extra = 'y';");
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLogBefore WHERE quon_test_extra = 'x';"), 1);
 }
 
 TEST_F(KeptGroupsTest, DroppedForAnImportOrMarkedStaleTheyAreCountedAgain)
@@ -751,8 +785,10 @@ TEST_F(LogTotalsTest, ShownTotalsTakeACountMadeAsideAfterAnotherConnectionsCommi
         return ContactsOf(shown);
     };
 
-    // A delete of a row counted is not a row added: it is counted aside.
+    // Another connection's delete with a stale mark (the station network's
+    // update message) is counted aside.
     other.ExecuteUpdate("DELETE FROM contLog WHERE sql_Band = ' 40 m ';");
+    MarkLogTotalsStale();
     EXPECT_EQ(ContactsOf(ShownTotals()), 2) << "the last known totals";
     // The connection's own store joins them meanwhile, and overtakes the
     // count under way (if it was not done yet, it gives way to it).

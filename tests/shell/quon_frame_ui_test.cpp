@@ -242,9 +242,9 @@ TEST_F(FrameTest, CloseWritesTheWindowPlaceAndTheOpenLogWindows)
 
 // The frame hosts, the contest paints: every contest with a logging grid has
 // a panel of its own, the others none.
-// The main window closed while the totals are counted aside after another
-// station's edit (its added contacts are counted on their own): the close ends the count (it gives way at once) before
-// the handler that redraws the grid goes.
+// The main window closed while the totals are counted aside after a stale
+// mark (its changed contacts alone are read otherwise): the close ends the
+// count (it gives way at once) before the handler that redraws the grid goes.
 TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
 {
     Shell().ContestFolder = dir.wxPath();
@@ -265,6 +265,7 @@ TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
     };
     shownTotals();  // the first read counts them here
     other.ExecuteUpdate("UPDATE contLog SET sql_Band = ' 40 m ', sql_Points = '2' WHERE rowid = 1;");
+    MarkLogTotalsStale();  // the station network's update message
     shownTotals();  // the last known ones; the count goes aside
     ASSERT_FALSE(KeptGroupsCountedAsideDone()) << "no count made aside";
 
