@@ -10,6 +10,7 @@
 #include "core/dxccdb_ui.h"
 #include "core/dxprfx_ui.h"
 #include "core/fonts_ui.h"
+#include "core/help_controller_ui.h"
 #include "core/name_entry_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
