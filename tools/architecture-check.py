@@ -43,7 +43,7 @@ FRAME_CLASS = "QuonFrame"
 # The joined include knots as they are: the largest has this many
 # components, and all of them together this many.
 LARGEST_KNOT_COMPONENTS = 4
-KNOT_COMPONENTS_IN_ALL = 16
+KNOT_COMPONENTS_IN_ALL = 13
 
 # Of a knot that grew, this many of the includes that tie it are shown.
 TIES_SHOWN = 40

@@ -35,13 +35,6 @@ inline constexpr const char* CannotCreateDxFile = "Cannot Open/Create Local DX F
 inline constexpr const char* CreateDxFileCaption = "Create DX File File";
 inline constexpr const char* CreateDxFileErrorCaption = "Create DX File File Error";
 
-// Data lines longer than the import reads: the file (full path) and the
-// numbers of the lines.
-inline constexpr const char* PrefixLongLines =
-    "These lines of\n\n    %s\n\nare longer than 999 characters.  Only their first 999 characters were "
-    "read, the rest of each line was left out:\n\n    %s\n\nShorten them and save the file again.";
-inline constexpr const char* PrefixLongLinesCaption = "Prefix File";
-
 // The header of a new "Prefix.txt", with its start and end markers.
 inline constexpr const char* PrefixFileHeader =
     "Additional prefixes that are not found in  Prefix.lst  file,\n"
@@ -71,17 +64,6 @@ enum DxPrefixId : int {
     IdPrefixView = 6121,
     IdPrefixText = 6122,
 };
-
-// The longest data line of "Prefix.txt" that the import reads whole.
-inline constexpr std::size_t PrefixLineLimit = 999;
-
-// The numbers (the first line is 1) of the data lines whose text goes on
-// past PrefixLineLimit characters (trailing white space apart).
-std::vector<int> OverlongPrefixLines(const std::string& fileBytes);
-
-// Tells the operator which data lines of the prefix file at `path` are cut
-// by the import.  False when none is.
-bool TellOverlongPrefixLines(const wxString& path);
 
 // A "Prefix.txt" smaller than this is written anew with the header.
 inline constexpr long PrefixFileMinBytes = 50;
