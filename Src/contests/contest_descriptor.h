@@ -410,6 +410,9 @@ struct ContestDescriptor {
     // --- The re-score -----------------------------------------------------
     // Its case and multiplier pass, and the dialog it runs behind.
     ScanFacts scan;
+    // A prefix added to the country database re-scores the whole log (the
+    // countries of the contacts decide the score).
+    bool countryChangeRescores = false;
 
     // --- The outputs -------------------------------------------------------
     // The output is a dialog of the contest's own rather than the common

@@ -27,12 +27,16 @@
 
 namespace {
 
-constexpr int CqWwContest = 12;
-
 LogRescorer& Rescorer()
 {
     static LogRescorer rescorer;
     return rescorer;
+}
+
+CountryRescoreRule& CountryRescore()
+{
+    static CountryRescoreRule rule;
+    return rule;
 }
 
 wxString TrimLeft(const wxString& text)
@@ -234,6 +238,8 @@ int RederiveContactCountries(const wxString& prefixText, const wxString& name, c
 
 void SetLogRescorer(LogRescorer rescorer) { Rescorer() = std::move(rescorer); }
 
+void SetCountryRescoreRule(CountryRescoreRule rule) { CountryRescore() = std::move(rule); }
+
 bool ReimportPrefixFile()
 {
     DXCCDB db(false, wxT("DXPrfxDialog"));
@@ -284,10 +290,11 @@ PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry)
     ReimportPrefixFile();
 
     outcome.contactsChanged = RederiveContactCountries(prefixText, chosen.name, chosen.continent);
-    if (Shell().ContestNumber == CqWwContest) {
+    const int contest = Shell().ContestNumber;
+    if (CountryRescore() && CountryRescore()(contest)) {
         outcome.rescore = true;
         if (Rescorer())
-            Rescorer()(CqWwContest, wxT("All"));
+            Rescorer()(contest, wxT("All"));
         outcome.countForNetwork = GetField(Config().cf_DbType) != wxT("Locl");
     }
     outcome.result = PrefixSaveResult::Saved;

@@ -117,7 +117,7 @@ enum class PrefixSaveResult {
 struct PrefixSaveOutcome {
     PrefixSaveResult result = PrefixSaveResult::StayOpen;
     int contactsChanged = 0;
-    bool rescore = false;          // CQ WW: the log is to be re-scored
+    bool rescore = false;          // the running contest's log is to be re-scored
     bool countForNetwork = false;  // a shared database: count one more saved contact
 };
 
@@ -127,8 +127,14 @@ struct PrefixSaveOutcome {
 using LogRescorer = std::function<void(int contest, const wxString& band)>;
 void SetLogRescorer(LogRescorer rescorer);
 
-// Saves the prefix for the chosen entity entry (empty: none chosen).  In CQ
-// WW the log is then re-scored.  The
+// Whether a contest (by number) re-scores its whole log after a change of
+// countries, as its descriptor says; installed at the start.  Without one
+// no contest does.
+using CountryRescoreRule = std::function<bool(int contest)>;
+void SetCountryRescoreRule(CountryRescoreRule rule);
+
+// Saves the prefix for the chosen entity entry (empty: none chosen).  Where
+// the running contest's rule says so, the log is then re-scored.  The
 // file is replaced atomically (a temporary file in the same folder renamed
 // over it).
 PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry);

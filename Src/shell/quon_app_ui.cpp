@@ -276,6 +276,7 @@ bool QuonApp::OnInit()
     InstallLockWaitNotice();
     // The prefix editor's re-score (core/dxprfx.h) shows its progress.
     SetLogRescorer([](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); });
+    SetCountryRescoreRule([](int contest) { return DescriptorOf(contest).countryChangeRescores; });
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
     SetNetworkChangeCounter([] {  // a prefix saved on a shared log
         if (MainFrame)
