@@ -366,6 +366,11 @@ struct AboutLine {
 // What the configuration page's location choice sets in the record.
 enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
+// What the automatic logging of a test run types after the report in the
+// received field: nothing (the contest is not logged automatically), a
+// serial number (the All Log window is opened beside it) or a shire.
+enum class AutoLogReceived { None, Serial, Shire };
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -530,6 +535,8 @@ struct ContestDescriptor {
     int adifAlsoImports = 0;
     // An ADIF import adds the log's own locators to the activated ones.
     bool adifImportAddsActivatedLocators = false;
+    // --- The test hooks --------------------------------------------------------
+    AutoLogReceived autoLogReceived = AutoLogReceived::None;
 };
 
 // Whether a fact kept for `side` holds for the record's station.

@@ -138,8 +138,8 @@ void AutoLogOnIdle(wxIdleEvent& event)
     // idle moment.
     if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
         return;
-    const int contest = Shell().ContestNumber;
-    if ((contest != 1 && contest != 8) || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
+    const AutoLogReceived received = DescriptorOf(Shell().ContestNumber).autoLogReceived;
+    if (received == AutoLogReceived::None || !frame->callSign || !frame->exchSent || !frame->nmbRcvd)
         return;
     event.RequestMore();
     for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
@@ -147,7 +147,9 @@ void AutoLogOnIdle(wxIdleEvent& event)
         const long n = autoLog.logged + autoLog.failed;
         frame->callSign->ChangeValue(AutoLogCall(n));
         frame->exchSent->ChangeValue(report);
-        frame->nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
+        const wxString after = received == AutoLogReceived::Shire ? wxString(wxT("MEL"))
+                                                                    : wxString::Format(wxT("%03ld"), n % 999 + 1);
+        frame->nmbRcvd->ChangeValue(report + after);
         wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
         pressing = true;
         frame->OnButtonSave(press);
@@ -171,7 +173,8 @@ public:
         QuonFrame* frame = MainFrame;
         if (!frame)
             return;
-        if (!allLogAsked_ && Shell().ContestNumber == 1 && frame->callSign) {
+        if (!allLogAsked_ && DescriptorOf(Shell().ContestNumber).autoLogReceived == AutoLogReceived::Serial &&
+            frame->callSign) {
             allLogAsked_ = true;
             if (!frame->vlogChild) {
                 wxCommandEvent press(wxEVT_BUTTON, IdAllLogButton);
