@@ -5,6 +5,7 @@
 // fact they need, by their caller.
 #pragma once
 
+#include "core/cdist.h"
 #include "core/ctables.h"
 #include "core/dates.h"
 #include "core/entry_rules.h"
@@ -512,6 +513,8 @@ struct ContestDescriptor {
     // --- The configuration record -------------------------------------------
     // The activated locator is kept as its 4-character square.
     bool fourCharacterLocator = false;
+    // How the distance to a worked locator is measured.
+    LocatorDistanceRule locatorDistance = LocatorDistanceRule::Sphere;
     // The saved record marks a VK, ZL or P2 call sign as a VK station.
     bool vkStationByCall = false;
     // While it is the running contest, calls of the Australian external
