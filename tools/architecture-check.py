@@ -42,8 +42,8 @@ FRAME_CLASS = "QuonFrame"
 
 # The joined include knots as they are: the largest has this many
 # components, and all of them together this many.
-LARGEST_KNOT_COMPONENTS = 3
-KNOT_COMPONENTS_IN_ALL = 9
+LARGEST_KNOT_COMPONENTS = 2
+KNOT_COMPONENTS_IN_ALL = 6
 
 # Of a knot that grew, this many of the includes that tie it are shown.
 TIES_SHOWN = 40

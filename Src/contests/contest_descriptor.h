@@ -5,6 +5,7 @@
 // fact they need, by their caller.
 #pragma once
 
+#include "core/cdist.h"
 #include "core/ctables.h"
 #include "core/dates.h"
 #include "core/entry_rules.h"
@@ -372,6 +373,11 @@ struct AboutLine {
 // What the configuration page's location choice sets in the record.
 enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
+// What the automatic logging of a test run types after the report in the
+// received field: nothing (the contest is not logged automatically), a
+// serial number (the All Log window is opened beside it) or a shire.
+enum class AutoLogReceived { None, Serial, Shire };
+
 struct ContestDescriptor {
     int number = -1;
     const char* tag = "";  // the contest module's two letters ("" for none)
@@ -416,6 +422,9 @@ struct ContestDescriptor {
     // --- The re-score -----------------------------------------------------
     // Its case and multiplier pass, and the dialog it runs behind.
     ScanFacts scan;
+    // A prefix added to the country database re-scores the whole log (the
+    // countries of the contacts decide the score).
+    bool countryChangeRescores = false;
 
     // --- The outputs -------------------------------------------------------
     // The output is a dialog of the contest's own rather than the common
@@ -510,6 +519,8 @@ struct ContestDescriptor {
     // --- The configuration record -------------------------------------------
     // The activated locator is kept as its 4-character square.
     bool fourCharacterLocator = false;
+    // How the distance to a worked locator is measured.
+    LocatorDistanceRule locatorDistance = LocatorDistanceRule::Sphere;
     // The saved record marks a VK, ZL or P2 call sign as a VK station.
     bool vkStationByCall = false;
     // While it is the running contest, calls of the Australian external
@@ -533,6 +544,8 @@ struct ContestDescriptor {
     int adifAlsoImports = 0;
     // An ADIF import adds the log's own locators to the activated ones.
     bool adifImportAddsActivatedLocators = false;
+    // --- The test hooks --------------------------------------------------------
+    AutoLogReceived autoLogReceived = AutoLogReceived::None;
 };
 
 // Whether a fact kept for `side` holds for the record's station.

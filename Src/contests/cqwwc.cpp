@@ -190,6 +190,7 @@ ContestDescriptor BuildCqWw()
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeepingZone;
     d.edit.emptyFrequency = true;
     d.edit.dxExchange = EditDxExchange::CqZone;
+    d.countryChangeRescores = true;
     d.configPage = ConfigPage::DxTwoModesCqZone;
     d.calendar.startInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;

@@ -161,12 +161,12 @@ bool LookUpLocatorAndName(const wxString& callSign, wxString& locator, wxString&
 
 }  // namespace
 
-wxString LocatorNameNotice(const wxString& callSign, const wxString& activated)
+wxString LocatorNameNotice(const wxString& callSign, const wxString& activated, LocatorDistanceRule rule)
 {
     wxString locator, name;
     if (!LookUpLocatorAndName(callSign, locator, name))
         return wxString();
-    DistBearing db;
+    DistBearing db(rule);
     const wxString result = db.DistanceBearing(wxString(), activated, locator, nullptr, wxString());
     return DistBearing::KmDegLine(name, result, locator);
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "contests/contest_frame.h"
+#include "core/cdist.h"
 #include "core/config_record.h"
 #include "scoring/scan_text_ids.h"
 
@@ -96,7 +97,7 @@ std::vector<SummaryLine> BandPointsSummary(const std::vector<wxString>& bands, c
 // The notice beside the entry fields for a call the name database knows
 // ("locator;name"): the name, the distance and bearing from the activated
 // locator and the locator.  Empty for an unknown call.
-wxString LocatorNameNotice(const wxString& callSign, const wxString& activated);
+wxString LocatorNameNotice(const wxString& callSign, const wxString& activated, LocatorDistanceRule rule);
 
 // The name the distance display shows under the typed call: the name
 // database's name of the call (empty when unknown).

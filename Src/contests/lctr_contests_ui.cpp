@@ -88,12 +88,13 @@ void MakeWorkedLocatorLabel(const PanelRoles& frame)
         frame.fields.nameCmntLabel = MakeLabel(frame.strips.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
 }
 
-void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wxString& comment, const wxString& name)
+void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wxString& comment, const wxString& name,
+                         LocatorDistanceRule rule)
 {
     if (!frame.strips.rightPanel)
         return;
     wxString text;
-    DistBearing db;
+    DistBearing db(rule);
     wxString trimmedComment = comment;
     trimmedComment.Trim(true);
     wxString trimmedCall = call;

@@ -23,7 +23,8 @@ int ActivatedChoiceTop(const PanelRoles& frame);
 // The distance and bearing from the activated locator to the comment's
 // locator at (20, 70) of the right strip (third country slot), under the
 // typed call and `name`.
-void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wxString& comment, const wxString& name);
+void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wxString& comment, const wxString& name,
+                         LocatorDistanceRule rule);
 
 // The manual frequency box "Operating Freq (KHz)" at (15, 310) showing the
 // shell's ManualFreqText, made when it is not there.

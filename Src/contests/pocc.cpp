@@ -76,7 +76,7 @@ int PoPointsForKm(int km, int watts, bool ownPortable, bool workedPortable, cons
 
 wxString PoHeading(const wxString& activated, const wxString& comment)
 {
-    DistBearing db;
+    DistBearing db(PortableChallengeDescriptor().locatorDistance);
     const wxString heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
     return LeadingInteger(heading) == 0 ? T(texts::PoNoDistance) : heading;
 }
@@ -453,6 +453,7 @@ ContestDescriptor BuildPortableChallenge()
     d.logWindows.chartUnderline = ChartUnderline::ActiveHours;
     d.logWindows.chartCountsPoints = true;
     d.fourCharacterLocator = true;
+    d.locatorDistance = LocatorDistanceRule::FourCharacterSquares;
     d.adifLocators = true;
     d.adifTxPower = true;
     return d;

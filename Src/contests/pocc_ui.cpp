@@ -3,6 +3,7 @@
 // grid with distance or country, score and summary.  The rules are in
 // pocc.cpp.
 #include "contests/pocc_ui.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/edit_form_ui.h"
@@ -109,12 +110,14 @@ public:
         if (model.callEntered) {
             const wxString comment = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
             if (IsLocator4(comment.Left(4))) {
-                ShowLocatorDistance(screen, input.callText, comment, wxString());
+                ShowLocatorDistance(screen, input.callText, comment, wxString(),
+                                    PortableChallengeDescriptor().locatorDistance);
             } else {
                 DestroyContestControl(screen.strips.countryCtrls[2]);
                 ShowCallCountry(screen, input.callText, 15, 80);
             }
-            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
+            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()),
+                                                                        PortableChallengeDescriptor().locatorDistance)
                                                     : wxString());
         }
         if (screen.fields.focusField)

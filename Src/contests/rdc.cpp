@@ -681,6 +681,7 @@ ContestDescriptor BuildRemembranceDay()
     d.multiOperator = MultiOperatorRule::MultiCategoryOrCheckBox;
     d.participation = ParticipationCheck::VkZlP2OrVkCall;
     d.cabrillo.importExchangeDigits = 3;
+    d.autoLogReceived = AutoLogReceived::Serial;
     return d;
 }
 

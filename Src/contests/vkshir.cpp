@@ -779,6 +779,7 @@ ContestDescriptor BuildShires()
     d.clearWhitensEntry = true;
     d.logWindows.marksNewShireOrZone = true;
     d.multiOperator = MultiOperatorRule::MultiTxCategoryOrCheckBox;
+    d.autoLogReceived = AutoLogReceived::Shire;
     return d;
 }
 

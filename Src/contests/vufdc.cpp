@@ -55,7 +55,7 @@ VuScore VuScoreOf(const wxString& activated, const wxString& comment, const wxSt
     VuScore s;
     const wxString own = activated.Lower();
     const wxString worked = GetLocator(Trimmed(comment), 0).Lower();
-    DistBearing db;
+    DistBearing db(VhfFieldDayDescriptor().locatorDistance);
     s.heading = db.DistanceBearing(wxString(), own, worked, nullptr, wxString());
     if (LeadingInteger(s.heading) == 0)
         s.heading = T(texts::VuNoDistance);
@@ -594,6 +594,7 @@ ContestDescriptor BuildVhfFieldDay()
     d.logWindows.statScaleRecollects = true;
     d.contestRadarSwitch = true;
     d.adifLocators = true;
+    d.locatorDistance = LocatorDistanceRule::SixCharacterSquares;
     return d;
 }
 

@@ -3,6 +3,7 @@
 // logging grid with its warnings, distance, score and summary.  The rules
 // are in vufdc.cpp.
 #include "contests/vufdc_ui.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_screen_ui.h"
@@ -124,8 +125,10 @@ public:
         }
         if (model.callEntered) {
             const wxString comment = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
-            ShowLocatorDistance(screen, input.callText, comment, LocatorLookupName(input.callText));
-            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()))
+            ShowLocatorDistance(screen, input.callText, comment, LocatorLookupName(input.callText),
+                                VhfFieldDayDescriptor().locatorDistance);
+            ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()),
+                                                                        VhfFieldDayDescriptor().locatorDistance)
                                                     : wxString());
         }
         if (screen.fields.focusField)

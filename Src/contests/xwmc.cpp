@@ -55,7 +55,7 @@ int XwPointsForKm(int km, const wxString& band)
 XwScore XwScoreOf(const wxString& activated, const wxString& comment, const wxString& band)
 {
     XwScore s;
-    DistBearing db;
+    DistBearing db(MemorialVhfDescriptor().locatorDistance);
     s.heading = db.DistanceBearing(wxString(), activated, comment, nullptr, wxString());
     s.points = XwPointsForKm(LeadingInteger(s.heading), band);
     return s;

@@ -3,6 +3,7 @@
 // grid with its score and analog/digital summary.  The rules are in
 // xwmc.cpp.
 #include "contests/xwmc_ui.h"
+#include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_screen_ui.h"
@@ -82,7 +83,7 @@ public:
         if (model.callEntered) {
             const wxString comment = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();
             if (ActivatedLocator(Config()).length() >= 6 && !GetLocator(comment, 2).empty())
-                ShowLocatorDistance(screen, input.callText, comment, wxString());
+                ShowLocatorDistance(screen, input.callText, comment, wxString(), MemorialVhfDescriptor().locatorDistance);
         }
         if (screen.fields.focusField)
             screen.fields.focusField->SetFocus();

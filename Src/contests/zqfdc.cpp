@@ -157,7 +157,7 @@ ZqDistance ZqDistanceOf(const wxString& locatorField, const wxString& ownLocator
     ZqDistance d;
     const wxString locator = GetLocator(locatorField, 0).Lower();
     if (IsLocator(locator)) {
-        DistBearing db;
+        DistBearing db(FieldDayDescriptor().locatorDistance);
         d.heading = db.DistanceBearing(wxString(), ownLocator, locator, nullptr, wxString());
         d.km = LeadingInteger(d.heading);
         if (d.km == 0)
@@ -460,7 +460,7 @@ wxString ZqNameNotice(const wxString& nameAnswer, const wxString& ownLocator)
         return wxString();
     const wxString locator = nameAnswer.BeforeFirst(';');
     const wxString name = nameAnswer.AfterFirst(';').BeforeFirst(';');
-    DistBearing db;
+    DistBearing db(FieldDayDescriptor().locatorDistance);
     const wxString result = db.DistanceBearing(wxString(), ownLocator, locator, nullptr, wxString());
     return DistBearing::KmDegLine(name, result, locator);
 }
@@ -471,7 +471,7 @@ wxString ZqDistanceLine(const wxString& call, const wxString& opName, const wxSt
     const wxString locator = GetLocator(locatorField, 0);
     if (!IsLocator(locator))
         return wxString();
-    DistBearing db;
+    DistBearing db(FieldDayDescriptor().locatorDistance);
     const wxString result = db.DistanceBearing(wxString(), ownLocator, locator, nullptr, wxString());
     wxString label = Trimmed(call);
     if (!opName.empty())

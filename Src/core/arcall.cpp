@@ -1,6 +1,6 @@
 #include "core/arcall.h"
 
-#include "core/dxccdb.h"
+#include "core/country_file.h"
 
 #include <algorithm>
 #include <string>
@@ -291,9 +291,8 @@ void arCall::ParseCall(const wxString& text)
         // Both sides may be calls: a first side listed in the country
         // database is a prefix (VK9N/W1ABC), otherwise it is the home call
         // (W1ABC/VK2).  Without the database the whole text stays.
-        DXCCDB dxcc(false, wxT("arCall"));
-        if (dxcc.IsAvailable()) {
-            if (dxcc.IsKnownPrefix(firstPart)) {
+        if (const std::shared_ptr<const CountryIndex> countries = CurrentCountryIndex()) {
+            if (countries->Find(firstPart)) {
                 baseCall = secondPart;
                 prefix = firstPart;
             } else {

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int ContestSeasonalFieldDay = 7;  // distances between 6-character squares
-constexpr int ContestPortableOps = 9;       // 4-character squares, ellipsoidal distance
-
 constexpr double DegToRad = 0.017453292519943295;
 constexpr double Pi = 3.14159265358979323846;
 constexpr double SphereRadiusKm = 6371.0;
@@ -31,22 +28,9 @@ constexpr int NoConvergenceKm = 20015;  // half the circumference of the sphere
 const char* const DisplayFormat = "%s\n%s\nDistance:    %d Km\n  Bearing:    %d deg\n (Reverse:   %d deg)";
 const char* const DisplayZeroFormat = "%s\n%s\nDistance:    0 Km\n  Bearing:    ? deg\n (Reverse:   ? deg)";
 
-int CurrentContest() { return Shell().ContestNumber; }
-
 // The bearing last sent to the rotator, and its device.
 wxString lastDevice;
 int lastSent = -1;
-
-// The first locator of a text when the current contest can use it, else "".
-wxString UsableLocator(const wxString& other)
-{
-    const wxString token = GetLocator(other, 0);
-    if (IsLocator(token))
-        return token;
-    if (CurrentContest() == ContestPortableOps && IsLocator4(token))
-        return token;
-    return wxString();
-}
 
 // Centre of a 4-character square for a 4-character locator, of the smallest
 // square otherwise (0, 0 for a text that is not a locator).
@@ -160,17 +144,26 @@ int DistBearing::VincentyDistance(wxString first, wxString second)
     return static_cast<int>(s + 0.5);
 }
 
+wxString DistBearing::UsableLocator(const wxString& other) const
+{
+    const wxString token = GetLocator(other, 0);
+    if (IsLocator(token))
+        return token;
+    if (rule_ == LocatorDistanceRule::FourCharacterSquares && IsLocator4(token))
+        return token;
+    return wxString();
+}
+
 int DistBearing::LocatorDistanceKm(wxString own, wxString other)
 {
     const wxString token = UsableLocator(other);
     if (token.empty())
         return 0;
-    const int contest = CurrentContest();
-    if (contest == ContestPortableOps)
+    if (rule_ == LocatorDistanceRule::FourCharacterSquares)
         return VincentyDistance(own.Left(4), token.Left(4));
 
     double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
-    if (contest == ContestSeasonalFieldDay) {
+    if (rule_ == LocatorDistanceRule::SixCharacterSquares) {
         LocatorToLatLon(own.Left(6), lat1, lon1);
         LocatorToLatLon(token.Left(6), lat2, lon2);
     } else {

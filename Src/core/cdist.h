@@ -1,20 +1,30 @@
 // Distance and bearing between Maidenhead locators, and the rotator message.
 //
-// Distances are whole kilometres on a sphere of radius 6371 km, except in
-// the Portable Operations Challenge (contest 9), where they are measured on
-// the WGS-84 ellipsoid (Vincenty) between the centres of 4-character squares.
-// Bearings are whole degrees on the sphere, truncated.
+// Distances are whole kilometres on a sphere of radius 6371 km, or on the
+// WGS-84 ellipsoid (Vincenty) between the centres of 4-character squares
+// where the contest's rule says so.  Bearings are whole degrees on the
+// sphere, truncated.
 #pragma once
 
 #include <wx/string.h>
 
 #include <string>
 
+// How a contest measures the distance between two locators.
+enum class LocatorDistanceRule {
+    Sphere,                // on the sphere, between the locators as given
+    SixCharacterSquares,   // on the sphere, between their 6-character squares
+    FourCharacterSquares,  // on the ellipsoid, between the centres of their
+                           // 4-character squares; a 4-character locator is usable
+};
+
 class DistBearing {
 public:
+    explicit DistBearing(LocatorDistanceRule rule) : rule_(rule) {}
+
     // "km/bearing" ("1354/34") from the own locator to the first locator of
     // `other`; "" when that is not usable (not a 6- or 8-character locator,
-    // or a 4-character one outside contest 9).  With a display pointer the
+    // or a 4-character one where the rule does not take them).  With a display pointer the
     // multi-line display text (heading, second line with the other locator,
     // distance, bearing, reverse bearing) is written there and the bearing
     // is sent to the rotator port of the record (cf_BearingPort).
@@ -34,6 +44,12 @@ public:
     // The one-line text "label, distance Km, bearing Deg, locator" shown for
     // a result of DistanceBearing (just the label and blanks when empty).
     static wxString KmDegLine(const wxString& label, const wxString& result, const wxString& other);
+
+private:
+    // The first locator of a text when the rule can use it, else "".
+    wxString UsableLocator(const wxString& other) const;
+
+    LocatorDistanceRule rule_;
 };
 
 // The 6-byte rotator message: a blank, the bearing as three digits, a line

@@ -60,6 +60,13 @@ inline constexpr const char* DxccForeign =
     "The country database\n\n%s\n\nbelongs to another program (application id %s).\n\n"
     "It is not read, and Prefix.txt is not imported into it.";
 
+// Data lines longer than the import reads: the file (full path) and the
+// numbers of the lines.
+inline constexpr const char* PrefixLongLines =
+    "These lines of\n\n    %s\n\nare longer than 999 characters.  Only their first 999 characters were "
+    "read, the rest of each line was left out:\n\n    %s\n\nShorten them and save the file again.";
+inline constexpr const char* PrefixLongLinesCaption = "Prefix File";
+
 // A file from outside that is refused (%s the file, %s why).
 inline constexpr const char* OutsideFileRefused = "The file\n\n%s\n\nis not read: %s.";
 inline constexpr const char* OutsideFileNotRegular = "it is a folder, a device or a pipe, not a file";

@@ -2,14 +2,10 @@
 // entity and continent of a call by longest prefix, and the operator's own
 // additions from "Prefix.txt", imported as rows of type "2".
 //
-// Lookups only read the file, and never on a connection of their own: the
-// file is read once into memory (every prefix and whole call with its
-// entities in name order) and read again when it changes (another file in
-// its place, a new last-write time or size, or an import of "Prefix.txt").
-// A missing file makes every lookup empty, without a report.  A file that
-// cannot be read (not a database, damaged, without the country table, or
-// another program's) is reported once, naming the file and what is wrong,
-// and the program goes on as if the file were missing; it is never written.
+// Lookups only read the file, and never on a connection of their own: they
+// use the file as read into memory (country_file.h).  A missing file makes
+// every lookup empty; a file that cannot be read is reported once and the
+// program goes on as if the file were missing; it is never written.
 //
 // "Prefix.txt" (single-byte Latin-1):
 //   header lines ...
@@ -21,11 +17,15 @@
 // comment mark, it stays part of the prefix (which then never matches).
 #pragma once
 
+#include "core/country_file.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 class wxSQLite3Database;
 class wxSQLite3Statement;
@@ -50,6 +50,17 @@ bool IsPrefixMarkerLine(const std::string& line);
 // "As", "Af", "An".  False for a line with fewer than five ':' or with a
 // blank prefix, name or continent.
 bool ParsePrefixLine(const wxString& line, PrefixRecord& record);
+
+// The longest data line of "Prefix.txt" that the import reads whole.
+inline constexpr std::size_t PrefixLineLimit = 999;
+
+// The numbers (the first line is 1) of the data lines whose text goes on
+// past PrefixLineLimit characters (trailing white space apart).
+std::vector<int> OverlongPrefixLines(const std::string& fileBytes);
+
+// Tells the operator which data lines of the prefix file at `path` are cut
+// by the import.  False when none is.
+bool TellOverlongPrefixLines(const wxString& path);
 
 // The text without the trailing '#', '.', '/', '?' and '@' characters.
 wxString TrimPrefixTail(const wxString& text);
@@ -150,32 +161,8 @@ private:
     bool insertPrepared = false;
 };
 
-// While one lives, every lookup uses the country file as it was when the
-// first of them began, without asking the system again, and the country of
-// a call asked again is not worked out again (up to a bound of calls
-// remembered): a pass over the whole log sees one country file from its
-// first contact to its last.  Holds may nest.
-class CountryFileHold {
-public:
-    CountryFileHold();
-    ~CountryFileHold();
-    CountryFileHold(const CountryFileHold&) = delete;
-    CountryFileHold& operator=(const CountryFileHold&) = delete;
-};
-
-// Whether the country database in the working folder is there and can be
-// read (a damaged one is reported once).
-bool DxccAvailable();
-
-// Reads the country database of the working folder through, as the start
-// does on a thread of its own; the first lookup takes what it read when the
-// file is unchanged (and waits for it when it is not read yet).  A file that
-// cannot be read is left to the first lookup to read and report.
-void ReadCountryIndex();
-
-// Paths in the working folder: "DXCC.db3", "Prefix.txt" and the trigger
-// file "dxcc.txt".
-wxString DxccDbPath();
+// Paths in the working folder: "Prefix.txt" and the trigger file
+// "dxcc.txt" (that of "DXCC.db3" is DxccDbPath).
 wxString PrefixFilePath();
 wxString DxccTriggerPath();
 

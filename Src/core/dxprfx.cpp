@@ -27,12 +27,16 @@
 
 namespace {
 
-constexpr int CqWwContest = 12;
-
 LogRescorer& Rescorer()
 {
     static LogRescorer rescorer;
     return rescorer;
+}
+
+CountryRescoreRule& CountryRescore()
+{
+    static CountryRescoreRule rule;
+    return rule;
 }
 
 wxString TrimLeft(const wxString& text)
@@ -234,50 +238,7 @@ int RederiveContactCountries(const wxString& prefixText, const wxString& name, c
 
 void SetLogRescorer(LogRescorer rescorer) { Rescorer() = std::move(rescorer); }
 
-std::vector<int> OverlongPrefixLines(const std::string& fileBytes)
-{
-    std::vector<int> found;
-    int number = 0;
-    int markers = 0;
-    std::size_t from = 0;
-    while (from < fileBytes.size() && markers < 2) {
-        std::size_t end = fileBytes.find('\n', from);
-        if (end == std::string::npos)
-            end = fileBytes.size();
-        const std::string line = fileBytes.substr(from, end - from);
-        from = end + 1;
-        ++number;
-        if (IsPrefixMarkerLine(line)) {
-            ++markers;  // the data lie between the first two markers
-            continue;
-        }
-        if (markers == 1 && line.size() > PrefixLineLimit &&
-            line.find_first_not_of(" \t\r\v\f", PrefixLineLimit) != std::string::npos)
-            found.push_back(number);
-    }
-    return found;
-}
-
-bool TellOverlongPrefixLines(const wxString& path)
-{
-    std::string bytes;
-    if (!ReadOutsideFile(path, FileBound::ReferenceList, bytes))
-        return false;
-    const std::vector<int> lines = OverlongPrefixLines(bytes);
-    if (lines.empty())
-        return false;
-    wxString list = lines.size() == 1 ? wxT("line ") : wxT("lines ");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 20) {
-            list += wxT(", ...");  // enough to find them
-            break;
-        }
-        list += wxString::Format(i == 0 ? wxT("%d") : wxT(", %d"), lines[i]);
-    }
-    CurrentAsker().Ask(wxString::Format(wxString::FromUTF8(texts::PrefixLongLines), path, list),
-                       wxString::FromUTF8(texts::PrefixLongLinesCaption), AskOk | AskIconExclamation);
-    return true;
-}
+void SetCountryRescoreRule(CountryRescoreRule rule) { CountryRescore() = std::move(rule); }
 
 bool ReimportPrefixFile()
 {
@@ -329,10 +290,11 @@ PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry)
     ReimportPrefixFile();
 
     outcome.contactsChanged = RederiveContactCountries(prefixText, chosen.name, chosen.continent);
-    if (Shell().ContestNumber == CqWwContest) {
+    const int contest = Shell().ContestNumber;
+    if (CountryRescore() && CountryRescore()(contest)) {
         outcome.rescore = true;
         if (Rescorer())
-            Rescorer()(CqWwContest, wxT("All"));
+            Rescorer()(contest, wxT("All"));
         outcome.countForNetwork = GetField(Config().cf_DbType) != wxT("Locl");
     }
     outcome.result = PrefixSaveResult::Saved;

@@ -35,13 +35,6 @@ inline constexpr const char* CannotCreateDxFile = "Cannot Open/Create Local DX F
 inline constexpr const char* CreateDxFileCaption = "Create DX File File";
 inline constexpr const char* CreateDxFileErrorCaption = "Create DX File File Error";
 
-// Data lines longer than the import reads: the file (full path) and the
-// numbers of the lines.
-inline constexpr const char* PrefixLongLines =
-    "These lines of\n\n    %s\n\nare longer than 999 characters.  Only their first 999 characters were "
-    "read, the rest of each line was left out:\n\n    %s\n\nShorten them and save the file again.";
-inline constexpr const char* PrefixLongLinesCaption = "Prefix File";
-
 // The header of a new "Prefix.txt", with its start and end markers.
 inline constexpr const char* PrefixFileHeader =
     "Additional prefixes that are not found in  Prefix.lst  file,\n"
@@ -71,17 +64,6 @@ enum DxPrefixId : int {
     IdPrefixView = 6121,
     IdPrefixText = 6122,
 };
-
-// The longest data line of "Prefix.txt" that the import reads whole.
-inline constexpr std::size_t PrefixLineLimit = 999;
-
-// The numbers (the first line is 1) of the data lines whose text goes on
-// past PrefixLineLimit characters (trailing white space apart).
-std::vector<int> OverlongPrefixLines(const std::string& fileBytes);
-
-// Tells the operator which data lines of the prefix file at `path` are cut
-// by the import.  False when none is.
-bool TellOverlongPrefixLines(const wxString& path);
 
 // A "Prefix.txt" smaller than this is written anew with the header.
 inline constexpr long PrefixFileMinBytes = 50;
@@ -135,7 +117,7 @@ enum class PrefixSaveResult {
 struct PrefixSaveOutcome {
     PrefixSaveResult result = PrefixSaveResult::StayOpen;
     int contactsChanged = 0;
-    bool rescore = false;          // CQ WW: the log is to be re-scored
+    bool rescore = false;          // the running contest's log is to be re-scored
     bool countForNetwork = false;  // a shared database: count one more saved contact
 };
 
@@ -145,8 +127,14 @@ struct PrefixSaveOutcome {
 using LogRescorer = std::function<void(int contest, const wxString& band)>;
 void SetLogRescorer(LogRescorer rescorer);
 
-// Saves the prefix for the chosen entity entry (empty: none chosen).  In CQ
-// WW the log is then re-scored.  The
+// Whether a contest (by number) re-scores its whole log after a change of
+// countries, as its descriptor says; installed at the start.  Without one
+// no contest does.
+using CountryRescoreRule = std::function<bool(int contest)>;
+void SetCountryRescoreRule(CountryRescoreRule rule);
+
+// Saves the prefix for the chosen entity entry (empty: none chosen).  Where
+// the running contest's rule says so, the log is then re-scored.  The
 // file is replaced atomically (a temporary file in the same folder renamed
 // over it).
 PrefixSaveOutcome SavePrefix(const wxString& prefixText, const wxString& entry);

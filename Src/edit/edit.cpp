@@ -17,6 +17,7 @@
 #include "edit/edit_texts.h"
 #include "scoring/scans.h"
 #include "core/entry_rules.h"
+#include "core/shell_state.h"
 
 #include <wx/defs.h>
 #include <wx/wxsqlite3.h>
@@ -490,7 +491,7 @@ bool EditShowsDistance(int contest, const wxString& activated, const wxString& n
 
 wxString EditDistanceText(const wxString& call, const wxString& activated, const wxString& name)
 {
-    DistBearing db;
+    DistBearing db(DescriptorOf(Shell().ContestNumber).locatorDistance);
     db.turnRotator = false;
     wxString text;
     db.DistanceBearing(Trimmed(call), Trimmed(activated), Trimmed(name), &text, wxString());

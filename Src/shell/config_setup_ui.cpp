@@ -62,7 +62,8 @@ bool QuonFrame::ConfigureWithoutRecord()
         Close(true);
         return false;
     }
-    if (shell.ContestNumber == 9)
+    // A contest with the power field has the narrow Recall Last lower down.
+    if (DescriptorOf(shell.ContestNumber).entryPowerField)
         MakeNarrowRecallButton(wxT("Recall Last"));
     return true;
 }

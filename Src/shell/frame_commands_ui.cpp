@@ -652,7 +652,7 @@ void QuonFrame::RunPeriodicDuty(int step)
         if (!logQsoButton)
             return;
         ReadyToLogContext context;
-        context.contest = contest;
+        context.contest = &DescriptorOf(contest);
         context.hasRangeBox = bandRangeBox != nullptr;
         context.rangeSelection = Selection(bandRangeBox);
         context.callText = callSign ? callSign->GetValue() : wxString();

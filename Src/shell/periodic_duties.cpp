@@ -125,7 +125,7 @@ AutoLogAction TickAutoLog(ShellState& shell, std::int32_t askSave, const wxStrin
 LogButtonLook NextLogButtonLook(const ReadyToLogContext& c, const ContestConfig& record)
 {
     bool applies = false;
-    switch (DescriptorOf(c.contest).readyLogLook) {
+    switch (c.contest ? c.contest->readyLogLook : ReadyLogLook::None) {
     case ReadyLogLook::None:
         break;
     case ReadyLogLook::Always:

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 // ---------------------------------------------------------------------------
 // Auto-log question (once a second).
 
@@ -40,12 +42,12 @@ enum class LogButtonLook {
 inline constexpr RgbColour ReadyToLogColour{0, 128, 0};
 inline constexpr RgbColour NotReadyToLogColour{102, 255, 102};
 
-// Contest 7, and contest 5 outside the first band range, when cf_AskSave is 0
-// and cf_BlnkSave is set.  `showingDefault`: the button now has
+// Where the contest's descriptor asks for it (always, or outside the first
+// band range), when cf_AskSave is 0 and cf_BlnkSave is set.  `showingDefault`: the button now has
 // ConfigButtonColour.  The button blinks: default, then the ready colour,
 // then default again.
 struct ReadyToLogContext {
-    int contest = 0;
+    const ContestDescriptor* contest = nullptr;  // the running contest (null: none)
     bool hasRangeBox = false;
     int rangeSelection = 0;
     wxString callText, receivedText, nameText;

@@ -142,8 +142,8 @@ void AutoLogOnIdle(QuonFrame& frame, wxIdleEvent& event)
     // idle moment.
     if (std::chrono::steady_clock::now() - autoLog.started < std::chrono::milliseconds(autoLog.startMs))
         return;
-    const int contest = Shell().ContestNumber;
-    if ((contest != 1 && contest != 8) || !frame.callSign || !frame.exchSent || !frame.nmbRcvd)
+    const AutoLogReceived received = DescriptorOf(Shell().ContestNumber).autoLogReceived;
+    if (received == AutoLogReceived::None || !frame.callSign || !frame.exchSent || !frame.nmbRcvd)
         return;
     event.RequestMore();
     for (int i = 0; i < 4 && autoLog.logged + autoLog.failed < autoLog.wanted; ++i) {
@@ -151,7 +151,9 @@ void AutoLogOnIdle(QuonFrame& frame, wxIdleEvent& event)
         const long n = autoLog.logged + autoLog.failed;
         frame.callSign->ChangeValue(AutoLogCall(n));
         frame.exchSent->ChangeValue(report);
-        frame.nmbRcvd->ChangeValue(report + (contest == 8 ? wxString(wxT("MEL")) : wxString::Format(wxT("%03ld"), n % 999 + 1)));
+        const wxString after = received == AutoLogReceived::Shire ? wxString(wxT("MEL"))
+                                                                    : wxString::Format(wxT("%03ld"), n % 999 + 1);
+        frame.nmbRcvd->ChangeValue(report + after);
         wxCommandEvent press(wxEVT_BUTTON, IdLogQsoButton);
         pressing = true;
         frame.OnButtonSave(press);
@@ -175,7 +177,8 @@ public:
         QuonFrame* frame = frame_;
         if (!frame)
             return;
-        if (!allLogAsked_ && Shell().ContestNumber == 1 && frame->callSign) {
+        if (!allLogAsked_ && DescriptorOf(Shell().ContestNumber).autoLogReceived == AutoLogReceived::Serial &&
+            frame->callSign) {
             allLogAsked_ = true;
             if (!frame->KeptLogWindow(LogWindow::VLog)) {
                 wxCommandEvent press(wxEVT_BUTTON, IdAllLogButton);
@@ -282,6 +285,7 @@ bool QuonApp::OnInit()
     InstallLockWaitNotice();
     // The prefix editor's re-score (core/dxprfx.h) shows its progress.
     SetLogRescorer([](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); });
+    SetCountryRescoreRule([](int contest) { return DescriptorOf(contest).countryChangeRescores; });
     InstallTextFileViewer();  // "View Your Additions" of the prefix editor
     InstallReviewDialogs();   // the review's Output, ADIF and Edit buttons
     SetFatalShutdownDuties([] {

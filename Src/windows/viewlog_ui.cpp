@@ -1,5 +1,6 @@
 #include "windows/viewlog_ui.h"
 
+#include "contests/contest_table.h"
 #include "core/dxccdb.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -266,7 +267,7 @@ VLogChoices VLogPanel::Choices() const
     if (const LogWindowHost* host = window_->Host()) {
         const LogWindowEntry entry = host->EntryForLogWindows();
         choices.frameBand = entry.band;
-        choices.dayOnly = contest_ == 6 && entry.bandRange == 1;
+        choices.dayOnly = DescriptorOf(contest_).logWindows.dayFilter && entry.bandRange == 1;
         choices.entryDate = entry.manualDate;
     }
     return choices;
@@ -274,7 +275,7 @@ VLogChoices VLogPanel::Choices() const
 
 bool VLogPanel::ReadsLog() const
 {
-    return contest_ == 27 || VLogContext::FromConfig().contestName != Text(wintexts::NoContestName);
+    return DescriptorOf(contest_).stationLog || VLogContext::FromConfig().contestName != Text(wintexts::NoContestName);
 }
 
 bool VLogPanel::AddToRefresh(LogRefreshRequest& request) const

@@ -1,4 +1,5 @@
 #include "core/cdist.h"
+#include "contests/contest_table.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/shell_state.h"
@@ -28,8 +29,9 @@ class CdistTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetShellState(); }
     void TearDown() override { ResetShellState(); }
-    void Contest(int number) { Shell().ContestNumber = number; }
-    DistBearing db;
+    // Measures as the contest's descriptor says.
+    void Contest(int number) { db = DistBearing(DescriptorOf(number).locatorDistance); }
+    DistBearing db{LocatorDistanceRule::Sphere};
 };
 
 TEST_F(CdistTest, SphereDistanceAndTruncatedBearing)
@@ -210,7 +212,7 @@ TEST_F(CdistPty, DisplayedBearingTurnsTheRotator)
 
     Shell().ContestNumber = 5;
     SetField(Config().cf_BearingPort, wxT("COM3"));
-    DistBearing db;
+    DistBearing db(LocatorDistanceRule::Sphere);
     wxString display;
     EXPECT_EQ("1354/34", db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT("")));
     EXPECT_EQ(std::string("\x20\x30\x33\x34\x0a\x00", 6), Received(6));
@@ -229,7 +231,7 @@ TEST_F(CdistPty, NothingIsSentWithoutADisplayOrAUsablePort)
 {
     Shell().ContestNumber = 5;
     SetField(Config().cf_BearingPort, wxT("COM3"));
-    DistBearing db;
+    DistBearing db(LocatorDistanceRule::Sphere);
     // Storing or re-scoring a contact: no display, no rotator.
     EXPECT_EQ("1354/34", db.DistanceBearing(wxT(""), wxT("QF22NG"), wxT("QG62LM"), nullptr, wxT("")));
     // Unusable locator: nothing.
@@ -248,7 +250,7 @@ TEST_F(CdistPty, ADisplayWithTheRotatorLeftAloneSendsNothing)
     Shell().ContestNumber = 5;
     SetField(Config().cf_BearingPort, wxT("COM3"));
     ForgetRotatorBearing();
-    DistBearing db;
+    DistBearing db(LocatorDistanceRule::Sphere);
     db.turnRotator = false;
     wxString display;
     EXPECT_EQ("1354/34", db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT("")));
@@ -262,7 +264,7 @@ TEST_F(CdistPty, TheRotatorTurnsOnlyWhenTheBearingChanges)
 {
     Shell().ContestNumber = 5;
     SetField(Config().cf_BearingPort, wxT("COM3"));
-    DistBearing db;
+    DistBearing db(LocatorDistanceRule::Sphere);
     wxString display;
     db.DistanceBearing(wxT("CALL"), wxT("QF22NG"), wxT("QG62LM"), &display, wxT(""));
     EXPECT_EQ(std::string(" 034\n\0", 6), Received(6));

@@ -4,6 +4,8 @@
 #include "core/contest_schema.h"
 #include "core/cty_import.h"
 #include "core/dbmngr.h"
+#include "contests/contest_descriptor.h"
+#include "contests/contest_table.h"
 #include "support/db_fixture.h"
 #include "support/test_support.h"
 
@@ -277,6 +279,7 @@ TEST_F(PrefixSaveTest, CqWwAsksForARescoreAndTellsTheOtherStations)
 {
     std::vector<std::pair<int, wxString>> rescored;
     SetLogRescorer([&rescored](int contest, const wxString& band) { rescored.emplace_back(contest, band); });
+    SetCountryRescoreRule([](int contest) { return DescriptorOf(contest).countryChangeRescores; });
     struct Case {
         int contest;
         const char* dbType;
@@ -294,6 +297,7 @@ TEST_F(PrefixSaveTest, CqWwAsksForARescoreAndTellsTheOtherStations)
         ResetContestDb();
     }
     SetLogRescorer(nullptr);
+    SetCountryRescoreRule(nullptr);
     EXPECT_EQ(rescored, (std::vector<std::pair<int, wxString>>{{12, wxT("All")}, {12, wxT("All")}}));
 }
 

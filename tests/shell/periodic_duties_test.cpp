@@ -1,5 +1,6 @@
 #include "shell/periodic_duties.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/text_field.h"
@@ -114,7 +115,7 @@ TEST(PeriodicDuties, LogQsoBlinksWhenAFieldDayContactIsReady)
     };
     for (const Case& c : cases) {
         ReadyToLogContext context;
-        context.contest = c.contest;
+        context.contest = &DescriptorOf(c.contest);
         context.hasRangeBox = c.rangeBox;
         context.rangeSelection = c.range;
         context.callText = W(c.call);
@@ -124,7 +125,7 @@ TEST(PeriodicDuties, LogQsoBlinksWhenAFieldDayContactIsReady)
         EXPECT_EQ(NextLogButtonLook(context, record), c.look) << c.contest << " " << c.name;
     }
     ReadyToLogContext context;
-    context.contest = 7;
+    context.contest = &DescriptorOf(7);
     context.callText = W("VK2AB");
     record.cf_AskSave = 10;  // the auto-log question rules instead
     EXPECT_EQ(NextLogButtonLook(context, record), LogButtonLook::Untouched);
