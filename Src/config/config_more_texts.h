@@ -20,8 +20,6 @@ inline constexpr const char* Page7Note =
     "Sub-Section:\n  Single Band --  Any ONE band permitted by license.\n  Four Bands  --  Any 2 and up to 4, from "
     "6m/2m/70cm/23cm bands ONLY.\n  All Bands      --  Any 2 or more from all bands permitted by license.";
 inline constexpr const char* SubSectionHint = "(automatically selected based on bands worked)";
-inline constexpr const char* FelskHomeStation = "Home Station";
-inline constexpr const char* FelskFieldStation = "Field Station";
 
 // VK Shires page.
 inline constexpr const char* ShireButtonLabel = "Select Shire";

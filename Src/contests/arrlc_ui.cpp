@@ -32,8 +32,6 @@ public:
             screen.fields.nmbRcvd->digitsOnly = 0;
             screen.fields.nmbRcvd->SetToolTip(T(ArWveStation(record) ? texts::ArRcvdTipWve : texts::ArRcvdTipDx));
         }
-        wxString usa = GetField(record.cf_UsaName), canada = GetField(record.cf_CanadaName);
-        screen.strips.sideCountryText = usa.Trim(true) + canada.Trim(true);
     }
 
     void LogQso(const PanelRoles& screen, wxCommandEvent&) override

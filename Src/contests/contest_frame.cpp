@@ -486,13 +486,6 @@ void swap(LoggedContact& a, LoggedContact& b) noexcept
         (a.*text).swap(b.*text);
 }
 
-LoggedContact LoggedContactFromRow(wxSQLite3ResultSet& rows)
-{
-    LoggedContact c;
-    ReadLoggedContact(rows, c);
-    return c;
-}
-
 std::vector<LoggedContact> QueryContacts(wxSQLite3Statement& st)
 {
     std::vector<LoggedContact> contacts;
@@ -564,39 +557,6 @@ bool IsWholeLog(const TimeRange& range) { return range.from == WholeLogRange.fro
 
 wxString PrefixEnd(const wxString& prefix) { return prefix + wxUniChar(0x10FFFF); }
 
-std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
-                                                     const TimeRange& range, const wxString& typedBase)
-{
-    const bool wholeLog = IsWholeLog(range);
-    // Over the whole log the band is no index term ("+"): the range of base
-    // calls is the small part of the log, a band a large one.  Within a time
-    // window the band and time index finds the few rows (the base calls are
-    // no index term there).
-    static const wxString wholeLogSql =
-        wxString::Format(wxT("SELECT %s FROM contLog WHERE +sql_Band = ? AND sql_homeSign >= ? "
-                             "AND sql_homeSign < ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-                         wxString::FromUTF8(LoggedContactColumns()));
-    static const wxString windowSql =
-        wxString::Format(wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? "
-                             "AND sql_zDTime <= ? AND +sql_homeSign >= ? AND +sql_homeSign < ? "
-                             "ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-                         wxString::FromUTF8(LoggedContactColumns()));
-    wxSQLite3Statement st = ContestDbStatement(db, wholeLog ? wholeLogSql : windowSql);
-    int p = 1;
-    st.Bind(p++, band);
-    if (!wholeLog) {
-        st.Bind(p++, range.from);
-        st.Bind(p++, range.to);
-    }
-    st.Bind(p++, typedBase);
-    st.Bind(p++, PrefixEnd(typedBase));
-    std::vector<LoggedContact> contacts;
-    for (LoggedContact& c : QueryContacts(st))
-        if (arCall(c.callSign).GetBaseCall().StartsWith(typedBase))
-            contacts.push_back(std::move(c));
-    return contacts;
-}
-
 std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign)
 {
     static const wxString sql = wxString::Format(
@@ -614,14 +574,6 @@ std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxStri
         if (arCall(c.callSign).GetBaseCall() == base)
             contacts.push_back(std::move(c));
     return contacts;
-}
-
-std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                          int tableOrder)
-{
-    const ContactListing listing = BandListing(band, range, tableOrder);
-    wxSQLite3Statement st = ListedStatement(db, listing, LoggedContactColumns(), false, 0, SIZE_MAX / 2);
-    return QueryContacts(st);
 }
 
 // ---------------------------------------------------------------------------

@@ -240,8 +240,7 @@ struct LoggedContact {
 void swap(LoggedContact& a, LoggedContact& b) noexcept;
 // The columns LoggedContact reads, for the modules' own queries.
 const char* LoggedContactColumns();
-LoggedContact LoggedContactFromRow(class wxSQLite3ResultSet& rows);
-// The same into a contact, whose texts keep their room.
+// A row into a contact, whose texts keep their room.
 void ReadLoggedContact(class wxSQLite3ResultSet& rows, LoggedContact& contact);
 // A column as ReadColumnText reads it (as GetAsString would, without the
 // toolkit's converter for plain ASCII).
@@ -268,20 +267,11 @@ extern const TimeRange WholeLogRange;
 // Whether `range` is WholeLogRange.
 bool IsWholeLog(const TimeRange& range);
 
-// What a grid painter lists.  The contacts on `band` whose time lies in
-// `range` of every station whose base call (parsed from sql_callSign) begins
-// with `typedBase`, in call order.
-std::vector<LoggedContact> BandContactsBeginningWith(wxSQLite3Database& db, const wxString& band,
-                                                     const TimeRange& range, const wxString& typedBase);
 // Every contact of exactly the station `base`, on every band, in time order
 // (the other-contacts box).
 std::vector<LoggedContact> ContactsOfStation(wxSQLite3Database& db, const wxString& base);
 // Every contact whose sql_homeSign is `homeSign`, in time order.
 std::vector<LoggedContact> ContactsWithHomeSign(wxSQLite3Database& db, const wxString& homeSign);
-// The contacts on `band` in `range`, in call order (`tableOrder` 0, "Call")
-// or in time order.
-std::vector<LoggedContact> BandContactsIn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                          int tableOrder);
 
 // ---------------------------------------------------------------------------
 // Colours and cells.
@@ -400,7 +390,7 @@ struct ContactListing {
 // or by time; the row id makes it total.
 std::vector<wxString> CallOrTimeOrder(int tableOrder);
 // The listing of a band's contacts in a time range, in call order
-// (`tableOrder` 0) or in time order: as BandContactsIn lists them.
+// (`tableOrder` 0, "Call") or in time order.
 ContactListing BandListing(const wxString& band, const TimeRange& range, int tableOrder);
 // How many rows the listing takes.
 std::size_t CountListed(wxSQLite3Database& db, const ContactListing& listing);

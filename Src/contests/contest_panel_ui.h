@@ -107,9 +107,6 @@ public:
     wxStaticText* otherHeader = nullptr;
     wxChoice* spListChoice = nullptr;
     wxWindow* countryCtrls[4] = {nullptr, nullptr, nullptr, nullptr};
-    // The W/VE entities of the ARRL International DX contest, cf_UsaName
-    // followed by cf_CanadaName (set up with that contest).
-    wxString sideCountryText;
     wxStaticText* scoreLabel1 = nullptr;
     wxStaticText* scoreLabel2 = nullptr;
     wxStaticText* scoreLabel3 = nullptr;

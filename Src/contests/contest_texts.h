@@ -10,8 +10,6 @@ inline constexpr const char* ErrInvalidNoCallsign = "ERR: Invalid/NO Callsign!";
 inline constexpr const char* GridColumnHeader = "Call               Time     Sent    Rcvd";
 // Width template of the call column of the logging grid.
 inline constexpr const char* GridCallTemplate = "VK0QZX/PQ     ";
-inline constexpr const char* TableOrderCall = "Call";
-inline constexpr const char* TableOrderTime = "Time";
 
 // --- The locator contests (VHF-UHF field day, Memorial VHF-UHF, POC) ---------
 inline constexpr const char* LcWLctrLabel = "WLctr Cmnt:";
@@ -25,7 +23,6 @@ inline constexpr const char* LcWarnOwnCall = "WARNING: Own callsign!";
 inline constexpr const char* LcSummaryTitle = "Contacts Summary:";
 inline constexpr const char* LcSummaryHeader = "Band        QSO                 Pts";
 inline constexpr const char* LcFreqBoxTitle = "Operating Freq (KHz)";
-inline constexpr const char* LcDig = "Dig";
 inline constexpr const char* LcTimeToGo = "Time to Go";
 inline constexpr const char* LcTimeToGoTip = "Check to show time to repeat contact.";
 inline constexpr const char* LcNetStat = "N/w Stat";

@@ -257,10 +257,9 @@ void ReadGridWindow(wxSQLite3Database& db, const GridQuery<Row>& q, GridPage& pa
 // The read step of the common grid: the contacts on `band` within `range`
 // (in the input's table order) or, when `typedBase` is not empty, those of
 // the stations whose base call begins with it (in call order); of them the
-// ones that `keep` takes.  BandContactsIn and BandContactsBeginningWith list
-// the same.  Only the rows that meet `condition` are listed (and counted):
-// every row `keep` takes meets it, so the window's places are those of the
-// rows shown.
+// ones that `keep` takes.  Only the rows that meet `condition` are listed
+// (and counted): every row `keep` takes meets it, so the window's places are
+// those of the rows shown.
 template <typename Model, typename Input, typename Keep, typename CellOf>
 void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, const wxString& band,
                         const TimeRange& range, const wxString& typedBase, Keep keep,

@@ -224,7 +224,10 @@ std::vector<LocatorRow> ReadLocatorRows(wxSQLite3Statement& st, const wxString* 
     return rows;
 }
 
-// The listing of LocatorBandRows.
+// The listing of a locator grid: the contacts on `band` whose time lies in
+// `range`, of the stations whose base call begins with `typedBase` (empty:
+// every station), in call order while a call is typed or `tableOrder` is 0,
+// else in time order.
 ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
                               const wxString& typedBase, int tableOrder)
 {
@@ -259,32 +262,6 @@ std::size_t WholeLogTypedCount(wxSQLite3Database& db, const wxString& band, cons
 }
 
 }  // namespace
-
-std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                        const wxString& typedBase, int tableOrder)
-{
-    if (!typedBase.empty()) {
-        // The rows of the band within the window whose base call begins
-        // with the typed one.
-        wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-            wxT("SELECT %s FROM contLog WHERE sql_homeSign >= ? AND sql_homeSign < ? AND sql_Band = ? "
-                "AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY sql_homeSign, sql_zDTime, sql_rowId;"),
-            LocatorRowColumns));
-        st.Bind(1, typedBase);
-        st.Bind(2, PrefixEnd(typedBase));
-        st.Bind(3, band);
-        st.Bind(4, range.from);
-        st.Bind(5, range.to);
-        return ReadLocatorRows(st, &typedBase);
-    }
-    wxSQLite3Statement st = ContestDbStatement(db, wxString::Format(
-        wxT("SELECT %s FROM contLog WHERE sql_Band = ? AND sql_zDTime >= ? AND sql_zDTime <= ? ORDER BY %s;"),
-        LocatorRowColumns, tableOrder == 0 ? wxT("sql_homeSign, sql_zDTime, sql_rowId") : wxT("sql_zDTime, sql_rowId")));
-    st.Bind(1, band);
-    st.Bind(2, range.from);
-    st.Bind(3, range.to);
-    return ReadLocatorRows(st, nullptr);
-}
 
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
                        const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,

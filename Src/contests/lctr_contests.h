@@ -144,12 +144,6 @@ inline void swap(LocatorRow& a, LocatorRow& b) noexcept
     a.nWLctr.swap(b.nWLctr);
 }
 
-// The contacts on `band` whose time lies in `range`, of the stations whose
-// base call begins with `typedBase` (empty: every station), in call order
-// while a call is typed or `tableOrder` is 0, else in time order.
-std::vector<LocatorRow> LocatorBandRows(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                        const wxString& typedBase, int tableOrder);
-
 struct LocatorGridModel;
 // The grid's part of the same listing (GridWindowSpan in `rowCount` rows and
 // `tableOrder`): the rows that `keep` takes get a cell each, made by

@@ -16,7 +16,6 @@ inline constexpr const char* WarnZoneRequired = "WARNING: [RS(T)] + CQ Zone requ
 inline constexpr const char* RefreshOnCallSign = "QuonFrame::OnCallSign";
 inline constexpr const char* RefreshOnTextEnter = "QuonFrame::OnTextEnter";
 inline constexpr const char* RefreshOnButtonSave = "QuonFrame::OnButtonSave";
-inline constexpr const char* RefreshOnButtonClear = "QuonFrame::OnButtonClear";
 inline constexpr const char* RefreshNmbRcvdRdc = "QuonFrame::OnNmbRcvd RDC";
 inline constexpr const char* RefreshNmbRcvdArrl = "QuonFrame::OnNmbRcvd ARRL";
 inline constexpr const char* RefreshNmbRcvdArrl10 = "QuonFrame::OnNmbRcvd ARRL10";

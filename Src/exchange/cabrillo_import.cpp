@@ -406,12 +406,6 @@ std::int64_t CabrilloStart(wxSQLite3Database& db, std::int64_t nowSeconds)
 
 }  // namespace
 
-void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
-                       const ImportProgress& progress)
-{
-    RunInWriteTransaction(db, [&]() { InsertImportedRows(db, rows, {}, CabrilloStart(db, nowSeconds), progress); });
-}
-
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported,
                                          const CabrilloRescore& rescore, const ImportProgress& progress)
 {

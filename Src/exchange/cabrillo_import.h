@@ -55,14 +55,6 @@ CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest, std::size
 wxString BadLinesText(const std::vector<CabrilloBadLine>& bad, std::size_t most = CabrilloBadKept,
                       std::size_t all = 0);
 
-// Stores the rows in one transaction, their keys counting down below the
-// smallest key in the log (as numbers), each through the one key allocator.
-// `nowSeconds` is the start when the log is empty.  Throws
-// wxSQLite3Exception, or ImportCancelled when `progress` asks to stop; then
-// nothing is stored.
-void StoreCabrilloRows(wxSQLite3Database& db, std::vector<ContactRow>& rows, std::int64_t nowSeconds,
-                       const ImportProgress& progress = nullptr);
-
 // The contest name shown in the import question for a contest number
 // (UNKNOWN for 0).
 wxString CabrilloContestName(int contestNo);

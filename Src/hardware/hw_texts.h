@@ -40,7 +40,6 @@ inline constexpr const char* UnableToOpenPort = "Unable to open port!";
 inline constexpr const char* UnableToGetOpenCom = "Unable to get open COM port!";
 inline constexpr const char* UnableToGetConfig = "Unable to get port configuration!";
 inline constexpr const char* UnableToSetConfig = "Unable to set port configuration!";
-inline constexpr const char* UnableToSetTimeouts = "Unable to set port timeouts!";
 inline constexpr const char* UnableToWrite = "Unable to write to port!";
 inline constexpr const char* UnableToRead = "Unable to read from port!";
 inline constexpr const char* VersionPrefix = "Ver:   ";

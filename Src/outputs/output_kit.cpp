@@ -253,15 +253,6 @@ OutputHeader OneLineHeader(const OutputHeader& header)
     return h;
 }
 
-wxString CabrilloModeColumn(const wxString& mode)
-{
-    if (mode == wxT("SSB") || mode == wxT("AM ") || mode == wxT("FM "))
-        return wxT("PH ");
-    if (mode == wxT("DIG"))
-        return wxT("DG ");
-    return mode;
-}
-
 wxString PadRight(const wxString& text, std::size_t width)
 {
     return text.length() >= width ? text : text + wxString(' ', width - text.length());

@@ -148,10 +148,6 @@ std::vector<wxString> OutputSoapboxLines(const wxString& text, std::size_t width
 // left for OutputSoapboxLines.
 OutputHeader OneLineHeader(const OutputHeader& header);
 
-// The Cabrillo mode of a stored mode: "PH " for "SSB", "AM " and "FM ",
-// "DG " for "DIG", any other as stored.
-wxString CabrilloModeColumn(const wxString& mode);
-
 // `text` padded with blanks on the right to `width` (a longer text whole).
 wxString PadRight(const wxString& text, std::size_t width);
 // Whether `text` is empty once trailing blanks are removed.
@@ -244,5 +240,6 @@ std::string Utf8ToLatin1(std::string_view text);
 // is LeadingNumberIn of core/number_text.h).
 std::string TrimEndBytes(std::string_view text);
 std::string PadRightBytes(std::string_view text, std::size_t width);
-// CabrilloModeColumn of a stored mode.
+// The Cabrillo mode of a stored mode: "PH " for "SSB", "AM " and "FM ",
+// "DG " for "DIG", any other as stored.
 std::string_view CabrilloModeBytes(std::string_view mode);

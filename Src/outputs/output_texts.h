@@ -72,8 +72,6 @@ inline constexpr const char* ZqImpFilter = "Text files (*.txt)|*.txt|All Files (
 inline constexpr const char* ZqImpViewTitle = "CABRILLO Import File Display";
 inline constexpr const char* ZqImpHelpPage = "cabrillo.htm";
 inline constexpr const char* ZqImpCaption = "Import Text Log File";
-inline constexpr const char* ZqImpBusy = " Please wait. . .............";
-inline constexpr const char* ZqImpBusyCaption = "IMPORTING...";
 // Questions and reports.
 inline constexpr const char* ZqImpCannotRead = "Cannot read the file %s!";
 inline constexpr const char* ZqImpNoDate =

@@ -7,6 +7,7 @@
 #include "core/dialog_end_ui.h"
 #include "core/settings.h"
 #include "contests/ms_text_ctrl_ui.h"
+#include "shell/command_texts.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
@@ -43,7 +44,7 @@ void QuonFrame::OnButtonCnfg(wxCommandEvent&)
     WriteSetting(Key::SelectConfigPath, shell.ConfigFolder);
     wxTimerEvent setup(setupTimer);
     ContestSetup(setup);
-    RequestRefresh(false, wxT("QuonFrame::OnButtonCnfg"));
+    RequestRefresh(false, wxString::FromUTF8(command_texts::RefreshConfig));
     if (callSign) {
         callSign->SetFocus();
         focusField = callSign;

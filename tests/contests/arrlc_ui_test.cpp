@@ -61,7 +61,6 @@ TEST_F(ArWindowTest, DxSideStatesProvincesAndTheToWorkList)
     EXPECT_EQ(frame->exchSent->GetValue(), W("599"));
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("100"));
     EXPECT_EQ(frame->nmbRcvd->GetToolTipText(), W(texts::ArRcvdTipDx));
-    EXPECT_EQ(frame->sideCountryText, W("United States (NA)Canada (NA)"));
 
     // While a US call is typed: the pick list, the state's name and the hint.
     Enter("W1AW");
