@@ -230,8 +230,10 @@ void KeepRowsBeforeChange(wxSQLite3Database& db)
         db.ExecuteUpdate("CREATE TABLE IF NOT EXISTS contLogBeforeFrom (change INTEGER NOT NULL);");
         db.ExecuteUpdate("DELETE FROM contLogBeforeFrom;");
         db.ExecuteUpdate("INSERT INTO contLogBeforeFrom SELECT ifnull(max(change), 0) FROM contLogChanges;");
-        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_update BEFORE UPDATE ON contLog BEGIN " + note));
-        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_delete BEFORE DELETE ON contLog BEGIN " + note));
+        // A negative start marks the keeping stopped (StopKeepingRowsBefore).
+        const std::string kept = " WHEN (SELECT change FROM contLogBeforeFrom) >= 0 BEGIN ";
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_update BEFORE UPDATE ON contLog" + kept + note));
+        db.ExecuteUpdate(wxString::FromUTF8("CREATE TRIGGER contLogBefore_delete BEFORE DELETE ON contLog" + kept + note));
         db.ExecuteUpdate("RELEASE quon_rows_before;");
     } catch (...) {
         db.ExecuteUpdate("ROLLBACK TO quon_rows_before;");
@@ -246,9 +248,22 @@ bool RowsBeforeKeptSince(wxSQLite3Database& db, std::int64_t change)
 {
     if (!RowsBeforeTracked(db, LogColumnsWithTypes(db)))
         return false;
-    wxSQLite3Statement from = db.PrepareStatement("SELECT count(*) FROM main.contLogBeforeFrom WHERE change <= ?;");
+    wxSQLite3Statement from = db.PrepareStatement("SELECT count(*) FROM main.contLogBeforeFrom WHERE change >= 0 AND change <= ?;");
     from.Bind(1, wxLongLong(change));
     return from.ExecuteScalar() == 1;
+}
+
+void StopKeepingRowsBefore(wxSQLite3Database& db)
+{
+    if (RowsBeforePresent(db))
+        db.ExecuteUpdate("UPDATE main.contLogBeforeFrom SET change = -1;");
+}
+
+void KeepRowsBeforeFromNow(wxSQLite3Database& db)
+{
+    if (RowsBeforePresent(db))
+        db.ExecuteUpdate(
+            "UPDATE main.contLogBeforeFrom SET change = (SELECT ifnull(max(change), 0) FROM main.contLogChanges);");
 }
 
 std::optional<std::int64_t> LastLogChange(wxSQLite3Database& db)

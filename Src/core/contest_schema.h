@@ -55,6 +55,14 @@ inline constexpr const char* LogBeforeTriggers[] = {"contLogBefore_update", "con
 // `change` (its triggers are there, it has every column of the log and it is
 // complete from then on).
 bool RowsBeforeKeptSince(wxSQLite3Database& db, std::int64_t change);
+// A write of more rows than the table of changes keeps (a re-score) drops
+// every change a reader could follow from that table, so the rows before
+// it would only be written to be dropped: `StopKeepingRowsBefore` stops the
+// keeping for the write (the transaction under way), `KeepRowsBeforeFromNow`
+// starts it again, complete from the change reached then.  Nothing when the
+// log keeps no rows before.
+void StopKeepingRowsBefore(wxSQLite3Database& db);
+void KeepRowsBeforeFromNow(wxSQLite3Database& db);
 
 // The creation statements as stored in the schema.
 wxString ContestTableSql();

@@ -2,6 +2,7 @@
 
 #include "contests/contest_descriptor.h"
 #include "core/arcall.h"
+#include "core/contest_schema.h"
 #include "core/dbmngr.h"
 #include "core/dxccdb.h"
 #include "core/fatal_report.h"
@@ -762,7 +763,14 @@ int WriteScanRows(wxSQLite3Database& db, const ScanTable& table, const std::func
         beforeWriting();
     sqlite3* handle = HandleOf(db);
     IndexesSetAside setAside(handle, WrittenColumns(changed, fills), static_cast<std::size_t>(written));
+    // More rows than the table of changes keeps: no reader follows this
+    // write row by row, so the rows before it are not kept.
+    const bool rowsBeforeSetAside = written >= KeptLogChanges;
+    if (rowsBeforeSetAside)
+        StopKeepingRowsBefore(db);
     WriteChangedRows(handle, table, changed, rowsOfMask, fills);
+    if (rowsBeforeSetAside)
+        KeepRowsBeforeFromNow(db);
     if (release) {
         std::vector<unsigned>().swap(changed);
         *release = ScanTable();

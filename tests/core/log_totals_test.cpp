@@ -650,6 +650,30 @@ TEST_F(KeptGroupsTest, RowsKeptBeforeChangesAreMadeAnewWithANewLogColumn)
     EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLogBefore WHERE quon_test_extra = 'x';"), 1);
 }
 
+// A write of more rows than the changes kept (a re-score) keeps no rows
+// before it: while the keeping is stopped nothing is kept and no reader
+// takes the kept rows; once started again they are complete from then on.
+TEST_F(KeptGroupsTest, AWriteWithTheKeepingStoppedKeepsNothingAndIsCountedWhole)
+{
+    Store(" 20 m ", "SSB", " ", "3", "NSW");
+    ContestDbUse use;
+    wxSQLite3Database& db = use.db();
+    const std::int64_t stored = LastLogChange(db).value_or(-1);
+    const int keptBefore = db.ExecuteScalar("SELECT count(*) FROM contLogBefore;");
+    db.ExecuteUpdate("BEGIN;");
+    StopKeepingRowsBefore(db);
+    EXPECT_FALSE(RowsBeforeKeptSince(db, stored)) << "stopped";
+    db.ExecuteUpdate("UPDATE contLog SET sql_Name = 'x';");
+    KeepRowsBeforeFromNow(db);
+    db.ExecuteUpdate("COMMIT;");
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLogBefore;"), keptBefore);
+    EXPECT_FALSE(RowsBeforeKeptSince(db, stored)) << "the write before is not kept";
+    const std::int64_t written = LastLogChange(db).value_or(-1);
+    EXPECT_TRUE(RowsBeforeKeptSince(db, written));
+    db.ExecuteUpdate("UPDATE contLog SET sql_Name = 'y';");
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM contLogBefore WHERE sql_Name = 'x';"), 1);
+}
+
 TEST_F(KeptGroupsTest, DroppedForAnImportOrMarkedStaleTheyAreCountedAgain)
 {
     Store(" 20 m ", "SSB", " ", "3", "NSW");
