@@ -64,17 +64,17 @@ public:
     {
         const AlSetup setup = AlSetupControls(Config());
 
-        DestroyContestControl(screen.fields.nameCmntLabel);
+        DestroyControl(screen.fields.nameCmntLabel);
         screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::AlNameLabel), wxPoint(555, 20));
         if (screen.fields.nameCmnt)
             screen.fields.nameCmnt->SetToolTip(T(texts::AlNameTip));
         // The received field takes "A" in place of a serial.
         if (screen.fields.nmbRcvd)
             screen.fields.nmbRcvd->digitsOnly = 0;
-        DestroyContestControl(screen.fields.entrySeqCheck);
+        DestroyControl(screen.fields.entrySeqCheck);
 
         screen.strips.leftPanel->SetFont(*FontWindow);
-        DestroyContestControl(screen.strips.timeToGoCheck);
+        DestroyControl(screen.strips.timeToGoCheck);
         screen.strips.timeToGoCheck =
             new wxCheckBox(screen.strips.leftPanel, IdTimeToGoCheck, T(texts::RdTimeToGo), wxPoint(10, 380));
         screen.strips.timeToGoCheck->SetToolTip(T(texts::RdTimeToGoTip));
@@ -89,9 +89,9 @@ public:
         if (!setup.modeBoxEnabled)
             screen.strips.modeBox->Disable();
 
-        DestroyContestControl(screen.strips.workedTypeBox);
-        DestroyContestControl(screen.strips.workedTypeLabel);
-        DestroyContestControl(screen.strips.workedTypeKeys);
+        DestroyControl(screen.strips.workedTypeBox);
+        DestroyControl(screen.strips.workedTypeLabel);
+        DestroyControl(screen.strips.workedTypeKeys);
         if (screen.strips.bottomRightPanel) {
             std::vector<wxString> types;
             for (const char* t : ALWorkedTypeList)
@@ -176,8 +176,8 @@ public:
             const TextWidth summaryWidth = SummaryTextWidth(screen);
             ShowSummaryBox(screen, 40, place, AlSummary(model.counts, input.band, summaryWidth), -1);
             ShowScoreLabel(screen, model.scoreText, 10, 250);
-            DestroyContestControl(screen.strips.noticeLabel);
-            DestroyContestControl(screen.strips.countryCtrls[1]);
+            DestroyControl(screen.strips.noticeLabel);
+            DestroyControl(screen.strips.countryCtrls[1]);
         } else {
             ShowCallCountry(screen, input.callText, 20, 80);
             if (model.lookUpName)

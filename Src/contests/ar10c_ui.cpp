@@ -59,14 +59,14 @@ public:
         typed.Trim(true);
         if (typed.empty()) {
             // No call: no country on the right strip.
-            DestroyContestControl(screen.strips.countryCtrls[1]);
+            DestroyControl(screen.strips.countryCtrls[1]);
             screen.fields.qsoCountry.clear();
             return;
         }
         const A1TypedHints hints = A1HintsFor(screen.fields.qsoCountry,
                                               screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString());
         if (hints.pickList != A1PickList::None && screen.strips.rightPanel) {
-            DestroyContestControl(screen.strips.spListChoice);
+            DestroyControl(screen.strips.spListChoice);
             wxArrayString items;
             for (const wxString& item : A1PickListItems(hints.pickList))
                 items.Add(item);

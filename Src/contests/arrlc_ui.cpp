@@ -54,7 +54,7 @@ public:
         if (wve || call.Trim(true).empty() || !screen.strips.rightPanel)
             return;
         // The state and province list, and the name of the code received.
-        DestroyContestControl(screen.strips.spListChoice);
+        DestroyControl(screen.strips.spListChoice);
         wxArrayString items;
         for (const char* item : StateProvList)
             items.Add(FromLatin1(item));

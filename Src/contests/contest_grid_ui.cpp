@@ -474,7 +474,7 @@ void ShowScoreLabel(const PanelRoles& frame, const wxString& text, int x, int y)
     if (!frame.strips.leftPanel)
         return;
     frame.strips.leftPanel->SetFont(*Font11ArialBold);
-    DestroyContestControl(frame.strips.scoreLabel1);
+    DestroyControl(frame.strips.scoreLabel1);
     frame.strips.scoreLabel1 = MakeLabel(frame.strips.leftPanel, text, wxPoint(x, y), Font11ArialBold);
     frame.strips.leftPanel->SetFont(*FontWindow);
 }
@@ -486,7 +486,7 @@ void ShowScoreLabels(const PanelRoles& frame, const std::vector<wxString>& texts
     frame.strips.leftPanel->SetFont(*Font11ArialBold);
     wxStaticText** labels[] = {&frame.strips.scoreLabel1, &frame.strips.scoreLabel2, &frame.strips.scoreLabel3};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
-        DestroyContestControl(*labels[i]);
+        DestroyControl(*labels[i]);
         if (i < texts.size())
             *labels[i] = MakeLabel(frame.strips.leftPanel, texts[i], wxPoint(x, top + step * static_cast<int>(i)),
                                    Font11ArialBold);
@@ -532,7 +532,7 @@ void ShowSerialAndCategory(const PanelRoles& frame, const wxString& serialLine, 
         SetLabelText(frame.strips.infoLabel1, serialLine);
         frame.strips.infoLabel1->Move(430, 40);
     }
-    DestroyContestControl(frame.strips.infoLabel2);
+    DestroyControl(frame.strips.infoLabel2);
     if (!frame.strips.entryPanel)
         return;
     const bool fits = DrawnTextWidth(frame.strips.entryPanel, categoryLine, smallFace) <= 36;
@@ -544,7 +544,7 @@ void ShowSerialAndCategory(const PanelRoles& frame, const wxString& serialLine, 
 void MakeBandBox(const PanelRoles& frame, const std::vector<wxString>& bands, int selection, const char* tip, int id,
                  int height)
 {
-    DestroyContestControl(frame.strips.bandBox);
+    DestroyControl(frame.strips.bandBox);
     frame.strips.bandBox = new wxRadioBox(frame.strips.leftPanel, id, wxEmptyString, wxPoint(110, 20),
                                           wxSize(70, height), BoxLabels(bands), 1, wxRA_SPECIFY_COLS);
     if (tip)
@@ -555,7 +555,7 @@ void MakeBandBox(const PanelRoles& frame, const std::vector<wxString>& bands, in
 void MakeModeBox(const PanelRoles& frame, const std::vector<wxString>& modes, int selection, const char* tip,
                  int height)
 {
-    DestroyContestControl(frame.strips.modeBox);
+    DestroyControl(frame.strips.modeBox);
     frame.strips.modeBox = new wxRadioBox(frame.strips.leftPanel, IdModeBox, wxEmptyString, wxPoint(110, 370),
                                           wxSize(70, height), BoxLabels(modes), 1, wxRA_SPECIFY_COLS);
     if (tip)
@@ -571,7 +571,7 @@ void EndContestSetup(const PanelRoles& frame, const wxString& sentReport, const 
         frame.fields.exchSent->Offer(sentReport);
     if (frame.strips.infoLabel1)
         SetLabelText(frame.strips.infoLabel1, infoLine);
-    DestroyContestControl(frame.strips.noticeLabel);
+    DestroyControl(frame.strips.noticeLabel);
     if (frame.fields.callSign) {
         frame.fields.focusField = frame.fields.callSign;
         frame.fields.callSign->SetFocus();
@@ -642,7 +642,7 @@ void ShowSummaryBox(const PanelRoles& frame, int top, const SummaryBoxPlace& pla
 void ShowNameNotice(const PanelRoles& frame, const wxString& notice)
 {
     if (notice.empty()) {
-        DestroyContestControl(frame.strips.noticeLabel);
+        DestroyControl(frame.strips.noticeLabel);
     } else if (!frame.strips.noticeLabel) {
         if (!frame.strips.entryPanel)
             return;

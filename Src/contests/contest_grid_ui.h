@@ -5,6 +5,7 @@
 #pragma once
 
 #include "contests/contest_frame.h"
+#include "core/destroy_control_ui.h"
 
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
@@ -17,16 +18,6 @@ class EntryFieldControls;
 struct PanelRoles;
 class wxRadioBox;
 class wxWindow;
-
-// Destroys a control and forgets it.
-template <typename W>
-void DestroyContestControl(W*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
-}
 
 // The selected label of a radio box; empty without box or selection.
 wxString SelectedBoxLabel(const wxRadioBox* box);

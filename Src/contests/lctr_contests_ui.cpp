@@ -53,8 +53,8 @@ void MakeActivatedLocatorChoice(const PanelRoles& frame, int contest, int y)
     const ActvLocatorChoice choice = ChooseActivatedLocator(contest, Config(), locators);
     ShellState& shell = Shell();
     shell.ActivationLabelText = T(texts::LcActivatedLabel);
-    DestroyContestControl(ActivationLabel);
-    DestroyContestControl(ActivationChoice);
+    DestroyControl(ActivationLabel);
+    DestroyControl(ActivationChoice);
     // A closed choice is as high as its face needs (the 40 pixels of its
     // place were the height of an open list); it stays above the foot of
     // the right strip, with its label above it.
@@ -83,7 +83,7 @@ void MakeActivatedLocatorChoice(const PanelRoles& frame, int contest, int y)
 
 void MakeWorkedLocatorLabel(const PanelRoles& frame)
 {
-    DestroyContestControl(frame.fields.nameCmntLabel);
+    DestroyControl(frame.fields.nameCmntLabel);
     if (frame.strips.entryPanel)
         frame.fields.nameCmntLabel = MakeLabel(frame.strips.entryPanel, T(texts::LcWLctrLabel), wxPoint(555, 20));
 }
@@ -104,7 +104,7 @@ void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wx
         ? dynamic_cast<wxStaticText*>(frame.strips.countryCtrls[2])
         : nullptr;
     if (text.empty()) {
-        DestroyContestControl(frame.strips.countryCtrls[2]);
+        DestroyControl(frame.strips.countryCtrls[2]);
         return;
     }
     if (shown) {
@@ -112,7 +112,7 @@ void ShowLocatorDistance(const PanelRoles& frame, const wxString& call, const wx
             SetLabelText(shown, text);
         return;
     }
-    DestroyContestControl(frame.strips.countryCtrls[2]);
+    DestroyControl(frame.strips.countryCtrls[2]);
     wxStaticText* label = MakeLabel(frame.strips.rightPanel, text, wxPoint(20, 70));
     label->SetName(DistanceName);
     frame.strips.countryCtrls[2] = label;
@@ -153,8 +153,8 @@ void ShowLocatorGrid(GridHost& panel, const PanelRoles& frame, const LocatorGrid
     // again when the call field is empty.
     if (model.showScore) {
         ShowScoreLabels(frame, model.scoreTexts, 10, scoreTop, scoreStep);
-        DestroyContestControl(frame.strips.noticeLabel);
-        DestroyContestControl(frame.strips.countryCtrls[2]);
+        DestroyControl(frame.strips.noticeLabel);
+        DestroyControl(frame.strips.countryCtrls[2]);
     }
     if (netStatus) {
         panel.ShowNetStatus(160, StationNetwork().StatusList().Lines(), painterName);

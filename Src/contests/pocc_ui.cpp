@@ -47,20 +47,20 @@ public:
         }
         if (screen.fields.nmbRcvd)
             screen.fields.nmbRcvd->digitsOnly = 0;
-        DestroyContestControl(screen.fields.exchSent);
-        DestroyContestControl(screen.fields.f6Hint);
+        DestroyControl(screen.fields.exchSent);
+        DestroyControl(screen.fields.f6Hint);
         if (screen.strips.leftPanel) {
             wxPanel* leftPanel = screen.strips.leftPanel;
             leftPanel->SetFont(*Font11ArialBold);
-            DestroyContestControl(screen.fields.fifthLabel);
+            DestroyControl(screen.fields.fifthLabel);
             screen.fields.fifthLabel = MakeLabel(leftPanel, T(texts::PoPowerLabel), wxPoint(10, 430), Font11ArialBold);
-            DestroyContestControl(screen.fields.fifthField);
+            DestroyControl(screen.fields.fifthField);
             screen.fields.fifthField = new msTextCtrl(leftPanel, IdFifthField, wxEmptyString, wxPoint(10, 450),
                                                       wxSize(90, 25), wxTE_PROCESS_TAB);
             screen.fields.fifthField->ServeKeysWith(&screen.fields);
-            DestroyContestControl(screen.fields.f4Hint);
+            DestroyControl(screen.fields.f4Hint);
             screen.fields.f4Hint = MakeLabel(leftPanel, T(texts::PoF4Hint), wxPoint(10, 480), Font11ArialBold);
-            DestroyContestControl(screen.strips.pocHelpButton);
+            DestroyControl(screen.strips.pocHelpButton);
             // Below the power field when the left strip is tall enough; in a
             // lower window at the top of the right strip, beside About (in the
             // left strip always when there is no right one).
@@ -74,7 +74,7 @@ public:
         MakeBandBox(screen, setup.boxes.bands, setup.boxes.bandSelection, texts::LcBandTip, IdBandBox, 300);
         MakeModeBox(screen, setup.boxes.modes, setup.boxes.modeSelection, texts::LcModeTip, 110);
         CreateActivationChoice(screen, ActivatedChoiceTop(screen));
-        DestroyContestControl(screen.strips.noticeLabel);
+        DestroyControl(screen.strips.noticeLabel);
         if (screen.fields.fifthField)
             screen.fields.fifthField->Offer(setup.powerText);
         EndContestSetup(screen, wxString(), setup.infoLine);
@@ -113,7 +113,7 @@ public:
                 ShowLocatorDistance(screen, input.callText, comment, wxString(),
                                     PortableChallengeDescriptor().locatorDistance);
             } else {
-                DestroyContestControl(screen.strips.countryCtrls[2]);
+                DestroyControl(screen.strips.countryCtrls[2]);
                 ShowCallCountry(screen, input.callText, 15, 80);
             }
             ShowNameNotice(screen, model.lookUpName ? LocatorNameNotice(input.callText, ActivatedLocator(Config()),

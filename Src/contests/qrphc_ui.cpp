@@ -70,7 +70,7 @@ public:
         if (model.callEntered)
             ShowCallCountry(screen, input.callText, 15, 80);
         else
-            DestroyContestControl(screen.strips.countryCtrls[1]);
+            DestroyControl(screen.strips.countryCtrls[1]);
         ColourEntryFields(screen.fields, model.entryStatusColour, model.modeColours, model.beep);
         if (screen.fields.focusField)
             screen.fields.focusField->SetFocus();

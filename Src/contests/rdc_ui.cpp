@@ -72,8 +72,8 @@ void RdPanel::CreateCtrls(const PanelRoles& screen)
     ShellState& shell = Shell();
     ContestConfig& record = Config();
 
-    DestroyContestControl(screen.fields.nameCmntLabel);
-    DestroyContestControl(screen.strips.timeToGoCheck);
+    DestroyControl(screen.fields.nameCmntLabel);
+    DestroyControl(screen.strips.timeToGoCheck);
     screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::RdNameLabel), wxPoint(555, 20));
 
     const RdSetup setup = RdSetupControls(record, shell.PostContestMode != 0, StationNetwork().StatusOpen());
@@ -87,9 +87,9 @@ void RdPanel::CreateCtrls(const PanelRoles& screen)
         screen.strips.timeToGoCheck->SetValue(setup.timeToGoTicked);
     }
 
-    DestroyContestControl(screen.strips.bandBox);
-    DestroyContestControl(screen.strips.bandRangeBox);
-    DestroyContestControl(screen.strips.modeBox);
+    DestroyControl(screen.strips.bandBox);
+    DestroyControl(screen.strips.bandRangeBox);
+    DestroyControl(screen.strips.modeBox);
 
     wxArrayString ranges;
     ranges.Add(T(texts::RdBandRangeHf));

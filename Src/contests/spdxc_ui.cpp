@@ -119,7 +119,7 @@ public:
             typed.Trim(true);
             ShowDxCallCountry(screen, typed, 15, 80);
             if (model.pickList && screen.strips.rightPanel) {
-                DestroyContestControl(screen.strips.spListChoice);
+                DestroyControl(screen.strips.spListChoice);
                 wxArrayString provinces;
                 for (const char* item : PolandProvList)
                     provinces.Add(FromLatin1(item));

@@ -201,7 +201,7 @@ SlGridTable* StationLogGrid(GridHost& panel, const PanelRoles& frame, const wxFo
 
 void ReplaceLabel(wxStaticText*& label, wxWindow* parent, const char* text, const wxPoint& pos)
 {
-    DestroyContestControl(label);
+    DestroyControl(label);
     label = MakeLabel(parent, T(text), pos);
 }
 
@@ -214,7 +214,7 @@ public:
     {
         ContestConfig& record = Config();
         const SlSetup setup = SlSetupControls(record);
-        DestroyContestControl(screen.strips.timeToGoCheck);
+        DestroyControl(screen.strips.timeToGoCheck);
 
         screen.strips.leftPanel->SetFont(*FontWindow);
         if (!screen.fields.startTimeLabel)
@@ -226,10 +226,10 @@ public:
         ReplaceLabel(screen.fields.exchSentLabel, screen.strips.entryPanel, texts::SlSentLabel, wxPoint(390, 20));
         ReplaceLabel(screen.fields.nmbRcvdLabel, screen.strips.entryPanel, texts::SlRcvdLabel, wxPoint(470, 20));
         ReplaceLabel(screen.fields.nameCmntLabel, screen.strips.entryPanel, texts::SlCommentLabel, wxPoint(555, 20));
-        DestroyContestControl(screen.strips.infoLabel1);
+        DestroyControl(screen.strips.infoLabel1);
 
         // Free reports: any character, checked when the contact is stored.
-        DestroyContestControl(screen.fields.exchSent);
+        DestroyControl(screen.fields.exchSent);
         screen.fields.exchSent = MakeEntryField(screen.fields, screen.strips.entryPanel, IdExchSent, wxPoint(390, 40),
                                                 wxSize(70, 25), texts::SlSentTip);
         if (screen.fields.nmbRcvd) {
@@ -239,7 +239,7 @@ public:
         if (record.cf_ReadOnly)
             screen.fields.exchSent->Disable();
 
-        DestroyContestControl(screen.strips.bandRangeBox);
+        DestroyControl(screen.strips.bandRangeBox);
         wxArrayString ranges;
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
@@ -256,7 +256,7 @@ public:
         headerFont_ = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
         columnHeader_ = SlColumnHeader(KeptTextWidth(screen.services.Window(), headerFont_));
 
-        DestroyContestControl(screen.strips.noticeLabel);
+        DestroyControl(screen.strips.noticeLabel);
         // The frame's layout puts Start QSO in place of Recall Last (and Start
         // NET and Log NET beside it), also when the window keeps its size.
         screen.services.LayoutForSize();
@@ -420,7 +420,7 @@ private:
         // the face they are shown in.
         const wxFont face = PixelFont(8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD);
         if (!screen.strips.otherText) {
-            DestroyContestControl(ContestClockLabel);
+            DestroyControl(ContestClockLabel);
             delete screen.strips.statusBox;
             screen.strips.statusBox = nullptr;
             screen.strips.otherTitle = MakeLabel(screen.strips.rightPanel, wxT(" "), wxPoint(10, y));

@@ -93,8 +93,8 @@ void TtPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
 
     if (model.showScore) {
         ShowScoreLabel(screen, model.scoreText, 10, 270);
-        DestroyContestControl(screen.strips.noticeLabel);
-        DestroyContestControl(screen.strips.countryCtrls[1]);
+        DestroyControl(screen.strips.noticeLabel);
+        DestroyControl(screen.strips.countryCtrls[1]);
     } else {
         ShowCallCountry(screen, input.callText, 20, 80);
         ShowNameNotice(screen, NameNotice(input.callText.Strip(wxString::both)));

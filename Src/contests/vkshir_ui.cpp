@@ -114,11 +114,11 @@ public:
             screen.strips.netStatCheck->SetToolTip(T(texts::VsNetStatTip));
             screen.strips.netStatCheck->SetValue(setup.netStatTicked);
         }
-        DestroyContestControl(screen.fields.nameCmntLabel);
+        DestroyControl(screen.fields.nameCmntLabel);
         if (screen.strips.entryPanel)
             screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::VsNameLabel), wxPoint(555, 20));
 
-        DestroyContestControl(screen.strips.infoLabel1);
+        DestroyControl(screen.strips.infoLabel1);
         if (setup.vkStation) {
             int width = 0, height = 0;
             screen.services.Window()->GetClientSize(&width, &height);
@@ -148,10 +148,10 @@ public:
             return;
         ShellState& shell = Shell();
         shell.ActivationLabelText = T(texts::VsActivatedLabel);
-        DestroyContestControl(ActivationLabel);
+        DestroyControl(ActivationLabel);
         ActivationLabel =
             MakeLabel(screen.strips.rightPanel, shell.ActivationLabelText, wxPoint(15, height - 155), Font11ArialBold);
-        DestroyContestControl(ActivationChoice);
+        DestroyControl(ActivationChoice);
         ActivationChoice = new wxChoice(screen.strips.rightPanel, IdShireChoice, wxPoint(25, height - 130),
                                         wxSize(100, -1), BoxLabels(choice.items));
         if (choice.selection >= 0)
@@ -166,7 +166,7 @@ public:
         const LogResult result = LogVS(ContestEntryFields(screen));
         ShowContestLogResult(screen, result, VsInfoLine(Config()), false);
         if (result.stored && screen.strips.noticeLabel)
-            DestroyContestControl(screen.strips.noticeLabel);
+            DestroyControl(screen.strips.noticeLabel);
     }
 
     void PaintGrid(GridHost& grid, const PanelRoles& screen) override
@@ -253,14 +253,14 @@ public:
                 screen.strips.shireButton->Bind(wxEVT_BUTTON, [&screen](wxCommandEvent&) { PickWorkedShire(screen); });
             }
         } else {
-            DestroyContestControl(screen.strips.shireButton);
+            DestroyControl(screen.strips.shireButton);
         }
 
         if (model.showScore && screen.strips.leftPanel) {
             screen.strips.leftPanel->SetFont(*Font11ArialBold);
-            DestroyContestControl(screen.strips.scoreLabel1);
-            DestroyContestControl(screen.strips.scoreLabel2);
-            DestroyContestControl(screen.strips.scoreLabel3);
+            DestroyControl(screen.strips.scoreLabel1);
+            DestroyControl(screen.strips.scoreLabel2);
+            DestroyControl(screen.strips.scoreLabel3);
             screen.strips.scoreLabel1 =
                 MakeLabel(screen.strips.leftPanel, model.score1, wxPoint(10, 250), Font11ArialBold);
             screen.strips.scoreLabel2 =
@@ -268,8 +268,8 @@ public:
             screen.strips.scoreLabel3 =
                 MakeLabel(screen.strips.leftPanel, model.score3, wxPoint(10, 330), Font11ArialBold);
             screen.strips.leftPanel->SetFont(*FontWindow);
-            DestroyContestControl(screen.strips.noticeLabel);
-            DestroyContestControl(screen.strips.countryCtrls[1]);
+            DestroyControl(screen.strips.noticeLabel);
+            DestroyControl(screen.strips.countryCtrls[1]);
         }
         if (screen.fields.focusField)
             screen.fields.focusField->SetFocus();

@@ -63,7 +63,7 @@ public:
             screen.strips.showAllCheck->SetToolTip(T(texts::LcShowAllTip));
             screen.strips.showAllCheck->SetValue(false);
         }
-        DestroyContestControl(screen.strips.noticeLabel);
+        DestroyControl(screen.strips.noticeLabel);
         EndContestSetup(screen, setup.boxes.sentReport,
                         SerialDisplayText(VhfFieldDayDescriptor(), Shell().NextSerial, 0));
     }

@@ -40,9 +40,9 @@ public:
             screen.fields.exchSent->Offer(setup.sentReport);
 
         // The worked operator's category, below the right strip.
-        DestroyContestControl(screen.strips.workedTypeBox);
-        DestroyContestControl(screen.strips.workedTypeLabel);
-        DestroyContestControl(screen.strips.workedTypeKeys);
+        DestroyControl(screen.strips.workedTypeBox);
+        DestroyControl(screen.strips.workedTypeLabel);
+        DestroyControl(screen.strips.workedTypeKeys);
         if (screen.strips.bottomRightPanel) {
             screen.strips.bottomRightPanel->SetFont(*Font11ArialBold);
             std::vector<wxString> letters(std::begin(WaCategoryLetters), std::end(WaCategoryLetters));
@@ -63,15 +63,15 @@ public:
                 screen.strips.infoLabel1 =
                     MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(430, 40), Font11ArialBold);
             ShowSerialAndCategory(screen, setup.serialText, setup.categoryText);
-            DestroyContestControl(screen.fields.nameCmntLabel);
+            DestroyControl(screen.fields.nameCmntLabel);
             screen.fields.nameCmntLabel =
                 MakeLabel(screen.strips.entryPanel, T(texts::WaNameLabel), wxPoint(555, 20), Font11ArialBold);
             if (screen.fields.nameCmnt)
                 screen.fields.nameCmnt->SetToolTip(T(texts::WaNameTip));
             screen.strips.entryPanel->SetFont(*FontWindow);
         }
-        DestroyContestControl(screen.fields.entrySeqCheck);
-        DestroyContestControl(screen.strips.noticeLabel);
+        DestroyControl(screen.fields.entrySeqCheck);
+        DestroyControl(screen.strips.noticeLabel);
         screen.fields.FocusEntryField(screen.fields.callSign);
     }
 

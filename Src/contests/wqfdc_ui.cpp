@@ -46,8 +46,8 @@ public:
         MakeModeBox(screen, setup.modes, setup.modeSelection, setup.modes.size() > 1 ? texts::WqModeTip : nullptr,
                     110);
 
-        DestroyContestControl(screen.strips.infoLabel1);
-        DestroyContestControl(screen.strips.infoLabel2);
+        DestroyControl(screen.strips.infoLabel1);
+        DestroyControl(screen.strips.infoLabel2);
         if (screen.strips.entryPanel) {
             screen.strips.entryPanel->SetFont(*Font11ArialBold);
             if (setup.zlStation) {
@@ -106,7 +106,7 @@ public:
         }
 
         if (model.zlCall && screen.strips.rightPanel) {
-            DestroyContestControl(screen.strips.spListChoice);
+            DestroyControl(screen.strips.spListChoice);
             wxArrayString branches;
             for (const char* item : NzartBranchList)
                 branches.Add(FromLatin1(item));

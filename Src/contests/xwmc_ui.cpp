@@ -40,7 +40,7 @@ public:
         }
         if (screen.strips.leftPanel) {
             screen.strips.leftPanel->SetFont(*FontWindow);
-            DestroyContestControl(screen.strips.bandRangeBox);
+            DestroyControl(screen.strips.bandRangeBox);
             const wxString items[] = {T(texts::XwScoreTot), T(texts::XwScoreDay)};
             screen.strips.bandRangeBox =
                 new wxRadioBox(screen.strips.leftPanel, IdBandRangeBox, T(texts::XwScoreBox), wxPoint(10, 240),

@@ -45,15 +45,15 @@ public:
         ContestConfig& record = Config();
         const ZqSetup setup = ZqSetupControls(record, StationNetwork().StatusOpen());
 
-        DestroyContestControl(screen.fields.nameCmntLabel);
-        DestroyContestControl(screen.strips.timeToGoCheck);
+        DestroyControl(screen.fields.nameCmntLabel);
+        DestroyControl(screen.strips.timeToGoCheck);
         screen.fields.nameCmntLabel = MakeLabel(screen.strips.entryPanel, T(texts::ZqNameLabel), wxPoint(555, 20));
         if (screen.fields.nmbRcvd)
             screen.fields.nmbRcvd->digitsOnly = false;
         screen.strips.leftPanel->SetFont(*FontWindow);
 
-        DestroyContestControl(screen.strips.bandBox);
-        DestroyContestControl(screen.strips.bandRangeBox);
+        DestroyControl(screen.strips.bandBox);
+        DestroyControl(screen.strips.bandRangeBox);
         wxArrayString ranges;
         ranges.Add(T(texts::RdBandRangeHf));
         ranges.Add(T(texts::RdBandRangeVhf));
@@ -67,7 +67,7 @@ public:
             screen.fields.entrySeqCheck->Enable(setup.entrySeqEnabled);
         }
         if (setup.netStatBox && screen.strips.rightPanel) {
-            DestroyContestControl(screen.strips.netStatCheck);
+            DestroyControl(screen.strips.netStatCheck);
             screen.strips.netStatCheck =
                 new wxCheckBox(screen.strips.rightPanel, IdNetStatCheck, T(texts::RdNetStat), wxPoint(25, 45));
             screen.strips.netStatCheck->SetToolTip(T(texts::RdNetStatTip));
@@ -77,7 +77,7 @@ public:
                     ListedModeBoxHeight(setup.modes.size()));
 
         if (record.cf_PortStn != 0 && screen.strips.entryPanel) {
-            DestroyContestControl(screen.strips.infoLabel1);
+            DestroyControl(screen.strips.infoLabel1);
             screen.strips.infoLabel1 =
                 MakeLabel(screen.strips.entryPanel, setup.serialText, wxPoint(425, 45), Font11ArialBold);
         }
@@ -137,7 +137,7 @@ public:
             : wxString();
         if (!model.callEntered) {
             // No call: the summary takes the place.
-            DestroyContestControl(screen.strips.countryCtrls[2]);
+            DestroyControl(screen.strips.countryCtrls[2]);
         } else if (!distance.empty() && screen.strips.rightPanel) {
             if (auto* label = dynamic_cast<wxStaticText*>(screen.strips.countryCtrls[2]))
                 SetLabelText(label, distance);

@@ -8,6 +8,7 @@
 #include "core/config_record.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
+#include "core/destroy_control_ui.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
 #include "core/number_text.h"
@@ -122,15 +123,6 @@ wxString Selected(const wxChoice* choice)
     if (!choice || choice->GetSelection() == wxNOT_FOUND)
         return wxString();
     return choice->GetString(static_cast<unsigned>(choice->GetSelection()));
-}
-
-template <typename T>
-void DestroyControl(T*& window)
-{
-    if (window) {
-        window->Destroy();
-        window = nullptr;
-    }
 }
 
 // The nominated VK Shires blocks (bit i for ShireBlocks[i]), kept in the

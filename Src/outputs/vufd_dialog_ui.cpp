@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/config_record.h"
 #include "core/dbmngr.h"
+#include "core/destroy_control_ui.h"
 #include "core/fatal_report.h"
 #include "core/fonts_ui.h"
 #include "core/globls.h"
@@ -46,15 +47,6 @@ VuUploadDialog& Upload()
 
 const wxChar* const CallAreaNames[9] = {wxT("   "), wxT("VK1"), wxT("VK2"), wxT("VK3"), wxT("VK4"),
                                         wxT("VK5"), wxT("VK6"), wxT("VK7"), wxT("VK8")};
-
-template <typename T>
-void DestroyControl(T*& window)
-{
-    if (window) {
-        window->Destroy();
-        window = nullptr;
-    }
-}
 
 wxString BaseCall() { return TrimEnd(arCall(GetField(Config().cf_OwnCall)).GetBaseCall()); }
 wxString VkCallArea() { return arCall(GetField(Config().cf_OwnCall)).VkCallArea(); }

@@ -4,6 +4,7 @@
 #include "config/confg_ui.h"
 #include "contests/contest_table.h"
 #include "core/asker.h"
+#include "core/destroy_control_ui.h"
 #include "core/dialog_end_ui.h"
 #include "core/settings.h"
 #include "contests/ms_text_ctrl_ui.h"
@@ -19,15 +20,6 @@
 #include <wx/radiobox.h>
 
 namespace {
-
-template <typename T>
-void DestroyControl(T*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
-}
 
 void WriteSetting(const SettingKey& key, const wxString& value)
 {

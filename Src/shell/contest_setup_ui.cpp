@@ -3,6 +3,7 @@
 // contest whose builder is not in the program.
 #include "core/dxccdb.h"
 #include "contests/contest_table.h"
+#include "core/destroy_control_ui.h"
 #include "core/fonts_ui.h"
 #include "core/namedb.h"
 #include "core/number_text.h"
@@ -29,15 +30,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename W>
-void DestroyControl(W*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
-}
 
 // The backup folder the backup button stands for ("/Backup/Path").
 inline constexpr SettingKey BackupPathKey{"/Backup/Path", ""};

@@ -8,6 +8,7 @@
 // handlers read the controls and show what comes back.
 #include "config/backup.h"
 #include "contests/contest_table.h"
+#include "core/destroy_control_ui.h"
 #include "core/number_text.h"
 #include "core/text_field.h"
 #include "edit/edit_ui.h"
@@ -53,15 +54,6 @@ namespace {
 // (at layoutBottom - 80, two lines), above the strip's foot (layoutBottom +
 // 25).
 constexpr int PeriodClockAboveBottom = 35;
-
-template <typename W>
-void DestroyControl(W*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
-}
 
 wxString SelectedLabel(const wxRadioBox* box)
 {

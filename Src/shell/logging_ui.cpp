@@ -3,6 +3,7 @@
 #include "contests/contest_table.h"
 #include "contests/entry_dispatch.h"
 #include "contests/contest_table_ui.h"
+#include "core/destroy_control_ui.h"
 #include "shell/contest_dispatch.h"
 
 #include "core/fonts_ui.h"
@@ -32,15 +33,6 @@ GridPainterStandIn& PainterStandIn()
 {
     static GridPainterStandIn painter;
     return painter;
-}
-
-template <typename T>
-void DestroyControl(T*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
 }
 
 Settings* AppSettings() { return Shell().AppConfig; }

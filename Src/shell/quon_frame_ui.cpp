@@ -1,5 +1,6 @@
 #include "shell/quon_frame_ui.h"
 
+#include "core/destroy_control_ui.h"
 #include "shell/child_place_ui.h"
 #include "contests/contest_table_ui.h"
 #include "contests/contest_table.h"
@@ -136,15 +137,6 @@ void Place(wxWindow* w, const WindowRect& r)
 {
     if (w)
         w->SetSize(r.x, r.y, r.w, r.h, wxSIZE_ALLOW_MINUS_ONE);
-}
-
-template <typename T>
-void DestroyControl(T*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
 }
 
 Settings* AppSettings() { return Shell().AppConfig; }

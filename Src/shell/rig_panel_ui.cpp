@@ -3,6 +3,7 @@
 // the rig link's restart at start-up.
 #include "config/confg_ui.h"
 #include "contests/contest_table.h"
+#include "core/destroy_control_ui.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shell_state.h"
@@ -21,15 +22,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-template <typename W>
-void DestroyControl(W*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
-}
 
 void DropStatusBoxOf(QuonFrame& frame)
 {

@@ -1,6 +1,7 @@
 #include "windows/statist_ui.h"
 
 #include "contests/contest_table.h"
+#include "core/destroy_control_ui.h"
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "core/label_ui.h"
@@ -33,15 +34,6 @@ wxArrayString ArrayOf(const std::vector<wxString>& items)
     for (const wxString& item : items)
         out.Add(item);
     return out;
-}
-
-template <typename T>
-void DestroyControl(T*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
 }
 
 // Whether two layouts make the same controls (the band selected aside).

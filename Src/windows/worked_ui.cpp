@@ -1,5 +1,6 @@
 #include "windows/worked_ui.h"
 
+#include "core/destroy_control_ui.h"
 #include "core/settings.h"
 #include "core/text_field.h"
 #include "core/label_ui.h"
@@ -32,15 +33,6 @@ wxString Selected(const wxRadioBox* box, const std::vector<wxString>& items)
 bool IsBandBoxId(int id)
 {
     return id == WrkdStationLogBandBoxId || id == WrkdHfBandBoxId || id == WrkdVhfBandBoxId || id == WrkdAllBandBoxId;
-}
-
-template <typename T>
-void DestroyControl(T*& control)
-{
-    if (control) {
-        control->Destroy();
-        control = nullptr;
-    }
 }
 
 }  // namespace
