@@ -215,6 +215,21 @@ struct CabrilloFacts {
     // The width, zero-padded, of a numeric received exchange read from a
     // Cabrillo log (0: as read).
     int importExchangeDigits = 0;
+    // --- The log the organiser takes, and the dialog's own form of it.
+    // The Cabrillo version of the header: 3, or 2 (the 2.0 header, whose
+    // category is the one chosen on the contest's own form).
+    int version = 3;
+    // The extension of the file name behind the own call.
+    const char* fileExtension = ".LOG";
+    // The dialog shows the contest's own form: its category list, with the
+    // band boxes of the single- and tri-band categories and the tallies of
+    // the choice, and no club or location; the claimed score it opens with
+    // is the tally of every band and mode; the log is said to be printed to
+    // its file.
+    bool ownForm = false;
+    // The multiplier marks are made again for the mode of each category
+    // chosen on the own form, and for every mode as the dialog closes.
+    bool marksFollowCategory = false;
 };
 
 // The contact editor's rules of a contest: the checks of a save and what a

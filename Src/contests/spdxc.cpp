@@ -532,8 +532,13 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.callSignLockedWithContacts = true;
     d.locationRow = LocationRow::PolishStation;
     d.times = "15:00, 24h";
-    // Its log is a Cabrillo 2.0 file.
+    // Its log is a Cabrillo 2.0 file named ".CBR", made on the contest's own
+    // form of the dialog.
     d.cabrillo.name = "SPDX";
+    d.cabrillo.version = 2;
+    d.cabrillo.fileExtension = ".CBR";
+    d.cabrillo.ownForm = true;
+    d.cabrillo.marksFollowCategory = true;
     d.edit.lookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
     d.logWindows.statHours = StatHoursOf<StatSPHours>;

@@ -4,7 +4,6 @@
 #include "contests/contest_table.h"
 #include "contests/ar10c.h"
 #include "contests/memlc.h"
-#include "contests/spdxc.h"
 #include "contests/ttlbc.h"
 #include "contests/vkshir.h"
 #include "core/arcall.h"
@@ -586,7 +585,7 @@ const wxChar* const EndOfLog = wxT("END-OF-LOG:");
 
 std::vector<wxString> CabrilloHeader(const CabrilloForm& form)
 {
-    return form.contest == SpContestNumber ? Cabrillo2Header(form) : Cabrillo3Header(form);
+    return Described(form).cabrillo.version == 2 ? Cabrillo2Header(form) : Cabrillo3Header(form);
 }
 
 }  // namespace
@@ -705,7 +704,7 @@ wxString CabrilloFileName(const wxString& ownCall, int contest)
         if (!ok)
             return wxString();
     }
-    return call + (contest == SpContestNumber ? wxT(".CBR") : wxT(".LOG"));
+    return call + wxString::FromUTF8(DescriptorOf(contest).cabrillo.fileExtension);
 }
 
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
@@ -941,11 +940,12 @@ std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& 
 {
     if (!db.TableExists(wxT("contLog")))
         return std::int64_t{0};
-    if (contest == SpContestNumber)
+    const CabrilloFacts& cabrillo = DescriptorOf(contest).cabrillo;
+    if (cabrillo.ownForm)
         // The dialog opens on no category: every mode and band, as the log
         // marks them.
         return SpdxScore(ReadTallyRows(db), wxT("All"), SpdxCategories[0]).Score();
-    if (const auto score = DescriptorOf(contest).cabrillo.claimedScore)
+    if (const auto score = cabrillo.claimedScore)
         return score(db);
     return std::nullopt;
 }

@@ -173,7 +173,8 @@ struct CabrilloFileRead {
 CabrilloFileRead ReadCabrilloFile(const CabrilloForm& form, wxSQLite3Database& db, const CabrilloQsoContext& context);
 
 // The log's file name: the own call up to its first "/", trailing blanks
-// removed, with ".LOG" (".CBR" for SP DX).  Empty when that call is not
+// removed, with the extension the contest's organiser takes (".LOG"; ".CBR"
+// for SP DX).  Empty when that call is not
 // letters and digits only (it could not name a file safely).
 wxString CabrilloFileName(const wxString& ownCall, int contest);
 

@@ -1,7 +1,6 @@
 #include "exchange/cabrillo_dialog_ui.h"
 
 #include "contests/contest_table.h"
-#include "contests/spdxc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/clock.h"
@@ -338,7 +337,7 @@ void CabrilloDialog::ScoreChoices()
         modeChoice = MakeChoice(panel, wxID_ANY, wxPoint(450, 300), 150, model.items);
         modeChoice->SetSelection(model.selection);
         modeChoice->Disable();
-    } else if (contest == SpContestNumber) {
+    } else if (DescriptorOf(contest).cabrillo.ownForm) {
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(200, 40));
         logScoreLabel =
@@ -427,7 +426,8 @@ void CabrilloDialog::EntrantFields()
     UseFont(nullptr);
     // A DX station's location: "DX" until a stored one replaces it.
     const wxString location =
-        contest == SpContestNumber ? wxString() : StartingLocation(wxString(), GetField(record.cf_CallSign));
+        DescriptorOf(contest).cabrillo.ownForm ? wxString()
+                                               : StartingLocation(wxString(), GetField(record.cf_CallSign));
     locationText = new wxTextCtrl(panel, wxID_ANY, location, wxPoint(450, 60), wxSize(50, -1));
     locationText->SetToolTip(W(texts::CabLocationTip));
     nameText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Name"), wxPoint(70, 100), wxSize(350, -1));
@@ -437,7 +437,7 @@ void CabrilloDialog::EntrantFields()
         addressText[i] = new wxTextCtrl(panel, wxID_ANY, ReadStation(keys[i]), wxPoint(70, 140 + 20 * i), wxSize(350, -1));
     emailText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Email"), wxPoint(70, 250), wxSize(350, -1));
     emailText->SetToolTip(W(texts::CabEmailTip));
-    if (contest != SpContestNumber) {
+    if (!DescriptorOf(contest).cabrillo.ownForm) {
         clubText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Club"), wxPoint(70, 300), wxSize(350, -1));
         clubText->SetToolTip(W(texts::CabClubTip));
     }
@@ -468,7 +468,7 @@ void CabrilloDialog::ReadContestRow()
                     for (int i = 0; i < 4; ++i)
                         addressText[i]->ChangeValue(rs.GetAsString(1 + i));
                     emailText->ChangeValue(rs.GetAsString(5));
-                    if (contest != SpContestNumber) {
+                    if (!DescriptorOf(contest).cabrillo.ownForm) {
                         clubText->ChangeValue(rs.GetAsString(6));
                         locationText->ChangeValue(
                             StartingLocation(rs.GetAsString(7), GetField(Config().cf_CallSign)));
@@ -657,7 +657,9 @@ void CabrilloDialog::SpdxCategoryChanged()
     const wxString category = Selected(spdxCategoryChoice);
     // The marks of the category's mode ("CW", "PHONE"; "MIXED" and "Select:"
     // all modes), then its tally.
-    ScanMults(DescriptorOf(SpContestNumber), wxT("All"), category.AfterFirst(' '));
+    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
+    if (described.cabrillo.marksFollowCategory)
+        ScanMults(described, wxT("All"), category.AfterFirst(' '));
     ShowSpdxTallies(wxT("All"));
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
@@ -849,7 +851,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
             return;
         }
     }
-    if (contest == SpContestNumber) {
+    if (DescriptorOf(contest).cabrillo.ownForm) {
         const wxString category = Selected(spdxCategoryChoice);
         if (category.empty() || category == W(SpdxCategories[0])) {
             Tell(W(texts::CabNoCategory), texts::CabFileCaption);
@@ -917,8 +919,8 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }
-    const wxString message = W(contest == SpContestNumber ? texts::CabPrintedTo : texts::CabWrittenTo) + logPath +
-                             W(texts::CabWrittenTail);
+    const wxString message = W(DescriptorOf(contest).cabrillo.ownForm ? texts::CabPrintedTo : texts::CabWrittenTo) +
+                             logPath + W(texts::CabWrittenTail);
     if (Tell(message, texts::CabOutputCaption, AskYesNo | AskIconQuestion) == Answer::Yes) {
         wxCommandEvent view;
         OnButtonView(view);
@@ -944,8 +946,9 @@ void CabrilloDialog::EndCabrillo(int code)
 {
     // The SP DX category passes leave the marks of one mode; the log is
     // left with the marks of all modes.
-    if (Shell().ContestNumber == SpContestNumber)
-        ScanMults(DescriptorOf(SpContestNumber), wxT("All"), wxT("Mix"));
+    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
+    if (described.cabrillo.marksFollowCategory)
+        ScanMults(described, wxT("All"), wxT("Mix"));
     FinishDialog(this, code);
 }
 
