@@ -5,7 +5,6 @@
 #include "contests/ar10c.h"
 #include "contests/memlc.h"
 #include "contests/ttlbc.h"
-#include "contests/vkshir.h"
 #include "core/arcall.h"
 #include "core/config_record.h"
 #include "core/core_texts.h"
@@ -958,12 +957,12 @@ int CountBlocks(int mask)
     return n;
 }
 
-std::int64_t EvaluateShireBlocks(int blockMask)
+std::int64_t EvaluateShireBlocks(const ContestDescriptor& contest, int blockMask)
 {
     const bool twoBlocks = CountBlocks(blockMask & 0x3f) == 2;
-    PrepareVsScan();
+    contest.scan.prepare();
     ScanContext context;
-    context.contest = VsContestNumber;
+    context.contest = contest.number;
     context.band = wxT("All");
     context.allBands = true;
     context.ownBaseCall = GetField(Config().cf_BaseCall);
@@ -975,7 +974,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         return 0;
     std::int64_t points = 0, mults = 0;
     RunInWriteTransaction(db, [&]() {
-        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(DescriptorOf(VsContestNumber)));
+        ScanTable table = LoadScanTable(db, wxT("All"), true, ScanFieldsOf(contest));
         ClearScanValues(table);
         // The contacts outside the two nominated blocks are left out of the
         // scoring and marked "X".
@@ -1001,7 +1000,7 @@ std::int64_t EvaluateShireBlocks(int blockMask)
         part.rows.reserve(inside.size());
         for (std::size_t r : inside)
             part.rows.push_back(table.rows[r]);
-        ScanVsCase(part, context);
+        contest.scan.ownCase(part, context);
         for (std::size_t i = 0; i < inside.size(); ++i)
             table.rows[inside[i]].value = part.rows[i].value;
         WriteScanTable(db, table, [&db]() { DropLogTotals(db); });

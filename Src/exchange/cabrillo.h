@@ -19,6 +19,7 @@
 
 class wxSQLite3Database;
 struct CabrilloFacts;
+struct ContestDescriptor;
 struct ContestConfig;
 
 // The constant lists of the dialog.
@@ -252,10 +253,11 @@ std::int64_t ScoreOfItem(const wxString& item);
 // mode over the marks the log holds (the category passes follow).
 std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& db);
 
-// VK Shires: the log scored again with the contacts outside the two
+// VK Shires (a contest whose Cabrillo log takes nominated blocks): the log
+// scored again by the contest's own case with the contacts outside the two
 // nominated four-hour blocks marked "X" (mask: bit i for ShireBlocks[i];
 // any mask with other than two bits scores every contact).  One pass in
 // one transaction; returns the score.
-std::int64_t EvaluateShireBlocks(int blockMask);
+std::int64_t EvaluateShireBlocks(const ContestDescriptor& contest, int blockMask);
 // Block mask of ticked boxes and how many are ticked.
 int CountBlocks(int mask);

@@ -764,7 +764,7 @@ void CabrilloDialog::OnCheckBlock(wxCommandEvent&)
     }
     if (score) {
         try {
-            claimedScore = EvaluateShireBlocks(mask);
+            claimedScore = EvaluateShireBlocks(DescriptorOf(Shell().ContestNumber), mask);
         } catch (const ContestDbCancelled&) {
         } catch (const wxSQLite3Exception& e) {
             ReportException(e, wxT("cabrl"), __LINE__);

@@ -148,17 +148,17 @@ TEST_F(ShireBlocksTest, TwoBlocksOrNone)
     ASSERT_TRUE(LogAt("2026-06-06 09:00:00", "VK4XYZ", "59ADE").stored);  // block 2
     ASSERT_TRUE(LogAt("2026-06-06 13:00:00", "VK5QQ", "59HOB").stored);   // block 3
 
-    EXPECT_EQ(EvaluateShireBlocks(0b000011), 2 * 1);  // one mark (SYD), two points
+    EXPECT_EQ(EvaluateShireBlocks(DescriptorOf(VsContestNumber), 0b000011), 2 * 1);  // one mark (SYD), two points
     EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT(" "), wxT(" "), wxT("D"), wxT("X"), wxT("X")}));
     EXPECT_EQ(Column("sql_Points"), (std::vector<wxString>{wxT("1"), wxT("1"), wxT(" "), wxT(" "), wxT(" ")}));
 
-    EXPECT_EQ(EvaluateShireBlocks(0b001100), 2 * 2);
+    EXPECT_EQ(EvaluateShireBlocks(DescriptorOf(VsContestNumber), 0b001100), 2 * 2);
     EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT("X"), wxT("X"), wxT("X"), wxT(" "), wxT(" ")}));
 
-    EXPECT_EQ(EvaluateShireBlocks(0), 4 * 3);
+    EXPECT_EQ(EvaluateShireBlocks(DescriptorOf(VsContestNumber), 0), 4 * 3);
     EXPECT_EQ(Column("sql_Status"), (std::vector<wxString>{wxT(" "), wxT(" "), wxT("D"), wxT(" "), wxT(" ")}));
     // One block alone is no nomination: every contact is scored.
-    EXPECT_EQ(EvaluateShireBlocks(0b000001), 4 * 3);
+    EXPECT_EQ(EvaluateShireBlocks(DescriptorOf(VsContestNumber), 0b000001), 4 * 3);
 }
 
 }  // namespace
