@@ -16,6 +16,7 @@
 // Contacts default to 10000 100000; words, when given, pick the writers
 // whose names hold one of them (case ignored), e.g. "POC" "eight".
 #include "bench_log.h"
+#include "contests/vufdc.h"
 #include "core/file_replace.h"
 #include "outputs/alara_log.h"
 #include "outputs/output_kit.h"
@@ -200,7 +201,7 @@ void Run(int contacts)
         ContestDbUse use;
         std::vector<VuRow> rows = ReadVuRows(use.db());
         vu.periodStart = VuBestWindowStart(rows).value_or(0);
-        const auto scored = VuScorePeriod(rows, vu.periodStart, wxT("VK3ABC"));
+        const auto scored = VuScorePeriod(DescriptorOf(VuContestNumber), rows, vu.periodStart, wxT("VK3ABC"));
         rows = WithPeriodScores(std::move(rows), scored);
         WriteOutputFile(dir + wxT("/VK3ABC_C2.LOG"), VuLogBytes(vu, rows), &error);
     });

@@ -1,7 +1,6 @@
 #include "outputs/vufd_dialog_ui.h"
 
 #include "contests/contest_table.h"
-#include "contests/vufdc.h"
 #include "core/arcall.h"
 #include "core/clock.h"
 #include "core/config_record.h"
@@ -335,7 +334,8 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
     }
 
     // The whole log scored again, then read for the file.
-    { ScanDups rescore(DescriptorOf(VuContestNumber), wxT("All")); }
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
+    { ScanDups rescore(contest, wxT("All")); }
     VuForm form;
     form.header = header;
     form.ownCall = GetField(config.cf_OwnCall);
@@ -359,7 +359,7 @@ void VUPrintDialog::OnButtonCreate(wxCommandEvent&)
                 start.empty() ? VuBestWindowStart(rows) : VuTypedStart(rows, start, config.cf_Vk6Qth != 0);
             SetField(config.cf_Start8h, start.Left(7));
             form.periodStart = begin.value_or(0);
-            const auto scored = VuScorePeriod(rows, form.periodStart, GetField(config.cf_BaseCall));
+            const auto scored = VuScorePeriod(contest, rows, form.periodStart, GetField(config.cf_BaseCall));
             rows = WithPeriodScores(std::move(rows), scored);
         }
     } catch (const ContestDbCancelled&) {

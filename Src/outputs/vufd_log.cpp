@@ -1,7 +1,7 @@
 #include "outputs/vufd_log.h"
 
 #include "contests/contest_frame.h"
-#include "contests/vufdc.h"
+#include "contests/contest_descriptor.h"
 #include "core/arcall.h"
 #include "core/ctables.h"
 #include "core/globls.h"
@@ -226,8 +226,8 @@ std::optional<std::int64_t> VuBestWindowStart(const std::vector<VuRow>& rows)
     return minutes[bestRow];
 }
 
-std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows, std::int64_t startMinute,
-                                                  const wxString& ownBaseCall)
+std::map<std::int64_t, VuScoredRow> VuScorePeriod(const ContestDescriptor& contest, const std::vector<VuRow>& rows,
+                                                  std::int64_t startMinute, const wxString& ownBaseCall)
 {
     // Only the period's contacts are scored (the pass leaves every other
     // one cleared), in the order the re-score reads them: by row id.
@@ -256,13 +256,13 @@ std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows
     }
     ClearScanValues(table);
     ScanContext context;
-    context.contest = VuContestNumber;
+    context.contest = contest.number;
     context.band = wxT("All");
     context.allBands = true;
     context.ownBaseCall = TrimEnd(ownBaseCall);
     context.period = true;
     context.periodStart = startMinute;
-    ScanVuCase(table, context);
+    contest.scan.ownCase(table, context);
     std::map<std::int64_t, VuScoredRow> scored;
     for (const ScanRow& row : table.rows)
         scored[row.rowId] = {row.value[ScanStatus].str(), row.value[ScanPoints].str()};

@@ -14,6 +14,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 // One contact as the log reads it (texts as stored, UTF-8).
 struct VuRow {
@@ -48,13 +49,14 @@ std::optional<std::int64_t> VuTypedStart(const std::vector<VuRow>& rows, const w
 std::optional<std::int64_t> VuBestWindowStart(const std::vector<VuRow>& rows);
 
 // The log (`rows`, as read) scored for the eight hours from `startMinute`
-// only, in memory, by the re-score's eight-hour mode (the stored log is not
-// changed): status and points by row id of the contacts in the period.
+// only, in memory, by the contest's own re-score case in its eight-hour mode
+// (the stored log is not changed): status and points by row id of the
+// contacts in the period.
 struct VuScoredRow {
     std::string status, points;
 };
-std::map<std::int64_t, VuScoredRow> VuScorePeriod(const std::vector<VuRow>& rows, std::int64_t startMinute,
-                                                  const wxString& ownBaseCall);
+std::map<std::int64_t, VuScoredRow> VuScorePeriod(const ContestDescriptor& contest, const std::vector<VuRow>& rows,
+                                                  std::int64_t startMinute, const wxString& ownBaseCall);
 // `rows` with the period's status and points in place of the stored ones
 // (blank outside the period).
 std::vector<VuRow> WithPeriodScores(std::vector<VuRow> rows, const std::map<std::int64_t, VuScoredRow>& scored);

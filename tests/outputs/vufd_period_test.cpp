@@ -31,7 +31,7 @@ TEST_F(VufdPeriod, ScoredInMemoryAndTheStoredLogKept)
     ContestDbUse use;
     const std::vector<VuRow> rows = ReadVuRows(use.db());
     ASSERT_EQ(rows.size(), 5u);
-    const auto scored = VuScorePeriod(rows, *ContactMinute(wxT("2026-11-21 02:00:00")), wxT("VK2OWN"));
+    const auto scored = VuScorePeriod(DescriptorOf(VuContestNumber), rows, *ContactMinute(wxT("2026-11-21 02:00:00")), wxT("VK2OWN"));
     const std::vector<VuRow> period = WithPeriodScores(rows, scored);
     // 01:59 and 10:00 lie outside; 03:00 repeats 02:00 within two hours.
     EXPECT_EQ(TrimEndBytes(period[0].points), "");
